@@ -1,0 +1,91 @@
+#include "platform/base/Object.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/base/Log.h"
+#include "platform/base/Loop.h"
+
+namespace {
+
+constexpr DataEventType<int> kNumber{"number"};
+
+TEST(Object, DisposingTheOwnerEndsItsListenersTimersAndGuards) {
+  const auto source = make<Object>();
+  const auto owner = make<Object>();
+  int calls = 0;
+  owner->listen(source, kNumber, [&](int n) { calls += n; });
+  owner->every(100ms, [&] { calls += 10; });
+  const auto guarded = owner->guard([&] { calls += 100; });
+
+  source->emit(kNumber, 1);
+  Loop::advance(250ms);
+  guarded();
+  EXPECT_EQ(calls, 121);
+
+  owner->dispose();
+  owner->after(1ms, [&] { calls += 1000; });  // A new opening does not revive the old guard.
+  source->emit(kNumber, 1);
+  Loop::advance(1s);
+  guarded();
+  EXPECT_EQ(calls, 1121);
+}
+
+TEST(Object, AnObjectThatDropsItselfLivesUntilTheTurnEnds) {
+  auto object = make<Object>();
+  const Weak<Object> weak = object;
+  bool aliveInHandler = false;
+  object->after(1ms, [&] {
+    object->dispose();
+    object = nullptr;
+    aliveInHandler = static_cast<bool>(weak);
+  });
+  Loop::advance(1ms);
+  EXPECT_TRUE(aliveInHandler);
+  EXPECT_FALSE(weak);
+  EXPECT_THROW(object->dispose(), std::logic_error);
+}
+
+TEST(Object, DispatchFollowsPriorityAndSurvivesChangesFromHandlers) {
+  const auto object = make<Object>();
+  std::string order;
+  Handle removed;
+  object->on(Events::kChange,
+             [&] {
+               order += 'b';
+               removed.cancel();
+               object->on(Events::kChange, [&] { order += 'd'; });
+             },
+             {.once = true});
+  removed = object->on(Events::kChange, [&] { order += 'c'; });
+  object->on(Events::kChange, [&] { order += 'a'; }, {.priority = 1});
+
+  object->emit(Events::kChange);
+  object->emit(Events::kChange);
+  EXPECT_EQ(order, "abad");
+}
+
+TEST(Loop, AnExceptionCostsOneTurn) {
+  int problems = 0;
+  Log::observeProblems([&](Problem, std::string_view) { ++problems; });
+  int frames = 0;
+  const auto owner = make<Object>();
+  owner->after(10ms, [] { throw std::runtime_error("on purpose"); });
+  owner->onFrame([&] { ++frames; });
+  Loop::advance(1s);
+  EXPECT_EQ(problems, 1);
+  EXPECT_EQ(frames, 24);
+}
+
+TEST(Loop, SteppedCompletionsRunInTheOrderOfTheirStart) {
+  const auto owner = make<Object>();
+  std::string order;
+  Loop::inBackground(*owner, [] { std::this_thread::sleep_for(30ms); }, [&] { order += 'a'; });
+  Loop::compute(*owner, [] { return 'b'; }, [&](char result) { order += result; });
+  Loop::inBackground(*owner, [] {}, [&] { order += 'c'; }).cancel();
+  Loop::settle();
+  EXPECT_EQ(order, "ab");
+}
+
+}  // namespace

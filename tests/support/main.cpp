@@ -1,0 +1,31 @@
+// Runs the unit tests on the stepped clock. An exception that the loop catches fails the test.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/base/Log.h"
+#include "platform/base/Loop.h"
+#include "platform/base/Random.h"
+
+// Qt and the GL driver keep memory until the process ends; our own leaks are found by counting live objects.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (!std::getenv("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_LOGGING_RULES", "default.warning=false");
+  QGuiApplication application(argc, argv);
+
+  Loop::useSteppedClock(1'700'000'000'000);
+  Random::seed(1);
+  Log::observeProblems([](Problem kind, std::string_view what) {
+    if (kind == Problem::Exception) ADD_FAILURE() << "exception in a turn: " << what;
+  });
+
+  const int status = RUN_ALL_TESTS();
+  std::fflush(nullptr);
+  std::_Exit(status);  // Single instances are never torn down.
+}
