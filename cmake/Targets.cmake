@@ -20,7 +20,7 @@ endif()
 
 # A target is built in one of three ways: HOT for code that runs per pixel or per frame, SCREEN for the many files
 # whose compile time matters more than their speed, and TOOL for programs that only make files.
-set(common -fPIC -fwrapv)
+set(common -fPIC -fwrapv -DQT_NO_KEYWORDS)
 if(VELMORA_SANITIZE)
   set(VELMORA_LINK_SANITIZERS -fsanitize=address,undefined)
   list(APPEND common ${VELMORA_LINK_SANITIZERS} -fno-sanitize=vptr,function -fno-sanitize-recover=all
@@ -34,7 +34,7 @@ else()
   set(VELMORA_FLAGS_HOT ${common} -O2)
   set(VELMORA_FLAGS_SCREEN ${common} -O1)
 endif()
-set(VELMORA_FLAGS_TOOL -fPIC -O2)
+set(VELMORA_FLAGS_TOOL -fPIC -DQT_NO_KEYWORDS -O2)
 
 # Precompiles cmake/pch/<header>.h and returns the file. A precompiled header holds the absolute path of its source, so
 # one kept in the build folder would spoil ccache for every other checkout. Ours hold system headers only and live in
@@ -55,7 +55,9 @@ function(velmora_configure target way header)
     get_target_property(folders Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
     list(FILTER folders EXCLUDE REGEX "^\\$<")
     list(TRANSFORM folders PREPEND -isystem)
-    list(APPEND flags ${folders} -DQT_NO_KEYWORDS -DQT_NO_DEBUG)
+    list(APPEND flags ${folders} -DQT_NO_DEBUG)
+  elseif(header STREQUAL "tests")
+    list(APPEND flags -DGTEST_HAS_PTHREAD=1)
   endif()
   velmora_precompile(file ${header} "${flags}")
   target_compile_options(${target} PRIVATE ${flags} "SHELL:-Xclang -include-pch -Xclang ${file}")

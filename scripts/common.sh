@@ -1,6 +1,7 @@
 # Shared by the scripts: `root` is the checkout, `fail` ends with advice, `with_display` lends a virtual screen.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export NINJA_STATUS="[%f/%t] "
 
 fail() {
   echo "error: $*" >&2
