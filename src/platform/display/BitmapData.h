@@ -1,0 +1,83 @@
+// A pixel buffer. It may be changed while it is shown, and needs no GL context. Its memory goes with the last Ref.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/base/Geometry.h"
+#include "platform/base/Job.h"
+#include "platform/base/Ref.h"
+#include "platform/data/Bytes.h"
+#include "platform/display/ChangeStamp.h"
+#include "platform/display/Color.h"
+
+class DisplayObject;
+class Object;
+class QImage;
+
+struct DrawOptions {
+  std::optional<ColorTransform> color;
+  BlendMode blendMode = BlendMode::Normal;
+  std::optional<Rect> clip;
+};
+
+class BitmapData : public RefCounted {
+ public:
+  // A side below 1 becomes 1; an absurd size throws.
+  BitmapData(int width, int height, bool transparent = true, uint32_t argb = 0);
+  explicit BitmapData(QImage image);
+  ~BitmapData() override;
+
+  // PNG or JPEG, told apart by content; empty when the bytes are neither.
+  static Ref<BitmapData> decode(const Bytes& bytes);
+  // The same off the frame's thread.
+  static Handle decodeAsync(Object& owner, Bytes bytes, std::function<void(Ref<BitmapData>)> done);
+  Bytes encodeJpeg(int quality = 80) const;
+  Bytes encodePng() const;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Rect rect() const { return {0, 0, width_, height_}; }
+
+  // The asset path or region name that the pixels came from; journeys find pictures by it.
+  const std::string& source() const { return source_; }
+  void setSource(std::string source) { source_ = std::move(source); }
+
+  // As 0xAARRGGBB; 0 outside the buffer.
+  uint32_t pixel(int x, int y) const;
+  void setPixel(int x, int y, uint32_t argb);
+  void fillRect(const Rect& area, uint32_t argb);
+  void clear() { fillRect(rect(), 0); }
+  void copyPixels(const BitmapData& from, const Rect& area, Point to, bool mergeAlpha = false);
+  // Draws a subtree with its filters and mask. `transform` stands in for the object's own place, scale and alpha.
+  void draw(Arg<DisplayObject> object, const Matrix& transform = {}, const DrawOptions& options = {});
+  void draw(const BitmapData& from, const Matrix& transform = {}, const DrawOptions& options = {});
+  // Copies keep the source name.
+  Ref<BitmapData> clone() const;
+  Ref<BitmapData> copy(const Rect& area) const;
+  // The box around all pixels that are not fully transparent.
+  Rect opaqueBounds() const;
+
+  // Frees the pixels now, for everyone. The buffer is then 0 by 0 and draws as nothing.
+  void dispose();
+  bool isDisposed() const { return width_ == 0; }
+
+  // For the platform layer. The image is premultiplied; `editImage` counts as a change.
+  const QImage& image() const;
+  QImage& editImage();
+  uint64_t stamp() const { return stamp_.value(); }
+  // Whatever a renderer keeps for this buffer, such as its texture.
+  mutable std::shared_ptr<void> rendererData;
+
+  static int liveCount();
+
+ private:
+  std::unique_ptr<QImage> image_;
+  int width_ = 0;
+  int height_ = 0;
+  std::string source_;
+  ChangeStamp stamp_;
+};

@@ -1,0 +1,101 @@
+// Plain or html text in a box, which may be editable. The text lies 2 pixels inside the box; indices count characters
+// as 16-bit units.
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+#include "platform/text/TextFormat.h"
+
+class TextEditor;
+class TextLayout;
+
+// Which edge stays put when the box follows its text. With word wrap only the height follows.
+enum class AutoSize { None, Left, Center, Right };
+enum class VerticalAlign { Top, Center, Bottom };
+
+class TextField : public DisplayObject {
+ public:
+  // A tap on an "event:" link; the data is what follows the colon. The player's edits raise Events::kChange.
+  static constexpr DataEventType<std::string> kLink{"link", true};
+  static constexpr double kGutter = 2;
+
+  explicit TextField(TextFormat format = {});
+  ~TextField() override;
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  // What `setHtml` was given; for plain text, its escaped form.
+  std::string html() const;
+  void setHtml(std::string html);
+
+  // The look of all that the html does not set itself. Changes apply at once.
+  const TextFormat& format() const { return format_; }
+  void setFormat(TextFormat format);
+  void setColor(uint32_t color);
+  void setFontSize(double size);
+  void setBold(bool bold);
+  void setAlign(TextAlign align);
+  void setLeading(double leading);
+
+  void setAutoSize(AutoSize mode);
+  void setWordWrap(bool wrap);
+  // Whether Enter breaks the line when editing. Line breaks in the text always show.
+  void setMultiline(bool multiline);
+  void setVerticalAlign(VerticalAlign align);
+  void setBackground(std::optional<uint32_t> color);
+  void setBorder(std::optional<uint32_t> color);
+  // The box is 100 by 100 at first. These resize it and do not scale the text.
+  void setWidth(double width) override;
+  void setHeight(double height) override;
+
+  double textWidth() const;
+  double textHeight() const;
+  int numLines() const;
+  // Empty for an index outside the text.
+  Rect charBounds(int index) const;
+  // The target of the link at a point, or the empty text.
+  std::string linkAt(Point local) const;
+
+  bool editable() const { return editor_ != nullptr; }
+  void setEditable(bool editable);
+  bool isPassword() const { return password_; }
+  void setPassword(bool password);
+  // These two limit what the player enters, not `setText`. 0 means any length. The pattern lists characters and
+  // ranges ("a-z0-9_"), '^' turns to excluding and back, and '\' quotes; empty allows all.
+  void setMaxChars(int count);
+  void setRestrict(std::string pattern);
+  void setSelection(int begin, int end);
+  bool hasFocus() const;
+  // For input methods.
+  Rect caretBounds() const;
+
+  Rect contentBounds() const override;
+  void paint(Canvas& canvas) const override;
+  bool isInteractive() const override { return true; }
+
+ private:
+  friend class Stage;
+  friend class TextEditor;
+  struct Picture;
+
+  const TextLayout& layout() const;
+  Point textOrigin() const;
+  void relayout();
+  void handlePointer(std::string_view type, Point local);
+
+  std::string text_;
+  std::optional<std::string> html_;
+  TextFormat format_;
+  Size box_{100, 100};
+  AutoSize autoSize_ = AutoSize::None;
+  VerticalAlign verticalAlign_ = VerticalAlign::Top;
+  bool wordWrap_ = false;
+  bool multiline_ = false;
+  bool password_ = false;
+  int maxChars_ = 0;
+  std::string restrict_;
+  std::optional<uint32_t> background_;
+  std::optional<uint32_t> border_;
+  std::unique_ptr<TextEditor> editor_;
+  mutable std::unique_ptr<TextLayout> layout_;
+  mutable std::unique_ptr<Picture> picture_;
+};
