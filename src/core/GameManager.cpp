@@ -1,0 +1,16 @@
+#include "core/GameManager.h"
+
+Ref<Stage> GameManager::stage;
+Ref<Sprite> GameManager::gameBox;
+Ref<Sprite> GameManager::lodingBox;
+Ref<Sprite> GameManager::notMouseBox;
+Ref<ISceneFrame> GameManager::game;
+Ref<Sprite> GameManager::GameLayer;
+Ref<Sprite> GameManager::chatLayer;
+Ref<Sprite> GameManager::GameUILayer;
+Ref<Heartbeat> GameManager::heartbeat;
+Ref<CAssetsFileBtye> GameManager::assetsFile;
+std::shared_ptr<IHelper> GameManager::helper;
+std::string GameManager::gameLoadAssets = "img_assets_loading/";
+Ref<TextField> GameManager::logText;
+std::map<std::string, int> GameManager::dic_open_back;

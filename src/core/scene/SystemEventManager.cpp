@@ -1,0 +1,18 @@
+#include "core/scene/SystemEventManager.h"
+
+#include "core/GameManager.h"
+#include "core/scene/ISceneFrame.h"
+
+SystemEventManager& SystemEventManager::getInstance() { return singleton<SystemEventManager>(); }
+
+void SystemEventManager::show(const std::string& key, const Value& data) {
+  if (!GameManager::game) return;
+  if (key.empty()) return GameManager::game->showUI(nullptr, key, data);
+  const auto found = viewConfigDic_.find(key);
+  if (found == viewConfigDic_.end()) return;
+  if (found->second.scene) {
+    GameManager::game->showScene(&found->second.scene(), key, data);
+  } else {
+    GameManager::game->showUI(&found->second.panel(), key, data);
+  }
+}

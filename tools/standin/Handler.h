@@ -1,0 +1,75 @@
+// Answers written as code, for the requests after which the player's state must have moved.
+//
+//   const Handler kRename("UserService.rename", [](Call& call) -> Value {
+//     call.pay("gold", 50);
+//     call.player().set("user_info.zm_name", call.args[1]);
+//     return call.expand(Value::object({{"user_info", "$user_info"}}));
+//   });
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/data/Strings.h"
+#include "platform/data/Value.h"
+#include "standin/Player.h"
+
+namespace standin {
+
+class World;
+
+// Thrown to answer with a result code.
+struct Refusal {
+  int result = 1;
+  std::string message;
+};
+
+// One request on its way to an answer.
+class Call {
+ public:
+  Call(World& world, Player& player, std::string name, Value args)
+      : name(std::move(name)), args(std::move(args)), world_(world), player_(&player) {}
+
+  const std::string name;
+  const Value args;  // The list of a remote call; the query and form fields of a path.
+
+  Player& player() const { return *player_; }
+  // Makes the account's player the caller, now and for requests that carry no ticket.
+  void logIn(const std::string& account);
+
+  // What answers.json gives for this request, or for another one with the same arguments.
+  Value data() { return data(name); }
+  Value data(const std::string& request);
+  // Fills in the references and runs the directives of a piece of data.
+  Value expand(const Value& pattern);
+
+  // Takes from a balance of "user_info" and gives what is left; refuses with that balance's code when it is short.
+  double pay(const std::string& balance, double amount);
+  // Sends a system message on the push socket, after the answer.
+  void push(Value message, std::string label = "USER_MSG");
+  // Seconds since 1970.
+  double now() const;
+
+ private:
+  Value lookUp(const std::string& reference);
+  Value expandText(const std::string& text);
+  Value expandObject(const Value& pattern);
+  Value expandRepeat(const Value& pattern);
+  void runEffects(const Value& pattern);
+
+  World& world_;
+  Player* player_;
+  Value item_;  // "$i"
+  int depth_ = 0;
+};
+
+// Making one registers it. It gives the content of a remote call, or the body for a name that begins with "/".
+class Handler {
+ public:
+  using Function = std::function<Value(Call&)>;
+
+  Handler(const std::string& name, Function function);
+  static const Function* find(const std::string& name);
+};
+
+}  // namespace standin

@@ -1,0 +1,56 @@
+#include "standin/Player.h"
+
+#include "platform/data/Strings.h"
+
+namespace standin {
+namespace {
+
+// Undefined erases.
+Value withValueAt(Value root, std::string_view path, Value value) {
+  const size_t dot = path.find('.');
+  const std::string_view key = path.substr(0, dot);
+  if (dot != std::string_view::npos) value = withValueAt(root[key], path.substr(dot + 1), std::move(value));
+  if (value.isUndefined()) {
+    root.erase(key);
+  } else {
+    root.set(key, std::move(value));
+  }
+  return root;
+}
+
+}  // namespace
+
+Value valueAt(const Value& root, std::string_view path) {
+  const Value* value = &root;
+  for (const std::string& key : split(path, ".")) value = &(*value)[key];
+  return *value;
+}
+
+Value merged(Value base, const Value& over) {
+  if (over.isUndefined()) return base;
+  if (!base.isObject() || !over.isObject()) return over;
+  for (const auto& [key, value] : over.entries()) base.set(key, merged(base[key], value));
+  return base;
+}
+
+void Player::set(std::string_view path, Value value) { state_ = withValueAt(state_, path, std::move(value)); }
+
+void Player::erase(std::string_view path) { set(path, {}); }
+
+void Player::append(std::string_view path, Value value) { set(path, get(path).push(std::move(value))); }
+
+double Player::add(std::string_view path, double change) {
+  const Value old = get(path);
+  const double sum = old.toNumber() + change;
+  set(path, old.isString() ? Value(formatNumber(sum)) : Value(sum));
+  return sum;
+}
+
+std::string Player::find(std::string_view listPath, std::string_view key, const Value& value) const {
+  for (const auto& [index, member] : get(listPath).entries()) {
+    if (member[key].toString() == value.toString()) return concat(listPath, ".", index);
+  }
+  return {};
+}
+
+}  // namespace standin

@@ -1,0 +1,38 @@
+// What the stand-in remembers of one player: a loose tree, addressed by paths such as "user_info.silver".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/Value.h"
+
+namespace standin {
+
+// The member at a dotted path; undefined when there is none.
+Value valueAt(const Value& root, std::string_view path);
+// `over` laid on `base`: objects key by key, anything else replaced.
+Value merged(Value base, const Value& over);
+
+class Player {
+ public:
+  Player(std::string name, Value state) : name_(std::move(name)), state_(std::move(state)) {}
+
+  const std::string& name() const { return name_; }  // "new" or "veteran".
+  int id() const { return get("user_info.id").toInt(); }
+  const Value& state() const { return state_; }
+
+  Value get(std::string_view path) const { return valueAt(state_, path); }
+  void set(std::string_view path, Value value);
+  void erase(std::string_view path);
+  void append(std::string_view path, Value value);
+  // Gives the new number. One that was kept as text stays text.
+  double add(std::string_view path, double change);
+  // The path of the first member of a list whose `key` reads as `value`; empty when there is none.
+  std::string find(std::string_view listPath, std::string_view key, const Value& value) const;
+
+ private:
+  std::string name_;
+  Value state_;
+};
+
+}  // namespace standin

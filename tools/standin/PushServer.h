@@ -1,0 +1,46 @@
+// The server side of the push socket: acknowledges logins, relays chat lines and sends system messages.
+#pragma once
+
+#include <QTcpServer>
+#include <functional>
+#include <map>
+
+#include "standin/Standin.h"
+
+namespace standin {
+
+class World;
+
+class PushServer {
+ public:
+  using Recorder = std::function<void(Exchange)>;
+
+  PushServer(int preferredPort, World& world, Recorder record);
+  ~PushServer();
+
+  int port() const { return server_.serverPort(); }
+  int clientCount() const { return static_cast<int>(clients_.size()); }
+  bool hasBytesInFlight() const;
+
+  void pushSystem(const Value& message, const std::string& label);
+  void broadcast(const Bytes& bytes);
+  void dropClients();
+
+ private:
+  struct Client {
+    Bytes received;
+    int playerId = 0;
+  };
+
+  void accept();
+  void read(QTcpSocket& socket);
+  void handleFrame(QTcpSocket& socket, ByteView frame);
+  void relayChat(QTcpSocket& socket, ByteView body);
+
+  World& world_;
+  Recorder record_;
+  std::map<QTcpSocket*, Client> clients_;
+  QTcpServer server_;
+};
+
+}  // namespace standin

@@ -1,0 +1,253 @@
+#include "standin/Standin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <deque>
+#include <variant>
+
+#include "platform/data/Amf0.h"
+#include "platform/data/Encoding.h"
+#include "platform/data/Json.h"
+#include "platform/data/Strings.h"
+#include "standin/Handler.h"
+#include "standin/HttpServer.h"
+#include "standin/PushServer.h"
+#include "standin/World.h"
+
+namespace standin {
+namespace {
+
+constexpr char kGatewayPath[] = "/amf/gateway.php";
+constexpr char kFormGatewayPath[] = "/interface.php";
+constexpr char kTicketName[] = "ticket";
+constexpr int kSessionExpired = 99;
+
+using Script = std::variant<Value, Fault>;
+
+Value fieldsOf(const std::string& encoded) {
+  Value fields = Value::object();
+  for (const auto& [name, value] : decodeForm(encoded)) fields.set(name, value);
+  return fields;
+}
+
+Value readState(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (path.empty() || !file.open(QIODevice::ReadOnly)) return {};
+  return Json::parse(file.readAll().toStdString()).valueOr();
+}
+
+Value refusal(int result, const std::string& message) {
+  return Value::object({{"result", result}, {"error_msg", message}});
+}
+
+HttpResponse textResponse(const Value& body) {
+  HttpResponse response{.body = body.isString() ? body.toString() : Json::stringify(body)};
+  if (response.body.starts_with("<!DOCTYPE html>")) response.contentType = "text/html; charset=utf-8";
+  return response;
+}
+
+HttpResponse faultResponse(Fault fault) {
+  if (fault == Fault::kGarbage) return {.body = "\x7f\xfe<b>Fatal error</b>"};
+  return {.delivery = fault == Fault::kDrop ? HttpResponse::Delivery::kBrokenOff : HttpResponse::Delivery::kNever};
+}
+
+}  // namespace
+
+struct Standin::Services {
+  explicit Services(Options given)
+      : options(std::move(given)),
+        saved(readState(options.stateFile)),
+        world(options.sampleFolder, options.player, saved["players"]) {
+    // The client stores the game server's address, so a later run comes back on the same ports when it can.
+    for (int i = 0; i < (options.tournament ? 2 : 1); ++i) {
+      http.emplace_back(saved["httpPorts"][i].toInt(), [this](const HttpRequest& request) { return serve(request); });
+      sockets.emplace_back(0, world, [this](Exchange exchange) { record(std::move(exchange)); });
+    }
+    world.setAddresses(Value::object({{"host", host(http.front())},
+                                      {"url", url()},
+                                      {"tournamentHost", host(http.back())},
+                                      {"tournamentPushPort", sockets.back().port()}}));
+  }
+
+  static std::string host(const HttpServer& server) { return concat("127.0.0.1:", server.port()); }
+  std::string url() const { return concat("http://", host(http.front()), "/"); }
+
+  void record(Exchange exchange) {
+    if (options.keepTraffic) traffic.push_back(std::move(exchange));
+  }
+
+  void push(const Value& message, const std::string& label) {
+    record({.kind = Exchange::Kind::kPush, .name = "push", .answer = message});
+    for (PushServer& server : sockets) server.pushSystem(message, label);
+  }
+
+  HttpResponse serve(const HttpRequest& request) {
+    HttpResponse response = request.path == kGatewayPath       ? serveGateway(request)
+                            : request.path == kFormGatewayPath ? serveFormCall(request)
+                                                               : servePath(request);
+    for (const Push& queued : world.takePushes()) push(queued.message, queued.label);
+    saveState();
+    return response;
+  }
+
+  HttpResponse serveGateway(const HttpRequest& request) {
+    const Result<Amf0::Envelope> calls = Amf0::decodeEnvelope(asBytes(request.body));
+    if (!calls) {
+      logLine("malformed remote call: " + calls.error());
+      return {.status = 400, .body = "Bad request"};
+    }
+    const Value ticket = fieldsOf(request.query)[kTicketName];
+    Player* player = ticket.isNull() ? &world.current() : world.findPlayer(ticket.toString());
+    Amf0::Envelope answers;
+    for (const Amf0::Message& call : calls->messages) {
+      const Script outcome = answerCall(call.target, call.body, player);
+      if (const Fault* fault = std::get_if<Fault>(&outcome)) return faultResponse(*fault);
+      answers.messages.push_back({call.response + "/onResult", "null", std::get<Value>(outcome)});
+    }
+    return {.body = toText(Amf0::encodeEnvelope(answers)), .contentType = std::string(Amf0::kContentType)};
+  }
+
+  HttpResponse serveFormCall(const HttpRequest& request) {
+    const Value fields = fieldsOf(request.body);
+    Value args = Value::list();
+    for (const std::string& text : split(fields["args"].toString(), "&")) {
+      const auto number = parseNumber(text);
+      args.push(number ? Value(*number) : Value(text));
+    }
+    const Script outcome =
+        answerCall(concat(fields["class"], ".", fields["method"]), args, world.findPlayer(args[0].toInt()));
+    const Fault* fault = std::get_if<Fault>(&outcome);
+    return fault ? faultResponse(*fault) : textResponse(std::get<Value>(outcome));
+  }
+
+  Script answerCall(const std::string& name, const Value& args, Player* player) {
+    std::optional<Script> outcome = takeScript(name);
+    if (!outcome && !player) outcome = refusal(kSessionExpired, "Please log in again.");
+    if (!outcome) outcome = world.answer(name, args, *player);
+    if (!outcome) {
+      noteUnanswered(name);
+      outcome = refusal(1, "The stand-in has no answer to " + name);
+    }
+    const Value* envelope = std::get_if<Value>(&*outcome);
+    record({.kind = Exchange::Kind::kCall, .name = name, .args = args, .answer = envelope ? *envelope : Value()});
+    return *outcome;
+  }
+
+  HttpResponse servePath(const HttpRequest& request) {
+    const std::string encoded =
+        concat(request.query, request.query.empty() || request.body.empty() ? "" : "&", request.body);
+    Exchange exchange{Exchange::Kind::kHttp, request.path, fieldsOf(encoded), percentDecode(encoded), {}};
+    std::optional<Script> outcome = takeScript(request.path);
+    if (!outcome) {
+      if (const auto envelope = world.answer(request.path, exchange.args, world.current())) {
+        outcome = (*envelope)["content"];
+      }
+    }
+    if (outcome && std::holds_alternative<Value>(*outcome)) exchange.answer = std::get<Value>(*outcome);
+    record(exchange);
+    if (!outcome) return serveFile(request.path);
+    const Fault* fault = std::get_if<Fault>(&*outcome);
+    return fault ? faultResponse(*fault) : textResponse(exchange.answer);
+  }
+
+  HttpResponse serveFile(const std::string& path) {
+    const QString root = QDir::cleanPath(QDir(QString::fromStdString(options.contentFolder)).absolutePath());
+    QFile file(QDir::cleanPath(root + QString::fromStdString(path)));
+    const bool inside = !options.contentFolder.empty() && file.fileName().startsWith(root + '/');
+    if (!inside || !QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+      noteUnanswered(path);
+      return {.status = 404, .body = "Not found"};
+    }
+    return {.body = file.readAll().toStdString(), .contentType = "application/octet-stream"};
+  }
+
+  std::optional<Script> takeScript(const std::string& name) {
+    const auto queue = scripts.find(name);
+    if (queue == scripts.end() || queue->second.empty()) return std::nullopt;
+    Script script = std::move(queue->second.front());
+    queue->second.pop_front();
+    return script;
+  }
+
+  void noteUnanswered(const std::string& name) {
+    logLine("no answer for " + name);
+    if (options.keepTraffic) unanswered.push_back(name);
+  }
+
+  void saveState() {
+    if (options.stateFile.empty()) return;
+    Value ports = Value::list();
+    for (const HttpServer& server : http) ports.push(server.port());
+    const Value state = Value::object({{"httpPorts", ports}, {"players", world.players()}});
+    if (state == saved) return;
+    saved = state;
+    QSaveFile file(QString::fromStdString(options.stateFile));
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(Json::stringify(state, 1).c_str()) >= 0;
+    if (!written || !file.commit()) logLine("cannot write " + options.stateFile);
+  }
+
+  Options options;
+  Value saved;
+  World world;
+  std::map<std::string, std::deque<Script>> scripts;
+  std::vector<Exchange> traffic;
+  std::vector<std::string> unanswered;
+  std::deque<HttpServer> http;
+  std::deque<PushServer> sockets;
+};
+
+Standin::Standin(Options options) : services_(std::make_unique<Services>(std::move(options))) {}
+
+Standin::~Standin() = default;
+
+Value Standin::settings() const {
+  Call call(services_->world, services_->world.current(), "settings", {});
+  return call.data().set("pushPort", services_->sockets.front().port());
+}
+
+int Standin::playerId() const { return services_->world.current().id(); }
+
+void Standin::answerNext(const std::string& name, Value answer) {
+  services_->scripts[name].emplace_back(std::in_place_type<Value>, std::move(answer));
+}
+
+void Standin::failNext(const std::string& name, Fault fault) {
+  services_->scripts[name].emplace_back(std::in_place_type<Fault>, fault);
+}
+
+void Standin::push(const Value& message, const std::string& label) { services_->push(message, label); }
+
+void Standin::pushBytes(const Bytes& bytes) {
+  for (PushServer& server : services_->sockets) server.broadcast(bytes);
+}
+
+void Standin::dropPushClients() {
+  for (PushServer& server : services_->sockets) server.dropClients();
+}
+
+int Standin::pushClients() const {
+  int count = 0;
+  for (const PushServer& server : services_->sockets) count += server.clientCount();
+  return count;
+}
+
+const std::vector<Exchange>& Standin::traffic() const { return services_->traffic; }
+
+const std::vector<std::string>& Standin::unanswered() const { return services_->unanswered; }
+
+int Standin::hangingCalls() const {
+  int count = 0;
+  for (const HttpServer& server : services_->http) count += server.hangingRequests();
+  return count;
+}
+
+bool Standin::hasBytesInFlight() const {
+  for (const PushServer& server : services_->sockets) {
+    if (server.hasBytesInFlight()) return true;
+  }
+  return false;
+}
+
+}  // namespace standin

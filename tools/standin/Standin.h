@@ -1,0 +1,83 @@
+// Stand-ins for all the game's servers, on loopback and over the real protocols. See docs/stand-in.md.
+//
+// It runs on the Qt event loop of the thread that makes it, so it can share a process with the client.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/Bytes.h"
+#include "platform/data/Value.h"
+
+namespace standin {
+
+struct Options {
+  std::string sampleFolder;        // Holds <feature>/answers.json and <feature>/players.json.
+  std::string contentFolder;       // What the content server serves.
+  std::string player = "veteran";  // Whom a login of an unknown account becomes: "new" or "veteran".
+  std::string stateFile;           // Keeps the players and the ports from one run to the next; empty for none.
+  bool tournament = false;         // Also open the second gateway and its push socket.
+  bool keepTraffic = true;         // Off for a run that may last for hours.
+};
+
+enum class Fault {
+  kDrop,     // Break the connection off.
+  kGarbage,  // Answer 200 with bytes that mean nothing.
+  kHang,     // Never answer.
+};
+
+// One thing that crossed the network.
+struct Exchange {
+  enum class Kind {
+    kCall,    // A remote call, or its form twin on /interface.php. `name` is "Service.method", `args` a list.
+    kHttp,    // Any other request. `name` is the path, `args` an object of the query and form fields.
+    kSocket,  // A frame from the client. `name` is "socket.login" or "socket.chat", `args` a list.
+    kPush,    // A frame to the client. `name` is "push", `answer` its JSON.
+  };
+
+  Kind kind = Kind::kCall;
+  std::string name;
+  Value args;
+  std::string text;  // For kHttp: the query and the body, percent-decoded.
+  Value answer;      // The envelope of a call; the body of a short text answer; else undefined.
+};
+
+class Standin {
+ public:
+  // Listens on free ports. Throws std::runtime_error for broken sample data, naming the file.
+  explicit Standin(Options options);
+  ~Standin();
+
+  // The client settings (the object of a settings file) that point at these services.
+  Value settings() const;
+
+  // The id of the player who logged in last; before any login, that of Options::player.
+  int playerId() const;
+
+  // Scripts the next answer to a request name (the whole envelope) or to a path that begins with "/" (the body:
+  // a text as it is, anything else as JSON). Scripts for one name are used up in order.
+  void answerNext(const std::string& name, Value answer);
+  void failNext(const std::string& name, Fault fault);
+
+  // To every client on the push socket: a system message, raw bytes, or the end of the connection.
+  void push(const Value& message, const std::string& label = "USER_MSG");
+  void pushBytes(const Bytes& bytes);
+  void dropPushClients();
+  int pushClients() const;
+
+  // Everything so far, oldest first.
+  const std::vector<Exchange>& traffic() const;
+  // The names of the requests for which there was no answer.
+  const std::vector<std::string>& unanswered() const;
+  // How many requests are held by Fault::kHang with their client still waiting.
+  int hangingCalls() const;
+  // Whether a push connection of this process has bytes, an opening or a close that its other end has yet to read.
+  bool hasBytesInFlight() const;
+
+ private:
+  struct Services;
+  std::unique_ptr<Services> services_;
+};
+
+}  // namespace standin

@@ -1,0 +1,111 @@
+#include "standin/World.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/base/Loop.h"
+#include "platform/data/Json.h"
+#include "standin/Handler.h"
+
+namespace standin {
+namespace {
+
+// Its players.json is read first, so that any other feature can change what it says.
+constexpr char kBaseFeature[] = "shell";
+
+// Undefined when there is no such file.
+Value readJson(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const Result<Value> parsed = Json::parseLenient(file.readAll().toStdString());
+  if (!parsed) throw std::runtime_error(concat(path, ": ", parsed.error()));
+  if (!parsed->isObject()) throw std::runtime_error(path + ": must hold an object");
+  return *parsed;
+}
+
+std::vector<std::string> featureFolders(const std::string& sampleFolder) {
+  std::vector<std::string> folders = {concat(sampleFolder, "/", kBaseFeature)};
+  const QDir sample(QString::fromStdString(sampleFolder));
+  for (const QString& name : sample.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    if (name != kBaseFeature) folders.push_back(sample.filePath(name).toStdString());
+  }
+  return folders;
+}
+
+Value envelope(int result, Value content, const std::string& message) {
+  return Value::object({{"result", result}, {"content", std::move(content)}, {"error_msg", message}});
+}
+
+}  // namespace
+
+void logLine(const std::string& text) { std::fprintf(stderr, "stand-in: %s\n", text.c_str()); }
+
+World::World(const std::string& sampleFolder, std::string defaultPlayer, const Value& savedPlayers)
+    : defaultPlayer_(std::move(defaultPlayer)), current_(defaultPlayer_) {
+  std::map<std::string, Value> seeds = {{"new", {}}, {"veteran", {}}};
+  for (const std::string& folder : featureFolders(sampleFolder)) {
+    addAnswers(folder + "/answers.json");
+    const Value players = readJson(folder + "/players.json");
+    for (auto& [name, seed] : seeds) seed = merged(merged(seed, players["all"]), players[name]);
+  }
+  // A saved state lies over the seed, so that a feature added since then still finds its own part.
+  for (auto& [name, seed] : seeds) {
+    for (const auto& [key, saved] : savedPlayers[name].entries()) seed.set(key, saved);
+    players_.emplace(name, Player(name, seed));
+  }
+  if (!players_.contains(current_)) throw std::runtime_error("there is no player \"" + current_ + "\"");
+}
+
+void World::addAnswers(const std::string& path) {
+  for (const auto& [name, answer] : readJson(path).entries()) {
+    if (answers_.has(name)) throw std::runtime_error(concat(path, ": another feature already answers ", name));
+    answers_.set(name, answer);
+  }
+}
+
+std::optional<Value> World::answer(const std::string& name, const Value& args, Player& player) {
+  const Handler::Function* handler = Handler::find(name);
+  if (!handler && !answers_.has(name)) return std::nullopt;
+  const Player before = player;
+  try {
+    Call call(*this, player, name, args);
+    return envelope(0, handler ? (*handler)(call) : call.data(), "");
+  } catch (const Refusal& refusal) {
+    player = before;
+    return envelope(refusal.result, Value::list(), refusal.message);
+  } catch (const std::exception& error) {
+    player = before;
+    logLine(concat(name, ": ", error.what()));
+    return std::nullopt;
+  }
+}
+
+Value World::players() const {
+  Value all;
+  for (const auto& [name, player] : players_) all.set(name, player.state());
+  return all;
+}
+
+Player* World::findPlayer(const std::string& name) {
+  const auto player = players_.find(name);
+  return player == players_.end() ? nullptr : &player->second;
+}
+
+Player* World::findPlayer(int id) {
+  for (auto& [name, player] : players_) {
+    if (player.id() == id) return &player;
+  }
+  return nullptr;
+}
+
+Player& World::logIn(const std::string& account) {
+  current_ = players_.contains(account) ? account : defaultPlayer_;
+  return current();
+}
+
+double World::now() const { return std::floor(Loop::wallClock() / 1000.0); }
+
+}  // namespace standin

@@ -1,0 +1,57 @@
+// The stand-in's knowledge, apart from any network: the written answers and the players.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/data/Value.h"
+#include "standin/Player.h"
+
+namespace standin {
+
+struct Push {
+  Value message;
+  std::string label;
+};
+
+class World {
+ public:
+  // `savedPlayers` is what players() gave in an earlier run. Throws std::runtime_error for broken sample data.
+  World(const std::string& sampleFolder, std::string defaultPlayer, const Value& savedPlayers);
+
+  // The envelope that answers a request; none when nothing is written for it or its handler broke.
+  std::optional<Value> answer(const std::string& name, const Value& args, Player& player);
+
+  const Value& answers() const { return answers_; }
+  Value players() const;
+  Player& current() { return players_.at(current_); }
+  Player* findPlayer(const std::string& name);
+  Player* findPlayer(int id);
+  Player& logIn(const std::string& account);
+
+  // What "$host", "$url" and "$tournamentHost" stand for.
+  const Value& addresses() const { return addresses_; }
+  void setAddresses(Value addresses) { addresses_ = std::move(addresses); }
+  double now() const;
+
+  void queuePush(Push push) { pushes_.push_back(std::move(push)); }
+  std::vector<Push> takePushes() { return std::exchange(pushes_, {}); }
+
+ private:
+  void addAnswers(const std::string& path);
+
+  Value answers_;
+  Value addresses_;
+  std::map<std::string, Player> players_;
+  std::string defaultPlayer_;
+  std::string current_;
+  std::vector<Push> pushes_;
+};
+
+// One line on standard error.
+void logLine(const std::string& text);
+
+}  // namespace standin
