@@ -1,0 +1,67 @@
+#include "platform/device/WebView.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QWindow>
+
+#include "platform/base/Loop.h"
+#include "platform/data/QtBridge.h"
+#include "platform/data/Strings.h"
+#include "platform/device/Device.h"
+
+namespace {
+
+WId gameWindow() {
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (window->isVisible()) return window->winId();
+  }
+  return 0;
+}
+
+}  // namespace
+
+void WebView::load(const std::string& url) {
+  browser_.cancel();
+  location_ = url;
+  const QUrl address(toQString(url));
+  if (address.scheme() != "http" && address.scheme() != "https") return Loop::post(guard([this] { emit(kError); }));
+  Device::reportUrl(url);
+  if (!Loop::isStepped()) startBrowser(address.toEncoded().toStdString());
+}
+
+void WebView::startBrowser(const std::string& url) {
+  auto* process = new QProcess;
+  const auto report = [this](const std::string& line) { Loop::post(guard([this, line] { handleReport(line); })); };
+  QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process, report] {
+    while (process->canReadLine()) report(process->readLine().trimmed().toStdString());
+  });
+  QObject::connect(process, &QProcess::finished, process, [report] { report("error"); });
+  QObject::connect(process, &QProcess::errorOccurred, process, [report](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) report("error");
+  });
+  browser_ = onDispose([process] {
+    QObject::disconnect(process, nullptr, process, nullptr);
+    if (process->state() == QProcess::NotRunning) return process->deleteLater();
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->kill();
+  });
+
+  process->setStandardErrorFile(QProcess::nullDevice());
+  const std::string place = concat(gameWindow(), " ", toInt(viewport_.x), " ", toInt(viewport_.y), " ",
+                                   toInt(viewport_.width), " ", toInt(viewport_.height));
+  process->start(QCoreApplication::applicationDirPath() + "/velmora-webview", toQString(place).split(' '));
+  // The address may carry a token, so it stays off the command line.
+  process->write(toQByteArray(url + "\n"));
+}
+
+void WebView::handleReport(const std::string& line) {
+  constexpr std::string_view kLocation = "location ";
+  if (line.starts_with(kLocation)) {
+    location_ = line.substr(kLocation.size());
+    emit(kLocationChange, location_);
+  } else if (line == "loaded") {
+    emit(Events::kComplete);
+  } else if (line == "error") {
+    emit(kError);
+  }
+}
