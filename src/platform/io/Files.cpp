@@ -107,7 +107,9 @@ bool makeFolder(const std::string& path) { return !path.empty() && QDir().mkpath
 bool remove(const std::string& path) { return !exists(path) || QFile::remove(toQString(path)); }
 
 // The check comes first because to QDir an empty path means the working folder.
-bool removeFolder(const std::string& path) { return !exists(path) || (isFolder(path) && QDir(toQString(path)).removeRecursively()); }
+bool removeFolder(const std::string& path) {
+  return !exists(path) || (isFolder(path) && QDir(toQString(path)).removeRecursively());
+}
 
 void excludeFromBackup(const std::string& path) {
   setxattr(path.c_str(), kBackupAttribute, kNoBackup.data(), kNoBackup.size(), 0);
@@ -122,7 +124,8 @@ Handle readAsync(Object& owner, const std::string& path, ReadHandler done) {
   return Loop::compute(owner, [path] { return read(path); }, std::move(done));
 }
 
-Handle readRangeAsync(Object& owner, const std::string& path, std::int64_t offset, std::int64_t length, ReadHandler done) {
+Handle readRangeAsync(Object& owner, const std::string& path, std::int64_t offset, std::int64_t length,
+                      ReadHandler done) {
   return Loop::compute(owner, [=] { return readRange(path, offset, length); }, std::move(done));
 }
 

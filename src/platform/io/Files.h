@@ -48,7 +48,8 @@ bool isExcludedFromBackup(const std::string& path);
 // The same off the frame's thread. `done` runs as a later turn, unless the owner has been disposed.
 using ReadHandler = std::function<void(std::optional<Bytes>)>;
 Handle readAsync(Object& owner, const std::string& path, ReadHandler done);
-Handle readRangeAsync(Object& owner, const std::string& path, std::int64_t offset, std::int64_t length, ReadHandler done);
+Handle readRangeAsync(Object& owner, const std::string& path, std::int64_t offset, std::int64_t length,
+                      ReadHandler done);
 Handle writeAsync(Object& owner, const std::string& path, Bytes content, std::function<void(bool ok)> done);
 Handle copyAsync(Object& owner, const std::string& from, const std::string& to, std::function<void(bool ok)> done);
 

@@ -90,7 +90,8 @@ std::optional<std::string> SecureStore::get(const std::string& name) {
 }
 
 bool SecureStore::set(const std::string& name, const std::string& secret) {
-  const bool kept = askKeyring<QKeychain::WritePasswordJob>(name, [&](auto& job) { job.setTextData(toQString(secret)); });
+  const bool kept =
+      askKeyring<QKeychain::WritePasswordJob>(name, [&](auto& job) { job.setTextData(toQString(secret)); });
   return kept ? Files::remove(sealedPath(name)) : writeSealed(name, secret);
 }
 

@@ -35,9 +35,10 @@ class Playback : public MediaPlayback {
     QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &player_, [handlers](const QVideoFrame& frame) {
       if (const QImage image = frame.toImage(); !image.isNull()) handlers.frame(image);
     });
-    QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_, [handlers](QMediaPlayer::MediaStatus status) {
-      if (status == QMediaPlayer::EndOfMedia) handlers.over(true);
-    });
+    QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
+                     [handlers](QMediaPlayer::MediaStatus status) {
+                       if (status == QMediaPlayer::EndOfMedia) handlers.over(true);
+                     });
     QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_, [handlers] { handlers.over(false); });
     player_.setSource(QUrl::fromLocalFile(toQString(path)));
     player_.play();

@@ -24,7 +24,8 @@ void reportLoading(const QWebEngineLoadingInfo& info) {
 void place(QWidget& view, WId parent, const QRect& viewport) {
   const qreal ratio = view.devicePixelRatioF();
   view.winId();
-  if (parent != 0 && QGuiApplication::platformName() == "xcb") view.windowHandle()->setParent(QWindow::fromWinId(parent));
+  if (parent != 0 && QGuiApplication::platformName() == "xcb")
+    view.windowHandle()->setParent(QWindow::fromWinId(parent));
   view.setGeometry({viewport.topLeft() / ratio, viewport.size() / ratio});
 }
 
