@@ -18,6 +18,10 @@ class Canvas {
  public:
   // Screen pixels per unit of the object, for content that is rasterised.
   virtual double scale() const = 0;
+  // Whether a raster made at that scale may be shown again. While an object is being scaled, a near one will do.
+  virtual bool accepts(double rasterScale) { return rasterScale == scale(); }
+  // Whether the content is wanted as a mask, in which every fill is opaque.
+  virtual bool isMask() const { return false; }
   virtual void drawPixels(const BitmapData& pixels, const Rect& source, const Rect& target, QuadStyle style = {}) = 0;
   virtual void fill(const Rect& target, uint32_t color, double alpha) = 0;
 

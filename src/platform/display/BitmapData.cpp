@@ -1,0 +1,172 @@
+#include "platform/display/BitmapData.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/base/Loop.h"
+#include "platform/data/QtBridge.h"
+#include "platform/render/QtGeometry.h"
+#include "platform/render/ScenePainter.h"
+#include "platform/render/SoftwareBackend.h"
+
+namespace {
+
+constexpr int kLongestSide = 16384;
+constexpr int64_t kMostPixels = 1 << 26;
+constexpr QImage::Format kPremultiplied = QImage::Format_ARGB32_Premultiplied;
+
+int liveBuffers = 0;
+
+QImage allocate(int width, int height, bool transparent) {
+  if (width > kLongestSide || height > kLongestSide || static_cast<int64_t>(width) * height > kMostPixels) {
+    throw std::length_error("a pixel buffer of " + std::to_string(width) + " by " + std::to_string(height));
+  }
+  QImage image(width, height, transparent ? kPremultiplied : QImage::Format_RGB32);
+  if (image.isNull()) throw std::bad_alloc();
+  return image;
+}
+
+QImage decodeImage(const Bytes& bytes) {
+  const std::string_view text = asText(bytes);
+  const char* const format = text.starts_with("\x89PNG") ? "PNG" : text.starts_with("\xFF\xD8") ? "JPEG" : nullptr;
+  if (!format) return {};
+  return QImage::fromData(QByteArrayView(text.data(), text.size()), format).convertToFormat(kPremultiplied);
+}
+
+Ref<BitmapData> wrap(QImage image) { return image.isNull() ? nullptr : make<BitmapData>(std::move(image)); }
+
+Bytes encodeImage(const QImage& image, const char* format, int quality) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format, quality);
+  return fromQByteArray(buffer.data());
+}
+
+QRgb stored(const QImage& image, uint32_t argb) {
+  return image.hasAlphaChannel() ? qPremultiply(argb) : argb | 0xFF000000;
+}
+
+template <class Draw>
+void drawInto(BitmapData& target, const Matrix& transform, const DrawOptions& options, Draw draw) {
+  const Rect area = nearestPixels(options.clip.value_or(target.rect())).intersected(target.rect());
+  if (area.isEmpty()) return;
+  SoftwareBackend backend(target.editImage());
+  ScenePainter painter(backend, area);
+  draw(painter, {.transform = transform,
+                 .color = options.color.value_or(ColorTransform()),
+                 .blendMode = options.blendMode == BlendMode::Layer ? BlendMode::Normal : options.blendMode});
+}
+
+}  // namespace
+
+BitmapData::BitmapData(int width, int height, bool transparent, uint32_t argb)
+    : BitmapData(allocate(std::max(width, 1), std::max(height, 1), transparent)) {
+  image_->fill(stored(*image_, argb));
+}
+
+BitmapData::BitmapData(QImage image)
+    : image_(std::make_unique<QImage>(std::move(image))), width_(image_->width()), height_(image_->height()) {
+  if (image_->format() != QImage::Format_RGB32) image_->convertTo(kPremultiplied);
+  stamp_.renew();
+  if (!isDisposed()) ++liveBuffers;
+}
+
+BitmapData::~BitmapData() {
+  if (!isDisposed()) --liveBuffers;
+}
+
+Ref<BitmapData> BitmapData::decode(const Bytes& bytes) { return wrap(decodeImage(bytes)); }
+
+Handle BitmapData::decodeAsync(Object& owner, Bytes bytes, std::function<void(Ref<BitmapData>)> done) {
+  return Loop::compute(
+      owner, [bytes = std::move(bytes)] { return decodeImage(bytes); },
+      [done = std::move(done)](QImage image) { done(wrap(std::move(image))); });
+}
+
+Bytes BitmapData::encodeJpeg(int quality) const { return encodeImage(*image_, "JPEG", std::clamp(quality, 0, 100)); }
+
+Bytes BitmapData::encodePng() const { return encodeImage(*image_, "PNG", -1); }
+
+uint32_t BitmapData::pixel(int x, int y) const {
+  if (!image_->valid(x, y)) return 0;
+  const QRgb value = reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x];
+  return image_->hasAlphaChannel() ? qUnpremultiply(value) : value | 0xFF000000;
+}
+
+void BitmapData::setPixel(int x, int y, uint32_t argb) { fillRect({x, y, 1, 1}, argb); }
+
+void BitmapData::fillRect(const Rect& area, uint32_t argb) {
+  const QRect part = toQRect(area.intersected(rect()));
+  if (part.isEmpty()) return;
+  QImage& image = editImage();
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + part.x(), part.width(), stored(image, argb));
+  }
+}
+
+void BitmapData::copyPixels(const BitmapData& from, const Rect& area, Point to, bool mergeAlpha) {
+  const Rect part = area.intersected(from.rect());
+  if (part.isEmpty() || isDisposed()) return;
+  const QImage source = from.image();  // Keeps the old pixels when a buffer is copied within itself.
+  QPainter painter(&editImage());
+  if (!mergeAlpha && image_->hasAlphaChannel()) painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(toQRect(part.translated(to - area.topLeft())).topLeft(), source, toQRect(part));
+}
+
+void BitmapData::draw(Arg<DisplayObject> object, const Matrix& transform, const DrawOptions& options) {
+  const Point scroll = object->scrollRect().value_or(Rect()).topLeft();
+  drawInto(*this, Matrix::translation(-scroll.x, -scroll.y).then(transform), options,
+           [&](ScenePainter& painter, const ScenePainter::Placement& at) { painter.drawPlaced(*object, at); });
+}
+
+void BitmapData::draw(const BitmapData& from, const Matrix& transform, const DrawOptions& options) {
+  drawInto(*this, transform, options,
+           [&](ScenePainter& painter, const ScenePainter::Placement& at) { painter.drawBuffer(from, at); });
+}
+
+Ref<BitmapData> BitmapData::clone() const {
+  auto twin = make<BitmapData>(*image_);
+  twin->source_ = source_;
+  return twin;
+}
+
+Ref<BitmapData> BitmapData::copy(const Rect& area) const {
+  const QRect box = toQRect(area);
+  auto part = make<BitmapData>(box.width(), box.height());
+  part->copyPixels(*this, fromQRectF(box), {});
+  part->source_ = source_;
+  return part;
+}
+
+Rect BitmapData::opaqueBounds() const {
+  Rect bounds;
+  for (int y = 0; y < height_; ++y) {
+    const QRgb* const row = reinterpret_cast<const QRgb*>(image_->constScanLine(y));
+    int left = 0;
+    int right = width_;
+    while (left < right && qAlpha(row[left]) == 0) ++left;
+    while (left < right && qAlpha(row[right - 1]) == 0) --right;
+    if (left < right) bounds = bounds.united({left, y, right - left, 1});
+  }
+  return bounds;
+}
+
+void BitmapData::dispose() {
+  if (isDisposed()) return;
+  editImage() = QImage();
+  width_ = height_ = 0;
+  rendererData.reset();
+  --liveBuffers;
+}
+
+const QImage& BitmapData::image() const { return *image_; }
+
+QImage& BitmapData::editImage() {
+  stamp_.renew();
+  return *image_;
+}
+
+int BitmapData::liveCount() { return liveBuffers; }
