@@ -7,6 +7,10 @@ class TextField;
 
 class Stage : public Sprite {
  public:
+  // Raised on the stage before any object hears of the pointer, so no handler can stop them. For drags.
+  static constexpr EventType<MouseEvent> kPointerPressed{"pointerPressed"};
+  static constexpr EventType<MouseEvent> kPointerMoved{"pointerMoved"};
+  static constexpr EventType<MouseEvent> kPointerReleased{"pointerReleased"};
   static constexpr EventType<> kResize{"resize"};
   static constexpr EventType<> kActivate{"activate"};      // Back from the background.
   static constexpr EventType<> kDeactivate{"deactivate"};  // Sent to the background.
@@ -54,7 +58,7 @@ class Stage : public Sprite {
 
  private:
   DisplayObject& classicTargetAt(Point global);
-  void track(Point at);
+  void sendKey(EventType<KeyEvent> type, KeyEvent& event);
   void hover(DisplayObject& target);
   void send(DisplayObject& target, EventType<MouseEvent> type, double wheel = 0);
 

@@ -1,0 +1,10 @@
+#include "platform/display/InputEvents.h"
+
+#include "platform/display/DisplayObject.h"
+
+DisplayObject* MouseEvent::targetObject() const { return dynamic_cast<DisplayObject*>(target); }
+
+Point MouseEvent::local() const {
+  const auto* object = dynamic_cast<const DisplayObject*>(currentTarget);
+  return object ? object->globalToLocal(stage) : stage;
+}

@@ -1,0 +1,49 @@
+#include "platform/text/Fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/base/Ref.h"
+#include "platform/text/TextLayout.h"
+
+namespace {
+
+struct Registry {
+  std::string defaultFamily = "sans-serif";
+  std::map<std::string, bool> known;
+};
+
+}  // namespace
+
+std::optional<std::string> Fonts::add(const Bytes& file) {
+  const QByteArray data(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()));
+  const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
+  if (families.isEmpty()) return std::nullopt;
+  singleton<Registry>().known[families.first().toStdString()] = true;
+  return families.first().toStdString();
+}
+
+void Fonts::setDefault(const std::string& family) { singleton<Registry>().defaultFamily = family; }
+
+bool Fonts::has(const std::string& family) {
+  const auto [entry, isNew] = singleton<Registry>().known.try_emplace(family);
+  if (isNew) entry->second = QFontDatabase::hasFamily(QString::fromStdString(family));
+  return entry->second;
+}
+
+QFont fontFor(const TextFormat& format) {
+  const bool named = !format.font.empty() && Fonts::has(format.font);
+  QFont font(QString::fromStdString(named ? format.font : singleton<Registry>().defaultFamily));
+  font.setPixelSize(static_cast<int>(std::lround(std::clamp(format.size, 1.0, 512.0))));
+  font.setBold(format.bold);
+  font.setItalic(format.italic);
+  font.setUnderline(format.underline);
+  if (format.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, format.letterSpacing);
+  // Unhinted, so that a layout measured once holds at every scale.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::NoSubpixelAntialias);
+  return font;
+}

@@ -1,0 +1,239 @@
+#include "platform/text/TextField.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/data/Strings.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Canvas.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextEditor.h"
+#include "platform/text/TextLayout.h"
+
+// The text as last rasterised.
+struct TextField::Picture {
+  Ref<BitmapData> pixels;
+  Rect area;
+  double scale = 0;
+  uint64_t stamp = 0;
+  double lastAskedScale = 0;
+};
+
+namespace {
+
+constexpr double kLongestPictureSide = 4096;
+constexpr double kGlyphOverhang = 4;
+constexpr std::string_view kLinkScheme = "event:";
+
+}  // namespace
+
+TextField::TextField(TextFormat format) : format_(std::move(format)) {}
+
+TextField::~TextField() = default;
+
+void TextField::relayout() {
+  const double formerWidth = box_.width;
+  layout_.reset();
+  contentChanged();
+  // The other two modes can leave the measuring until somebody asks.
+  if (wordWrap_ || (autoSize_ != AutoSize::Center && autoSize_ != AutoSize::Right)) return;
+  box_.width = contentBounds().width;
+  moveBy((formerWidth - box_.width) * scaleX() * (autoSize_ == AutoSize::Center ? 0.5 : 1), 0);
+}
+
+const TextLayout& TextField::layout() const {
+  if (layout_) return *layout_;
+  std::string shown = editor_ ? editor_->shownText() : text_;
+  if (password_) shown.assign(utf16Length(shown), '*');
+  auto runs = html_ && shown == text_ ? parseHtml(*html_, format_) : std::vector<TextRun>{{shown, format_}};
+  const bool hasWidth = wordWrap_ || autoSize_ == AutoSize::None;
+  const auto width = hasWidth ? std::optional(box_.width - 2 * kGutter) : std::nullopt;
+  layout_ = std::make_unique<TextLayout>(std::move(runs), format_, width, wordWrap_);
+  return *layout_;
+}
+
+void TextField::setText(std::string text) {
+  if (contains(text, "\r")) text = replaceAll(replaceAll(text, "\r\n", "\n"), "\r", "\n");
+  if (text == text_ && !html_) return;
+  text_ = std::move(text);
+  html_.reset();
+  if (editor_) editor_->forgetComposition();
+  relayout();
+  setSelection(utf16Length(text_), utf16Length(text_));
+}
+
+std::string TextField::html() const { return html_ ? *html_ : escapeHtml(text_); }
+
+void TextField::setHtml(std::string html) {
+  if (html == html_) return;
+  text_ = htmlToText(html);
+  html_ = std::move(html);
+  if (editor_) editor_->forgetComposition();
+  relayout();
+  setSelection(utf16Length(text_), utf16Length(text_));
+}
+
+void TextField::setFormat(TextFormat format) {
+  if (format == format_) return;
+  format_ = std::move(format);
+  relayout();
+}
+
+void TextField::setColor(uint32_t color) {
+  if (std::exchange(format_.color, color) != color) relayout();
+}
+
+void TextField::setFontSize(double size) {
+  if (std::exchange(format_.size, size) != size) relayout();
+}
+
+void TextField::setBold(bool bold) {
+  if (std::exchange(format_.bold, bold) != bold) relayout();
+}
+
+void TextField::setAlign(TextAlign align) {
+  if (std::exchange(format_.align, align) != align) relayout();
+}
+
+void TextField::setLeading(double leading) {
+  if (std::exchange(format_.leading, leading) != leading) relayout();
+}
+
+void TextField::setAutoSize(AutoSize mode) {
+  if (mode == autoSize_) return;
+  if (!text_.empty()) box_ = contentBounds().size();
+  autoSize_ = mode;
+  relayout();
+}
+
+void TextField::setWordWrap(bool wrap) {
+  if (std::exchange(wordWrap_, wrap) != wrap) relayout();
+}
+
+void TextField::setMultiline(bool multiline) { multiline_ = multiline; }
+
+void TextField::setVerticalAlign(VerticalAlign align) {
+  verticalAlign_ = align;
+  contentChanged();
+}
+
+void TextField::setBackground(std::optional<uint32_t> color) {
+  background_ = color;
+  contentChanged();
+}
+
+void TextField::setBorder(std::optional<uint32_t> color) {
+  border_ = color;
+  contentChanged();
+}
+
+void TextField::setWidth(double width) {
+  box_.width = std::isfinite(width) ? std::max(width, 0.0) : 0;
+  relayout();
+}
+
+void TextField::setHeight(double height) {
+  box_.height = std::isfinite(height) ? std::max(height, 0.0) : 0;
+  contentChanged();
+}
+
+double TextField::textWidth() const { return layout().size().width; }
+
+double TextField::textHeight() const { return text_.empty() ? 0 : layout().size().height; }
+
+int TextField::numLines() const { return layout().lineCount(); }
+
+Point TextField::textOrigin() const {
+  const double spare = std::max(contentBounds().height - 2 * kGutter - layout().size().height, 0.0);
+  const double share = verticalAlign_ == VerticalAlign::Top ? 0 : verticalAlign_ == VerticalAlign::Center ? 0.5 : 1;
+  return Point(kGutter, kGutter + std::round(spare * share)) - (editor_ ? editor_->scroll() : Point());
+}
+
+Rect TextField::charBounds(int index) const {
+  const Rect box = layout().charBounds(index);
+  return box.height > 0 ? box.translated(textOrigin()) : Rect();
+}
+
+std::string TextField::linkAt(Point local) const { return layout().linkAt(local - textOrigin()); }
+
+void TextField::setEditable(bool editable) {
+  if (editable == this->editable()) return;
+  if (hasFocus()) Stage::get().setFocus(nullptr);
+  editor_ = editable ? std::make_unique<TextEditor>(*this) : nullptr;
+  relayout();
+  setSelection(utf16Length(text_), utf16Length(text_));
+}
+
+void TextField::setPassword(bool password) {
+  password_ = password;
+  relayout();
+}
+
+void TextField::setMaxChars(int count) { maxChars_ = count; }
+
+void TextField::setRestrict(std::string pattern) { restrict_ = std::move(pattern); }
+
+void TextField::setSelection(int begin, int end) {
+  if (editor_) editor_->select(begin, end);
+}
+
+bool TextField::hasFocus() const { return Stage::get().focus() == this; }
+
+Rect TextField::caretBounds() const {
+  return layout().caretBounds(editor_ ? editor_->shownCaret() : 0).translated(textOrigin());
+}
+
+void TextField::handlePointer(std::string_view type, Point local) {
+  const bool dragging = type == Mouse::kMove.name && Stage::get().isPointerDown() && hasFocus();
+  if (editor_ && (type == Mouse::kDown.name || dragging)) editor_->placeCaret(local - textOrigin(), dragging);
+  if (type != Mouse::kClick.name) return;
+  if (const std::string link = linkAt(local); link.starts_with(kLinkScheme)) {
+    emit(kLink, link.substr(kLinkScheme.size()));
+  }
+}
+
+Rect TextField::contentBounds() const {
+  if (autoSize_ == AutoSize::None) return {0, 0, box_.width, box_.height};
+  const double height = editor_ ? layout().size().height : textHeight();
+  return {0, 0, wordWrap_ ? box_.width : textWidth() + 2 * kGutter, height + 2 * kGutter};
+}
+
+void TextField::paint(Canvas& canvas) const {
+  const Rect box = contentBounds();
+  if (background_) canvas.fill(box, *background_, 1);
+  if (border_) {
+    for (const Rect& side : {Rect(0, 0, box.width, 1), Rect(0, box.height - 1, box.width, 1), Rect(0, 0, 1, box.height),
+                             Rect(box.width - 1, 0, 1, box.height)}) {
+      canvas.fill(side, *border_, 1);
+    }
+  }
+  if (text_.empty() && !hasFocus()) return;
+
+  if (!picture_) picture_ = std::make_unique<Picture>();
+  Picture& picture = *picture_;
+  const double scale = std::min(canvas.scale(), kLongestPictureSide / std::max(box.width, box.height));
+  if (!(scale > 0)) return;
+  // While the scale is being animated a near one will do; the first frame at rest makes it sharp again.
+  const bool atRest = std::exchange(picture.lastAskedScale, scale) == scale;
+  const double mismatch = std::abs(picture.scale / scale - 1);
+  if (picture.stamp != contentStamp() || mismatch > (atRest ? 0.001 : 0.1)) {
+    const Rect inked = box.intersected(layout().extent().translated(textOrigin()).inflated(kGlyphOverhang));
+    const Point corner(std::floor(inked.x * scale), std::floor(inked.y * scale));
+    QImage image(std::max(1, static_cast<int>(std::ceil(inked.right() * scale - corner.x))),
+                 std::max(1, static_cast<int>(std::ceil(inked.bottom() * scale - corner.y))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.translate(-corner.x, -corner.y);
+    painter.scale(scale, scale);
+    painter.translate(textOrigin().x, textOrigin().y);
+    layout().draw(painter);
+    if (editor_) editor_->paintMarks(painter);
+    painter.end();
+    const Rect area(corner.x / scale, corner.y / scale, image.width() / scale, image.height() / scale);
+    picture = {make<BitmapData>(std::move(image)), area, scale, contentStamp(), scale};
+  }
+  canvas.drawPixels(*picture.pixels, picture.pixels->rect(), picture.area, {.snap = true});
+}

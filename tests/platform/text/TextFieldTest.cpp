@@ -1,0 +1,91 @@
+#include "platform/text/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "platform/text/Html.h"
+
+namespace {
+
+TEST(Html, ToleratesBrokenMarkup) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a<br/>b<BR>c", "a\nb\nc"},       {"<p>a</p><p>b</p>", "a\nb"},
+      {"1 < 2 &lt;b&gt;", "1 < 2 <b>"},  {"<img src='/etc/passwd'>x</font></b>", "x"},
+      {"<font color='#ff0000>x", "x"},   {"x<font", "x"},
+      {"<a href='event:a>b'>x</a>", "x"}};
+  for (const auto& [html, text] : cases) EXPECT_EQ(htmlToText(html), text) << html;
+}
+
+TEST(Html, NestedTagsRestoreTheOuterFormat) {
+  const auto runs = parseHtml("<font color=\"#FF0000\" size='20'>a<b><font size='+4'>b</font></b>c</font>d");
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[1].format, (TextFormat{.size = 24, .color = 0xFF0000, .bold = true}));
+  EXPECT_EQ(runs[2].format, runs[0].format);
+  EXPECT_EQ(runs[3].format, TextFormat());
+}
+
+TEST(TextField, WrapsSizesItselfAndDrawsInItsColour) {
+  const auto field = make<TextField>(TextFormat{.size = 20, .color = 0x00FF00});
+  field->setAutoSize(AutoSize::Left);
+  field->setText("Tiếng Việt 江湖 무림 one two three");
+  const Size oneLine(field->width(), field->height());
+  field->setWordWrap(true);
+  field->setWidth(oneLine.width * 0.7);
+  EXPECT_EQ(field->numLines(), 2);
+  EXPECT_GT(field->height(), oneLine.height * 1.5);
+
+  const auto pixels = make<BitmapData>(400, 100);
+  pixels->draw(field);
+  EXPECT_NEAR(pixels->opaqueBounds().width, field->textWidth(), 6);
+
+  field->setWordWrap(false);
+  field->setAutoSize(AutoSize::Right);
+  const double right = field->bounds().right();
+  field->setText("short");
+  EXPECT_DOUBLE_EQ(field->bounds().right(), right);
+}
+
+TEST(TextField, ATapOnALinkRaisesItsTarget) {
+  const auto field = Stage::get().add<TextField>(TextFormat{.size = 20});
+  field->setAutoSize(AutoSize::Left);
+  field->setHtml("see <a href='event:user|7'>him</a> <a href='file:///etc'>not</a>");
+  std::vector<std::string> links;
+  field->on(TextField::kLink, [&](const std::string& link) { links.push_back(link); });
+  for (const int index : {1, 5, 9}) {
+    Stage::get().pointerPressed(field->charBounds(index).center());
+    Stage::get().pointerReleased(field->charBounds(index).center());
+  }
+  EXPECT_EQ(links, std::vector<std::string>{"user|7"});
+}
+
+TEST(TextField, EditingKeepsToTheLimitsAndToWholeCharacters) {
+  Stage& stage = Stage::get();
+  const auto field = stage.add<TextField>();
+  field->setEditable(true);
+  field->setMaxChars(5);
+  field->setRestrict("^0-9");
+  stage.pointerPressed({5, 5});
+  stage.pointerReleased({5, 5});
+
+  stage.textEntered("a1b\n😀c😀");
+  EXPECT_EQ(field->text(), "ab😀c");
+  stage.keyPressed(Key::Left);
+  stage.keyPressed(Key::Backspace);
+  stage.textComposed("jiang");
+  EXPECT_EQ(field->text(), "abc");
+  stage.textEntered("江");
+  EXPECT_EQ(field->text(), "ab江c");
+
+  stage.keyPressed(Key::Home, true);
+  stage.keyPressed(Key('X'), false, true);
+  stage.keyPressed(Key::End);
+  stage.keyPressed(Key('V'), false, true);
+  EXPECT_EQ(field->text(), "cab江");
+
+  stage.pointerPressed({500, 500});
+  stage.textEntered("z");
+  EXPECT_EQ(field->text(), "cab江");
+}
+
+}  // namespace

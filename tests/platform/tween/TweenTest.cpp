@@ -1,0 +1,60 @@
+#include "platform/tween/Tween.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Loop.h"
+#include "platform/display/Sprite.h"
+
+namespace {
+
+TEST(Tween, EasesOutByDefaultAfterItsDelayAndCompletesOnce) {
+  const auto sprite = make<Sprite>();
+  int completions = 0;
+  sprite->tween(sprite, 1s, {.x = 100, .autoAlpha = 0}, {.delay = 0.5s, .onComplete = [&] { ++completions; }});
+  Loop::advance(1s);
+  EXPECT_NEAR(sprite->x(), 75, 0.01);
+  EXPECT_TRUE(sprite->visible());
+  Loop::advance(2s);
+  EXPECT_EQ(sprite->x(), 100);
+  EXPECT_FALSE(sprite->visible());
+  EXPECT_EQ(completions, 1);
+}
+
+TEST(Tween, ANewTweenTakesOverOnlyItsOwnProperties) {
+  const auto sprite = make<Sprite>();
+  bool outdoneCompleted = false;
+  sprite->tween(sprite, 2s, {.x = 100, .y = 100});
+  sprite->tween(sprite, 2s, {.alpha = 0}, {.onComplete = [&] { outdoneCompleted = true; }});
+  sprite->tween(sprite, 1s, {.x = -50, .alpha = 0.5});
+  Loop::advance(3s);
+  EXPECT_EQ(sprite->position(), Point(-50, 100));
+  EXPECT_EQ(sprite->alpha(), 0.5);
+  EXPECT_FALSE(outdoneCompleted);
+}
+
+TEST(Tween, RunsFromValuesBackAndForthAndThroughPoints) {
+  const auto sprite = make<Sprite>();
+  sprite->tweenFrom(sprite, 1s, {.scale = 3}, {.repeat = 1, .yoyo = true});
+  sprite->tween(sprite, 2s, {.x = 200, .y = 0}, {.ease = Ease::Linear, .through = {{100, -80}}});
+  EXPECT_EQ(sprite->scaleY(), 3);
+  Loop::advance(1s);
+  EXPECT_NEAR(sprite->scaleY(), 1, 0.01);
+  EXPECT_NEAR(sprite->y(), -80, 0.01);
+  Loop::advance(1s);
+  EXPECT_EQ(sprite->scaleY(), 3);
+  EXPECT_FALSE(Tween::isTweening(sprite));
+}
+
+TEST(Tween, EndsWithItsOwnerOrItsTarget) {
+  const auto owner = make<Object>();
+  const auto kept = make<Sprite>();
+  int completions = 0;
+  owner->tween(kept, 1s, {.x = 100}, {.onComplete = [&] { ++completions; }});
+  kept->tween(make<Sprite>(), 1s, {.x = 100}, {.onComplete = [&] { ++completions; }});
+  owner->dispose();
+  Loop::advance(2s);
+  EXPECT_EQ(kept->x(), 0);
+  EXPECT_EQ(completions, 0);
+}
+
+}  // namespace
