@@ -1,0 +1,55 @@
+// A loaded movie file (".swf"): the source of any number of clips, which share its pictures. Its scripts never run.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/base/Geometry.h"
+#include "platform/base/Job.h"
+#include "platform/base/Ref.h"
+#include "platform/data/Bytes.h"
+#include "platform/data/Result.h"
+
+class BitmapData;
+class DisplayObject;
+class MovieClip;
+class Object;
+
+namespace Movie {
+struct Document;
+struct Placement;
+}  // namespace Movie
+
+class MovieFile : public RefCounted {
+ public:
+  // `source`, as a rule the asset path, becomes the image name of all that the file shows.
+  static Result<Ref<MovieFile>> decode(ByteView bytes, const std::string& source = {});
+  // The same off the frame's thread; `done` gets an empty Ref for a file that is refused.
+  static Handle decodeAsync(Object& owner, Bytes bytes, std::string source, std::function<void(Ref<MovieFile>)> done);
+
+  MovieFile(Movie::Document document, std::string source);
+  ~MovieFile() override;
+
+  const std::string& source() const { return source_; }
+  Rect stageRect() const;
+  double frameRate() const;  // As authored; clips play at the loop's rate.
+
+  // A new clip of the main timeline, playing.
+  Ref<MovieClip> createClip();
+
+  std::vector<std::string> symbolNames() const;
+  // Both are empty when the file has no such symbol, or one of another kind.
+  Ref<MovieClip> createSymbol(const std::string& name);
+  Ref<BitmapData> symbolPixels(const std::string& name);
+
+ private:
+  friend class MovieClip;
+
+  Ref<DisplayObject> createChild(const Movie::Placement& placement);
+  Ref<BitmapData> pixels(int imageId, int imagesDefined);
+
+  std::unique_ptr<const Movie::Document> document_;
+  std::string source_;
+  std::map<int, Ref<BitmapData>> pixels_;  // By position in the document's images.
+};

@@ -1,0 +1,166 @@
+#include "platform/movie/format/DocumentReader.h"
+
+#include "platform/data/DecodeBudget.h"
+#include "platform/data/Zlib.h"
+#include "platform/movie/format/DrawingReader.h"
+#include "platform/movie/format/ImageReader.h"
+#include "platform/movie/format/Tag.h"
+#include "platform/movie/format/TimelineReader.h"
+
+namespace Movie {
+namespace {
+
+constexpr std::size_t kHeaderSize = 8;
+constexpr std::size_t kLargestFile = 64 << 20;
+// What is kept of a tag can be far larger than the tag, and a compressed file makes tags cheap.
+constexpr int kMostTags = 1 << 20;
+constexpr int64_t kMostShapeBytes = 8 << 20;
+constexpr std::size_t kBytesPerCost = 64;
+
+enum TextFlag {
+  kHasFont = 1, kHasMaxChars = 2, kHasColor = 4, kReadOnly = 8, kPassword = 0x10, kMultiline = 0x20, kWordWrap = 0x40,
+  kHasText = 0x80, kHtml = 0x200, kBorder = 0x800, kHasLayout = 0x2000, kAutoSize = 0x4000, kHasFontClass = 0x8000,
+};
+
+Text readText(RecordReader& input) {
+  Text text{.box = input.rect()};
+  const int flags = input.u16();
+  if (flags & kHasFont) input.skip(2);
+  if (flags & kHasFontClass) input.zeroTerminatedText();
+  if (flags & (kHasFont | kHasFontClass)) text.format.size = input.u16() / kUnitsPerPixel;
+  if (flags & kHasColor) text.format.color = input.color(true).color;
+  if (flags & kHasMaxChars) text.maxChars = input.u16();
+  if (flags & kHasLayout) {
+    const int align = input.u8();
+    text.format.align = align == 1 ? TextAlign::Right : align == 2 ? TextAlign::Center : TextAlign::Left;
+    input.skip(6);  // Margins and indent.
+    text.format.leading = input.i16() / kUnitsPerPixel;
+  }
+  input.zeroTerminatedText();  // A script variable.
+  if (flags & kHasText) text.content = input.zeroTerminatedText();
+  text.html = flags & kHtml;
+  text.wordWrap = flags & kWordWrap;
+  text.multiline = flags & kMultiline;
+  text.password = flags & kPassword;
+  text.editable = !(flags & kReadOnly);
+  text.autoSize = flags & kAutoSize;
+  text.border = flags & kBorder;
+  return text;
+}
+
+class DocumentReader {
+ public:
+  Document read(ByteView body) {
+    RecordReader input(body);
+    document_.stage = input.rect();
+    document_.frameRate = input.u16() / 256.0;
+    document_.main = std::get<Timeline>(readTimeline(input, true).content);
+    return std::move(document_);
+  }
+
+ private:
+  Character readTimeline(RecordReader& input, bool isMain) {
+    constexpr int kLongForm = 0x3F;
+    input.skip(2);  // The number of frames; they are counted instead.
+    TimelineReader timeline(document_);
+    while (!input.atEnd()) {
+      const int header = input.u16();
+      const int tag = header >> 6;
+      if (tag == Tag::kEnd) break;
+      if (++tagCount_ > kMostTags) throw DecodeError("too many tags");
+      RecordReader content(input.bytes((header & kLongForm) == kLongForm ? input.u32() : header & kLongForm));
+      if (!timeline.read(tag, content) && isMain) readDefinition(tag, content);
+    }
+    return timeline.finish();
+  }
+
+  void readDefinition(int tag, RecordReader& input) {
+    switch (tag) {
+      case Tag::kShape: return defineDrawing(input, 1);
+      case Tag::kShape2: return defineDrawing(input, 2);
+      case Tag::kShape3: return defineDrawing(input, 3);
+      case Tag::kShape4: return defineDrawing(input, 4);
+      case Tag::kJpegTables: jpegTables_ = input.rest(); return;
+      case Tag::kJpegBody:
+      case Tag::kJpeg:
+      case Tag::kJpegWithAlpha:
+      case Tag::kJpegWithDeblocking:
+      case Tag::kLossless:
+      case Tag::kLosslessWithAlpha: return defineImage(tag, input);
+      case Tag::kExports:
+      case Tag::kSymbols: return readSymbols(input);
+      case Tag::kSprite:
+      case Tag::kTextField: {
+        const int id = input.u16();
+        const int64_t cost = costOf(input);
+        return define(id, tag == Tag::kSprite ? readTimeline(input, false) : Character{readText(input), cost});
+      }
+      default: return;
+    }
+  }
+
+  static int64_t costOf(const RecordReader& input) { return 1 + input.remaining() / kBytesPerCost; }
+
+  // The first definition of an id holds: timelines already point to it.
+  void define(int id, Character character) {
+    document_.characters.try_emplace(id, std::make_unique<Character>(std::move(character)));
+  }
+
+  void defineDrawing(RecordReader& input, int version) {
+    shapeBytes_ += input.remaining();
+    if (shapeBytes_ > kMostShapeBytes) throw DecodeError("the shapes are too large");
+    const int id = input.u16();
+    const int64_t cost = costOf(input);
+    define(id, {readDrawing(input, version), cost});
+  }
+
+  void defineImage(int tag, RecordReader& input) {
+    const int id = input.u16();
+    document_.imagesById[id].push_back(static_cast<int>(document_.images.size()));
+    document_.images.push_back(readImage(tag, input));
+    define(id, {Picture{id}});
+  }
+
+  QImage readImage(int tag, RecordReader& input) {
+    if (tag == Tag::kLossless || tag == Tag::kLosslessWithAlpha) return images_.readLossless(input, tag != Tag::kLossless);
+    if (tag == Tag::kJpeg) return images_.readCoded(input.rest());
+    if (tag == Tag::kJpegBody) return images_.readCoded(asBytes(toText(jpegTables_) + toText(input.rest())));
+    const uint32_t codedSize = input.u32();
+    if (tag == Tag::kJpegWithDeblocking) input.skip(2);
+    const ByteView coded = input.bytes(codedSize);
+    return images_.readCoded(coded, input.rest());
+  }
+
+  void readSymbols(RecordReader& input) {
+    for (int left = input.u16(); left > 0; --left) {
+      const int id = input.u16();
+      document_.symbols[input.zeroTerminatedText()] = id;
+    }
+  }
+
+  Document document_;
+  ImageReader images_;
+  ByteView jpegTables_;
+  int tagCount_ = 0;
+  int64_t shapeBytes_ = 0;
+};
+
+}  // namespace
+
+Result<Document> readDocument(ByteView file) {
+  return decodeOrFail([&] {
+    ByteReader input(file, Endian::Little);
+    const std::string signature = input.text(3);
+    if (signature != "FWS" && signature != "CWS") throw DecodeError("not a plain or zlib-compressed movie file");
+    input.skip(1);  // The format's version.
+    const std::size_t size = input.u32();
+    if (size < kHeaderSize || size > kLargestFile) throw DecodeError("the movie file has an impossible size");
+    if (signature == "FWS") return DocumentReader().read(input.bytes(size - kHeaderSize));
+
+    const auto body = Zlib::uncompress(input.rest(), size);
+    if (!body) throw DecodeError(body.error());
+    return DocumentReader().read(*body);
+  });
+}
+
+}  // namespace Movie

@@ -1,0 +1,96 @@
+#include "platform/movie/format/ImageReader.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <algorithm>
+
+#include "platform/data/QtBridge.h"
+#include "platform/data/Zlib.h"
+
+namespace Movie {
+namespace {
+
+enum LosslessFormat { kIndexed = 3, kRgb15 = 4, kArgb = 5 };
+
+constexpr std::size_t kSpareBytes = 4096;  // Some writers pad the pixels.
+
+// No JPEG gets by on less than a bit for each block of 8 by 8, and no PNG on less than deflate's best.
+constexpr int64_t kMostPixelsPerByte = 8 * 1032;
+
+Bytes unpack(ByteView packed, std::size_t size) {
+  auto plain = Zlib::uncompress(packed, size + kSpareBytes);
+  if (!plain || plain->size() < size) throw DecodeError("the pixels of an image are damaged");
+  return *std::move(plain);
+}
+
+// The file's colours are premultiplied already; a channel above its alpha would overflow in blending.
+QRgb premultiplied(int red, int green, int blue, int alpha) {
+  return qRgba(std::min(red, alpha), std::min(green, alpha), std::min(blue, alpha), alpha);
+}
+
+template <class ColorAt>
+void fill(QImage& image, ColorAt colorAt) {
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0, width = image.width(); x < width; ++x) row[x] = colorAt(x, y, row[x]);
+  }
+}
+
+}  // namespace
+
+QImage ImageReader::readCoded(ByteView coded, ByteView packedAlpha) {
+  QByteArray data = toQByteArray(coded);
+  const bool isPng = data.startsWith("\x89PNG");
+  // Tables and picture may be two JPEG streams in a row; a decoder wants one.
+  if (!isPng) data.replace("\xFF\xD9\xFF\xD8", "");
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer, isPng ? "png" : "jpeg");
+  reader.setAutoDetectImageFormat(false);
+  const QSize size = reader.size();
+  if (int64_t{size.width()} * size.height() > kMostPixelsPerByte * data.size()) throw DecodeError("an image is cut short");
+  spend(size.width(), size.height());
+  QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) throw DecodeError("an image is damaged");
+  if (isPng || packedAlpha.empty()) return image;
+
+  const std::size_t width = image.width();
+  const Bytes alpha = unpack(packedAlpha, width * image.height());
+  fill(image, [&](int x, int y, QRgb rgb) { return premultiplied(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha[y * width + x]); });
+  return image;
+}
+
+QImage ImageReader::readLossless(ByteReader& input, bool withAlpha) {
+  const int format = input.u8();
+  const int width = input.u16();
+  const int height = input.u16();
+  if (format < kIndexed || format > kArgb) throw DecodeError("unknown image format");
+  spend(width, height);
+  const std::size_t colors = format == kIndexed ? input.u8() + 1 : 0;
+  const std::size_t colorSize = withAlpha ? 4 : 3;
+  const std::size_t pixelSize = format == kIndexed ? 1 : format == kRgb15 ? 2 : 4;
+  const std::size_t rowSize = (width * pixelSize + 3) / 4 * 4;
+  const Bytes data = unpack(input.rest(), colors * colorSize + rowSize * height);
+
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  fill(image, [&](int x, int y, QRgb) -> QRgb {
+    const uint8_t* pixel = &data[colors * colorSize + y * rowSize + x * pixelSize];
+    if (format == kArgb) return premultiplied(pixel[1], pixel[2], pixel[3], withAlpha ? pixel[0] : 255);
+    if (format == kRgb15) {
+      const auto channel = [rgb = pixel[0] << 8 | pixel[1]](int shift) { return (rgb >> shift & 31) * 255 / 31; };
+      return qRgb(channel(10), channel(5), channel(0));
+    }
+    if (*pixel >= colors) return 0;
+    const uint8_t* color = &data[*pixel * colorSize];
+    return premultiplied(color[0], color[1], color[2], withAlpha ? color[3] : 255);
+  });
+  return image;
+}
+
+void ImageReader::spend(int width, int height) {
+  constexpr int kLongestSide = 8192;
+  if (width < 1 || height < 1) throw DecodeError("an image is damaged");
+  pixelsLeft_ -= int64_t{width} * height;
+  if (pixelsLeft_ < 0 || std::max(width, height) > kLongestSide) throw DecodeError("the images are too large");
+}
+
+}  // namespace Movie
