@@ -33,7 +33,8 @@ void apply(DisplayObject& object, const Movie::Placement* before, const Movie::P
 
 }  // namespace
 
-MovieClip::MovieClip(Ref<MovieFile> file, const Movie::Timeline& timeline) : file_(std::move(file)), timeline_(timeline) {
+MovieClip::MovieClip(Ref<MovieFile> file, const Movie::Timeline& timeline)
+    : file_(std::move(file)), timeline_(timeline) {
   gotoAndPlay(1);
 }
 

@@ -28,7 +28,8 @@ Result<Ref<MovieFile>> MovieFile::decode(ByteView bytes, const std::string& sour
   return make<MovieFile>(*std::move(document), source);
 }
 
-Handle MovieFile::decodeAsync(Object& owner, Bytes bytes, std::string source, std::function<void(Ref<MovieFile>)> done) {
+Handle MovieFile::decodeAsync(Object& owner, Bytes bytes, std::string source,
+                              std::function<void(Ref<MovieFile>)> done) {
   return Loop::compute(
       owner, [bytes = std::move(bytes)] { return std::optional(Movie::readDocument(bytes)); },
       [source = std::move(source), done = std::move(done)](std::optional<Result<Movie::Document>> result) {

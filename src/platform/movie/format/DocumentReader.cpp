@@ -18,8 +18,19 @@ constexpr int64_t kMostShapeBytes = 8 << 20;
 constexpr std::size_t kBytesPerCost = 64;
 
 enum TextFlag {
-  kHasFont = 1, kHasMaxChars = 2, kHasColor = 4, kReadOnly = 8, kPassword = 0x10, kMultiline = 0x20, kWordWrap = 0x40,
-  kHasText = 0x80, kHtml = 0x200, kBorder = 0x800, kHasLayout = 0x2000, kAutoSize = 0x4000, kHasFontClass = 0x8000,
+  kHasFont = 1,
+  kHasMaxChars = 2,
+  kHasColor = 4,
+  kReadOnly = 8,
+  kPassword = 0x10,
+  kMultiline = 0x20,
+  kWordWrap = 0x40,
+  kHasText = 0x80,
+  kHtml = 0x200,
+  kBorder = 0x800,
+  kHasLayout = 0x2000,
+  kAutoSize = 0x4000,
+  kHasFontClass = 0x8000,
 };
 
 Text readText(RecordReader& input) {
@@ -122,7 +133,8 @@ class DocumentReader {
   }
 
   QImage readImage(int tag, RecordReader& input) {
-    if (tag == Tag::kLossless || tag == Tag::kLosslessWithAlpha) return images_.readLossless(input, tag != Tag::kLossless);
+    if (tag == Tag::kLossless || tag == Tag::kLosslessWithAlpha)
+      return images_.readLossless(input, tag != Tag::kLossless);
     if (tag == Tag::kJpeg) return images_.readCoded(input.rest());
     if (tag == Tag::kJpegBody) return images_.readCoded(asBytes(toText(jpegTables_) + toText(input.rest())));
     const uint32_t codedSize = input.u32();

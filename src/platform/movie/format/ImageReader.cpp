@@ -47,7 +47,8 @@ QImage ImageReader::readCoded(ByteView coded, ByteView packedAlpha) {
   QImageReader reader(&buffer, isPng ? "png" : "jpeg");
   reader.setAutoDetectImageFormat(false);
   const QSize size = reader.size();
-  if (int64_t{size.width()} * size.height() > kMostPixelsPerByte * data.size()) throw DecodeError("an image is cut short");
+  if (int64_t{size.width()} * size.height() > kMostPixelsPerByte * data.size())
+    throw DecodeError("an image is cut short");
   spend(size.width(), size.height());
   QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) throw DecodeError("an image is damaged");
@@ -55,7 +56,8 @@ QImage ImageReader::readCoded(ByteView coded, ByteView packedAlpha) {
 
   const std::size_t width = image.width();
   const Bytes alpha = unpack(packedAlpha, width * image.height());
-  fill(image, [&](int x, int y, QRgb rgb) { return premultiplied(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha[y * width + x]); });
+  fill(image,
+       [&](int x, int y, QRgb rgb) { return premultiplied(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha[y * width + x]); });
   return image;
 }
 

@@ -76,7 +76,9 @@ std::vector<Filter> RecordReader::filters() {
     switch (const int kind = u8()) {
       case kDropShadow:
       case kGlow: filters.emplace_back(glow(kind == kDropShadow)); break;
-      case kBlur: filters.emplace_back(BlurFilter{blurSize(), blurSize(), std::clamp(u8() >> 3, 1, kBestQuality)}); break;
+      case kBlur:
+        filters.emplace_back(BlurFilter{blurSize(), blurSize(), std::clamp(u8() >> 3, 1, kBestQuality)});
+        break;
       case kBevel: skip(27); break;
       case kGradientGlow:
       case kGradientBevel: skip(u8() * 5 + 19); break;

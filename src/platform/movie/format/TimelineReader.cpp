@@ -13,8 +13,18 @@ constexpr std::size_t kLongestName = 255;
 constexpr std::size_t kMostFrames = UINT16_MAX;
 
 enum PlaceFlag {
-  kMove = 1, kHasCharacter = 2, kHasMatrix = 4, kHasColor = 8, kHasRatio = 0x10, kHasName = 0x20, kHasMaskDepth = 0x40,
-  kHasFilters = 0x100, kHasBlendMode = 0x200, kHasCacheHint = 0x400, kHasClassName = 0x800, kHasVisible = 0x2000,
+  kMove = 1,
+  kHasCharacter = 2,
+  kHasMatrix = 4,
+  kHasColor = 8,
+  kHasRatio = 0x10,
+  kHasName = 0x20,
+  kHasMaskDepth = 0x40,
+  kHasFilters = 0x100,
+  kHasBlendMode = 0x200,
+  kHasCacheHint = 0x400,
+  kHasClassName = 0x800,
+  kHasVisible = 0x2000,
 };
 
 BlendMode blendModeOf(int code) {
