@@ -2,21 +2,9 @@
 
 #include <QNetworkProxy>
 #include <QTcpSocket>
-#include <QTimer>
 
 #include "platform/base/Loop.h"
 #include "platform/data/QtBridge.h"
-
-namespace {
-
-// Enough passes of the event loop for a peer to accept, read and answer, and for the answer to be read.
-constexpr int kLoopbackPasses = 4;
-
-void holdFor(int passes, const IoTicket& ticket) {
-  if (passes > 0) QTimer::singleShot(0, [=] { holdFor(passes - 1, ticket); });
-}
-
-}  // namespace
 
 // One attempt and the connection that follows from it. Its events are raised only while it is the socket's current one.
 class TcpSocket::Link : public Job, public std::enable_shared_from_this<Link> {
@@ -36,7 +24,6 @@ class TcpSocket::Link : public Job, public std::enable_shared_from_this<Link> {
   bool write(ByteView bytes) {
     if (socket_->state() != QTcpSocket::ConnectedState || socket_->write(toQByteArray(bytes)) < 0) return false;
     socket_->flush();
-    awaitLoopback();
     return true;
   }
 
@@ -49,7 +36,6 @@ class TcpSocket::Link : public Job, public std::enable_shared_from_this<Link> {
 
   void onConnected() {
     socket_->setSocketOption(QTcpSocket::LowDelayOption, 1);
-    awaitLoopback();
     raise(*std::exchange(attempt_, std::nullopt), [this] {
       owner_.established_ = true;
       owner_.emit(kConnect);
@@ -68,7 +54,6 @@ class TcpSocket::Link : public Job, public std::enable_shared_from_this<Link> {
     QObject::disconnect(socket_, nullptr, socket_, nullptr);
     socket_->abort();
     socket_->deleteLater();
-    awaitLoopback();
   }
 
   TcpSocket& owner_;
@@ -85,7 +70,3 @@ void TcpSocket::connect(const std::string& host, int port) {
 }
 
 bool TcpSocket::write(ByteView bytes) { return connected() && current_.lock()->write(bytes); }
-
-void TcpSocket::awaitLoopback() {
-  if (Loop::isStepped()) holdFor(kLoopbackPasses, Loop::beginIo());
-}

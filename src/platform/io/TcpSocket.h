@@ -19,10 +19,6 @@ class TcpSocket : public Object {
   // False when not connected.
   bool write(ByteView bytes);
 
-  // Keeps the stepped clock waiting until what was just written to a loopback socket, in either direction, has been
-  // read at the other end.
-  static void awaitLoopback();
-
  private:
   class Link;
 

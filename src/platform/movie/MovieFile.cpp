@@ -64,6 +64,12 @@ Ref<BitmapData> MovieFile::symbolPixels(const std::string& name) {
   return picture ? pixels(picture->imageId, INT32_MAX) : nullptr;
 }
 
+Bytes MovieFile::symbolFont(const std::string& name) const {
+  const auto symbol = document_->symbols.find(name);
+  if (symbol == document_->symbols.end() || !document_->fonts.contains(symbol->second)) return {};
+  return document_->fonts.at(symbol->second);
+}
+
 Ref<DisplayObject> MovieFile::createChild(const Movie::Placement& placement) {
   const auto& content = placement.character->content;
   const auto pixelsById = [&](int imageId) { return pixels(imageId, placement.imagesDefined); };

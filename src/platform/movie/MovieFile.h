@@ -39,9 +39,10 @@ class MovieFile : public RefCounted {
   Ref<MovieClip> createClip();
 
   std::vector<std::string> symbolNames() const;
-  // Both are empty when the file has no such symbol, or one of another kind.
+  // These are empty when the file has no such symbol, or one of another kind.
   Ref<MovieClip> createSymbol(const std::string& name);
   Ref<BitmapData> symbolPixels(const std::string& name);
+  Bytes symbolFont(const std::string& name) const;  // An embedded OpenType or TrueType file, for Fonts::add.
 
  private:
   friend class MovieClip;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <variant>
 
+#include "platform/data/Bytes.h"
 #include "platform/display/Color.h"
 #include "platform/display/Graphics.h"
 #include "platform/text/TextFormat.h"
@@ -105,6 +106,7 @@ struct Document {
   Timeline main;
   std::map<int, std::unique_ptr<Character>> characters;
   std::map<std::string, int> symbols;
+  std::map<int, Bytes> fonts;
   std::vector<QImage> images;
   std::map<int, std::vector<int>> imagesById;  // Rising positions in `images`.
 };

@@ -98,6 +98,7 @@ class DocumentReader {
       case Tag::kJpegWithDeblocking:
       case Tag::kLossless:
       case Tag::kLosslessWithAlpha: return defineImage(tag, input);
+      case Tag::kFontFile: return defineFont(input);
       case Tag::kExports:
       case Tag::kSymbols: return readSymbols(input);
       case Tag::kSprite:
@@ -141,6 +142,13 @@ class DocumentReader {
     if (tag == Tag::kJpegWithDeblocking) input.skip(2);
     const ByteView coded = input.bytes(codedSize);
     return images_.readCoded(coded, input.rest());
+  }
+
+  void defineFont(RecordReader& input) {
+    const int id = input.u16();
+    input.skip(1);               // Its style.
+    input.zeroTerminatedText();  // Its name, which the font file holds too.
+    document_.fonts[id] = toBytes(input.rest());
   }
 
   void readSymbols(RecordReader& input) {

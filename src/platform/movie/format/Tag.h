@@ -27,6 +27,7 @@ enum : int {
   kSymbols = 76,
   kShape4 = 83,
   kJpegWithDeblocking = 90,
+  kFontFile = 91,
 };
 
 }  // namespace Movie::Tag
