@@ -1,0 +1,167 @@
+// Boxes that other things lie on. Ornament stays near the corners, so that they stretch as nine slices.
+#include "paint/Kinds.h"
+#include "paint/Motifs.h"
+
+namespace content {
+namespace {
+
+bool isDark(const QColor& color) { return qGray(color.rgb()) < 140; }
+
+void caption(Canvas& c, const QColor& ground) {
+  const Lettering style{.color = isDark(ground) ? kCream : shade(kWood, 0.3), .outline = Qt::transparent, .size = c.art.number("size", 24)};
+  c.letter(c.art.caption, inset(c.box(), c.side() * 0.12), style);
+}
+
+// Paper that darkens towards its edges.
+void sheetOfPaper(Canvas& c, const QRectF& box, const QColor& color, double radius) {
+  const QPainterPath path = rounded(box, radius);
+  c.fillPath(path, color);
+  const double reach = std::min(16.0, c.side() / 6);
+  for (int i = 1; i <= 8; ++i) {
+    const double width = reach * i / 8;
+    c.outline(rounded(inset(box, width / 2), radius), withAlpha(QColor(0x9a6a30), 0.035), width);
+  }
+  c.outline(path, withAlpha(shade(color, 0.6), 0.8), 1.2);
+}
+
+void woodenFrame(Canvas& c, const QColor& wood) {
+  const double width = std::clamp(c.side() / 12, 2.0, 10.0);
+  const QPainterPath middle = rounded(inset(c.box(), width / 2 + 1), width * 0.7);
+  c.outline(middle, kInk, width + 2);
+  c.outline(middle, wood, width);
+  c.outline(rounded(inset(c.box(), 2.5), width), light(wood, 0.22), 1);
+  c.outline(rounded(inset(c.box(), width + 0.5), 2), kGold, 1.4);
+  if (c.side() >= 60) cornerFrets(c, inset(c.box(), width + 4), width * 1.3, withAlpha(shade(kGold, 0.3), 0.85));
+}
+
+void panel(Canvas& c) {
+  const QColor color = c.color(kPaper);
+  sheetOfPaper(c, inset(c.box(), 3), color, 5);
+  if (c.w >= 400 && c.h >= 300) {
+    c.setClipRect(inset(c.box(), 10));
+    mountains(c, c.h, std::min(c.h * 0.36, 200.0), mix(color, QColor(0x5a7a70), 0.17), color, 0.1);
+    c.setClipping(false);
+  }
+  woodenFrame(c, kWood);
+  c.grain(0.7);
+  c.letter(c.art.caption, {30, 16, c.w - 60, 38}, {.color = shade(kRed, 0.3), .outline = Qt::transparent, .size = 28});
+}
+
+void paper(Canvas& c) {
+  const QColor color = c.color(light(kPaper, 0.3));
+  sheetOfPaper(c, inset(c.box(), 1), color, 6);
+  c.grain(0.7);
+  caption(c, color);
+}
+
+void dark(Canvas& c) {
+  const QColor color = c.art.has("color") ? shade(c.color({}), 0.45) : kInk;
+  c.shape(rounded(inset(c.box(), 1), 7), withAlpha(color, 0.88), withAlpha(shade(kGold, 0.2), 0.9), 1.4);
+  if (c.side() >= 70) cornerFrets(c, inset(c.box(), 6), 8, withAlpha(kGold, 0.55));
+  caption(c, color);
+}
+
+void scroll(Canvas& c) {
+  const bool upright = c.h > c.w;
+  const double length = upright ? c.h : c.w;
+  const double across = upright ? c.w : c.h;
+  const double rod = std::clamp(across / 7, 5.0, 24.0);
+  if (upright) c.setTransform({0, 1, 1, 0, 0, 0});
+  const QRectF silk(rod / 2, rod * 0.6, length - rod, across - rod * 1.2);
+  c.shape(rounded(silk, 0), mix(c.color(kJade), kPaper, 0.4));
+  sheetOfPaper(c, silk.adjusted(rod * 0.7, rod * 0.35, -rod * 0.7, -rod * 0.35), light(kPaper, 0.3), 0);
+  for (const double x : {1.0, length - rod - 1}) {
+    c.shape(rounded({x + rod * 0.2, 1, rod * 0.6, across - 2}, 3), kGold, kInk, 1.2);
+    c.shape(rounded({x, rod * 0.45, rod, across - rod * 0.9}, 3), gradient({x, 0}, {x + rod, 0}, {{0, kWood}, {0.35, light(kWood, 0.3)}, {1, shade(kWood, 0.4)}}));
+  }
+  c.resetTransform();
+  c.grain(0.7);
+  caption(c, kPaper);
+}
+
+void page(Canvas& c) {
+  sheetOfPaper(c, inset(c.box(), 1), light(kPaper, 0.3), 4);
+  mountains(c, c.h - 2, c.h * 0.3, mix(kPaper, kJade, 0.2), kPaper, 0.1);
+  cornerFrets(c, inset(c.box(), 10), 14, withAlpha(kWood, 0.6));
+  c.grain(0.7);
+  c.letter(c.art.caption, inset(c.box(), c.side() * 0.1), {.color = kInk, .outline = Qt::transparent, .size = c.art.number("size", 26), .align = Qt::AlignLeft});
+}
+
+void card(Canvas& c) {
+  const QColor color = c.color(kWood);
+  c.fillPath(rounded(inset(c.box(), 3), 6), downward(c.box(), mix(kPaper, color, 0.45), kPaper));
+  c.glow({c.w / 2, c.h * 0.42}, c.w * 0.45, c.h * 0.35, withAlpha(kCream, 0.7));
+  woodenFrame(c, shade(color, 0.15));
+  c.grain(0.7);
+  caption(c, kPaper);
+}
+
+void quality(Canvas& c) {
+  const QColor color = c.color(shade(kGold, 0.25));
+  const double width = std::clamp(c.side() / 20, 2.0, 5.5);
+  const QPainterPath path = rounded(inset(c.box(), width / 2 + 1.5), width * 1.5);
+  c.outline(path, kInk, width + 2);
+  c.outline(path, downward(c.box(), light(color, 0.35), shade(color, 0.1)), width);
+  c.outline(path, withAlpha(kCream, 0.45), 0.9);
+}
+
+void slot(Canvas& c) {
+  const QColor color = c.color(light(kWood, 0.15));
+  c.fillPath(rounded(inset(c.box(), 3), 7), shade(color, 0.62));
+  c.glow(c.centre(), c.w * 0.48, c.h * 0.48, withAlpha(color, 0.55));
+  quality(c);
+  caption(c, kInk);
+}
+
+void input(Canvas& c) {
+  const QColor color = c.color(QColor(0xfbf5e4));
+  c.shape(rounded(inset(c.box(), 1), 6), downward({0, 0, c.w, 8}, shade(color, 0.22), color), kWood, 1.6);
+  caption(c, color);
+}
+
+void bubble(Canvas& c) {
+  const double tail = std::min(12.0, c.h / 5);
+  const QPainterPath body = rounded(inset(c.box(), 1.5).adjusted(0, 0, 0, -tail), 12);
+  const QPainterPath tip = polygon({{tail * 1.5, c.h - tail - 4}, {tail * 1.1, c.h - 1.5}, {tail * 2.7, c.h - tail - 4}});
+  c.shape(body.united(tip), c.color(kCream), kWood, 1.8);
+  c.letter(c.art.caption, inset(body.boundingRect(), tail * 0.6), {.color = kInk, .outline = Qt::transparent, .size = 22});
+}
+
+void fadeEnds(Canvas& c) {
+  const QPointF end = c.w >= c.h ? QPointF(c.w, 0) : QPointF(0, c.h);
+  c.multiplyAlpha(gradient({}, end, {{0, Qt::transparent}, {0.18, Qt::black}, {0.82, Qt::black}, {1, Qt::transparent}}));
+}
+
+void strip(Canvas& c) {
+  const QColor color = c.color(kInk);
+  c.fillRect(c.box(), withAlpha(color, 0.8));
+  c.outline(rounded(c.w >= c.h ? c.box().adjusted(-2, 1, 2, -1) : c.box().adjusted(1, -2, -1, 2), 0), withAlpha(kGold, 0.7), 1);
+  fadeEnds(c);
+  caption(c, color);
+}
+
+void rule(Canvas& c) {
+  const double half = std::min(c.side() / 2, 1.5);
+  c.fillRect(c.w >= c.h ? QRectF(0, c.h / 2 - half, c.w, half * 2) : QRectF(c.w / 2 - half, 0, half * 2, c.h), c.color(light(kWood, 0.2)));
+  fadeEnds(c);
+}
+
+const Family kFamily(1, {{"panel", {400, 300}, panel},
+                         {"paper", {200, 120}, paper},
+                         {"dark", {120, 120}, dark},
+                         {"frame", {200, 200}, [](Canvas& c) { woodenFrame(c, c.color(kWood)); }},
+                         {"scroll", {400, 200}, scroll},
+                         {"page", {700, 440}, page},
+                         {"card", {170, 230}, card},
+                         {"slot", {90, 90}, slot},
+                         {"quality", {90, 90}, quality},
+                         {"input", {240, 44}, input},
+                         {"bubble", {200, 100}, bubble},
+                         {"strip", {300, 36}, strip},
+                         {"line", {300, 4}, rule},
+                         {"shadow", {110, 30}, [](Canvas& c) { c.glow(c.centre(), c.w / 2, c.h / 2, withAlpha(kInk, 0.6)); }},
+                         {"fill", {16, 16}, [](Canvas& c) { c.fillRect(c.box(), c.color(kInk)); }},
+                         {"blank", {2, 2}, [](Canvas&) {}}});
+
+}  // namespace
+}  // namespace content
