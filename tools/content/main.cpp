@@ -1,6 +1,7 @@
 // velmora-content: builds the sample content in the real asset formats. See docs/sample-content.md.
 #include <QDir>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -13,6 +14,7 @@ using namespace content;
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  QLoggingCategory::setFilterRules("default.warning=false");  // A build needs no desktop; do not warn of its lack.
   const QGuiApplication application(argc, argv);
   const QStringList arguments = QGuiApplication::arguments().mid(1);
   const bool preview = arguments.value(1) == "--preview";

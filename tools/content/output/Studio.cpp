@@ -39,11 +39,13 @@ using Stored = QList<std::pair<QString, QByteArray>>;
 Files makeCached(const Art& art, const QString& cacheFolder) {
   QFile file(cacheFolder + '/' + cacheName(art));
   Stored stored;
-  if (file.open(QIODevice::ReadOnly)) QDataStream(&file) >> stored;  // Stays empty when the file is damaged.
+  QDataStream in(&file);
+  if (file.open(QIODevice::ReadOnly)) in >> stored;  // Stays empty when the file is damaged.
   if (stored.isEmpty()) {
     for (const File& made : makeArt(art)) stored.append({made.path, made.bytes});
     QByteArray bytes;
-    QDataStream(&bytes, QIODevice::WriteOnly) << stored;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << stored;
     replaceFile(file.fileName(), bytes);  // A cache that cannot be written only costs time.
   }
   Files files;

@@ -109,7 +109,7 @@ Person::Person(const Art& art) {
   static const Hair kWomensHair[] = {Hair::Ponytail, Hair::Loose, Hair::Buns};
   Dice dice(art.seed() * 31ull + 5);
   const QString sex = art.option("sex", dice.below(3) == 0 ? "f" : "m");
-  woman = sex == "f";
+  woman = sex == "f" || sex == "1";
   hair = woman ? dice.pick(kWomensHair) : dice.pick(kMensHair);
   weapon = Weapon(dice.below(6));
   const bool old = !woman && dice.below(6) == 0;

@@ -2,6 +2,7 @@
 #include <lame/lame.h>
 
 #include <memory>
+#include <mutex>
 
 #include "paint/Canvas.h"
 #include "paint/Kinds.h"
