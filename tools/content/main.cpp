@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   const QStringList arguments = QGuiApplication::arguments().mid(1);
   const bool preview = arguments.value(1) == "--preview";
   if (preview ? arguments.size() < 3 : arguments.size() != 2) {
-    std::fputs("usage: velmora-content SAMPLE OUTPUT\n       velmora-content SAMPLE --preview FILE.png [TEXT]\n", stderr);
+    std::fputs("usage: velmora-content SAMPLE OUTPUT\n       velmora-content SAMPLE --preview FILE.png [TEXT]\n",
+               stderr);
     return 2;
   }
 

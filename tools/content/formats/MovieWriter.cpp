@@ -180,20 +180,16 @@ class MovieBuilder {
   // The character that a child shows, or 0 when it shows none.
   int define(const Art& child) {
     switch (child.role) {
-      case Role::Picture:
-        return definePicture(child);
-      case Role::Text:
-        return defineText(child);
-      case Role::Clip:
-        return defineClip(frameCount(child), timeline(child));
+      case Role::Picture: return definePicture(child);
+      case Role::Text: return defineText(child);
+      case Role::Clip: return defineClip(frameCount(child), timeline(child));
       case Role::Symbol: {
         const int clip = defineClip(frameCount(child), timeline(child));
         symbols_.u16(clip).text(child.name);
         ++symbolCount_;
         return 0;
       }
-      default:
-        return 0;
+      default: return 0;
     }
   }
 

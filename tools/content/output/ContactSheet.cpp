@@ -21,7 +21,8 @@ void collect(const Art& art, const QString& parentPath, const QString& filter, s
   const int shown = std::min(art.frames(), kMostFrames);
   for (int i = 0; i < shown; ++i) {
     QImage picture = paintPicture(art, i * art.frames() / shown);
-    if (picture.width() > kWidth / 2 - kGap * 2) picture = picture.scaledToWidth(kWidth / 2 - kGap * 2, Qt::SmoothTransformation);
+    if (picture.width() > kWidth / 2 - kGap * 2)
+      picture = picture.scaledToWidth(kWidth / 2 - kGap * 2, Qt::SmoothTransformation);
     pictures.push_back({art.baseName(), picture});
   }
 }

@@ -32,9 +32,12 @@ void checkPaths(const Files& files, Problems& problems) {
   QHash<QString, QString> seen;
   for (const File& file : files) {
     const QString key = rootOf(file) == "assets" ? assetKey(file.path) : file.path;
-    if (!kRoots.contains(rootOf(file))) problems.add({file.where, "must lie under " + kRoots.join("/, ") + "/"});
-    else if (seen.contains(key)) problems.add(definedTwice(file.where, key, seen[key]));
-    else seen[key] = file.where;
+    if (!kRoots.contains(rootOf(file)))
+      problems.add({file.where, "must lie under " + kRoots.join("/, ") + "/"});
+    else if (seen.contains(key))
+      problems.add(definedTwice(file.where, key, seen[key]));
+    else
+      seen[key] = file.where;
   }
 }
 

@@ -80,11 +80,14 @@ Files makeArt(const std::vector<Art>& entries, const QString& cacheFolder, Probl
   QByteArray petAnchors;  // Every pet contributes its line to one shared file.
   for (const Files& group : made) {
     for (const File& file : group) {
-      if (file.path.endsWith(".anchor")) petAnchors += file.bytes;
-      else files.push_back(file);
+      if (file.path.endsWith(".anchor"))
+        petAnchors += file.bytes;
+      else
+        files.push_back(file);
     }
   }
-  if (!petAnchors.isEmpty()) files.push_back({kPetAnchors, "<points>\n" + petAnchors + "</points>\n", "the pet sheets"});
+  if (!petAnchors.isEmpty())
+    files.push_back({kPetAnchors, "<points>\n" + petAnchors + "</points>\n", "the pet sheets"});
   return files;
 }
 

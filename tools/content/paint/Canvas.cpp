@@ -117,10 +117,10 @@ Canvas::Canvas(QImage& image, const Art& art, int frame)
 
 QColor namedColor(const Art& art, const QColor& fallback) {
   static const QHash<QString, QColor> kNamed{
-      {"red", kRed},          {"gold", kGold},        {"jade", kJade},        {"blue", kBlue},
-      {"ink", kInk},          {"paper", kPaper},      {"wood", kWood},        {"white", kCream},
-      {"black", 0x000000},    {"grey", 0x8d8a82},     {"gray", 0x8d8a82},     {"green", 0x4f9e45},
-      {"yellow", 0xf2d24b},   {"pink", 0xe58aa0},     {"purple", 0x8a4fb0},   {"orange", 0xdd8128}};
+      {"red", kRed},        {"gold", kGold},    {"jade", kJade},      {"blue", kBlue},
+      {"ink", kInk},        {"paper", kPaper},  {"wood", kWood},      {"white", kCream},
+      {"black", 0x000000},  {"grey", 0x8d8a82}, {"gray", 0x8d8a82},   {"green", 0x4f9e45},
+      {"yellow", 0xf2d24b}, {"pink", 0xe58aa0}, {"purple", 0x8a4fb0}, {"orange", 0xdd8128}};
   static const QStringList kQualities{"grey", "grey", "green", "blue", "purple", "orange", "red", "gold"};
   const QString name = art.option("color");
   if (name.isEmpty()) return fallback;
@@ -133,7 +133,8 @@ QColor namedColor(const Art& art, const QColor& fallback) {
 }
 
 State Canvas::state() const {
-  static const QStringList kControls{"button", "round", "close", "arrow", "plus", "minus", "help", "back", "tab", "check"};
+  static const QStringList kControls{"button", "round", "close", "arrow", "plus",
+                                     "minus",  "help",  "back",  "tab",   "check"};
   static const QRegularExpression kDown("(^|[_-])(down|on|select|selected)$|(Down|Selected)$");
   static const QRegularExpression kDisabled("[dD]isabled?$");
   static const QRegularExpression kDigit(R"((?<!\d)[23]$)");
@@ -174,7 +175,10 @@ void Canvas::line(QPointF from, QPointF to, const QBrush& color, double width) {
 void Canvas::glow(QPointF centre, double radiusX, double radiusY, const QColor& color) {
   QRadialGradient light({0, 0}, 1);
   const double alpha = color.alphaF();
-  light.setStops({{0, color}, {0.35, withAlpha(color, alpha * 0.72)}, {0.7, withAlpha(color, alpha * 0.2)}, {1, withAlpha(color, 0)}});
+  light.setStops({{0, color},
+                  {0.35, withAlpha(color, alpha * 0.72)},
+                  {0.7, withAlpha(color, alpha * 0.2)},
+                  {1, withAlpha(color, 0)}});
   save();
   translate(centre);
   scale(radiusX, radiusY);

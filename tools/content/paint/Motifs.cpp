@@ -10,8 +10,9 @@ void lacquer(Canvas& c, const QPainterPath& path, const QColor& color, double ri
   const QRectF box = path.boundingRect();
   c.outline(path.translated(0, rim * 0.6), withAlpha(kInk, 0.3), rim * 2);
   c.outline(path, kInk, rim * 1.9);
-  c.fillPath(path, gradient(box.topLeft(), box.bottomLeft(),
-                            {{0, light(color, 0.3)}, {0.42, color}, {0.55, shade(color, 0.12)}, {1, shade(color, 0.38)}}));
+  c.fillPath(path,
+             gradient(box.topLeft(), box.bottomLeft(),
+                      {{0, light(color, 0.3)}, {0.42, color}, {0.55, shade(color, 0.12)}, {1, shade(color, 0.38)}}));
   c.outline(path, gilt(box), rim);
 }
 
@@ -19,7 +20,8 @@ void cornerFrets(Canvas& c, const QRectF& box, double size, const QColor& color)
   QPainterPath fret(QPointF(0, 1.3));
   for (const QPointF point : {QPointF(0, 0), {1.3, 0}}) fret.lineTo(point);
   fret.moveTo(0.3, 1);
-  for (const QPointF point : {QPointF(0.3, 0.3), {0.9, 0.3}, {0.9, 0.75}, {0.58, 0.75}, {0.58, 0.55}}) fret.lineTo(point);
+  for (const QPointF point : {QPointF(0.3, 0.3), {0.9, 0.3}, {0.9, 0.75}, {0.58, 0.75}, {0.58, 0.55}})
+    fret.lineTo(point);
   for (const int corner : {0, 1, 2, 3}) {
     const bool right = corner & 1;
     const bool bottom = corner & 2;
@@ -30,7 +32,9 @@ void cornerFrets(Canvas& c, const QRectF& box, double size, const QColor& color)
 }
 
 void roof(Canvas& c, const QRectF& box, const QColor& color, double ridge) {
-  const auto at = [&](double x, double y) { return QPointF(box.center().x() + x * box.width() / 2, box.top() + y * box.height()); };
+  const auto at = [&](double x, double y) {
+    return QPointF(box.center().x() + x * box.width() / 2, box.top() + y * box.height());
+  };
   const double pen = std::clamp(box.width() / 130, 0.6, 1.8);
   QPainterPath eaves(at(1, 0.6));
   eaves.quadTo(at(0.9, 1), at(0.6, 1));
@@ -63,19 +67,23 @@ void roof(Canvas& c, const QRectF& box, const QColor& color, double ridge) {
 
 void pine(Canvas& c, QPointF foot, double height, const QColor& needles, const QColor& bark) {
   const double lean = c.dice.between(-0.22, 0.22) * height;
-  const auto trunk = [&](double t) { return foot + QPointF(lean * t + std::sin(t * 6) * height * 0.04, -height * t * 0.92); };
+  const auto trunk = [&](double t) {
+    return foot + QPointF(lean * t + std::sin(t * 6) * height * 0.04, -height * t * 0.92);
+  };
   for (int i = 0; i < 16; ++i) c.line(trunk(i / 16.0), trunk((i + 1) / 16.0), bark, height * (0.055 - i * 0.0027));
   constexpr int kBoughs = 7;
   for (int i = 0; i < kBoughs; ++i) {
     const double t = 0.42 + 0.58 * i / (kBoughs - 1);
     const QPointF tip = trunk(t) + QPointF((i % 2 ? 1 : -1) * height * (1.02 - t) * c.dice.between(0.35, 0.55), 0);
-    c.fillPath(brushStroke(trunk(t - 0.08), (trunk(t) + tip) / 2 + QPointF(0, height * 0.03), tip, height * 0.02), bark);
+    c.fillPath(brushStroke(trunk(t - 0.08), (trunk(t) + tip) / 2 + QPointF(0, height * 0.03), tip, height * 0.02),
+               bark);
     const double spread = height * (0.2 - 0.07 * t);
     for (int tuft = 0; tuft < 16; ++tuft) {
       const double x = c.dice.between(-1, 1);
       const QPointF at = tip + QPointF(x * spread, -(1 - std::abs(x)) * spread * tuft / 40.0);
       const double r = spread * 0.4;
-      c.fillPath(blob({at + QPointF(-r, 0), at + QPointF(-r, 0), at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(r, 0), at + QPointF(0, r * 0.3)}),
+      c.fillPath(blob({at + QPointF(-r, 0), at + QPointF(-r, 0), at + QPointF(0, -r), at + QPointF(r, 0),
+                       at + QPointF(r, 0), at + QPointF(0, r * 0.3)}),
                  withAlpha(mix(shade(needles, 0.25), light(needles, 0.12), tuft / 16.0), 0.85));
     }
   }
@@ -87,7 +95,8 @@ void leafyTree(Canvas& c, QPointF foot, double height, const QColor& leaves) {
   c.glow(foot, height * 0.35, height * 0.07, withAlpha(kInk, 0.3));
   c.line(foot, foot - QPointF(0, height * 0.3), bark, height * 0.055);
   for (const double side : {-0.26, 0.02, 0.24}) {
-    c.fillPath(brushStroke(foot, foot - QPointF(0, height * 0.42), crown + QPointF(side * height, 0), height * 0.05), bark);
+    c.fillPath(brushStroke(foot, foot - QPointF(0, height * 0.42), crown + QPointF(side * height, 0), height * 0.05),
+               bark);
   }
   constexpr int kDabs = 150;
   for (int i = 0; i < kDabs; ++i) {
@@ -108,14 +117,19 @@ void mountains(Canvas& c, double base, double height, const QColor& rock, const 
     const quint32 seed = c.dice.below(1 << 30);
     const auto ridge = [&](double u) {
       const double bell = std::exp(-std::pow(std::abs(u) * 2.1, 1.9)) - 0.02;
-      const double crags = 0.62 + 0.34 * noise(u * 5, seed) + 0.1 * noise(u * 15, seed + 1) + 0.025 * noise(u * 50, seed + 2);
+      const double crags =
+          0.62 + 0.34 * noise(u * 5, seed) + 0.1 * noise(u * 15, seed + 1) + 0.025 * noise(u * 50, seed + 2);
       return QPointF(middle + u * wide, base - tall * bell * crags);
     };
     QPainterPath crest(ridge(-1));
     for (double u = -1; u <= 1; u += 0.008) crest.lineTo(ridge(u));
     const QPointF top(0, base - tall);
     const QPointF foot(0, base);
-    c.fillPath(crest, gradient(top, foot, {{0, shade(rock, 0.1 * inkStrength)}, {0.35, rock}, {0.75, mix(rock, mist, 0.65)}, {1, withAlpha(mist, 0)}}));
+    c.fillPath(crest, gradient(top, foot,
+                               {{0, shade(rock, 0.1 * inkStrength)},
+                                {0.35, rock},
+                                {0.75, mix(rock, mist, 0.65)},
+                                {1, withAlpha(mist, 0)}}));
     const QColor ink = shade(rock, 0.55);
     const QBrush fading = gradient(top, foot, {{0, withAlpha(ink, inkStrength * 0.8)}, {0.85, withAlpha(ink, 0)}});
     c.outline(crest, fading, 0.6 + height / 300);
@@ -124,8 +138,9 @@ void mountains(Canvas& c, double base, double height, const QColor& rock, const 
       const QPointF from = ridge(u) + QPointF(0, tall * c.dice.between(0.01, 0.25));
       const double length = tall * c.dice.between(0.1, 0.35);
       c.setOpacity(c.dice.between(0.15, 0.5));
-      c.fillPath(brushStroke(from, from + QPointF(c.dice.between(-0.15, 0.15), 0.5) * length, from + QPointF(u * 0.5, 1) * length,
-                             height * c.dice.between(0.004, 0.025)), fading);
+      c.fillPath(brushStroke(from, from + QPointF(c.dice.between(-0.15, 0.15), 0.5) * length,
+                             from + QPointF(u * 0.5, 1) * length, height * c.dice.between(0.004, 0.025)),
+                 fading);
       c.setOpacity(1);
       c.fillPath(oval(ridge(u), height * 0.011, height * 0.005), fading);  // Moss on the ridge.
     }

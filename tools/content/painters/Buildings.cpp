@@ -19,14 +19,16 @@ void masonry(Canvas& c, const QRectF& box) {
   for (int row = 0; row < courses; ++row) {
     const double y = box.top() + row * course;
     c.line({box.left(), y}, {box.right(), y}, withAlpha(kInk, 0.2), 1);
-    for (double x = box.left() + (row % 2 ? 9 : 18); x < box.right(); x += 18) c.line({x, y}, {x, y + course}, withAlpha(kInk, 0.2), 1);
+    for (double x = box.left() + (row % 2 ? 9 : 18); x < box.right(); x += 18)
+      c.line({x, y}, {x, y + course}, withAlpha(kInk, 0.2), 1);
   }
 }
 
 void terrace(Canvas& c, double width) {
   masonry(c, band(c, width, 0.87, 0.95));
   for (int step = 0; step < 3; ++step) {
-    c.shape(rounded(band(c, 0.2 + step * 0.03, 0.87 + step * 0.032, 0.902 + step * 0.032), 0), light(kStone, 0.5), shade(kStone, 0.55), 1);
+    c.shape(rounded(band(c, 0.2 + step * 0.03, 0.87 + step * 0.032, 0.902 + step * 0.032), 0), light(kStone, 0.5),
+            shade(kStone, 0.55), 1);
   }
 }
 
@@ -46,7 +48,8 @@ void storey(Canvas& c, const QRectF& box, int bays, bool walled = true) {
     const QRectF cell(box.left() + i * bay, box.top(), bay, box.height());
     const QRectF opening = cell.adjusted(bay * 0.2, box.height() * 0.3, -bay * 0.2, 0);
     if (!walled) {
-      if (i != bays / 2) c.shape(rounded(cell.adjusted(0, box.height() * 0.78, 0, -box.height() * 0.15), 0), kRed, kInk, 1);
+      if (i != bays / 2)
+        c.shape(rounded(cell.adjusted(0, box.height() * 0.78, 0, -box.height() * 0.15), 0), kRed, kInk, 1);
     } else if (i == bays / 2) {
       c.shape(rounded(opening, 0), downward(opening, shade(kRed, 0.7), shade(kRed, 0.3)), kInk, 1.2);
       c.line({opening.center().x(), opening.top()}, {opening.center().x(), opening.bottom()}, withAlpha(kGold, 0.6), 1);
@@ -55,8 +58,11 @@ void storey(Canvas& c, const QRectF& box, int bays, bool walled = true) {
     }
   }
   const double column = std::max(3.0, c.w * 0.022);
-  for (int i = 0; i <= bays; ++i) c.shape(rounded({box.left() + i * bay - column / 2, box.top(), column, box.height()}, 0), kRed, shade(kRed, 0.7), 1);
-  c.shape(rounded({box.left() - 3, box.top(), box.width() + 6, box.height() * 0.18}, 0), shade(kJade, 0.45), shade(kGold, 0.3), 1);
+  for (int i = 0; i <= bays; ++i)
+    c.shape(rounded({box.left() + i * bay - column / 2, box.top(), column, box.height()}, 0), kRed, shade(kRed, 0.7),
+            1);
+  c.shape(rounded({box.left() - 3, box.top(), box.width() + 6, box.height() * 0.18}, 0), shade(kJade, 0.45),
+          shade(kGold, 0.3), 1);
 }
 
 void lanterns(Canvas& c, double width, double top) {
@@ -141,7 +147,8 @@ void building(Canvas& c) {
   if (!paint) throw ContentError(c.art.where, "unknown roof `" + c.art.option("roof") + "`");
   const QColor tiles = c.color(c.dice.pick(kTiles));
   c.glow({c.w / 2, c.h * 0.94}, c.w * 0.5, c.h * 0.06, withAlpha(kInk, 0.5));
-  leafyTree(c, {c.w * (c.dice.below(2) ? 0.17 : 0.83), c.h * 0.9}, c.side() * 0.36, c.dice.below(2) ? QColor(0xeb9fae) : QColor(0x5c9455));
+  leafyTree(c, {c.w * (c.dice.below(2) ? 0.17 : 0.83), c.h * 0.9}, c.side() * 0.36,
+            c.dice.below(2) ? QColor(0xeb9fae) : QColor(0x5c9455));
   const double boardAt = paint(c, tiles);
   c.grain();
   if (c.art.caption.isEmpty()) return;

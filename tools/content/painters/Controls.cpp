@@ -73,8 +73,10 @@ void help(Canvas& c) {
 
 void arrow(Canvas& c) {
   const QColor color = press(c, c.color(QColor(0xd9982f)));
-  const QTransform place = QTransform().translate(c.w / 2, c.h / 2).scale(c.w / 2 - 4, c.h / 2 - 4).rotate(c.direction(0));
-  lacquer(c, place.map(polygon({{0.9, 0}, {-0.8, -0.95}, {-0.4, 0}, {-0.8, 0.95}})), color, std::clamp(c.side() / 26, 1.0, 2.0));
+  const QTransform place =
+      QTransform().translate(c.w / 2, c.h / 2).scale(c.w / 2 - 4, c.h / 2 - 4).rotate(c.direction(0));
+  lacquer(c, place.map(polygon({{0.9, 0}, {-0.8, -0.95}, {-0.4, 0}, {-0.8, 0.95}})), color,
+          std::clamp(c.side() / 26, 1.0, 2.0));
 }
 
 void tab(Canvas& c) {
@@ -82,7 +84,9 @@ void tab(Canvas& c) {
   const QRectF body = c.box().adjusted(2, chosen ? 2 : 5, -2, 12);
   lacquer(c, rounded(body, 11), chosen ? c.color(kRed) : light(kWood, 0.08), chosen ? 2 : 1.2);
   c.letter(c.art.caption, {8, body.top() + 3, c.w - 16, c.h - body.top() - 5},
-           {.color = chosen ? kCream : shade(kPaper, 0.1), .size = c.art.number("size", 24), .vertical = c.art.has("vertical")});
+           {.color = chosen ? kCream : shade(kPaper, 0.1),
+            .size = c.art.number("size", 24),
+            .vertical = c.art.has("vertical")});
 }
 
 void check(Canvas& c) {
@@ -105,19 +109,32 @@ void dot(Canvas& c) {
 void bar(Canvas& c) {
   const QColor color = c.color(QColor(0x4fae62));
   const QPointF across = c.w >= c.h ? QPointF(0, c.h) : QPointF(c.w, 0);
-  c.fillPath(rounded(c.box(), std::min(c.side() / 2, 6.0)), gradient({}, across, {{0, light(color, 0.2)}, {0.25, light(color, 0.5)}, {0.55, color}, {1, shade(color, 0.35)}}));
+  c.fillPath(rounded(c.box(), std::min(c.side() / 2, 6.0)),
+             gradient({}, across,
+                      {{0, light(color, 0.2)}, {0.25, light(color, 0.5)}, {0.55, color}, {1, shade(color, 0.35)}}));
 }
 
 void track(Canvas& c) {
-  c.shape(rounded(inset(c.box(), 0.8), std::min(c.side() / 2, 8.0)), withAlpha(c.color(kInk), 0.9), shade(kGold, 0.25), 1.5);
+  c.shape(rounded(inset(c.box(), 0.8), std::min(c.side() / 2, 8.0)), withAlpha(c.color(kInk), 0.9), shade(kGold, 0.25),
+          1.5);
 }
 
 void knob(Canvas& c) { lacquer(c, rounded(inset(c.box(), 2), c.side()), press(c, c.color(kJade)), 1.3); }
 
-const Family kFamily(1, {{"button", {120, 52}, button}, {"round", {64, 64}, roundButton}, {"close", {56, 56}, close}, {"back", {72, 72}, back},
-                         {"plus", {44, 44}, plus}, {"minus", {44, 44}, minus}, {"help", {56, 56}, help}, {"arrow", {44, 56}, arrow},
-                         {"tab", {130, 50}, tab}, {"check", {40, 40}, check}, {"dot", {16, 16}, dot}, {"bar", {200, 16}, bar},
-                         {"track", {204, 20}, track}, {"knob", {28, 28}, knob}});
+const Family kFamily(1, {{"button", {120, 52}, button},
+                         {"round", {64, 64}, roundButton},
+                         {"close", {56, 56}, close},
+                         {"back", {72, 72}, back},
+                         {"plus", {44, 44}, plus},
+                         {"minus", {44, 44}, minus},
+                         {"help", {56, 56}, help},
+                         {"arrow", {44, 56}, arrow},
+                         {"tab", {130, 50}, tab},
+                         {"check", {40, 40}, check},
+                         {"dot", {16, 16}, dot},
+                         {"bar", {200, 16}, bar},
+                         {"track", {204, 20}, track},
+                         {"knob", {28, 28}, knob}});
 
 }  // namespace
 }  // namespace content

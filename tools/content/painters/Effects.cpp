@@ -59,7 +59,8 @@ void burst(Canvas& c) {
   for (int i = 0; i < 22; ++i) {
     const double angle = c.dice.between(0, kTurn);
     const double reach = c.dice.between(28, 49) * std::sqrt(t);
-    c.fillPath(brushStroke(polar(angle, reach * t * 0.8), polar(angle, reach * 0.7), polar(angle, reach), 3), light(color, c.dice.between(0.1, 0.9)));
+    c.fillPath(brushStroke(polar(angle, reach * t * 0.8), polar(angle, reach * 0.7), polar(angle, reach), 3),
+               light(color, c.dice.between(0.1, 0.9)));
   }
   twinkle(c, {}, 34 * (1 - t), kCream);
   c.restore();
@@ -102,7 +103,8 @@ void slash(Canvas& c) {
     c.rotate(c.dice.between(40, 80));
     c.setOpacity(swell(age));
     const QPointF end(-44 + 88 * std::min(1.0, age * 2.5), 8);
-    for (const double width : {18.0, 11.0}) c.fillPath(brushStroke({-44, 8}, {(end.x() - 44) / 2, -22}, end, width), withAlpha(color, 0.5));
+    for (const double width : {18.0, 11.0})
+      c.fillPath(brushStroke({-44, 8}, {(end.x() - 44) / 2, -22}, end, width), withAlpha(color, 0.5));
     c.fillPath(brushStroke({-44, 8}, {(end.x() - 44) / 2, -22}, end, 5), Qt::white);
   }
 }
@@ -114,9 +116,11 @@ void flame(Canvas& c) {
   for (int i = 0; i < 36; ++i) {
     const double age = fraction(c.time + c.dice.next());
     const double heat = i / 36.0;
-    const QPointF at(c.dice.between(-26, 26) * (1 - age * 0.6) * (1.1 - heat * 0.6), 44 - age * 52 * (1.1 - heat * 0.5));
+    const QPointF at(c.dice.between(-26, 26) * (1 - age * 0.6) * (1.1 - heat * 0.6),
+                     44 - age * 52 * (1.1 - heat * 0.5));
     const double tall = 34 * swell(age * 0.8 + 0.2);
-    c.fillPath(brushStroke(at, at + QPointF(c.dice.between(-6, 6), -tall * 0.25), at - QPointF(0, tall), tall * 0.5), withAlpha(mix(color, QColor(0xfff2a0), heat), 0.7));
+    c.fillPath(brushStroke(at, at + QPointF(c.dice.between(-6, 6), -tall * 0.25), at - QPointF(0, tall), tall * 0.5),
+               withAlpha(mix(color, QColor(0xfff2a0), heat), 0.7));
   }
 }
 
@@ -125,7 +129,8 @@ void smoke(Canvas& c) {
   for (int i = 0; i < 16; ++i) {
     const double age = fraction(c.time + i / 16.0);
     const double size = 12 + 16 * age;
-    c.glow({c.dice.between(-20, 20) * age, 36 - 56 * age}, size, size, withAlpha(c.color(QColor(0xe8e4da)), 0.6 * swell(age)));
+    c.glow({c.dice.between(-20, 20) * age, 36 - 56 * age}, size, size,
+           withAlpha(c.color(QColor(0xe8e4da)), 0.6 * swell(age)));
   }
 }
 
@@ -137,7 +142,8 @@ void swirl(Canvas& c) {
   for (int i = 0; i < kArms; ++i) {
     const double angle = (i + c.time) * kTurn / kArms;
     for (const double width : {11.0, 4.0}) {
-      c.fillPath(brushStroke(polar(angle, 8), polar(angle - 0.6, 46), polar(angle - 1.7, 44), width), withAlpha(light(color, 1 - width / 12), 0.75));
+      c.fillPath(brushStroke(polar(angle, 8), polar(angle - 0.6, 46), polar(angle - 1.7, 44), width),
+                 withAlpha(light(color, 1 - width / 12), 0.75));
     }
   }
 }
@@ -148,11 +154,14 @@ void petals(Canvas& c) {
     const double age = fraction(c.time + c.dice.next());
     const QPointF at(c.w * c.dice.between(0.12, 0.88) + std::sin(age * 7 + i) * size, c.h * age);
     const QPointF half = polar(age * 9 + i, size);
-    c.fillPath(brushStroke(at - half, at, at + half, size), withAlpha(light(c.color(QColor(0xf08fa8)), c.dice.next() * 0.5), swell(age) * 2));
+    c.fillPath(brushStroke(at - half, at, at + half, size),
+               withAlpha(light(c.color(QColor(0xf08fa8)), c.dice.next() * 0.5), swell(age) * 2));
   }
 }
 
-void particle(Canvas& c) { twinkle(c, c.centre(), c.side() * (0.42 + 0.08 * std::cos(c.time * kTurn)), c.color(kLight)); }
+void particle(Canvas& c) {
+  twinkle(c, c.centre(), c.side() * (0.42 + 0.08 * std::cos(c.time * kTurn)), c.color(kLight));
+}
 
 // A skill's effect archive. The game shows the frames at twice their size.
 Files skill(const Art& art) {
@@ -167,16 +176,29 @@ Files skill(const Art& art) {
                     {"seed", QString::number(art.seed())},
                     {"color", art.option("color", kColors[art.seed() % std::size(kColors)])}};
   const Atlas atlas = packAtlas(paintRegions(frames));
-  const QString origins = QString("<Origins><Origin left=\"%1\" top=\"%2\"/></Origins>").arg(-art.size.width()).arg(-art.size.height() - kRiseAboveGround);
+  const QString origins = QString("<Origins><Origin left=\"%1\" top=\"%2\"/></Origins>")
+                              .arg(-art.size.width())
+                              .arg(-art.size.height() - kRiseAboveGround);
   const QString id = art.baseName();
-  return {{art.name, encodeArchive({{id + ".png", encodePng(atlas.sheet)}, {id + ".xml", atlas.xml}, {id + "_origins.xml", origins.toUtf8()}})}};
+  return {{art.name, encodeArchive({{id + ".png", encodePng(atlas.sheet)},
+                                    {id + ".xml", atlas.xml},
+                                    {id + "_origins.xml", origins.toUtf8()}})}};
 }
 
 constexpr QSize kUsual{120, 120};
-const Family kFamily(1, {{"glow", kUsual, glow}, {"sparkle", kUsual, sparkle}, {"burst", kUsual, burst}, {"ring", kUsual, ring},
-                         {"halo", kUsual, halo}, {"rays", kUsual, rays}, {"slash", kUsual, slash}, {"flame", kUsual, flame},
-                         {"smoke", kUsual, smoke}, {"swirl", kUsual, swirl}, {"petals", kUsual, petals},
-                         {"particle", {24, 24}, particle}, {"skill", {160, 160}, {}, skill}});
+const Family kFamily(1, {{"glow", kUsual, glow},
+                         {"sparkle", kUsual, sparkle},
+                         {"burst", kUsual, burst},
+                         {"ring", kUsual, ring},
+                         {"halo", kUsual, halo},
+                         {"rays", kUsual, rays},
+                         {"slash", kUsual, slash},
+                         {"flame", kUsual, flame},
+                         {"smoke", kUsual, smoke},
+                         {"swirl", kUsual, swirl},
+                         {"petals", kUsual, petals},
+                         {"particle", {24, 24}, particle},
+                         {"skill", {160, 160}, {}, skill}});
 
 }  // namespace
 }  // namespace content

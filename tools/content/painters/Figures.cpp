@@ -22,8 +22,9 @@ struct Pose {
 
 Pose between(const Pose& a, const Pose& b, double t) {
   const auto blend = [&](auto member) { return a.*member + (b.*member - a.*member) * t; };
-  return {blend(&Pose::hip), blend(&Pose::lean), blend(&Pose::weaponHand), blend(&Pose::freeHand), blend(&Pose::frontFoot),
-          blend(&Pose::backFoot), blend(&Pose::weaponAngle), blend(&Pose::wind), blend(&Pose::fall)};
+  return {blend(&Pose::hip),         blend(&Pose::lean),      blend(&Pose::weaponHand),
+          blend(&Pose::freeHand),    blend(&Pose::frontFoot), blend(&Pose::backFoot),
+          blend(&Pose::weaponAngle), blend(&Pose::wind),      blend(&Pose::fall)};
 }
 
 const Pose kStand;
@@ -117,9 +118,20 @@ void arm(Canvas& c, const Person& person, QPointF shoulder, QPointF hand, const 
 void robe(Canvas& c, const Person& person, const Pose& pose) {
   const double hem = person.woman ? 54 : 38;
   const double blow = pose.wind * 14;
-  const QBrush cloth = gradient({-24, 0}, {24, 0}, {{0, shade(person.robe, 0.22)}, {0.6, person.robe}, {1, light(person.robe, 0.15)}});
+  const QBrush cloth =
+      gradient({-24, 0}, {24, 0}, {{0, shade(person.robe, 0.22)}, {0.6, person.robe}, {1, light(person.robe, 0.15)}});
   c.shape(brushStroke({-14, -8}, {-36, -6}, {-40 - blow * 2, 30 - blow * 2}, 9), person.sash, kInk, 1.2);
-  const QPainterPath skirt = blob({{-17, -8}, {-17, -8}, {17, -8}, {17, -8}, {26, 14}, {32 - blow / 2, hem}, {32 - blow / 2, hem}, {0, hem + 8}, {-34 - blow, hem - blow / 2}, {-34 - blow, hem - blow / 2}, {-25, 12}});
+  const QPainterPath skirt = blob({{-17, -8},
+                                   {-17, -8},
+                                   {17, -8},
+                                   {17, -8},
+                                   {26, 14},
+                                   {32 - blow / 2, hem},
+                                   {32 - blow / 2, hem},
+                                   {0, hem + 8},
+                                   {-34 - blow, hem - blow / 2},
+                                   {-34 - blow, hem - blow / 2},
+                                   {-25, 12}});
   c.shape(skirt, cloth, kInk, 1.6);
   c.shape(polygon({{0, -4}, {10, -4}, {15 - blow / 2, hem + 3}, {1 - blow / 2, hem + 4}}), person.trim, kInk, 1);
   c.fillPath(brushStroke({-10, 2}, {-14, 16}, {-18 - blow, hem}, 2), withAlpha(kInk, 0.4));
@@ -168,7 +180,8 @@ constexpr double kBattleGround = 356;
 
 void figure(Canvas& c) {
   const QString name = c.art.option("pose", "idle");
-  const Action* action = std::find_if(std::begin(kActions), std::end(kActions), [&](const Action& a) { return a.name == name; });
+  const Action* action =
+      std::find_if(std::begin(kActions), std::end(kActions), [&](const Action& a) { return a.name == name; });
   if (action == std::end(kActions)) throw ContentError(c.art.where, "unknown pose `" + name + "`");
   const bool inBattle = c.art.size == kBattleFrame;
   const double scale = inBattle ? 1 : std::min(c.h / 232, c.w / 190);
@@ -186,7 +199,8 @@ Files fighter(const Art& art) {
     Art sequence = art;
     sequence.kind = "figure";
     sequence.name = action.name + '/';
-    sequence.options.insert({{"pose", action.name}, {"frames", QString::number(action.frames)}, {"seed", QString::number(art.seed())}});
+    sequence.options.insert(
+        {{"pose", action.name}, {"frames", QString::number(action.frames)}, {"seed", QString::number(art.seed())}});
     for (Region& frame : paintRegions(sequence)) pages[action.loops].push_back(std::move(frame));
     if (action.face == Face::Fierce) hitFrames += QString("<%1>%2</%1>").arg(action.name).arg(action.frames / 2);
   }

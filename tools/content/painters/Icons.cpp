@@ -13,23 +13,76 @@ struct Meaning {
 };
 // Things come before qualities, so that a "Tiger Sword" is a sword.
 const Meaning kMeanings[] = {
-    {"sword|blade|sabre|saber|dagger|weapon", "🗡"}, {"spear|halberd|lance|trident", "🔱"}, {"bow|arrow|archer", "🏹"}, {"axe", "🪓"},
-    {"staff|bamboo|cudgel|flute", "🎋"}, {"hammer|forge|smith", "🔨"}, {"robe|vest|armou?r|coat|tunic|garb|cloak|silk", "👘"},
-    {"boot|shoe|sandal|greave", "🥾"}, {"helm|crown|hat\\b|cap\\b|circlet", "👑"}, {"ring|band\\b", "💍"}, {"belt|sash", "🎗"},
-    {"pendant|amulet|bead|necklace|charm|talisman", "📿"}, {"glove|gauntlet|bracer", "🧤"}, {"shield|guard|defen|ward", "🛡"},
-    {"fragment|shard|piece", "🧩"}, {"scroll|page|letter|deed|blueprint|recipe", "📜"}, {"book|manual|sutra|canon|classic|tome", "📖"},
-    {"pill|elixir|potion|tonic|medicine|salve", "🏺"}, {"herb|ginseng|root|grass|leaf", "🌿"}, {"wine|drink|inn\\b|tavern", "🍶"}, {"tea\\b", "🍵"},
-    {"bun\\b|dumpling|food|meal|feed|stamina", "🥟"}, {"peach|fruit", "🍑"}, {"chest|box|gift|casket|reward|award", "🎁"}, {"key", "🗝"},
-    {"bag|pack|pouch|purse", "🎒"}, {"token|ticket|voucher|pass\\b|card|order|tally", "🎫"}, {"gem|jade|crystal|ruby|diamond|sapphire", "💎"},
-    {"stone|ore\\b|rock|iron", "🪨"}, {"silver|coin", "🪙"}, {"gold|ingot|money|top", "💰"}, {"soul|spirit|pearl|orb", "🔮"}, {"egg", "🥚"},
-    {"mail", "✉"}, {"chat|talk", "💬"}, {"friend|alliance|guild", "🤝"}, {"shop|market|store|lantern", "🏮"}, {"rank|arena|trophy|achieve|honou?r", "🏆"},
-    {"setting|system", "⚙"}, {"map|story|journey|world", "🗺"}, {"task|quest|daily|sign", "📋"}, {"formation|flag|banner", "🚩"},
-    {"disciple|hero|team|recruit", "🥋"}, {"pet\\b|pets", "🐾"}, {"dice", "🎲"}, {"boat|ship|voyage", "⛵"}, {"fish", "🐟"}, {"horse", "🐎"},
-    {"dragon", "🐉"}, {"tiger", "🐅"}, {"crane|feather|wing|swallow", "🪶"}, {"snake|serpent|poison|venom", "🐍"}, {"fire|flame|burn|blaz|ember", "🔥"},
-    {"ice\\b|frost|snow|cold|freez", "❄"}, {"thunder|lightning|storm|energy", "⚡"}, {"wind|gale|whirl|speed|swift", "🌪"},
-    {"water|wave|river|tide|rain", "🌊"}, {"cloud|mist", "☁"}, {"moon|night|shadow", "🌙"}, {"sun\\b|dawn", "☀"}, {"star|exp", "🌟"},
-    {"mountain|peak|earth", "⛰"}, {"flower|blossom|lotus|plum", "🌸"}, {"heal|heart|life|health|blood", "❤"}, {"stun|dizz|daze", "💫"},
-    {"palm|hand|finger", "🖐"}, {"fist|punch|strike|strength", "👊"}, {"kick|step", "🦶"}, {"attack|battle|fight|slash|cut", "⚔"}, {"inner|breath|qi\\b|mind", "☯"},
+    {"sword|blade|sabre|saber|dagger|weapon", "🗡"},
+    {"spear|halberd|lance|trident", "🔱"},
+    {"bow|arrow|archer", "🏹"},
+    {"axe", "🪓"},
+    {"staff|bamboo|cudgel|flute", "🎋"},
+    {"hammer|forge|smith", "🔨"},
+    {"robe|vest|armou?r|coat|tunic|garb|cloak|silk", "👘"},
+    {"boot|shoe|sandal|greave", "🥾"},
+    {"helm|crown|hat\\b|cap\\b|circlet", "👑"},
+    {"ring|band\\b", "💍"},
+    {"belt|sash", "🎗"},
+    {"pendant|amulet|bead|necklace|charm|talisman", "📿"},
+    {"glove|gauntlet|bracer", "🧤"},
+    {"shield|guard|defen|ward", "🛡"},
+    {"fragment|shard|piece", "🧩"},
+    {"scroll|page|letter|deed|blueprint|recipe", "📜"},
+    {"book|manual|sutra|canon|classic|tome", "📖"},
+    {"pill|elixir|potion|tonic|medicine|salve", "🏺"},
+    {"herb|ginseng|root|grass|leaf", "🌿"},
+    {"wine|drink|inn\\b|tavern", "🍶"},
+    {"tea\\b", "🍵"},
+    {"bun\\b|dumpling|food|meal|feed|stamina", "🥟"},
+    {"peach|fruit", "🍑"},
+    {"chest|box|gift|casket|reward|award", "🎁"},
+    {"key", "🗝"},
+    {"bag|pack|pouch|purse", "🎒"},
+    {"token|ticket|voucher|pass\\b|card|order|tally", "🎫"},
+    {"gem|jade|crystal|ruby|diamond|sapphire", "💎"},
+    {"stone|ore\\b|rock|iron", "🪨"},
+    {"silver|coin", "🪙"},
+    {"gold|ingot|money|top", "💰"},
+    {"soul|spirit|pearl|orb", "🔮"},
+    {"egg", "🥚"},
+    {"mail", "✉"},
+    {"chat|talk", "💬"},
+    {"friend|alliance|guild", "🤝"},
+    {"shop|market|store|lantern", "🏮"},
+    {"rank|arena|trophy|achieve|honou?r", "🏆"},
+    {"setting|system", "⚙"},
+    {"map|story|journey|world", "🗺"},
+    {"task|quest|daily|sign", "📋"},
+    {"formation|flag|banner", "🚩"},
+    {"disciple|hero|team|recruit", "🥋"},
+    {"pet\\b|pets", "🐾"},
+    {"dice", "🎲"},
+    {"boat|ship|voyage", "⛵"},
+    {"fish", "🐟"},
+    {"horse", "🐎"},
+    {"dragon", "🐉"},
+    {"tiger", "🐅"},
+    {"crane|feather|wing|swallow", "🪶"},
+    {"snake|serpent|poison|venom", "🐍"},
+    {"fire|flame|burn|blaz|ember", "🔥"},
+    {"ice\\b|frost|snow|cold|freez", "❄"},
+    {"thunder|lightning|storm|energy", "⚡"},
+    {"wind|gale|whirl|speed|swift", "🌪"},
+    {"water|wave|river|tide|rain", "🌊"},
+    {"cloud|mist", "☁"},
+    {"moon|night|shadow", "🌙"},
+    {"sun\\b|dawn", "☀"},
+    {"star|exp", "🌟"},
+    {"mountain|peak|earth", "⛰"},
+    {"flower|blossom|lotus|plum", "🌸"},
+    {"heal|heart|life|health|blood", "❤"},
+    {"stun|dizz|daze", "💫"},
+    {"palm|hand|finger", "🖐"},
+    {"fist|punch|strike|strength", "👊"},
+    {"kick|step", "🦶"},
+    {"attack|battle|fight|slash|cut", "⚔"},
+    {"inner|breath|qi\\b|mind", "☯"},
 };
 
 QString symbolOf(Canvas& c) {
@@ -87,18 +140,25 @@ void medal(Canvas& c) {
 void star(Canvas& c) {
   const QColor color = c.color(QColor(0xf7c531));
   c.useUnitSquare();
-  c.shape(starShape({0, 4}, 48, 24, 5), downward({0, -45, 1, 90}, light(color, 0.6), shade(color, 0.15)), shade(color, 0.7), 5);
+  c.shape(starShape({0, 4}, 48, 24, 5), downward({0, -45, 1, 90}, light(color, 0.6), shade(color, 0.15)),
+          shade(color, 0.7), 5);
 }
 
 void tick(Canvas& c) {
   c.useUnitSquare();
-  c.shape(polygon({{-44, 4}, {-28, -10}, {-10, 12}, {34, -42}, {46, -32}, {-8, 42}}), light(c.color(QColor(0x3fa648)), 0.1), kInk, 5);
+  c.shape(polygon({{-44, 4}, {-28, -10}, {-10, 12}, {34, -42}, {46, -32}, {-8, 42}}),
+          light(c.color(QColor(0x3fa648)), 0.1), kInk, 5);
 }
 
 void pointer(Canvas& c) {
   const double bob = std::sin(c.time * kTurn) * 0.08;
-  const QTransform place = QTransform().translate(c.w / 2, c.h / 2).scale(c.w / 2 - 3, c.h / 2 - 3).rotate(c.direction(90)).translate(bob, 0);
-  lacquer(c, place.map(polygon({{0.9, 0}, {0, -0.9}, {0, -0.4}, {-0.9, -0.4}, {-0.9, 0.4}, {0, 0.4}, {0, 0.9}})), c.color(QColor(0xe8952c)), 1.5);
+  const QTransform place = QTransform()
+                               .translate(c.w / 2, c.h / 2)
+                               .scale(c.w / 2 - 3, c.h / 2 - 3)
+                               .rotate(c.direction(90))
+                               .translate(bob, 0);
+  lacquer(c, place.map(polygon({{0.9, 0}, {0, -0.9}, {0, -0.4}, {-0.9, -0.4}, {-0.9, 0.4}, {0, 0.4}, {0, 0.9}})),
+          c.color(QColor(0xe8952c)), 1.5);
 }
 
 // A wheel marked with the eight trigrams.
@@ -109,7 +169,8 @@ void disc(Canvas& c) {
   for (int trigram = 0; trigram < 8; ++trigram, c.rotate(45)) {
     for (int row = 0; row < 3; ++row) {
       const double gap = trigram >> row & 1 ? 1.8 : 0;
-      for (const double side : {-1.0, 1.0}) c.line({side * gap, 32.0 + row * 4}, {side * 7, 32.0 + row * 4}, kGold, 1.8);
+      for (const double side : {-1.0, 1.0})
+        c.line({side * gap, 32.0 + row * 4}, {side * 7, 32.0 + row * 4}, kGold, 1.8);
     }
   }
   c.letter(c.art.caption, {-21, -16, 42, 32}, {.color = kInk, .outline = Qt::transparent});
@@ -119,9 +180,15 @@ auto fixedSymbol(const char* symbol) {
   return [symbol](Canvas& c) { c.symbol(symbol, inset(c.box(), 2 + c.side() * 0.03)); };
 }
 
-const Family kFamily(1, {{"icon", {81, 81}, icon}, {"symbol", {36, 36}, bareSymbol}, {"medal", {84, 90}, medal}, {"star", {28, 28}, star},
-                         {"lock", {40, 40}, fixedSymbol("🔒")}, {"hand", {72, 72}, fixedSymbol("👆")}, {"tick", {40, 40}, tick},
-                         {"pointer", {56, 64}, pointer}, {"disc", {200, 200}, disc}});
+const Family kFamily(1, {{"icon", {81, 81}, icon},
+                         {"symbol", {36, 36}, bareSymbol},
+                         {"medal", {84, 90}, medal},
+                         {"star", {28, 28}, star},
+                         {"lock", {40, 40}, fixedSymbol("🔒")},
+                         {"hand", {72, 72}, fixedSymbol("👆")},
+                         {"tick", {40, 40}, tick},
+                         {"pointer", {56, 64}, pointer},
+                         {"disc", {200, 200}, disc}});
 
 }  // namespace
 }  // namespace content

@@ -12,8 +12,10 @@ void title(Canvas& c) {
   QPainterPath path = rounded(plate.adjusted(tip * 0.7, 0, -tip * 0.7, 0), tip * 0.5);
   path = path.united(rounded({plate.left(), y - plate.height() * 0.26, plate.width(), plate.height() * 0.52}, tip));
   lacquer(c, path, c.color(shade(kRed, 0.3)), std::clamp(c.h / 24, 1.0, 2.4));
-  for (const double x : {plate.left() + tip * 0.55, plate.right() - tip * 0.55}) c.fillPath(starShape({x, y}, tip * 0.26, tip * 0.12, 4), kGold);
-  c.letter(c.art.caption, plate.adjusted(tip * 1.1, c.h * 0.1, -tip * 1.1, -c.h * 0.1), {.color = light(kGold, 0.6), .size = c.art.number("size", 44)});
+  for (const double x : {plate.left() + tip * 0.55, plate.right() - tip * 0.55})
+    c.fillPath(starShape({x, y}, tip * 0.26, tip * 0.12, 4), kGold);
+  c.letter(c.art.caption, plate.adjusted(tip * 1.1, c.h * 0.1, -tip * 1.1, -c.h * 0.1),
+           {.color = light(kGold, 0.6), .size = c.art.number("size", 44)});
 }
 
 void label(Canvas& c) {
@@ -23,7 +25,9 @@ void label(Canvas& c) {
            {.color = color,
             .outline = qGray(color.rgb()) < 95 ? withAlpha(kCream, 0.8) : kInk,
             .size = c.art.number("size", 200),
-            .align = align == "left" ? Qt::AlignLeft : align == "right" ? Qt::AlignRight : Qt::AlignHCenter,
+            .align = align == "left"    ? Qt::AlignLeft
+                     : align == "right" ? Qt::AlignRight
+                                        : Qt::AlignHCenter,
             .vertical = c.art.has("vertical")});
 }
 
@@ -46,7 +50,8 @@ void logo(Canvas& c) {
   for (int i = 0; i < 60; ++i) {  // One sweep of a dry brush.
     const double y = c.dice.between(-0.22, 0.22);
     c.fillPath(brushStroke({c.w * c.dice.between(0, 0.14), c.h * (0.6 + y)}, {c.w / 2, c.h * (0.42 + y * 1.5)},
-                           {c.w * c.dice.between(0.8, 1), c.h * (0.46 + y)}, c.h * c.dice.between(0.02, 0.12)), withAlpha(kInk, 0.6));
+                           {c.w * c.dice.between(0.8, 1), c.h * (0.46 + y)}, c.h * c.dice.between(0.02, 0.12)),
+               withAlpha(kInk, 0.6));
   }
   const double side = c.side() * 0.26;
   stamp(c, {c.w * 0.96 - side, c.h * 0.92 - side, side, side}, "武", kRed);
@@ -61,7 +66,14 @@ void badge(Canvas& c) {
 void ribbon(Canvas& c) {
   const QRectF b = inset(c.box(), 2.5);
   const double notch = std::min(b.height() * 0.35, b.width() * 0.1);
-  lacquer(c, polygon({b.topLeft(), b.topRight(), {b.right() - notch, c.h / 2}, b.bottomRight(), b.bottomLeft(), {b.left() + notch, c.h / 2}}), c.color(kRed), 1.3);
+  lacquer(c,
+          polygon({b.topLeft(),
+                   b.topRight(),
+                   {b.right() - notch, c.h / 2},
+                   b.bottomRight(),
+                   b.bottomLeft(),
+                   {b.left() + notch, c.h / 2}}),
+          c.color(kRed), 1.3);
   c.letter(c.art.caption, b.adjusted(notch + 3, c.h * 0.08, -notch - 3, -c.h * 0.08));
 }
 
@@ -69,7 +81,10 @@ void banner(Canvas& c) {
   const QRectF b = c.box().adjusted(c.w * 0.12, 5, -c.w * 0.12, -4);
   const double point = std::min(b.width() * 0.4, b.height() * 0.2);
   const QPointF sway(std::sin(c.time * kTurn) * c.w * 0.07, 0);
-  lacquer(c, polygon({b.topLeft(), b.topRight(), b.bottomRight() - QPointF(0, point) + sway, QPointF(c.w / 2, b.bottom()) + sway, b.bottomLeft() - QPointF(0, point) + sway}), c.color(kRed), 1.3);
+  lacquer(c,
+          polygon({b.topLeft(), b.topRight(), b.bottomRight() - QPointF(0, point) + sway,
+                   QPointF(c.w / 2, b.bottom()) + sway, b.bottomLeft() - QPointF(0, point) + sway}),
+          c.color(kRed), 1.3);
   c.shape(rounded({1, 2, c.w - 2, 5}, 2), kWood, kInk, 1);
   const bool spelledDown = c.art.has("vertical") || (c.h > c.w * 2 && !c.art.caption.contains(' '));
   c.letter(c.art.caption, b.adjusted(3, 6, -3, -point), {.vertical = spelledDown});
@@ -88,8 +103,14 @@ void digits(Canvas& c) {
   }
 }
 
-const Family kFamily(1, {{"title", {260, 56}, title}, {"label", {160, 32}, label}, {"logo", {420, 200}, logo}, {"seal", {72, 72}, seal},
-                         {"badge", {32, 32}, badge}, {"ribbon", {200, 40}, ribbon}, {"banner", {50, 140}, banner}, {"digits", {22, 30}, digits}});
+const Family kFamily(1, {{"title", {260, 56}, title},
+                         {"label", {160, 32}, label},
+                         {"logo", {420, 200}, logo},
+                         {"seal", {72, 72}, seal},
+                         {"badge", {32, 32}, badge},
+                         {"ribbon", {200, 40}, ribbon},
+                         {"banner", {50, 140}, banner},
+                         {"digits", {22, 30}, digits}});
 
 }  // namespace
 }  // namespace content

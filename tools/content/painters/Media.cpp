@@ -15,9 +15,11 @@ namespace {
 // The caption is the name that the font is exported under.
 Files font(const Art& art) {
   const QString fileName = "LXGWWenKai-Regular.ttf";
-  for (const QString& folder : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "fonts", QStandardPaths::LocateDirectory)) {
+  for (const QString& folder :
+       QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "fonts", QStandardPaths::LocateDirectory)) {
     QDirIterator found(folder, {fileName}, QDir::Files, QDirIterator::Subdirectories);
-    if (found.hasNext()) return {{assetKey(art.name) + ".swf", encodeFontMovie(art.caption, kBrushFamily, readFile(found.next()))}};
+    if (found.hasNext())
+      return {{assetKey(art.name) + ".swf", encodeFontMovie(art.caption, kBrushFamily, readFile(found.next()))}};
   }
   throw ContentError(art.where, fileName + " is not installed");
 }
@@ -33,7 +35,8 @@ Files video(const Art& art) {
   const QString seconds = QString::number(art.number("seconds", 3));
   const QString pan = QString("crop=%1:%2:(iw-ow)*t/%3:0").arg(art.size.width()).arg(art.size.height()).arg(seconds);
   if (!paintPicture(scene).save(still) ||
-      QProcess::execute("ffmpeg", {"-v", "error", "-nostdin", "-loop", "1", "-i", still, "-t", seconds, "-vf", pan, "-pix_fmt", "yuv420p", output}) != 0) {
+      QProcess::execute("ffmpeg", {"-v", "error", "-nostdin", "-loop", "1", "-i", still, "-t", seconds, "-vf", pan,
+                                   "-pix_fmt", "yuv420p", output}) != 0) {
     throw ContentError(art.where, "ffmpeg could not write the video");
   }
   return {{art.name, readFile(output)}};

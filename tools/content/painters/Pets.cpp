@@ -15,8 +15,8 @@ struct Breed {
   double tail;
   bool striped = false;
 };
-const Breed kBreeds[] = {{"fox", 0xe0803a, 0x5a3424, 26, 30},    {"tiger", 0xeaa83c, 0x4a3020, 13, 11, true},
-                         {"hare", 0xf1ebe0, 0xe8a8a8, 42, 0},    {"wolf", 0x8792a3, 0x4a5262, 22, 22},
+const Breed kBreeds[] = {{"fox", 0xe0803a, 0x5a3424, 26, 30},        {"tiger", 0xeaa83c, 0x4a3020, 13, 11, true},
+                         {"hare", 0xf1ebe0, 0xe8a8a8, 42, 0},        {"wolf", 0x8792a3, 0x4a5262, 22, 22},
                          {"lion", 0x62b09a, 0xe3b655, 15, 26, true}, {"bear", 0x8a5c3c, 0x4a3020, 11, 0}};
 
 const Breed& breedOf(const Art& art) {
@@ -28,7 +28,9 @@ const Breed& breedOf(const Art& art) {
 
 void petHead(Canvas& c, const Breed& breed, const QColor& fur) {
   for (const double x : {-15.0, 13.0}) {
-    c.shape(blob({{x - 13, -8}, {x * 1.4 - 6, -24 - breed.earLength}, {x * 1.4 + 4, -24 - breed.earLength}, {x + 13, -8}}), breed.ears, kInk, 1.8);
+    c.shape(
+        blob({{x - 13, -8}, {x * 1.4 - 6, -24 - breed.earLength}, {x * 1.4 + 4, -24 - breed.earLength}, {x + 13, -8}}),
+        breed.ears, kInk, 1.8);
   }
   c.shape(oval({}, 30, 25), downward({0, -25, 1, 50}, light(fur, 0.15), fur), kInk, 1.8);
   c.fillPath(oval({9, 11}, 17, 11), light(fur, 0.8));
@@ -56,8 +58,11 @@ void pet(Canvas& c) {
     c.line({x, 8}, foot, kInk, 16);
     c.line({x, 8}, foot, color, 12.5);
   };
-  if (breed.tail > 0) c.shape(brushStroke({-28, 2}, {-68, 0}, {-66 + beat * 6, -50}, breed.tail), downward({0, -50, 1, 30}, kCream, fur), kInk, 1.8);
-  else c.shape(circle({-42, -8 + beat}, 9), light(fur, 0.4), kInk, 1.8);
+  if (breed.tail > 0)
+    c.shape(brushStroke({-28, 2}, {-68, 0}, {-66 + beat * 6, -50}, breed.tail), downward({0, -50, 1, 30}, kCream, fur),
+            kInk, 1.8);
+  else
+    c.shape(circle({-42, -8 + beat}, 9), light(fur, 0.4), kInk, 1.8);
   paw(-16, beat * 0.6, shade(fur, 0.25));
   paw(26, -beat * 0.6, shade(fur, 0.25));
   paw(-27, beat, fur);
@@ -79,11 +84,14 @@ Files petSheet(const Art& art) {
     Art sequence = art;
     sequence.kind = "pet";
     sequence.name = pose + '/';
-    sequence.options.insert({{"pose", pose == "idle" ? pose : "run"}, {"frames", "8"}, {"seed", QString::number(art.seed())}});
+    sequence.options.insert(
+        {{"pose", pose == "idle" ? pose : "run"}, {"frames", "8"}, {"seed", QString::number(art.seed())}});
     for (Region& frame : paintRegions(sequence)) regions.push_back(std::move(frame));
   }
   const Atlas atlas = packAtlas(std::move(regions));
-  const QString anchor = QString("  <t%1 x=\"0\" y=\"%2\" x2=\"0\" y2=\"%2\" x3=\"0\" y3=\"0\"/>\n").arg(art.baseName()).arg(kGround - art.size.height() * 46 / 100);
+  const QString anchor = QString("  <t%1 x=\"0\" y=\"%2\" x2=\"0\" y2=\"%2\" x3=\"0\" y3=\"0\"/>\n")
+                             .arg(art.baseName())
+                             .arg(kGround - art.size.height() * 46 / 100);
   const QString stem = assetKey(art.name);
   return {{stem + ".png", encodePng(atlas.sheet)}, {stem + ".xml", atlas.xml}, {stem + ".anchor", anchor.toUtf8()}};
 }

@@ -7,16 +7,34 @@ namespace {
 
 void shoulders(Canvas& c, const Person& person) {
   const double wide = person.woman ? 62 : 74;
-  const QBrush cloth = gradient({-wide, 60}, {wide, 170}, {{0, light(person.robe, 0.2)}, {0.5, person.robe}, {1, shade(person.robe, 0.3)}});
+  const QBrush cloth = gradient({-wide, 60}, {wide, 170},
+                                {{0, light(person.robe, 0.2)}, {0.5, person.robe}, {1, shade(person.robe, 0.3)}});
   const QColor fold = withAlpha(shade(person.robe, 0.6), 0.6);
-  c.shape(blob({{-16, 52}, {-16, 52}, {-wide, 68}, {-wide - 14, 120}, {-wide - 24, 210}, {-wide - 24, 210}, {wide + 24, 210}, {wide + 24, 210}, {wide + 14, 120}, {wide, 68}, {16, 52}, {16, 52}}), cloth, kInk, 1.8);
-  c.shape(polygon({{-13, 30}, {14, 30}, {15, 58}, {1, 84}, {-14, 58}}), downward({0, 42, 1, 22}, shade(person.skin, 0.28), person.skin), shade(person.skin, 0.6), 1.4);
+  c.shape(blob({{-16, 52},
+                {-16, 52},
+                {-wide, 68},
+                {-wide - 14, 120},
+                {-wide - 24, 210},
+                {-wide - 24, 210},
+                {wide + 24, 210},
+                {wide + 24, 210},
+                {wide + 14, 120},
+                {wide, 68},
+                {16, 52},
+                {16, 52}}),
+          cloth, kInk, 1.8);
+  c.shape(polygon({{-13, 30}, {14, 30}, {15, 58}, {1, 84}, {-14, 58}}),
+          downward({0, 42, 1, 22}, shade(person.skin, 0.28), person.skin), shade(person.skin, 0.6), 1.4);
   c.shape(polygon({{-15, 50}, {8, 86}, {0, 100}, {-27, 57}}), shade(person.trim, 0.12), kInk, 1.4);
-  c.shape(blob({{16, 50}, {16, 50}, {4, 86}, {-40, 134}, {-40, 134}, {-34, 148}, {-34, 148}, {14, 98}, {28, 57}, {28, 57}}), person.trim, kInk, 1.4);
+  c.shape(
+      blob({{16, 50}, {16, 50}, {4, 86}, {-40, 134}, {-40, 134}, {-34, 148}, {-34, 148}, {14, 98}, {28, 57}, {28, 57}}),
+      person.trim, kInk, 1.4);
   for (const double side : {-1.0, 1.0}) {
     c.fillPath(brushStroke({side * (wide - 18), 96}, {side * (wide - 26), 140}, {side * (wide - 24), 200}, 3.5), fold);
     c.fillPath(brushStroke({side * (wide - 4), 120}, {side * (wide - 4), 150}, {side * (wide + 8), 184}, 2.2), fold);
-    for (int petal = 0; petal < 5; ++petal) c.fillPath(circle(QPointF(side * (wide - 24), 84) + polar(petal * kTurn / 5, 5), 2.8), withAlpha(person.trim, 0.55));
+    for (int petal = 0; petal < 5; ++petal)
+      c.fillPath(circle(QPointF(side * (wide - 24), 84) + polar(petal * kTurn / 5, 5), 2.8),
+                 withAlpha(person.trim, 0.55));
   }
   c.shape(rounded({24 - wide, 150, 2 * wide - 48, 20}, 4), person.sash, kInk, 1.5);
   c.shape(circle({2, 160}, 9), light(kJade, 0.45), kGold, 2.4);

@@ -40,7 +40,9 @@ void birds(Canvas& c, QPointF around, double size) {
   for (int i = 0; i < 6; ++i) {
     const QPointF at = around + QPointF(i * 3.2 + c.dice.between(-1, 1), c.dice.between(-3, 3) - i * 0.6) * size;
     for (const double side : {-1.0, 1.0}) {
-      c.fillPath(brushStroke(at, at + QPointF(side * 0.5, -0.7) * size, at + QPointF(side * 1.3, -0.4) * size, size * 0.3), withAlpha(kInk, 0.7));
+      c.fillPath(
+          brushStroke(at, at + QPointF(side * 0.5, -0.7) * size, at + QPointF(side * 1.3, -0.4) * size, size * 0.3),
+          withAlpha(kInk, 0.7));
     }
   }
 }
@@ -55,7 +57,8 @@ void distance(Canvas& c, const Mood& mood, double horizon) {
   mistBank(c, horizon * 0.28, horizon * 0.04, mood.mist);
   for (int range = 0; range < 3; ++range) {
     const double base = horizon * (0.72 + 0.15 * range);
-    mountains(c, base, horizon * (0.58 - 0.03 * range), mix(mood.mist, mood.rock, 0.3 + 0.29 * range), mood.mist, 0.2 + 0.35 * range);
+    mountains(c, base, horizon * (0.58 - 0.03 * range), mix(mood.mist, mood.rock, 0.3 + 0.29 * range), mood.mist,
+              0.2 + 0.35 * range);
     mistBank(c, base - horizon * 0.06, horizon * 0.06, mood.mist);
   }
   birds(c, {c.w * c.dice.between(0.15, 0.7), horizon * 0.2}, horizon * 0.012);
@@ -64,7 +67,8 @@ void distance(Canvas& c, const Mood& mood, double horizon) {
 QPainterPath bank(Canvas& c, double y, double swell) {
   const quint32 seed = c.dice.below(1 << 30);
   QPainterPath path(QPointF(-5, c.h + 5));
-  for (double x = -5; x < c.w + 10; x += 5) path.lineTo(x, y + swell * (noise(x / 170, seed) + 0.2 * noise(x / 35, seed) - 0.6));
+  for (double x = -5; x < c.w + 10; x += 5)
+    path.lineTo(x, y + swell * (noise(x / 170, seed) + 0.2 * noise(x / 35, seed) - 0.6));
   path.lineTo(c.w + 5, c.h + 5);
   return path;
 }
@@ -80,18 +84,21 @@ void boulder(Canvas& c, QPointF at, double size, const QColor& color) {
   QList<QPointF> corners{at + QPointF(size, 0), at + QPointF(size, 0), at - QPointF(size, 0), at - QPointF(size, 0)};
   for (int i = 1; i < 5; ++i) corners << at + polar(kPi + i * kPi / 5, size * c.dice.between(0.65, 1.05));
   c.glow(at, size * 1.6, size * 0.35, withAlpha(kInk, 0.3));
-  c.shape(blob(corners), downward({at - QPointF(0, size), at}, light(color, 0.4), shade(color, 0.15)), withAlpha(kInk, 0.55), 1.2);
+  c.shape(blob(corners), downward({at - QPointF(0, size), at}, light(color, 0.4), shade(color, 0.15)),
+          withAlpha(kInk, 0.55), 1.2);
 }
 
 // Grass from `top` down, with trees along its far edge.
 void meadow(Canvas& c, const Mood& mood, double top) {
   const double depth = c.h - top;
   const double treeHeight = std::min(top * 0.5, c.h * 0.26);
-  c.shape(bank(c, top, c.h * 0.03), downward({0, top, c.w, depth}, mix(mood.grass, mood.mist, 0.45), shade(mood.grass, 0.12)),
+  c.shape(bank(c, top, c.h * 0.03),
+          downward({0, top, c.w, depth}, mix(mood.grass, mood.mist, 0.45), shade(mood.grass, 0.12)),
           withAlpha(shade(mood.grass, 0.5), 0.4), 1.2);
   for (int i = 0; i < c.w * depth / 9000; ++i) {
     const QColor wash = i % 2 ? shade(mood.grass, 0.3) : light(mood.grass, 0.4);
-    c.glow({c.dice.between(0, c.w), top + depth * c.dice.between(0.15, 1)}, c.dice.between(50, 160), depth * 0.05, withAlpha(wash, 0.3));
+    c.glow({c.dice.between(0, c.w), top + depth * c.dice.between(0.15, 1)}, c.dice.between(50, 160), depth * 0.05,
+           withAlpha(wash, 0.3));
   }
   for (int i = 0; i < c.w * depth / 5000; ++i) {
     const double near = c.dice.between(0.1, 1);
@@ -100,20 +107,25 @@ void meadow(Canvas& c, const Mood& mood, double top) {
   for (double x = c.dice.between(0, 80); x < c.w; x += treeHeight * c.dice.between(0.4, 2.6) + 10) {
     const QPointF foot(x, top + c.h * c.dice.between(0.015, 0.04));
     const double height = treeHeight * c.dice.between(0.55, 1);
-    if (c.dice.below(2)) pine(c, foot, height * 1.15, shade(mood.rock, 0.15), shade(kWood, 0.3));
-    else leafyTree(c, foot, height * 0.8, mood.leaves);
-    if (c.dice.below(2)) boulder(c, foot + QPointF(height * 0.3, height * 0.08), height * 0.12, mix(mood.rock, mood.earth, 0.5));
+    if (c.dice.below(2))
+      pine(c, foot, height * 1.15, shade(mood.rock, 0.15), shade(kWood, 0.3));
+    else
+      leafyTree(c, foot, height * 0.8, mood.leaves);
+    if (c.dice.below(2))
+      boulder(c, foot + QPointF(height * 0.3, height * 0.08), height * 0.12, mix(mood.rock, mood.earth, 0.5));
   }
 }
 
 void road(Canvas& c, const Mood& mood, double top, double bottom) {
   const QPainterPath path = bank(c, top, 22).subtracted(bank(c, bottom, 26));
   c.outline(path, withAlpha(mood.earth, 0.35), 12);
-  c.shape(path, downward(path.boundingRect(), light(mood.earth, 0.15), shade(mood.earth, 0.06)), withAlpha(shade(mood.earth, 0.5), 0.35), 1.2);
+  c.shape(path, downward(path.boundingRect(), light(mood.earth, 0.15), shade(mood.earth, 0.06)),
+          withAlpha(shade(mood.earth, 0.5), 0.35), 1.2);
   for (int i = 0; i < c.w * (bottom - top) / 2200; ++i) {
     const double size = c.dice.between(4, 22);
     const QPointF at(c.dice.between(0, c.w), std::lerp(top, bottom, c.dice.between(0.15, 0.85)));
-    c.shape(oval(at, size, size * 0.26), withAlpha(light(mood.earth, 0.4), 0.4), withAlpha(shade(mood.earth, 0.5), 0.16), 1);
+    c.shape(oval(at, size, size * 0.26), withAlpha(light(mood.earth, 0.4), 0.4),
+            withAlpha(shade(mood.earth, 0.5), 0.16), 1);
   }
 }
 
@@ -132,24 +144,29 @@ void lakeside(Canvas& c, const Mood& mood) {
   const QPointF boat(c.w * c.dice.between(0.4, 0.6), c.h * 0.87);
   const auto near = [&](double x, double y) { return boat + QPointF(x, y) * unit * 0.01; };
   c.fillPath(brushStroke(near(-5, -1), near(0, 1.5), near(5, -1.2), unit * 0.012), dark);
-  c.shape(blob({near(0, -0.6), near(0, -0.6), near(0, -7.5), near(0, -7.5), near(3.6, -5), near(3.4, -1), near(3.4, -1)}), mix(mood.sun, mood.mist, 0.5), dark, 1);
+  c.shape(
+      blob({near(0, -0.6), near(0, -0.6), near(0, -7.5), near(0, -7.5), near(3.6, -5), near(3.4, -1), near(3.4, -1)}),
+      mix(mood.sun, mood.mist, 0.5), dark, 1);
 
   for (const bool left : {true, false}) {
     const auto at = [&](double x, double y) { return QPointF(left ? x * unit : c.w - x * unit, c.h - y * unit); };
     const double tall = left ? 0.2 : 0.15;
-    const QPainterPath crag = blob({at(-0.1, -0.1), at(-0.1, tall), at(0.12, tall + 0.02), at(0.27, tall), at(0.27, tall * 0.55), at(0.37, tall * 0.4), at(0.46, -0.1)});
+    const QPainterPath crag = blob({at(-0.1, -0.1), at(-0.1, tall), at(0.12, tall + 0.02), at(0.27, tall),
+                                    at(0.27, tall * 0.55), at(0.37, tall * 0.4), at(0.46, -0.1)});
     if (left) {
       pine(c, at(0.1, tall - 0.01), unit * 0.46, shade(mood.rock, 0.35), shade(kWood, 0.55));
     } else {
       leafyTree(c, at(0.04, tall - 0.01), unit * 0.25, mood.leaves);
-      for (const double x : {0.135, 0.165, 0.195, 0.225}) c.line(at(x, tall - 0.02), at(x, tall + 0.08), shade(kRed, 0.25), unit * 0.006);
+      for (const double x : {0.135, 0.165, 0.195, 0.225})
+        c.line(at(x, tall - 0.02), at(x, tall + 0.08), shade(kRed, 0.25), unit * 0.006);
       roof(c, QRectF(at(0.265, tall + 0.14), at(0.095, tall + 0.07)), shade(mood.rock, 0.2), 0.08);
     }
     c.shape(crag, downward(crag.boundingRect(), shade(mood.rock, 0.25), shade(mood.rock, 0.75)), dark, 2);
     for (int i = 0; i < 14; ++i) {
       const double x = c.dice.between(0, 0.22);
       const double y = tall * c.dice.between(0.4, 0.95);
-      c.fillPath(brushStroke(at(x, y), at(x + 0.03, y - 0.02), at(x + 0.035, y - 0.09), unit * 0.008), withAlpha(i % 3 ? dark : mood.mist, i % 3 ? 0.5 : 0.12));
+      c.fillPath(brushStroke(at(x, y), at(x + 0.03, y - 0.02), at(x + 0.035, y - 0.09), unit * 0.008),
+                 withAlpha(i % 3 ? dark : mood.mist, i % 3 ? 0.5 : 0.12));
       tuft(c, at(x, tall), unit * 0.02, dark);
     }
   }
@@ -193,10 +210,12 @@ void interior(Canvas& c) {
   c.shape(wall, downward({0, 0, c.w, floor}, mix(kPaper, wood, 0.6), mix(kPaper, wood, 0.2)), wood, c.h * 0.012);
   c.fillRect(QRectF(0, floor * 0.88, c.w, floor * 0.12), shade(wood, 0.15));
   c.fillRect(QRectF(0, floor, c.w, c.h), downward({0, floor, c.w, c.h - floor}, light(wood, 0.1), light(wood, 0.38)));
-  for (int i = -16; i <= 16; ++i) c.line({c.w * (0.5 + i / 28.0), floor}, {c.w * (0.5 + i / 15.0), c.h}, withAlpha(kInk, 0.25), 1.3);
+  for (int i = -16; i <= 16; ++i)
+    c.line({c.w * (0.5 + i / 28.0), floor}, {c.w * (0.5 + i / 15.0), c.h}, withAlpha(kInk, 0.25), 1.3);
   for (int i = 0; i <= bays; ++i) {
     const QRectF column(bay * i - c.h * 0.025, 0, c.h * 0.05, floor + c.h * 0.03);
-    c.shape(rounded(column, 3), gradient(column.topLeft(), column.topRight(), {{0, shade(kRed, 0.4)}, {0.35, kRed}, {1, shade(kRed, 0.55)}}));
+    c.shape(rounded(column, 3), gradient(column.topLeft(), column.topRight(),
+                                         {{0, shade(kRed, 0.4)}, {0.35, kRed}, {1, shade(kRed, 0.55)}}));
     const QPointF lamp(bay * i + bay * 0.15, c.h * 0.15);
     c.line({lamp.x(), 0}, lamp + QPointF(0, c.h * 0.07), kGold, 2);
     c.glow(lamp, c.h * 0.12, c.h * 0.12, withAlpha(kGold, 0.5));
@@ -209,7 +228,9 @@ void interior(Canvas& c) {
 void map(Canvas& c) {
   const Mood& mood = moodOf(c);
   c.fillRect(c.box(), kPaper);
-  for (int i = 0; i < 30; ++i) c.glow({c.dice.between(0, c.w), c.dice.between(0, c.h)}, c.w * 0.16, c.h * 0.12, withAlpha(i % 2 ? mood.grass : mood.earth, 0.35));
+  for (int i = 0; i < 30; ++i)
+    c.glow({c.dice.between(0, c.w), c.dice.between(0, c.h)}, c.w * 0.16, c.h * 0.12,
+           withAlpha(i % 2 ? mood.grass : mood.earth, 0.35));
   QPainterPath river(QPointF(-10, c.h * 0.3));
   river.cubicTo(c.w * 0.5, c.h * 0.1, c.w * 0.3, c.h * 0.95, c.w + 10, c.h * 0.7);
   c.outline(river, withAlpha(mood.rock, 0.4), c.h * 0.045);
@@ -223,20 +244,28 @@ void cloud(Canvas& c) {
   for (int i = 0; i < 26; ++i) {
     const double x = c.dice.between(-1, 1);
     const double size = 1 - std::abs(x) * 0.55;
-    c.glow({c.w * (0.5 + x * 0.33), c.h * (0.58 - c.dice.next() * 0.2 * size)}, c.w * 0.22 * size, c.h * 0.36 * size, withAlpha(color, c.art.kind == "fog" ? 0.14 : 0.55));
+    c.glow({c.w * (0.5 + x * 0.33), c.h * (0.58 - c.dice.next() * 0.2 * size)}, c.w * 0.22 * size, c.h * 0.36 * size,
+           withAlpha(color, c.art.kind == "fog" ? 0.14 : 0.55));
   }
 }
 
 void tree(Canvas& c) {
   const QPointF foot(c.w / 2, c.h * 0.94);
   const double height = std::min(c.h * 0.92, c.w * 1.05);
-  if (c.art.has("color")) leafyTree(c, foot, height, c.color({}));
-  else pine(c, foot, height, shade(kJade, 0.3), shade(kWood, 0.3));
+  if (c.art.has("color"))
+    leafyTree(c, foot, height, c.color({}));
+  else
+    pine(c, foot, height, shade(kJade, 0.3), shade(kWood, 0.3));
 }
 
-const Family kFamily(1, {{"landscape", {1136, 768}, landscape}, {"ground", {2000, 680}, ground}, {"town", {1136, 768}, town},
-                         {"interior", {1136, 768}, interior}, {"map", {1136, 768}, map}, {"cloud", {300, 120}, cloud},
-                         {"fog", {600, 200}, cloud}, {"tree", {160, 180}, tree}});
+const Family kFamily(1, {{"landscape", {1136, 768}, landscape},
+                         {"ground", {2000, 680}, ground},
+                         {"town", {1136, 768}, town},
+                         {"interior", {1136, 768}, interior},
+                         {"map", {1136, 768}, map},
+                         {"cloud", {300, 120}, cloud},
+                         {"fog", {600, 200}, cloud},
+                         {"tree", {160, 180}, tree}});
 
 }  // namespace
 }  // namespace content

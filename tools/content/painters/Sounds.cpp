@@ -45,7 +45,9 @@ class Track {
   }
 
   void drum(double start, double hertz, double volume) {
-    add(start, 0.3, [&](double part, double t) { return std::sin(kTurn * hertz * t * (1 - part * 0.3)) * std::pow(1 - part, 3) * volume; });
+    add(start, 0.3, [&](double part, double t) {
+      return std::sin(kTurn * hertz * t * (1 - part * 0.3)) * std::pow(1 - part, 3) * volume;
+    });
   }
 
   // `peak` is the share of the time at which it is loudest.
@@ -71,7 +73,8 @@ class Track {
     std::vector<float> limited;
     for (const double sample : samples_) limited.push_back(float(std::tanh(sample) * 0.8));
     std::vector<unsigned char> mp3(limited.size() * 2 + 16384);
-    int size = lame_encode_buffer_ieee_float(encoder.get(), limited.data(), limited.data(), int(limited.size()), mp3.data(), int(mp3.size()));
+    int size = lame_encode_buffer_ieee_float(encoder.get(), limited.data(), limited.data(), int(limited.size()),
+                                             mp3.data(), int(mp3.size()));
     if (size < 0) throw ContentError("sound", "cannot be encoded");
     size += lame_encode_flush(encoder.get(), mp3.data() + size, int(mp3.size()) - size);
     return {reinterpret_cast<const char*>(mp3.data()), size};
@@ -109,7 +112,8 @@ Files sound(const Art& art) {
   } else if (voice == "drum") {
     for (const int i : {0, 1}) track.drum(i * 0.16, 90, 0.8);
   } else if (voice == "rattle") {
-    for (int i = 0; i < 9; ++i) track.bell(i * 0.06 + track.dice.between(0, 0.03), track.dice.between(900, 1800), 0.04, 0.35);
+    for (int i = 0; i < 9; ++i)
+      track.bell(i * 0.06 + track.dice.between(0, 0.03), track.dice.between(900, 1800), 0.04, 0.35);
   } else if (voice == "fanfare") {
     for (int i = 0; i < 6; ++i) track.pluck(i * 0.09, pitch(5 + i), 0.6);
   } else if (voice == "splash") {

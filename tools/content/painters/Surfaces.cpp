@@ -8,7 +8,9 @@ namespace {
 bool isDark(const QColor& color) { return qGray(color.rgb()) < 140; }
 
 void caption(Canvas& c, const QColor& ground) {
-  const Lettering style{.color = isDark(ground) ? kCream : shade(kWood, 0.3), .outline = Qt::transparent, .size = c.art.number("size", 24)};
+  const Lettering style{.color = isDark(ground) ? kCream : shade(kWood, 0.3),
+                        .outline = Qt::transparent,
+                        .size = c.art.number("size", 24)};
   c.letter(c.art.caption, inset(c.box(), c.side() * 0.12), style);
 }
 
@@ -72,7 +74,8 @@ void scroll(Canvas& c) {
   sheetOfPaper(c, silk.adjusted(rod * 0.7, rod * 0.35, -rod * 0.7, -rod * 0.35), light(kPaper, 0.3), 0);
   for (const double x : {1.0, length - rod - 1}) {
     c.shape(rounded({x + rod * 0.2, 1, rod * 0.6, across - 2}, 3), kGold, kInk, 1.2);
-    c.shape(rounded({x, rod * 0.45, rod, across - rod * 0.9}, 3), gradient({x, 0}, {x + rod, 0}, {{0, kWood}, {0.35, light(kWood, 0.3)}, {1, shade(kWood, 0.4)}}));
+    c.shape(rounded({x, rod * 0.45, rod, across - rod * 0.9}, 3),
+            gradient({x, 0}, {x + rod, 0}, {{0, kWood}, {0.35, light(kWood, 0.3)}, {1, shade(kWood, 0.4)}}));
   }
   c.resetTransform();
   c.grain(0.7);
@@ -84,7 +87,8 @@ void page(Canvas& c) {
   mountains(c, c.h - 2, c.h * 0.3, mix(kPaper, kJade, 0.2), kPaper, 0.1);
   cornerFrets(c, inset(c.box(), 10), 14, withAlpha(kWood, 0.6));
   c.grain(0.7);
-  c.letter(c.art.caption, inset(c.box(), c.side() * 0.1), {.color = kInk, .outline = Qt::transparent, .size = c.art.number("size", 26), .align = Qt::AlignLeft});
+  c.letter(c.art.caption, inset(c.box(), c.side() * 0.1),
+           {.color = kInk, .outline = Qt::transparent, .size = c.art.number("size", 26), .align = Qt::AlignLeft});
 }
 
 void card(Canvas& c) {
@@ -122,46 +126,52 @@ void input(Canvas& c) {
 void bubble(Canvas& c) {
   const double tail = std::min(12.0, c.h / 5);
   const QPainterPath body = rounded(inset(c.box(), 1.5).adjusted(0, 0, 0, -tail), 12);
-  const QPainterPath tip = polygon({{tail * 1.5, c.h - tail - 4}, {tail * 1.1, c.h - 1.5}, {tail * 2.7, c.h - tail - 4}});
+  const QPainterPath tip =
+      polygon({{tail * 1.5, c.h - tail - 4}, {tail * 1.1, c.h - 1.5}, {tail * 2.7, c.h - tail - 4}});
   c.shape(body.united(tip), c.color(kCream), kWood, 1.8);
-  c.letter(c.art.caption, inset(body.boundingRect(), tail * 0.6), {.color = kInk, .outline = Qt::transparent, .size = 22});
+  c.letter(c.art.caption, inset(body.boundingRect(), tail * 0.6),
+           {.color = kInk, .outline = Qt::transparent, .size = 22});
 }
 
 void fadeEnds(Canvas& c) {
   const QPointF end = c.w >= c.h ? QPointF(c.w, 0) : QPointF(0, c.h);
-  c.multiplyAlpha(gradient({}, end, {{0, Qt::transparent}, {0.18, Qt::black}, {0.82, Qt::black}, {1, Qt::transparent}}));
+  c.multiplyAlpha(
+      gradient({}, end, {{0, Qt::transparent}, {0.18, Qt::black}, {0.82, Qt::black}, {1, Qt::transparent}}));
 }
 
 void strip(Canvas& c) {
   const QColor color = c.color(kInk);
   c.fillRect(c.box(), withAlpha(color, 0.8));
-  c.outline(rounded(c.w >= c.h ? c.box().adjusted(-2, 1, 2, -1) : c.box().adjusted(1, -2, -1, 2), 0), withAlpha(kGold, 0.7), 1);
+  c.outline(rounded(c.w >= c.h ? c.box().adjusted(-2, 1, 2, -1) : c.box().adjusted(1, -2, -1, 2), 0),
+            withAlpha(kGold, 0.7), 1);
   fadeEnds(c);
   caption(c, color);
 }
 
 void rule(Canvas& c) {
   const double half = std::min(c.side() / 2, 1.5);
-  c.fillRect(c.w >= c.h ? QRectF(0, c.h / 2 - half, c.w, half * 2) : QRectF(c.w / 2 - half, 0, half * 2, c.h), c.color(light(kWood, 0.2)));
+  c.fillRect(c.w >= c.h ? QRectF(0, c.h / 2 - half, c.w, half * 2) : QRectF(c.w / 2 - half, 0, half * 2, c.h),
+             c.color(light(kWood, 0.2)));
   fadeEnds(c);
 }
 
-const Family kFamily(1, {{"panel", {400, 300}, panel},
-                         {"paper", {200, 120}, paper},
-                         {"dark", {120, 120}, dark},
-                         {"frame", {200, 200}, [](Canvas& c) { woodenFrame(c, c.color(kWood)); }},
-                         {"scroll", {400, 200}, scroll},
-                         {"page", {700, 440}, page},
-                         {"card", {170, 230}, card},
-                         {"slot", {90, 90}, slot},
-                         {"quality", {90, 90}, quality},
-                         {"input", {240, 44}, input},
-                         {"bubble", {200, 100}, bubble},
-                         {"strip", {300, 36}, strip},
-                         {"line", {300, 4}, rule},
-                         {"shadow", {110, 30}, [](Canvas& c) { c.glow(c.centre(), c.w / 2, c.h / 2, withAlpha(kInk, 0.6)); }},
-                         {"fill", {16, 16}, [](Canvas& c) { c.fillRect(c.box(), c.color(kInk)); }},
-                         {"blank", {2, 2}, [](Canvas&) {}}});
+const Family kFamily(
+    1, {{"panel", {400, 300}, panel},
+        {"paper", {200, 120}, paper},
+        {"dark", {120, 120}, dark},
+        {"frame", {200, 200}, [](Canvas& c) { woodenFrame(c, c.color(kWood)); }},
+        {"scroll", {400, 200}, scroll},
+        {"page", {700, 440}, page},
+        {"card", {170, 230}, card},
+        {"slot", {90, 90}, slot},
+        {"quality", {90, 90}, quality},
+        {"input", {240, 44}, input},
+        {"bubble", {200, 100}, bubble},
+        {"strip", {300, 36}, strip},
+        {"line", {300, 4}, rule},
+        {"shadow", {110, 30}, [](Canvas& c) { c.glow(c.centre(), c.w / 2, c.h / 2, withAlpha(kInk, 0.6)); }},
+        {"fill", {16, 16}, [](Canvas& c) { c.fillRect(c.box(), c.color(kInk)); }},
+        {"blank", {2, 2}, [](Canvas&) {}}});
 
 }  // namespace
 }  // namespace content

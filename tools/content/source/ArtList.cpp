@@ -32,8 +32,10 @@ std::vector<Token> tokenize(const SourceLine& line) {
     if (!inToken && character == '#') break;
     if (!inToken) tokens.push_back({{}, character == '"'});
     inToken = true;
-    if (character == '"') inQuotes = !inQuotes;
-    else tokens.back().text += character;
+    if (character == '"')
+      inQuotes = !inQuotes;
+    else
+      tokens.back().text += character;
   }
   if (inQuotes) throw ContentError(line.where, "a quote is not closed");
   return tokens;
@@ -42,8 +44,11 @@ std::vector<Token> tokenize(const SourceLine& line) {
 // The role that a line's first word gives it. A region or child may itself be called "text" or "label".
 Role roleOf(const std::vector<Token>& tokens, const Art* parent) {
   static const QHash<QString, Role> kTopLevel{{"sheet", Role::Sheet}, {"movie", Role::Movie}};
-  static const QHash<QString, Role> kInMovie{
-      {"clip", Role::Clip}, {"symbol", Role::Symbol}, {"text", Role::Text}, {"label", Role::Label}, {"stop", Role::Stop}};
+  static const QHash<QString, Role> kInMovie{{"clip", Role::Clip},
+                                             {"symbol", Role::Symbol},
+                                             {"text", Role::Text},
+                                             {"label", Role::Label},
+                                             {"stop", Role::Stop}};
   static const QRegularExpression kSize(R"(^\d+x\d+$)");
   if (tokens.size() < 2 || tokens[0].quoted || kSize.match(tokens[1].text).hasMatch()) return Role::Picture;
   if (parent && parent->role == Role::Sheet) return Role::Picture;
@@ -133,7 +138,8 @@ class Parser {
 
     for (Expansion expansion : expandBraces(tokens[nameAt].text, line.where, &tables_)) {
       const bool fromTable = expansion.fromTable;
-      if (expansion.variables.isEmpty()) expansion = {expansion.text, outer.variables, outer.firstIndex, outer.fromTable};
+      if (expansion.variables.isEmpty())
+        expansion = {expansion.text, outer.variables, outer.firstIndex, outer.fromTable};
       Art art;
       art.role = role;
       art.where = line.where;
@@ -171,8 +177,10 @@ std::vector<Art> Parser::withoutRepeats(const std::vector<Art>& regions, Problem
   std::vector<Art> kept = dropOverruledRanges(regions);
   QHash<QString, QString> seen;
   for (const Art& region : kept) {
-    if (seen.contains(region.name)) problems.add(definedTwice(region.where, region.name, seen[region.name]));
-    else seen[region.name] = region.where;
+    if (seen.contains(region.name))
+      problems.add(definedTwice(region.where, region.name, seen[region.name]));
+    else
+      seen[region.name] = region.where;
   }
   return kept;
 }

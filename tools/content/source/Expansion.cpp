@@ -72,18 +72,25 @@ class Calculator {
 
   qint64 sum() {
     for (qint64 value = product();;) {
-      if (take('+')) value += product();
-      else if (take('-')) value -= product();
-      else return value;
+      if (take('+'))
+        value += product();
+      else if (take('-'))
+        value -= product();
+      else
+        return value;
     }
   }
 
   qint64 product() {
     for (qint64 value = term();;) {
-      if (take('*')) value *= term();
-      else if (take('/')) value /= divisor();
-      else if (take('%')) value %= divisor();
-      else return value;
+      if (take('*'))
+        value *= term();
+      else if (take('/'))
+        value /= divisor();
+      else if (take('%'))
+        value %= divisor();
+      else
+        return value;
     }
   }
 

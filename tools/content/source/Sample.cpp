@@ -58,7 +58,8 @@ Sample readSample(const QString& folder, Problems& problems) {
   sample.art = art.entries();
   for (const QString& feature : features) {
     const QString root = feature + "/files";
-    for (const QString& path : filesUnder(root)) problems.attempt([&] { sample.files.push_back(looseFile(root, path)); });
+    for (const QString& path : filesUnder(root))
+      problems.attempt([&] { sample.files.push_back(looseFile(root, path)); });
   }
   return sample;
 }

@@ -70,7 +70,8 @@ void Tables::readDefaults(const SourceLine& line, Block& block) {
 }
 
 void Tables::readRows(const SourceLine& line, const Block& block) {
-  static const QRegularExpression kNamedCell(R"(^(\w+(?::text)?)=(.*)$)", QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression kNamedCell(R"(^(\w+(?::text)?)=(.*)$)",
+                                             QRegularExpression::DotMatchesEverythingOption);
   Table& table = *block.table;
   const QStringList cells = splitCells(line.text);
   Row written = block.defaults;
