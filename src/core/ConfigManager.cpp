@@ -1,6 +1,8 @@
 #include "core/ConfigManager.h"
 
 #include "core/Settings.h"
+#include "platform/base/Loop.h"
+#include "platform/data/Strings.h"
 
 std::string ConfigManager::PalMo_F;
 std::string ConfigManager::opid;
@@ -37,4 +39,8 @@ std::vector<int> ConfigManager::createUserIdList = {8080001, 8080002, 8080003, 8
 Settings& ConfigManager::settings() {
   static Settings settings;
   return settings;
+}
+
+std::string ConfigManager::contentAddress(const std::string& fileName) {
+  return concat(assetsInfoURL, fileName, "?", Loop::wallClock() / 1'000'000);
 }

@@ -26,6 +26,10 @@ struct ConfigManager {
   // The operator's settings file. Hosts and keys that one feature alone needs are read from here.
   static Settings& settings();
 
+  // The address of a file on the content server, with a query that changes every 1,000 seconds so that no cache serves
+  // an old copy for longer.
+  static std::string contentAddress(const std::string& fileName);
+
   // Edition and channel.
   static inline int APP_type = 1;  // The edition number.
   static inline int TEST = 1;      // 1 in a developer start, 0 in a release start.

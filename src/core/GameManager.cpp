@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 
+#include "platform/text/TextField.h"
+
 Ref<Stage> GameManager::stage;
 Ref<Sprite> GameManager::gameBox;
 Ref<Sprite> GameManager::lodingBox;
@@ -14,3 +16,7 @@ std::shared_ptr<IHelper> GameManager::helper;
 std::string GameManager::gameLoadAssets = "img_assets_loading/";
 Ref<TextField> GameManager::logText;
 std::map<std::string, int> GameManager::dic_open_back;
+
+void GameManager::log(const std::string& text) {
+  if (logText) logText->setText(logText->text() + text + "\n");
+}

@@ -1,0 +1,50 @@
+#include "core/FontManager.h"
+
+#include "core/ConfigManager.h"
+#include "core/GameManager.h"
+#include "core/channel/IHelper.h"
+#include "platform/base/Loop.h"
+#include "platform/data/Numbers.h"
+#include "platform/io/Files.h"
+#include "platform/io/Folders.h"
+#include "platform/text/Fonts.h"
+#include "platform/text/TextField.h"
+
+namespace {
+
+constexpr int kEditionWithOwnFont = 12;
+constexpr std::pair kFirstAndroidWithFont{4, 4};
+
+bool needsFont() {
+  if (ConfigManager::APP_type == kEditionWithOwnFont) return true;
+  if (ConfigManager::deviceType == kDeviceIos || !GameManager::helper) return false;
+  if (ConfigManager::deviceType != kDeviceAndroid) return true;
+  std::vector<std::string> version = GameManager::helper->getVersion();
+  version.resize(2);
+  return std::pair(toInt(version[0]), toInt(version[1])) >= kFirstAndroidWithFont;
+}
+
+void registerFont(const Bytes& file) {
+  const std::optional<std::string> family = Fonts::add(file);
+  if (!family) return;
+  FontManager::fontName = *family;
+  FontManager::embedFonts = true;
+}
+
+}  // namespace
+
+void FontManager::load(Action callFun) {
+  if (!needsFont()) return callFun();
+  Files::readAsync(Loop::forever(), Folders::package() + "/" + GameManager::gameLoadAssets + "font.swf",
+                   [callFun = std::move(callFun)](std::optional<Bytes> file) {
+                     if (file) registerFont(*file);
+                     callFun();
+                   });
+}
+
+void FontManager::setTextField(TextField& txt) {
+  if (!embedFonts) return;
+  TextFormat format = txt.format();
+  format.font = fontName;
+  txt.setFormat(format);
+}
