@@ -1,0 +1,72 @@
+#include "gpu/GpuStageStart.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "platform/base/Loop.h"
+#include "platform/display/Stage.h"
+
+namespace {
+
+struct Box : Sprite, IGpuStageBox {
+  void SSStart(int given) {
+    number = given;
+    graphics().fillRect({0, 0, 500, 500}, 0);
+  }
+  int number = 0;
+};
+
+class GpuStageStartTest : public testing::Test {
+ protected:
+  GpuStageStartTest() {
+    stage.resize(1920, 1200);
+    GameManager::MstageWidth = 1920;
+    GameManager::MstageHeight = 1200;
+    GameManager::windowsWidth = 1228;
+    GameManager::gameBox = stage.add<Sprite>();
+    GameManager::gameBox->setScale(1.57);
+    GameManager::lodingBox = stage.add<Sprite>();
+    GpuStageStart::relayStagePresses();
+  }
+
+  Stage& stage = Stage::get();
+};
+
+TEST_F(GpuStageStartTest, OnlyTheFirstStartWaitsAndAClosedSceneLeavesNothing) {
+  int ready = 0;
+  GpuStageStart::start<Box>([&] { ++ready; }, 1);
+  EXPECT_FALSE(GpuStageStart::getMe());
+  GpuStageStart::stop();
+  Loop::settle();
+  ASSERT_TRUE(GpuStageStart::getMe());
+  EXPECT_FALSE(GpuStageStart::getChild<Box>());
+
+  GpuStageStart::start<Box>([&] { ++ready; }, 2);
+  EXPECT_EQ(GpuStageStart::getChild<Box>()->number, 2);
+  EXPECT_EQ(ready, 1);
+  EXPECT_EQ(GpuStageStart::getMe()->localToGlobal(), Point(-4, -3));
+  EXPECT_NEAR(GpuStageStart::getMe()->localToGlobal({1228, 768}).x, 1927 - 4, 0.01);
+  GpuStageStart::stop();
+  EXPECT_FALSE(GpuStageStart::getChild<Box>());
+}
+
+TEST_F(GpuStageStartTest, ClassicContentKeepsItsPressesAndSendsThemAgain) {
+  GameManager::gameBox->add<Sprite>()->graphics().fillRect({0, 0, 50, 50}, 0);
+  std::string seen;
+  stage.on(GpuStageStart::kStageMouseDown, [&] { seen += "copy "; });
+  const auto press = [&](Point at) {
+    stage.pointerPressed(at);
+    stage.pointerReleased(at);
+    return std::exchange(seen, "");
+  };
+  EXPECT_EQ(press({200, 200}), "copy ");
+
+  GpuStageStart::start<Box>(nullptr, 1);
+  Loop::settle();
+  stage.on(Mouse::kDown, [&] { seen += "stage "; });
+  GpuStageStart::getChild<Box>()->on(Touch::kBegan, [&] { seen += "gpu "; });
+  EXPECT_EQ(press({10, 10}), "copy ");
+  EXPECT_EQ(press({200, 200}), "stage gpu ");
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <QCoreApplication>
+#include <QTcpSocket>
+#include <QUrl>
+
+#include "platform/base/Loop.h"
+#include "platform/io/Http.h"
+#include "standin/World.h"
+#include "support/Paths.h"
+#include "support/ScratchFolders.h"
+#include "support/StandinTest.h"
+
+namespace {
+
+TEST(StandinData, AnswersReadAndMoveThePlayersState) {
+  const ScratchFolders scratch;
+  scratch.pack("a/players.json", "{all: {user_info: {id: 1, gold: '30'}}, veteran: {bag: {7: 2}, mail: [{id: 4}]}}");
+  scratch.pack("b/players.json", "{veteran: {user_info: {id: 2}}}");
+  scratch.pack("b/answers.json", R"({
+    read: {id: "$uid", n: "$bag.${args.0}", none: "$missing", empty: {}, "k${args.0}": "${player}!"},
+    rows: [{$repeat: 2, $item: "$i*10+1"}, {$repeat: "$mail", $item: "$i.id"}],
+    pick: {$switch: "$args.0", 7: {$answer: "read", id: 0}, default: {$error: 3, $message: "no ${args.0}"}},
+    buy: {$add: {"bag.7": 1}, $content: {$pay: {gold: 20}, gold: "$user_info.gold", n: "$bag.7"}},
+    loop: {$answer: "loop"}})");
+  standin::World world(Folders::package(), "veteran", {});
+  const auto ask = [&](const char* name, int argument = 7) {
+    return world.answer(name, Value::list({argument}), world.current()).value_or(Value());
+  };
+
+  EXPECT_EQ(ask("read")["content"], json("{id: 2, n: 2, none: [], empty: [], k7: 'veteran!'}"));
+  EXPECT_EQ(ask("rows")["content"], json("[[11, 21], [4]]"));
+  EXPECT_EQ(ask("pick")["content"], ask("read")["content"].set("id", 0));
+  EXPECT_EQ(ask("pick", 8), json("{result: 3, content: [], error_msg: 'no 8'}"));
+  EXPECT_EQ(ask("buy")["content"], json("{gold: '10', n: 3}"));
+  EXPECT_EQ(ask("buy")["result"], Value(4));
+  EXPECT_EQ(ask("read")["content"]["n"], Value(3)) << "a refusal undoes its changes";
+  EXPECT_TRUE(ask("loop").isUndefined());
+  EXPECT_TRUE(ask("unknown").isUndefined());
+
+  scratch.pack("c/answers.json", "{read: 1}");
+  EXPECT_THROW(standin::World(Folders::package(), "new", {}), std::runtime_error);
+}
+
+class StandinServices : public testing::Test {
+ protected:
+  void start() {
+    server.reset();
+    server.emplace(standin::Options{.sampleFolder = sourceFolder() + "/sample",
+                                    .contentFolder = Folders::package(),
+                                    .player = "new",
+                                    .stateFile = scratch.root() + "/state.json"});
+  }
+  std::string url() const { return server->settings()["contentUrl"].toString(); }
+  Http::Response post(const std::string& path, const Form& fields = {}) {
+    Http::Response answer;
+    Http::postForm(Loop::forever(), url() + path, fields, [&](const Http::Response& response) { answer = response; });
+    Loop::settle();
+    return answer;
+  }
+
+  ScratchFolders scratch;
+  std::optional<standin::Standin> server;
+};
+
+TEST_F(StandinServices, ARoleAndTheAddressSurviveARestart) {
+  start();
+  const auto roleId = [this] { return json(post("passport.php", {{"action", "login"}}).text())["msg"]["uid"].toInt(); };
+  EXPECT_EQ(roleId(), 0);
+  post("interface.php", {{"class", "UserService"}, {"method", "register"}, {"args", "20001&Mei&8080002"}});
+  const std::string before = url();
+  start();
+  EXPECT_EQ(url(), before);
+  EXPECT_EQ(roleId(), 20001);
+}
+
+TEST_F(StandinServices, MalformedTrafficIsRefusedAndNoPathLeavesTheContentFolder) {
+  scratch.pack("packs/a.bin", "pack");
+  start();
+  EXPECT_EQ(post("amf/gateway.php", {{"not", "amf"}}).status, 400);
+  EXPECT_EQ(post("packs/a.bin").text(), "pack");
+  ASSERT_TRUE(Files::isFile(scratch.root() + "/state.json"));
+  EXPECT_EQ(post("packs/..%2F..%2Fstate.json").status, 404);
+  EXPECT_EQ(server->unanswered(), std::vector<std::string>{"/packs/../../state.json"});
+
+  const int pushPort = server->settings()["pushPort"].toInt();
+  for (const int port : {QUrl(QString::fromStdString(url())).port(), pushPort}) {
+    QTcpSocket rude;
+    rude.connectToHost("127.0.0.1", port);
+    ASSERT_TRUE(rude.waitForConnected());
+    rude.write("nonsense\r\n\r\n");
+    while (rude.state() != QTcpSocket::UnconnectedState) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+}  // namespace
