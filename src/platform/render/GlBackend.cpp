@@ -1,0 +1,202 @@
+#include "platform/render/GlBackend.h"
+
+#include <QOpenGLContext>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/BitmapData.h"
+
+namespace {
+
+constexpr size_t kMostQuads = 8192;  // In one call; the indices have 16 bits.
+
+std::array<uint8_t, 4> premultiplied(const ColorTransform& color) {
+  const auto byte = [&](float factor) { return static_cast<uint8_t>(factor * color.alpha * 255 + 0.5f); };
+  return {byte(color.red), byte(color.green), byte(color.blue), byte(1)};
+}
+
+// A stretched part of a sheet is sampled half a pixel further in, or its neighbours would bleed into its edges.
+Rect texCoordsOf(const RenderQuad& quad) {
+  const Matrix& m = quad.transform.affine;
+  const bool isExact = quad.transform.isUpright() && std::abs(m.a) == 1 && std::abs(m.d) == 1;
+  const double width = quad.pixels->width();
+  const double height = quad.pixels->height();
+  Rect area = quad.source;
+  if (!isExact) {
+    const double dx = area.width < width ? std::min(area.width, 1.0) / 2 : 0;
+    const double dy = area.height < height ? std::min(area.height, 1.0) / 2 : 0;
+    area = {area.x + dx, area.y + dy, area.width - 2 * dx, area.height - 2 * dy};
+  }
+  return {area.x / width, area.y / height, area.width / width, area.height / height};
+}
+
+}  // namespace
+
+GlBackend::GlBackend() : QOpenGLFunctions(QOpenGLContext::currentContext()), textures_(*this) {
+  std::vector<GLushort> indices;
+  for (size_t quad = 0; quad < kMostQuads; ++quad) {
+    for (const int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(quad * 4 + corner);
+  }
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+}
+
+void GlBackend::beginFrame(QSize size, uint32_t background) {
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  passes_ = {{.framebuffer = static_cast<GLuint>(framebuffer)}};
+  vertices_.clear();
+  drawCalls_ = 0;
+  textures_.deleteOrphans();
+  if (std::exchange(size_, size) != size) dropSheets();
+
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  const auto describe = [this](GLuint attribute, int count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  };
+  describe(GlPrograms::kPosition, 3, GL_FLOAT, offsetof(Vertex, x));
+  describe(GlPrograms::kTexCoord, 2, GL_FLOAT, offsetof(Vertex, u));
+  describe(GlPrograms::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+
+  const ColorTransform color = ColorTransform::tint(background);
+  glViewport(0, 0, size.width(), size.height());
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(color.red, color.green, color.blue, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  glEnable(GL_SCISSOR_TEST);
+  setClip({0, 0, size.width(), size.height()});
+}
+
+void GlBackend::endFrame() {
+  flush();
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlBackend::setClip(const Rect& clip) {
+  flush();
+  clip_ = clip;
+  glScissor(clip.x, size_.height() - clip.bottom(), clip.width, clip.height);
+}
+
+void GlBackend::draw(const RenderQuad& quad) {
+  if (!quad.pixels) {
+    append(quad, 0, {});
+    return;
+  }
+  const GLuint texture = textures_.find(*quad.pixels);
+  append(quad, texture ? texture : textures_.upload(*quad.pixels), texCoordsOf(quad));
+}
+
+// The shape goes into a sheet through the mask that holds already, and the shaders then multiply by that sheet. Unlike
+// a stencil, this keeps smooth edges.
+void GlBackend::beginMask(std::span<const RenderQuad> shape) {
+  pushSheet(passes_.back().mask);
+  for (const RenderQuad& quad : shape) draw(quad);
+  const GLuint mask = popSheet();
+  passes_.push_back({passes_.back().framebuffer, mask});
+}
+
+void GlBackend::endMask() {
+  flush();
+  passes_.pop_back();
+}
+
+void GlBackend::beginLayer() { pushSheet(0); }
+
+void GlBackend::endLayer(float alpha) {
+  const GLuint texture = popSheet();
+  const Matrix toTexCoords{1.0 / size_.width(), 0, 0, -1.0 / size_.height(), 0, 1};
+  const Point corner = toTexCoords.map(clip_.topLeft());
+  append({.source = clip_, .transform = Matrix::translation(clip_.x, clip_.y), .color = {.alpha = alpha}}, texture,
+         {corner.x, corner.y, clip_.width * toTexCoords.a, clip_.height * toTexCoords.d});
+  flush();
+}
+
+void GlBackend::append(const RenderQuad& quad, GLuint texture, const Rect& texCoords) {
+  const bool byVertex = onlyDims(quad.color);
+  const Batch batch{texture, quad.blendMode, byVertex ? ColorTransform() : quad.color};
+  if (batch != batch_ || vertices_.size() == kMostQuads * 4) {
+    flush();
+    batch_ = batch;
+  }
+  const auto color = premultiplied(byVertex ? quad.color : ColorTransform());
+  for (int index = 0; index < 4; ++index) {
+    const int across = index & 1;
+    const int down = index >> 1;
+    const Point corner(across * quad.source.width, down * quad.source.height);
+    const Point place = quad.transform.affine.map(corner);
+    vertices_.emplace_back(place.x, place.y, quad.transform.depth(corner), texCoords.x + across * texCoords.width,
+                           texCoords.y + down * texCoords.height, color);
+  }
+}
+
+void GlBackend::flush() {
+  if (vertices_.empty()) return;
+  const GLuint mask = passes_.back().mask;
+  const ColorTransform& c = batch_.recolor;
+  const bool recolored = c != ColorTransform();
+  QOpenGLShaderProgram& program =
+      programs_.use({.textured = batch_.texture != 0, .recolored = recolored, .masked = mask != 0});
+  program.setUniformValue("pixelSize", 1.f / size_.width(), 1.f / size_.height());
+  if (recolored) {
+    program.setUniformValue("factors", c.red, c.green, c.blue, c.alpha);
+    program.setUniformValue("offsets", c.redOffset / 255, c.greenOffset / 255, c.blueOffset / 255, c.alphaOffset / 255);
+  }
+  glActiveTexture(GL_TEXTURE0 + GlPrograms::kMaskUnit);
+  glBindTexture(GL_TEXTURE_2D, mask);
+  glActiveTexture(GL_TEXTURE0 + GlPrograms::kPictureUnit);
+  glBindTexture(GL_TEXTURE_2D, batch_.texture);
+  // Without blending, what the mask hides would come out black.
+  applyBlendMode(mask && batch_.blendMode == BlendMode::None ? BlendMode::Normal : batch_.blendMode);
+
+  glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, vertices_.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+  vertices_.clear();
+  ++drawCalls_;
+}
+
+void GlBackend::applyBlendMode(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::None: return glBlendFunc(GL_ONE, GL_ZERO);
+    case BlendMode::Add: return glBlendFunc(GL_ONE, GL_ONE);
+    case BlendMode::Screen: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    case BlendMode::Multiply: return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::Erase: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    default: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
+void GlBackend::pushSheet(GLuint mask) {
+  flush();
+  if (sheets_.size() < passes_.size()) {
+    Sheet& sheet = sheets_.emplace_back();
+    sheet.texture = textures_.create(size_.width(), size_.height(), nullptr);
+    glGenFramebuffers(1, &sheet.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, sheet.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sheet.texture, 0);
+  }
+  passes_.push_back({sheets_[passes_.size() - 1].framebuffer, mask});
+  glBindFramebuffer(GL_FRAMEBUFFER, passes_.back().framebuffer);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+GLuint GlBackend::popSheet() {
+  flush();
+  passes_.pop_back();
+  glBindFramebuffer(GL_FRAMEBUFFER, passes_.back().framebuffer);
+  return sheets_[passes_.size() - 1].texture;
+}
+
+void GlBackend::dropSheets() {
+  for (const Sheet& sheet : sheets_) {
+    glDeleteFramebuffers(1, &sheet.framebuffer);
+    glDeleteTextures(1, &sheet.texture);
+  }
+  sheets_.clear();
+}

@@ -1,0 +1,75 @@
+// Draws quads with OpenGL ES 2, in as few calls as their textures allow. It belongs to the context that is current when
+// it is made, and what it allocates goes with that context. After a lost context, make a new one.
+#pragma once
+
+#include <QOpenGLFunctions>
+#include <QSize>
+#include <vector>
+
+#include "platform/render/GlPrograms.h"
+#include "platform/render/GlTextures.h"
+#include "platform/render/RenderBackend.h"
+
+class GlBackend final : public RenderBackend, private QOpenGLFunctions {
+ public:
+  GlBackend();
+
+  // Clears the framebuffer that is bound, and draws into it until `endFrame`.
+  void beginFrame(QSize size, uint32_t background);
+  void endFrame();
+
+  void setClip(const Rect& clip) override;
+  void draw(const RenderQuad& quad) override;
+  void beginMask(std::span<const RenderQuad> shape) override;
+  void endMask() override;
+  void beginLayer() override;
+  void endLayer(float alpha) override;
+
+  // Of the last frame.
+  int drawCalls() const { return drawCalls_; }
+  int textureCount() const { return textures_.count(); }
+
+ private:
+  struct Vertex {
+    float x, y, depth, u, v;
+    std::array<uint8_t, 4> color;
+  };
+  // What all quads of one call have in common.
+  struct Batch {
+    bool operator==(const Batch&) const = default;
+
+    GLuint texture = 0;
+    BlendMode blendMode = BlendMode::Normal;
+    ColorTransform recolor;
+  };
+  // A spare target of the frame's size, for a mask or a layer.
+  struct Sheet {
+    GLuint framebuffer = 0;
+    GLuint texture = 0;
+  };
+  struct Pass {
+    GLuint framebuffer = 0;
+    GLuint mask = 0;
+  };
+
+  void append(const RenderQuad& quad, GLuint texture, const Rect& texCoords);
+  void flush();
+  void applyBlendMode(BlendMode mode);
+  // Starts a pass into a cleared sheet.
+  void pushSheet(GLuint mask);
+  // Ends the pass, and returns the texture of its sheet.
+  GLuint popSheet();
+  void dropSheets();
+
+  GlTextures textures_;
+  GlPrograms programs_;
+  GLuint vertexBuffer_ = 0;
+  GLuint indexBuffer_ = 0;
+  std::vector<Sheet> sheets_;  // Pass n uses sheet n - 1.
+  std::vector<Pass> passes_;
+  std::vector<Vertex> vertices_;
+  Batch batch_;
+  QSize size_;
+  Rect clip_;
+  int drawCalls_ = 0;
+};

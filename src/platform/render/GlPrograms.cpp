@@ -1,0 +1,72 @@
+#include "platform/render/GlPrograms.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Positions are in pixels from the top left, multiplied by their depth, which comes third.
+constexpr char kVertexShader[] = R"(
+attribute highp vec3 position;
+attribute highp vec2 texCoord;
+attribute lowp vec4 color;
+uniform highp vec2 pixelSize;
+varying highp vec2 at;
+varying lowp vec4 tint;
+void main() {
+  vec2 place = position.xy * pixelSize * 2.0 - position.z;
+  gl_Position = vec4(place.x, -place.y, 0.0, position.z);
+  at = texCoord;
+  tint = color;
+})";
+
+constexpr char kFragmentShader[] = R"(
+uniform sampler2D picture;
+uniform sampler2D mask;
+uniform highp vec2 pixelSize;
+uniform mediump vec4 factors;
+uniform mediump vec4 offsets;
+varying highp vec2 at;
+varying lowp vec4 tint;
+void main() {
+  mediump vec4 color = tint;
+#ifdef TEXTURED
+  color *= texture2D(picture, at);
+#endif
+#ifdef RECOLORED
+  if (color.a > 0.0) {
+    color = clamp(vec4(color.rgb / color.a, color.a) * factors + offsets, 0.0, 1.0);
+    color.rgb *= color.a;
+  }
+#endif
+#ifdef MASKED
+  color *= texture2D(mask, gl_FragCoord.xy * pixelSize).a;
+#endif
+  gl_FragColor = color;
+})";
+
+std::unique_ptr<QOpenGLShaderProgram> compile(GlPrograms::Features features) {
+  QByteArray defines;
+  if (features.textured) defines += "#define TEXTURED\n";
+  if (features.recolored) defines += "#define RECOLORED\n";
+  if (features.masked) defines += "#define MASKED\n";
+  auto program = std::make_unique<QOpenGLShaderProgram>();
+  program->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
+  program->addShaderFromSourceCode(QOpenGLShader::Fragment, QByteArray(defines + kFragmentShader));
+  program->bindAttributeLocation("position", GlPrograms::kPosition);
+  program->bindAttributeLocation("texCoord", GlPrograms::kTexCoord);
+  program->bindAttributeLocation("color", GlPrograms::kColor);
+  if (!program->link()) throw std::runtime_error("the GL driver refuses a shader: " + program->log().toStdString());
+  program->bind();
+  program->setUniformValue("picture", static_cast<GLint>(GlPrograms::kPictureUnit));
+  program->setUniformValue("mask", static_cast<GLint>(GlPrograms::kMaskUnit));
+  return program;
+}
+
+}  // namespace
+
+QOpenGLShaderProgram& GlPrograms::use(Features features) {
+  auto& program = programs_[features.textured + 2 * features.recolored + 4 * features.masked];
+  if (!program) program = compile(features);
+  program->bind();
+  return *program;
+}

@@ -1,0 +1,50 @@
+#include "platform/texture/TextureAtlas.h"
+
+#include "platform/data/Numbers.h"
+#include "platform/data/Xml.h"
+
+namespace {
+
+TextureRegion regionOf(const XmlElement& element) {
+  const auto number = [&](std::string_view key) { return parseNumber(element.attribute(key)).value_or(0); };
+  TextureRegion region{.area = {number("x"), number("y"), number("width"), number("height")},
+                       .turned = element.attribute("rotated") == "true"};
+  const Rect frame(number("frameX"), number("frameY"), number("frameWidth"), number("frameHeight"));
+  if (!frame.isEmpty()) region.frame = frame;
+  return region;
+}
+
+}  // namespace
+
+TextureAtlas::TextureAtlas(Ref<Texture> sheet, std::string_view description) : sheet_(std::move(sheet)) {
+  const Result<XmlElement> root = Xml::parse(description);
+  if (!root) return;
+  for (const XmlElement& element : root->children) {
+    if (element.hasAttribute("name")) addRegion(element.attribute("name"), regionOf(element));
+  }
+}
+
+void TextureAtlas::addRegion(const std::string& name, const TextureRegion& region) {
+  textures_[name] = make<Texture>(*sheet_, region, name);
+}
+
+void TextureAtlas::removeRegion(std::string_view name) { textures_.erase(std::string(name)); }
+
+Ref<Texture> TextureAtlas::texture(std::string_view name) const {
+  const auto found = textures_.find(name);
+  return found == textures_.end() ? nullptr : found->second;
+}
+
+std::vector<Ref<Texture>> TextureAtlas::textures(std::string_view prefix) const {
+  std::vector<Ref<Texture>> found;
+  for (const std::string& name : names(prefix)) found.push_back(texture(name));
+  return found;
+}
+
+std::vector<std::string> TextureAtlas::names(std::string_view prefix) const {
+  std::vector<std::string> found;
+  for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.starts_with(prefix); ++it) {
+    found.push_back(it->first);
+  }
+  return found;
+}
