@@ -9,21 +9,14 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Stage.h"
+#include "platform/render/QtGeometry.h"
+#include "platform/render/Raster.h"
 #include "platform/text/TextEditor.h"
 #include "platform/text/TextLayout.h"
 
 // The text as last rasterised.
-struct TextField::Picture {
-  Ref<BitmapData> pixels;
-  Rect area;
-  double scale = 0;
-  uint64_t stamp = 0;
-  double lastAskedScale = 0;
-};
-
 namespace {
 
-constexpr double kLongestPictureSide = 4096;
 constexpr double kGlyphOverhang = 4;
 constexpr std::string_view kLinkScheme = "event:";
 
@@ -211,29 +204,16 @@ void TextField::paint(Canvas& canvas) const {
   }
   if (text_.empty() && !hasFocus()) return;
 
-  if (!picture_) picture_ = std::make_unique<Picture>();
-  Picture& picture = *picture_;
-  const double scale = std::min(canvas.scale(), kLongestPictureSide / std::max(box.width, box.height));
-  if (!(scale > 0)) return;
-  // While the scale is being animated a near one will do; the first frame at rest makes it sharp again.
-  const bool atRest = std::exchange(picture.lastAskedScale, scale) == scale;
-  const double mismatch = std::abs(picture.scale / scale - 1);
-  if (picture.stamp != contentStamp() || mismatch > (atRest ? 0.001 : 0.1)) {
+  if (!picture_) picture_ = std::make_unique<Raster>();
+  if (!picture_->serves(canvas, contentStamp())) {
     const Rect inked = box.intersected(layout().extent().translated(textOrigin()).inflated(kGlyphOverhang));
-    const Point corner(std::floor(inked.x * scale), std::floor(inked.y * scale));
-    QImage image(std::max(1, static_cast<int>(std::ceil(inked.right() * scale - corner.x))),
-                 std::max(1, static_cast<int>(std::ceil(inked.bottom() * scale - corner.y))),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
-    QPainter painter(&image);
-    painter.translate(-corner.x, -corner.y);
-    painter.scale(scale, scale);
-    painter.translate(textOrigin().x, textOrigin().y);
-    layout().draw(painter);
-    if (editor_) editor_->paintMarks(painter);
-    painter.end();
-    const Rect area(corner.x / scale, corner.y / scale, image.width() / scale, image.height() / scale);
-    picture = {make<BitmapData>(std::move(image)), area, scale, contentStamp(), scale};
+    picture_->renew(canvas, contentStamp(), inked, [this](BitmapData& pixels, const Matrix& toPixels) {
+      QPainter painter(&pixels.editImage());
+      painter.setTransform(toQTransform(toPixels));
+      painter.translate(textOrigin().x, textOrigin().y);
+      layout().draw(painter);
+      if (editor_) editor_->paintMarks(painter);
+    });
   }
-  canvas.drawPixels(*picture.pixels, picture.pixels->rect(), picture.area, {.snap = true});
+  picture_->paint(canvas);
 }

@@ -5,6 +5,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/text/TextFormat.h"
 
+class Raster;
 class TextEditor;
 class TextLayout;
 
@@ -75,7 +76,6 @@ class TextField : public DisplayObject {
  private:
   friend class Stage;
   friend class TextEditor;
-  struct Picture;
 
   const TextLayout& layout() const;
   Point textOrigin() const;
@@ -97,5 +97,5 @@ class TextField : public DisplayObject {
   std::optional<uint32_t> border_;
   std::unique_ptr<TextEditor> editor_;
   mutable std::unique_ptr<TextLayout> layout_;
-  mutable std::unique_ptr<Picture> picture_;
+  mutable std::unique_ptr<Raster> picture_;
 };

@@ -99,9 +99,10 @@ class Window::Surface : public QWindow {
       Log::line("Velmora needs OpenGL 2 or OpenGL ES 2: install a graphics driver, such as libgl1-mesa-dri.");
       std::_Exit(EXIT_FAILURE);
     };
-    const QtMessageHandler former = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
-      if (type == QtFatalMsg) fail();
-    });
+    const QtMessageHandler former =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+          if (type == QtFatalMsg) fail();
+        });
     create();
     if (!createContext()) fail();
     qInstallMessageHandler(former);

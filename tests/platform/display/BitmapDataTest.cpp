@@ -1,0 +1,60 @@
+#include "platform/display/BitmapData.h"
+
+#include "platform/base/Loop.h"
+#include "platform/display/Shape.h"
+
+namespace {
+
+TEST(BitmapData, CopiesWithAndWithoutMergingAndWithinItself) {
+  const auto glass = make<BitmapData>(2, 2, true, 0x800000FF);
+  const auto target = make<BitmapData>(4, 1, true, 0xFFFF0000);
+  target->copyPixels(*glass, {-1, 0, 2, 1}, {0, 0});
+  target->copyPixels(*glass, {0, 0, 1, 1}, {2, 0}, true);
+  EXPECT_EQ(target->pixel(0, 0), 0xFFFF0000);
+  EXPECT_EQ(target->pixel(1, 0), 0x800000FF);
+  EXPECT_EQ(target->pixel(2, 0), 0xFF7F0080);
+
+  const auto before = target->clone();
+  target->copyPixels(*target, target->rect(), {1, 0});
+  for (int x = 1; x < 4; ++x) EXPECT_EQ(target->pixel(x, 0), before->pixel(x - 1, 0));
+}
+
+TEST(BitmapData, DrawsAnObjectWhereverItStandsAndWithinTheClip) {
+  const auto shape = make<Shape>(Rect(1, 1, 4, 4), 0x00FF00);
+  shape->setPosition(100, 100);
+  shape->setAlpha(0.2);
+  const auto target = make<BitmapData>(20, 20);
+  target->draw(shape, Matrix::scaling(2, 2), {.clip = Rect(0, 0, 6, 50)});
+  EXPECT_EQ(target->opaqueBounds(), Rect(2, 2, 4, 8));
+  EXPECT_EQ(target->pixel(3, 3), 0xFF00FF00);
+}
+
+TEST(BitmapData, DecodesByContentAndRefusesTheRest) {
+  const auto original = make<BitmapData>(16, 8, true, 0xFF336699);
+  Ref<BitmapData> decoded;
+  BitmapData::decodeAsync(Loop::forever(), original->encodePng(), [&](Ref<BitmapData> pixels) { decoded = pixels; });
+  Loop::settle();
+  EXPECT_EQ(decoded->pixel(15, 7), 0xFF336699);
+  EXPECT_EQ(BitmapData::decode(original->encodeJpeg())->rect(), original->rect());
+
+  Bytes cut = original->encodePng();
+  cut.resize(20);
+  for (const Bytes& bad : {cut, Bytes(), toBytes("P1 1 1 0")}) EXPECT_FALSE(BitmapData::decode(bad));
+  EXPECT_THROW(make<BitmapData>(100000, 100000), std::length_error);
+}
+
+TEST(BitmapData, ADisposedBufferIsHarmless) {
+  const auto other = make<BitmapData>(4, 4, true, 0xFFFFFFFF);
+  const auto gone = other->clone();
+  gone->dispose();
+  gone->draw(*other);
+  gone->copyPixels(*other, other->rect(), {});
+  gone->clear();
+  other->draw(*gone);
+  other->copyPixels(*gone, other->rect(), {});
+  EXPECT_TRUE(gone->clone()->isDisposed());
+  EXPECT_EQ(gone->pixel(0, 0), 0);
+  EXPECT_EQ(other->pixel(0, 0), 0xFFFFFFFF);
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+#include <QImage>
+#include <cstdlib>
+
+#include "platform/base/Loop.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Capture.h"
+#include "platform/render/OffscreenGl.h"
+#include "platform/render/SoftwareBackend.h"
+#include "platform/render/StageRenderer.h"
+#include "platform/text/TextField.h"
+#include "platform/texture/Scale9Image.h"
+
+namespace {
+
+constexpr uint32_t kBackground = 0x404040;
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+constexpr Rect kSquare{20, 20, 60, 60};
+constexpr int kCell = 100;
+constexpr int kColumns = 6;
+
+int difference(uint32_t a, uint32_t b) {
+  int most = 0;
+  for (const int shift : {0, 8, 16}) most = std::max(most, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+  return most;
+}
+
+// Red and green above, blue and white below.
+Ref<BitmapData> quarters() {
+  auto pixels = make<BitmapData>(60, 60, false, kWhite);
+  pixels->fillRect({0, 0, 30, 30}, kRed);
+  pixels->fillRect({30, 0, 30, 30}, kGreen);
+  pixels->fillRect({0, 30, 30, 30}, kBlue);
+  return pixels;
+}
+
+Ref<Shape> disc(Point center, double radius, uint32_t color, double alpha = 1) {
+  auto shape = make<Shape>();
+  shape->graphics().beginFill(color, alpha).drawCircle(center.x, center.y, radius);
+  return shape;
+}
+
+std::function<void(Sprite&)> blended(BlendMode mode, uint32_t color, double alpha = 1) {
+  return [=](Sprite& cell) { cell.add<Shape>(kSquare, color, alpha)->setBlendMode(mode); };
+}
+
+std::function<void(Sprite&)> filtered(Filter filter) {
+  return [=](Sprite& cell) { cell.add<Shape>(kSquare, kRed)->setFilter(filter); };
+}
+
+struct Feature {
+  const char* name;
+  std::function<void(Sprite&)> build;
+  std::vector<std::pair<Point, uint32_t>> expected;
+};
+
+const std::vector<Feature> kFeatures = {
+    {"alpha", [](Sprite& c) { c.add<Shape>(kSquare, kWhite)->setAlpha(0.5); }, {{{50, 50}, 0xA0A0A0}}},
+    {"turned and mirrored",
+     [](Sprite& c) {
+       auto bitmap = c.addAt<Bitmap>({50, 50}, quarters());
+       bitmap->centerPivot();
+       bitmap->setScale(-1.1, 1.1);
+       bitmap->setRotation(45);
+     },
+     {{{50, 30}, kGreen}, {{70, 50}, kRed}}},
+    {"colour offsets",
+     [](Sprite& c) { c.addAt<Bitmap>({20, 20}, quarters())->setColorTransform({.red = 0.5, .blueOffset = 64}); },
+     {{{30, 30}, 0x800040}}},
+    {"add", blended(BlendMode::Add, 0x2040F0), {{{50, 50}, 0x6080FF}}},
+    {"screen", blended(BlendMode::Screen, 0x800000), {{{50, 50}, 0xA04040}}},
+    {"multiply", blended(BlendMode::Multiply, 0xFF8000), {{{50, 50}, 0x402000}}},
+    {"none", blended(BlendMode::None, kRed, 0.5), {{{50, 50}, 0x800000}}},
+    {"erase in a layer",
+     [](Sprite& c) {
+       c.setBlendMode(BlendMode::Layer);
+       c.setAlpha(0.5);
+       c.add<Shape>(kSquare, kWhite);
+       c.addChild(disc({50, 40}, 15, 0))->setBlendMode(BlendMode::Erase);
+     },
+     {{{50, 40}, kBackground}, {{50, 70}, 0xA0A0A0}}},
+    {"scroll rectangle",
+     [](Sprite& c) { c.addAt<Bitmap>({20, 20}, quarters())->setScrollRect(Rect(30, 0, 20, 50)); },
+     {{{25, 25}, kGreen}, {{45, 25}, kBackground}, {{15, 25}, kBackground}}},
+    {"turned clip",
+     [](Sprite& c) {
+       auto shape = c.addAt<Shape>({50, 50}, Rect(-50, -50, 100, 100), kRed);
+       shape->setClipRect(Rect(-25, -25, 50, 50));
+       shape->setRotation(45);
+     },
+     {{{50, 20}, kRed}, {{25, 25}, kBackground}}},
+    {"nested clear masks around an added child",
+     [](Sprite& c) {
+       c.setMask(c.addChild(disc({40, 50}, 30, 0, 0)));
+       auto shape = c.add<Shape>(Rect(0, 0, 100, 100), 0x800000);
+       shape->setBlendMode(BlendMode::Add);
+       shape->setMask(disc({60, 50}, 30, 0));
+     },
+     {{{50, 50}, 0xC04040}, {{20, 50}, kBackground}, {{66, 28}, kBackground}}},
+    {"masked layer",
+     [](Sprite& c) {
+       c.setBlendMode(BlendMode::Layer);
+       c.setMask(c.addChild(disc({50, 50}, 30, 0)));
+       c.add<Shape>(kSquare, kGreen);
+       c.add<Shape>(Rect(0, 40, 100, 10))->setBlendMode(BlendMode::Erase);
+     },
+     {{{50, 60}, kGreen}, {{50, 45}, kBackground}, {{22, 22}, kBackground}}},
+    {"perspective",
+     [](Sprite& c) {
+       auto card = c.addAt<Bitmap>({50, 50}, quarters());
+       card->centerPivot();
+       card->setPerspective(Perspective{{50, 50}, 160});
+       card->setRotationY(50);
+     },
+     {{{70, 15}, kGreen}, {{37, 22}, kBackground}, {{40, 40}, kRed}}},
+    {"outline", filtered(outlineFilter(kGreen)), {{{19, 50}, kGreen}, {{20, 50}, kRed}, {{17, 50}, kBackground}}},
+    {"shadow", filtered(GlowFilter{.color = 0, .offsetX = 10}), {{{85, 50}, 0}, {{18, 50}, kBackground}}},
+    {"inner knockout",
+     filtered(GlowFilter{.color = kBlue, .strength = 8, .inner = true, .knockout = true}),
+     {{{20, 50}, kBlue}, {{50, 50}, kBackground}}},
+    {"blur", filtered(BlurFilter{15, 0}), {{{20, 50}, 0xA61E1E}, {{50, 19}, kBackground}}},
+    {"colour matrix",
+     filtered(ColorMatrixFilter{{0, 0, 0, 0, 16, 0.5, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}}),
+     {{{50, 50}, 0x1080FF}}},
+    {"hole and line",
+     [](Sprite& c) {
+       c.graphics().lineStyle(4, kWhite).beginFill(kBlue).drawRoundRect(10, 10, 80, 80, 30).drawCircle(50, 50, 20);
+     },
+     {{{50, 50}, kBackground}, {{20, 50}, kBlue}, {{10, 50}, kWhite}}},
+    {"gradient under a curve",
+     [](Sprite& c) {
+       c.graphics().beginLinearGradientFill({{0, kRed}, {1, kBlue}}, {10, 0}, {90, 0});
+       c.graphics().moveTo(10, 80).curveTo(50, -40, 90, 80).endFill();
+     },
+     {{{50, 50}, 0x7E0081}, {{15, 25}, kBackground}}},
+    {"tiled fill", [](Sprite& c) { c.graphics().beginBitmapFill(quarters()).drawRect(kSquare); }, {{{70, 70}, kRed}}},
+    {"turned, trimmed and tinted region",
+     [](Sprite& c) {
+       const auto sheet = make<Texture>(quarters());
+       auto image = c.add<Image>(make<Texture>(*sheet, TextureRegion{{30, 0, 30, 60}, Rect(-20, -40, 100, 100), true}));
+       image->setColor(0xFF8000);
+     },
+     {{{30, 50}, 0x008000}, {{70, 50}, 0xFF8000}, {{30, 30}, kBackground}}},
+    {"nine slices",
+     [](Sprite& c) { c.addAt<Scale9Image>({5, 5}, make<Texture>(quarters()), Rect(10, 40, 10, 10))->setSize(90, 90); },
+     {{{60, 30}, kRed}, {{70, 30}, kGreen}, {{60, 40}, kBlue}, {{93, 93}, kWhite}}},
+    {"outlined text",
+     [](Sprite& c) {
+       auto field = c.addAt<TextField>({5, 30}, TextFormat{.size = 16, .color = kWhite});
+       field->setText("Ink 江湖");
+       field->setScale(1.3);
+       field->setFilter(outlineFilter());
+     },
+     {}},
+};
+
+Point cellOf(int index) { return {index % kColumns * kCell, index / kColumns * kCell}; }
+
+void expectEveryFeature(const BitmapData& picture) {
+  for (int index = 0; index < kFeatures.size(); ++index) {
+    for (const auto& [point, color] : kFeatures[index].expected) {
+      const Point at = cellOf(index) + point;
+      const uint32_t seen = picture.pixel(at.x, at.y);
+      EXPECT_LE(difference(seen, color), 3)
+          << kFeatures[index].name << " at " << point.x << "," << point.y << " is " << std::hex << seen;
+    }
+  }
+}
+
+class Renderer : public testing::Test {
+ protected:
+  Renderer() {
+    stage.resize(kColumns * kCell, 4 * kCell);
+    stage.setBackgroundColor(kBackground);
+  }
+  ~Renderer() override {
+    stage.discardChildren();
+    stage.gpuRoot().discardChildren();
+  }
+
+  void showEveryFeature() {
+    for (int index = 0; index < kFeatures.size(); ++index) {
+      Sprite& root = index % 2 ? stage : stage.gpuRoot();
+      kFeatures[index].build(*root.addAt<Sprite>(cellOf(index)));
+    }
+  }
+
+  // Draws a frame if one is needed, and tells how many rasters that took; -1 without a frame.
+  int frame() {
+    if (!renderer.needsFrame()) return -1;
+    Loop::settle();
+    const int before = BitmapData::liveCount();
+    screen.fill(0);
+    SoftwareBackend backend(screen);
+    renderer.drawFrame(backend);
+    return BitmapData::liveCount() - before;  // Replaced rasters live until the end of the turn.
+  }
+
+  Stage& stage = Stage::get();
+  StageRenderer renderer;
+  QImage screen{200, 200, QImage::Format_RGB32};
+};
+
+TEST_F(Renderer, SoftwareDrawsEveryFeature) {
+  showEveryFeature();
+  expectEveryFeature(*captureStageInSoftware());
+}
+
+TEST_F(Renderer, GlDrawsEveryFeatureAsSoftwareDoes) {
+  showEveryFeature();
+  const Ref<BitmapData> gl = captureStageWithGl();
+  if (!gl) GTEST_SKIP() << "no OpenGL";
+  expectEveryFeature(*gl);
+
+  const Ref<BitmapData> software = captureStageInSoftware();
+  for (int index = 0; index < kFeatures.size(); ++index) {
+    int unlike = 0;
+    for (int i = 0; i < kCell * kCell; ++i) {
+      const Point at = cellOf(index) + Point(i % kCell, i / kCell);
+      unlike += difference(gl->pixel(at.x, at.y), software->pixel(at.x, at.y)) > 24;
+    }
+    EXPECT_LT(unlike, 250) << kFeatures[index].name;  // The two treat slanted and stretched edges differently.
+  }
+  if (HasFailure()) {
+    gl->image().save("renderer-gl.png");
+    software->image().save("renderer-software.png");
+  }
+}
+
+TEST_F(Renderer, DrawsOnlyWhenSomethingVisibleHasChanged) {
+  const auto pixels = quarters();
+  const auto shown = stage.gpuRoot().add<Bitmap>(pixels);
+  const auto hidden = stage.add<Sprite>();
+  const auto inHidden = hidden->add<Shape>(kSquare);
+  const auto mask = make<Shape>(kSquare);
+  hidden->setVisible(false);
+  shown->setMask(mask);
+  frame();
+
+  inHidden->setX(5);
+  make<Shape>(kSquare)->setX(5);
+  EXPECT_EQ(frame(), -1);
+
+  const std::vector<Action> changes = {[&] { pixels->setPixel(0, 0, kBlue); }, [&] { mask->setX(3); },
+                                       [&] { hidden->setVisible(true); },      [&] { inHidden->graphics().clear(); },
+                                       [&] { inHidden->removeFromParent(); },  [&] { pixels->dispose(); }};
+  for (const Action& change : changes) {
+    change();
+    EXPECT_NE(frame(), -1) << &change - changes.data();
+    EXPECT_EQ(frame(), -1);
+  }
+}
+
+TEST_F(Renderer, KeepsRastersThroughMovesAndSharpensThemAfterScaling) {
+  const auto group = stage.add<Sprite>();
+  const auto glowing = group->add<Sprite>();
+  const auto inner = glowing->add<Shape>(kSquare, kRed);
+  glowing->setFilter(GlowFilter());
+  group->addChild(disc({10, 10}, 10, kBlue));
+  EXPECT_EQ(frame(), 2);
+
+  glowing->setX(1);
+  group->setRotation(3);
+  group->setAlpha(0.9);
+  EXPECT_EQ(frame(), 0);
+  inner->setX(4);
+  EXPECT_EQ(frame(), 1);
+
+  for (const double scale : {1.05, 1.1, 1.2}) {
+    group->setScale(scale);
+    EXPECT_EQ(frame(), 0);
+  }
+  EXPECT_EQ(frame(), 2);
+  EXPECT_EQ(frame(), -1);
+}
+
+TEST_F(Renderer, GlBatchesAnAtlasFreesTexturesAndSurvivesALostContext) {
+  auto gl = OffscreenGl::create();
+  if (!gl) GTEST_SKIP() << "no OpenGL";
+  const auto pixels = quarters();
+  const auto sheet = make<Texture>(pixels);
+  for (int i = 0; i < 50; ++i) {
+    stage.gpuRoot()
+        .addAt<Image>({i, 0}, make<Texture>(*sheet, TextureRegion{{i % 2 * 30, 0, 30, 30}}))
+        ->setColor(0xFFFF00 + i);
+  }
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().drawCalls(), 1);
+
+  gl = OffscreenGl::create();
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->readPixels().pixel(0, 0), 0xFF000000 | kRed);
+
+  sheet->refill(*make<BitmapData>(60, 60, false, kGreen));
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->readPixels().pixel(0, 0), 0xFF000000 | kGreen);
+
+  pixels->dispose();
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().textureCount(), 0);
+}
+
+}  // namespace
