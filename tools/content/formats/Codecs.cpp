@@ -26,7 +26,7 @@ QByteArray deflate(const QByteArray& bytes, int level) {
 }
 
 QByteArray encodePng(const QImage& image) {
-  constexpr int kFastCompression = 75;
+  constexpr int kFastCompression = 55;
   return encodeImage(image, "PNG", kFastCompression);
 }
 

@@ -20,7 +20,7 @@ enum class Tag {
   End = 0,
   ShowFrame = 1,
   Shape = 2,
-  Action = 12,
+  
   Place = 26,
   Remove = 28,
   Bitmap = 36,
@@ -104,8 +104,8 @@ int frameCount(const Art& art) {
   int count = 1;
   for (const Art& child : art.children) {
     if (child.role == Role::Symbol) continue;
-    const int stop = child.role == Role::Stop ? child.name.toInt() : 1;
-    count = std::max({count, frameCount(child), stop, int(child.number("frame", 1)),
+    
+    count = std::max({count, frameCount(child), int(child.number("frame", 1)),
                       child.option("show").section("..", -1).toInt()});
   }
   return count;
@@ -221,7 +221,7 @@ class MovieBuilder {
   }
 
   QByteArray timeline(const Art& parent) {
-    constexpr int kStopAction = 0x07;
+    
     std::vector<int> characters;
     for (const Art& child : parent.children) characters.push_back(define(child));
     const int frames = frameCount(parent);
@@ -233,8 +233,6 @@ class MovieBuilder {
           place(tags, child, characters[i], int(i) + 1, frame, frames);
         } else if (child.role == Role::Label && int(child.number("frame", 1)) == frame) {
           tags.tag(Tag::Label, Writer().text(child.name));
-        } else if (child.role == Role::Stop && child.name.toInt() == frame) {
-          tags.tag(Tag::Action, Writer().u8(kStopAction).u8(0));
         }
       }
       tags.tag(Tag::ShowFrame);

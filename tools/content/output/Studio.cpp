@@ -15,7 +15,7 @@ namespace content {
 namespace {
 
 // Raise this when a change in paint/ or formats/ alters the output of every family.
-constexpr int kStudioVersion = 1;
+constexpr int kStudioVersion = 2;
 
 const QString kPetAnchors = "assets/images/battle/pet/point.xml";
 

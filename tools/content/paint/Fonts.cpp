@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "formats/Atlas.h"
-#include "paint/Canvas.h"
+#include "paint/Emblems.h"
 #include "source/SourceLine.h"
 
 namespace content {
@@ -112,6 +112,7 @@ void Canvas::letter(const QString& text, const QRectF& box, const Lettering& sty
 }
 
 void Canvas::symbol(const QString& symbol, const QRectF& box) {
+  if (paintEmblem(*this, symbol, box)) return;
   if (!isEmoji(symbol)) return letter(symbol, box, {.color = light(kGold, 0.5)});
   const QRectF target = transform().mapRect(box);
   const QImage picture = emojiPicture(symbol).scaled(target.size().toSize().expandedTo({1, 1}), Qt::KeepAspectRatio,

@@ -66,7 +66,7 @@ void roof(Canvas& c, const QRectF& box, const QColor& color, double ridge) {
 }
 
 void pine(Canvas& c, QPointF foot, double height, const QColor& needles, const QColor& bark) {
-  const double lean = c.dice.between(-0.22, 0.22) * height;
+  const double lean = c.dice.between(-0.14, 0.14) * height;
   const auto trunk = [&](double t) {
     return foot + QPointF(lean * t + std::sin(t * 6) * height * 0.04, -height * t * 0.92);
   };

@@ -72,7 +72,7 @@ void face(Canvas& c, const Person& person, const Glance& glance) {
 }
 
 void fringe(Canvas& c, const Person& person, const Glance& glance) {
-  const double part = glance.turn * 10 + (person.woman ? -8 : 2);
+  const double part = glance.turn * 10 + person.parting;
   QPainterPath hair(QPointF(-38, 16));
   hair.cubicTo(-54, -30, -30, -53, 0, -53);
   hair.cubicTo(30, -53, 53, -30, 38, 16);
@@ -128,7 +128,7 @@ void headwear(Canvas& c, const Person& person) {
   }
   if (!person.woman) return;
   for (int petal = 0; petal < 5; ++petal)
-    c.shape(circle(QPointF(-30, -36) + polar(petal * kTurn / 5, 6), 4.6), QColor(0xf7b6c4), shade(kRed, 0.1), 0.7);
+    c.shape(circle(QPointF(-30, -36) + polar(petal * kTurn / 5, 6), 4.6), person.blossom, shade(kRed, 0.1), 0.7);
   c.fillPath(circle({-30, -36}, 3), kGold);
 }
 
@@ -136,7 +136,7 @@ void headwear(Canvas& c, const Person& person) {
 
 Person::Person(const Art& art) {
   static const QColor kSkins[] = {0xfbdfc2, 0xf5d2ae, 0xeac096, 0xdfae84};
-  static const QColor kHairColors[] = {0x25202a, 0x2c2220, 0x43291f, 0x222a3a};
+  static const QColor kHairColors[] = {0x25202a, 0x2c2220, 0x55321f, 0x222a3a, 0x5c2a28};
   static const QColor kRobes[] = {0x3d6fa8, 0xb23a30, 0x3c8a70, 0xeae3d2, 0x6f4a96,
                                   0x39404f, 0xd08a34, 0x5aa0b4, 0x7c8c42, 0x8a3550};
   static const QColor kGowns[] = {0xe48ba0, 0x7cc0b0, 0xc43c3c, 0xf0e9dc, 0x9c7cc8, 0x74a4d8, 0xecc060};
@@ -144,7 +144,7 @@ Person::Person(const Art& art) {
   static const Hair kMensHair[] = {Hair::Topknot,  Hair::Topknot,  Hair::Ponytail, Hair::Ponytail, Hair::Loose,
                                    Hair::Headband, Hair::Headband, Hair::StrawHat, Hair::Cap,      Hair::Shaved};
   static const Hair kWomensHair[] = {Hair::Ponytail, Hair::Loose, Hair::Buns};
-  Dice dice(art.seed() * 31ull + 5);
+  Dice dice(art.seed() * 31ull + 50);
   const QString sex = art.option("sex", dice.below(3) == 0 ? "f" : "m");
   woman = sex == "f" || sex == "1";
   hair = woman ? dice.pick(kWomensHair) : dice.pick(kMensHair);
@@ -157,13 +157,16 @@ Person::Person(const Art& art) {
   robe = namedColor(art, woman ? dice.pick(kGowns) : dice.pick(kRobes));
   trim = qGray(robe.rgb()) > 200 ? kBlue : dice.below(2) ? kCream : light(kGold, 0.2);
   sash = dice.pick(kSashes);
+  static const QColor kBlossoms[] = {0xf7b6c4, 0xfff4e0, 0xe8584a, 0xc4a6ee, 0x9adcd0};
+  blossom = dice.pick(kBlossoms);
+  parting = dice.between(-14, 10);
 }
 
 void paintHairBehind(Canvas& c, const Person& person, const Glance& glance) {
   const double blow = glance.wind * 26;
   const auto lock = [&](const QPainterPath& path) { c.shape(path, hairBrush(person), kInk, kPen); };
   if (person.hair == Hair::Shaved) return;
-  if (person.hair == Hair::Loose || person.woman) {
+  if (person.hair == Hair::Loose) {
     lock(blob({{-44, -40},
                {44, -40},
                {50, 30},
@@ -200,15 +203,15 @@ void paintHead(Canvas& c, const Person& person, const Glance& glance) {
   headwear(c, person);
 }
 
-void paintWeapon(Canvas& c, const Person& person) {
+void paintWeapon(Canvas& c, Person::Weapon weapon, const QColor& accent) {
   using Weapon = Person::Weapon;
   const QBrush steel = gradient(
       {0, -5}, {0, 5}, {{0, Qt::white}, {0.5, QColor(0xd5dde3)}, {0.55, QColor(0x98a6b3)}, {1, QColor(0xc2ccd4)}});
   const auto piece = [&](const QPainterPath& path, const QBrush& fill) { c.shape(path, fill, kInk, 1.3); };
-  switch (person.weapon) {
+  switch (weapon) {
     case Weapon::Sword:
     case Weapon::Sabre:
-      piece(person.weapon == Weapon::Sword
+      piece(weapon == Weapon::Sword
                 ? polygon({{10, -4}, {92, -3.5}, {104, 0}, {92, 3.5}, {10, 4}})
                 : blob({{10, -4}, {10, -4}, {60, -3}, {98, -16}, {98, -16}, {84, 12}, {10, 5}, {10, 5}}),
             steel);
@@ -228,7 +231,7 @@ void paintWeapon(Canvas& c, const Person& person) {
     case Weapon::Fan:
       for (int rib = -4; rib < 4; ++rib)
         c.shape(polygon({{}, polar(rib * 0.22, 48), polar(rib * 0.22 + 0.22, 48)}),
-                rib % 2 ? kCream : light(person.sash, 0.6), kWood, 1);
+                rib % 2 ? kCream : light(accent, 0.6), kWood, 1);
       break;
     case Weapon::Fists: break;
   }

@@ -14,9 +14,10 @@ struct Person {
   bool woman = false;
   bool bearded = false;
   double sternness = 0;  // -1 gentle to 1 fierce.
+  double parting = 0;
   Hair hair = Hair::Topknot;
   Weapon weapon = Weapon::Sword;
-  QColor skin, hairColor, robe, trim, sash;
+  QColor skin, hairColor, robe, trim, sash, blossom;
 };
 
 struct Glance {
@@ -31,6 +32,6 @@ void paintHairBehind(Canvas& c, const Person& person, const Glance& glance);
 void paintHead(Canvas& c, const Person& person, const Glance& glance);
 
 // Along the x axis, with the grip at the origin.
-void paintWeapon(Canvas& c, const Person& person);
+void paintWeapon(Canvas& c, Person::Weapon weapon, const QColor& accent);
 
 }  // namespace content

@@ -1,4 +1,6 @@
 // Whole figures in motion, and the fighter archives made of them.
+#include <span>
+
 #include "formats/Atlas.h"
 #include "formats/Codecs.h"
 #include "paint/Kinds.h"
@@ -169,7 +171,7 @@ void paintFigure(Canvas& c, const Person& person, const Pose& pose, const Glance
   c.save();
   c.translate(hand);
   c.rotate(pose.weaponAngle);
-  paintWeapon(c, person);
+  paintWeapon(c, person.weapon, person.sash);
   c.restore();
   arm(c, person, nearShoulder, hand, light(person.robe, 0.06));
 }
@@ -184,11 +186,21 @@ void figure(Canvas& c) {
       std::find_if(std::begin(kActions), std::end(kActions), [&](const Action& a) { return a.name == name; });
   if (action == std::end(kActions)) throw ContentError(c.art.where, "unknown pose `" + name + "`");
   const bool inBattle = c.art.size == kBattleFrame;
-  const double scale = inBattle ? 1 : std::min(c.h / 232, c.w / 190);
-  c.translate(c.w / 2, inBattle ? kBattleGround : c.h - 5 * scale);
+  const QSizeF room = name == "idle" ? QSizeF(214, 232) : action->loops ? QSizeF(290, 240) : QSizeF(440, 310);
+  const double scale = inBattle ? 1 : std::min(c.h / room.height(), c.w / room.width());
+  c.translate(c.w / 2 - (inBattle || name != "idle" ? 0 : 18 * scale), inBattle ? kBattleGround : c.h - 5 * scale);
   c.scale(scale, scale);
   const Pose pose = poseAt(*action, c.time, c.art.frames());
   paintFigure(c, Person(c.art), pose, {0.8, pose.wind, action->face == Face::Pained, action->face != Face::Calm});
+}
+
+// Five bits a channel are enough for a figure in motion, and its pages compress much better.
+QImage withFewerColors(const QImage& page) {
+  QImage result = page.convertToFormat(QImage::Format_ARGB32);
+  for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(result.bits()), size_t(result.sizeInBytes()) / sizeof(QRgb))) {
+    pixel = (pixel & 0xf0f8f8f8) | (pixel >> 4 & 0x0f000000);
+  }
+  return result;
 }
 
 // Page 2 holds standing and running, which the scenes outside battle read alone; page 1 holds the rest.
@@ -207,7 +219,7 @@ Files fighter(const Art& art) {
   Files entries{{"a.xml", (hitFrames + "</frames>").toUtf8()}};
   for (const int page : {0, 1}) {
     const Atlas atlas = packAtlas(std::move(pages[page]));
-    entries.push_back({QString::number(page + 1) + ".png", encodePng(atlas.sheet)});
+    entries.push_back({QString::number(page + 1) + ".png", encodePng(withFewerColors(atlas.sheet))});
     entries.push_back({QString::number(page + 1) + ".xml", atlas.xml});
   }
   return {{art.name, encodeArchive(entries)}};

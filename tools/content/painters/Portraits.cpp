@@ -70,7 +70,7 @@ void bust(Canvas& c) {
     c.translate(hiltUp ? QPointF(68, 26) : QPointF(44, 110));
     c.rotate(hiltUp ? 116 : -74);
     c.scale(1.35, 1.35);
-    paintWeapon(c, person);
+    paintWeapon(c, person.weapon, person.sash);
     c.restore();
   }
   portrait(c, person);

@@ -91,7 +91,7 @@ void boulder(Canvas& c, QPointF at, double size, const QColor& color) {
 // Grass from `top` down, with trees along its far edge.
 void meadow(Canvas& c, const Mood& mood, double top) {
   const double depth = c.h - top;
-  const double treeHeight = std::min(top * 0.5, c.h * 0.26);
+  const double treeHeight = std::min(top * 0.62, c.h * 0.36);
   c.shape(bank(c, top, c.h * 0.03),
           downward({0, top, c.w, depth}, mix(mood.grass, mood.mist, 0.45), shade(mood.grass, 0.12)),
           withAlpha(shade(mood.grass, 0.5), 0.4), 1.2);
@@ -104,7 +104,13 @@ void meadow(Canvas& c, const Mood& mood, double top) {
     const double near = c.dice.between(0.1, 1);
     tuft(c, {c.dice.between(0, c.w), top + depth * near}, 4 + 9 * near, withAlpha(shade(mood.grass, 0.45), 0.55));
   }
-  for (double x = c.dice.between(0, 80); x < c.w; x += treeHeight * c.dice.between(0.4, 2.6) + 10) {
+  for (int i = 0; i < c.w * depth / 24000; ++i) {
+    const QPointF bed(c.dice.between(0, c.w), top + depth * c.dice.between(0.1, 1));
+    for (int flower = 0; flower < 7; ++flower) {
+      c.fillPath(circle(bed + QPointF(c.dice.between(-22, 22), c.dice.between(-6, 6)), c.dice.between(1.2, 2.6)), flower % 2 ? mood.mist : mood.leaves);
+    }
+  }
+  for (double x = c.dice.between(0, 80); x < c.w; x += treeHeight * c.dice.between(0.25, 1.5) + 10) {
     const QPointF foot(x, top + c.h * c.dice.between(0.015, 0.04));
     const double height = treeHeight * c.dice.between(0.55, 1);
     if (c.dice.below(2))
@@ -178,6 +184,11 @@ void landscape(Canvas& c) {
   c.letter(c.art.caption, {c.w * 0.15, c.h * 0.3, c.w * 0.7, c.h * 0.25}, {.size = c.h * 0.11});
 }
 
+void peaks(Canvas& c) {
+  distance(c, moodOf(c), c.h * c.art.number("horizon", 0.68));
+  c.grain();
+}
+
 void ground(Canvas& c) {
   const double top = c.h * c.art.number("horizon", 0.6);
   meadow(c, moodOf(c), top);
@@ -198,7 +209,7 @@ void town(Canvas& c) {
 void interior(Canvas& c) {
   const double floor = c.h * 0.66;
   const QColor wood = c.color(kWood);
-  distance(c, moodOf(c), floor);
+  distance(c, moodOf(c), floor * 0.85);
   const int bays = std::max(1, int(c.w / c.h * 2.2)) | 1;
   const double bay = c.w / bays;
   QPainterPath wall = rounded({0, 0, c.w, floor}, 0);
@@ -259,7 +270,7 @@ void tree(Canvas& c) {
 }
 
 const Family kFamily(1, {{"landscape", {1136, 768}, landscape},
-                         {"ground", {2000, 680}, ground},
+                         {"peaks", {1500, 680}, peaks}, {"ground", {2000, 680}, ground},
                          {"town", {1136, 768}, town},
                          {"interior", {1136, 768}, interior},
                          {"map", {1136, 768}, map},

@@ -10,7 +10,7 @@
 namespace content {
 
 struct Art {
-  enum class Role { Picture, Sheet, Movie, Clip, Symbol, Text, Label, Stop };
+  enum class Role { Picture, Sheet, Movie, Clip, Symbol, Text, Label };
 
   Role role = Role::Picture;
   QString where;

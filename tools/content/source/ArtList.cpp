@@ -47,8 +47,7 @@ Role roleOf(const std::vector<Token>& tokens, const Art* parent) {
   static const QHash<QString, Role> kInMovie{{"clip", Role::Clip},
                                              {"symbol", Role::Symbol},
                                              {"text", Role::Text},
-                                             {"label", Role::Label},
-                                             {"stop", Role::Stop}};
+                                             {"label", Role::Label}};
   static const QRegularExpression kSize(R"(^\d+x\d+$)");
   if (tokens.size() < 2 || tokens[0].quoted || kSize.match(tokens[1].text).hasMatch()) return Role::Picture;
   if (parent && parent->role == Role::Sheet) return Role::Picture;

@@ -1,0 +1,158 @@
+// Runs velmora-content on small samples and reads its output back with the client's own decoders.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/data/Amf3.h"
+#include "platform/data/Database.h"
+#include "platform/data/Json.h"
+#include "platform/data/Xml.h"
+#include "platform/data/Zlib.h"
+#include "platform/io/Files.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/movie/MovieFile.h"
+#include "support/Paths.h"
+
+namespace {
+
+class ContentBuilderTest : public testing::Test {
+ protected:
+  std::string path(const std::string& name) const { return folder_.path().toStdString() + "/" + name; }
+  void sample(const std::string& name, std::string_view text) { Files::writeText(path("sample/" + name), text); }
+
+  // The error output, which is empty exactly when the tool succeeds.
+  std::string build() {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CACHE_HOME", folder_.filePath("cache"));
+    tool.setProcessEnvironment(environment);
+    tool.start(QString::fromStdString(buildFolder() + "/bin/velmora-content"), {folder_.filePath("sample"), folder_.filePath("out")});
+    EXPECT_TRUE(tool.waitForFinished(100'000));
+    const std::string errors = tool.readAllStandardError().toStdString();
+    EXPECT_EQ(tool.exitCode(), errors.empty() ? 0 : 1) << errors;
+    return errors;
+  }
+
+  std::string output(const std::string& name) const {
+    QFile file(QString::fromStdString(path("out/" + name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
+  }
+
+  std::string asset(const std::string& key) const {
+    const Value index = *Amf3::decode(*Zlib::uncompress(asBytes(output("installed/assets/index.list"))));
+    for (const Value& entry : index) {
+      if (entry["u"].toString() != "assets/" + key) continue;
+      return output("installed/assets/" + entry["n"].toString()).substr(entry["s"].toInt(), entry["e"].toInt());
+    }
+    return "";
+  }
+
+  QImage picture(const std::string& key) const { return QImage::fromData(QByteArray::fromStdString(asset(key))); }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+TEST_F(ContentBuilderTest, WritesTablesAndTexts) {
+  sample("a/tables/t.txt", "table npc\ndefault hp=7\nid | name | code:text\n{1..2} | Foe \\| $1 | 5 | speed==($1+1)*10\n");
+  sample("b/tables/t.txt", "table npc\nid | name\n3 | O'Hara\n");
+  sample("a/texts.txt", "2000000001 <b>%1%</b> & \"more\"\\nnext\n");
+  ASSERT_EQ(build(), "");
+
+  const Database database = *Database::open(path("out/installed/assets/data.sqlite"));
+  EXPECT_EQ(Json::stringify(*database.query("SELECT id, name, code, speed, hp FROM t_system_npc WHERE id >= ?", {"2"})),
+            R"([{"id":2,"name":"Foe | 2","code":"5","speed":30,"hp":7},{"id":3,"name":"O'Hara","code":"","speed":0,"hp":7}])");
+  const XmlElement text = Xml::parse(output("package/img_assets_loading_korea/language/korea.xml"))->child("t");
+  EXPECT_EQ(text.attribute("id"), "2000000001");
+  EXPECT_EQ(text.attribute("txt"), "<b>%1%</b> & \"more\"\nnext");
+}
+
+TEST_F(ContentBuilderTest, ReportsEveryWrongLineAndWritesNothing) {
+  sample("a/art.txt", "x.png fill\ny nonsense\n../z fill\nw fill color=plaid\nsheet s\n  r fill\n  r fill\n");
+  sample("b/art.txt", "x.jpg fill\n");
+  sample("a/texts.txt", "5 one\n{4..5} two\n");
+  sample("a/tables/t.txt", "table t\nid | n\n1 | 2\n1 | 3\n2 | =1/0\n3 | 4 | 5\n");
+  const std::string errors = build();
+  for (const char* where : {"a/art.txt:2", "a/art.txt:3", "a/art.txt:4", "a/art.txt:7", "b/art.txt:1", "texts.txt:2", "t.txt:4", "t.txt:5", "t.txt:6"}) {
+    EXPECT_NE(errors.find(std::string(where) + ": error"), std::string::npos) << where << " in\n" << errors;
+  }
+  EXPECT_EQ(output("installed/assets/index.list"), "");
+}
+
+TEST_F(ContentBuilderTest, TableRangesGiveWayToOutrightPaths) {
+  sample("a/tables/t.txt", "table item\nid | icon | tint\n1 | 10 | #ff0000\n2 | 10 | #00ff00\n3 | 30 | #00ff00\n");
+  sample("a/art.txt", "i/{@item.icon} fill color=$tint\ni/30 fill color=#0000ff\n");
+  ASSERT_EQ(build(), "");
+  EXPECT_EQ(picture("images/i/10").pixel(0, 0), 0xffff0000);
+  EXPECT_EQ(picture("images/i/30").pixel(0, 0), 0xff0000ff);
+}
+
+TEST_F(ContentBuilderTest, AtlasDescribesTrimmedAndTurnedRegions) {
+  sample("a/art.txt", "sheet s\n  side 40x20 fill color=#ff0000 turned\n  spark/ 100x60 dot frames=2\n");
+  ASSERT_EQ(build(), "");
+  const XmlElement atlas = *Xml::parse(asset("images/s.xml"));
+  ASSERT_EQ(atlas.children.size(), 3u);
+  const auto number = [&](int region, const char* name) { return std::stoi(atlas.children[region].attribute(name)); };
+  EXPECT_EQ(atlas.children[0].attribute("rotated"), "true");
+  EXPECT_EQ(picture("images/s").pixel(number(0, "x") + 19, number(0, "y") + 39), 0xffff0000);
+  EXPECT_EQ(atlas.children[2].attribute("name"), "spark/0002");
+  EXPECT_EQ(number(2, "frameWidth"), 100);
+  EXPECT_EQ(number(2, "frameX"), -20);
+  EXPECT_EQ(number(2, "width"), 60);
+}
+
+TEST_F(ContentBuilderTest, MoviesPlayInTheClient) {
+  sample("a/art.txt",
+         "movie m 200x200 frames=5\n"
+         "  ball 20x10 fill at=10,30 to=50,30 frames=2\n"
+         "  late 8x8 fill show=3..4\n"
+         "  text amount 60x20 \"12\"\n"
+         "  label middle 3\n"
+         "  symbol G1 frames=4\n"
+         "    - 6x6 fill\n");
+  ASSERT_EQ(build(), "");
+  const Ref<MovieFile> file = *MovieFile::decode(asBytes(asset("images/m")));
+  const Ref<MovieClip> clip = file->createClip();
+  EXPECT_EQ(clip->totalFrames(), 5);
+  EXPECT_FALSE(clip->getChildByName("late"));
+  EXPECT_TRUE(clip->getChildByName("amount"));
+  clip->gotoAndStop("middle");
+  EXPECT_TRUE(clip->getChildByName("late"));
+  EXPECT_EQ(clip->getChildByName("ball")->x(), 30);
+  EXPECT_EQ(clip->getChildByName("ball")->width(), 20);
+  clip->gotoAndStop(5);
+  EXPECT_FALSE(clip->getChildByName("late"));
+  EXPECT_EQ(file->createSymbol("G1")->totalFrames(), 4);
+}
+
+TEST_F(ContentBuilderTest, ServedBlocksJoinToTheInstalledFilesAfterAChange) {
+  sample("a/files/assets/data/big.txt", std::string(2'500'000, 'x'));
+  sample("a/art.txt", "loading/old fill\np fill color=#ff0000\n");
+  ASSERT_EQ(build(), "");
+  sample("a/art.txt", "p fill color=#00ff00\n");
+  ASSERT_EQ(build(), "");
+  EXPECT_EQ(picture("images/p").pixel(0, 0), 0xff00ff00);
+  EXPECT_EQ(output("package/img_assets_loading_tw/old.png"), "");
+
+  const Value recorded = *Amf3::decode(asBytes(output("installed/assets/config.data")));
+  const XmlElement list = *Xml::parse(output("server/3.1.0_2_files.xml"));
+  EXPECT_EQ(list.children.size(), 4u);
+  for (const XmlElement& file : list.children) {
+    std::string sent;
+    std::string joined;
+    for (const XmlElement& block : file.children) {
+      const std::string bytes = output("server/" + block.attribute("url"));
+      sent += bytes;
+      joined += toText(*Zlib::uncompress(asBytes(bytes)));
+    }
+    EXPECT_TRUE(joined == output("installed/assets/" + file.attribute("url"))) << file.attribute("url");
+    EXPECT_EQ(file.attribute("size"), std::to_string(joined.size()));
+    EXPECT_EQ(file.attribute("compressSize"), std::to_string(sent.size()));
+    EXPECT_EQ(file.attribute("md"), recorded[file.attribute("url")].toString());
+  }
+}
+
+}  // namespace
