@@ -117,14 +117,14 @@ TEST_F(ContentBuilderTest, MoviesPlayInTheClient) {
   const Ref<MovieFile> file = *MovieFile::decode(asBytes(asset("images/m")));
   const Ref<MovieClip> clip = file->createClip();
   EXPECT_EQ(clip->totalFrames(), 5);
-  EXPECT_FALSE(clip->getChildByName("late"));
-  EXPECT_TRUE(clip->getChildByName("amount"));
+  EXPECT_FALSE(clip->childByName("late"));
+  EXPECT_TRUE(clip->childByName("amount"));
   clip->gotoAndStop("middle");
-  EXPECT_TRUE(clip->getChildByName("late"));
-  EXPECT_EQ(clip->getChildByName("ball")->x(), 30);
-  EXPECT_EQ(clip->getChildByName("ball")->width(), 20);
+  EXPECT_TRUE(clip->childByName("late"));
+  EXPECT_EQ(clip->childByName("ball")->x(), 30);
+  EXPECT_EQ(clip->childByName("ball")->width(), 20);
   clip->gotoAndStop(5);
-  EXPECT_FALSE(clip->getChildByName("late"));
+  EXPECT_FALSE(clip->childByName("late"));
   EXPECT_EQ(file->createSymbol("G1")->totalFrames(), 4);
 }
 
