@@ -29,7 +29,8 @@ class ContentBuilderTest : public testing::Test {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CACHE_HOME", folder_.filePath("cache"));
     tool.setProcessEnvironment(environment);
-    tool.start(QString::fromStdString(buildFolder() + "/bin/velmora-content"), {folder_.filePath("sample"), folder_.filePath("out")});
+    tool.start(QString::fromStdString(buildFolder() + "/bin/velmora-content"),
+               {folder_.filePath("sample"), folder_.filePath("out")});
     EXPECT_TRUE(tool.waitForFinished(100'000));
     const std::string errors = tool.readAllStandardError().toStdString();
     EXPECT_EQ(tool.exitCode(), errors.empty() ? 0 : 1) << errors;
@@ -57,14 +58,16 @@ class ContentBuilderTest : public testing::Test {
 };
 
 TEST_F(ContentBuilderTest, WritesTablesAndTexts) {
-  sample("a/tables/t.txt", "table npc\ndefault hp=7\nid | name | code:text\n{1..2} | Foe \\| $1 | 5 | speed==($1+1)*10\n");
+  sample("a/tables/t.txt",
+         "table npc\ndefault hp=7\nid | name | code:text\n{1..2} | Foe \\| $1 | 5 | speed==($1+1)*10\n");
   sample("b/tables/t.txt", "table npc\nid | name\n3 | O'Hara\n");
   sample("a/texts.txt", "2000000001 <b>%1%</b> & \"more\"\\nnext\n");
   ASSERT_EQ(build(), "");
 
   const Database database = *Database::open(path("out/installed/assets/data.sqlite"));
-  EXPECT_EQ(Json::stringify(*database.query("SELECT id, name, code, speed, hp FROM t_system_npc WHERE id >= ?", {"2"})),
-            R"([{"id":2,"name":"Foe | 2","code":"5","speed":30,"hp":7},{"id":3,"name":"O'Hara","code":"","speed":0,"hp":7}])");
+  EXPECT_EQ(
+      Json::stringify(*database.query("SELECT id, name, code, speed, hp FROM t_system_npc WHERE id >= ?", {"2"})),
+      R"([{"id":2,"name":"Foe | 2","code":"5","speed":30,"hp":7},{"id":3,"name":"O'Hara","code":"","speed":0,"hp":7}])");
   const XmlElement text = Xml::parse(output("package/img_assets_loading_korea/language/korea.xml"))->child("t");
   EXPECT_EQ(text.attribute("id"), "2000000001");
   EXPECT_EQ(text.attribute("txt"), "<b>%1%</b> & \"more\"\nnext");
@@ -76,7 +79,8 @@ TEST_F(ContentBuilderTest, ReportsEveryWrongLineAndWritesNothing) {
   sample("a/texts.txt", "5 one\n{4..5} two\n");
   sample("a/tables/t.txt", "table t\nid | n\n1 | 2\n1 | 3\n2 | =1/0\n3 | 4 | 5\n");
   const std::string errors = build();
-  for (const char* where : {"a/art.txt:2", "a/art.txt:3", "a/art.txt:4", "a/art.txt:7", "b/art.txt:1", "texts.txt:2", "t.txt:4", "t.txt:5", "t.txt:6"}) {
+  for (const char* where : {"a/art.txt:2", "a/art.txt:3", "a/art.txt:4", "a/art.txt:7", "b/art.txt:1", "texts.txt:2",
+                            "t.txt:4", "t.txt:5", "t.txt:6"}) {
     EXPECT_NE(errors.find(std::string(where) + ": error"), std::string::npos) << where << " in\n" << errors;
   }
   EXPECT_EQ(output("installed/assets/index.list"), "");

@@ -20,7 +20,7 @@ enum class Tag {
   End = 0,
   ShowFrame = 1,
   Shape = 2,
-  
+
   Place = 26,
   Remove = 28,
   Bitmap = 36,
@@ -104,9 +104,9 @@ int frameCount(const Art& art) {
   int count = 1;
   for (const Art& child : art.children) {
     if (child.role == Role::Symbol) continue;
-    
-    count = std::max({count, frameCount(child), int(child.number("frame", 1)),
-                      child.option("show").section("..", -1).toInt()});
+
+    count = std::max(
+        {count, frameCount(child), int(child.number("frame", 1)), child.option("show").section("..", -1).toInt()});
   }
   return count;
 }
@@ -221,7 +221,6 @@ class MovieBuilder {
   }
 
   QByteArray timeline(const Art& parent) {
-    
     std::vector<int> characters;
     for (const Art& child : parent.children) characters.push_back(define(child));
     const int frames = frameCount(parent);

@@ -15,8 +15,8 @@ QBrush lit(const QColor& color) { return downward(kSquare, light(color, 0.45), s
 // The colour that the entry's words name, else one by its seed.
 QColor material(Canvas& c) {
   static const std::pair<QString, QColor> kMaterials[] = {
-      {"ruby", 0xe03a44},     {"amber", 0xf0a028},    {"sapphire", 0x3f7fe0}, {"emerald", 0x2fb868}, {"jade", 0x62c8a0},
-      {"amethyst", 0xa060e0}, {"topaz", 0xf2d24b},    {"silver", 0xd0d6de},   {"onyx", 0x5a5868},    {"azure", 0x4fb0dc}};
+      {"ruby", 0xe03a44},     {"amber", 0xf0a028}, {"sapphire", 0x3f7fe0}, {"emerald", 0x2fb868}, {"jade", 0x62c8a0},
+      {"amethyst", 0xa060e0}, {"topaz", 0xf2d24b}, {"silver", 0xd0d6de},   {"onyx", 0x5a5868},    {"azure", 0x4fb0dc}};
   const QString words = c.art.option("hint", c.art.baseName());
   for (const auto& [word, color] : kMaterials) {
     if (words.contains(word, Qt::CaseInsensitive)) return color;
@@ -26,7 +26,10 @@ QColor material(Canvas& c) {
   return Dice(firstWord.seed()).pick(kMaterials).second;
 }
 
-QColor metal(const Canvas& c) { return c.art.option("hint", c.art.baseName()).contains("silver", Qt::CaseInsensitive) ? QColor(0xc4ccd6) : QColor(0xf0bc3c); }
+QColor metal(const Canvas& c) {
+  return c.art.option("hint", c.art.baseName()).contains("silver", Qt::CaseInsensitive) ? QColor(0xc4ccd6)
+                                                                                        : QColor(0xf0bc3c);
+}
 
 void gem(Canvas& c) {
   const QColor color = material(c);
@@ -40,7 +43,8 @@ void gem(Canvas& c) {
   for (int i = 0; i < sides; ++i) {
     const int next = (i + 1) % sides;
     const double facing = -(rim[i] + rim[next]).x() / 190 - (rim[i] + rim[next]).y() / 150;
-    c.shape(polygon({rim[i], rim[next], table[next], table[i]}), facing > 0 ? light(color, facing) : shade(color, -facing * 0.7), withAlpha(kCream, 0.5), 1);
+    c.shape(polygon({rim[i], rim[next], table[next], table[i]}),
+            facing > 0 ? light(color, facing) : shade(color, -facing * 0.7), withAlpha(kCream, 0.5), 1);
   }
   c.fillPath(polygon(table), lit(color));
   c.outline(polygon(rim), kInk, kPen);
@@ -66,7 +70,19 @@ void ingot(Canvas& c) {
 
 void robe(Canvas& c) {
   const QColor color = mix(material(c), kPaper, 0.15);
-  c.shape(polygon({{-13, -44}, {13, -44}, {30, -36}, {50, 4}, {32, 14}, {21, -10}, {31, 46}, {-31, 46}, {-21, -10}, {-32, 14}, {-50, 4}, {-30, -36}}), lit(color), kInk, kPen);
+  c.shape(polygon({{-13, -44},
+                   {13, -44},
+                   {30, -36},
+                   {50, 4},
+                   {32, 14},
+                   {21, -10},
+                   {31, 46},
+                   {-31, 46},
+                   {-21, -10},
+                   {-32, 14},
+                   {-50, 4},
+                   {-30, -36}}),
+          lit(color), kInk, kPen);
   c.shape(polygon({{-13, -44}, {-5, -44}, {5, -27}, {0, -19}}), kPaper, kInk, 1.6);
   c.shape(polygon({{6, -44}, {15, -43}, {-8, -2}, {-17, -2}}), kCream, kInk, 1.6);
   c.shape(rounded({-4, 4, 9, 34}, 1), kRed, kInk, 1.6);
@@ -109,7 +125,8 @@ void tally(Canvas& c) {
 }
 
 void pouch(Canvas& c) {
-  c.shape(blob({{-10, -22}, {-30, -46}, {0, -38}, {30, -46}, {10, -22}, {52, 14}, {36, 48}, {-36, 48}, {-52, 14}}), lit(QColor(0xc8503a)), kInk, kPen);
+  c.shape(blob({{-10, -22}, {-30, -46}, {0, -38}, {30, -46}, {10, -22}, {52, 14}, {36, 48}, {-36, 48}, {-52, 14}}),
+          lit(QColor(0xc8503a)), kInk, kPen);
   c.shape(rounded({-22, -25, 44, 8}, 4), kGold, kInk, 2);
   c.outline(circle({0, 16}, 16), kGold, kPen);
   c.fillPath(starShape({0, 16}, 11, 5, 4), kGold);
@@ -135,7 +152,15 @@ void crossedSwords(Canvas& c) {
 bool paintEmblem(Canvas& c, const QString& symbol, const QRectF& box) {
   using Weapon = Person::Weapon;
   static const QMap<QString, void (*)(Canvas&)> kEmblems{
-      {"💎", gem}, {"🪙", coin}, {"💰", ingot}, {"👘", robe}, {"☯", yinYang}, {"🎁", chest}, {"🏺", gourd}, {"🎫", tally}, {"🎒", pouch},
+      {"💎", gem},
+      {"🪙", coin},
+      {"💰", ingot},
+      {"👘", robe},
+      {"☯", yinYang},
+      {"🎁", chest},
+      {"🏺", gourd},
+      {"🎫", tally},
+      {"🎒", pouch},
       {"⚔", crossedSwords},
       {"🗡", [](Canvas& c) { weapon(c, c.art.seed() % 3 == 1 ? Weapon::Sabre : Weapon::Sword, -45); }},
       {"🔱", [](Canvas& c) { weapon(c, Weapon::Spear, -45); }}};

@@ -17,9 +17,15 @@ struct Breed {
   enum class Body { Furry, Shelled, Winged, Coiled } body = Body::Furry;
 };
 using Body = Breed::Body;
-const Breed kBreeds[] = {{"fox", 0xe0803a, 0x5a3424, 26, 30},        {"tiger", 0xeaa83c, 0x4a3020, 13, 11, true},
-                         {"hare", 0xf1ebe0, 0xe8a8a8, 42, 0},        {"wolf", 0x8792a3, 0x4a5262, 22, 22},
-                         {"lion", 0x62b09a, 0xe3b655, 15, 26, true}, {"bear", 0x8a5c3c, 0x4a3020, 11, 0}, {"tortoise", 0x9ab56a, 0x55704a, 0, 0, false, Body::Shelled}, {"crane", 0xf6f2ea, 0xd43a2a, 0, 0, false, Body::Winged}, {"serpent", 0x4fb08a, 0xe8dc9a, 0, 0, false, Body::Coiled}};
+const Breed kBreeds[] = {{"fox", 0xe0803a, 0x5a3424, 26, 30},
+                         {"tiger", 0xeaa83c, 0x4a3020, 13, 11, true},
+                         {"hare", 0xf1ebe0, 0xe8a8a8, 42, 0},
+                         {"wolf", 0x8792a3, 0x4a5262, 22, 22},
+                         {"lion", 0x62b09a, 0xe3b655, 15, 26, true},
+                         {"bear", 0x8a5c3c, 0x4a3020, 11, 0},
+                         {"tortoise", 0x9ab56a, 0x55704a, 0, 0, false, Body::Shelled},
+                         {"crane", 0xf6f2ea, 0xd43a2a, 0, 0, false, Body::Winged},
+                         {"serpent", 0x4fb08a, 0xe8dc9a, 0, 0, false, Body::Coiled}};
 
 const Breed& breedOf(const Art& art) {
   for (const Breed& breed : kBreeds) {
@@ -53,11 +59,13 @@ void petHead(Canvas& c, const Breed& breed, const QColor& fur) {
 }
 
 void crane(Canvas& c, const QColor& feathers, double beat, bool running) {
-  for (const double side : {-1.0, 1.0}) c.line({side * 7 - 6, 0}, {side * (7 + (running ? beat * 16 : 0)) - 6, 38}, kInk, 3);
+  for (const double side : {-1.0, 1.0})
+    c.line({side * 7 - 6, 0}, {side * (7 + (running ? beat * 16 : 0)) - 6, 38}, kInk, 3);
   c.shape(brushStroke({-10, -12}, {-44, -16}, {-62, 10}, 22), kInk);
   c.line({14, -14}, {26, -50}, kInk, 11);
   c.shape(oval({-8, -10}, 32, 18), feathers, kInk, 1.8);
-  c.shape(brushStroke({12, -14}, {-14, -14}, {-44, running ? -34 + beat * 22 : -6 + beat * 2}, 24), shade(feathers, 0.1), kInk, 1.6);
+  c.shape(brushStroke({12, -14}, {-14, -14}, {-44, running ? -34 + beat * 22 : -6 + beat * 2}, 24),
+          shade(feathers, 0.1), kInk, 1.6);
 }
 
 void serpent(Canvas& c, const Breed& breed, const QColor& scales, double beat) {
@@ -70,8 +78,10 @@ void serpent(Canvas& c, const Breed& breed, const QColor& scales, double beat) {
 }
 
 void shell(Canvas& c, const QColor& color) {
-  c.shape(blob({{-48, 12}, {-48, 12}, {-42, -42}, {28, -42}, {34, 12}, {34, 12}}), downward({0, -40, 1, 50}, light(color, 0.25), color), kInk, 1.8);
-  for (const QPointF plate : {QPointF(-26, -4), {-7, -22}, {10, -4}}) c.outline(starShape(plate, 11, 11, 3), withAlpha(kInk, 0.5), 1.5);
+  c.shape(blob({{-48, 12}, {-48, 12}, {-42, -42}, {28, -42}, {34, 12}, {34, 12}}),
+          downward({0, -40, 1, 50}, light(color, 0.25), color), kInk, 1.8);
+  for (const QPointF plate : {QPointF(-26, -4), {-7, -22}, {10, -4}})
+    c.outline(starShape(plate, 11, 11, 3), withAlpha(kInk, 0.5), 1.5);
 }
 
 void pet(Canvas& c) {
@@ -84,8 +94,10 @@ void pet(Canvas& c) {
   c.scale(scale, scale);
   if (breed.body == Body::Winged || breed.body == Body::Coiled) {
     const bool winged = breed.body == Body::Winged;
-    if (winged) crane(c, fur, beat, running);
-    else serpent(c, breed, fur, beat);
+    if (winged)
+      crane(c, fur, beat, running);
+    else
+      serpent(c, breed, fur, beat);
     c.translate(28, (winged ? -60 : -32) + beat * 1.5);
     c.scale(0.72, 0.72);
     return petHead(c, breed, fur);
@@ -132,8 +144,7 @@ Files petSheet(const Art& art) {
     Art sequence = art;
     sequence.kind = "pet";
     sequence.name = pose + '/';
-    sequence.options.insert(
-        {{"pose", pose}, {"frames", "8"}, {"seed", QString::number(art.seed())}});
+    sequence.options.insert({{"pose", pose}, {"frames", "8"}, {"seed", QString::number(art.seed())}});
     for (Region& frame : paintRegions(sequence)) regions.push_back(std::move(frame));
   }
   const Atlas atlas = packAtlas(std::move(regions));
@@ -144,7 +155,9 @@ Files petSheet(const Art& art) {
   return {{stem + ".png", encodePng(atlas.sheet)}, {stem + ".xml", atlas.xml}, {stem + ".anchor", anchor.toUtf8()}};
 }
 
-const Family kFamily(1, {{"pet", {170, 140}, pet}, {"pethead", {81, 81}, petPortrait}, {"petsheet", {150, 124}, {}, petSheet}});
+const Family kFamily(1, {{"pet", {170, 140}, pet},
+                         {"pethead", {81, 81}, petPortrait},
+                         {"petsheet", {150, 124}, {}, petSheet}});
 
 }  // namespace
 }  // namespace content

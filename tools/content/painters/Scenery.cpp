@@ -107,7 +107,8 @@ void meadow(Canvas& c, const Mood& mood, double top) {
   for (int i = 0; i < c.w * depth / 24000; ++i) {
     const QPointF bed(c.dice.between(0, c.w), top + depth * c.dice.between(0.1, 1));
     for (int flower = 0; flower < 7; ++flower) {
-      c.fillPath(circle(bed + QPointF(c.dice.between(-22, 22), c.dice.between(-6, 6)), c.dice.between(1.2, 2.6)), flower % 2 ? mood.mist : mood.leaves);
+      c.fillPath(circle(bed + QPointF(c.dice.between(-22, 22), c.dice.between(-6, 6)), c.dice.between(1.2, 2.6)),
+                 flower % 2 ? mood.mist : mood.leaves);
     }
   }
   for (double x = c.dice.between(0, 80); x < c.w; x += treeHeight * c.dice.between(0.25, 1.5) + 10) {
@@ -270,7 +271,8 @@ void tree(Canvas& c) {
 }
 
 const Family kFamily(1, {{"landscape", {1136, 768}, landscape},
-                         {"peaks", {1500, 680}, peaks}, {"ground", {2000, 680}, ground},
+                         {"peaks", {1500, 680}, peaks},
+                         {"ground", {2000, 680}, ground},
                          {"town", {1136, 768}, town},
                          {"interior", {1136, 768}, interior},
                          {"map", {1136, 768}, map},

@@ -44,10 +44,8 @@ std::vector<Token> tokenize(const SourceLine& line) {
 // The role that a line's first word gives it. A region or child may itself be called "text" or "label".
 Role roleOf(const std::vector<Token>& tokens, const Art* parent) {
   static const QHash<QString, Role> kTopLevel{{"sheet", Role::Sheet}, {"movie", Role::Movie}};
-  static const QHash<QString, Role> kInMovie{{"clip", Role::Clip},
-                                             {"symbol", Role::Symbol},
-                                             {"text", Role::Text},
-                                             {"label", Role::Label}};
+  static const QHash<QString, Role> kInMovie{
+      {"clip", Role::Clip}, {"symbol", Role::Symbol}, {"text", Role::Text}, {"label", Role::Label}};
   static const QRegularExpression kSize(R"(^\d+x\d+$)");
   if (tokens.size() < 2 || tokens[0].quoted || kSize.match(tokens[1].text).hasMatch()) return Role::Picture;
   if (parent && parent->role == Role::Sheet) return Role::Picture;
