@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/Loop.h"
+#include "platform/data/ByteWriter.h"
+#include "platform/data/Zlib.h"
+#include "platform/display/BitmapData.h"
+#include "platform/io/Files.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/movie/MovieFile.h"
+#include "platform/movie/format/Tag.h"
+#include "platform/text/TextField.h"
+#include "support/Scratch.h"
+
+namespace {
+
+using namespace Movie;
+
+constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+
+// Writes tags by hand. Lengths are given in pixels.
+class Tags {
+ public:
+  Tags& bits(int count, int value) {
+    for (int i = count - 1; i >= 0; --i, ++usedBits_) {
+      if (usedBits_ % 8 == 0) data.push_back(0);
+      data.back() |= (value >> i & 1) << (7 - usedBits_ % 8);
+    }
+    return *this;
+  }
+  Tags& raw(const Bytes& bytes) {
+    usedBits_ = 0;
+    data.insert(data.end(), bytes.begin(), bytes.end());
+    return *this;
+  }
+  Tags& u16(int value) { return raw(ByteWriter(Endian::Little).u16(value).take()); }
+  Tags& u32(size_t value) { return u16(value & 0xFFFF).u16(value >> 16); }
+  Tags& text(std::string_view text) { return raw(toBytes(text)).raw({0}); }
+  Tags& length(int pixels) { return bits(16, pixels * 20); }
+  Tags& rect(int x, int y, int right, int bottom) { return bits(5, 16).length(x).length(right).length(y).length(bottom).raw({}); }
+  Tags& shift(int x) { return bits(2, 0).bits(5, 16).length(x).length(0).raw({}); }
+  Tags& line(int dx, int dy) { return bits(2, 3).bits(4, 14).bits(1, 1).length(dx).length(dy); }
+  Tags& startAt(int x, int y, int leftFill, int rightFill) {
+    return bits(6, 7).bits(5, 16).length(x).length(y).bits(2, leftFill).bits(2, rightFill);
+  }
+
+  Tags& tag(int code, const Tags& body = {}) { return u16(code << 6 | 0x3F).u32(body.data.size()).raw(body.data); }
+  Tags& show() { return tag(Tag::kShowFrame); }
+  Tags& place(int depth, int id, int x, std::string_view name = "") {
+    return tag(Tag::kPlace2, Tags().raw({0x26}).u16(depth).u16(id).shift(x).text(name));
+  }
+  Tags& move(int depth, int x) { return tag(Tag::kPlace2, Tags().raw({0x05}).u16(depth).shift(x)); }
+  Tags& sprite(int id, const Tags& timeline) { return tag(Tag::kSprite, Tags().u16(id).u16(0).raw(timeline.data)); }
+  Tags& shape(int id, const Tags& fills, Tags edges) {
+    return tag(Tag::kShape3, Tags().u16(id).rect(0, 0, 0, 0).raw(fills.data).raw({0, 0x20}).raw(edges.bits(6, 0).data));
+  }
+  Tags& square(int id, int size, const Tags& fills = Tags().raw({1, 0, 255, 0, 0, 255})) {
+    return shape(id, fills, Tags().startAt(0, 0, 0, 1).line(size, 0).line(0, size).line(-size, 0).line(0, -size));
+  }
+
+  Bytes file(bool compressed = true) const {
+    const Bytes body = Tags().rect(0, 0, 40, 40).u16(24 << 8).u16(0).raw(data).tag(Tag::kEnd).data;
+    return Tags().raw(toBytes(compressed ? "CWS\12" : "FWS\12")).u32(body.size() + 8).raw(compressed ? Zlib::compress(body) : body).data;
+  }
+  Ref<MovieClip> clip() const { return (*MovieFile::decode(file()))->createClip(); }
+
+  Bytes data;
+
+ private:
+  int usedBits_ = 0;
+};
+
+uint32_t pixelOf(const Ref<MovieClip>& clip, int x, int y) {
+  const auto pixels = make<BitmapData>(40, 40);
+  pixels->draw(clip);
+  return pixels->pixel(x, y);
+}
+
+void runFrames(int count) { Loop::advance(count * 1s / Loop::frameRate()); }
+
+}  // namespace
+
+TEST(Movie, PlaysAFileThatFfmpegWrote) {
+  const Scratch scratch;
+  const std::string path = scratch.encode(
+      "-f lavfi -i color=red:size=32x16:rate=10:duration=0.3 -vf drawbox=c=blue:t=fill:enable=eq(n\\,2) -c:v mjpeg", "a.swf");
+  Ref<MovieFile> file;
+  MovieFile::decodeAsync(Loop::forever(), *Files::read(path), "a.swf", [&](Ref<MovieFile> loaded) { file = loaded; });
+  Loop::settle();
+  const auto clip = file->createClip();
+  EXPECT_EQ(file->frameRate(), 10);
+  EXPECT_EQ(clip->totalFrames(), 3);
+  EXPECT_EQ(clip->localBounds(), Rect(0, 0, 32, 16));
+  EXPECT_GT(pixelOf(clip, 1, 1) >> 16 & 255, 240);
+  clip->gotoAndStop(3);
+  EXPECT_GT(pixelOf(clip, 1, 1) & 255, 240);
+}
+
+TEST(Movie, JoinsEdgesThatTwoFillsShare) {
+  const Tags fills = Tags().raw({2, 0, 255, 0, 0, 255, 0, 0, 0, 255, 255});
+  Tags edges;
+  edges.startAt(10, 0, 1, 0).line(-10, 0).line(0, 10).line(10, 0);
+  edges.startAt(10, 0, 0, 2).line(10, 0).line(0, 10).line(-10, 0);
+  edges.startAt(10, 0, 2, 1).line(0, 10);
+  const auto clip = Tags().shape(1, fills, edges).tag(999, Tags().u32(7)).place(1, 1, 5).show().clip();
+  EXPECT_EQ(pixelOf(clip, 3, 5), 0);
+  EXPECT_EQ(pixelOf(clip, 13, 5), kRed);
+  EXPECT_EQ(pixelOf(clip, 17, 5), kBlue);
+}
+
+TEST(Movie, DrawsGradientsAndImagesWithAlpha) {
+  const Scratch scratch;
+  const Bytes jpeg = *Files::read(scratch.encode("-f lavfi -i color=white:size=2x2 -frames:v 1", "a.jpg"));
+  const auto scaled = [](double scale) { return Tags().bits(1, 1).bits(5, 24).bits(24, scale * 65536).bits(24, scale * 65536).bits(6, 0).data; };
+  Tags tags;
+  tags.tag(Tag::kLosslessWithAlpha, Tags().u16(1).raw({3}).u16(1).u16(2).raw({1}).raw(Zlib::compress(Bytes{0, 0, 255, 255, 128, 0, 0, 128, 0, 9, 9, 9, 1, 9, 9, 9})));
+  tags.tag(Tag::kJpegWithAlpha, Tags().u16(2).u32(jpeg.size()).raw(jpeg).raw(Zlib::compress(Bytes{255, 0, 0, 0})));
+  tags.square(3, 8, Tags().raw({1, 0x40}).u16(1).raw(scaled(20)));
+  tags.square(4, 20, Tags().raw({1, 0x10}).raw(scaled(200.0 / 16384)).raw({2, 0, 0, 0, 0, 255, 255, 255, 0, 0, 255}));
+  tags.tag(Tag::kSymbols, Tags().u16(2).u16(1).text("lossless").u16(2).text("photo"));
+  const auto file = *MovieFile::decode(tags.place(1, 3, 0).place(2, 4, 20).show().file());
+
+  EXPECT_EQ(file->symbolPixels("lossless")->pixel(0, 1), 0x80FF0000);
+  EXPECT_EQ(file->symbolPixels("photo")->pixel(0, 0) >> 24, 255);
+  EXPECT_EQ(file->symbolPixels("photo")->pixel(1, 0), 0);
+  EXPECT_FALSE(file->createSymbol("photo"));
+  EXPECT_EQ(pixelOf(file->createClip(), 4, 4), kBlue);  // The picture repeats.
+  EXPECT_NEAR(pixelOf(file->createClip(), 25, 5) >> 16 & 255, 198, 4);
+  EXPECT_EQ(pixelOf(file->createClip(), 35, 5), kRed);
+}
+
+TEST(Movie, MasksAndColoursFollowTheTimeline) {
+  Tags tags;
+  tags.square(1, 10).square(2, 30);
+  tags.tag(Tag::kPlace2, Tags().raw({0x42}).u16(1).u16(1).u16(2)).place(2, 2, 0).place(3, 1, 30).show();
+  const Tags redToBlue = Tags().bits(2, 3).bits(4, 10).bits(30, 0).bits(10, 256).bits(20, 0).bits(10, 255).bits(10, 0);
+  tags.move(1, 15).tag(Tag::kPlace2, Tags().raw({0x09}).u16(2).raw(redToBlue.data)).show();
+  const auto clip = tags.tag(Tag::kRemove2, Tags().u16(2)).show().clip();
+  const auto row = [&] { return std::vector{pixelOf(clip, 5, 5), pixelOf(clip, 20, 5), pixelOf(clip, 35, 5)}; };
+  EXPECT_EQ(row(), (std::vector<uint32_t>{kRed, 0, kRed}));
+  clip->gotoAndStop(2);
+  EXPECT_EQ(row(), (std::vector<uint32_t>{0, kBlue, kRed}));
+  clip->gotoAndStop(3);
+  EXPECT_EQ(row(), (std::vector<uint32_t>{0, 0, kRed}));
+}
+
+TEST(Movie, ChildrenLiveAsLongAsTheTimelineKeepsThem) {
+  Tags tags;
+  tags.sprite(1, Tags().show().show().show().show().show());
+  tags.tag(Tag::kTextField, Tags().u16(2).rect(-2, -2, 30, 10).raw({0x88, 0}).text("").text("hello"));
+  tags.place(5, 1, 0, "inner").show();
+  tags.tag(Tag::kFrameLabel, Tags().text("talk")).place(2, 2, 10, "caption").show();
+  const auto clip = tags.move(5, 7).show().clip();
+  const auto inner = clip->childByName("inner").as<MovieClip>();
+  inner->setVisible(false);
+
+  runFrames(2);
+  EXPECT_EQ(clip->currentLabel() + "/" + clip->currentFrameLabel(), "talk/");
+  EXPECT_EQ(inner->x(), 7);
+  EXPECT_EQ(clip->childAt(0).as<TextField>()->text(), "hello");
+  EXPECT_EQ(clip->childAt(0)->bounds(), Rect(8, -2, 32, 12));
+
+  runFrames(1);  // Round to the first frame.
+  ASSERT_EQ(clip->children(), std::vector<Ref<DisplayObject>>{inner});
+  EXPECT_EQ(inner->currentFrame(), 4);
+  EXPECT_EQ(inner->x(), 0);
+  EXPECT_FALSE(inner->visible());
+
+  clip->stopAtFrame(clip->frameOfLabel("talk"));
+  runFrames(5);
+  EXPECT_EQ(clip->currentFrame(), 2);
+  clip->atFrame(3, [&] { clip->dispose(); });
+  clip->play();
+  runFrames(2);
+  EXPECT_EQ(Loop::jobCount(), 0);
+}
+
+TEST(Movie, RefusesBadFiles) {
+  for (const bool compressed : {false, true}) {
+    const Bytes file = Tags().square(1, 10).place(1, 1, 0).show().file(compressed);
+    EXPECT_TRUE(MovieFile::decode(file));
+    for (size_t n = 0; n < file.size(); ++n) EXPECT_FALSE(MovieFile::decode(ByteView(file).first(n))) << n;
+  }
+  const auto pyramid = [](int levels, int copies) {
+    Tags tags;
+    for (int id = 1; id <= levels; ++id) {
+      Tags timeline;
+      for (int depth = 1; depth <= copies; ++depth) timeline.place(depth, id - 1, 0);
+      tags.sprite(id, timeline.show());
+    }
+    return MovieFile::decode(tags.file()).ok();
+  };
+  EXPECT_TRUE(pyramid(3, 10));
+  EXPECT_FALSE(pyramid(10, 10) || pyramid(1000, 1));
+  EXPECT_FALSE(MovieFile::decode(Tags().tag(Tag::kLossless, Tags().u16(1).raw({5}).u16(60'000).u16(60'000)).file()));
+  // A clip that places itself gets an empty child.
+  EXPECT_EQ(Tags().sprite(1, Tags().place(1, 1, 0).show()).place(1, 1, 0).show().clip()->numChildren(), 1);
+}
