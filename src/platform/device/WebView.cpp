@@ -6,16 +6,27 @@
 
 #include "platform/base/Loop.h"
 #include "platform/data/QtBridge.h"
-#include "platform/data/Strings.h"
 #include "platform/device/Device.h"
+#include "platform/display/Stage.h"
 
 namespace {
 
-WId gameWindow() {
+// The game's window and the viewport within it, where the stage is scaled to fit and centred.
+QStringList placeOf(const Rect& viewport) {
+  WId parent = 0;
+  Rect area = viewport;
   for (QWindow* window : QGuiApplication::topLevelWindows()) {
-    if (window->isVisible()) return window->winId();
+    if (!window->isVisible()) continue;
+    const QSizeF room = QSizeF(window->size()) * window->devicePixelRatio();
+    const Size stage(Stage::get().stageWidth(), Stage::get().stageHeight());
+    const double scale = std::min(room.width() / stage.width, room.height() / stage.height);
+    const Point margin((room.width() - stage.width * scale) / 2, (room.height() - stage.height * scale) / 2);
+    parent = window->winId();
+    area = Matrix::scaling(scale, scale).map(viewport).translated(margin);
   }
-  return 0;
+  QStringList place = {QString::number(parent)};
+  for (const double number : {area.x, area.y, area.width, area.height}) place << QString::number(qRound(number));
+  return place;
 }
 
 }  // namespace
@@ -47,9 +58,7 @@ void WebView::startBrowser(const std::string& url) {
   });
 
   process->setStandardErrorFile(QProcess::nullDevice());
-  const std::string place = concat(gameWindow(), " ", toInt(viewport_.x), " ", toInt(viewport_.y), " ",
-                                   toInt(viewport_.width), " ", toInt(viewport_.height));
-  process->start(QCoreApplication::applicationDirPath() + "/velmora-webview", toQString(place).split(' '));
+  process->start(QCoreApplication::applicationDirPath() + "/velmora-webview", placeOf(viewport_));
   // The address may carry a token, so it stays off the command line.
   process->write(toQByteArray(url + "\n"));
 }

@@ -12,7 +12,7 @@ class WebView : public Object {
   static constexpr DataEventType<std::string> kLocationChange{"web_location_change"};
   static constexpr EventType<> kError{"web_error"};
 
-  // The viewport is in device pixels of the window. The page shows from `load` until `dispose`, and raises
+  // The viewport is in device pixels of the stage. The page shows from `load` until `dispose`, and raises
   // Events::kComplete each time it has loaded.
   explicit WebView(const Rect& viewport) : viewport_(viewport) {}
 

@@ -15,13 +15,20 @@ namespace {
 Bytes hex(std::string_view text) { return decodeHex(replaceAll(text, " ", "")).value(); }
 std::string shown(const Result<Value>& value) { return value ? Json::stringify(*value) : value.error(); }
 
-std::string repeated(std::string_view text, int count) {
-  return join(std::vector<std::string_view>(count, text), "");
-}
+std::string repeated(std::string_view text, int count) { return join(std::vector<std::string_view>(count, text), ""); }
 
 Value everyKind() {
   const Value typed = Value::object({{"name", "武"}}).setClassName("Hero");
-  return Value::list({{}, nullptr, true, -1.5, "", "name", Value::date(1e12), Bytes{0, 255}, typed, typed,
+  return Value::list({{},
+                      nullptr,
+                      true,
+                      -1.5,
+                      "",
+                      "name",
+                      Value::date(1e12),
+                      Bytes{0, 255},
+                      typed,
+                      typed,
                       Value::object({{"z", Value::list()}, {"a", Value::object()}})});
 }
 
@@ -81,10 +88,16 @@ TEST(Amf0, EnvelopeHasThePublishedLayout) {
 }
 
 TEST(Amf3, IntegersTakeThePublishedForms) {
-  const std::pair<double, const char*> cases[] = {
-      {0x7F, "04 7f"},         {0x80, "04 8100"},           {0x3FFF, "04 ff7f"},        {0x4000, "04 818000"},
-      {0x1FFFFF, "04 ffff7f"}, {0x200000, "04 80c08000"},   {0xFFFFFFF, "04 bfffffff"}, {-1, "04 ffffffff"},
-      {-0x10000000, "04 c0808000"}, {0x10000000, "05 41b0000000000000"}};
+  const std::pair<double, const char*> cases[] = {{0x7F, "04 7f"},
+                                                  {0x80, "04 8100"},
+                                                  {0x3FFF, "04 ff7f"},
+                                                  {0x4000, "04 818000"},
+                                                  {0x1FFFFF, "04 ffff7f"},
+                                                  {0x200000, "04 80c08000"},
+                                                  {0xFFFFFFF, "04 bfffffff"},
+                                                  {-1, "04 ffffffff"},
+                                                  {-0x10000000, "04 c0808000"},
+                                                  {0x10000000, "05 41b0000000000000"}};
   for (const auto& [number, bytes] : cases) {
     EXPECT_EQ(Amf3::encode(number), hex(bytes)) << number;
     EXPECT_EQ(*Amf3::decode(hex(bytes)), number);
@@ -93,9 +106,9 @@ TEST(Amf3, IntegersTakeThePublishedForms) {
 
 TEST(Amf3, ReadsFormsThatItNeverWrites) {
   const std::pair<const char*, const char*> cases[] = {
-      {"09 03 03 6b 0402 01 0401", R"({"0":1,"k":2})"},                                  // A mixed array.
+      {"09 03 03 6b 0402 01 0401", R"({"0":1,"k":2})"},                                      // A mixed array.
       {"09 07 01 0a 13 03 54 03 78 0401 0a 01 0402 0a 02", R"([{"x":1},{"x":2},{"x":1}])"},  // A sealed class.
-      {"11 05 00 0407 06 03 61 06 00 03", R"({"7":"a","a":true})"},                      // A dictionary.
+      {"11 05 00 0407 06 03 61 06 00 03", R"({"7":"a","a":true})"},                          // A dictionary.
       {"0d 05 00 ffffffff 00000002", "[-1,2]"},
       {"10 03 00 03 2a 06 00", R"(["*"])"}};
   for (const auto& [bytes, json] : cases) EXPECT_EQ(shown(Amf3::decode(hex(bytes))), json);
@@ -141,7 +154,7 @@ TEST(Codecs, ReferencesCannotBlowAValueUp) {
 
 TEST(Json, OnlyTheLenientReaderForgives) {
   const std::pair<const char*, const char*> cases[] = {
-      {"[1,2,]", "[1,2]"}, {"{a:'b',}", R"({"a":"b"})"}, {"[0x1F,NaN,01,.5]", "[31,null,1,0.5]"},
+      {"[1,2,]", "[1,2]"},       {"{a:'b',}", R"({"a":"b"})"},    {"[0x1F,NaN,01,.5]", "[31,null,1,0.5]"},
       {"\"a\nb\"", R"("a\nb")"}, {"\uFEFF\u00A0/**/1 // x", "1"}, {"{} trailing", "{}"}};
   for (const auto& [text, json] : cases) {
     EXPECT_FALSE(Json::parse(text)) << text;
@@ -152,7 +165,8 @@ TEST(Json, OnlyTheLenientReaderForgives) {
 }
 
 TEST(Xml, ReadsATreeAndNoOutsideFile) {
-  const auto root = Xml::parse("\uFEFF<?xml version='1.0'?><r><File url='a&amp;b'> x<![CDATA[<]]> </File><o/><File/></r>");
+  const auto root =
+      Xml::parse("\uFEFF<?xml version='1.0'?><r><File url='a&amp;b'> x<![CDATA[<]]> </File><o/><File/></r>");
   ASSERT_TRUE(root) << root.error();
   EXPECT_EQ(root->childrenNamed("File").size(), 2);
   EXPECT_EQ(Xml::parse(Xml::stringify(*root))->child("File").attribute("url"), "a&b");

@@ -13,7 +13,8 @@ TEST(Numbers, PrintInTheirShortestForm) {
 }
 
 TEST(Numbers, RefuseWhatIsNoNumberAndNeverTrap) {
-  for (const char* text : {"", " ", "-", "--1", "1 2", "0x", "inf", "nan", "1e"}) EXPECT_FALSE(parseNumber(text)) << text;
+  for (const char* text : {"", " ", "-", "--1", "1 2", "0x", "inf", "nan", "1e"})
+    EXPECT_FALSE(parseNumber(text)) << text;
   EXPECT_EQ(parseLeadingInt(" -12px"), -12);
   EXPECT_EQ(parseLeadingInt("zz", 36), 1295);
   EXPECT_EQ(toInt(1e300), 0);

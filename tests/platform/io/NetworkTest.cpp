@@ -74,7 +74,8 @@ TEST(Http, ReportsProgressAndEndsWithItsOwner) {
   std::string seen;
   const auto done = [&](const Http::Response& response) { seen += response.text(); };
   Http::get(*closed, silent.url(), done);
-  Http::get(Loop::forever(), peer.url(), done, [&](int64_t got, int64_t total) { seen += concat(got, "/", total, " "); });
+  Http::get(Loop::forever(), peer.url(), done,
+            [&](int64_t got, int64_t total) { seen += concat(got, "/", total, " "); });
   closed->dispose();
   Loop::settle();
   EXPECT_EQ(seen, "2/2 hi");

@@ -36,14 +36,17 @@ class Tags {
   Tags& u32(size_t value) { return u16(value & 0xFFFF).u16(value >> 16); }
   Tags& text(std::string_view text) { return raw(toBytes(text)).raw({0}); }
   Tags& length(int pixels) { return bits(16, pixels * 20); }
-  Tags& rect(int x, int y, int right, int bottom) { return bits(5, 16).length(x).length(right).length(y).length(bottom).raw({}); }
+  Tags& rect(int x, int y, int right, int bottom) {
+    return bits(5, 16).length(x).length(right).length(y).length(bottom).raw({});
+  }
   Tags& shift(int x) { return bits(2, 0).bits(5, 16).length(x).length(0).raw({}); }
   Tags& line(int dx, int dy) { return bits(2, 3).bits(4, 14).bits(1, 1).length(dx).length(dy); }
   Tags& startAt(int x, int y, int leftFill, int rightFill) {
     return bits(6, 7).bits(5, 16).length(x).length(y).bits(2, leftFill).bits(2, rightFill);
   }
 
-  Tags& tag(int code, const Tags& body = {}) { return u16(code << 6 | 0x3F).u32(body.data.size()).raw(body.data); }
+  Tags& tag(int code) { return u16(code << 6); }
+  Tags& tag(int code, const Tags& body) { return u16(code << 6 | 0x3F).u32(body.data.size()).raw(body.data); }
   Tags& show() { return tag(Tag::kShowFrame); }
   Tags& place(int depth, int id, int x, std::string_view name = "") {
     return tag(Tag::kPlace2, Tags().raw({0x26}).u16(depth).u16(id).shift(x).text(name));
@@ -53,13 +56,18 @@ class Tags {
   Tags& shape(int id, const Tags& fills, Tags edges) {
     return tag(Tag::kShape3, Tags().u16(id).rect(0, 0, 0, 0).raw(fills.data).raw({0, 0x20}).raw(edges.bits(6, 0).data));
   }
-  Tags& square(int id, int size, const Tags& fills = Tags().raw({1, 0, 255, 0, 0, 255})) {
+  Tags& square(int id, int size) { return square(id, size, Tags().raw({1, 0, 255, 0, 0, 255})); }
+  Tags& square(int id, int size, const Tags& fills) {
     return shape(id, fills, Tags().startAt(0, 0, 0, 1).line(size, 0).line(0, size).line(-size, 0).line(0, -size));
   }
 
   Bytes file(bool compressed = true) const {
     const Bytes body = Tags().rect(0, 0, 40, 40).u16(24 << 8).u16(0).raw(data).tag(Tag::kEnd).data;
-    return Tags().raw(toBytes(compressed ? "CWS\12" : "FWS\12")).u32(body.size() + 8).raw(compressed ? Zlib::compress(body) : body).data;
+    return Tags()
+        .raw(toBytes(compressed ? "CWS\12" : "FWS\12"))
+        .u32(body.size() + 8)
+        .raw(compressed ? Zlib::compress(body) : body)
+        .data;
   }
   Ref<MovieClip> clip() const { return (*MovieFile::decode(file()))->createClip(); }
 
@@ -82,7 +90,8 @@ void runFrames(int count) { Loop::advance(count * 1s / Loop::frameRate()); }
 TEST(Movie, PlaysAFileThatFfmpegWrote) {
   const Scratch scratch;
   const std::string path = scratch.encode(
-      "-f lavfi -i color=red:size=32x16:rate=10:duration=0.3 -vf drawbox=c=blue:t=fill:enable=eq(n\\,2) -c:v mjpeg", "a.swf");
+      "-f lavfi -i color=red:size=32x16:rate=10:duration=0.3 -vf drawbox=c=blue:t=fill:enable=eq(n\\,2) -c:v mjpeg",
+      "a.swf");
   Ref<MovieFile> file;
   MovieFile::decodeAsync(Loop::forever(), *Files::read(path), "a.swf", [&](Ref<MovieFile> loaded) { file = loaded; });
   Loop::settle();
@@ -110,9 +119,12 @@ TEST(Movie, JoinsEdgesThatTwoFillsShare) {
 TEST(Movie, DrawsGradientsAndImagesWithAlpha) {
   const Scratch scratch;
   const Bytes jpeg = *Files::read(scratch.encode("-f lavfi -i color=white:size=2x2 -frames:v 1", "a.jpg"));
-  const auto scaled = [](double scale) { return Tags().bits(1, 1).bits(5, 24).bits(24, scale * 65536).bits(24, scale * 65536).bits(6, 0).data; };
+  const auto scaled = [](double scale) {
+    return Tags().bits(1, 1).bits(5, 24).bits(24, scale * 65536).bits(24, scale * 65536).bits(6, 0).data;
+  };
   Tags tags;
-  tags.tag(Tag::kLosslessWithAlpha, Tags().u16(1).raw({3}).u16(1).u16(2).raw({1}).raw(Zlib::compress(Bytes{0, 0, 255, 255, 128, 0, 0, 128, 0, 9, 9, 9, 1, 9, 9, 9})));
+  tags.tag(Tag::kLosslessWithAlpha, Tags().u16(1).raw({3}).u16(1).u16(2).raw({1}).raw(
+                                        Zlib::compress(Bytes{0, 0, 255, 255, 128, 0, 0, 128, 0, 9, 9, 9, 1, 9, 9, 9})));
   tags.tag(Tag::kJpegWithAlpha, Tags().u16(2).u32(jpeg.size()).raw(jpeg).raw(Zlib::compress(Bytes{255, 0, 0, 0})));
   tags.square(3, 8, Tags().raw({1, 0x40}).u16(1).raw(scaled(20)));
   tags.square(4, 20, Tags().raw({1, 0x10}).raw(scaled(200.0 / 16384)).raw({2, 0, 0, 0, 0, 255, 255, 255, 0, 0, 255}));

@@ -32,9 +32,11 @@ class Playback : public MediaPlayback {
   Playback(const std::string& path, const MediaBackend::VideoHandlers& handlers) {
     if (hasSoundDevice()) player_.setAudioOutput(&output_);
     player_.setVideoSink(&sink_);
-    QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &player_, [handlers](const QVideoFrame& frame) {
+    const auto convert = [handlers](const QVideoFrame& frame) {
       if (const QImage image = frame.toImage(); !image.isNull()) handlers.frame(image);
-    });
+    };
+    // Queued, because the decoder gives up on a file when the handing over of one frame takes long.
+    QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &player_, convert, Qt::QueuedConnection);
     QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
                      [handlers](QMediaPlayer::MediaStatus status) {
                        if (status == QMediaPlayer::EndOfMedia) handlers.over(true);
