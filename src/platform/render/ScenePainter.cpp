@@ -19,6 +19,7 @@ constexpr double kScaleSteps = 4096;  // Scales are rounded, so that turning an 
 // How far a raster may be stretched and shrunk while its object moves.
 constexpr double kMostStretch = 1.3;
 constexpr double kMostShrink = 2.5;
+constexpr double kEdgeBias = 1.0 / 256;
 
 struct FilterCache {
   std::vector<Filter> filters;
@@ -82,11 +83,15 @@ Rect drawnBounds(const DisplayObject& object) {
 // A picture that is shown at its own size, give or take `tolerance` pixels, is put exactly on the pixel grid.
 void snapToPixels(RenderQuad& quad, double tolerance) {
   Matrix& m = quad.transform.affine;
-  if (!quad.transform.isUpright() || std::abs(std::abs(m.a) - 1) * quad.source.width > tolerance ||
-      std::abs(std::abs(m.d) - 1) * quad.source.height > tolerance) {
-    return;
+  if (!quad.transform.isUpright()) return;
+  if (std::abs(std::abs(m.a) - 1) * quad.source.width <= tolerance &&
+      std::abs(std::abs(m.d) - 1) * quad.source.height <= tolerance) {
+    m = {std::copysign(1.0, m.a), 0, 0, std::copysign(1.0, m.d), std::floor(m.tx + 0.5), std::floor(m.ty + 0.5)};
+  } else {
+    // An edge on the middle of a pixel must go the way that its snapped neighbour went, or a seam opens.
+    m.tx += kEdgeBias;
+    m.ty += kEdgeBias;
   }
-  m = {std::copysign(1.0, m.a), 0, 0, std::copysign(1.0, m.d), std::floor(m.tx + 0.5), std::floor(m.ty + 0.5)};
 }
 
 RenderQuad solidQuad(const Rect& rect, const Projection& transform) {

@@ -134,6 +134,8 @@ class Window::Surface : public QWindow {
     backend_->endFrame();
     context_->swapBuffers(this);
     ++framesDrawn_;
+    // Some drivers give the buffer its new size only with a swap, so that frame was cut off.
+    if (std::exchange(drawnSize_, pixelSize()) != pixelSize()) renderer_.invalidate();
   }
 
   // Merely losing the keyboard to another window does not count.
@@ -149,6 +151,7 @@ class Window::Surface : public QWindow {
   StageRenderer renderer_;
   WindowInput input_;
   std::shared_ptr<Job> frames_;
+  QSize drawnSize_;
   bool inBackground_ = false;
   int framesDrawn_ = 0;
 };

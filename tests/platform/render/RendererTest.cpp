@@ -143,9 +143,11 @@ const std::vector<Feature> kFeatures = {
        image->setColor(0xFF8000);
      },
      {{{30, 50}, 0x008000}, {{70, 50}, 0xFF8000}, {{30, 30}, kBackground}}},
-    {"nine slices",
-     [](Sprite& c) { c.addAt<Scale9Image>({5, 5}, make<Texture>(quarters()), Rect(10, 40, 10, 10))->setSize(90, 90); },
-     {{{60, 30}, kRed}, {{70, 30}, kGreen}, {{60, 40}, kBlue}, {{93, 93}, kWhite}}},
+    {"nine slices between pixels",
+     [](Sprite& c) {
+       c.addAt<Scale9Image>({4.5, 4.5}, make<Texture>(quarters()), Rect(10, 40, 10, 10))->setSize(90, 90);
+     },
+     {{{60, 30}, kRed}, {{70, 30}, kGreen}, {{60, 40}, kBlue}, {{54, 84}, kBlue}, {{93, 93}, kWhite}}},
     {"outlined text",
      [](Sprite& c) {
        auto field = c.addAt<TextField>({5, 30}, TextFormat{.size = 16, .color = kWhite});
