@@ -1,24 +1,62 @@
 // velmora-content: builds the sample content in the real asset formats. See docs/sample-content.md.
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <cstdio>
 
 #include "output/ContactSheet.h"
+#include "output/OutputFolder.h"
 #include "output/Publisher.h"
 #include "output/Studio.h"
 #include "paint/Fonts.h"
 
 using namespace content;
 
+namespace {
+
+// Changes whenever a file of the sample folder or this program does.
+QByteArray inputStamp(const QString& sampleFolder) {
+  QStringList paths{QCoreApplication::applicationFilePath()};
+  for (QDirIterator files(sampleFolder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) paths << files.next();
+  paths.sort();
+  QString stamp;
+  for (const QString& path : paths) {
+    const QFileInfo file(path);
+    stamp += QString("%1 %2 ").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch()) + path + '\n';
+  }
+  return stamp.toUtf8();
+}
+
+void build(const QString& sampleFolder, const QDir& output, Problems& problems) {
+  const QByteArray stamp = inputStamp(sampleFolder);
+  const QString stampFile = output.absoluteFilePath("inputs.stamp");
+  if (QFile::exists(stampFile) && readFile(stampFile) == stamp) return;
+  QFile::remove(stampFile);
+  requireFonts();
+  const Sample sample = readSample(sampleFolder, problems);
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/velmora/art";
+  publish(sample, makeArt(sample.art, cache, problems), output.absolutePath(), problems);
+  if (problems.messages().empty()) replaceFile(stampFile, stamp);
+}
+
+void preview(const QString& sampleFolder, const QString& file, const QString& filter, Problems& problems) {
+  requireFonts();
+  const QImage sheet = drawContactSheet(readSample(sampleFolder, problems).art, filter);
+  if (!sheet.save(file)) throw ContentError(file, "cannot be written");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QLoggingCategory::setFilterRules("default.warning=false");  // A build needs no desktop; do not warn of its lack.
   const QGuiApplication application(argc, argv);
   const QStringList arguments = QGuiApplication::arguments().mid(1);
-  const bool preview = arguments.value(1) == "--preview";
-  if (preview ? arguments.size() < 3 : arguments.size() != 2) {
+  const bool previews = arguments.value(1) == "--preview";
+  if (previews ? arguments.size() < 3 : arguments.size() != 2) {
     std::fputs("usage: velmora-content SAMPLE OUTPUT\n       velmora-content SAMPLE --preview FILE.png [TEXT]\n",
                stderr);
     return 2;
@@ -26,15 +64,8 @@ int main(int argc, char** argv) {
 
   Problems problems;
   problems.attempt([&] {
-    requireFonts();
-    const Sample sample = readSample(arguments[0], problems);
-    if (preview) {
-      const QImage sheet = drawContactSheet(sample.art, arguments.value(3));
-      if (!sheet.save(arguments[2])) throw ContentError(arguments[2], "cannot be written");
-      return;
-    }
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/velmora/art";
-    publish(sample, makeArt(sample.art, cache, problems), QDir(arguments[1]).absolutePath(), problems);
+    if (previews) preview(arguments[0], arguments[2], arguments.value(3), problems);
+    else build(arguments[0], QDir(arguments[1]), problems);
   });
   for (const std::string& message : problems.messages()) std::fprintf(stderr, "%s\n", message.c_str());
   return problems.messages().empty() ? 0 : 1;
