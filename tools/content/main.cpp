@@ -20,7 +20,8 @@ namespace {
 // Changes whenever a file of the sample folder or this program does.
 QByteArray inputStamp(const QString& sampleFolder) {
   QStringList paths{QCoreApplication::applicationFilePath()};
-  for (QDirIterator files(sampleFolder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) paths << files.next();
+  for (QDirIterator files(sampleFolder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+    paths << files.next();
   paths.sort();
   QString stamp;
   for (const QString& path : paths) {
@@ -64,8 +65,10 @@ int main(int argc, char** argv) {
 
   Problems problems;
   problems.attempt([&] {
-    if (previews) preview(arguments[0], arguments[2], arguments.value(3), problems);
-    else build(arguments[0], QDir(arguments[1]), problems);
+    if (previews)
+      preview(arguments[0], arguments[2], arguments.value(3), problems);
+    else
+      build(arguments[0], QDir(arguments[1]), problems);
   });
   for (const std::string& message : problems.messages()) std::fprintf(stderr, "%s\n", message.c_str());
   return problems.messages().empty() ? 0 : 1;
