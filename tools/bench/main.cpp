@@ -1,8 +1,11 @@
-// Measures the renderer; docs/performance.md explains the figures.
+// Measures the renderer and the static tables; docs/performance.md explains the figures.
+#include <QCoreApplication>
 #include <QOpenGLFunctions>
 #include <cstdio>
 
 #include "bench/BareQuads.h"
+#include "bench/Stopwatch.h"
+#include "bench/TableReads.h"
 #include "platform/base/Loop.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
@@ -42,18 +45,6 @@ Ref<BitmapData> paintAtlas() {
   atlas->draw(discs);
   return atlas;
 }
-
-// The best time of many is the one that other work on the machine has disturbed least.
-class Stopwatch {
- public:
-  void start() { start_ = std::chrono::steady_clock::now(); }
-  void stop() { best_ = std::min<Duration>(best_, std::chrono::steady_clock::now() - start_); }
-  double bestMs() const { return best_.count(); }
-
- private:
-  std::chrono::steady_clock::time_point start_;
-  Duration best_ = Duration::max();
-};
 
 void finishDrawing() { QOpenGLContext::currentContext()->functions()->glFinish(); }
 
@@ -116,4 +107,5 @@ int main(int argc, char** argv) {
   std::printf("renderer: %s\n", QOpenGLContext::currentContext()->functions()->glGetString(GL_RENDERER));
   measureMovingSprites(*layerGl, *bareGl);
   measureStillScreen(window);
+  measureTableReads(QCoreApplication::applicationDirPath().toStdString() + "/../content/installed/assets/data.sqlite");
 }

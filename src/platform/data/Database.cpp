@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <map>
+
 #include "platform/data/Strings.h"
 
 namespace {
@@ -32,10 +34,29 @@ Value readColumn(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
+struct Database::Connection {
+  ~Connection() {
+    for (const auto& [sql, statement] : statements) sqlite3_finalize(statement);
+    sqlite3_close(handle);
+  }
+
+  // Null for a faulty statement.
+  sqlite3_stmt* prepared(std::string_view sql) {
+    if (const auto known = statements.find(sql); known != statements.end()) return known->second;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+    if (statement) statements.emplace(sql, statement);
+    return statement;
+  }
+
+  sqlite3* handle = nullptr;
+  std::map<std::string, sqlite3_stmt*, std::less<>> statements;
+};
+
 Result<Database> Database::open(const std::string& path) {
-  sqlite3* connection = nullptr;
-  const int status = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
-  Database database({connection, sqlite3_close});
+  const auto connection = std::make_shared<Connection>();
+  const int status = sqlite3_open_v2(path.c_str(), &connection->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  Database database(connection);
   if (status != SQLITE_OK) return Failure{concat(path, ": ", sqlite3_errstr(status))};
   // Opening reads nothing, so a file that is no database would only show at the first query.
   if (const auto check = database.query("PRAGMA schema_version"); !check) return Failure{path + ": " + check.error()};
@@ -43,13 +64,14 @@ Result<Database> Database::open(const std::string& path) {
 }
 
 Result<Value::List> Database::query(std::string_view sql, const Value::List& parameters) const {
-  sqlite3_stmt* statement = nullptr;
-  int status = sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+  sqlite3_stmt* const statement = connection_->prepared(sql);
+  if (!statement) return Failure{sqlite3_errmsg(connection_->handle)};
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> resetAtEnd(statement, sqlite3_reset);
+  int status = sqlite3_clear_bindings(statement);
   for (std::size_t i = 0; i < parameters.size() && status == SQLITE_OK; ++i) {
     status = bindParameter(statement, static_cast<int>(i + 1), parameters[i]);
   }
-  if (status != SQLITE_OK) return Failure{sqlite3_errmsg(connection_.get())};
+  if (status != SQLITE_OK) return Failure{sqlite3_errmsg(connection_->handle)};
 
   Value::List rows;
   while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -58,7 +80,7 @@ Result<Value::List> Database::query(std::string_view sql, const Value::List& par
       row.set(sqlite3_column_name(statement, column), readColumn(statement, column));
     }
   }
-  if (status != SQLITE_DONE) return Failure{sqlite3_errmsg(connection_.get())};
+  if (status != SQLITE_DONE) return Failure{sqlite3_errmsg(connection_->handle)};
   return rows;
 }
 

@@ -1,0 +1,19 @@
+#include "model/tb/SqliteConn.h"
+
+SqliteConn& SqliteConn::me() {
+  static SqliteConn connection;
+  return connection;
+}
+
+Result<bool> SqliteConn::open(const std::string& file) {
+  close();
+  auto opened = Database::open(file);
+  if (!opened) return Failure{opened.error()};
+  database_ = *std::move(opened);
+  return true;
+}
+
+Result<Value::List> SqliteConn::sql(std::string_view statement, const Value::List& parameters) const {
+  if (!database_) return Failure{"the database is not open"};
+  return database_->query(statement, parameters);
+}

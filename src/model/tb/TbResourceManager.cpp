@@ -1,0 +1,66 @@
+#include "model/tb/TbResourceManager.h"
+
+#include <map>
+#include <utility>
+
+#include "core/ConfigManager.h"
+#include "model/tb/SqliteConn.h"
+#include "platform/base/Log.h"
+#include "platform/data/Amf3.h"
+#include "platform/data/Strings.h"
+#include "platform/io/Folders.h"
+
+namespace TbResourceManager {
+
+Port<void(const std::string&)> reportFailure;
+
+namespace {
+
+void fail(const std::string& reason) {
+  static bool reported = false;
+  Log::line(concat("static tables: ", reason));
+  if (!std::exchange(reported, true)) reportFailure(reason);
+}
+
+std::string databaseFile() {
+  return (ConfigManager::assetsLoadState ? ConfigManager::assetsFile : Folders::package() + "/assets/") + "data.sqlite";
+}
+
+std::string selectAll(const Table& table) { return concat("SELECT * FROM ", Database::quoteName(table.name)); }
+
+Value first(Value::List rows) { return rows.empty() ? Value() : std::move(rows.front()); }
+
+}  // namespace
+
+bool openDB() {
+  SqliteConn& connection = SqliteConn::me();
+  if (connection.isConnected()) return true;
+  const auto opened = connection.open(databaseFile());
+  if (!opened) fail(opened.error());
+  return opened.ok();
+}
+
+void timeDelTb() { SqliteConn::me().close(); }
+
+Value::List getSQL(std::string_view statement, const Value::List& parameters) {
+  if (!openDB()) return {};
+  auto rows = SqliteConn::me().sql(statement, parameters);
+  if (rows) return *std::move(rows);
+  fail(rows.error());
+  return {};
+}
+
+Value::List getDictionary(const Table& table) { return getSQL(selectAll(table)); }
+
+Value::List getRowsWhere(const Table& table, std::string_view column, const Value& value) {
+  // Bound as text, the value takes the column's type: 5 and "5" find the same rows.
+  return getSQL(concat(selectAll(table), " WHERE ", Database::quoteName(column), " = ?"), {value.toString()});
+}
+
+Value getFirstRow(std::string_view statement, const Value::List& parameters) {
+  return first(getSQL(statement, parameters));
+}
+
+Value getRow(const Table& table, const Value& key) { return first(getRowsWhere(table, table.keyColumn, key)); }
+
+}  // namespace TbResourceManager
