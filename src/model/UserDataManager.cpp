@@ -95,7 +95,19 @@ void UserDataManager::update(const Value& answer) {
   if (!answer["user_info"].isNull()) updateUserInfo(answer["user_info"]);
   ports.keepGiftOffers(answer);
 
-  copyColumns(answer, CopyRule::Direct, {{"season", season}, {"guide", guide}, {"FirstPayStatus", firstPayStatus}, {"month_reward", month_reward}, {"kfz_champion_uid", kfz_champion_uid}, {"kfz_champion_2", kfz_champion_2}, {"kfz_champion_uid_2", kfz_champion_uid_2}, {"new_msg", new_msg}, {"month_card", month_card}, {"serverpk_url", serverpk_url}, {"close_invite", close_invite}, {"close_cd_key", close_cd_key}});
+  copyColumns(answer, CopyRule::Direct,
+              {{"season", season},
+               {"guide", guide},
+               {"FirstPayStatus", firstPayStatus},
+               {"month_reward", month_reward},
+               {"kfz_champion_uid", kfz_champion_uid},
+               {"kfz_champion_2", kfz_champion_2},
+               {"kfz_champion_uid_2", kfz_champion_uid_2},
+               {"new_msg", new_msg},
+               {"month_card", month_card},
+               {"serverpk_url", serverpk_url},
+               {"close_invite", close_invite},
+               {"close_cd_key", close_cd_key}});
   taiwan_jifen = answer["taiwan_jifen"].toInt() == 1;
   if (const int value = answer["main_scene_type"].toInt()) main_scene_type = value;
   if (const int value = answer["flower_king"].toInt()) flower_king = value;
@@ -103,7 +115,8 @@ void UserDataManager::update(const Value& answer) {
   copyColumns(answer["story_status"], CopyRule::Direct, {{"story_id", storyID}, {"chapter_id", chapterID}});
 
   right_icon.clear();
-  for (const Value& icon : answer["right_icon"]) right_icon.push_back({icon["type"].toInt(), icon["show_icon"].toInt()});
+  for (const Value& icon : answer["right_icon"])
+    right_icon.push_back({icon["type"].toInt(), icon["show_icon"].toInt()});
   mainCityArr.clear();
   for (const Value& skin : answer["skin_info"]) mainCityArr.push_back({skin["node"].toInt(), skin["skin_id"].toInt()});
 
@@ -117,7 +130,27 @@ void UserDataManager::updateUserInfo(const Value& info) {
   const bool isOtherPlayer = uid != 0 && (uid != info["id"].toInt() || sid != info["sid"].toNumber());
   if (isOtherPlayer) static_cast<PlayerState&>(*this) = {};
 
-  copyColumns(info, CopyRule::Direct, {{"id", uid}, {"sid", sid}, {"sex", sex}, {"pt", pid}, {"exp", exp}, {"zm_icon_id", iconID}, {"zm_name", name}, {"level", level}, {"title_id", titleID}, {"credit", credit}, {"silver", silver}, {"social_exp", socialExp}, {"action_exp", wuhunExp}, {"physical", physical}, {"wood", wood}, {"stone", stone}, {"iron", iron}, {"vip_level", vipLevel}, {"gold", gold}, {"skill_point", tejidian}});
+  copyColumns(info, CopyRule::Direct,
+              {{"id", uid},
+               {"sid", sid},
+               {"sex", sex},
+               {"pt", pid},
+               {"exp", exp},
+               {"zm_icon_id", iconID},
+               {"zm_name", name},
+               {"level", level},
+               {"title_id", titleID},
+               {"credit", credit},
+               {"silver", silver},
+               {"social_exp", socialExp},
+               {"action_exp", wuhunExp},
+               {"physical", physical},
+               {"wood", wood},
+               {"stone", stone},
+               {"iron", iron},
+               {"vip_level", vipLevel},
+               {"gold", gold},
+               {"skill_point", tejidian}});
   physical = std::min(physical, kPhysicalCap);
   if (const int limit = info["physical_max"].toInt(); limit > 0) maxPhysical = limit;
   userStatus = info["user_status"].toInt(userStatus);
@@ -140,9 +173,9 @@ bool UserDataManager::updateSingle(std::string_view key, double value) {
   const auto field = findResource(key).field;
   if (key == TYPE_PHYSICAL) value = std::min<double>(value, kPhysicalCap);
   if (const auto* whole = std::get_if<WholeField>(&field)) {
-    this->**whole = toInt(value);
+    this->** whole = toInt(value);
   } else if (const auto* real = std::get_if<RealField>(&field)) {
-    this->**real = value;
+    this->** real = value;
   } else {
     return false;
   }

@@ -75,7 +75,8 @@ TEST(ModelFieldReplace, ScansOnceWithTheFirstListedWord) {
   };
   for (const auto& [words, text, expected] : cases) {
     Value::List rows;
-    for (const auto& [word, change] : words) rows.push_back(Value::object({{"value_now", word}, {"change_to", change}}));
+    for (const auto& [word, change] : words)
+      rows.push_back(Value::object({{"value_now", word}, {"change_to", change}}));
     EXPECT_EQ(FieldReplace(rows).replace(text), expected);
   }
 }

@@ -76,7 +76,8 @@ TEST_F(ModelPlayer, TypeKeysReachOnlyTheirFields) {
 
 TEST_F(ModelPlayer, EarlyLevelsAreClimbedOneAnswerAfterTheOther) {
   startAtLevel(10);
-  server.answerNext("UserService.levelUpAuto", json(R"({"result": 0, "content": {"user": {"level": 11, "exp": 1300}}})"));
+  server.answerNext("UserService.levelUpAuto",
+                    json(R"({"result": 0, "content": {"user": {"level": 11, "exp": 1300}}})"));
   server.answerNext("UserService.levelUpAuto", json(R"({"result": 0, "content": {"user": {"level": 12, "exp": 90}}})"));
   player.updateSingleAdd("type_exp", 2300);
   EXPECT_EQ(heard, "");

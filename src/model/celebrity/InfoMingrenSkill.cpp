@@ -5,7 +5,8 @@
 #include "model/tb/skill/SkillTb.h"
 
 InfoMingrenSkill::InfoMingrenSkill(const Value& data, int relationNeeded) : relationshipID(relationNeeded) {
-  copyColumns(data, CopyRule::Direct, {{"id", id}, {"node", node}, {"color", color}, {"type", type}, {"exp", exp}, {"status", status}});
+  copyColumns(data, CopyRule::Direct,
+              {{"id", id}, {"node", node}, {"color", color}, {"type", type}, {"exp", exp}, {"status", status}});
   isLearn = status == 0 && data["can_learn"]["need_relaion"].toInt() != 0;
   is_archive = data["is_archive"].toInt() == 1;
   needMatterID = data["learn_condition"]["need_matter"].toInt();

@@ -13,7 +13,14 @@ constexpr uint32_t kNoDescriptionText = 500005;
 }  // namespace
 
 InfoMingrenTeacher::InfoMingrenTeacher(const Value& data) {
-  copyColumns(data, CopyRule::Direct, {{"system_npc_id", systemID}, {"area", area}, {"colors", colors}, {"invited", invited}, {"num", num}, {"num_max", maxNum}, {"sys_guanqia_id", sysGuanqiaID}});
+  copyColumns(data, CopyRule::Direct,
+              {{"system_npc_id", systemID},
+               {"area", area},
+               {"colors", colors},
+               {"invited", invited},
+               {"num", num},
+               {"num_max", maxNum},
+               {"sys_guanqia_id", sysGuanqiaID}});
   jiaoliu = data["jiaoliu"].toNumber(std::numeric_limits<double>::quiet_NaN());
   des = data.has("describe") ? data["describe"].toString() : Lan::t(kNoDescriptionText);
   npcTb = getTb<NPCTb>(systemID);

@@ -20,7 +20,12 @@ int highestMindState(int quality) {
 }  // namespace
 
 void InfoGrowRateStatus::update(const Value& data) {
-  copyColumns(data, CopyRule::SameNamed, {{"pro_cost", pro_cost}, {"pro_cost_gold", pro_cost_gold}, {"pro_update", pro_update}, {"max", max}, {"res_type", res_type}});
+  copyColumns(data, CopyRule::SameNamed,
+              {{"pro_cost", pro_cost},
+               {"pro_cost_gold", pro_cost_gold},
+               {"pro_update", pro_update},
+               {"max", max},
+               {"res_type", res_type}});
 }
 
 InfoDiziMatch::InfoDiziMatch(const Value& data)
@@ -32,7 +37,31 @@ InfoDiziMatch::InfoDiziMatch(const Value& data)
 void InfoDiziNpc::update(const Value& data) {
   if (data.empty()) return;
   // A field whose key is missing keeps its value, so that a partial object erases nothing.
-  copyColumns(data, CopyRule::Present, {{"id", npcID}, {"location_value", location_value}, {"system_npc_id", systemNpcID}, {"user_npc_name", npcName}, {"level", level}, {"exp", exp}, {"tired", tired}, {"tired_max", maxTired}, {"type", type}, {"colors", colors}, {"special_status", specialStatus}, {"hp", hp}, {"attack", attack}, {"defense", defense}, {"shenfa", shenfa}, {"bone", bone}, {"in_force", inForce}, {"icon_id", iconID}, {"skill_way", skillWay}, {"special_buff_id", special_buff_id}, {"has_zhuangbei", has_zhuangbei}, {"has_skill", has_skill}, {"has_xinfa", has_xinfa}, {"alliance_attr", alliance_attr}});
+  copyColumns(data, CopyRule::Present,
+              {{"id", npcID},
+               {"location_value", location_value},
+               {"system_npc_id", systemNpcID},
+               {"user_npc_name", npcName},
+               {"level", level},
+               {"exp", exp},
+               {"tired", tired},
+               {"tired_max", maxTired},
+               {"type", type},
+               {"colors", colors},
+               {"special_status", specialStatus},
+               {"hp", hp},
+               {"attack", attack},
+               {"defense", defense},
+               {"shenfa", shenfa},
+               {"bone", bone},
+               {"in_force", inForce},
+               {"icon_id", iconID},
+               {"skill_way", skillWay},
+               {"special_buff_id", special_buff_id},
+               {"has_zhuangbei", has_zhuangbei},
+               {"has_skill", has_skill},
+               {"has_xinfa", has_xinfa},
+               {"alliance_attr", alliance_attr}});
   if (const int place = data["position"].toInt()) position = place;
   copyColumns(data["smart"], CopyRule::Present, {{"used", smart}, {"max", maxSmart}});
   copyColumns(data["skill_way_all"], CopyRule::Present, {{"b", skillBing}, {"n", skillNei}, {"w", skillWai}});
@@ -58,7 +87,10 @@ void InfoDiziNpc::updateGrowth(const Value& data) {
 
 void InfoDiziNpc::updateMatch(const Value& data) {
   if (data.has("dizi_buff")) dizi_buff = data["dizi_buff"].toInts();
-  const std::pair<const char*, Matches&> lists[] = {{"match_dizi", match_dizi}, {"match_skill", match_skill}, {"match_zhuangbei", match_equip}, {"match_attr", match_attr}, {"match_pet", match_pet}, {"match_rate", match_rate}, {"match_xilian_1", match_xilian_1}, {"match_xilian_2", match_xilian_2}, {"match_pet_2", match_pet_2}};
+  const std::pair<const char*, Matches&> lists[] = {
+      {"match_dizi", match_dizi},         {"match_skill", match_skill},       {"match_zhuangbei", match_equip},
+      {"match_attr", match_attr},         {"match_pet", match_pet},           {"match_rate", match_rate},
+      {"match_xilian_1", match_xilian_1}, {"match_xilian_2", match_xilian_2}, {"match_pet_2", match_pet_2}};
   for (const auto& [key, matches] : lists) {
     if (const Value& list = data[key]; list.isList()) matches = Matches(list.begin(), list.end());
   }

@@ -19,7 +19,27 @@ Value rowOfLevel(const Table& table, int level) { return TbResourceManager::getR
 }  // namespace
 
 void InfoPet::update(const Value& data) {
-  copyColumns(data, CopyRule::Direct, {{"id", id}, {"uid", uid}, {"pet_id", pet_id}, {"pet_name", pet_name}, {"pet_color", pet_color}, {"pet_star", pet_star}, {"pet_exp", pet_exp}, {"pet_position", pet_position}, {"hp", hp}, {"attack", attack}, {"defense", defense}, {"shenfa", shenfa}, {"bone", bone}, {"in_force", in_force}, {"pet_potential_lv", pet_potential_lv}, {"pet_potential_exp", pet_potential_exp}, {"use_shoudan_times", use_shoudan_times}, {"use_gold_times", use_gold_times}, {"cost_shoudan", cost_shoudan}, {"cost_gold", cost_gold}});
+  copyColumns(data, CopyRule::Direct,
+              {{"id", id},
+               {"uid", uid},
+               {"pet_id", pet_id},
+               {"pet_name", pet_name},
+               {"pet_color", pet_color},
+               {"pet_star", pet_star},
+               {"pet_exp", pet_exp},
+               {"pet_position", pet_position},
+               {"hp", hp},
+               {"attack", attack},
+               {"defense", defense},
+               {"shenfa", shenfa},
+               {"bone", bone},
+               {"in_force", in_force},
+               {"pet_potential_lv", pet_potential_lv},
+               {"pet_potential_exp", pet_potential_exp},
+               {"use_shoudan_times", use_shoudan_times},
+               {"use_gold_times", use_gold_times},
+               {"cost_shoudan", cost_shoudan},
+               {"cost_gold", cost_gold}});
   for (std::size_t i = 0; i < souls_.size(); ++i) {
     souls_[i] = {data[concat(kAttributeKeys[i], "_lv")].toInt(), data[concat(kAttributeKeys[i], "_exp")].toInt()};
   }

@@ -18,4 +18,3 @@ void copyColumns(const Value& row, CopyRule rule, std::initializer_list<Column> 
     column.store(value);
   }
 }
-

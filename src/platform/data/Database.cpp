@@ -55,7 +55,8 @@ struct Database::Connection {
 
 Result<Database> Database::open(const std::string& path) {
   const auto connection = std::make_shared<Connection>();
-  const int status = sqlite3_open_v2(path.c_str(), &connection->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int status =
+      sqlite3_open_v2(path.c_str(), &connection->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   Database database(connection);
   if (status != SQLITE_OK) return Failure{concat(path, ": ", sqlite3_errstr(status))};
   // Opening reads nothing, so a file that is no database would only show at the first query.

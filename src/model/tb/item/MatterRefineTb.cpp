@@ -11,7 +11,19 @@ std::int64_t lastIdOfChain(int firstStepId) { return std::int64_t{firstStepId} +
 }  // namespace
 
 MatterRefineTb::MatterRefineTb(const Value& row) {
-  copyColumns(row, CopyRule::Direct, {{"id", refine_id}, {"duan", duan}, {"duan_max", maxDuan}, {"progress", progress}, {"need_user_level", need_user_level}, {"need_silver", need_silver}, {"add_hp", add_hp}, {"add_attack", add_attack}, {"add_defense", add_defense}, {"add_shenfa", add_shenfa}, {"add_bone", add_bone}, {"add_in_force", add_in_force}});
+  copyColumns(row, CopyRule::Direct,
+              {{"id", refine_id},
+               {"duan", duan},
+               {"duan_max", maxDuan},
+               {"progress", progress},
+               {"need_user_level", need_user_level},
+               {"need_silver", need_silver},
+               {"add_hp", add_hp},
+               {"add_attack", add_attack},
+               {"add_defense", add_defense},
+               {"add_shenfa", add_shenfa},
+               {"add_bone", add_bone},
+               {"add_in_force", add_in_force}});
 }
 
 int MatterRefineTb::getRefineIDByDuan(int firstStepId, int duan) {

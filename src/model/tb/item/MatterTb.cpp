@@ -32,7 +32,34 @@ constexpr uint32_t kFullyRefinedText = 39027;
 }  // namespace
 
 MatterTb::MatterTb(const Value& row) {
-  copyColumns(row, CopyRule::Direct, {{"id", sys_matter_id}, {"name", name_}, {"type", type}, {"colors", colors}, {"description", description_}, {"refine_id_init", refine_id_init}, {"icon_id", icon_id}, {"need_user_level", need_user_level}, {"need_user_npc_level", need_user_npc_level}, {"base_hp", base_hp}, {"base_attack", base_attack}, {"base_defense", base_defense}, {"base_shenfa", base_shenfa}, {"base_bone", base_bone}, {"base_in_force", base_in_force}, {"turn_to", turn_to}, {"prop_to", prop_to}, {"re_effect_a", re_effect_a}, {"re_effect_b", re_effect_b}, {"re_effect_c", re_effect_c}, {"re_effect_d", re_effect_d}, {"price", price}, {"matter_position", matter_position}, {"special_buff", special_buff}, {"can_use", can_use}, {"batch", batch}, {"xilian_level", xilian_level}});
+  copyColumns(row, CopyRule::Direct,
+              {{"id", sys_matter_id},
+               {"name", name_},
+               {"type", type},
+               {"colors", colors},
+               {"description", description_},
+               {"refine_id_init", refine_id_init},
+               {"icon_id", icon_id},
+               {"need_user_level", need_user_level},
+               {"need_user_npc_level", need_user_npc_level},
+               {"base_hp", base_hp},
+               {"base_attack", base_attack},
+               {"base_defense", base_defense},
+               {"base_shenfa", base_shenfa},
+               {"base_bone", base_bone},
+               {"base_in_force", base_in_force},
+               {"turn_to", turn_to},
+               {"prop_to", prop_to},
+               {"re_effect_a", re_effect_a},
+               {"re_effect_b", re_effect_b},
+               {"re_effect_c", re_effect_c},
+               {"re_effect_d", re_effect_d},
+               {"price", price},
+               {"matter_position", matter_position},
+               {"special_buff", special_buff},
+               {"can_use", can_use},
+               {"batch", batch},
+               {"xilian_level", xilian_level}});
   matter_type = type;
   diamondType = refine_id_init;
   for (const Stat& stat : kStats) this->*stat.current = this->*stat.base;

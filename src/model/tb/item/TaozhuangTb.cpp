@@ -21,7 +21,8 @@ Thresholds readThresholds(std::string_view type) {
 }  // namespace
 
 TaozhuangTb::TaozhuangTb(const Value& row) : data(row) {
-  copyColumns(row, CopyRule::Direct, {{"id", id}, {"name", name}, {"description", description}, {"colors", colors}, {"menpai", menpai}});
+  copyColumns(row, CopyRule::Direct,
+              {{"id", id}, {"name", name}, {"description", description}, {"colors", colors}, {"menpai", menpai}});
 }
 
 const Thresholds& TaozhuangTb::effectNumList() {

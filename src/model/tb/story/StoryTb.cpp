@@ -17,7 +17,18 @@ std::string nameOf(const std::string& text) {
 
 StoryTb::StoryTb(const Value& row) {
   std::string listener;  // "figure,name", perhaps with the end mark.
-  copyColumns(row, CopyRule::Direct, {{"id", id}, {"type", type}, {"next_story_id", nextStoryID}, {"background_id", bgID}, {"para_a", iconID}, {"para_b", iconPoint}, {"para_c", name}, {"para_d", dialogue}, {"load_gif", animation_}, {"ext_1", taskText_}, {"para_j", listener}});
+  copyColumns(row, CopyRule::Direct,
+              {{"id", id},
+               {"type", type},
+               {"next_story_id", nextStoryID},
+               {"background_id", bgID},
+               {"para_a", iconID},
+               {"para_b", iconPoint},
+               {"para_c", name},
+               {"para_d", dialogue},
+               {"load_gif", animation_},
+               {"ext_1", taskText_},
+               {"para_j", listener}});
   isOmit = row["omit"].toInt() != 0;
   isTalkEnd = contains(listener, kEndMark);
 
