@@ -109,6 +109,12 @@ class Object : public RefCounted {
   // Makes this object an owner of a job, or of a clean-up that runs when it is disposed or the handle is cancelled.
   Handle own(std::shared_ptr<Job> job);
   Handle onDispose(Action cleanUp);
+  // Holds a helper that is no child, such as a loader, and disposes it together with this object.
+  template <class T>
+  Ref<T> keep(Ref<T> helper) {
+    onDispose([helper] { helper->dispose(); });
+    return helper;
+  }
   // Ends what the object owns and its guards, but keeps the listeners that others have on it.
   void endJobs();
 

@@ -1,0 +1,65 @@
+#include "core/rtools/Colors.h"
+
+#include <iterator>
+
+#include "core/Lan.h"
+#include "platform/data/Strings.h"
+
+namespace {
+
+constexpr int kTextColorWords = 35081;
+
+struct GradeColors {
+  uint32_t light;
+  const char* lightHtml;
+  const char* darkHtml;
+  const char* markupHtml;
+  uint32_t tips;
+  const char* tipsHtml;
+};
+
+// The numeric and the html blue of grade 3 differ slightly; screens use both.
+constexpr GradeColors kGrades[] = {
+    {0x530E06, "#530E06", "#FFF1D4", "#646464", 0xFFF1D4, "#FFF1D4"},
+    {0x5DB10A, "#5db10a", "#5db10a", "#5db10a", 0x00C800, "#00c800"},
+    {0x00538D, "#005a8d", "#005a8d", "#005a8d", 0x009EF8, "#009ef8"},
+    {0x9933FF, "#9933FF", "#9933FF", "#9933FF", 0xB265FF, "#b265ff"},
+    {0xFF6204, "#ff6204", "#ff6204", "#ff6204", 0xFF460B, "#ff460b"},
+    {0xE60000, "#E60000", "#E60000", "#E60000", 0xE60000, "#E60000"},
+    {0xD1AC00, "#D1AC00", "#D1CD25", "#D1CD25", 0xD1CD25, "#D1CD25"},
+};
+constexpr int kFallbackGrade = 5;
+
+const GradeColors& colorsOf(int grade) {
+  const bool known = grade >= 1 && grade <= std::ssize(kGrades);
+  return kGrades[(known ? grade : kFallbackGrade) - 1];
+}
+
+}  // namespace
+
+namespace RTools {
+
+uint32_t getTFColor(int grade) { return colorsOf(grade).light; }
+std::string getTFColorHtml(int grade) { return colorsOf(grade).lightHtml; }
+std::string getTFColorHtml2(int grade) { return colorsOf(grade).darkHtml; }
+std::string getHTMLColor(int grade, bool black) { return black ? getTFColorHtml(grade) : getTFColorHtml2(grade); }
+std::string getHTMLColor_2(int grade) { return colorsOf(grade).markupHtml; }
+uint32_t getTipsTFColor(int grade) { return colorsOf(grade).tips; }
+std::string getTipsTFColorHtml(int grade) { return colorsOf(grade).tipsHtml; }
+
+int getLevelGrade(int level) {
+  int grade = 2;
+  for (int firstLevelOfGrade : {20, 60, 90, 120}) {
+    if (level >= firstLevelOfGrade) ++grade;
+  }
+  return grade;
+}
+
+std::string getLevelColor(int level) { return getTFColorHtml(getLevelGrade(level)); }
+
+std::string getColorText(int grade) {
+  const auto words = split(Lan::t(kTextColorWords), ",");
+  return grade >= 0 && grade < std::ssize(words) ? words[grade] : "";
+}
+
+}  // namespace RTools

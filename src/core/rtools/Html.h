@@ -1,0 +1,19 @@
+// Small builders of the html that text fields show. The text stays html; attribute values are escaped.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace RTools {
+
+std::string textAddColor(std::string_view html, std::string_view color);
+// Leaves the text as it is when the colour is empty.
+std::string _textAddColor(std::string_view html, std::string_view color);
+// A size of 0 and an empty face are left out.
+std::string formatHtmlText(std::string_view html, std::string_view color, int fontSize = 0, bool isCenter = false,
+                           std::string_view face = {});
+
+// "Attack +12.5%", the amount green for a gain and red otherwise.
+std::string getAwardFloatMsg(std::string_view name, double amount, bool isPercentage = false);
+
+}  // namespace RTools

@@ -1,0 +1,25 @@
+// JSON texts and tests on loose values.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/Value.h"
+
+namespace RTools {
+
+// Reads JSON leniently. Null for the empty text; throws on a text that is no JSON.
+Value josn(std::string_view text);
+// The value as JSON; empty for null, false, 0 and the empty text.
+std::string josnD(const Value& value);
+
+// False for null, false, 0, NaN, the empty text and an empty list. An empty object counts as present.
+bool IsNotNull(const Value& value);
+
+// Whether the client's "major.minor.patch" is older than the server's.
+bool updateApp(std::string_view clientVersion, std::string_view serverVersion);
+
+// A request identifier in the 8-4-4-4-12 form.
+std::string createGUID();
+
+}  // namespace RTools

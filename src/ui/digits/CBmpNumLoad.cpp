@@ -1,0 +1,13 @@
+#include "ui/digits/CBmpNumLoad.h"
+
+#include "platform/data/Strings.h"
+#include "ui/digits/CBmpNumLoadConfig.h"
+
+CBmpNumLoad::CBmpNumLoad(const std::string& text, int style)
+    : CBmpNum(CBmpNumLoadConfig::glyphs(style), text), style_(style) {}
+
+double CBmpNumLoad::width() const {
+  return givenWidth_.value_or(CBmpNumLoadConfig::style(style_).glyphWidth * utf16Length(text()));
+}
+
+double CBmpNumLoad::height() const { return CBmpNumLoadConfig::style(style_).glyphHeight; }

@@ -1,0 +1,25 @@
+// A text in one of the eleven digit styles (CBmpNumLoadConfig). For a number, see CBmpNumEasy.
+#pragma once
+
+#include <optional>
+
+#include "ui/digits/CBmpNum.h"
+
+class CBmpNumLoad : public CBmpNum {
+ public:
+  explicit CBmpNumLoad(const std::string& text, int style = 0);
+
+  // For layout: a full cell for each character of the text, drawn or not. Setting it scales nothing.
+  double width() const override;
+  void setWidth(double width) override { givenWidth_ = width; }
+  double height() const override;
+
+ protected:
+  int style() const { return style_; }
+
+ private:
+  void textChanged() override { givenWidth_.reset(); }
+
+  int style_;
+  std::optional<double> givenWidth_;
+};

@@ -1,0 +1,65 @@
+#include "ui/grid9/GridBitmapData.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/display/BitmapData.h"
+
+namespace {
+
+// The two unstretched ends of one axis.
+struct Ends {
+  int before;
+  int after;
+
+  Ends fittedInto(int length) const {
+    if (before + after <= length) return *this;
+    const int share = length * before / (before + after);
+    return {share, length - share};
+  }
+};
+
+// For each line of the result along one axis, the line of the picture that it shows.
+std::vector<int> sourceLines(int sourceLength, int length, double before, double after) {
+  const Ends source =
+      Ends{std::max(static_cast<int>(before), 0), std::max(static_cast<int>(after), 0)}.fittedInto(sourceLength - 1);
+  const Ends target = source.fittedInto(length);
+  std::vector<int> lines;
+  const auto spread = [&lines](int first, int64_t sourceCount, int count) {
+    for (int i = 0; i < count; ++i) lines.push_back(first + static_cast<int>(sourceCount * (2 * i + 1) / (2 * count)));
+  };
+  spread(0, source.before, target.before);
+  spread(source.before, sourceLength - source.before - source.after, length - target.before - target.after);
+  spread(sourceLength - source.after, source.after, target.after);
+  return lines;
+}
+
+}  // namespace
+
+void GridBitmapData::bind(Ref<BitmapData> picture, const Padding& padding) {
+  picture_ = std::move(picture);
+  padding_ = padding;
+}
+
+// Columns first, then rows, each copied whole: nothing is smoothed, so no seam shows between the slices.
+Ref<BitmapData> GridBitmapData::stretched(int width, int height) const {
+  if (!picture_ || picture_->isDisposed()) return nullptr;
+  const BitmapData& picture = *picture_;
+  auto result = make<BitmapData>(width == 0 ? picture.width() : width, height == 0 ? picture.height() : height);
+  result->setSource(picture.source());
+
+  const auto widened = make<BitmapData>(result->width(), picture.height());
+  int x = 0;
+  for (int column : sourceLines(picture.width(), result->width(), padding_.left, padding_.right)) {
+    widened->copyPixels(picture, {column, 0, 1, picture.height()}, {x++, 0});
+  }
+  int y = 0;
+  for (int row : sourceLines(picture.height(), result->height(), padding_.top, padding_.bottom)) {
+    result->copyPixels(*widened, {0, row, result->width(), 1}, {0, y++});
+  }
+  return result;
+}
+
+Ref<BitmapData> RTools::getGrid9BitmapData(Ref<BitmapData> picture, int width, int height, const Padding& padding) {
+  return GridBitmapData(std::move(picture), padding).stretched(width, height);
+}

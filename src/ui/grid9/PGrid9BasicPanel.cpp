@@ -1,0 +1,48 @@
+#include "ui/grid9/PGrid9BasicPanel.h"
+
+#include "platform/data/Numbers.h"
+#include "ui/grid9/GridBitmapShape.h"
+#include "ui/loaders/PSwfToBitmapData.h"
+#include "ui/sheet/CBigImages.h"
+
+namespace {
+
+constexpr char kDefaultPath[] = "assets/images/img/img_guid9.png";
+
+bool isInToolBarSheet(std::string_view key) {
+  return key == PGrid9BasicPanel::kDefaultKey || key == "img_guid9_2" || key == "img_tips";
+}
+
+}  // namespace
+
+PGrid9BasicPanel::PGrid9BasicPanel(double width, double height, const Padding& padding, std::string path,
+                                   std::string key, bool notLoad)
+    : size_(toInt(width), toInt(height)), padding_(padding), key_(key.empty() ? kDefaultKey : std::move(key)) {
+  const Ref<CBigImages> sheet = isInToolBarSheet(key_) ? toolBarSheet() : nullptr;
+  if (sheet && sheet->hasImg(key_)) {
+    init(sheet->getBitmapData(key_));
+  } else if (!notLoad) {
+    PSwfToBitmapData::load(*this, path.empty() ? kDefaultPath : path,
+                           [this](Ref<BitmapData> picture) { init(picture); });
+  }
+}
+
+void PGrid9BasicPanel::dispose() {
+  slices_ = {};
+  RSprite::dispose();
+}
+
+void PGrid9BasicPanel::init(Ref<BitmapData> picture) {
+  if (!slices_.isBound()) slices_.bind(std::move(picture), padding_);
+  redraw();
+}
+
+void PGrid9BasicPanel::update(double width, double height) {
+  size_ = {toInt(width), toInt(height)};
+  redraw();
+}
+
+void PGrid9BasicPanel::redraw() {
+  discardChildren();
+  if (slices_.isBound()) add<GridBitmapShape>(slices_)->draw(size_.width, size_.height);
+}

@@ -1,0 +1,27 @@
+// Turns an asset path or bytes into pixels: a PNG, a JPEG, or a movie file that wraps one picture. Handlers run as a
+// later turn, and never once the owner is disposed or the handle cancelled.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/assets/AssetReader.h"
+#include "platform/base/Ref.h"
+
+class BitmapData;
+
+namespace PSwfToBitmapData {
+
+using Handler = std::function<void(Ref<BitmapData>)>;
+
+// From the store, or else from the language area's folder under any image ending. `done` always gets pixels; a failure
+// calls `onError`, and without one it is reported as a missing asset. An empty path starts nothing.
+Handle load(Object& owner, const std::string& path, Handler done, Action onError = {});
+
+// With these three, `done` gets an empty Ref on a failure. `name` becomes the source name of the pixels.
+Handle loadBy(Object& owner, const std::string& path, AssetRoute route, Handler done);
+Handle decode(Object& owner, Bytes bytes, std::string name, Handler done);
+// Decodes the bytes if there are any, else looks for the path as `load` does.
+Handle loadOrDecode(Object& owner, const std::string& path, Bytes bytes, Handler done);
+
+}  // namespace PSwfToBitmapData

@@ -1,0 +1,12 @@
+// Small ready-made icons.
+#pragma once
+
+#include "ui/loaders/CSpriteImageCache.h"
+
+namespace RTools {
+
+Ref<CSpriteImageCache> getBuffIconByIconId(int iconId, double x = 0, double y = 0);
+// An empty holder for a buff that the table lacks.
+Ref<CSpriteImageCache> getBuffIconByBuffId(int buffId, double x = 0, double y = 0);
+
+}  // namespace RTools

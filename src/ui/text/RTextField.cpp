@@ -1,0 +1,66 @@
+#include "ui/text/RTextField.h"
+
+#include <cmath>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+
+namespace {
+
+constexpr int kPictureMargin = 2;
+
+AutoSize anchorOf(TextAlign align) {
+  if (align == TextAlign::Left) return AutoSize::Left;
+  return align == TextAlign::Center ? AutoSize::Center : AutoSize::Right;
+}
+
+}  // namespace
+
+namespace RTextField {
+
+Ref<TextField> label(Point position, std::string html, const LabelStyle& style) {
+  auto field = make<TextField>(TextFormat{
+      .size = style.size, .color = style.color, .bold = style.bold, .align = style.align, .leading = style.leading});
+  field->setMouseEnabled(style.links);
+  if (style.outline) field->setFilter(*style.outline);
+  // The box then shrinks or grows to its text about the edge, or the middle, that the alignment names.
+  field->setPosition(position);
+  field->setWidth(style.width);
+  field->setWordWrap(style.wrap && style.width > 0);
+  field->setAutoSize(anchorOf(style.align));
+  field->setHtml(std::move(html));
+  return field;
+}
+
+TextFormat getFormat(double size, bool isBolder, std::string font) {
+  return {.size = size, .bold = isBolder, .font = std::move(font)};
+}
+
+Ref<TextField> initTextField(double x, double y, std::string html, uint32_t color, double size, bool isBolder) {
+  return label({x, y}, std::move(html), {.color = color, .size = size, .bold = isBolder});
+}
+
+Ref<TextField> initTextField3D(double x, double y, std::string text, uint32_t color, double size, bool isBolder,
+                               Size box) {
+  auto field = make<TextField>(TextFormat{.size = size, .color = color, .bold = isBolder});
+  field->setPosition(x, y);
+  field->setSize(box.width, box.height);
+  field->setText(std::move(text));
+  return field;
+}
+
+Ref<Bitmap> initBmpTextField(double x, double y, std::string html, uint32_t color, double size, bool isBolder,
+                             std::optional<Filter> filter) {
+  const auto field = initTextField(0, 0, std::move(html), color, size, isBolder);
+  if (filter) field->setFilter(*filter);
+  const double textHeight = field->text().empty() ? 0 : field->textHeight();
+  const auto pixels = make<BitmapData>(static_cast<int>(std::ceil(field->textWidth())) + kPictureMargin,
+                                       static_cast<int>(std::ceil(textHeight)) + kPictureMargin);
+  pixels->draw(field);
+  pixels->setSource(field->text());
+  auto picture = make<Bitmap>(pixels);
+  picture->setPosition(x, y);
+  return picture;
+}
+
+}  // namespace RTextField

@@ -1,0 +1,43 @@
+// Makes the text fields of the game: html in the game's font, sized to the text, taking no input.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/display/Color.h"
+#include "platform/text/TextField.h"
+#include "ui/base/RFilter.h"
+
+class Bitmap;
+
+//   {.color = ColorManager::TXT_COLOR_BLACK, .size = 20, .width = 200, .align = TextAlign::Center}
+struct LabelStyle {
+  uint32_t color = 0xFFFFFF;
+  double size = 24;
+  bool bold = false;
+  // With a width, the text is aligned in a box of that width. Without one, `align` says whether the label's position
+  // is its left edge, its middle or its right edge.
+  double width = 0;
+  TextAlign align = TextAlign::Left;
+  bool wrap = false;  // Breaks lines at `width`; the height follows.
+  double leading = 0;
+  std::optional<GlowFilter> outline;
+  bool links = false;  // Takes taps, for TextField::kLink.
+};
+
+namespace RTextField {
+
+Ref<TextField> label(Point position, std::string html, const LabelStyle& style = {});
+
+TextFormat getFormat(double size = 24, bool isBolder = false, std::string font = {});
+Ref<TextField> initTextField(double x, double y, std::string html = {}, uint32_t color = 0xFFFFFF, double size = 24,
+                             bool isBolder = false);
+// Plain text in a fixed box, for the GPU layer.
+Ref<TextField> initTextField3D(double x, double y, std::string text = {}, uint32_t color = 0xFFFFFF, double size = 24,
+                               bool isBolder = false, Size box = {200, 30});
+// The text drawn once into a picture.
+Ref<Bitmap> initBmpTextField(double x, double y, std::string html = {}, uint32_t color = 0xFFFFFF, double size = 20,
+                             bool isBolder = false, std::optional<Filter> filter = {});
+
+}  // namespace RTextField
