@@ -21,7 +21,8 @@ BareQuads::BareQuads(const QImage& atlas, QSize screen)
 }
 
 void BareQuads::add(const Rect& source, const Rect& target) {
-  for (const int corner : {0, 1, 2, 2, 1, 3}) {
+  for (const int corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(vertices_.size() / 4 + corner);
+  for (int corner = 0; corner < 4; ++corner) {
     const int across = corner & 1;
     const int down = corner >> 1;
     vertices_.push_back((target.x + across * target.width) * 2 / screen_.width() - 1);
@@ -38,8 +39,10 @@ void BareQuads::draw() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   program_.bind();
   glBindTexture(GL_TEXTURE_2D, texture_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, vertices_.data());
-  glDrawArrays(GL_TRIANGLES, 0, vertices_.size() / 4);
+  glDrawElements(GL_TRIANGLES, indices_.size(), GL_UNSIGNED_SHORT, indices_.data());
+  indices_.clear();
   vertices_.clear();
 }

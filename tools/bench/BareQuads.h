@@ -22,4 +22,5 @@ class BareQuads : private QOpenGLFunctions {
   QSize atlas_;
   QSize screen_;
   std::vector<float> vertices_;
+  std::vector<GLushort> indices_;
 };

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QOpenGLFunctions>
 #include <cstdio>
+#include <numeric>
 
 #include "bench/BareQuads.h"
 #include "bench/Stopwatch.h"
@@ -23,6 +24,7 @@ constexpr int kRounds = 200;
 constexpr int kTile = 32;
 constexpr int kTilesAcross = 8;
 constexpr double kSpriteScale = 1.25;
+constexpr double kMostDifference = 10;  // The layer samples regions half a pixel further in.
 constexpr QSize kScreen(1024, 768);
 
 Rect tileOf(int sprite) {
@@ -47,6 +49,13 @@ Ref<BitmapData> paintAtlas() {
 }
 
 void finishDrawing() { QOpenGLContext::currentContext()->functions()->glFinish(); }
+
+// Per channel, from 0 to 255.
+double meanDifference(const QImage& a, const QImage& b) {
+  const auto distance = [](int x, int y) { return std::abs(x - y); };
+  return std::transform_reduce(a.bits(), a.bits() + a.sizeInBytes(), b.bits(), 0.0, std::plus(), distance) /
+         a.sizeInBytes();
+}
 
 void measureMovingSprites(OffscreenGl& layerGl, OffscreenGl& bareGl) {
   const Ref<BitmapData> atlas = paintAtlas();
@@ -83,7 +92,13 @@ void measureMovingSprites(OffscreenGl& layerGl, OffscreenGl& bareGl) {
   std::printf("%d moving sprites: %.2f ms a frame in %d draw call(s), %.2f ms bare: %.2f times (at most 1.3)\n",
               kSprites, layer.bestMs(), layerGl.backend().drawCalls(), bare.bestMs(), layer.bestMs() / bare.bestMs());
   std::printf("the layer's own work: %.2f ms (at most 1)\n", ownWork.bestMs());
+
+  const QImage picture = layerGl.readPixels();
   bareGl.bind(kScreen);
+  if (meanDifference(picture, bareGl.readPixels()) > kMostDifference) {
+    std::puts("the two pictures differ, so these times cannot be compared");
+    std::exit(EXIT_FAILURE);
+  }
 }
 
 void measureStillScreen(const Window& window) {
