@@ -7,11 +7,13 @@
 #include "platform/data/Numbers.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
+#include "platform/movie/MovieFile.h"
 #include "platform/text/Fonts.h"
 #include "platform/text/TextField.h"
 
 namespace {
 
+constexpr char kFontSymbol[] = "fonetjiantiheiti";
 constexpr int kEditionWithOwnFont = 12;
 constexpr std::pair kFirstAndroidWithFont{4, 4};
 
@@ -25,7 +27,9 @@ bool needsFont() {
 }
 
 void registerFont(const Bytes& file) {
-  const std::optional<std::string> family = Fonts::add(file);
+  const Result<Ref<MovieFile>> movie = MovieFile::decode(file);
+  if (!movie) return;
+  const std::optional<std::string> family = Fonts::add((*movie)->symbolFont(kFontSymbol));
   if (!family) return;
   FontManager::fontName = *family;
   FontManager::embedFonts = true;

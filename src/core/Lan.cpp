@@ -5,6 +5,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
+#include "core/assets/CAssetsFileBtye.h"
 #include "platform/base/Log.h"
 #include "platform/data/Xml.h"
 #include "platform/io/Files.h"
@@ -59,7 +60,8 @@ bool Lan::load(const std::string& lan) {
 void Lan::reLoad() {
   if (ConfigManager::deviceType == kDeviceDesktop || std::exchange(table().updateDone, true)) return;
   const std::string path = concat("assets/data/", table().areaWord, ".xml");
-  const Result<XmlElement> root = Xml::parse(readPackaged(path));
+  CAssetsFileBtye* const store = CAssetsFileBtye::active();
+  const Result<XmlElement> root = Xml::parse(store ? store->getTxt(path).value_or("") : readPackaged(path));
   if (root && isNewer(timeOf(*root), table().packagedTime)) enterTexts(*root);
 }
 

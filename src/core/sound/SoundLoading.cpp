@@ -1,5 +1,6 @@
 #include "core/sound/SoundLoading.h"
 
+#include "core/assets/CAssetsFileBtye.h"
 #include "platform/base/Log.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
@@ -10,5 +11,6 @@ void loadSound(Object& owner, const std::string& path, bool packaged, std::funct
     const Ref<Sound> sound = Sound::fromBytes(path, std::move(bytes).value_or(Bytes()));
     sound ? loaded(sound) : Log::problem(Problem::MissingAsset, path);
   };
+  if (CAssetsFileBtye* const store = CAssetsFileBtye::active(); store && !packaged) return decode(store->getByte(path));
   Files::readAsync(owner, Files::joinInside(Folders::package(), path).value_or(""), decode);
 }

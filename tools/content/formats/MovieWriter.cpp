@@ -211,12 +211,15 @@ class MovieBuilder {
     matrix.translate(at.x(), at.y()).rotate(angle).scale(scale, scale).translate(-middle.x(), -middle.y());
 
     const bool named = frame == first && child.name != "-";
+    const bool masks = frame == first && child.has("mask");
+    const int extras = (named ? kHasName : 0) | (masks ? kHasClipDepth : 0);
     Writer body;
-    body.u8((frame == first ? kHasCharacter : kMoves) | kHasMatrix | kHasColor | (named ? kHasName : 0)).u16(depth);
+    body.u8((frame == first ? kHasCharacter : kMoves) | kHasMatrix | kHasColor | extras).u16(depth);
     if (frame == first) body.u16(character);
     const QString fade = child.option("fade");
     body.matrix(matrix).opacity(fade == "in" ? part : fade == "out" ? 1 - part : 1);
     if (named) body.text(child.name);
+    if (masks) body.u16(depth + 1);
     tags.tag(Tag::Place, body);
   }
 
@@ -244,6 +247,7 @@ class MovieBuilder {
   static constexpr int kHasMatrix = 0x04;
   static constexpr int kHasColor = 0x08;
   static constexpr int kHasName = 0x20;
+  static constexpr int kHasClipDepth = 0x40;
 
   Writer definitions_;
   Writer symbols_;

@@ -1,0 +1,30 @@
+#include "model/Heartbeat.h"
+
+#include "model/UserDataManager.h"
+#include "platform/base/Loop.h"
+#include "platform/data/Strings.h"
+#include "support/StandinTest.h"
+
+using HeartbeatTest = StandinTest;
+
+TEST_F(HeartbeatTest, BeatsEveryMinuteFlagsEachFifthAndAppliesTheAnswers) {
+  UserDataManager& player = UserDataManager::getInstance();
+  player.uid = server.playerId();
+  server.failNext(Heartbeat::REFRESH, standin::Fault::kGarbage);
+  server.answerNext(Heartbeat::REFRESH, json("{result: 0, content: {gold: 1, tips: {free_yunyou: 2}}}"));
+  const auto heartbeat = make<Heartbeat>();
+  heartbeat->statr();
+  Loop::advance(61s);
+  EXPECT_EQ(player.gold, 0) << "balances count only beside the action points";
+  EXPECT_EQ(player.infoTips.free_yunyou, 2);
+
+  Loop::advance(4min);
+  EXPECT_GT(player.gold, 1);
+  heartbeat->stop();
+  Loop::advance(2min);
+  heartbeat->statr();
+  Loop::settle();
+  std::string flags;
+  for (const Value& args : sent(Heartbeat::REFRESH)) flags += concat(args[1]);
+  EXPECT_EQ(flags, "0000100");
+}
