@@ -4,6 +4,7 @@
 
 #include "core/FeatureKeys.h"
 #include "model/tb/Columns.h"
+#include "core/rtools/Values.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ bool inCelebrityHouse() { return InfoBubbleTip::sceneType == FeatureKeys::CELEBR
 }  // namespace
 
 void InfoBubbleTip::update(const Value& tips) {
-  if (tips.empty()) return;
+  if (!RTools::IsNotNull(tips)) return;
   if (!tips["num"].isNull()) updateCounters(tips["num"]);
   hcList = tips["hecheng"].isList() ? tips["hecheng"].toInts() : std::vector<int>();
   hecheng = static_cast<int>(hcList.size());

@@ -7,6 +7,7 @@
 #include "model/tb/item/MatterTb.h"
 #include "model/tb/player/LevelTb.h"
 #include "support/SampleWorldTest.h"
+#include "platform/data/Amf3.h"
 
 namespace {
 
@@ -56,6 +57,16 @@ TEST_F(ModelTables, OnlyTheListedTextsFollowTheNameChangeSwitch) {
   EXPECT_EQ(bandit->simpleName(), "Hill Bandit");
   bandit->updateVO(Value::object({{"name", "Iron Tooth"}, {"title", "Bandit"}}));
   EXPECT_EQ(bandit->name(), "Bandit•Steel Tooth");
+}
+
+TEST(ModelObjects, AnObjectIsReadOnceFromTheAreasFolder) {
+  const ScratchFolders folders;
+  ConfigManager::areaLan = kAreaKorea;
+  EXPECT_TRUE(getObject("assets/list").isUndefined());
+  for (const int stored : {1, 2}) {
+    folders.pack("assets_korea/list2", asText(Amf3::encode(stored)));
+    EXPECT_EQ(getObject("assets/list").toInt(), 1);
+  }
 }
 
 TEST(ModelFieldReplace, ScansOnceWithTheFirstListedWord) {

@@ -5,11 +5,13 @@
 #include "core/Lan.h"
 #include "platform/io/Folders.h"
 #include "support/Paths.h"
+#include "core/assets/CAssetsFileBtye.h"
 
 SampleWorld::SampleWorld() {
   const std::string content = buildFolder() + "/content";
   Folders::setPackage(content + "/package");
   ConfigManager::assetsFile = ConfigManager::assetsFileCopy = content + "/installed/assets/";
   ConfigManager::assetsLoadState = true;
+  GameManager::assetsFile = make<CAssetsFileBtye>();
   EXPECT_TRUE(Lan::load());
 }

@@ -5,6 +5,8 @@
 #include "model/tb/IconPath.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/skill/XinjinTb.h"
+#include "core/rtools/Values.h"
+#include "model/rtools/Power.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ InfoDiziMatch::InfoDiziMatch(const Value& data)
       buff_id(data["buff_id"].toInt()) {}
 
 void InfoDiziNpc::update(const Value& data) {
-  if (data.empty()) return;
+  if (!RTools::IsNotNull(data)) return;
   // A field whose key is missing keeps its value, so that a partial object erases nothing.
   copyColumns(data, CopyRule::Present,
               {{"id", npcID},
@@ -69,7 +71,7 @@ void InfoDiziNpc::update(const Value& data) {
   updateMatch(data);
 
   xinjinMaxLevel = highestMindState(colors);
-  if (const Value& state = data["xinjing"]; !state.empty()) {
+  if (const Value& state = data["xinjing"]; RTools::IsNotNull(state)) {
     xinjinUpdate(state["xinjing_level"].toInt(), state["xinjing_exp"].toInt());
   }
   copyColumns(data["xinfa"], CopyRule::Present, {{"max_xinfa", xinfa_max}, {"valid_xinfa", xinfa_valid}});
@@ -109,7 +111,7 @@ std::string InfoDiziNpc::getIconURL() const { return headIconPath(iconID); }
 
 std::string InfoDiziNpc::getBustsURL() const { return bustPath(iconID); }
 
-int InfoDiziNpc::zhanli() const { return toInt(attack * 3.0 + defense * 2.0 + hp * 0.25 + bone + shenfa + inForce); }
+int InfoDiziNpc::zhanli() const { return RTools::getZhanliAttr(attack, defense, hp, bone, shenfa, inForce); }
 
 void InfoDiziNpc::setEquipMatch(int systemID, bool isMatch) {
   for (InfoDiziMatch& match : match_equip) {

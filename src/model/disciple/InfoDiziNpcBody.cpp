@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/rtools/Values.h"
+
 namespace {
 
 template <class T, class Test>
@@ -25,10 +27,10 @@ Ref<T> takeFirst(std::vector<Ref<T>>& list, Test isWanted) {
 }  // namespace
 
 void InfoDiziNpcBody::update(const Value& data) {
-  if (data.empty()) return;
+  if (!RTools::IsNotNull(data)) return;
   equipList = toRecords<InfoDiziEquip>(data["zhuangbei"]["zhuangbei"]);
   skillList = toRecords<InfoDiziSkill>(data["skill"]["skill"]);
-  xinfa = !data["xinfa"].empty() ? make<InfoDiziXinfa>(data["xinfa"]) : nullptr;
+  xinfa = RTools::IsNotNull(data["xinfa"]) ? make<InfoDiziXinfa>(data["xinfa"]) : nullptr;
 }
 
 std::vector<Ref<InfoDiziEquip>> InfoDiziNpcBody::getEquipListArray(int kind, int position) const {

@@ -1,5 +1,6 @@
 #include "model/rtools/Lookups.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "core/GameManager.h"
@@ -92,7 +93,8 @@ std::string getAttrNameByIndex(int index) {
 
 std::vector<int> getXilianIdList(const Value& data, int max) {
   std::vector<int> ids;
-  for (int slot = 1; slot <= max; ++slot) {
+  const int slots = std::min<int>(max, data.size());  // The count comes from the server.
+  for (int slot = 1; slot <= slots; ++slot) {
     if (const int id = data[concat("xilian_", slot)].toInt(); id > 0) ids.push_back(id);
   }
   return ids;

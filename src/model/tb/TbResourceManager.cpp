@@ -9,6 +9,9 @@
 #include "platform/data/Amf3.h"
 #include "platform/data/Strings.h"
 #include "platform/io/Folders.h"
+#include "core/assets/AssetReader.h"
+#include "core/assets/CAssetsFileBtye.h"
+#include "core/rtools/AssetFiles.h"
 
 namespace TbResourceManager {
 
@@ -23,7 +26,8 @@ void fail(const std::string& reason) {
 }
 
 std::string databaseFile() {
-  return (ConfigManager::assetsLoadState ? ConfigManager::assetsFile : Folders::package() + "/assets/") + "data.sqlite";
+  if (const auto* store = CAssetsFileBtye::active()) return store->getFile("data.sqlite");
+  return concat(Folders::package(), "/", RTools::replaceURL("assets/data.sqlite", ConfigManager::areaLan));
 }
 
 std::string selectAll(const Table& table) { return concat("SELECT * FROM ", Database::quoteName(table.name)); }
@@ -62,5 +66,13 @@ Value getFirstRow(std::string_view statement, const Value::List& parameters) {
 }
 
 Value getRow(const Table& table, const Value& key) { return first(getRowsWhere(table, table.keyColumn, key)); }
+
+Value getObject(const std::string& name) {
+  static std::map<std::string, Value> objects;
+  if (const auto known = objects.find(name); known != objects.end()) return known->second;
+  const auto object = Amf3::decode(AssetReader::readNow(name + "2", AssetReader::kLocalized).value_or(Bytes()));
+  if (!object) return {};
+  return objects[name] = *object;
+}
 
 }  // namespace TbResourceManager

@@ -7,6 +7,7 @@
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/item/MatterRefineTb.h"
 #include "model/tb/item/XilianTb.h"
+#include "model/rtools/Lookups.h"
 
 namespace {
 
@@ -79,10 +80,7 @@ MatterTb::Gems MatterTb::gemsOf(const Value& item) {
 void MatterTb::updateEquipment(const Value& item) {
   updateRefine(item["refine_id"].toInt());
   updateGEM(gemsOf(item));
-  updateXilian({});
-  for (int slot = 1; slot <= std::min<int>(item["max_xilian_id"].toInt(), item.size()); ++slot) {
-    if (const int washId = item[concat("xilian_", slot)].toInt(); washId > 0) washIds_.push_back(washId);
-  }
+  updateXilian(RTools::getXilianIdList(item, item["max_xilian_id"].toInt()));
   suffix = item["suffix"].toInt();
 }
 

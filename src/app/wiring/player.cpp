@@ -1,0 +1,13 @@
+// What the player model shows on screen.
+#include "app/Wiring.h"
+#include "model/UserDataManager.h"
+#include "ui/effects/RUpgradeMC.h"
+
+namespace {
+
+const Wiring kPlayer([] {
+  UserDataManager::getInstance().ports.showLevelUp.wire(
+      [](int level) { RUpgradeMC::showRUpgradeMC(RUpgradeMC::kPlayerLevel, level); });
+});
+
+}  // namespace
