@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/FeatureKeys.h"
-#include "model/tb/Columns.h"
 #include "core/rtools/Values.h"
+#include "model/tb/Columns.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "model/tb/hero/NPCTb.h"
 #include "model/tb/item/MatterTb.h"
 #include "model/tb/player/LevelTb.h"
-#include "support/SampleWorldTest.h"
 #include "platform/data/Amf3.h"
+#include "support/SampleWorldTest.h"
 
 namespace {
 

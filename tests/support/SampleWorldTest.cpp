@@ -3,9 +3,9 @@
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/assets/CAssetsFileBtye.h"
 #include "platform/io/Folders.h"
 #include "support/Paths.h"
-#include "core/assets/CAssetsFileBtye.h"
 
 SampleWorld::SampleWorld() {
   const std::string content = buildFolder() + "/content";

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/rtools/Values.h"
+#include "model/rtools/Power.h"
 #include "model/tb/IconPath.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/skill/XinjinTb.h"
-#include "core/rtools/Values.h"
-#include "model/rtools/Power.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "core/ConfigManager.h"
+#include "core/assets/AssetReader.h"
+#include "core/assets/CAssetsFileBtye.h"
+#include "core/rtools/AssetFiles.h"
 #include "model/tb/SqliteConn.h"
 #include "platform/base/Log.h"
 #include "platform/data/Amf3.h"
 #include "platform/data/Strings.h"
 #include "platform/io/Folders.h"
-#include "core/assets/AssetReader.h"
-#include "core/assets/CAssetsFileBtye.h"
-#include "core/rtools/AssetFiles.h"
 
 namespace TbResourceManager {
 

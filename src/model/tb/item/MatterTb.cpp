@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/Lan.h"
+#include "model/rtools/Lookups.h"
 #include "model/tb/IconPath.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/item/MatterRefineTb.h"
 #include "model/tb/item/XilianTb.h"
-#include "model/rtools/Lookups.h"
 
 namespace {
 
