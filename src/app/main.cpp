@@ -25,6 +25,8 @@ constexpr int kLargestSide = 8192;
 
 struct CommandLine {
   std::string config;
+  std::string package;
+  std::string storage;
   WindowOptions window{.title = "Velmora"};
   bool help = false;
 };
@@ -49,10 +51,9 @@ CommandLine readCommandLine(int argc, char** argv) {
     if (option == "--config") {
       line.config = value();
     } else if (option == "--package") {
-      Folders::setPackage(value());
+      line.package = value();
     } else if (option == "--storage") {
-      Folders::setStorage(value());
-      Folders::setCache(Folders::storage() + "/cache");
+      line.storage = value();
     } else if (option == "--screen") {
       readScreenSize(value(), line.window);
     } else if (option == "--full-screen") {
@@ -60,31 +61,37 @@ CommandLine readCommandLine(int argc, char** argv) {
     } else if (option == "--help") {
       line.help = true;
     } else {
-      throw std::invalid_argument("unknown option " + option);
+      throw std::invalid_argument("unknown option " + option + "; see --help");
     }
   }
-  if (line.config.empty()) line.config = Folders::package() + "/settings.json";
   return line;
+}
+
+void setFolders(const CommandLine& line) {
+  if (!line.package.empty()) Folders::setPackage(line.package);
+  if (line.storage.empty()) return;
+  Folders::setStorage(line.storage);
+  Folders::setCache(line.storage + "/cache");
+}
+
+Settings readSettings(const CommandLine& line) {
+  const std::string path = line.config.empty() ? Folders::package() + "/settings.json" : line.config;
+  try {
+    return Settings::read(path);
+  } catch (const SettingsError& error) {
+    throw std::invalid_argument(concat(path, ": ", error.what()));
+  }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  CommandLine line;
-  Settings settings;
-  try {
-    line = readCommandLine(argc, argv);
-    if (line.help) return std::fputs(kUsage, stdout) < 0;
-    settings = Settings::read(line.config);
-  } catch (const SettingsError& error) {
-    Log::line(concat(line.config, ": ", error.what()));
-    return 2;
-  } catch (const std::invalid_argument& error) {
-    Log::line(concat(error.what(), "; see --help"));
-    return 2;
-  }
+int main(int argc, char** argv) try {
+  CommandLine line = readCommandLine(argc, argv);
+  if (line.help) return std::fputs(kUsage, stdout) < 0;
 
   const Platform platform(argc, argv);
+  setFolders(line);
+  const Settings settings = readSettings(line);
   if (line.window.fullScreen) {
     line.window.width = static_cast<int>(Platform::screenSize().width);
     line.window.height = static_cast<int>(Platform::screenSize().height);
@@ -92,4 +99,7 @@ int main(int argc, char** argv) {
   const Window window(line.window);
   Loop::turn([&] { Application::start(settings); });
   return Loop::run();
+} catch (const std::invalid_argument& error) {
+  Log::line(error.what());
+  return 2;
 }

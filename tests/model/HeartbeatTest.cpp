@@ -11,7 +11,7 @@ TEST_F(HeartbeatTest, BeatsEveryMinuteFlagsEachFifthAndAppliesTheAnswers) {
   UserDataManager& player = UserDataManager::getInstance();
   player.uid = server.playerId();
   server.failNext(Heartbeat::REFRESH, standin::Fault::kGarbage);
-  server.answerNext(Heartbeat::REFRESH, json("{result: 0, content: {gold: 1, tips: {free_yunyou: 2}}}"));
+  server.answerNext(Heartbeat::REFRESH, json("{result: 0, content: {gold: 1, tips: {num: {free_yunyou: 2}}}}"));
   const auto heartbeat = make<Heartbeat>();
   heartbeat->statr();
   Loop::advance(61s);
