@@ -217,6 +217,11 @@ void Standin::failNext(const std::string& name, Fault fault) {
   services_->scripts[name].emplace_back(std::in_place_type<Fault>, fault);
 }
 
+void Standin::mergeState(const Value& state) {
+  Player& player = services_->world.current();
+  player = Player(player.name(), merged(player.state(), state));
+}
+
 void Standin::push(const Value& message, const std::string& label) { services_->push(message, label); }
 
 void Standin::pushBytes(const Bytes& bytes) {

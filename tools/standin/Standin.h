@@ -60,6 +60,9 @@ class Standin {
   void answerNext(const std::string& name, Value answer);
   void failNext(const std::string& name, Fault fault);
 
+  // Lays this over the state of that player: objects key by key, anything else replaced.
+  void mergeState(const Value& state);
+
   // To every client on the push socket: a system message, raw bytes, or the end of the connection.
   void push(const Value& message, const std::string& label = "USER_MSG");
   void pushBytes(const Bytes& bytes);

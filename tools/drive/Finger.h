@@ -1,0 +1,17 @@
+// Gestures on the stepped clock, fed to the stage as the window feeds them. Points are device pixels.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/base/Geometry.h"
+#include "platform/base/Time.h"
+
+namespace drive {
+
+void tap(Point at, Duration held = 50ms);
+void drag(Point from, Point to, Duration time = 300ms);
+// Random taps and drags on things that take input; `check` runs after each.
+void monkey(int gestures, uint64_t seed, const std::function<void()>& check);
+
+}  // namespace drive

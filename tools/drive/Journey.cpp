@@ -1,0 +1,292 @@
+#include "drive/Journey.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/scene/SystemEventManager.h"
+#include "drive/Finger.h"
+#include "drive/Screen.h"
+#include "platform/base/Log.h"
+#include "platform/base/Loop.h"
+#include "platform/data/Json.h"
+#include "platform/data/Strings.h"
+#include "platform/device/Device.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "platform/io/Files.h"
+#include "platform/media/SoundChannel.h"
+#include "platform/render/Capture.h"
+
+namespace drive {
+namespace {
+
+using standin::Exchange;
+
+constexpr size_t kRequestsInReport = 25;
+
+template <class T>
+const T& choose(const std::map<std::string, T>& choices, const std::string& word) {
+  if (!choices.contains(word)) throw StepFailure("unknown word: " + word);
+  return choices.at(word);
+}
+
+std::string writeOutput(const std::string& name, ByteView content) {
+  const std::string path = name.starts_with('/') ? name : concat(buildFolder(), "/shots/", name);
+  if (!Files::write(path, content)) throw StepFailure("cannot write " + path);
+  return path;
+}
+
+// 12 and "12" count as the same, since forms carry only text; "*" stands for any value.
+bool fits(const Value& wanted, const Value& actual) {
+  if (wanted == Value("*")) return true;
+  if (!wanted.isContainer()) return !actual.isContainer() && wanted.toString() == actual.toString();
+  const auto entries = wanted.entries();
+  return actual.isContainer() && actual.size() == wanted.size() &&
+         std::all_of(entries.begin(), entries.end(), [&](const auto& e) { return fits(e.second, actual[e.first]); });
+}
+
+std::string describe(const Exchange& exchange) {
+  return concat(exchange.name, " ", exchange.kind == Exchange::Kind::kHttp ? exchange.text : Json::stringify(exchange.args));
+}
+
+void writeTree(Line& line) {
+  std::vector<std::string> rows;
+  for (const Value& object : describeScreen()) rows.push_back(Json::stringify(object));
+  writeOutput(line.word(), asBytes(concat("[\n", join(rows, ",\n"), "\n]\n")));
+}
+
+void hold(Line& line) {
+  const Point at = locate(line.word());
+  tap(at, line.duration());
+}
+
+void dragBetween(Line& line) {
+  const Point from = locate(line.word());
+  const Point to = locate(line.word());
+  drag(from, to, line.atEnd() ? 300ms : line.duration());
+}
+
+void type(Line& line) {
+  if (!Stage::get().focus()) throw StepFailure("no text field has the focus");
+  for (const std::string& character : split(line.quoted(), "")) {
+    character == "\n" ? Stage::get().keyPressed(Key::Enter) : Stage::get().textEntered(character);
+  }
+}
+
+void raiseOnStage(Line& line) {
+  const auto type = choose<EventType<>>({{"background", Stage::kDeactivate},
+                                         {"resume", Stage::kActivate},
+                                         {"keyboard-shown", Stage::kSoftKeyboardShown},
+                                         {"keyboard-hidden", Stage::kSoftKeyboardHidden}},
+                                        line.word());
+  Loop::turn([&] { Stage::get().emit(type); });
+}
+
+}  // namespace
+
+Journey::Journey(std::string folder) : folder_(std::move(folder)) {
+  if (folder_.empty()) {
+    // Beside the content, so that the installed assets can be linked and need not be copied.
+    Files::makeFolder(buildFolder() + "/runs");
+    folder_ = buildFolder() + "/runs/XXXXXX";
+    if (!mkdtemp(folder_.data())) throw StepFailure("cannot make " + folder_);
+  }
+  Log::observeProblems([this](Problem kind, std::string_view what) {
+    problems_.emplace_back(kind == Problem::Exception ? "exception" : kind == Problem::MissingText ? "text" : "asset", what);
+  });
+  SoundChannel::observe([this](const Sound& sound) { sounds_.push_back(sound.name()); });
+  Device::observeUrls([this](const std::string& url) { addresses_.push_back(url); });
+}
+
+Journey::~Journey() {
+  Log::observeProblems(nullptr);
+  SoundChannel::observe(nullptr);
+  Device::observeUrls(nullptr);
+  Loop::setPeerProbe({});
+  session_.reset();
+  Files::removeFolder(folder_);
+}
+
+const std::map<std::string, Journey::Step>& Journey::steps() {
+  static const std::map<std::string, Step> kSteps = {
+      {"start", &Journey::start},
+      {"restart", &Journey::start},
+      {"allow", [](Journey& j, Line& line) { while (!line.atEnd()) j.allowed_.insert(line.word()); }},
+      {"open", &Journey::open},
+      {"tap", [](Journey&, Line& line) { tap(locate(line.word())); }},
+      {"hold", [](Journey&, Line& line) { hold(line); }},
+      {"drag", [](Journey&, Line& line) { dragBetween(line); }},
+      {"type", [](Journey&, Line& line) { type(line); }},
+      {"key", &Journey::key},
+      {"device", [](Journey&, Line& line) { raiseOnStage(line); }},
+      {"wait", [](Journey&, Line& line) { Loop::advance(line.duration()); }},
+      {"answer", &Journey::answer},
+      {"fail", &Journey::fail},
+      {"state", [](Journey& j, Line& line) { j.script([&j, state = line.json()] { j.standin().mergeState(state); }); }},
+      {"push", [](Journey& j, Line& line) { j.standin().push(line.json()); }},
+      {"push-bytes", [](Journey& j, Line& line) {
+         while (!line.atEnd()) j.standin().pushBytes(toBytes(QByteArray::fromHex(line.word().c_str()).toStdString()));
+       }},
+      {"push-drop", [](Journey& j, Line&) { j.standin().dropPushClients(); }},
+      {"see", [](Journey& j, Line& line) { j.see(line, true); }},
+      {"see-no", [](Journey& j, Line& line) { j.see(line, false); }},
+      {"sent", [](Journey& j, Line& line) { j.sent(line, true); }},
+      {"sent-no", [](Journey& j, Line& line) { j.sent(line, false); }},
+      {"heard", [](Journey& j, Line& line) { j.expectEvent(j.sounds_, line.quoted()); }},
+      {"opened", [](Journey& j, Line& line) { j.expectEvent(j.addresses_, line.quoted()); }},
+      {"exited", [](Journey&, Line&) { if (!Loop::hasQuit()) throw StepFailure("the client is still running"); }},
+      {"shot", [](Journey&, Line& line) { Log::line("wrote " + screenshot(line.word())); }},
+      {"tree", [](Journey&, Line& line) { writeTree(line); }},
+      {"traffic", &Journey::writeTraffic},
+      {"count", [](Journey& j, Line&) { j.baseline_ = census(); }},
+      {"no-leak", [](Journey& j, Line&) { j.expectNoLeak(); }},
+      {"monkey", [](Journey& j, Line& line) {
+         monkey(Value(line.word()).toInt(), j.session_->seed(), [&] { j.checkProblems(); });
+       }},
+  };
+  return kSteps;
+}
+
+bool Journey::isPreparation(const std::string& verb) {
+  return verb == "answer" || verb == "fail" || verb == "state" || verb == "allow";
+}
+
+void Journey::step(const std::string& text) {
+  Line line(session_ ? replaceAll(text, "$uid", concat(standin().playerId())) : text);
+  if (line.atEnd()) return;
+  const std::string verb = line.word();
+  const Step& step = choose(steps(), verb);
+  if (verb == "restart" && session_) {
+    Stage::get().closeRequested();
+    checkProblems();
+    session_.reset();
+    throw Restart();
+  }
+  if (!session_ && !verb.ends_with("start") && !isPreparation(verb)) throw StepFailure("the client has not been started");
+  step(*this, line);
+  if (!line.atEnd()) throw StepFailure("too many words, from " + line.word());
+  Loop::settle();
+  checkProblems();
+}
+
+void Journey::run(const std::string& steps) {
+  for (const std::string& text : split(steps, "\n")) {
+    try {
+      step(text);
+    } catch (const StepFailure& failure) {
+      throw StepFailure(concat(trim(text), ": ", failure.what()));
+    }
+  }
+}
+
+standin::Standin& Journey::standin() { return session_->standin(); }
+
+std::string Journey::screenshot(const std::string& name) { return writeOutput(name, captureStage()->encodePng()); }
+
+void Journey::start(Line& line) {
+  if (session_) throw StepFailure("the client is already running");
+  StartOptions options;
+  while (!line.atEnd()) options.set(line.word());
+  session_ = std::make_unique<Session>(folder_, std::move(options));
+  for (const auto& action : std::exchange(earlyScripts_, {})) action();
+  session_->launch();
+}
+
+void Journey::open(Line& line) {
+  const std::string word = line.word();
+  const std::string key = word.starts_with('"') ? Line(word).quoted() : word;
+  if (!key.empty() && !SystemEventManager::getInstance().has(key)) throw StepFailure("no such key: " + key);
+  Loop::turn([&, data = line.atEnd() ? Value::null() : line.json()] { SystemEventManager::getInstance().show(key, data); });
+}
+
+void Journey::key(Line& line) {
+  const Key key = choose<Key>({{"back", Key::Back}, {"enter", Key::Enter}, {"backspace", Key::Backspace},
+                               {"left", Key::Left}, {"right", Key::Right}, {"home", Key::Home}}, line.word());
+  Stage::get().keyPressed(key);
+  Stage::get().keyReleased(key);
+}
+
+void Journey::script(std::function<void()> action) { session_ ? action() : earlyScripts_.push_back(std::move(action)); }
+
+void Journey::answer(Line& line) {
+  const std::string name = line.word();
+  script([this, name, answer = line.json()] { standin().answerNext(name, answer); });
+}
+
+void Journey::fail(Line& line) {
+  using standin::Fault;
+  const std::string name = line.word();
+  const Fault fault = choose<Fault>({{"drop", Fault::kDrop}, {"garbage", Fault::kGarbage}, {"hang", Fault::kHang}}, line.word());
+  script([=, this] { standin().failNext(name, fault); });
+}
+
+void Journey::see(Line& line, bool wanted) {
+  const std::string target = line.word();
+  if (find(target).empty() == wanted) {
+    throw StepFailure(concat(target, wanted ? " is not" : " is", " on the screen. ", visibleTexts()));
+  }
+}
+
+void Journey::sent(Line& line, bool wanted) {
+  const std::string name = line.word();
+  const Value detail = line.atEnd() ? Value() : line.json();
+  const auto matches = [&](const Exchange& exchange) {
+    if (name.starts_with('/')) return exchange.name.ends_with(name) && contains(exchange.text, detail.toString());
+    return exchange.name == name && (detail.isUndefined() || fits(detail, exchange.args));
+  };
+
+  const std::vector<Exchange>& traffic = standin().traffic();
+  std::vector<std::string> others;
+  for (size_t i = 0; i < traffic.size(); ++i) {
+    if (consumed_.contains(i) || traffic[i].kind == Exchange::Kind::kPush) continue;
+    if (matches(traffic[i])) {
+      if (!wanted) throw StepFailure("it was sent: " + describe(traffic[i]));
+      consumed_.insert(i);
+      return;
+    }
+    others.push_back(cutToWidth(describe(traffic[i]), 200));
+  }
+  if (others.size() > kRequestsInReport) others.erase(others.begin(), others.end() - kRequestsInReport);
+  if (wanted) throw StepFailure("it was not sent. The latest requests:\n    " + join(others, "\n    "));
+}
+
+void Journey::expectEvent(std::vector<std::string>& events, const std::string& wanted) {
+  const auto found = std::find_if(events.begin(), events.end(), [&](const auto& e) { return contains(e, wanted); });
+  if (found == events.end()) throw StepFailure("there was only: " + join(events, ", "));
+  events.erase(found);
+}
+
+void Journey::writeTraffic(Line& line) {
+  std::string lines;
+  for (const Exchange& exchange : standin().traffic()) {
+    lines += Json::stringify(Value::object({{"name", exchange.name}, {"args", exchange.args}, {"answer", exchange.answer}})) + "\n";
+  }
+  writeOutput(line.word(), asBytes(lines));
+}
+
+Journey::Census Journey::census() {
+  return {Object::liveCount(), Object::listenerCount(), Loop::jobCount(), BitmapData::liveCount()};
+}
+
+void Journey::expectNoLeak() {
+  const Census now = census();
+  const Census more{now.objects - baseline_.objects, now.listeners - baseline_.listeners, now.timers - baseline_.timers,
+                    now.pictures - baseline_.pictures};
+  if (std::max({more.objects, more.listeners, more.timers, more.pictures}) <= 0) return;
+  throw StepFailure(concat("more than at the count: ", more.objects, " objects, ", more.listeners, " listeners, ",
+                           more.timers, " timers, ", more.pictures, " pictures"));
+}
+
+void Journey::checkProblems() {
+  while (session_ && unansweredSeen_ < standin().unanswered().size()) {
+    problems_.emplace_back("request", standin().unanswered()[unansweredSeen_++]);
+  }
+  std::set<std::string> found;
+  for (const auto& [kind, what] : std::exchange(problems_, {})) {
+    if (!allowed_.contains(kind)) found.insert(concat(kind == "exception" ? "" : "missing ", kind, ": ", what));
+  }
+  if (!found.empty()) throw StepFailure(join(found, "\n  "));
+}
+
+}  // namespace drive

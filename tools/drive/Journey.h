@@ -1,0 +1,72 @@
+// Carries out the steps of a journey (docs/journeys.md). A step that fails throws StepFailure.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drive/Line.h"
+#include "drive/Session.h"
+
+namespace drive {
+
+// Thrown by `restart`: the rest of the journey needs a new process, with the same folder.
+struct Restart {};
+
+class Journey {
+ public:
+  // Works in a new folder, or goes on in that of an earlier process.
+  explicit Journey(std::string folder = {});
+  ~Journey();
+
+  void step(const std::string& text);
+  // Steps, one to a line.
+  void run(const std::string& steps);
+
+  const std::string& folder() const { return folder_; }
+  standin::Standin& standin();
+  // Returns the file's full path. A relative name lies in the build's "shots" folder.
+  static std::string screenshot(const std::string& name);
+  // Whether a step only prepares the next `start` or `restart`, when it comes just before one.
+  static bool isPreparation(const std::string& verb);
+
+ private:
+  using Step = std::function<void(Journey&, Line&)>;
+  struct Census {
+    bool operator==(const Census&) const = default;
+    int objects, listeners, timers, pictures;
+  };
+
+  static const std::map<std::string, Step>& steps();
+
+  void start(Line& line);
+  void open(Line& line);
+  void key(Line& line);
+  void answer(Line& line);
+  void fail(Line& line);
+  void see(Line& line, bool wanted);
+  void sent(Line& line, bool wanted);
+  void expectEvent(std::vector<std::string>& events, const std::string& wanted);
+  void writeTraffic(Line& line);
+  void expectNoLeak();
+  // Now, or as soon as there is a stand-in.
+  void script(std::function<void()> action);
+  void checkProblems();
+  static Census census();
+
+  std::string folder_;
+  std::unique_ptr<Session> session_;
+  std::vector<std::function<void()>> earlyScripts_;
+  std::set<std::string> allowed_;
+  std::vector<std::pair<std::string, std::string>> problems_;
+  size_t unansweredSeen_ = 0;
+  std::set<size_t> consumed_;
+  std::vector<std::string> sounds_;
+  std::vector<std::string> addresses_;
+  Census baseline_{};
+};
+
+}  // namespace drive

@@ -1,0 +1,37 @@
+// One line of a journey, read word by word.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/base/Time.h"
+#include "platform/data/Value.h"
+
+namespace drive {
+
+// A step that is written wrongly, or did not find what it wanted.
+class StepFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Line {
+ public:
+  // Drops the comment.
+  explicit Line(std::string_view text);
+
+  bool atEnd() const { return rest_.empty(); }
+  // Up to the next blank outside quotes, as written.
+  std::string word();
+  // A text in double quotes, with JSON's escapes.
+  std::string quoted();
+  // "300ms" or "1.5s".
+  Duration duration();
+  // All the rest.
+  Value json();
+
+ private:
+  std::string rest_;
+};
+
+}  // namespace drive

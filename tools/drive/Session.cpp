@@ -1,0 +1,94 @@
+#include "drive/Session.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/Application.h"
+#include "app/StartPorts.h"
+#include "core/Settings.h"
+#include "drive/Line.h"
+#include "drive/RoadToCity.h"
+#include "platform/base/Loop.h"
+#include "platform/base/Random.h"
+#include "platform/data/Json.h"
+#include "platform/display/Stage.h"
+#include "platform/io/Folders.h"
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDefaultClock = "1773662400000";  // A Monday noon in spring.
+
+// Start-up as far as the open asset store, with an empty screen: for tests that put up widgets of their own.
+void runToToolkit() {
+  static bool arrived = false;
+  StartPorts::updateAssets.wire(nullptr);
+  StartPorts::openLogin.wire([] { arrived = true; });
+  runUntil("the end of start-up", [] { return arrived; });
+}
+
+}  // namespace
+
+std::string buildFolder() { return fs::canonical("/proc/self/exe").parent_path().parent_path(); }
+
+void StartOptions::set(const std::string& word) {
+  const size_t equals = word.find('=');
+  if (equals == std::string::npos) throw StepFailure("expected key=value, not " + word);
+  words_[word.substr(0, equals)] = word.substr(equals + 1);
+}
+
+std::string StartOptions::take(const std::string& key, const std::string& fallback) {
+  const auto node = words_.extract(key);
+  return node ? node.mapped() : fallback;
+}
+
+Session::Session(std::string folder, StartOptions options)
+    : folder_(std::move(folder)),
+      options_(std::move(options)),
+      player_(options_.take("player", "veteran")),
+      seed_(std::stoull(options_.take("seed", "1"))) {
+  Loop::useSteppedClock(std::stoll(options_.take("clock", kDefaultClock)));
+  Random::seed(seed_);
+  standin_ = std::make_unique<standin::Standin>(standin::Options{.sampleFolder = buildFolder() + "/../../sample",
+                                                                 .contentFolder = buildFolder() + "/content/server",
+                                                                 .player = player_,
+                                                                 .stateFile = folder_ + "/standin.json"});
+  Loop::setPeerProbe({.heldCalls = [this] { return standin_->hangingCalls(); },
+                      .busy = [this] { return standin_->hasBytesInFlight(); }});
+}
+
+void Session::prepareStorage(bool withAssets) const {
+  Folders::setPackage(buildFolder() + "/content/package");
+  Folders::setStorage(folder_ + "/storage");
+  Folders::setCache(folder_ + "/cache");
+  if (!withAssets || fs::exists(folder_ + "/storage")) return;
+  // Some devices keep their assets in the cache folder.
+  for (const char* name : {"/storage", "/cache"}) {
+    fs::copy(buildFolder() + "/content/installed", folder_ + name,
+             fs::copy_options::recursive | fs::copy_options::create_hard_links);
+  }
+}
+
+void Session::launch() {
+  const std::string until = options_.take("until", "city");
+  if (until != "city" && until != "launch" && until != "toolkit") throw StepFailure("cannot start until=" + until);
+  prepareStorage(options_.take("assets", until == "launch" ? "none" : "installed") == "installed");
+
+  int width = 0;
+  int height = 0;
+  if (std::sscanf(options_.take("screen", "1024x768").c_str(), "%dx%d", &width, &height) != 2) {
+    throw StepFailure("expected a screen size such as 1024x768");
+  }
+  Stage::get().resize(width, height);
+
+  Value settings = standin_->settings();
+  for (const auto& [key, text] : options_.rest()) settings.set(key, Json::parse(text).valueOr(text));
+  Loop::turn([parsed = Settings::parse(settings)] { Application::start(parsed); });
+
+  if (until == "toolkit") runToToolkit();
+  if (until == "city") runToCity(*standin_, player_);
+}
+
+}  // namespace drive

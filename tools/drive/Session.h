@@ -1,0 +1,48 @@
+// One run of the real client against a stand-in of its own, in a folder of its own. One to a process.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "standin/Standin.h"
+
+namespace drive {
+
+// Where the running program was built.
+std::string buildFolder();
+
+// The `key=value` words of a `start` step. A key that the driver does not know is one of the settings file's.
+class StartOptions {
+ public:
+  void set(const std::string& word);
+  // Removes the key.
+  std::string take(const std::string& key, const std::string& fallback);
+  const std::map<std::string, std::string>& rest() const { return words_; }
+
+ private:
+  std::map<std::string, std::string> words_;
+};
+
+class Session {
+ public:
+  // Starts the stand-in. `folder` holds the storage and the stand-in's state, and may be that of an earlier run.
+  Session(std::string folder, StartOptions options);
+
+  // Starts the client, and runs it as far as the options say.
+  void launch();
+
+  standin::Standin& standin() { return *standin_; }
+  uint64_t seed() const { return seed_; }
+
+ private:
+  void prepareStorage(bool withAssets) const;
+
+  const std::string folder_;
+  StartOptions options_;
+  const std::string player_;
+  const uint64_t seed_;
+  std::unique_ptr<standin::Standin> standin_;
+};
+
+}  // namespace drive

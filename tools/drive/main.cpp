@@ -1,0 +1,71 @@
+// velmora-drive FILE: runs one journey. Exits 0, or names the line that failed and leaves a screenshot.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "drive/Journey.h"
+#include "platform/data/Strings.h"
+#include "platform/io/Files.h"
+#include "platform/window/Platform.h"
+
+// Qt and the GL driver keep memory until the process ends; our own leaks are found by counting live objects.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0:handle_abort=1"; }
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+namespace {
+
+std::string verbOf(const std::string& text) {
+  drive::Line line(text);
+  return line.atEnd() ? std::string() : line.word();
+}
+
+// A new process takes over at a `restart`. Of the earlier lines it repeats the allowances, and the scripted answers
+// and faults that stand just before the restart.
+void skipTo(size_t restart, std::vector<std::string>& lines) {
+  bool justBefore = true;
+  for (size_t i = restart; i-- > 0;) {
+    const std::string verb = verbOf(lines[i]);
+    justBefore = justBefore && (verb.empty() || drive::Journey::isPreparation(verb));
+    if (!justBefore && verb != "allow") lines[i].clear();
+  }
+}
+
+int run(const std::string& path, std::vector<std::string> lines, const std::string& folder) {
+  drive::Journey journey(folder);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    try {
+      journey.step(lines[i]);
+    } catch (const drive::Restart&) {
+      execl("/proc/self/exe", "velmora-drive", path.c_str(), concat(i).c_str(), journey.folder().c_str(), nullptr);
+      std::perror("cannot restart");
+      return 2;
+    } catch (const std::exception& failure) {
+      std::fprintf(stderr, "%s:%zu: %s\n  %s\n", path.c_str(), i + 1, trim(lines[i]).c_str(), failure.what());
+      const std::string shot = drive::Journey::screenshot("failed-" + replaceAll(Files::fileName(path), ".journey", ".png"));
+      std::fprintf(stderr, "  screenshot: %s\n", shot.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto text = argc > 1 ? Files::readText(argv[1]) : std::nullopt;
+  if (!text) {
+    std::fputs("usage: velmora-drive FILE.journey\n", stderr);
+    return 2;
+  }
+  std::vector<std::string> lines = split(*text, "\n");
+  const bool resumed = argc == 4;
+  if (resumed) skipTo(std::stoul(argv[2]), lines);
+
+  setenv("QT_LOGGING_RULES", "default.warning=false", 0);
+  setenv("TZ", "UTC", 1);
+  const Platform platform(argc, argv, Platform::Display::Optional);
+  const int status = run(argv[1], std::move(lines), resumed ? argv[3] : "");
+  std::fflush(nullptr);
+  std::_Exit(status);  // Single instances are never torn down.
+}
