@@ -52,7 +52,8 @@ void monkey(int gestures, uint64_t seed, const std::function<void()>& check) {
     Point at(chance() * stage.stageWidth(), chance() * stage.stageHeight());
     for (int tries = 0; tries < kAimingTries && !sights.empty(); ++tries) {
       const Sight& sight = sights[engine() % sights.size()];
-      const Point point(sight.bounds.x + chance() * sight.bounds.width, sight.bounds.y + chance() * sight.bounds.height);
+      const Point point(sight.bounds.x + chance() * sight.bounds.width,
+                        sight.bounds.y + chance() * sight.bounds.height);
       const DisplayObject& taker = stage.targetAt(point);
       if (&taker != sight.object && !(sight.object->asSprite() && sight.object->asSprite()->contains(taker))) continue;
       at = point;

@@ -47,7 +47,8 @@ bool fits(const Value& wanted, const Value& actual) {
 }
 
 std::string describe(const Exchange& exchange) {
-  return concat(exchange.name, " ", exchange.kind == Exchange::Kind::kHttp ? exchange.text : Json::stringify(exchange.args));
+  return concat(exchange.name, " ",
+                exchange.kind == Exchange::Kind::kHttp ? exchange.text : Json::stringify(exchange.args));
 }
 
 void writeTree(Line& line) {
@@ -93,7 +94,10 @@ Journey::Journey(std::string folder) : folder_(std::move(folder)) {
     if (!mkdtemp(folder_.data())) throw StepFailure("cannot make " + folder_);
   }
   Log::observeProblems([this](Problem kind, std::string_view what) {
-    problems_.emplace_back(kind == Problem::Exception ? "exception" : kind == Problem::MissingText ? "text" : "asset", what);
+    problems_.emplace_back(kind == Problem::Exception     ? "exception"
+                           : kind == Problem::MissingText ? "text"
+                                                          : "asset",
+                           what);
   });
   SoundChannel::observe([this](const Sound& sound) { sounds_.push_back(sound.name()); });
   Device::observeUrls([this](const std::string& url) { addresses_.push_back(url); });
@@ -112,7 +116,10 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
   static const std::map<std::string, Step> kSteps = {
       {"start", &Journey::start},
       {"restart", &Journey::start},
-      {"allow", [](Journey& j, Line& line) { while (!line.atEnd()) j.allowed_.insert(line.word()); }},
+      {"allow",
+       [](Journey& j, Line& line) {
+         while (!line.atEnd()) j.allowed_.insert(line.word());
+       }},
       {"open", &Journey::open},
       {"tap", [](Journey&, Line& line) { tap(locate(line.word())); }},
       {"hold", [](Journey&, Line& line) { hold(line); }},
@@ -125,7 +132,8 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"fail", &Journey::fail},
       {"state", [](Journey& j, Line& line) { j.script([&j, state = line.json()] { j.standin().mergeState(state); }); }},
       {"push", [](Journey& j, Line& line) { j.standin().push(line.json()); }},
-      {"push-bytes", [](Journey& j, Line& line) {
+      {"push-bytes",
+       [](Journey& j, Line& line) {
          while (!line.atEnd()) j.standin().pushBytes(toBytes(QByteArray::fromHex(line.word().c_str()).toStdString()));
        }},
       {"push-drop", [](Journey& j, Line&) { j.standin().dropPushClients(); }},
@@ -135,13 +143,17 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"sent-no", [](Journey& j, Line& line) { j.sent(line, false); }},
       {"heard", [](Journey& j, Line& line) { j.expectEvent(j.sounds_, line.quoted()); }},
       {"opened", [](Journey& j, Line& line) { j.expectEvent(j.addresses_, line.quoted()); }},
-      {"exited", [](Journey&, Line&) { if (!Loop::hasQuit()) throw StepFailure("the client is still running"); }},
+      {"exited",
+       [](Journey&, Line&) {
+         if (!Loop::hasQuit()) throw StepFailure("the client is still running");
+       }},
       {"shot", [](Journey&, Line& line) { Log::line("wrote " + screenshot(line.word())); }},
       {"tree", [](Journey&, Line& line) { writeTree(line); }},
       {"traffic", &Journey::writeTraffic},
       {"count", [](Journey& j, Line&) { j.baseline_ = census(); }},
       {"no-leak", [](Journey& j, Line&) { j.expectNoLeak(); }},
-      {"monkey", [](Journey& j, Line& line) {
+      {"monkey",
+       [](Journey& j, Line& line) {
          monkey(Value(line.word()).toInt(), j.session_->seed(), [&] { j.checkProblems(); });
        }},
   };
@@ -163,7 +175,8 @@ void Journey::step(const std::string& text) {
     session_.reset();
     throw Restart();
   }
-  if (!session_ && !verb.ends_with("start") && !isPreparation(verb)) throw StepFailure("the client has not been started");
+  if (!session_ && !verb.ends_with("start") && !isPreparation(verb))
+    throw StepFailure("the client has not been started");
   step(*this, line);
   if (!line.atEnd()) throw StepFailure("too many words, from " + line.word());
   Loop::settle();
@@ -197,12 +210,18 @@ void Journey::open(Line& line) {
   const std::string word = line.word();
   const std::string key = word.starts_with('"') ? Line(word).quoted() : word;
   if (!key.empty() && !SystemEventManager::getInstance().has(key)) throw StepFailure("no such key: " + key);
-  Loop::turn([&, data = line.atEnd() ? Value::null() : line.json()] { SystemEventManager::getInstance().show(key, data); });
+  Loop::turn(
+      [&, data = line.atEnd() ? Value::null() : line.json()] { SystemEventManager::getInstance().show(key, data); });
 }
 
 void Journey::key(Line& line) {
-  const Key key = choose<Key>({{"back", Key::Back}, {"enter", Key::Enter}, {"backspace", Key::Backspace},
-                               {"left", Key::Left}, {"right", Key::Right}, {"home", Key::Home}}, line.word());
+  const Key key = choose<Key>({{"back", Key::Back},
+                               {"enter", Key::Enter},
+                               {"backspace", Key::Backspace},
+                               {"left", Key::Left},
+                               {"right", Key::Right},
+                               {"home", Key::Home}},
+                              line.word());
   Stage::get().keyPressed(key);
   Stage::get().keyReleased(key);
 }
@@ -217,7 +236,8 @@ void Journey::answer(Line& line) {
 void Journey::fail(Line& line) {
   using standin::Fault;
   const std::string name = line.word();
-  const Fault fault = choose<Fault>({{"drop", Fault::kDrop}, {"garbage", Fault::kGarbage}, {"hang", Fault::kHang}}, line.word());
+  const Fault fault =
+      choose<Fault>({{"drop", Fault::kDrop}, {"garbage", Fault::kGarbage}, {"hang", Fault::kHang}}, line.word());
   script([=, this] { standin().failNext(name, fault); });
 }
 
@@ -260,7 +280,9 @@ void Journey::expectEvent(std::vector<std::string>& events, const std::string& w
 void Journey::writeTraffic(Line& line) {
   std::string lines;
   for (const Exchange& exchange : standin().traffic()) {
-    lines += Json::stringify(Value::object({{"name", exchange.name}, {"args", exchange.args}, {"answer", exchange.answer}})) + "\n";
+    lines += Json::stringify(
+                 Value::object({{"name", exchange.name}, {"args", exchange.args}, {"answer", exchange.answer}})) +
+             "\n";
   }
   writeOutput(line.word(), asBytes(lines));
 }

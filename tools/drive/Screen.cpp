@@ -172,7 +172,8 @@ Value describeScreen() {
     } else if (const std::string image = sight.object->imageName(); !image.empty()) {
       entry.set("image", image);
     }
-    entry.set("bounds", Value::list({std::round(box.x), std::round(box.y), std::round(box.width), std::round(box.height)}));
+    entry.set("bounds",
+              Value::list({std::round(box.x), std::round(box.y), std::round(box.width), std::round(box.height)}));
     objects.push(entry);
   }
   return objects;

@@ -42,7 +42,8 @@ int run(const std::string& path, std::vector<std::string> lines, const std::stri
       return 2;
     } catch (const std::exception& failure) {
       std::fprintf(stderr, "%s:%zu: %s\n  %s\n", path.c_str(), i + 1, trim(lines[i]).c_str(), failure.what());
-      const std::string shot = drive::Journey::screenshot("failed-" + replaceAll(Files::fileName(path), ".journey", ".png"));
+      const std::string shot =
+          drive::Journey::screenshot("failed-" + replaceAll(Files::fileName(path), ".journey", ".png"));
       std::fprintf(stderr, "  screenshot: %s\n", shot.c_str());
       return 1;
     }

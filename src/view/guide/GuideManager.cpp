@@ -1,0 +1,180 @@
+#include "view/guide/GuideManager.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/assets/AssetReader.h"
+#include "model/UserDataManager.h"
+#include "platform/data/Strings.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/movie/MovieFile.h"
+#include "server/PHPServer.h"
+#include "view/guide/GuideClip.h"
+#include "view/guide/GuideMaskTxt.h"
+#include "view/guide/GuideMaskTxtData.h"
+#include "view/guide/GuideNpcTalkData.h"
+#include "view/guide/GuidePanel.h"
+#include "view/guide/GuideSystemData.h"
+
+namespace {
+
+constexpr char kClipFile[] = "assets/images/guide/clips.swf";
+constexpr int kNarrowDesignWidth = 960;
+
+int playerLevel() { return UserDataManager::getInstance().level; }
+
+bool levelReached(int guideID) { return GuideSystemData::levelOf(guideID) <= playerLevel(); }
+
+Ref<MovieFile> loadClips() {
+  const auto bytes = AssetReader::readNow(kClipFile, {.store = true, .optional = true});
+  return bytes ? MovieFile::decode(*bytes, kClipFile).valueOr() : nullptr;
+}
+
+Ref<MovieClip> createClip(MovieFile& file, int number) {
+  const bool narrow = GameManager::windowsWidth == kNarrowDesignWidth;
+  const Ref<MovieClip> fitted = narrow ? file.createSymbol(concat("G", number, "F960")) : nullptr;
+  return fitted ? fitted : file.createSymbol(concat("G", number));
+}
+
+}  // namespace
+
+void GuideManager::start() {
+  GuideSystemData::init();
+  int guide = UserDataManager::getInstance().guide;
+  if (guide != GuideSystemData::maxGuide && !GuideSystemData::firstPoint(guide)) guide = GuideSystemData::firstGuide;
+  enterGuide(guide, GuideSystemData::firstPoint(guide));
+  initComplete_ = guide != GuideSystemData::maxGuide;
+  jumpLevel();
+}
+
+void GuideManager::clearAll() {
+  hideBubble();
+  if (overlay_) overlay_->discard();
+  initComplete_ = bubbleHidden_ = false;
+  curGuideID_ = curPointID_ = savedGuide_ = 0;
+}
+
+void GuideManager::clearGuide() {
+  enterGuide(GuideSystemData::firstGuide, GuideSystemData::firstPoint(GuideSystemData::firstGuide));
+  saveGuide();
+  jumpLevel();
+}
+
+void GuideManager::registerTargets(Object& owner, const std::vector<InfoGuideSingleData>& records) {
+  for (const InfoGuideSingleData& record : records) registry_[record.pointID] = {record, owner.lifetime()};
+  // Later, when the owner's screen has gone altogether.
+  if (initComplete_) owner.onDispose([this] { after(0ms, [this] { check(); }); });
+  check();
+}
+
+void GuideManager::clear(const std::vector<int>& points) {
+  for (const int point : points) registry_.erase(point);
+  check();
+}
+
+void GuideManager::done(const std::vector<int>& points) {
+  hideBubble();
+  if (!initComplete_ || points.empty()) return;
+  if (std::find(points.begin(), points.end(), curPointID_) != points.end()) {
+    if (!currentRecord() || !levelReached(currentRecord()->guideID)) return;
+    nextGuideHandler();
+  }
+  check();
+}
+
+void GuideManager::check() {
+  if (!initComplete_) return;
+  const bool isDue = curGuideID_ != GuideSystemData::maxGuide && currentRecord() && levelReached(curGuideID_);
+  isDue ? showGuide() : hideBubble();
+}
+
+void GuideManager::jumpLevel() {
+  if (playerLevel() > GuideSystemData::maxLevel()) return forceJump(GuideSystemData::maxGuide);
+  const int guide = GuideSystemData::getGuideFromLevel(playerLevel());
+  if (GuideSystemData::ABackB(guide, curGuideID_)) forceJump(guide);
+}
+
+void GuideManager::forceJump(int guideID) {
+  if (!initComplete_) return;
+  if (guideID == GuideSystemData::maxGuide || GuideSystemData::canForceJump(guideID, playerLevel())) {
+    enterGuide(guideID, GuideSystemData::firstPoint(guideID));
+  }
+  saveGuide();
+  check();
+}
+
+void GuideManager::hide(bool hidden) {
+  bubbleHidden_ = hidden;
+  if (bubble_) bubble_->setAlpha(hidden ? 0 : 1);
+}
+
+const InfoGuideSingleData* GuideManager::currentRecord() const {
+  const auto found = registry_.find(curPointID_);
+  return found != registry_.end() && found->second.owner.alive() ? &found->second.record : nullptr;
+}
+
+void GuideManager::enterGuide(int guideID, int pointID) {
+  curGuideID_ = UserDataManager::getInstance().guide = guideID;
+  curPointID_ = pointID;
+}
+
+void GuideManager::showGuide() {
+  if (GuideSystemData::needSkip(curGuideID_)) return nextGuideHandler();
+  const InfoGuideSingleData record = *currentRecord();
+  const InfoGuideSystemSingle* point = GuideSystemData::getPoint(curGuideID_, curPointID_);
+  if (!point || !levelReached(record.guideID)) return hideBubble();
+
+  showBubble(record, *point);
+  if (isOverlayShown()) return;
+  if (point->flashID != 0) showClip(*point);
+}
+
+void GuideManager::showBubble(const InfoGuideSingleData& record, const InfoGuideSystemSingle& point) {
+  const std::string text = point.talk();
+  if (!record.object || !record.object->parent() || text.empty() || record.direction == GuideDirection::None) {
+    return hideBubble();
+  }
+  if (bubble_ && bubble_->shows(text, record)) return bubble_->bringToFront();
+  hideBubble();
+  bubble_ = record.object->parent()->add<GuidePanel>(text, record);
+  hide(bubbleHidden_);
+}
+
+void GuideManager::hideBubble() {
+  if (const auto bubble = std::exchange(bubble_, nullptr).lock()) bubble->discard();
+}
+
+bool GuideManager::isOverlayShown() const { return overlay_ && overlay_->parent(); }
+
+// The overlays name the point that they showed: a level jump may have moved the tutorial on meanwhile.
+void GuideManager::showClip(const InfoGuideSystemSingle& point) {
+  if (!clips_) clips_ = loadClips();
+  const int id = point.pointID;
+  if (const auto clip = clips_ ? createClip(*clips_, point.flashID) : nullptr) {
+    overlay_ = GameManager::lodingBox->add<GuideClip>(clip, id, [this, id] { done({id}); });
+  } else if (GuideMaskTxtData::hasPointID(id)) {
+    overlay_ =
+        GameManager::lodingBox->add<GuideMaskTxt>(id, [this, id] { id == curPointID_ ? nextGuideHandler() : check(); });
+  } else {
+    nextGuideHandler();
+  }
+}
+
+void GuideManager::nextGuideHandler() {
+  const InfoGuideSystemSingle* point = GuideSystemData::getPoint(curGuideID_, curPointID_);
+  if (!point) {
+    initComplete_ = false;
+    return;
+  }
+  curPointID_ = point->nextPointID;
+  if (point->nextGuideID > 0) {
+    enterGuide(point->nextGuideID, point->nextPointID);
+    saveGuide();
+  }
+  currentRecord() ? showGuide() : hideBubble();
+}
+
+void GuideManager::saveGuide() {
+  if (std::exchange(savedGuide_, curGuideID_) == curGuideID_) return;
+  PHPServer::getInstance().sendData("UserGuideService.setGuide", {playerId(), curGuideID_}, {.success = [] {}});
+}

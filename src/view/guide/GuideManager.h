@@ -1,0 +1,74 @@
+// Drives the tutorial: holds the current guide and point, and presents the point once a feature has offered its target.
+//
+// A feature registers its targets when they exist, reports a tap with `done` before it opens the next screen, and calls
+// `check` when a target comes into view later:
+//
+//   guide.registerTargets(*this, {{closeButton_, 1010, 101004, {20, 30}, GuideDirection::Right}, {nullptr, 1012,
+//   101203}});
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/base/Object.h"
+#include "view/guide/InfoGuideSingleData.h"
+
+class GuidePanel;
+class MovieFile;
+struct InfoGuideSystemSingle;
+
+class GuideManager : public Object {
+ public:
+  static GuideManager& getInstance() { return singleton<GuideManager>(); }
+
+  // Begins the tutorial of the player who has logged in, and ends it at log-out.
+  void start();
+  void clearAll();
+  // Starts over from the first guide.
+  void clearGuide();
+
+  // A point's record replaces the earlier one, and is withdrawn when `owner` is disposed.
+  void registerTargets(Object& owner, const std::vector<InfoGuideSingleData>& records);
+  // Withdraws records before that.
+  void clear(const std::vector<int>& points);
+  // The player has used a control that serves these points.
+  void done(const std::vector<int>& points);
+  void check();
+
+  // Moves forward to the guide that begins at the player's level, if there is one.
+  void jumpLevel();
+  void forceJump(int guideID);
+  // Makes the bubble transparent, as during a story.
+  void hide(bool hidden);
+
+  bool initComplete() const { return initComplete_; }
+  int curGuideID() const { return curGuideID_; }
+  int curPointID() const { return curPointID_; }
+
+ private:
+  struct Entry {
+    InfoGuideSingleData record;
+    Lifetime owner;
+  };
+
+  const InfoGuideSingleData* currentRecord() const;
+  void enterGuide(int guideID, int pointID);
+  void showGuide();
+  void showBubble(const InfoGuideSingleData& record, const InfoGuideSystemSingle& point);
+  void hideBubble();
+  void showClip(const InfoGuideSystemSingle& point);
+  void showTalk(int pointID);
+  bool isOverlayShown() const;
+  void nextGuideHandler();
+  void saveGuide();
+
+  bool initComplete_ = false;
+  int curGuideID_ = 0;
+  int curPointID_ = 0;
+  int savedGuide_ = 0;
+  bool bubbleHidden_ = false;
+  std::map<int, Entry> registry_;
+  Weak<GuidePanel> bubble_;
+  Weak<DisplayObject> overlay_;  // The clip, masked explanation or talk on the screen.
+  Ref<MovieFile> clips_;
+};

@@ -1,0 +1,19 @@
+// What a feature offers the tutorial for one point.
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/base/Ref.h"
+
+class DisplayObject;
+
+// Where the bubble's arrow points. Features' tables number these from 0.
+enum class GuideDirection { None, Up, Down, Left, Right };
+
+struct InfoGuideSingleData {
+  // On either layer. Empty for a point that shows only a clip, a masked explanation or a talk.
+  Weak<DisplayObject> object;
+  int guideID = 0;  // Its level is the level that the point needs.
+  int pointID = 0;
+  Point offset;  // Of the arrow's tip from the object's position, in its parent's coordinates.
+  GuideDirection direction = GuideDirection::None;
+};

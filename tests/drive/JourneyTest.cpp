@@ -1,0 +1,64 @@
+// The driver must be able to fail, or no journey proves anything.
+#include "drive/Journey.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ConfigManager.h"
+#include "core/GameManager.h"
+#include "platform/data/Strings.h"
+#include "server/PHPServer.h"
+#include "ui/base/RSprite.h"
+
+namespace {
+
+class Driver : public testing::Test {
+ protected:
+  void SetUp() override {
+    journey.run("start until=toolkit");
+    ConfigManager::serverURL = split(journey.standin().settings()["contentUrl"].toString(), "/").at(2);
+    PHPServer::getInstance().init();
+    addButton({100, 100}, "Send",
+              [] { PHPServer::getInstance().sendData("TestService.echo", {7, "x"}, {.success = [] {}}); });
+    addButton({300, 100}, "Break", [] { Ref<Object>()->dispose(); });
+  }
+
+  void addButton(Point at, const std::string& caption, Action action) {
+    const auto button = GameManager::gameBox->addAt<RSprite>(at, true);
+    button->addLabel({}, caption);
+    button->on(Mouse::kClick, std::move(action));
+  }
+
+  std::string failureOf(const std::string& steps) {
+    try {
+      journey.run(steps);
+    } catch (const drive::StepFailure& failure) {
+      return failure.what();
+    }
+    return "it passed";
+  }
+
+  drive::Journey journey;
+};
+
+TEST_F(Driver, AFailureSaysWhatWasThereInstead) {
+  const std::string send = "answer TestService.echo {\"result\": 0}\ntap \"Send\"\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {send + "sent TestService.echo [7, \"*\"]", "it passed"},
+      {"sent TestService.echo", "it was not sent"},
+      {send + "sent TestService.echo [8, \"x\"]", "TestService.echo [7,\"x\"]"},
+      {"sent-no TestService.echo", "it was sent"},
+      {"see \"Cancel\"", "Visible texts: \"Send\" \"Break\""},
+      {"see-no \"Sen\"", "is on the screen"},
+      {"tap \"Break\"", "exception: use of an empty reference"},
+      {"tap \"Send\"", "missing request: TestService.echo"},
+      {"wait soon", "expected a time"},
+  };
+  for (const auto& [steps, report] : cases) EXPECT_PRED2(contains, failureOf(steps), report) << steps;
+}
+
+TEST_F(Driver, ACoveredButtonGetsNoTap) {
+  GameManager::gameBox->add<RSprite>(true)->graphics().fillRect({0, 0, 1024, 768}, 0, 0);
+  EXPECT_PRED2(contains, failureOf("tap \"Send\"\nsent TestService.echo"), "it was not sent");
+}
+
+}  // namespace
