@@ -1,7 +1,6 @@
 // Sound and video through Qt Multimedia.
 #include <QAudioDevice>
 #include <QAudioOutput>
-#include <QBuffer>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QVideoFrame>
@@ -9,27 +8,15 @@
 
 #include "platform/data/QtBridge.h"
 #include "platform/media/MediaBackend.h"
+#include "platform/plugins/media/SoundMixer.h"
 
 namespace {
 
 bool hasSoundDevice() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
-class Playback : public MediaPlayback {
+class VideoPlayback : public MediaPlayback {
  public:
-  Playback(ByteView mp3, int plays, Duration start) {
-    source_.setData(toQByteArray(mp3));
-    source_.open(QIODevice::ReadOnly);
-    player_.setAudioOutput(&output_);
-    player_.setLoops(plays);
-    if (start > 0ms) {
-      const auto seek = [this, start] { player_.setPosition(static_cast<qint64>(start.count())); };
-      QObject::connect(&player_, &QMediaPlayer::seekableChanged, &player_, seek, Qt::SingleShotConnection);
-    }
-    player_.setSourceDevice(&source_);
-    player_.play();
-  }
-
-  Playback(const std::string& path, const MediaBackend::VideoHandlers& handlers) {
+  VideoPlayback(const std::string& path, const MediaBackend::VideoHandlers& handlers) {
     if (hasSoundDevice()) player_.setAudioOutput(&output_);
     player_.setVideoSink(&sink_);
     const auto convert = [handlers](const QVideoFrame& frame) {
@@ -49,21 +36,24 @@ class Playback : public MediaPlayback {
   void setVolume(double volume) override { output_.setVolume(static_cast<float>(volume)); }
 
  private:
-  QBuffer source_;
   QAudioOutput output_;
   QVideoSink sink_;
-  QMediaPlayer player_;  // Last, so that it goes before what it reads and writes.
+  QMediaPlayer player_;  // Last, so that it goes before what it writes to.
 };
 
 class QtMediaBackend : public MediaBackend {
  public:
   std::unique_ptr<MediaPlayback> playSound(ByteView mp3, int plays, Duration start) override {
-    return hasSoundDevice() ? std::make_unique<Playback>(mp3, plays, start) : nullptr;
+    if (!mixer_ && hasSoundDevice()) mixer_ = new SoundMixer(QMediaDevices::defaultAudioOutput());
+    return mixer_ ? mixer_->play(mp3, plays, start) : nullptr;
   }
 
   std::unique_ptr<MediaPlayback> playVideo(const std::string& path, VideoHandlers handlers) override {
-    return std::make_unique<Playback>(path, handlers);
+    return std::make_unique<VideoPlayback>(path, handlers);
   }
+
+ private:
+  SoundMixer* mixer_ = nullptr;
 };
 
 }  // namespace

@@ -50,5 +50,6 @@ int main(int argc, char** argv) {
   view.load(QUrl::fromEncoded(QByteArray::fromStdString(url)));
   place(view, parent, viewport);
   view.show();
+  view.windowHandle()->requestActivate();  // A window inside another gets no keys unless it asks.
   return QApplication::exec();
 }
