@@ -18,8 +18,8 @@ class CBmpNum : public RSprite {
   // The same turned into a multiplication sign, about its top-left corner.
   Ref<Bitmap> getMultipleSign() const;
 
-  // "digits:120", so that journeys can read the number.
-  std::string imageName() const override { return "digits:" + text_; }
+  // Journeys read it as shown text.
+  std::string imageName() const override { return "text:" + text_; }
 
  protected:
   // The magnitude, with "+" or "-" in front and "%" behind if asked for.

@@ -14,7 +14,7 @@ constexpr int kAdvance = 33;  // Neighbours overlap a little.
 SNumFont::SNumFont(const std::string& text, Arg<CBigImages> sheet) {
   if (!sheet || text.empty()) return;
   const auto pixels = make<BitmapData>(kCellWidth * utf16Length(text), kCellHeight);
-  pixels->setSource("digits:" + text);
+  pixels->setSource("text:" + text);
   int x = 0;
   for (const std::string& character : split(text, "")) {
     if (!sheet->hasImg(character)) continue;

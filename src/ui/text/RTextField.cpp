@@ -57,7 +57,7 @@ Ref<Bitmap> initBmpTextField(double x, double y, std::string html, uint32_t colo
   const auto pixels = make<BitmapData>(static_cast<int>(std::ceil(field->textWidth())) + kPictureMargin,
                                        static_cast<int>(std::ceil(textHeight)) + kPictureMargin);
   pixels->draw(field);
-  pixels->setSource(field->text());
+  pixels->setSource("text:" + field->html());
   auto picture = make<Bitmap>(pixels);
   picture->setPosition(x, y);
   return picture;

@@ -1,0 +1,148 @@
+#include "platform/base/Loop.h"
+#include "support/DisplayTest.h"
+#include "support/TestStore.h"
+#include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/movie/MovieBigImagesRender.h"
+#include "ui/sheet/BigImagesManager.h"
+
+namespace {
+
+constexpr char kDescription[] = R"(<a>
+  <SubTexture name="plain" x="0" y="0" width="4" height="3" frameWidth="0"/>
+  <SubTexture name="trimmed" x="4" y="0" width="4" height="2" frameX="-3" frameY="-5" frameWidth="10" frameHeight="9"/>
+  <SubTexture name="turned" x="8" y="1" width="3" height="6" rotated="TRUE"/>
+  <SubTexture name="both" x="8" y="1" width="3" height="6" rotated="true" frameX="-1" frameY="-2" frameWidth="8" frameHeight="12"/>
+  <SubTexture name="run/2" width="1" height="1"/><SubTexture name="run/10" width="1" height="1"/>
+  <SubTexture name="run/B" width="1" height="1"/><SubTexture name="run/a" width="1" height="1"/>
+</a>)";
+
+// Every pixel of the image tells where it lies.
+uint32_t colorAt(int x, int y) { return 0xFF000000 | x << 12 | y << 4; }
+
+Ref<BitmapData> numberedImage() {
+  auto image = make<BitmapData>(12, 8);
+  for (int i = 0; i < 12 * 8; ++i) image->setPixel(i % 12, i / 12, colorAt(i % 12, i / 12));
+  return image;
+}
+
+class SheetsTest : public DisplayTest {
+ protected:
+  SheetsTest() {
+    files.add("assets/s.png", numberedImage()->encodePng());
+    files.add("assets/s.xml", toBytes(kDescription));
+    files.open();
+    files.pack("assets_yuenan/s.png", asText(numberedImage()->encodePng()));
+    files.pack("assets_yuenan/s.xml", kDescription);
+  }
+
+  Ref<CBigImages> loaded(SheetOptions options = {}) {
+    auto sheet = CBigImages::open(*screen, "assets/s", {}, std::move(options));
+    finishLoads();
+    return sheet;
+  }
+
+  TestStore files;
+};
+
+TEST_F(SheetsTest, CutsPlainTrimmedAndTurnedRegionsFromStoreAndLanguageFolder) {
+  for (const bool fromStore : {true, false}) {
+    if (!fromStore) TestStore::switchOff(kAreaVietnam);
+    const auto sheet = loaded({.saveBigBitmapData = fromStore});
+    ASSERT_TRUE(sheet->isOK());
+    EXPECT_EQ(sheet->getBitmapData("plain")->rect(), Rect(0, 0, 4, 3));
+    EXPECT_EQ(sheet->getBitmapData("plain"), sheet->getBitmapData("plain"));
+    EXPECT_EQ(sheet->getBitmapData("trimmed")->rect(), Rect(0, 0, 10, 9));
+    EXPECT_EQ(sheet->getBitmapData("trimmed")->pixel(3, 5), colorAt(4, 0));
+    for (int i = 0; i < 18; ++i) {
+      EXPECT_EQ(sheet->getBitmapData("turned")->pixel(i % 6, i / 6), colorAt(10 - i / 6, 1 + i % 6));
+    }
+    EXPECT_EQ(sheet->getBitmapData("both")->rect(), Rect(0, 0, 12, 8));
+    EXPECT_EQ(sheet->getBitmapData("both")->opaqueBounds(), Rect(1, 2, 6, 3));
+    EXPECT_EQ(sheet->getBitmap("both")->imageName(), "both");
+  }
+}
+
+TEST_F(SheetsTest, FramesAreShownExactlyWhereTheWholePictureHasThem) {
+  const auto sheet = loaded({.isFrameData = true});
+  for (const char* name : {"trimmed", "both"}) {
+    const auto render = make<MovieBigImagesRender>();
+    render->setData(sheet->getFrameDateList(name));
+    render->show(1);
+    const auto whole = sheet->getBitmapData(name);
+    const auto drawn = make<BitmapData>(whole->width(), whole->height());
+    drawn->draw(render);
+    EXPECT_EQ(drawn->encodePng(), whole->encodePng()) << name;
+  }
+}
+
+TEST_F(SheetsTest, LoadListsChainsAndNameOrder) {
+  const auto runs = loaded({.isFrameData = true, .loadList = {"run/"}});
+  std::string order;
+  for (const FrameDate& frame : runs->getFrameDateList()) order += frame.name + " ";
+  EXPECT_EQ(order, "run/10 run/2 run/a run/B ");
+
+  const auto figure = loaded({.isFrameData = true});
+  figure->concatCBigImages(runs);
+  EXPECT_EQ(figure->getFrameDateList("run/")[0].bitmapdata, runs->getFrameDate("run/10")->bitmapdata);
+  EXPECT_EQ(figure->getFrameDateList("t").size(), 2u);
+  figure->dispose();
+  EXPECT_FALSE(runs->isOK());
+
+  TestStore::switchOff(kAreaVietnam);
+  EXPECT_FALSE(loaded({.loadList = {"idle/"}})->isOK());
+}
+
+TEST_F(SheetsTest, SeveralSheetsCompleteOnceEvenWithOneMissing) {
+  int builds = 0;
+  const auto sheets = BigImagesManager::open(*screen, {"assets/none", "assets/s"}, [&] { ++builds; });
+  finishLoads();
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(sheets->getBitmap("plain")->width(), 4);
+  EXPECT_EQ(sheets->getBitmapData("nameless")->rect(), Rect(0, 0, 2, 2));
+  EXPECT_EQ(std::exchange(missingAssets, {}), (std::vector<std::string>{"assets/none.swf", "sheet region nameless"}));
+}
+
+TEST_F(SheetsTest, AClosedScreenLeavesNothingBehindButWhatOthersShow) {
+  const auto counts = [] {
+    Loop::advance(100ms);
+    return std::tuple(Object::liveCount(), Object::listenerCount(), BitmapData::liveCount(), Loop::jobCount());
+  };
+  const auto before = counts();
+  Ref<Bitmap> elsewhere;
+  for (const bool closedWhileLoading : {true, false}) {
+    bool built = false;
+    const auto sheet = CBigImages::open(*screen, "assets/s", [&] { built = true; });
+    if (!closedWhileLoading) {
+      finishLoads();
+      screen->addPicture({}, sheet, "turned");
+      screen->add<PGrid9BasicPanel>(50, 50, Padding(1), "assets/s.png");
+      screen->addLabel({}, "Title");
+      elsewhere = sheet->getBitmap("plain");
+    }
+    screen->dispose();
+    finishLoads();
+    EXPECT_EQ(built, !closedWhileLoading);
+  }
+  EXPECT_EQ(elsewhere->bitmapData()->pixel(1, 1), colorAt(1, 1));
+  elsewhere.reset();
+  EXPECT_EQ(counts(), before);
+}
+
+TEST_F(SheetsTest, NineSlicesKeepTheirCornersAtAnySize) {
+  const auto panel = screen->add<PGrid9BasicPanel>(20, 20, Padding(2, 3, 1, 4), "assets/s.png");
+  panel->update(100, 60);
+  EXPECT_EQ(panel->width(), 100);
+  finishLoads();
+  const auto pixels = panel->childAt(0).as<Bitmap>()->bitmapData();
+  EXPECT_EQ(pixels->opaqueBounds(), Rect(0, 0, 100, 60));
+  EXPECT_EQ(pixels->pixel(3, 1), colorAt(3, 1));
+  EXPECT_EQ(pixels->pixel(96, 58), colorAt(8, 6));
+  EXPECT_EQ(pixels->pixel(97, 59), colorAt(9, 7));
+
+  const GridBitmapData slices(numberedImage(), Padding(3));
+  EXPECT_EQ(slices.stretched(0, 0)->encodePng(), numberedImage()->encodePng());
+  EXPECT_EQ(slices.stretched(2, 2)->opaqueBounds(), Rect(0, 0, 2, 2));
+  EXPECT_EQ(RTools::getGrid9BitmapData(numberedImage(), 90, 90)->opaqueBounds(), Rect(0, 0, 90, 90));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "core/rtools/Format.h"
+#include "model/rtools/Markup.h"
+#include "platform/display/BitmapData.h"
+#include "support/DisplayTest.h"
+#include "ui/amounts/CAssetsTFText.h"
+#include "ui/amounts/PAssetsTF.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "ui/digits/RBmpNum.h"
+
+namespace {
+
+using TextsAndDigitsTest = DisplayTest;
+
+Rect inkOf(Arg<DisplayObject> object) {
+  const auto pixels = make<BitmapData>(400, 100);
+  pixels->draw(object);
+  return pixels->opaqueBounds();
+}
+
+TEST_F(TextsAndDigitsTest, ATapOnAMarkupLinkRaisesItsExactTargetWhateverTheNameHolds) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{user|a\"><a href='event:x'>&amp;|7}", "@user:a\"><a href='event:x'>&amp;|7"},
+      {"{item|Sword|10001|3|1,2}", "@TIPS:10001|3|1,2"},
+      {"{item|Sword|10001|3}", "@TIPS:10001"},
+      {"{i|7pt|c|-1,z||a}", "@TIPS2:10001|12|-1,z||10"},
+      {"{skill|Palm|100601}", "@skill:Palm|100601"},
+      {"{zd|1|2|0|4}", "@zd:1:2:0:4"},
+      {"{Go|#fff'><a href='event:forged||it's}", "it's"},
+  };
+  for (const auto& [markup, target] : cases) {
+    const auto line = screen->addLabel({}, RTools::changeToHtmlTxt(markup), {.links = true});
+    std::string raised;
+    line->on(TextField::kLink, [&](const std::string& link) { raised = link; });
+    tap(line->charBounds(1).center());
+    EXPECT_EQ(raised, target);
+    line->discard();
+  }
+}
+
+TEST_F(TextsAndDigitsTest, LabelsKeepTheirAlignmentWhenTheTextChanges) {
+  const auto centred = screen->addLabel({100, 0}, "One", {.width = 200, .align = TextAlign::Center});
+  const auto right = screen->addLabel({100, 0}, "One", {.align = TextAlign::Right});
+  const auto wrapped = screen->addLabel({100, 0}, "One", {.width = 80, .wrap = true});
+  for (const auto& label : {centred, right, wrapped}) label->setText("A much longer text");
+  EXPECT_NEAR(centred->bounds().center().x, 200, 0.01);
+  EXPECT_NEAR(right->bounds().right(), 100, 0.01);
+  EXPECT_EQ(wrapped->width(), 80);
+  EXPECT_GT(wrapped->numLines(), 1);
+}
+
+TEST_F(TextsAndDigitsTest, DigitsAppearWithTheStripEvenIfTheFirstDisplayHasGone) {
+  screen->add<CBmpNumEasy>(1)->discard();
+  const auto number = screen->add<CBmpNumEasy>(-1.5);
+  EXPECT_TRUE(inkOf(number).isEmpty());
+  finishLoads();
+  EXPECT_FALSE(inkOf(number).isEmpty());
+  EXPECT_EQ(number->width(), 66);
+  EXPECT_EQ(number->localBounds().width, 55);  // The dot takes half a cell.
+  number->update(RTools::numToWan(2e6) + "?");
+  EXPECT_EQ(number->localBounds().width, 3 * 22 + 44);
+
+  EXPECT_EQ(make<CBmpNumEasy>(-5, 0, true, true)->text(), "-5%");
+  EXPECT_EQ(make<CBmpNumEasy>(0, 0, false, true)->text(), "0");
+  EXPECT_EQ(make<CBmpNumEasy>(3, 5)->localBounds().width, 2 * 36);
+}
+
+TEST_F(TextsAndDigitsTest, GlyphsAreCutFromTheirOwnCells) {
+  const auto strip = make<BitmapData>(48, 1);
+  for (int x = 0; x < 48; ++x) strip->setPixel(x, 0, 0xFF000000 + x);
+  const auto number = make<RBmpNum>(strip, "1.WY", 1, 8);
+  number->update("Y.1");
+  const auto drawn = make<BitmapData>(28, 1);
+  drawn->draw(number);
+  EXPECT_EQ(drawn->pixel(0, 0), 0xFF000000 + 32);
+  EXPECT_EQ(drawn->pixel(16, 0), 0xFF000000 + 10);
+  EXPECT_EQ(drawn->pixel(27, 0), 0xFF000000 + 7);
+}
+
+TEST_F(TextsAndDigitsTest, APriceShowsOnlyWithItsIcon) {
+  const auto price = screen->add<PAssetsTF>("type_gold", 120, 0, 0, PAssetsTF::NUM_TEXT);
+  EXPECT_TRUE(inkOf(price).isEmpty());
+  finishLoads();
+  EXPECT_EQ(price->childAt(1)->x(), 36);
+  EXPECT_GT(inkOf(price).right(), 60);
+}
+
+TEST_F(TextsAndDigitsTest, TokenIconsSitInTheirGaps) {
+  const auto line = screen->add<CAssetsTFText>("<b>Pay</b> {gold} or {silver}{what} {gold}");
+  EXPECT_EQ(line->field().text(), "Pay \u3000\u3000\u3000 or \u3000\u3000\u3000 {gold}");
+  const auto icons = line->childAt(1).as<Sprite>();
+  ASSERT_EQ(icons->numChildren(), 2);
+  EXPECT_EQ(icons->childAt(1)->position(), line->field().charBounds(11).topLeft() + Point(0, -6));
+  line->setText("Free");
+  EXPECT_EQ(icons->numChildren(), 0);
+}
+
+}  // namespace
