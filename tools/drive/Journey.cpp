@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/assets/CAssetsFileBtye.h"
 #include "core/scene/SystemEventManager.h"
 #include "drive/Finger.h"
 #include "drive/Screen.h"
@@ -180,6 +181,8 @@ void Journey::step(const std::string& text) {
   step(*this, line);
   if (!line.atEnd()) throw StepFailure("too many words, from " + line.word());
   Loop::settle();
+  // The asset store pauses between its slices; what waits in its queue is pending I/O too.
+  while (CAssetsFileBtye::active() && CAssetsFileBtye::active()->hasQueuedReads()) Loop::advance(10ms);
   checkProblems();
 }
 

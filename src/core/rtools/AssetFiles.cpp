@@ -4,6 +4,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/assets/AssetReader.h"
+#include "platform/data/Zlib.h"
 #include "platform/io/Files.h"
 
 namespace RTools {
@@ -27,5 +28,13 @@ Bytes getFileByte(const std::string& file) {
 }
 
 std::string getFileString(const std::string& file) { return AssetReader::textOf(getFileByte(file)); }
+
+std::string unzipZX(const Bytes& bytes) { return AssetReader::textOf(Zlib::uncompress(bytes).valueOr(bytes)); }
+
+std::vector<std::string> getURLList(const std::string& stem, int first, int last) {
+  std::vector<std::string> urls;
+  for (int n = first; n <= last; ++n) urls.push_back(stem + std::to_string(n) + ".png");
+  return urls;
+}
 
 }  // namespace RTools

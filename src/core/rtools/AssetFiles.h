@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/data/Bytes.h"
 
@@ -17,5 +18,10 @@ std::optional<std::string> getTxt(const std::string& url);
 // These two throw when the file cannot be read.
 Bytes getFileByte(const std::string& file);
 std::string getFileString(const std::string& file);
+
+// The text in zlib-compressed bytes; bytes that are not compressed read as they are.
+std::string unzipZX(const Bytes& bytes);
+// `stem` + n + ".png" for each n from `first` to `last`.
+std::vector<std::string> getURLList(const std::string& stem, int first, int last);
 
 }  // namespace RTools

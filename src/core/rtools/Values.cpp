@@ -1,5 +1,6 @@
 #include "core/rtools/Values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -36,6 +37,14 @@ Value josn(std::string_view text) {
 std::string josnD(const Value& value) { return value.toBool() ? Json::stringify(value) : ""; }
 
 bool IsNotNull(const Value& value) { return value.isList() ? !value.empty() : value.toBool(); }
+
+bool objectToInt(double n, const Value& members) {
+  return std::any_of(members.begin(), members.end(), [n](const Value& member) { return member.toNumber(NAN) == n; });
+}
+
+bool ArraySameArray(const Value& first, const Value& second) {
+  return first.isNull() == second.isNull() && first.toStrings() == second.toStrings();
+}
 
 bool updateApp(std::string_view clientVersion, std::string_view serverVersion) {
   return versionValue(clientVersion) < versionValue(serverVersion);

@@ -16,6 +16,11 @@ std::string josnD(const Value& value);
 // False for null, false, 0, NaN, the empty text and an empty list. An empty object counts as present.
 bool IsNotNull(const Value& value);
 
+// Whether one of the members of a list or an object reads as `n`.
+bool objectToInt(double n, const Value& members);
+// Whether two lists hold the same entries in the same order; 5 and "5" count as the same.
+bool ArraySameArray(const Value& first, const Value& second);
+
 // Whether the client's "major.minor.patch" is older than the server's.
 bool updateApp(std::string_view clientVersion, std::string_view serverVersion);
 

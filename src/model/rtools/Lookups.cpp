@@ -25,12 +25,14 @@ struct TextRun {
 
 constexpr TextRun kAttributeNames[] = {{1, 6, 1226}, {101, 106, 1226}, {107, 108, 1245}};
 constexpr TextRun kSkillWays{1, 3, 1132};
+constexpr TextRun kOlderSkillWays{1, 7, 1124};
 constexpr TextRun kPetColorWords{2, 5, 35021};
 constexpr TextRun kPetKindWords{1, 3, 35025};
 constexpr TextRun kPetSouls{1, 6, 35015};
 constexpr TextRun kPetDeviations{1, 6, 2001012};
 constexpr TextRun kLineUpPositions{1, 3, 1223};
 constexpr int kTextOtherSkillWay = 1135;
+constexpr int kTextOtherOlderSkillWay = 1131;
 constexpr int kTextPetTitle = 35028;
 
 constexpr int kSkillWayIcons[] = {4, 6, 7};
@@ -55,6 +57,8 @@ constexpr GemRow kGems[] = {
     {103, 23038, "4130010", "attack,defense"},
     {501, 23044, "9900107", "attack,defense,hp"},
 };
+
+std::string skillWayIcon(int number) { return concat("assets/images/img/img_skillWay_", number, ".png"); }
 
 std::string gemIcon(std::string_view icon) { return concat("assets/images/icon/equipments/", icon, ".png"); }
 
@@ -112,7 +116,12 @@ int getSkillWuxing(int grade) {
 
 NameAndIcon getWGSkillWay(int way) {
   if (!kSkillWays.covers(way)) return {Lan::t(kTextOtherSkillWay), ""};
-  return {kSkillWays.text(way), concat("assets/images/img/img_skillWay_", kSkillWayIcons[way - 1], ".png")};
+  return {kSkillWays.text(way), skillWayIcon(kSkillWayIcons[way - 1])};
+}
+
+NameAndIcon getSkillWay(int way) {
+  if (!kOlderSkillWays.covers(way)) return {Lan::t(kTextOtherOlderSkillWay), ""};
+  return {kOlderSkillWays.text(way), skillWayIcon(way)};
 }
 
 std::string getPetChenghao(int grade, int type) {

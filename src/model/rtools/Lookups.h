@@ -46,6 +46,8 @@ int getEquipMaxStar(int grade);
 int getSkillWuxing(int grade);
 // Where a martial skill comes from.
 NameAndIcon getWGSkillWay(int way);
+// The older, longer list of sources.
+NameAndIcon getSkillWay(int way);
 
 std::string getPetChenghao(int grade, int type);
 std::string getPetShouhun(int petResource);

@@ -19,6 +19,12 @@ QPainter::CompositionMode compositionOf(BlendMode mode) {
 
 bool onlyFades(const ColorTransform& color) { return onlyDims(color) && color == ColorTransform{.alpha = color.alpha}; }
 
+bool isWholePixelQuarterTurn(const QTransform& t) {
+  const auto is = [](double value, double wanted) { return std::abs(value - wanted) < 1e-6; };
+  return t.isAffine() && is(t.m11(), 0) && is(t.m22(), 0) && is(std::abs(t.m12()), 1) && is(std::abs(t.m21()), 1) &&
+         is(t.dx(), std::round(t.dx())) && is(t.dy(), std::round(t.dy()));
+}
+
 }  // namespace
 
 SoftwareBackend::SoftwareBackend(QImage& target) : target_(target), clip_(target.rect()) { resumePainting(); }
@@ -49,6 +55,9 @@ void SoftwareBackend::draw(const RenderQuad& quad) {
     source.translate(-part.topLeft());
     PixelEffects::transform(image, quad.color);
   }
+  // Smoothing would bleed a little of each neighbour into pixels that land exactly on pixels.
+  const bool exact = extent.size() == source.size() && isWholePixelQuarterTurn(painter_.transform());
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
   painter_.drawImage(extent, image, source);
 }
 

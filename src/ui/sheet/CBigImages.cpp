@@ -10,6 +10,8 @@
 
 namespace {
 
+SheetDescription describedBy(ByteView xml) { return SheetDescription::parse(AssetReader::textOf(xml)); }
+
 Ref<BitmapData> placeholder() {
   return ConfigManager::gameStartTest ? make<BitmapData>(200, 200, false, 0xFFFF0000) : make<BitmapData>(2, 2);
 }
@@ -83,29 +85,29 @@ void CBigImages::load(const std::string& imagePath, const std::string& descripti
   if (!fromStore || !CAssetsFileBtye::active()) {
     load_ = AssetReader::read(
         *this, descriptionPath, {.languageFolder = true}, [this, imagePath](std::optional<Bytes> xml) {
-          const auto regions = SheetDescription::parse(AssetReader::textOf(xml.value_or(Bytes())));
+          const auto regions = describedBy(xml.value_or(Bytes()));
           if (hasWantedRegion(regions)) loadImage(imagePath, AssetReader::kImage, regions);
         });
     return;
   }
   load_ =
       PSwfToBitmapData::loadBy(*this, imagePath, AssetReader::kImage, [this, descriptionPath](Ref<BitmapData> image) {
-        const Bytes xml = AssetReader::readNow(descriptionPath, AssetReader::kLocalized).value_or(Bytes());
-        build(std::move(image), SheetDescription::parse(AssetReader::textOf(xml)));
+        const auto xml = image ? AssetReader::readNow(descriptionPath, AssetReader::kLocalized) : std::nullopt;
+        build(std::move(image), describedBy(xml.value_or(Bytes())));
       });
 }
 
 void CBigImages::loadPNG(const std::string& imageUrl, const std::string& descriptionUrl) {
   isOK_ = false;
   load_ = AssetReader::read(*this, descriptionUrl, AssetReader::kDirect, [this, imageUrl](std::optional<Bytes> xml) {
-    if (xml) loadImage(imageUrl, AssetReader::kDirect, SheetDescription::parse(AssetReader::textOf(*xml)));
+    if (xml) loadImage(imageUrl, AssetReader::kDirect, describedBy(*xml));
   });
 }
 
 void CBigImages::loadByte(Bytes image, ByteView description) {
   isOK_ = false;
   load_.cancel();
-  const auto regions = SheetDescription::parse(AssetReader::textOf(description));
+  const auto regions = describedBy(description);
   if (!hasWantedRegion(regions)) return;
   load_ = PSwfToBitmapData::decode(*this, std::move(image), "sheet",
                                    [this, regions](Ref<BitmapData> pixels) { build(pixels, regions); });
