@@ -51,7 +51,9 @@ TEST_F(LoadersTest, OnlyThePictureOfTheLastPathArrivesAndNoneAfterDispose) {
 
 TEST_F(LoadersTest, CopiesShareOneLoadThatOutlivesItsFirstUser) {
   std::vector<bool> waits;
-  const auto show = [&] { return screen->add<CImageCache>("assets/a.png", [&](bool waited) { waits.push_back(waited); }); };
+  const auto show = [&] {
+    return screen->add<CImageCache>("assets/a.png", [&](bool waited) { waits.push_back(waited); });
+  };
   const auto first = show(), second = show(), third = show();
   first->discard();
   finishLoads();
@@ -91,7 +93,8 @@ TEST_F(LoadersTest, AFailedOrAbandonedSharedLoadIsNotLeftInFlight) {
 TEST_F(LoadersTest, FiveDirectLoadsRunAndADisposedOnePassesItsPlaceOn) {
   std::vector<Ref<PBitmapLoader>> loaders;
   for (int i = 0; i < 8; ++i) {
-    loaders.push_back(screen->add<PBitmapLoader>(i == 1 ? "none.png" : "loose.png", 0, 0, true, [this] { ++completions; }));
+    loaders.push_back(
+        screen->add<PBitmapLoader>(i == 1 ? "none.png" : "loose.png", 0, 0, true, [this] { ++completions; }));
     EXPECT_EQ(loaders.back()->isWaiting(), i >= 5);
   }
   loaders[0]->dispose();

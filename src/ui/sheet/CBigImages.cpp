@@ -83,11 +83,11 @@ Handle CBigImages::whenReady(Object& owner, Action action) {
 void CBigImages::load(const std::string& imagePath, const std::string& descriptionPath, bool fromStore) {
   isOK_ = false;
   if (!fromStore || !CAssetsFileBtye::active()) {
-    load_ = AssetReader::read(
-        *this, descriptionPath, {.languageFolder = true}, [this, imagePath](std::optional<Bytes> xml) {
-          const auto regions = describedBy(xml.value_or(Bytes()));
-          if (hasWantedRegion(regions)) loadImage(imagePath, AssetReader::kImage, regions);
-        });
+    load_ = AssetReader::read(*this, descriptionPath, {.languageFolder = true},
+                              [this, imagePath](std::optional<Bytes> xml) {
+                                const auto regions = describedBy(xml.value_or(Bytes()));
+                                if (hasWantedRegion(regions)) loadImage(imagePath, AssetReader::kImage, regions);
+                              });
     return;
   }
   load_ =
