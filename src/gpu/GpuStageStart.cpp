@@ -1,9 +1,10 @@
 #include "gpu/GpuStageStart.h"
 
 #include "core/GameManager.h"
+#include "gpu/texture/TextureCacheManager.h"
 #include "platform/base/Loop.h"
-#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "platform/texture/Texture.h"
 
 namespace {
 
@@ -75,13 +76,13 @@ void GpuStageStart::stop() {
       if (child.as<IGpuStageBox>()) child->discard();
     }
   }
-  emptyTextureCache();
+  TextureCacheManager::getInstance().disponse();
 }
 
 GpuStageStart* GpuStageStart::getMe() { return layer().root.get(); }
 
-const Ref<BitmapData>& GpuStageStart::defaultTexture() {
-  static const Ref<BitmapData> texture = make<BitmapData>(2, 2);
+const Ref<Texture>& GpuStageStart::defaultTexture() {
+  static const Ref<Texture> texture = make<Texture>(2, 2);
   return texture;
 }
 

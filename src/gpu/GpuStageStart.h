@@ -4,17 +4,14 @@
 #pragma once
 
 #include "gpu/IGpuStageBox.h"
-#include "platform/base/Port.h"
 #include "platform/display/Sprite.h"
 
-class BitmapData;
+class Texture;
 
 class GpuStageStart : public Sprite {
  public:
   // Raised on the stage for a press on classic content, which the stage itself no longer sees once the layer exists.
   static constexpr EventType<MouseEvent> kStageMouseDown{"stage_mouse_down"};
-  // Behind it the toolkit empties its shared texture cache.
-  static inline Port<void()> emptyTextureCache;
 
   // Shows a new Box, then runs `callFun`. The first start of a run waits for the layer; later ones act at once.
   template <class Box, class... Args>
@@ -37,7 +34,7 @@ class GpuStageStart : public Sprite {
   }
 
   // The transparent picture that an image shows until its own has arrived.
-  static const Ref<BitmapData>& defaultTexture();
+  static const Ref<Texture>& defaultTexture();
 
   // Until the layer exists, every press on the stage is sent again as kStageMouseDown.
   static void relayStagePresses();

@@ -1,0 +1,24 @@
+// The lines of an html text as textures of one sheet, so that many labels draw as one batch.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Object.h"
+#include "platform/texture/Texture.h"
+
+class CTextTextures : public Object {
+ public:
+  explicit CTextTextures(std::string html = {});
+  void dispose() override;
+
+  // Builds a new sheet from `htmlText`, unless that is empty. Textures taken earlier keep their picture.
+  void loadTexture();
+  // Counts the lines that are not empty, from 0. Empty beyond the last.
+  Ref<Texture> getTexture(size_t line) const { return line < lines_.size() ? lines_[line] : nullptr; }
+
+  std::string htmlText;
+
+ private:
+  std::vector<Ref<Texture>> lines_;
+};
