@@ -1,0 +1,13 @@
+#include "ui/scroll/RVScrollBar.h"
+
+#include "platform/display/Shape.h"
+
+RVScrollBar::RVScrollBar(double x, double y, double maxWidth, double maxHeight, Ref<Sprite> content, bool fillGaps)
+    : DragScroller(Axis::vertical(), {x, y}, {maxWidth, maxHeight}, content) {
+  if (fillGaps) content->addChildAt(make<Shape>(Rect(0, 0, content->width(), content->height()), 0, 0), 0);
+  content->setMask(add<Shape>(Rect(0, 0, maxWidth, maxHeight)));
+}
+
+void RVScrollBar::upDrag(double y) {
+  if (y <= 0) slideTo(y);
+}

@@ -1,0 +1,16 @@
+// The common vertical scroller: a window over content whose height is measured whenever it is needed.
+#pragma once
+
+#include "ui/scroll/DragScroller.h"
+
+class RVScrollBar : public DragScroller {
+ public:
+  // `fillGaps` lets presses between the content's present children start a drag too.
+  RVScrollBar(double x, double y, double maxWidth, double maxHeight, Ref<Sprite> content, bool fillGaps = false);
+
+  // For up and down buttons: both slide the content to `y`, unless that is above 0.
+  void upDrag(double y);
+  void downDrag(double y) { upDrag(y); }
+  int getDisplayObjectY() const { return static_cast<int>(getDisplay()->y()); }
+  void setDisplayObjectY(double y) { getDisplay()->setY(y); }
+};
