@@ -26,4 +26,6 @@ struct CallHandlers {
   ErrorHandler noticeError;
   // Takes a transport fault over from the network-error dialog. None of the others runs then.
   FaultHandler systemError;
+  // Runs before any of the others, whatever the outcome.
+  std::function<void()> ended;
 };

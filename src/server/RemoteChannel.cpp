@@ -30,6 +30,7 @@ void RemoteChannel::sendData(const std::string& command, const Value::List& para
   const Amf0::Envelope call{.messages = {{command, concat("/", ++callCount_), Value(params)}}};
   Http::post(*this, gatewayUrl_, Amf0::kContentType, Amf0::encodeEnvelope(call),
              [this, command, handlers = std::move(handlers)](const Http::Response& response) {
+               if (handlers.ended) handlers.ended();
                if (!response.ok()) return reportFailedCall(response.error, handlers);
                receive(response.body, command, handlers);
              });

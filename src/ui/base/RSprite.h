@@ -59,7 +59,7 @@ class RSprite : public Sprite {
   // Images by key that last until the container is disposed or emptied.
   PBmpdManager& getBmpManager();
 
-  bool isClickTipsCut = true;  // The click that shows a tip goes no further.
+  bool isClickTipsCut = true;  // When false, the click that shows a tip goes no further.
   std::vector<std::string> dragTypeList;
 
  protected:

@@ -1,0 +1,24 @@
+// The answers given with "do not remind me" ticked. They last for this run only.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/base/Ref.h"
+
+class AlertNoTipsManager {
+ public:
+  enum Answer { TYPE_OK, TYPE_CANCEL, TYPE_CLOSE };
+
+  static AlertNoTipsManager& me() { return singleton<AlertNoTipsManager>(); }
+
+  std::optional<Answer> getKey(const std::string& key) const {
+    const auto found = answers_.find(key);
+    return found == answers_.end() ? std::nullopt : std::optional(found->second);
+  }
+  void setKey(const std::string& key, Answer answer) { answers_[key] = answer; }
+
+ private:
+  std::map<std::string, Answer> answers_;
+};

@@ -1,0 +1,104 @@
+#include "ui/alert/PAlertObject.h"
+
+#include <utility>
+
+#include "core/GameManager.h"
+#include "core/scene/ITips.h"
+#include "platform/base/Loop.h"
+#include "platform/data/Numbers.h"
+#include "platform/display/Bitmap.h"
+#include "platform/tween/Tween.h"
+#include "ui/alert/PAlertMouseEventLayer.h"
+
+namespace {
+
+constexpr int kSlide = 20;
+constexpr auto kSlideTime = 0.5s;
+constexpr auto kShadeFadeTime = 0.49s;
+constexpr auto kCloseDeadline = 600ms;
+constexpr auto kOnTopPeriod = 100ms;
+
+}  // namespace
+
+PAlertObject::PAlertObject(std::string type) : type(std::move(type)), showLayer(GameManager::gameBox) {}
+
+void PAlertObject::dispose() {
+  canClick_ = false;
+  closing_ = true;
+  showCompleteFun = closeCompleteFun = nullptr;
+  removeFromParent();
+  PAlert::dispose();
+  if (lifted_) lifted_->discard();
+  leaveQueue();
+}
+
+void PAlertObject::autoShow() {
+  if (closing_) return;
+  queued_ = true;
+  manager().regist(this);
+}
+
+void PAlertObject::show() {
+  if (!canClick_) return;
+  canClick_ = false;
+  const double top = title() ? title()->y() : 0;
+  const int restingY = toInt((GameManager::stageHeight - (frameSize().height - top)) / 2 - top);
+  setPosition(toInt((GameManager::stageWidth - frameSize().width) / 2), restingY - kSlide);
+  setAlpha(0);
+  raise();
+  onTopCheck_ = every(kOnTopPeriod, [this] { stayOnTop(); });
+  animation_ = tween(this, kSlideTime, {.y = restingY, .alpha = 1}, {.onComplete = [this] { completeShow(); }});
+}
+
+void PAlertObject::close() {
+  if (canClick_) forceClose();
+}
+
+void PAlertObject::forceClose() {
+  if (std::exchange(closing_, true)) return;
+  canClick_ = false;
+  setMouseEvent(false);
+  // The deadline also keeps alive a dialog that was still waiting, and so has no parent.
+  after(kCloseDeadline, [self = Ref<PAlertObject>(this)] { self->completeClose(); });
+  animation_ = tween(this, kSlideTime, {.y = y() + kSlide, .alpha = 0}, {.onComplete = [this] { completeClose(); }});
+  tween(shade(), kShadeFadeTime, {.alpha = 0});
+}
+
+void PAlertObject::addObjectList(std::vector<Ref<DisplayObject>> objects) {
+  if (!lifted_) lifted_ = make<PAlertMouseEventLayer>();
+  if (parent() && !lifted_->parent()) parent()->addChildAt(lifted_, parent()->childIndex(this));
+  lifted_->addList(std::move(objects));
+}
+
+void PAlertObject::raise() {
+  showLayer->addChild(shade());
+  if (lifted_) showLayer->addChild(lifted_);
+  showLayer->addChild(this);
+}
+
+void PAlertObject::stayOnTop() {
+  if (!parent()) return;
+  const Ref<DisplayObject>& topmost = parent()->children().back();
+  if (!topmost.as<IAlert>() && !topmost.as<ITips>()) raise();
+}
+
+void PAlertObject::completeShow() {
+  setMouseEvent(true);
+  canClick_ = true;
+  emit(ALERT_SHOW_COMPLETE);
+  if (const Action handler = showCompleteFun) handler();
+}
+
+void PAlertObject::completeClose() {
+  const Ref<PAlertObject> keep(this);
+  leaveQueue();
+  emit(ALERT_CLOSE_COMPLETE);
+  removeFromParent();
+  shade()->removeFromParent();
+  if (const Action handler = closeCompleteFun) Loop::turn(handler);
+  dispose();
+}
+
+void PAlertObject::leaveQueue() {
+  if (std::exchange(queued_, false)) manager().release(*this);
+}

@@ -1,0 +1,45 @@
+// A dialog: it slides in over its shade, stays on top, and disposes itself once it has closed.
+#pragma once
+
+#include "ui/alert/IAlert.h"
+#include "ui/alert/PAlert.h"
+#include "ui/alert/PAlertManager.h"
+
+class PAlertMouseEventLayer;
+
+class PAlertObject : public PAlert, public IAlert {
+ public:
+  static constexpr EventType<> ALERT_SHOW_COMPLETE{"alert_show_complete"};
+  static constexpr EventType<> ALERT_CLOSE_COMPLETE{"alert_close_complete"};
+
+  static PAlertManager& manager() { return singleton<PAlertManager>(); }
+
+  explicit PAlertObject(std::string type = PAlertManager::TYPE_DEFAULT);
+  void dispose() override;
+
+  void autoShow() override;
+  void show() override;
+  // Ignored while the dialog is opening.
+  void close() override;
+  void forceClose();
+  // Lifts objects of the screen above the shade until the dialog goes.
+  void addObjectList(std::vector<Ref<DisplayObject>> objects);
+
+  std::string type;  // Queued dialogs of one type show one after another.
+  Weak<Sprite> showLayer;
+  Action showCompleteFun;
+  Action closeCompleteFun;
+
+ private:
+  void raise();
+  void stayOnTop();
+  void completeShow();
+  void completeClose();
+  void leaveQueue();
+
+  Ref<PAlertMouseEventLayer> lifted_;
+  bool queued_ = false;
+  bool closing_ = false;
+  UniqueHandle animation_;
+  UniqueHandle onTopCheck_;
+};

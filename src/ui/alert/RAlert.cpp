@@ -1,0 +1,234 @@
+#include "ui/alert/RAlert.h"
+
+#include <set>
+
+#include "core/Lan.h"
+#include "platform/data/Numbers.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Stage.h"
+#include "ui/alert/AlertNoTipsManager.h"
+#include "ui/checkBox/PSwfLoaderCheckBox.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/message/SFloatTextEff.h"
+
+namespace {
+
+constexpr uint32_t kDoNotRemindText = 1048;
+constexpr uint32_t kTapAnywhereText = 1049;
+constexpr uint32_t kCostsText = 1050;
+constexpr uint32_t kSpendText = 1051;
+
+constexpr char kNoticeTitle[] = "assets/images/img/title_tishi.png";
+constexpr char kGoldTitle[] = "assets/images/img/title_use_gold.png";
+constexpr char kGoldPanel[] = "assets/images/img/bg_buy.png";
+constexpr char kGoldIcon[] = "assets/images/img/icon_gold_small.png";
+
+constexpr LabelStyle kInk{.color = 0x530E06};
+constexpr int kMessageWidth = 530;
+constexpr int kConfirmWidth = 570;
+constexpr int kRoomForButtons = 120;
+constexpr int kGoldWidth = 600;
+constexpr int kGoldHeight = 320;
+constexpr Point kGoldPanelAt{0, 60};
+
+using Answer = AlertNoTipsManager::Answer;
+using Factory = Ref<PAlertPanel> (*)(Ref<DisplayObject>, int, int, AlertOptions);
+
+std::set<std::string> confirmedGoldKeys;
+
+void run(const Action& action) {
+  if (action) action();
+}
+
+double bottomOf(const DisplayObject& object) { return object.y() + object.height(); }
+
+void centerIn(DisplayObject& object, double width) { object.setX(toInt((width - object.width()) / 2)); }
+
+Ref<TextField> addMessage(RSprite& content, Point at, const std::string& html, double width, bool centered) {
+  return content.addLabel(at, centered ? "<p align='center'>" + html + "</p>" : html,
+                          {.color = kInk.color, .width = width, .wrap = true});
+}
+
+struct RemindBox {
+  bool ticked() const { return box && box->selected(); }
+
+  Ref<RCheckBox> box;
+  double bottom = 0;
+};
+
+RemindBox addRemindBox(RSprite& content, double y) {
+  const auto area = content.addAt<RSprite>({265, y}, true);
+  const auto label = area->addLabel({}, Lan::t(kDoNotRemindText), {.color = 0xB90000});
+  area->graphics().fillRect({-50, -15, 150, 55}, 0, 0);
+  const auto box = content.addAt<PSwfLoaderCheckBox>({235, y});
+  box->setClickObject(area);
+  return {box, y + label->height()};
+}
+
+// The word, the gold icon, the amount and the text after it, side by side.
+void addPrice(RSprite& row, double y, uint32_t word, int gold, const std::string& after) {
+  const double iconX = row.addLabel({0, y}, Lan::t(word), kInk)->width();
+  row.addImage({iconX, y - 3}, kGoldIcon);
+  const auto digits = row.addAt<CBmpNumEasy>({iconX + 40, y}, gold);
+  row.addLabel({digits->x() + digits->width(), y}, after, kInk);
+}
+
+void closeOnNextTap(const Ref<PAlertPanel>& dialog) {
+  dialog->on(PAlertObject::ALERT_SHOW_COMPLETE,
+             [dialog = dialog.get()] { dialog->listen(Stage::get(), Mouse::kClick, [dialog] { dialog->close(); }); });
+}
+
+bool repeatRememberedAnswer(const ConfirmOptions& options) {
+  const auto answer = AlertNoTipsManager::me().getKey(options.key);
+  if (answer == Answer::TYPE_OK) run(options.onOk);
+  if (answer == Answer::TYPE_CANCEL) run(options.onCancel);
+  if (answer == Answer::TYPE_CLOSE) run(options.onClose);
+  return answer.has_value();
+}
+
+Ref<PAlertPanel> ask(Factory open, const std::string& message, const ConfirmOptions& options) {
+  if (repeatRememberedAnswer(options)) return nullptr;
+  const auto content = make<RSprite>(true);
+  const auto field = addMessage(*content, {20, 90}, message, kMessageWidth, options.centered);
+  field->setMouseEnabled(options.selectable);
+  const RemindBox remind =
+      options.key.empty() ? RemindBox{.bottom = bottomOf(*field)} : addRemindBox(*content, bottomOf(*field) + 20);
+  const auto answerWith = [&](Answer answer, const Action& handler) {
+    return [remind, key = options.key, answer, handler] {
+      if (remind.ticked()) AlertNoTipsManager::me().setKey(key, answer);
+      run(handler);
+    };
+  };
+  const auto dialog = open(content, kConfirmWidth, toInt(remind.bottom) + kRoomForButtons,
+                           {.title = kNoticeTitle,
+                            .ok = true,
+                            .onOk = answerWith(Answer::TYPE_OK, options.onOk),
+                            .cancel = options.cancel,
+                            .onCancel = answerWith(Answer::TYPE_CANCEL, options.onCancel),
+                            .close = options.close,
+                            .onClose = answerWith(Answer::TYPE_CLOSE, options.onClose)});
+  if (options.closeOnTap) closeOnNextTap(dialog);
+  return dialog;
+}
+
+AlertOptions goldFrame(const std::string& title, Action onOk, const Action& onCancel) {
+  return {.title = title.empty() ? kGoldTitle : title,
+          .ok = true,
+          .onOk = std::move(onOk),
+          .cancel = true,
+          .onCancel = onCancel,
+          .onClose = onCancel};
+}
+
+}  // namespace
+
+namespace RAlert {
+
+Ref<PAlertPanel> show(const std::string& message, ConfirmOptions options) {
+  return ask(PAlertPanel::showTipsPanel, message, options);
+}
+
+Ref<PAlertPanel> show(const std::string& message, Action onOk) { return show(message, {.onOk = std::move(onOk)}); }
+
+Ref<PAlertPanel> confirm(const std::string& message, Action onOk, Action onCancel) {
+  return show(message, {.onOk = std::move(onOk), .cancel = true, .onCancel = std::move(onCancel)});
+}
+
+Ref<PAlertPanel> forceShow(const std::string& message, ConfirmOptions options) {
+  return ask(PAlertPanel::showForcePanel, message, options);
+}
+
+Ref<PAlertPanel> forceShow(const std::string& message, Action onOk) {
+  return forceShow(message, {.onOk = std::move(onOk)});
+}
+
+Ref<PAlertPanel> showMsgTip(const std::string& message, bool closeOnTap) {
+  constexpr int kWidth = 550;
+  const auto content = make<RSprite>();
+  const auto field = addMessage(*content, {10, 90}, message, kMessageWidth, true);
+  const auto footer = content->addLabel({0, bottomOf(*field) + 40}, Lan::t(kTapAnywhereText), kInk);
+  centerIn(*footer, kWidth);
+  const auto dialog =
+      PAlertPanel::showTipsPanel(content, kWidth, toInt(bottomOf(*footer)) + 20, {.title = kNoticeTitle, .close = false});
+  if (closeOnTap) closeOnNextTap(dialog);
+  return dialog;
+}
+
+Ref<PAlertPanel> showInfo(const std::string& message, int width, bool centered) {
+  constexpr int kMargin = 60;
+  const auto content = make<RSprite>(true);
+  const auto field = addMessage(*content, {10, kMargin}, message, width - 20, centered);
+  return PAlertPanel::showForcePanel(content, width, toInt(field->textHeight()) + 2 * kMargin, {.close = false});
+}
+
+Ref<PAlertPanel> showRemindPanel(const std::string& message) {
+  const auto content = make<RSprite>(true);
+  const auto field =
+      content->addLabel({50, 60}, message, {.color = kInk.color, .size = 26, .bold = true, .width = 500, .wrap = true});
+  const Point buttonAt{250, field->textHeight() + 70};
+  constexpr int kRoomBelowText = 70;  // The button, as far as it counts for the content's height, and the margin.
+  const auto dialog = PAlertPanel::showSimplePanel("RemindPanel", content, 600, toInt(buttonAt.y) + kRoomBelowText);
+  content->addAt<PSwfLoaderButton>(buttonAt, StatePaths::numbered("assets/images/button/btn_know"),
+                                   [dialog = dialog.get()] { dialog->close(); });
+  dialog->addImage({170, -35}, kNoticeTitle);
+  dialog->autoShow();
+  return dialog;
+}
+
+Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, const std::string& key,
+                          GoldOptions options) {
+  if (confirmedGoldKeys.contains(key)) {
+    run(onOk);
+    return nullptr;
+  }
+  const auto content = make<RSprite>(true);
+  const auto panel = content->addImage(kGoldPanelAt, kGoldPanel);
+  double rowY = 95;
+  double frontHeight = 0;
+  double lift = 0;
+  if (!options.frontLine.empty()) {
+    if (options.frontLineBelow) lift = 50;
+    const auto front = content->addLabel({0, (options.frontLineBelow ? 170 : 95) - lift}, options.frontLine, kInk);
+    centerIn(*front, kGoldWidth);
+    frontHeight = front->height();
+    panel->setScaleY((110 + frontHeight) / 100);
+    rowY = frontHeight + 105 - lift;
+  }
+  const auto row = content->addAt<RSprite>({0, rowY});
+  addPrice(*row, 0, kSpendText, gold, message);
+  centerIn(*row, kGoldWidth);
+  const RemindBox remind = key.empty() ? RemindBox() : addRemindBox(*content, bottomOf(*row) + 40);
+
+  const auto accept = [remind, key, onOk = std::move(onOk)] {
+    if (remind.ticked()) confirmedGoldKeys.insert(key);
+    run(onOk);
+  };
+  const auto dialog = PAlertPanel::showTipsPanel(content, kGoldWidth, kGoldHeight + toInt(frontHeight),
+                                                 goldFrame(options.title, accept, options.onCancel));
+  if (options.titlePicture) dialog->setTitle(options.titlePicture);
+  return dialog;
+}
+
+void clearGoldKey(const std::string& key) { confirmedGoldKeys.erase(key); }
+
+Ref<PAlertPanel> showGoldNew(const std::string& title, const std::string& firstLine, const std::string& afterAmount,
+                             int gold, Action onOk, Action onCancel, int width) {
+  const auto content = make<RSprite>(true);
+  content->addImage(kGoldPanelAt, kGoldPanel);
+  const auto rows = content->addAt<RSprite>({0, 75});
+  rows->addLabel({}, firstLine, kInk);
+  addPrice(*rows, 40, kCostsText, gold, afterAmount);
+  centerIn(*rows, width);
+  return PAlertPanel::showTipsPanel(content, width, 260, goldFrame(title, std::move(onOk), onCancel));
+}
+
+void floatMsg(const std::string& message, uint32_t color) {
+  SFloatTextEff::getInstance().addNormalFloat(message, SFloatTextEff::kSize, color);
+}
+
+void floatMsgArray(const std::vector<std::string>& messages, uint32_t color) {
+  for (const std::string& message : messages) floatMsg(message, color);
+}
+
+}  // namespace RAlert

@@ -1,0 +1,23 @@
+#include "ui/button/PBmpButton.h"
+
+#include "platform/data/Value.h"
+#include "platform/display/BitmapData.h"
+#include "ui/base/ItemPorts.h"
+#include "ui/sheet/CBigImages.h"
+
+PBmpButton::PBmpButton(Arg<CBigImages> sheet, const std::string& name, double x, double y, ClickHandler onClick)
+    : RButton(x, y, std::move(onClick)) {
+  updateBigImages(sheet, name);
+}
+
+void PBmpButton::updateBigImages(Arg<CBigImages> sheet, const std::string& name) {
+  if (!sheet) return;
+  awaitPictures(sheet->whenReady(*this, [this, sheet = sheet.get(), name] {
+    showPictures({sheet->getBitmapData(name + "1"), sheet->getBitmapData(name + "2"),
+                  sheet->hasImg(name + "3") ? sheet->getBitmapData(name + "3") : nullptr});
+  }));
+}
+
+void PBmpButton::addDropTips(const Value& drop) {
+  setTipsFun([drop] { return ItemPorts::showDropTips(drop); });
+}

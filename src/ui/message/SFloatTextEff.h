@@ -1,0 +1,37 @@
+// The floating messages: html texts that appear in turn in the middle of the screen and push the earlier ones up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Object.h"
+
+class STextField;
+
+class SFloatTextEff : public Object {
+ public:
+  using Texts = std::vector<std::string>;
+  static constexpr int kSize = 24;
+  static constexpr uint32_t kColor = 0xCCCC00;
+
+  static SFloatTextEff& getInstance() { return singleton<SFloatTextEff>(); }
+
+  void addHtmlFloat(const std::string& html) { floatHtmlQueue({html}); }
+  void addNormalFloat(const std::string& html, int size = kSize, uint32_t color = kColor);
+  // As the lines of one message.
+  void addHtmlFloatAll(const Texts& lines);
+  void addNormalFloatAll(const Texts& lines, int size = kSize, uint32_t color = kColor);
+  // Each as a message of its own.
+  void floatHtmlQueue(const Texts& messages);
+  void floatNormalQueue(const Texts& messages, int size = kSize, uint32_t color = kColor);
+  // Drops those that are waiting.
+  void clearFloat() { waiting_.clear(); }
+
+ private:
+  std::string takeNext();
+  void showNext();
+
+  Texts waiting_;
+  std::vector<Weak<STextField>> shown_;  // Oldest first.
+  UniqueHandle fadeIn_;
+};

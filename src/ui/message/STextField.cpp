@@ -1,0 +1,41 @@
+#include "ui/message/STextField.h"
+
+#include "core/FontManager.h"
+#include "platform/tween/Tween.h"
+#include "ui/base/RFilter.h"
+
+namespace {
+
+constexpr int kWidth = 500;
+constexpr auto kFadeTime = 0.25s;
+constexpr auto kStandTime = 2s;
+
+}  // namespace
+
+STextField::STextField(std::string html, double size, uint32_t color)
+    : TextField({.size = size, .color = color, .align = TextAlign::Center}) {
+  FontManager::setTextField(*this);
+  setWidth(kWidth);
+  setWordWrap(true);
+  setAutoSize(AutoSize::Left);
+  setHtml(std::move(html));
+  setFilter(RFilter::BORDER_BLACK);
+}
+
+void STextField::goIn() {
+  setAlpha(0);
+  tween(this, kFadeTime, {.alpha = 1}, {.onComplete = [this] {
+                                          standing_ = true;
+                                          after(kStandTime, [this] { goOut(); });
+                                          emit(Events::kComplete);
+                                        }});
+}
+
+void STextField::moveUp(double y) {
+  if (standing_) tween(this, kFadeTime, {.y = y});
+}
+
+void STextField::goOut() {
+  standing_ = false;
+  tween(this, kFadeTime, {.y = y() - height(), .alpha = 0}, {.onComplete = [this] { discard(); }});
+}

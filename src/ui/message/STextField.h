@@ -1,0 +1,19 @@
+// One floating message: it fades in, stands for a while, then rises, fades out and removes itself.
+#pragma once
+
+#include "platform/text/TextField.h"
+
+class STextField : public TextField {
+ public:
+  STextField(std::string html, double size, uint32_t color);
+
+  // Raises Events::kComplete once it has faded in.
+  void goIn();
+  // Only while it stands.
+  void moveUp(double y);
+
+ private:
+  void goOut();
+
+  bool standing_ = false;
+};

@@ -1,0 +1,28 @@
+// An editable text whose limit counts display units: 1 for an ASCII character, 2 for any other.
+#pragma once
+
+#include "platform/text/TextField.h"
+
+class PInputText : public TextField {
+ public:
+  explicit PInputText(double x = 0, double y = 0, uint32_t color = 0x530E06, double size = 24, bool bold = false);
+  void dispose() override;
+
+  // With `isChinese` the limit is given in wide characters. Unless the text is cut as it is typed, `onTooLong` runs
+  // when the field is left with too much in it.
+  void setMaxLength(int maxLength, bool autoCut = true, Action onTooLong = {}, bool isChinese = true);
+  // As if typed: raises Events::kChange, then checks the length.
+  void setText(std::string text);
+  void setWH(double width, double height, bool wordWrap = false);
+  // The length, in the kind of character that the limit was given in.
+  int num() const;
+
+ private:
+  void cut();
+  void checkLength();
+
+  int maxUnits_ = 0;
+  bool autoCut_ = false;
+  bool countsWide_ = false;
+  Action onTooLong_;
+};

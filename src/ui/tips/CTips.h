@@ -1,0 +1,36 @@
+// The older tip binding: a tap on the object builds a display at the pointer, and the next tap disposes it.
+//
+//   CTips::bindingTxt(icon, Lan::t(kHint));
+#pragma once
+
+#include <string>
+
+#include "platform/display/DisplayObject.h"
+
+class RTipsData;
+
+class CTips : public Object {
+ public:
+  using Factory = std::function<Ref<DisplayObject>()>;
+
+  // Without `isClickClose` only a tap outside closes the display; without `isMouseEvent` only `show` opens it. The
+  // binding ends when its object is disposed.
+  static void binding(Arg<DisplayObject> object, Factory factory, bool isClickClose = true, bool isMouseEvent = true);
+  static void bindingTxt(Arg<DisplayObject> object, std::string html, int width = 360);
+  static Ref<CTips> getCTips(Arg<DisplayObject> object);
+  static void delBinding(Arg<DisplayObject> object);
+  static Ref<DisplayObject> CreateRTipsText(std::string html, int width);
+  static Ref<DisplayObject> CreateRTipsData(Ref<RTipsData> description, int width = 400);
+
+  CTips(Factory factory, bool isClickClose) : factory_(std::move(factory)), clickClose_(isClickClose) {}
+  void dispose() override;
+
+  void show();
+  void hide();
+
+ private:
+  Factory factory_;
+  bool clickClose_;
+  Ref<DisplayObject> display_;
+  UniqueHandle objectDisposal_;
+};
