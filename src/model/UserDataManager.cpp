@@ -233,7 +233,9 @@ double UserDataManager::maxLeveExp() const {
   return row ? row->need_exp : 0;
 }
 
-int UserDataManager::userColor() const {
+int UserDataManager::userColor() const { return colorGrade(level); }
+
+int UserDataManager::colorGrade(int level) {
   if (level < 20) return 2;
   if (level < 60) return 3;
   return level < 90 ? 4 : 5;

@@ -72,6 +72,8 @@ class UserDataManager : public Object, public PlayerState {
   // The icon path and the name of a type key; empty where it has none.
   static std::string getSingleIcon(std::string_view key);
   static std::string getSingleName(std::string_view key);
+  // The quality colour of the name of a player of that level.
+  static int colorGrade(int level);
 
   // Takes the answer of the login. Another player or server starts from a clean state.
   void update(const Value& answer);

@@ -13,8 +13,9 @@
 namespace {
 
 const Wiring kTips([] {
-  TipBinding::bind.wire(
-      [](DisplayObject& object, TipsFactory factory) { TipsManager::getInstance().binding(object, std::move(factory)); });
+  TipBinding::bind.wire([](DisplayObject& object, TipsFactory factory) {
+    TipsManager::getInstance().binding(object, std::move(factory));
+  });
   TipBinding::unbind.wire([](DisplayObject& object) { TipsManager::getInstance().delBinding(object); });
   TipBinding::showDescription.wire([](const Ref<RTipsData>& description) { RTips::getInstance().show(description); });
 });

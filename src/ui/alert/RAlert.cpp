@@ -149,8 +149,8 @@ Ref<PAlertPanel> showMsgTip(const std::string& message, bool closeOnTap) {
   const auto field = addMessage(*content, {10, 90}, message, kMessageWidth, true);
   const auto footer = content->addLabel({0, bottomOf(*field) + 40}, Lan::t(kTapAnywhereText), kInk);
   centerIn(*footer, kWidth);
-  const auto dialog =
-      PAlertPanel::showTipsPanel(content, kWidth, toInt(bottomOf(*footer)) + 20, {.title = kNoticeTitle, .close = false});
+  const auto dialog = PAlertPanel::showTipsPanel(content, kWidth, toInt(bottomOf(*footer)) + 20,
+                                                 {.title = kNoticeTitle, .close = false});
   if (closeOnTap) closeOnNextTap(dialog);
   return dialog;
 }

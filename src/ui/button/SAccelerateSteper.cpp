@@ -20,7 +20,8 @@ SAccelerateSteper::SAccelerateSteper(int value, int min, int max, ChangeHandler 
     : RSprite(true), onChange(std::move(onChange)) {
   addArrow(0, -1);
   addArrow(190, 1);
-  field_ = addLabel({60, 13}, "0", {.color = 0xFF6204, .size = 28, .width = 68, .align = TextAlign::Center, .wrap = true});
+  field_ =
+      addLabel({60, 13}, "0", {.color = 0xFF6204, .size = 28, .width = 68, .align = TextAlign::Center, .wrap = true});
   field_->setBackground(0xFFFFFF);
   field_->setBorder(0x333333);
   listen(Stage::get(), Stage::kPointerReleased, [this] { hold_.cancel(); });

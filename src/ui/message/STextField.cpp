@@ -25,10 +25,10 @@ STextField::STextField(std::string html, double size, uint32_t color)
 void STextField::goIn() {
   setAlpha(0);
   tween(this, kFadeTime, {.alpha = 1}, {.onComplete = [this] {
-                                          standing_ = true;
-                                          after(kStandTime, [this] { goOut(); });
-                                          emit(Events::kComplete);
-                                        }});
+          standing_ = true;
+          after(kStandTime, [this] { goOut(); });
+          emit(Events::kComplete);
+        }});
 }
 
 void STextField::moveUp(double y) {

@@ -23,9 +23,9 @@ std::string getJobByJobId(int jobId) {
 
 Ref<TextField> setTxt(double width, double x, double y, std::string html, uint32_t color, double size, TextAlign align,
                       bool underline, bool multiline, bool bold) {
-  const auto field =
-      RTextField::label({x, y}, std::move(html),
-                        {.color = color, .size = size, .bold = bold, .width = width, .align = align, .wrap = multiline});
+  const auto field = RTextField::label(
+      {x, y}, std::move(html),
+      {.color = color, .size = size, .bold = bold, .width = width, .align = align, .wrap = multiline});
   TextFormat format = field->format();
   format.underline = underline;
   if (field->textHeight() >= kTooHigh) format.size = kSmallerSize;
