@@ -2,5 +2,11 @@
 
 #include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
+#include "view/ui/HelpUI.h"
+#include "view/ui/SmallGameUI.h"
 
-void initViewConfig() {}
+void initViewConfig() {
+  SystemEventManager& opener = SystemEventManager::getInstance();
+  opener.addPanel<HelpUI>(GameManager::HELP);
+  opener.addPanel<SmallGameUI>(GameManager::SMALLGAME);
+}

@@ -1,7 +1,8 @@
-// What the server channels need from the player model and the dialogs.
+// What the server channels need from the player model and the result codes.
 #include "app/Wiring.h"
 #include "model/UserDataManager.h"
 #include "server/ServerPorts.h"
+#include "view/ResultCodes.h"
 
 namespace {
 
@@ -10,6 +11,9 @@ SocketIdentity identity() {
   return {player.uid, player.sex, player.userStatus, player.name, player.achievementName};
 }
 
-const Wiring kShell([] { ServerPorts::identity.wire(identity); });
+const Wiring kShell([] {
+  ServerPorts::identity.wire(identity);
+  ServerPorts::showResult.wire(ResultCodes::showMsg);
+});
 
 }  // namespace
