@@ -90,9 +90,9 @@ TEST_F(ShellScreensTest, APanelBuildsOneFrameAnOpeningAndLeavesNothing) {
   SystemEventManager::getInstance().addPanel<TitledPanel>("titled");
   const std::string visit = R"(open titled 7
       wait 1s
-      see image:basicUI[8]
-      see-no image:basicUI[9]
       shot panel_frame.png
+      see image:basicUI[7]
+      see-no image:basicUI[8]
       tap image:btn_help2_up
       tap image:btn_close_up
       heard "close_ui"
