@@ -101,7 +101,7 @@ template <class T, class... Args>
 Ref<T> make(Args&&... args) {
   T* const object = new T(static_cast<Args&&>(args)...);
   Ref<T> ref(object, object);
-  object->release();
+  ref.counted()->release();
   return ref;
 }
 

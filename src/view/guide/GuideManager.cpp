@@ -15,11 +15,13 @@
 #include "view/guide/GuideNpcTalkData.h"
 #include "view/guide/GuidePanel.h"
 #include "view/guide/GuideSystemData.h"
+#include "view/guide/NpcTalkList.h"
 
 namespace {
 
 constexpr char kClipFile[] = "assets/images/guide/clips.swf";
 constexpr int kNarrowDesignWidth = 960;
+constexpr Point kTalkOffset{0, 80};
 
 int playerLevel() { return UserDataManager::getInstance().level; }
 
@@ -127,6 +129,7 @@ void GuideManager::showGuide() {
   showBubble(record, *point);
   if (isOverlayShown()) return;
   if (point->flashID != 0) showClip(*point);
+  if (point->isTalk) showTalk(point->pointID);
 }
 
 void GuideManager::showBubble(const InfoGuideSingleData& record, const InfoGuideSystemSingle& point) {
@@ -158,6 +161,11 @@ void GuideManager::showClip(const InfoGuideSystemSingle& point) {
   } else {
     nextGuideHandler();
   }
+}
+
+void GuideManager::showTalk(int pointID) {
+  overlay_ = GameManager::lodingBox->add<NpcTalkList>(
+      GuideNpcTalkData::getTalkList(pointID), [this, pointID] { done({pointID}); }, kTalkOffset);
 }
 
 void GuideManager::nextGuideHandler() {

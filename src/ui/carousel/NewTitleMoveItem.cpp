@@ -1,0 +1,33 @@
+#include "ui/carousel/NewTitleMoveItem.h"
+
+#include "core/Lan.h"
+#include "ui/grid9/GridBitmapShape.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/loaders/PSwfToBitmapData.h"
+
+namespace {
+
+constexpr Size kTile{250, 80};
+constexpr uint32_t kTextDropLevel = 41270;
+
+}  // namespace
+
+NewTitleMoveItem::NewTitleMoveItem(TitleLevel record, Ref<BitmapData> band) : record_(record) {
+  PSwfToBitmapData::load(*this, "assets/images/img/img_title_up_1.png", [this](Ref<BitmapData> picture) {
+    addChildAt(make<GridBitmapShape>(std::move(picture), kTile, Padding(1, 44)), 0);
+  });
+  const double middle = kTile.width / 2;
+  const std::string text = Lan::t(kTextDropLevel, record.drop_level);
+  selectedLook_ = add<RSprite>();
+  selectedLook_->addImage({middle - 80, 0}, concat("assets/images/ui/yunyou/list/", record.level, ".png"));
+  selectedLook_->addAt<Bitmap>({25, 40}, std::move(band));
+  selectedLook_->addLabel({middle, 45}, text,
+                          {.color = 0xABFF32, .size = 22, .bold = true, .align = TextAlign::Center});
+  // Larger, because a tile that is not selected is shrunk.
+  plainText_ = addLabel({middle, 25}, text, {.color = 0xC0AE78, .size = 28, .bold = true, .align = TextAlign::Center});
+}
+
+void NewTitleMoveItem::select(bool selected) {
+  selectedLook_->setVisible(selected);
+  plainText_->setVisible(!selected);
+}

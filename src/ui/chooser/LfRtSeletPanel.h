@@ -1,0 +1,39 @@
+// Chooses a quantity: two arrows that step ever faster while held, and a button for the highest value.
+#pragma once
+
+#include "ui/base/RUIComponent.h"
+#include "ui/scroll/PressTracker.h"
+
+class LfRtSeletPanel : public RUIComponent {
+ public:
+  // The first value is also the lowest.
+  explicit LfRtSeletPanel(double current = 0, double highest = 1, std::function<void(double)> onChange = {});
+
+  // Calls nothing. With `isCurrMin`, `current` also becomes the lowest value.
+  void setInitData(double current = 1, double highest = 1, bool isCurrMin = true);
+  double num_curr() const { return value_; }
+  // How much larger each step of a hold is than the one before.
+  void settingNum_a(int growth) { growth_ = growth > 0 ? growth : 1; }
+
+  // The hint picture at the left.
+  void setImgTips(Ref<BitmapData> pixels, double offsetX = 0);
+  void updateImgTipsURL(std::string url, double offsetX = 0);
+
+  std::function<void(double)> onChange;
+
+ private:
+  void press(int direction);
+  bool step(int direction);
+  bool changeTo(double value);
+  void tellLimit() const;
+
+  double value_ = 0;
+  double lowest_ = 1;
+  double highest_ = 0;
+  int growth_ = 1;
+  double stepSize_ = 0;
+  Ref<PSwfBitmap> hint_;
+  Ref<TextField> text_;
+  PressTracker press_;
+  UniqueHandle repeat_;
+};
