@@ -21,8 +21,9 @@ CButton3D::CButton3D(Ref<Texture> up, Ref<Texture> down, Ref<Texture> disabled, 
       onClick_(std::move(onClick)),
       solid_(std::move(hitArea)) {
   using namespace CMouseEvent3D;
-  addMouseEvent(*this, this, MouseEvent_Down, [this](const CMouseEvent3DValue& touch) { press(touch.localPoint()); });
-  addMouseEvent(*this, this, MouseEvent_Up, [this](const CMouseEvent3DValue& touch) { release(touch.localPoint()); });
+  addMouseEvent(*this, this, MouseEvent_Down,
+                [this](const CMouseEvent3DValue& touch) { beginPress(touch.localPoint()); });
+  addMouseEvent(*this, this, MouseEvent_Up, [this](const CMouseEvent3DValue& touch) { endPress(touch.localPoint()); });
 }
 
 void CButton3D::dispose() {
@@ -38,7 +39,7 @@ void CButton3D::setEnabled(bool enabled) {
   showTexture(looks_[enabled ? GOTO_OUT : GOTO_DISABLE]);
 }
 
-void CButton3D::press(Point local) {
+void CButton3D::beginPress(Point local) {
   if (!enabled_ || (solid_ && !CTools3D::hitTest(*solid_, local))) return;
   pressedAt_ = Stage::get().designPointer();
   if (sound) SoundManager::getInstance().playTexiaoSound("button_click");
@@ -46,7 +47,7 @@ void CButton3D::press(Point local) {
   showTexture(looks_[GOTO_OVER]);
 }
 
-void CButton3D::release(Point local) {
+void CButton3D::endPress(Point local) {
   if (!pressedAt_) return;
   const Point moved = Stage::get().designPointer() - *std::exchange(pressedAt_, std::nullopt);
   restore_ = after(kDownLookLingers, [this] { showTexture(looks_[GOTO_OUT]); });

@@ -26,8 +26,8 @@ class CButton3D : public CImageLayer {
  private:
   enum Look { GOTO_OUT, GOTO_OVER, GOTO_DISABLE };
 
-  void press(Point local);
-  void release(Point local);
+  void beginPress(Point local);
+  void endPress(Point local);
 
   std::array<Ref<Texture>, 3> looks_;
   ClickHandler onClick_;

@@ -1,0 +1,99 @@
+#include "gpu/card/NpcColorHead3D.h"
+
+#include "core/rtools/Colors.h"
+#include "core/rtools/Html.h"
+#include "gpu/digits/CBmpNumEasy3D.h"
+#include "gpu/image/CImage3DCacheUpdate.h"
+#include "gpu/text/CText3DCache.h"
+#include "model/tb/TbResourceManager.h"
+#include "model/tb/hero/NPCTb.h"
+#include "platform/data/Strings.h"
+
+namespace {
+
+constexpr char kLargeFolder[] = "assets/images/img/bg_npc_big/";
+constexpr char kSmallFolder[] = "assets/images/img/";
+constexpr Point kIconAt{10, 0};
+constexpr Point kStarsAt[] = {{85, 3}, {105, 23}, {110, 55}};
+constexpr Point kLevelAt{65, 0};
+constexpr int kLevelDigitStyle = 2;
+constexpr Point kNameBackAt{-8, 0};
+constexpr int kNameMiddle = 60;
+
+std::string art(const char* name) { return concat(kLargeFolder, name, ".png"); }
+
+}  // namespace
+
+NpcColorHead3D::NpcColorHead3D(bool mouse, Frame frame)
+    : CSprite3D(mouse),
+      frame_(frame),
+      frameBack_(add<CImage3DCacheUpdate>()),
+      selectionBack_(add<CImage3DCache>(art("select_head"))),
+      icon_(addAt<CImage3DCacheUpdate>(kIconAt)),
+      frameFront_(add<CImage3DCacheUpdate>()),
+      selectionFront_(add<CImage3DCache>(art("mask_select_head"))) {
+  setSelected(false);
+}
+
+void NpcColorHead3D::updateColor(int quality) {
+  const std::string stem = concat(frame_ == Frame::Large ? kLargeFolder : kSmallFolder, "npc_bg_", quality);
+  frameBack_->update(concat(stem, ".png"));
+  frameFront_->update(concat(stem, quality, ".png"));
+}
+
+void NpcColorHead3D::updateSystemID(int systemNpcId) {
+  const auto npc = getTb<NPCTb>(systemNpcId);
+  updateIconURL(npc ? npc->icon_url() : "");
+}
+
+void NpcColorHead3D::updateIconID(const std::string& iconId) {
+  updateIconURL(concat("assets/images/icon/npc_icons/", iconId, ".png"));
+}
+
+void NpcColorHead3D::updateIconURL(const std::string& url) { icon_->update(url); }
+
+void NpcColorHead3D::updateStar(int count) {
+  if (stars_.empty()) {
+    for (const Point place : kStarsAt) stars_.push_back(addAt<CImage3DCache>(place, art("star")));
+  }
+  for (int i = 0; i < std::ssize(stars_); ++i) stars_[i]->setVisible(i < count);
+}
+
+void NpcColorHead3D::updateLevel(int level) {
+  levelPlate();
+  level_->update(level);
+}
+
+void NpcColorHead3D::updateName(const std::string& name, int quality) {
+  namePlate();
+  name_->setHtmlText(RTools::textAddColor(name, RTools::getTFColorHtml(quality)));
+  name_->setX(kNameMiddle - name_->textWidth() / 2);
+}
+
+void NpcColorHead3D::choseToShow(bool isLevel, bool isName) {
+  if (isName || namePlate_) namePlate().setVisible(isName);
+  if (isLevel || levelPlate_) levelPlate().setVisible(isLevel);
+}
+
+void NpcColorHead3D::setSelected(bool selected) {
+  selectionBack_->setVisible(selected);
+  selectionFront_->setVisible(selected);
+}
+
+CSprite3D& NpcColorHead3D::levelPlate() {
+  if (!levelPlate_) {
+    levelPlate_ = addAt<CSprite3D>({0, LEVEL_Y}, false);
+    levelPlate_->add<CImage3DCache>(art("lv"));
+    level_ = levelPlate_->addAt<CBmpNumEasy3D>(kLevelAt, 0, kLevelDigitStyle);
+  }
+  return *levelPlate_;
+}
+
+CSprite3D& NpcColorHead3D::namePlate() {
+  if (!namePlate_) {
+    namePlate_ = addAt<CSprite3D>({0, NAME_Y}, false);
+    namePlate_->addAt<CImage3DCache>(kNameBackAt, art("bg_name"));
+    name_ = namePlate_->add<CText3DCache>();
+  }
+  return *namePlate_;
+}

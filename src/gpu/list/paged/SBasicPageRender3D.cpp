@@ -1,0 +1,23 @@
+#include "gpu/list/paged/SBasicPageRender3D.h"
+
+#include "gpu/list/TapSlop.h"
+
+SBasicPageRender3D::SBasicPageRender3D() {
+  on(Touch::kBegan, [this](MouseEvent& touch) { pressX_ = touch.design.x; });
+  on(Touch::kEnded, [this](MouseEvent& touch) {
+    if (isTapTravel(touch.design.x - pressX_)) mouseClickFun(touch);
+  });
+}
+
+void SBasicPageRender3D::setData(AnyRecord record) {
+  RecordHolder::setData(std::move(record));
+  if (!data()) setNull();
+  if (isRender_) startRender();
+}
+
+void SBasicPageRender3D::onParenMove(const Rect& window, double cellWidth) {
+  if (!parent()) return;
+  const double pageX = parent()->x();
+  const double left = pageX + x();
+  setVisible(left >= window.x ? pageX <= window.right() : left + cellWidth >= window.x);
+}

@@ -1,0 +1,108 @@
+#include "gpu/GpuTest.h"
+#include "gpu/figure/CPetMove3D.h"
+#include "gpu/figure/CPlayer3D.h"
+#include "gpu/movie/CSequenceMap.h"
+#include "platform/data/SimpleZip.h"
+#include "platform/data/Zlib.h"
+
+namespace {
+
+using GpuFigures = GpuTest;
+
+Bytes entry(char name, std::string_view text) {
+  const Bytes packed = Zlib::compress(asBytes(text));
+  Bytes bytes{0, 0, 0, 1, static_cast<uint8_t>(name), 0, 0, 0, static_cast<uint8_t>(packed.size())};
+  bytes.insert(bytes.end(), packed.begin(), packed.end());
+  return bytes;
+}
+
+void nextFrame() {
+  const auto waiter = make<Object>();
+  bool seen = false;
+  waiter->onFrame([&] { seen = true; });
+  while (!seen) Loop::advance(1ms);
+  waiter->dispose();
+}
+
+TEST(GpuArchive, TakesTheLaterEntryAndRefusesDamage) {
+  Bytes twice = entry('a', "old");
+  for (const uint8_t byte : entry('a', "new")) twice.push_back(byte);
+  EXPECT_EQ(toText(*SimpleZip::open(twice)->getData("a")), "new");
+  EXPECT_FALSE(SimpleZip::open(twice, 5));
+  EXPECT_EQ(SimpleZip::open({})->getData("a"), nullptr);
+  // The sign and the size of both lengths, and the stream.
+  for (const int at : {0, 3, 5, 8, 12}) {
+    Bytes damaged = entry('a', "text");
+    damaged[at] ^= 0xF0;
+    EXPECT_FALSE(SimpleZip::open(damaged)) << at;
+  }
+}
+
+TEST_F(GpuFigures, AMovieHoldsItsFirstFrameTwiceAndStaysCentred) {
+  const auto movie = scene->add<Movie3D>(sheet, 12, 200, 0, BlendMode::Normal, false, true);
+  movie->setWidth(160);
+  movie->on(Movie3D::kOver, [&] { movie->pause(); });
+  movie->play("spark/");
+  std::string seen;
+  for (int frame = 0; frame < 11; ++frame, nextFrame()) seen += movie->imageName().back();
+  EXPECT_EQ(seen, "11112233444");
+  EXPECT_EQ(movie->bounds(), Rect(120, 0, 160, 80));
+  movie->setScaleX(-1);
+  EXPECT_EQ(movie->bounds(), Rect(160, 0, 80, 80));
+
+  movie->stop();
+  movie->delayPlay(1s, "spark/");
+  run("wait 1s\nsee image:spark/0001\nwait 1s\nsee image:spark/0004");
+}
+
+TEST_F(GpuFigures, ASequencePilesUpUnwindsAndCycles) {
+  int stops = 0;
+  const auto sequence = scene->add<CSequenceMap>();
+  sequence->addCTextureAtlas(sheet, "spark/", [&] { ++stops; });
+  const auto shownAfter = [&](Duration time) {
+    Loop::advance(time);
+    std::string shown;
+    for (const auto& frame : sequence->children()) shown += frame->visible() ? 'x' : '.';
+    return shown;
+  };
+  sequence->play(3);
+  EXPECT_EQ(shownAfter(60ms), "xxx.");
+  EXPECT_EQ(stops, 0);
+  EXPECT_EQ(shownAfter(20ms), "xxx.");
+  sequence->play(0);
+  EXPECT_EQ(shownAfter(80ms), "....");
+  EXPECT_EQ(stops, 2);
+  sequence->play(CSequenceMap::kCycle);
+  EXPECT_EQ(shownAfter(120ms), ".x..");
+}
+
+TEST_F(GpuFigures, APetRunsAfterItsOwner) {
+  const auto hero = scene->addAt<CPlayer3D>({300, 200}, 1002);
+  hero->setNameLabel("First");
+  hero->setNameLabel("Little Plum");
+  const auto pet = scene->addAt<CPetMove3D>({200, 200 + 340 - 177}, 1);
+  pet->setNameLabel("Ember Fox");
+  pet->follow(hero, 200);
+  run("wait 1s\nsee-no \"First\"\nsee \"Little Plum\"\nsee image:idle/[1]\nshot gpu-idle.png");
+  EXPECT_EQ(pet->x(), 200);
+
+  hero->gotoAndPlay(CPlayer3D::frame_run);
+  hero->moveBy(250, 0);
+  for (int frame = 0; frame < 4; ++frame) nextFrame();
+  EXPECT_EQ(pet->x(), 200 + 3 * 16);
+  run("see image:run/[1]\nshot gpu-run.png\nwait 2s\nsee image:idle/");
+  EXPECT_NEAR(pet->x(), hero->x(), 116);
+}
+
+TEST_F(GpuFigures, AnUnknownFigureFallsBackAndASharedSourceOutlivesItsFigures) {
+  const auto source = scene->keep(make<LoadPlayer3D>(424242));
+  const auto first = scene->add<CPlayer3D>(source);
+  source->load();
+  run("wait 300ms\nsee image:idle/");
+  EXPECT_EQ(source->id(), LoadPlayer3D::kFallbackFigure);
+  first->discard();
+  scene->add<CPlayer3D>(source);
+  run("see image:idle/");
+}
+
+}  // namespace
