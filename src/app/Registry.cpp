@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
+#include "view/scene/city/MainCityScene.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
 
@@ -9,4 +10,6 @@ void initViewConfig() {
   SystemEventManager& opener = SystemEventManager::getInstance();
   opener.addPanel<HelpUI>(GameManager::HELP);
   opener.addPanel<SmallGameUI>(GameManager::SMALLGAME);
+  opener.addScene<MainCityScene>(GameManager::MAIN);
+  opener.addScene<MainCityScene>(GameManager::HOUSHAN);
 }

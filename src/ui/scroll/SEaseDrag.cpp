@@ -59,10 +59,10 @@ void SEaseDrag::press() {
         target_ = bound_.clamp(pointer - grip_);
         startEasing();
       },
-      [this] { release(); });
+      [this] { fling(); });
 }
 
-void SEaseDrag::release() {
+void SEaseDrag::fling() {
   target_ = bound_.clamp(target_ + speed_ * (Loop::frameRate() * kFlingSeconds));
   if (onRelease_) onRelease_();
 }

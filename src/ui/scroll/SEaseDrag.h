@@ -23,7 +23,7 @@ class SEaseDrag : public Object {
  private:
   Point position() const;
   void press();
-  void release();
+  void fling();
   void startEasing();
   void ease();
 

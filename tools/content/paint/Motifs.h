@@ -15,6 +15,8 @@ void cornerFrets(Canvas& c, const QRectF& box, double size, const QColor& color)
 void roof(Canvas& c, const QRectF& box, const QColor& color, double ridge = 0.55);
 void pine(Canvas& c, QPointF foot, double height, const QColor& needles, const QColor& bark);
 void leafyTree(Canvas& c, QPointF foot, double height, const QColor& leaves);
+void tuft(Canvas& c, QPointF at, double size, const QColor& color);
+void boulder(Canvas& c, QPointF at, double size, const QColor& color);
 // One range of peaks, which fades into mist towards `base`.
 void mountains(Canvas& c, double base, double height, const QColor& rock, const QColor& mist, double inkStrength);
 

@@ -139,9 +139,17 @@ double pavilion(Canvas& c, const QColor& tiles) {
   return 0.48;
 }
 
+double cottage(Canvas& c, const QColor& tiles) {
+  masonry(c, band(c, 0.8, 0.87, 0.95));
+  storey(c, band(c, 0.72, 0.48, 0.87), 3);
+  roof(c, band(c, 0.96, 0.16, 0.55), tiles, 0.66);
+  return 0.55;
+}
+
 void building(Canvas& c) {
-  static const QMap<QString, double (*)(Canvas&, const QColor&)> kShapes{
-      {"hall", hall}, {"pagoda", pagoda}, {"gate", gate}, {"tower", tower}, {"pavilion", pavilion}};
+  static const QMap<QString, double (*)(Canvas&, const QColor&)> kShapes{{"hall", hall},         {"pagoda", pagoda},
+                                                                         {"gate", gate},         {"tower", tower},
+                                                                         {"pavilion", pavilion}, {"cottage", cottage}};
   static const QColor kTiles[] = {0x46647a, 0x3c7a6a, 0x59606c, 0xc08a34, 0x9a4a36};
   const auto paint = kShapes.value(c.art.option("roof", "hall"));
   if (!paint) throw ContentError(c.art.where, "unknown roof `" + c.art.option("roof") + "`");

@@ -159,6 +159,28 @@ void petals(Canvas& c) {
   }
 }
 
+// One petal or leaf, which turns over as it falls.
+void petal(Canvas& c) {
+  const QColor color = c.color(QColor(0xf08fa8));
+  c.useUnitSquare();
+  c.scale(0.65 + 0.35 * std::cos(c.time * kTurn), 1);
+  c.shape(blob({{0, 46}, {0, 46}, {-48, -5}, {-16, -52}, {0, -32}, {0, -32}, {16, -52}, {48, -5}}),
+          downward({0, -45, 1, 90}, light(color, 0.55), color), withAlpha(shade(color, 0.3), 0.6), 3);
+}
+
+// A carp that leaps out of the water and back.
+void fish(Canvas& c) {
+  const QColor color = c.color(QColor(0xf07a3c));
+  c.useUnitSquare();
+  c.outline(oval({-24, 36}, 4 + 20 * c.time, 1 + 6 * c.time), withAlpha(kCream, 1 - c.time), 2);
+  c.setOpacity(std::min(1.0, 4 * std::sin(c.time * kPi)));
+  c.translate(-24 + 48 * c.time, 34 - 55 * std::sin(c.time * kPi));
+  c.rotate(-75 + 150 * c.time);
+  c.shape(polygon({{-12, 0}, {-27, -9}, {-23, 0}, {-27, 9}}), color, shade(color, 0.5), 1);
+  c.shape(oval({0, 0}, 18, 7.5), downward({0, -7, 1, 14}, color, kCream), shade(color, 0.5), 1);
+  c.fillPath(circle({11, -2}, 1.4), kInk);
+}
+
 void particle(Canvas& c) {
   twinkle(c, c.centre(), c.side() * (0.42 + 0.08 * std::cos(c.time * kTurn)), c.color(kLight));
 }
@@ -197,6 +219,8 @@ const Family kFamily(1, {{"glow", kUsual, glow},
                          {"smoke", kUsual, smoke},
                          {"swirl", kUsual, swirl},
                          {"petals", kUsual, petals},
+                         {"petal", {32, 32}, petal},
+                         {"fish", {120, 120}, fish},
                          {"particle", {24, 24}, particle},
                          {"skill", {160, 160}, {}, skill}});
 

@@ -73,21 +73,6 @@ QPainterPath bank(Canvas& c, double y, double swell) {
   return path;
 }
 
-void tuft(Canvas& c, QPointF at, double size, const QColor& color) {
-  for (int blade = -2; blade <= 2; ++blade) {
-    const QPointF tip = at + QPointF(blade * 0.4, -c.dice.between(0.6, 1.2)) * size;
-    c.fillPath(brushStroke(at, {at.x() + blade * size * 0.1, tip.y()}, tip, size * 0.14), color);
-  }
-}
-
-void boulder(Canvas& c, QPointF at, double size, const QColor& color) {
-  QList<QPointF> corners{at + QPointF(size, 0), at + QPointF(size, 0), at - QPointF(size, 0), at - QPointF(size, 0)};
-  for (int i = 1; i < 5; ++i) corners << at + polar(kPi + i * kPi / 5, size * c.dice.between(0.65, 1.05));
-  c.glow(at, size * 1.6, size * 0.35, withAlpha(kInk, 0.3));
-  c.shape(blob(corners), downward({at - QPointF(0, size), at}, light(color, 0.4), shade(color, 0.15)),
-          withAlpha(kInk, 0.55), 1.2);
-}
-
 // Grass from `top` down, with trees along its far edge.
 void meadow(Canvas& c, const Mood& mood, double top) {
   const double depth = c.h - top;

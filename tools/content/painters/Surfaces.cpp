@@ -155,6 +155,13 @@ void rule(Canvas& c) {
   fadeEnds(c);
 }
 
+// Darkest along one edge, fading towards `dir`.
+void edgeShade(Canvas& c) {
+  const bool fadesUpward = c.art.option("dir") == "up";
+  c.fillRect(c.box(),
+             downward(c.box(), withAlpha(kInk, fadesUpward ? 0 : 0.85), withAlpha(kInk, fadesUpward ? 0.85 : 0)));
+}
+
 const Family kFamily(
     1, {{"panel", {400, 300}, panel},
         {"paper", {200, 120}, paper},
@@ -170,6 +177,7 @@ const Family kFamily(
         {"strip", {300, 36}, strip},
         {"line", {300, 4}, rule},
         {"shadow", {110, 30}, [](Canvas& c) { c.glow(c.centre(), c.w / 2, c.h / 2, withAlpha(kInk, 0.6)); }},
+        {"shade", {256, 105}, edgeShade},
         {"fill", {16, 16}, [](Canvas& c) { c.fillRect(c.box(), c.color(kInk)); }},
         {"blank", {2, 2}, [](Canvas&) {}}});
 

@@ -1,0 +1,280 @@
+#include "view/GameScene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/ConfigManager.h"
+#include "core/GameManager.h"
+#include "core/Lan.h"
+#include "core/scene/IUI.h"
+#include "core/storage/UserFile.h"
+#include "model/Heartbeat.h"
+#include "model/UserDataManager.h"
+#include "model/tb/TbResourceManager.h"
+#include "server/NetSocket.h"
+#include "server/PHPServer.h"
+#include "ui/alert/PAlertPanel.h"
+#include "ui/alert/RAlert.h"
+#include "ui/message/SFloatTextEff.h"
+#include "view/LoadingManager.h"
+#include "view/game/FramePorts.h"
+#include "view/game/SceneLayer.h"
+#include "view/game/UILayer.h"
+#include "view/game/festival/FlowerFly.h"
+#include "view/game/overlays/NoticeTop.h"
+#include "view/game/overlays/UpdateText.h"
+#include "view/game/overlays/YuyanTips.h"
+#include "view/guide/GuideManager.h"
+#include "view/scene/city/MainCityScene.h"
+
+namespace {
+
+constexpr uint32_t kTextLoadingScene = 1158;
+constexpr uint32_t kTextGoldCharged = 1159;
+constexpr int kPublisherEdition = 4;
+constexpr int kKoreanEdition = 6;
+constexpr int kVersionNotesLevel = 10;
+constexpr auto kVersionNotesDelay = 1s;
+constexpr auto kPublisherRefresherDelay = 15s;
+constexpr auto kTableClosePeriod = 60s;
+
+// What keeps the player company over a scene. Scenes that are not listed have none of it.
+struct Company {
+  std::string_view sceneKey;
+  bool storyBox = false;
+  bool storyButton = false;
+  bool chatPreview = false;
+};
+
+constexpr Company kCompany[] = {
+    {GameManager::MAIN, true, true, true},
+    {GameManager::HOUSHAN, true, true, true},
+    {GameManager::MAINLINE, true, false, true},
+    {GameManager::YUNBIAO, true, false, true},
+    {GameManager::SCENE_TEAMINSTANCE, true, false, true},
+    {GameManager::SCENE_RECUEGIRLS, true, false, true},
+    {GameManager::ALLIANCE_BATTLE, false, false, true},
+    {GameManager::PAGODA, false, false, true},
+};
+
+void showCompanyOf(const std::string& sceneKey) {
+  const auto found = std::ranges::find(kCompany, sceneKey, &Company::sceneKey);
+  const Company company = found == std::end(kCompany) ? Company() : *found;
+  FramePorts::showStoryBox(company.storyBox);
+  FramePorts::showChatPreview(company.chatPreview);
+  FramePorts::placeChatPreview(sceneKey);
+  FramePorts::showStoryButton(company.storyButton);
+}
+
+void hideBars() {
+  FramePorts::showBottomBar(false);
+  FramePorts::showTopBar(false, false);
+}
+
+bool isMarketOneOf(std::initializer_list<int> markets) {
+  return std::ranges::find(markets, ConfigManager::PalMo_Market) != markets.end();
+}
+
+void onCharge(const Value& message) {
+  const Value& charge = message["content"];
+  UserDataManager& player = UserDataManager::getInstance();
+  RAlert::floatMsg(Lan::t(kTextGoldCharged, charge["gold_charge"]));
+  player.updateSingle(UserDataManager::TYPE_GOLD, charge["gold_balance"].toInt());
+  player.vipLevel = charge["vip_level"].toInt();
+}
+
+void onShareRequest(const Value& message) {
+  FramePorts::showWeiboShare(message["id"].toInt(), message["pre_text"].toString(),
+                             concat(message["content"], " ", ConfigManager::WeiboURL));
+}
+
+}  // namespace
+
+GameScene::GameScene() {
+  createLayers();
+  listenToServers();
+  listen(LoadingManager::getInstance(), LoadingManager::LOADING_COMPLETE, [this] {
+    if (auto* scene = dynamic_cast<BasicScene*>(scene_)) scene->showComplete();
+  });
+
+  Lan::reLoad();
+  GuideManager::getInstance().start();
+  FramePorts::createStoryBox(*GameManager::chatLayer);
+  FramePorts::createWeiboClient();
+  FramePorts::createChatPreview(*GameManager::GameLayer);
+  FramePorts::createBars(*GameManager::GameLayer);
+  showScene(&MainCityScene::getInstance(), GameManager::MAIN);
+  FramePorts::createAnnouncements();
+  freshAwardList();
+
+  if (ConfigManager::APP_type == kPublisherEdition && !isMarketOneOf({0, 2033, 5})) {
+    after(kPublisherRefresherDelay, [] { FramePorts::startPublisherRefresher(); });
+  }
+  every(kTableClosePeriod, TbResourceManager::timeDelTb);
+}
+
+Ref<GameScene> GameScene::current() { return GameManager::game.as<GameScene>(); }
+
+void GameScene::createLayers() {
+  sceneLayer_ = add<SceneLayer>();
+  GameManager::GameLayer = add<RSprite>(true);
+  GameManager::chatLayer = add<RSprite>(true);
+  GameManager::GameUILayer = add<UILayer>();
+}
+
+void GameScene::listenToServers() {
+  listen(PHPServer::getInstance(), PHPServer::NET_SERVER_CALLBACK, [this](NetPHPEvent& reply) {
+    if (panel_) panel_->callBack(reply.command, reply.content);
+    if (scene_) scene_->callBack(reply.command, reply.content);
+  });
+
+  NetSocket::onCommand(*this, "single_award_refresh", [this](const Value&) { freshAwardList(); });
+  NetSocket::onCommand(*this, "single_send_weibo", onShareRequest);
+  NetSocket::onCommand(*this, "single_charge", onCharge);
+  NetSocket::onCommand(*this, "single_huashan_rank",
+                       [](const Value& message) { FramePorts::setLadderChampions(message["content"]); });
+  NetSocket::onCommand(*this, "notice_top",
+                       [](const Value& message) { NoticeTop::getInstance().show(message["content"].toString()); });
+  NetSocket::onCommand(*this, "flower_msg", [](const Value&) { FlowerFly::getInstance().show(); });
+  NetSocket::onCommand(*this, "log_out", [this](const Value& message) {
+    NetSocket::getNetSocket().connectClose();
+    RAlert::forceShow(message["content"].toString(), [this] { fun_log_out(); });
+  });
+}
+
+void GameScene::showScene(IScene* scene, const std::string& key, const Value& data) {
+  InfoBubbleTip::sceneType = key;
+  const auto* basic = dynamic_cast<const BasicScene*>(scene);
+  if (scene == scene_ && !(basic && basic->reopens())) return;
+
+  showCompanyOf(key);
+  LoadingManager& cover = LoadingManager::getInstance();
+  if (scene) {
+    cover.close(false);
+    cover.show();
+    cover.setTF(Lan::t(kTextLoadingScene));
+  }
+  closeScene();
+  scene_ = scene;
+  sceneKey_ = key;
+  if (scene) {
+    clearUI();
+    scene->show(*sceneLayer_, data);
+    if (FramePorts::hasBattleAward() && !(basic && basic->defersBattleAward())) {
+      cover.play([] { FramePorts::showBattleAward(); });
+    }
+    chooseBars();
+  }
+  GuideManager::getInstance().check();
+}
+
+void GameScene::closeScene() {
+  if (IScene* const scene = std::exchange(scene_, nullptr)) scene->close();
+}
+
+void GameScene::chooseBars() {
+  hideBars();
+  if (!scene_) return;
+  for (const int bar : scene_->uiTypeList()) {
+    if (bar == GameManager::BOTTOM_TOOLS_BUTTON) {
+      FramePorts::showBottomBar(true);
+      updateToolsBottomButtonPanel();
+    } else if (bar == GameManager::TOP_USER_TITLES || bar == GameManager::TOP_USER_TITLES_UNSHOW_RT) {
+      FramePorts::showTopBar(true, bar == GameManager::TOP_USER_TITLES);
+    }
+  }
+}
+
+void GameScene::showUI(IUI* panel, const std::string& key, const Value& data) {
+  const bool isOpenAlready = panel == panel_;
+  if (!isOpenAlready) clearUI();
+  InfoBubbleTip::uiType = key;
+  if (isOpenAlready) return;
+
+  panel_ = panel;
+  if (panel) {
+    FramePorts::holdAnnouncements();
+    panel->show(*GameManager::GameUILayer, data);
+    FramePorts::showBattleAward();
+  }
+  GuideManager::getInstance().check();
+  if (FramePorts::achievementsPopUpAtOnce()) FramePorts::showNextAchievement(nullptr);
+}
+
+void GameScene::clearUI() {
+  if (IUI* const panel = std::exchange(panel_, nullptr)) panel->close();
+  SFloatTextEff::getInstance().clearFloat();
+  InfoBubbleTip::uiType.clear();
+}
+
+void GameScene::closeAll() {
+  closeScene();
+  FramePorts::showStoryBox(false);
+  FramePorts::showChatPreview(false);
+  hideBars();
+  clearUI();
+}
+
+void GameScene::closeAlert() {
+  for (const auto& child : std::vector(GameManager::gameBox->children())) {
+    if (const auto dialog = child.as<PAlertPanel>()) dialog->forceClose();
+  }
+}
+
+void GameScene::stopGame() {
+  FramePorts::clearLoginLeftovers();
+  InfoBubbleTip::uiType.clear();
+  InfoBubbleTip::sceneType.clear();
+  InfoBubbleTip::panelType.clear();
+  FramePorts::resetPagodaMode();
+  if (GameManager::heartbeat) GameManager::heartbeat->stop();
+  YuyanTips::getInstance().stopTime();
+  FramePorts::stopAutomaticEscort();
+  GuideManager::getInstance().clearAll();
+  if (const auto frame = current()) {
+    frame->closeAll();
+    frame->closeAlert();
+  }
+}
+
+void GameScene::fun_log_out() {
+  stopGame();
+  FramePorts::stopPaymentPollers();
+  if (ConfigManager::APP_type == kKoreanEdition) {
+    logOutOfKoreanEdition();
+  } else if (ConfigManager::APP_type != kPublisherEdition) {
+    FramePorts::openInGameLogin(false, false);
+  } else if (isMarketOneOf({0, 2})) {
+    FramePorts::openPublisherLogin();
+  }
+}
+
+void GameScene::logOutOfKoreanEdition() {
+  ServerItemData account = UserFile::getUserData();
+  account.user.clear();
+  account.pass.clear();
+  UserFile::saveUserData(account);
+
+  RAlert::showInfo("로그아웃  중.....");
+  FramePorts::logOutOfKoreanPublisher([this] {
+    closeAlert();
+    FramePorts::openStartUpLogin();
+  });
+}
+
+void GameScene::userSelectAccount() { FramePorts::openInGameLogin(true, true); }
+
+void GameScene::userSelectServerList() { FramePorts::openInGameLogin(false, true); }
+
+void GameScene::showChat(bool open) {
+  open ? FramePorts::openChatWindow(*GameManager::chatLayer) : FramePorts::closeChatWindow();
+}
+
+void GameScene::updateToolsBottomButtonPanel() { FramePorts::layOutBottomBar(); }
+
+void GameScene::freshAwardList() { FramePorts::fetchGiftList(); }
+
+void GameScene::showActivity() {
+  if (UserDataManager::getInstance().level < kVersionNotesLevel) return;
+  after(kVersionNotesDelay, [] { UpdateText::delayShow(true); });
+}

@@ -1,0 +1,74 @@
+// What the scene frame and the home city ask of the features. Each feature wires its own in app/wiring/.
+#pragma once
+
+#include <string>
+
+#include "platform/base/Job.h"
+#include "platform/base/Port.h"
+#include "platform/data/Value.h"
+
+class Sprite;
+
+namespace FramePorts {
+
+// The top bar, the bottom tool bar and the gift list.
+inline Port<void(Sprite& gameLayer)> createBars;
+inline Port<void(bool shown, bool withRightButtons)> showTopBar;
+inline Port<void(bool shown)> showBottomBar;
+inline Port<void()> layOutBottomBar;
+inline Port<void()> fetchGiftList;
+
+// The login screens.
+inline Port<void()> clearLoginLeftovers;
+inline Port<void(bool accountPage, bool cancellable)> openInGameLogin;
+inline Port<void()> openStartUpLogin;
+inline Port<void()> openPublisherLogin;  // On "panel_login", without automatic login.
+
+// The channel: sharing, top-up and log-out.
+inline Port<void()> createWeiboClient;
+inline Port<void(int rewardId, const std::string& title, const std::string& text)> showWeiboShare;
+inline Port<void(const Value& jump)> openTopUp;
+inline Port<void()> startPublisherRefresher;
+inline Port<void()> stopPaymentPollers;
+inline Port<void(Action done)> logOutOfKoreanPublisher;
+
+// The chat.
+inline Port<void(Sprite& gameLayer)> createChatPreview;
+inline Port<void(bool shown)> showChatPreview;
+inline Port<void(const std::string& sceneKey)> placeChatPreview;
+inline Port<void(Sprite& chatLayer)> openChatWindow;  // Reloads the blacklist first.
+inline Port<void()> closeChatWindow;
+inline Port<void()> createAnnouncements;
+inline Port<void()> holdAnnouncements;
+inline Port<Value()> ladderChampions;  // A list of {uid, group}.
+inline Port<void(const Value& champions)> setLadderChampions;
+
+// The story line.
+using StoryAwardHandler = std::function<void(const Value& award, bool paused)>;
+inline Port<void(Sprite& chatLayer)> createStoryBox;
+inline Port<void(bool shown)> showStoryBox;
+inline Port<void(bool shown)> showStoryButton;
+inline Port<void(int storyId)> playStoryStep;
+inline Port<void(int storyId, int chapterId, StoryAwardHandler onAward)> playStory;  // In scene type "main".
+inline Port<void(const std::string& html)> setTaskLine;
+
+// Rewards. An award is an object of `user` and `drop`.
+inline Port<bool()> hasBattleAward;
+inline Port<void()> showBattleAward;  // Opens the pop-up with the pending reward, if there is one, and forgets it.
+inline Port<void(const Value& award)> floatAward;
+inline Port<void(const Value& award, Action onClosed)> showAwardPopUp;
+
+// The queue of achievement notices.
+inline Port<bool()> achievementsPopUpAtOnce;
+inline Port<void(bool atOnce)> setAchievementsPopUpAtOnce;
+inline Port<bool(Action onClosed)> showNextAchievement;  // False when none is waiting.
+
+// Windows without a registry key, and the state that a log-out resets.
+inline Port<void(int kind)> offerLowResourceGift;
+inline Port<void(Sprite& panelLayer)> openSkillChooser;
+inline Port<void()> openRescueInvitation;
+inline Port<void(const Value& jump)> openEvents;
+inline Port<void()> resetPagodaMode;
+inline Port<void()> stopAutomaticEscort;
+
+}  // namespace FramePorts

@@ -1,0 +1,11 @@
+// Winter's snow, which needs no atlas.
+#pragma once
+
+#include "view/game/festival/SeasonEffectBase.h"
+
+class SnowEffect : public SeasonEffectBase {
+ public:
+  explicit SnowEffect(int width);
+
+  void update() override;
+};

@@ -1,0 +1,59 @@
+#include "view/game/overlays/UpdateText.h"
+
+#include <algorithm>
+
+#include "core/ConfigManager.h"
+#include "core/storage/UserFile.h"
+#include "model/rtools/Markup.h"
+#include "platform/base/Loop.h"
+#include "platform/data/Strings.h"
+#include "platform/display/Stage.h"
+#include "server/PHPPlatformServer.h"
+#include "ui/alert/PAlertPanel.h"
+#include "ui/loaders/PSwfToBitmapData.h"
+
+namespace {
+
+constexpr char kMarkerFile[] = "update_version.data";
+constexpr auto kDelay = 0.5s;
+constexpr Size kDialog{900, 600};
+constexpr Rect kWindow{30, 70, 850, 500};
+constexpr LabelStyle kStyle{.color = 0x530E06, .width = 825, .wrap = true, .leading = 5};
+
+void openDialog(const std::string& notes) {
+  PSwfToBitmapData::load(Loop::forever(), "assets/images/img/title_update.png", [notes](Ref<BitmapData> title) {
+    const auto dialog =
+        PAlertPanel::showSimplePanel("banbengengxin", make<UpdateText>(notes), kDialog.width, kDialog.height);
+    dialog->setTitle(make<Bitmap>(title));
+    dialog->autoShow();
+  });
+}
+
+}  // namespace
+
+UpdateText::UpdateText(const std::string& notes) : RSprite(true) {
+  const auto window = addAt<RSprite>(kWindow.topLeft(), true);
+  const Rect view{0, 0, kWindow.width, kWindow.height};
+  window->graphics().fillRect(view, 0x000000, 0);
+  window->setClipRect(view);
+  const auto page = window->add<RSprite>();
+  page->addLabel({0, 0}, RTools::changeToHtmlTxt(replaceAll(notes, "\r", "")), kStyle);
+
+  const double excess = std::max(0.0, page->height() - view.height);
+  listen(window, Mouse::kDown, [page, excess] { page->startDrag(Rect(0, -excess, 0, excess)); });
+  listen(Stage::get(), Stage::kPointerReleased, [page] { page->stopDrag(); });
+}
+
+void UpdateText::show() {
+  PHPPlatformServer(openDialog, nullptr, false).sendData("http://" + ConfigManager::serverURL + "/v.txt");
+}
+
+void UpdateText::delayShow(bool oncePerVersion) {
+  if (!oncePerVersion || canShow()) Loop::forever().after(kDelay, show);
+}
+
+bool UpdateText::canShow() {
+  if (UserFile::getFile(kMarkerFile)["value"].toString() == ConfigManager::version) return false;
+  UserFile::saveFile(Value::object({{"value", ConfigManager::version}}), kMarkerFile);
+  return true;
+}

@@ -1,0 +1,95 @@
+#include "view/scene/city/CityEntrances.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/scene/SystemEventManager.h"
+#include "model/UserDataManager.h"
+#include "view/game/FramePorts.h"
+#include "view/guide/GuideManager.h"
+#include "view/scene/city/MainCityBuildType.h"
+#include "view/scene/houshan/QsgEntrancePanel.h"
+
+namespace CityEntrances {
+namespace {
+
+using namespace MainCityBuildType;
+using enum GuideDirection;
+
+constexpr int kRescueInvitationPoint = 109102;
+constexpr int kPointsPerGuide = 100;
+
+struct Entrance {
+  int type;
+  const char* key;  // Empty where the feature has no registry key.
+  std::vector<int> guidePoints = {};
+  Point arrow = {};
+  GuideDirection direction = None;
+};
+
+const Entrance kEntrances[] = {
+    {MRT, GameManager::CELEBRITY_HOUSE, {101801, 102001, 102801}, {1562, 617}, Down},
+    {TM, GameManager::ALLIANCEUI},
+    {DD, GameManager::DADIAN, {102501}, {1460, 432}, Up},
+    {DZJ, GameManager::FORGE, {101001, 101201, 102701}, {835, 613}, Left},
+    {CJG, "", {100801, 103301}, {955, 482}, Left},
+    {KZ, GameManager::HOTEL, {101401}, {420, 537}, Left},
+    {QYH, GameManager::RECRUIT, {102301, 104005, 202301, 204004}, {1030, 715}, Down},
+    {WSG, GameManager::ANIMALVALLEY, {207101}, {1898, 717}, Down},
+    {HSZD, GameManager::HUASHANTOP, {303101}, {1655, 290}, Up},
+    {HHPS, GameManager::VOYAGE, {203301}, {332, 718}, Down},
+    {WLYX, GameManager::WUYINYOUXUE, {203201, 106101}, {720, 395}, Left},
+    {TTT, GameManager::PAGODA, {208001}, {2670, 525}, Right},
+    {YWY, GameManager::HOSPITAL, {209001}, {2160, 595}, Right},
+    {QSG, "", {108101, 309001}, {2022, 373}, Left},
+    {CHENGJIUG, GameManager::ACHIEVEMENT_MAIN},
+    {MRXZ, GameManager::SCENE_RECUEGIRLS, {109101}, {2563, 305}, Up},
+    {MRRW, GameManager::UI_DAILY_TASK, {103401}, {575, 660}, Left},
+    {QXS, GameManager::SCENE_EXCHANGE_DIZI, {209101}, {2405, 708}, Right},
+};
+
+const Entrance* find(int type) {
+  const auto found = std::ranges::find(kEntrances, type, &Entrance::type);
+  return found == std::end(kEntrances) ? nullptr : found;
+}
+
+}  // namespace
+
+void enter(int buildType) {
+  const Entrance* const entrance = find(buildType);
+  if (!entrance) return;
+  GuideManager& guide = GuideManager::getInstance();
+  if (!entrance->guidePoints.empty()) guide.done(entrance->guidePoints);
+
+  if (buildType == CJG) {
+    FramePorts::openSkillChooser(*GameManager::GameUILayer);
+  } else if (buildType == QSG) {
+    GameManager::gameBox->add<QsgEntrancePanel>();
+  } else if (buildType == MRXZ && guide.curPointID() == kRescueInvitationPoint) {
+    FramePorts::openRescueInvitation();
+  } else {
+    const bool toOwnAlliance = buildType == TM && UserDataManager::getInstance().alliance > 0;
+    SystemEventManager::getInstance().show(toOwnAlliance ? GameManager::ALLIANCE_INFO_UI : entrance->key);
+  }
+}
+
+std::vector<int> guidePointsOf(int buildType) {
+  const Entrance* const entrance = find(buildType);
+  return entrance ? entrance->guidePoints : std::vector<int>();
+}
+
+std::vector<InfoGuideSingleData> guideTargets(DisplayObject& object, const std::vector<int>& points, Point arrow,
+                                              GuideDirection direction) {
+  std::vector<InfoGuideSingleData> targets;
+  for (const int point : points) targets.push_back({&object, point / kPointsPerGuide, point, arrow, direction});
+  return targets;
+}
+
+void registerGuideTargets(DisplayObject& buildings) {
+  for (const Entrance& entrance : kEntrances) {
+    GuideManager::getInstance().registerTargets(
+        buildings, guideTargets(buildings, entrance.guidePoints, entrance.arrow, entrance.direction));
+  }
+}
+
+}  // namespace CityEntrances

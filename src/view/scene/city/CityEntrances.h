@@ -1,0 +1,20 @@
+// What lies behind the door of each building, and which points of the tutorial lead there.
+#pragma once
+
+#include <vector>
+
+#include "view/guide/InfoGuideSingleData.h"
+
+namespace CityEntrances {
+
+// Marks the building's guide points done and opens its feature. Other ids do nothing.
+void enter(int buildType);
+
+std::vector<int> guidePointsOf(int buildType);
+// One record for each of the points, all with the same arrow.
+std::vector<InfoGuideSingleData> guideTargets(DisplayObject& object, const std::vector<int>& points, Point arrow,
+                                              GuideDirection direction);
+// Offers the tutorial all the doors of the home city, for as long as `buildings` lasts.
+void registerGuideTargets(DisplayObject& buildings);
+
+}  // namespace CityEntrances

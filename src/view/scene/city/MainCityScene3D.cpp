@@ -1,0 +1,62 @@
+#include "view/scene/city/MainCityScene3D.h"
+
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "gpu/GpuStageStart.h"
+#include "gpu/texture/CTextureAtlas.h"
+#include "gpu/texture/TextureCacheManager.h"
+#include "ui/scroll/SEaseDrag.h"
+#include "view/game/festival/SeasonEffectManager.h"
+#include "view/scene/city/CityEntrances.h"
+#include "view/scene/city/InfoMainCityPanel.h"
+#include "view/scene/city/MainCityScene.h"
+#include "view/scene/city/layers/MainCityGround.h"
+#include "view/scene/city/layers/MainCitySky.h"
+
+namespace {
+
+constexpr Point kFirstView{-125, -165};
+constexpr Size kBadgeSheet{512, 256};
+
+}  // namespace
+
+void MainCityScene3D::SSStart() {
+  sheet_ = CTextureAtlas::open(*this, "assets/images/ui/mainCity/main", [this] { build(); });
+}
+
+void MainCityScene3D::build() {
+  TextureCacheManager::getInstance().creation(kBadgeSheet.width, kBadgeSheet.height);
+  const auto ground = add<MainCityGround>(*this);
+  const auto sky = add<MainCitySky>(sheet_->texture("fog"));
+
+  const double spareX = MainCityGround::kSize.width - GameManager::stageWidth;
+  const double spareY = MainCityGround::kSize.height - GameManager::stageHeight;
+  drag_ = keep(make<SEaseDrag>(ground, Rect(-spareX, -spareY, spareX, spareY),
+                               [ground, sky] { sky->reset(ground->position()); }));
+  SeasonEffectManager::getInstance().setUp(*GpuStageStart::getMe(), GameManager::stageWidth);
+
+  if (const int focus = MainCityScene::getInstance().clickBuildType) {
+    showBuild(focus);
+  } else {
+    drag_->locationTo(kFirstView.x, kFirstView.y, true);
+  }
+}
+
+void MainCityScene3D::go(int type) {
+  MainCityScene::getInstance().clickBuildType = type;
+  CityEntrances::enter(type);
+}
+
+void MainCityScene3D::showBuild(int type) {
+  MainCityScene::getInstance().clickBuildType = type;
+  const InfoMainCityBuild* const record = InfoMainCityPanel::get().getInfo(type);
+  if (!record) return;
+  drag_->locationTo(std::trunc(GameManager::stageWidth / 2.0 - record->centerPoint.x),
+                    std::trunc(GameManager::stageHeight / 2.0 - record->centerPoint.y), true);
+}
+
+void MainCityScene3D::dispose() {
+  CSprite3D::dispose();
+  SeasonEffectManager::getInstance().dispose();
+}

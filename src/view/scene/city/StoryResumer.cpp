@@ -1,0 +1,42 @@
+#include "view/scene/city/StoryResumer.h"
+
+#include "core/Lan.h"
+#include "model/UserDataManager.h"
+#include "view/game/FramePorts.h"
+
+namespace StoryResumer {
+namespace {
+
+constexpr int kChapterAfterTheEnd = 46;
+constexpr int kAwardPopUpLevel = 20;
+constexpr uint32_t kTextStoryOver = 18007;
+
+void playCurrentStep() {
+  const UserDataManager& player = UserDataManager::getInstance();
+  FramePorts::playStory(player.storyID, player.chapterID, storyAwardFun);
+}
+
+}  // namespace
+
+void resume(int storyId) {
+  const UserDataManager& player = UserDataManager::getInstance();
+  if (storyId > 0) {
+    FramePorts::playStoryStep(storyId);
+  } else if (player.storyID > 0 && player.chapterID > 0 && player.chapterID != kChapterAfterTheEnd) {
+    playCurrentStep();
+  } else {
+    FramePorts::setTaskLine("<font color='#ffff04'>" + Lan::t(kTextStoryOver) + "</font>");
+  }
+}
+
+void storyAwardFun(const Value& award, bool paused) {
+  if (award.empty()) return;
+  const Action playOn = [paused] {
+    if (!paused) playCurrentStep();
+  };
+  if (UserDataManager::getInstance().level >= kAwardPopUpLevel) return FramePorts::showAwardPopUp(award, playOn);
+  FramePorts::floatAward(award);
+  playOn();
+}
+
+}  // namespace StoryResumer

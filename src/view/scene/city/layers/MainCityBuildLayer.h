@@ -1,0 +1,29 @@
+// All that stands on the city's ground: skins, fish, name labels, banners, townsfolk and badges. It takes no touches.
+#pragma once
+
+#include "gpu/base/CSprite3D.h"
+
+class MainCityBuild;
+class MainCityScene3D;
+
+class MainCityBuildLayer : public CSprite3D {
+ public:
+  explicit MainCityBuildLayer(MainCityScene3D& city);
+
+  MainCityScene3D& city() const { return city_; }
+
+  // Moves the one opening effect, and the camera, to this building.
+  void openBuildTexiao(const MainCityBuild& build);
+  // Ends the effect if it plays on this building.
+  void clearBulidTexiao(const MainCityBuild& build);
+
+  // Held from a press on a building until a moment after its release. It goes with the city, so none can keep it.
+  bool pressLocked = false;
+
+ private:
+  void addFish();
+
+  MainCityScene3D& city_;
+  Ref<Sprite> effect_;
+  int effectBuilding_ = 0;
+};

@@ -1,0 +1,26 @@
+// The city's picture with all that stands on it. It reports touches to the event hub.
+#pragma once
+
+#include "gpu/base/CSprite3D.h"
+
+class MainCityScene3D;
+class MouseEvent;
+
+class MainCityGround : public CSprite3D {
+ public:
+  static constexpr Size kSize{3080, 1018};
+
+  explicit MainCityGround(MainCityScene3D& city);
+
+  double width() const override { return kSize.width; }
+  double height() const override { return kSize.height; }
+
+ private:
+  void onPress(const MouseEvent& touch);
+  void onMove(const MouseEvent& touch);
+  void onRelease();
+
+  MainCityScene3D& city_;
+  bool moving_ = false;
+  UniqueHandle moveEnd_;
+};
