@@ -1,20 +1,37 @@
 #include "ui/tips/TipsContainerScalabel.h"
 
+#include "ui/scroll/PScrollContainer.h"
+#include "ui/scroll/PScrollSystemBar.h"
 #include "ui/tips/TipsElementsTools.h"
 
+using TipsElementsTools::ELEMENTS_WIDTH;
+
 TipsContainerScalabel::TipsContainerScalabel()
-    : TipsElementsContainer(true), shown_(TipsElementsTools::ELEMENTS_WIDTH, 0) {}
+    : TipsElementsContainer(true),
+      content_(make<PScrollContainer>(ELEMENTS_WIDTH, 0)),
+      scroll_(add<PScrollSystemBar>(0, 0, ELEMENTS_WIDTH, 0, content_, this)) {
+  scroll_->showScrollBar(0);
+}
 
 void TipsContainerScalabel::reInitRender() {
-  setMaxHeight(elements().empty() ? 0 : elements().back()->y() + elements().back()->height());
+  content_->creatWidthHeight();
+  setMaxHeight(content_->height());
 }
 
+void TipsContainerScalabel::setMaxHeight(double height) { setMaxWidthHeight(scroll_->maxWidth(), height); }
+
 void TipsContainerScalabel::setMaxWidthHeight(double width, double height) {
-  shown_ = {width, height};
-  setClipRect(Rect(0, 0, width, height));
+  scroll_->setMaxWidthHeight(width, height);
+  setClipRect(Rect(0, 0, width, height));  // What is scrolled away must not count for the panel's size.
 }
+
+double TipsContainerScalabel::getCurrentHeight() const { return scroll_->maxHeight(); }
 
 void TipsContainerScalabel::resortObjectY(bool autoY) {
   TipsElementsContainer::resortObjectY(autoY);
   reInitRender();
 }
+
+void TipsContainerScalabel::attach(const Ref<TipsElements>& element) { content_->addItem(element); }
+
+void TipsContainerScalabel::detach(TipsElements& element) { content_->remove(element); }

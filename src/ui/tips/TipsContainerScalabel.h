@@ -3,17 +3,24 @@
 
 #include "ui/tips/TipsElementsContainer.h"
 
+class PScrollContainer;
+class PScrollSystemBar;
+
 class TipsContainerScalabel : public TipsElementsContainer {
  public:
   TipsContainerScalabel();
 
   // Shows all of the content.
   void reInitRender();
-  void setMaxHeight(double height) { setMaxWidthHeight(shown_.width, height); }
+  void setMaxHeight(double height);
   void setMaxWidthHeight(double width, double height);
-  double getCurrentHeight() const { return shown_.height; }
+  double getCurrentHeight() const;
   void resortObjectY(bool autoY = false) override;
 
  private:
-  Size shown_;
+  void attach(const Ref<TipsElements>& element) override;
+  void detach(TipsElements& element) override;
+
+  Ref<PScrollContainer> content_;
+  Ref<PScrollSystemBar> scroll_;
 };

@@ -1,0 +1,5 @@
+#include "support/ToolkitTest.h"
+
+ToolkitTest::ToolkitTest() { run("start until=toolkit"); }
+
+void ToolkitTest::logIn() {}

@@ -1,0 +1,157 @@
+#include "model/UserDataManager.h"
+#include "platform/display/Shape.h"
+#include "support/ToolkitTest.h"
+#include "ui/alert/HelpAlert.h"
+#include "ui/alert/RAlert.h"
+#include "ui/amounts/RUserAssetsTF.h"
+#include "ui/message/RCircleLoading.h"
+#include "ui/message/SFloatTextEff.h"
+#include "ui/talk/CTalks.h"
+#include "ui/tips/CommonTipsData.h"
+#include "ui/tips/RTips.h"
+
+namespace {
+
+using DialogsTest = ToolkitTest;
+
+TEST_F(DialogsTest, QueuedAlertsTakeTurnsWhileForcedOnesOpenAtOnce) {
+  RAlert::confirm("First question", note("ok"), note("cancel"));
+  RAlert::show("Second question", note("second"));
+  run("wait 200ms\ntap 390,420\nwait 500ms\nsee-no \"Second\"\nshot confirm.png");
+  EXPECT_EQ(took(), "");
+
+  RAlert::forceShow("Forced", note("forced"));
+  make<HelpAlert>("assets/images/img/title_tishi.png", 600, 400, 0, 80, note("help"));
+  run("wait 1s\nshot help.png\ntap image:btn_alert_close\nwait 1s\ntap image:btn_ok\nwait 1s\ntap image:btn_cancel\n"
+      "wait 300ms\nsee-no \"Second\"\nwait 1s\nsee-no \"First\"\ntap image:btn_ok\nwait 1s");
+  EXPECT_EQ(took(), "help forced cancel second");
+  EXPECT_EQ(screen().numChildren(), 0);
+}
+
+TEST_F(DialogsTest, DisposalAndClearingKeepTheQueueMoving) {
+  const auto shown = RAlert::show("One");
+  const auto second = RAlert::show("Two");
+  second->showCompleteFun = note("opened");
+  const auto third = RAlert::show("Three");
+  RAlert::show("Four")->closeCompleteFun = note("closed");
+  shown->dispose();
+  run("wait 1s\nsee \"Two\"");
+  PAlertObject::manager().clearAlert(third);
+  run("wait 2s");
+  EXPECT_EQ(took(), "opened");
+
+  PAlertObject::manager().clearAll();
+  RAlert::show("Five");
+  run("wait 1s\nsee \"Five\"\nsee-no \"Two\"\nsee-no \"Four\"");
+  EXPECT_EQ(took(), "closed");
+}
+
+TEST_F(DialogsTest, ADialogStaysOnTopOfAllButTipsAndPutsBackWhatItLifted) {
+  const auto bar = screen().addAt<Sprite>({50, 20});
+  const auto lifted = bar->addAt<PSwfLoaderButton>({10, 10}, CommonButtons::add(), note("lifted"));
+  bar->add<Sprite>();
+  const auto dialog = RAlert::showInfo("Please wait");
+  dialog->addObjectList({lifted});
+  screen().add<Shape>(Rect(0, 0, 10, 10));
+  run("wait 1s\ntap 80,50");
+  EXPECT_EQ(took(), "lifted");
+  EXPECT_EQ(screen().children().back(), dialog);
+
+  RTips::getInstance().show(make<CommonTipsData>("A hint"));
+  run("wait 300ms");
+  EXPECT_EQ(screen().children().back(), &RTips::getInstance());
+  run("tap 900,700\nsee-no \"A hint\"");
+
+  dialog->close();
+  run("wait 1s");
+  EXPECT_EQ(bar->childIndex(lifted), 0);
+  EXPECT_EQ(lifted->position(), Point(10, 10));
+}
+
+TEST_F(DialogsTest, OnlyATickedAnswerIsRemembered) {
+  const ConfirmOptions options{.onOk = note("ok"), .cancel = true, .onCancel = note("cancel"), .key = "sell"};
+  RAlert::show("Sell the Wintermoon Sabre? It has been refined, and that cannot be undone.", options);
+  run("wait 1s\ntap image:btn_ok\nwait 1s");
+  ASSERT_TRUE(RAlert::show("Sell the Wintermoon Sabre? It has been refined, and that cannot be undone.", options));
+  run("wait 1s\ntap text:1048\nshot remember.png\ntap image:btn_cancel\nwait 1s");
+  EXPECT_FALSE(RAlert::show("Sell?", options));
+  EXPECT_EQ(took(), "ok cancel cancel");
+}
+
+TEST_F(DialogsTest, EveryKindOfNoticeCanBeDismissed) {
+  RAlert::showMsgTip("The gate opens at dusk.");
+  run("tap 20,20\nwait 1s\nshot notice.png\nsee text:1049\ntap 20,20\nwait 1s");
+  RAlert::showRemindPanel("Your bag is nearly full. Sell something before you go on.");
+  run("wait 1s\nshot remind.png\ntap image:btn_know\nwait 1s");
+  RAlert::showGoldNew({}, "You are out of tries.", " for one more?", 50, note("ok"), note("cancel"));
+  run("wait 1s\nshot gold-new.png\ntap image:btn_alert_close\nwait 1s");
+  RAlert::showGold(" to refresh?", 5, note("ok"), "refresh", {.frontLine = "Two left today", .frontLineBelow = true});
+  run("wait 1s\nshot gold-front.png\ntap image:btn_ok\nwait 1s");
+  EXPECT_EQ(took(), "cancel ok");
+  EXPECT_EQ(screen().numChildren(), 0);
+}
+
+TEST_F(DialogsTest, StaminaIsBoughtAfterAConfirmationThatCanBeSwitchedOff) {
+  logIn();
+  const auto gold = screen().add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, 0xFFF1D4, 400, 20);
+  screen().add<RUserAssetsTF>(UserDataManager::TYPE_PHYSICAL, 0xFFF1D4, 100, 20);
+  const double before = gold->num();
+  run("wait 10ms\ntap image:btn_add[1]\nsent GuanqiaService.getCostGold [$uid]\nwait 1s\ntap image:checkBox\n"
+      "shot gold.png\ntap image:btn_ok\nsent GuanqiaService.buyPhysical [$uid]\nwait 1s\n"
+      "tap image:btn_add[1]\nsee-no text:1048\nsent GuanqiaService.buyPhysical");
+  EXPECT_EQ(gold->num(), before - 40);
+}
+
+TEST_F(DialogsTest, TheBusyIndicatorCountsBlocksAndGivesUp) {
+  screen().add<PSwfLoaderButton>(CommonButtons::ok(), note("beneath"));
+  RCircleLoading::close();
+  RCircleLoading::show("Entering");
+  run("wait 3s\nshot busy.png");
+  RCircleLoading::showAlpha();
+  RCircleLoading::close();
+  run("tap 10,10\nwait 4800ms\nsee \"Entering\"\nwait 300ms\nsee-no \"Entering\"");
+  EXPECT_EQ(took(), "");
+}
+
+TEST_F(DialogsTest, ACallUnderTheIndicatorClosesItOnEveryOutcome) {
+  logIn();
+  for (const char* outcome : {"wait 1ms", "answer GuanqiaService.getCostGold {\"result\": 1, \"error_msg\": \"No\"}",
+                              "fail GuanqiaService.getCostGold drop"}) {
+    run(outcome);
+    RCircleLoading::send("GuanqiaService.getCostGold", {playerId()}, {.success = note("done")});
+    EXPECT_TRUE(RCircleLoading::isShown());
+    run("wait 10ms");
+    EXPECT_FALSE(RCircleLoading::isShown()) << outcome;
+  }
+  EXPECT_EQ(took(), "done");
+  run("wait 1s\nsee text:1000");
+}
+
+TEST_F(DialogsTest, FloatingMessagesStackAndAFloodMerges) {
+  const Sprite& layer = *GameManager::notMouseBox;
+  const int others = layer.numChildren();
+  RAlert::floatMsgArray({"Silver +500", "Experience +20", "Steamed Bun x1"});
+  run("see-no \"Experience\"\nwait 1200ms\nshot floats.png");
+  ASSERT_EQ(layer.numChildren(), others + 3);
+  EXPECT_NEAR(layer.childAt(others + 2)->y() - layer.childAt(others)->y(), 2 * layer.childAt(others)->height(), 12);
+  run("wait 3s");
+  EXPECT_EQ(layer.numChildren(), others);
+
+  SFloatTextEff::getInstance().floatHtmlQueue(SFloatTextEff::Texts(12, "Loot"));
+  run("wait 1s");
+  EXPECT_EQ(layer.numChildren(), others + 1);
+}
+
+TEST_F(DialogsTest, AScriptIsTypedAndTappedThrough) {
+  UserDataManager::getInstance().name = "<b>{Li}";
+  UserDataManager::getInstance().iconID = "1002";
+  CTalks::play(screen(), note("blank"), "  ");
+  CTalks::play(screen(), note("end"), "@1001`left`Lin Feng`Who goes there? Is it you, #sovra_name#?|note|#my`Left`Yes.");
+  run("wait 200ms\nsee \"Who\"\nsee-no \"there\"\ntap 500,100\nsee \"Is it you, <b>{Li}?\"\nwait 1s\nshot talk.png\n"
+      "tap 500,100\nwait 1s\nsee image:busts/1002\nsee \"Yes.\"\nshot talk-right.png");
+  EXPECT_EQ(took(), "blank");
+  run("tap 500,100\nsee-no class:NpcTalk\ntap 500,100");
+  EXPECT_EQ(took(), "end");
+}
+
+}  // namespace

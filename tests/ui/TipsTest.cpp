@@ -1,0 +1,110 @@
+#include "platform/data/Strings.h"
+#include "platform/display/Graphics.h"
+#include "support/ToolkitTest.h"
+#include "ui/button/CommonButtons.h"
+#include "ui/tips/BasicTips.h"
+#include "ui/tips/CTips.h"
+#include "ui/tips/PTips.h"
+#include "ui/tips/RTips.h"
+#include "ui/tips/TipsBgContainer.h"
+#include "ui/tips/TipsElementsTools.h"
+#include "ui/tips/TipsManager.h"
+
+namespace {
+
+// As many numbered lines as its record says.
+class Lines : public TipsElements {
+ public:
+  void update(const TipsRecord& data) override {
+    disposeChildren();
+    for (int line = 0; line < data.value().toInt(); ++line) addLabel({0, 30 * line}, concat("Line ", line + 1, "."));
+  }
+};
+
+struct LinesTips : BasicTips {
+  LinesTips() {
+    const auto body = addScrollingBody();
+    body->append<TipsLine>(0, 0, 380);
+    body->append<Lines>();
+  }
+};
+
+class TipsTest : public ToolkitTest {
+ protected:
+  Ref<RSprite> addIcon(Point at, int lines = 0) {
+    const auto icon = screen().addAt<RSprite>(at, true);
+    icon->graphics().fillRect({0, 0, 80, 80}, 0x806040);
+    if (lines > 0) icon->setTipsFun([lines] { return BasicTips::open<LinesTips>(Value(lines)); });
+    return icon;
+  }
+};
+
+TEST_F(TipsTest, ATapOpensAPanelInsideTheScreenAndATapOutsideClosesIt) {
+  const auto icon = addIcon({900, 680}, 3);
+  run("drag 910,690 931,690\nsee-no \"Line 1.\"\ntap 910,690\nwait 1s\nsee \"Line 3.\"");
+  const Weak<BasicTips> panel = TipsManager::getInstance().getTips();
+  EXPECT_EQ(panel->bounds().right(), 1024);
+  EXPECT_NEAR(panel->bounds().bottom(), 768, 1);
+  run("tap \"Line 2.\"\nsee \"Line 2.\"\ntap 100,100\nsee-no \"Line 2.\"\nwait 59s\ntap 910,690\nwait 2s");
+  EXPECT_FALSE(panel->isDisposed());
+
+  run("tap image:tips_close\nwait 61s");
+  EXPECT_TRUE(panel->isDisposed());
+  run("tap 910,690\nsee \"Line 3.\"\nwait 1s\ntap 100,100");
+  icon->setOpenTips(false);
+  run("tap 910,690\nsee-no \"Line 3.\"");
+}
+
+TEST_F(TipsTest, ATallPanelScrollsAndItsBlocksShareTheRoom) {
+  addIcon({100, 100}, 40);
+  run("tap 110,110\nwait 1s\nsee-no \"Line 40.\"\ndrag 200,700 200,100\nwait 600ms\nsee \"Line 40.\"\nshot tips.png");
+  EXPECT_EQ(TipsManager::getInstance().getTips()->height(), 738);
+
+  const auto background = make<TipsBgContainer>();
+  background->append<TipsLine>(0, 0, 380, 101);
+  const auto first = background->append<TipsContainerScalabel>();
+  const auto second = background->append<TipsContainerScalabel>();
+  first->append<Lines>();
+  second->append<Lines>();
+  background->update(Value(20));
+  EXPECT_EQ(first->getCurrentHeight(), 298);
+  EXPECT_EQ(second->y(), 10 + 101 + 10 + 298 + 10);
+}
+
+struct Offer : RTipsData {
+  explicit Offer(Action onOk) : onOk(std::move(onOk)) {}
+  void update() override {
+    RTipsData::update();
+    addTF("Wintermoon Sabre", 0, 0, COLOR_TXT_YELLOW, 24, false, true);
+    addLine(0);
+    addTF("A blade that keeps the cold of the northern peaks.", 10, 0, COLOR_TXT_WHITE, 24, true);
+    addBtnList({{CommonButtons::ok(), onOk}, {CommonButtons::cancel()}});
+  }
+  Action onOk;
+};
+
+TEST_F(TipsTest, ADescribedTipWithButtonsClosesOnlyOnATapOutside) {
+  const auto icon = addIcon({100, 100});
+  icon->setTipsData(make<Offer>(note("ok")));
+  icon->setOpenTips(true);
+  icon->isClickTipsCut = false;
+  screen().listen(screen(), Mouse::kClick, note("passed"), {.once = true});
+  run("tap 110,110\nwait 200ms\nshot described.png");
+  EXPECT_EQ(took(), "");
+  run("tap \"Sabre\"\ntap image:btn_ok\nsee \"Sabre\"\ntap 900,700\nsee-no \"Sabre\"");
+  EXPECT_EQ(took(), "passed ok");
+}
+
+TEST_F(TipsTest, OlderTipsAndPopUpsCloseAndGoWithTheirObject) {
+  const auto icon = addIcon({900, 100});
+  CTips::bindingTxt(icon, "A plain hint");
+  run("tap 970,110\nwait 10ms\ntap \"A plain hint\"\nsee-no \"A plain hint\"\ntap 970,110\nsee \"A plain hint\"");
+  icon->discard();
+  run("see-no \"A plain hint\"");
+
+  const Weak<PTips> menu = make<PTips>(RTextField::label({10, 10}, "Whisper"), 141, 215);
+  EXPECT_EQ(menu->x(), 1024 - 142);
+  run("wait 200ms\ntap \"Whisper\"\nsee \"Whisper\"\ntap 10,10\nsee-no \"Whisper\"");
+}
+
+}  // namespace
