@@ -71,7 +71,7 @@ void SToogleBtn::press() {
     knob_->setX(std::clamp<double>(startX + travelled, 0, travel_));
     follow();
   });
-  release_ = listen(Stage::get(), Stage::kPointerReleased, [this] { release(); }, {.once = true});
+  release_ = listen(Stage::get(), Stage::kPointerReleased, [this] { letGo(); }, {.once = true});
 }
 
 void SToogleBtn::follow() {
@@ -79,7 +79,7 @@ void SToogleBtn::follow() {
   if (middle != travel_) changeTo(middle > travel_ ? RT : LF, kPressedFrame);
 }
 
-void SToogleBtn::release() {
+void SToogleBtn::letGo() {
   move_.cancel();
   if (!moved_) changeTo(status_ == LF ? RT : LF, kPressedFrame);
   tween(knob_, kSlideTime, {.x = knobX(status_)});

@@ -22,7 +22,7 @@ class SToogleBtn : public RSprite {
  private:
   void press();
   void follow();
-  void release();
+  void letGo();
   void changeTo(Status status, int faceFrame);
   int knobX(Status status) const { return status == RT ? travel_ : 0; }
 
