@@ -4,7 +4,7 @@
 #include "support/ToolkitTest.h"
 #include "ui/button/CRightLeftButton.h"
 #include "ui/button/PBmpButton.h"
-#include "ui/button/SAccelerateSteper.h"
+#include "ui/chooser/SAccelerateSteper.h"
 #include "ui/button/SystemButton.h"
 #include "ui/checkBox/PSwfLoaderCheckBox.h"
 #include "ui/checkBox/SCheckBox.h"
