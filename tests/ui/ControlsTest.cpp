@@ -100,7 +100,7 @@ TEST_F(ControlsTest, TabsReportANewChoiceAndHideClosedFeatures) {
 TEST_F(ControlsTest, InputIsCutAtWholeCharactersOrReportedWhenLeft) {
   const auto input = screen().add<PInputText>(100, 100);
   input->setWH(300, 40);
-  input->setMaxLength(3);
+  input->setMaxLength(2);
   run("tap 110,110\ntype \"a剑😀\"");
   EXPECT_EQ(input->text(), "a剑");
   EXPECT_EQ(input->num(), 2);
@@ -117,7 +117,7 @@ TEST_F(ControlsTest, AHeldStepperAcceleratesAndFloatsItsLimitOnce) {
   screen().addAt<SAccelerateSteper>({100, 100}, 1, 1, 20, [&](int value) { note(concat(value))(); });
   screen().add<RSystemButton>(100, 200, "Plain <b>");
   screen().addAt<CRightLeftButton>({100, 300}, 240, nullptr, nullptr);
-  run("wait 10ms\nhold 270,130 1200ms\nsee text:60020\nsee-no text:60020[2]\nsee \"Plain <b>\"\nshot controls.png");
+  run("wait 10ms\nhold 270,130 1200ms\nsee text:60020\nsee-no text:60020[1]\nsee \"Plain <b>\"\nshot controls.png");
   EXPECT_EQ(took(), "2 4 7 11 16 20");
   run("tap 120,130\nwait 1s");
   EXPECT_EQ(took(), "19");

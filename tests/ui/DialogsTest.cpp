@@ -1,7 +1,11 @@
 #include "model/UserDataManager.h"
+#include "platform/data/Strings.h"
 #include "platform/display/Shape.h"
 #include "support/ToolkitTest.h"
+#include "server/PHPServer.h"
+#include "ui/alert/AutoUseAlert.h"
 #include "ui/alert/HelpAlert.h"
+#include "ui/alert/OneKeyUseAlert.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/message/RCircleLoading.h"
@@ -17,7 +21,7 @@ using DialogsTest = ToolkitTest;
 TEST_F(DialogsTest, QueuedAlertsTakeTurnsWhileForcedOnesOpenAtOnce) {
   RAlert::confirm("First question", note("ok"), note("cancel"));
   RAlert::show("Second question", note("second"));
-  run("wait 200ms\ntap 390,420\nwait 500ms\nsee-no \"Second\"\nshot confirm.png");
+  run("wait 200ms\ntap 400,435\nwait 500ms\nsee-no \"Second\"\nshot confirm.png");
   EXPECT_EQ(took(), "");
 
   RAlert::forceShow("Forced", note("forced"));
@@ -96,10 +100,37 @@ TEST_F(DialogsTest, StaminaIsBoughtAfterAConfirmationThatCanBeSwitchedOff) {
   const auto gold = screen().add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, 0xFFF1D4, 400, 20);
   screen().add<RUserAssetsTF>(UserDataManager::TYPE_PHYSICAL, 0xFFF1D4, 100, 20);
   const double before = gold->num();
-  run("wait 10ms\ntap image:btn_add[1]\nsent GuanqiaService.getCostGold [$uid]\nwait 1s\ntap image:checkBox\n"
+  run("wait 10ms\ntap image:btn_add[0]\nsent GuanqiaService.getCostGold [$uid]\nwait 1s\ntap image:checkBox\n"
       "shot gold.png\ntap image:btn_ok\nsent GuanqiaService.buyPhysical [$uid]\nwait 1s\n"
-      "tap image:btn_add[1]\nsee-no text:1048\nsent GuanqiaService.buyPhysical");
+      "tap image:btn_add[0]\nsee-no text:1048\nsent GuanqiaService.buyPhysical");
   EXPECT_EQ(gold->num(), before - 40);
+}
+
+TEST_F(DialogsTest, EachItemUseOfferKeepsItsOwnItemAndCount) {
+  logIn();
+  AutoUseAlert& alert = AutoUseAlert::getInstance();
+  alert.on(AutoUseAlert::EVENT_USE_OVER, note("used"));
+  for (const char* item : {R"({"sys_matter_id": "50001", "num": "12", "add_name": "action points"})",
+                           R"({"sys_matter_id": 50002, "num": 250, "add_name": "vigour"})"}) {
+    run(concat(R"(answer GuanqiaService.getCostGold {"result": 19, "error_msg": "", "tips_msg": )", item, "}"));
+    PHPServer::getInstance().sendData("GuanqiaService.getCostGold", {playerId()});
+  }
+  run("wait 1s\nsee \"action points\"\nsee-no \"vigour\"\nhold image:btn_arrow[1] 450ms\nshot offer.png\n"
+      "tap image:btn_ok\nsent PackageService.useMatter [$uid, 50001, 7]\nwait 1500ms");
+  EXPECT_EQ(took(), "used");
+  EXPECT_EQ(alert.useResultData["num"].toInt(), 70);
+
+  run("tap image:btn_max\nfail PackageService.useMatter drop\ntap image:btn_ok\n"
+      "sent PackageService.useMatter [$uid, 50002, 100]\nwait 1s\nsee \"vigour\"");
+  EXPECT_EQ(took(), "");
+  EXPECT_FALSE(alert.show(Value()));
+}
+
+TEST_F(DialogsTest, TheCountChooserHandsOverItsCount) {
+  make<OneKeyUseAlert>(OneKeyUseOptions{
+      .maximum = 3, .unitPrice = 20, .held = 50, .onConfirm = [&](int count) { note(concat(count))(); }, .start = 1});
+  run("wait 1s\ntap image:btn_max\nshot chooser.png\ntap image:btn_ok\nwait 1s\nsee-no class:OneKeyUseAlert");
+  EXPECT_EQ(took(), "3");
 }
 
 TEST_F(DialogsTest, TheBusyIndicatorCountsBlocksAndGivesUp) {

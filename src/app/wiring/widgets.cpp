@@ -4,6 +4,7 @@
 #include "model/tb/TbResourceManager.h"
 #include "platform/data/Strings.h"
 #include "server/ServerPorts.h"
+#include "ui/alert/AutoUseAlert.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/tips/RTips.h"
@@ -26,6 +27,7 @@ const Wiring kDialogs([] {
   UserDataManager::getInstance().ports.showExpCapPrompt.wire(
       [](const std::string& text, const std::string& key) { RAlert::show(text, {.centered = false, .key = key}); });
   TbResourceManager::reportFailure.wire([](const std::string& reason) { RAlert::show(escapeHtml(reason)); });
+  ServerPorts::offerItemUse.wire([](const Value& reply) { return AutoUseAlert::getInstance().show(reply); });
   RUserAssetsTF::openTopUp.wire([] { ResultCodes::openTopUp(); });
 });
 

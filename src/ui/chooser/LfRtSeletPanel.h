@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/base/RUIComponent.h"
-#include "ui/scroll/PressTracker.h"
+#include "ui/chooser/SteppedValue.h"
 
 class LfRtSeletPanel : public RUIComponent {
  public:
@@ -11,9 +11,9 @@ class LfRtSeletPanel : public RUIComponent {
 
   // Calls nothing. With `isCurrMin`, `current` also becomes the lowest value.
   void setInitData(double current = 1, double highest = 1, bool isCurrMin = true);
-  double num_curr() const { return value_; }
+  double num_curr() const { return number_.value(); }
   // How much larger each step of a hold is than the one before.
-  void settingNum_a(int growth) { growth_ = growth > 0 ? growth : 1; }
+  void settingNum_a(int growth) { number_.setGrowth(growth); }
 
   // The hint picture at the left.
   void setImgTips(Ref<BitmapData> pixels, double offsetX = 0);
@@ -22,18 +22,9 @@ class LfRtSeletPanel : public RUIComponent {
   std::function<void(double)> onChange;
 
  private:
-  void press(int direction);
-  bool step(int direction);
-  bool changeTo(double value);
-  void tellLimit() const;
+  void changed();
 
-  double value_ = 0;
-  double lowest_ = 1;
-  double highest_ = 0;
-  int growth_ = 1;
-  double stepSize_ = 0;
+  SteppedValue number_{*this, [this] { changed(); }};
   Ref<PSwfBitmap> hint_;
   Ref<TextField> text_;
-  PressTracker press_;
-  UniqueHandle repeat_;
 };
