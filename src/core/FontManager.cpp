@@ -33,6 +33,7 @@ void registerFont(const Bytes& file) {
   if (!family) return;
   FontManager::fontName = *family;
   FontManager::embedFonts = true;
+  Fonts::setDefault(*family);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ ToolkitTest::ToolkitTest() { run("start until=toolkit"); }
 void ToolkitTest::logIn() {
   ConfigManager::serverURL = split(ConfigManager::settings().centreUrl, "/")[2];
   PHPServer::getInstance().init();
-  PHPServer::getInstance().sendData(
-      "LoginService.login", {}, {.success = [](const Value& answer) { UserDataManager::getInstance().update(answer); }});
+  PHPServer::getInstance().sendData("LoginService.login", {}, {.success = [](const Value& answer) {
+                                      UserDataManager::getInstance().update(answer);
+                                    }});
   Loop::settle();
 }

@@ -1,8 +1,8 @@
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Shape.h"
-#include "support/ToolkitTest.h"
 #include "server/PHPServer.h"
+#include "support/ToolkitTest.h"
 #include "ui/alert/AutoUseAlert.h"
 #include "ui/alert/HelpAlert.h"
 #include "ui/alert/OneKeyUseAlert.h"
@@ -177,7 +177,8 @@ TEST_F(DialogsTest, AScriptIsTypedAndTappedThrough) {
   UserDataManager::getInstance().name = "<b>{Li}";
   UserDataManager::getInstance().iconID = "1002";
   CTalks::play(screen(), note("blank"), "  ");
-  CTalks::play(screen(), note("end"), "@1001`left`Lin Feng`Who goes there? Is it you, #sovra_name#?|note|#my`Left`Yes.");
+  CTalks::play(screen(), note("end"),
+               "@1001`left`Lin Feng`Who goes there? Is it you, #sovra_name#?|note|#my`Left`Yes.");
   run("wait 200ms\nsee \"Who\"\nsee-no \"there\"\ntap 500,100\nsee \"Is it you, <b>{Li}?\"\nwait 1s\nshot talk.png\n"
       "tap 500,100\nwait 1s\nsee image:busts/1002\nsee \"Yes.\"\nshot talk-right.png");
   EXPECT_EQ(took(), "blank");

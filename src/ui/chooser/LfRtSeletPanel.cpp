@@ -17,7 +17,8 @@ LfRtSeletPanel::LfRtSeletPanel(double current, double highest, std::function<voi
   addImage({}, "assets/images/img/youhua/wen.png");
   hint_ = addImage(kHint, "");
   number_.addArrows(197, 417, 20);
-  addAt<PSwfLoaderButton>({462, 25}, StatePaths::numbered("assets/images/button/btn_max_", ".png"), [this] { number_.jumpToHighest(); });
+  addAt<PSwfLoaderButton>({462, 25}, StatePaths::numbered("assets/images/button/btn_max_", ".png"),
+                          [this] { number_.jumpToHighest(); });
   text_ = addLabel({257, 33}, "", {.color = 0xFF6204, .size = 28, .width = 98, .align = TextAlign::Center});
   setInitData(current, std::floor(highest));
 }

@@ -7,7 +7,8 @@
 SAccelerateSteper::SAccelerateSteper(int value, int min, int max, ChangeHandler onChange)
     : RSprite(true), onChange(std::move(onChange)) {
   number_.addArrows(0, 190, 0);
-  field_ = addLabel({60, 13}, {}, {.color = 0xFF6204, .size = 28, .width = 68, .align = TextAlign::Center, .wrap = true});
+  field_ =
+      addLabel({60, 13}, {}, {.color = 0xFF6204, .size = 28, .width = 68, .align = TextAlign::Center, .wrap = true});
   field_->setBackground(0xFFFFFF);
   field_->setBorder(0x333333);
   setInitData(value, min, max);
