@@ -22,10 +22,12 @@ endif()
 
 # A target is built in one of three ways: HOT for code that runs per pixel or per frame, SCREEN for the many files
 # whose compile time matters more than their speed, and TOOL for programs that only make files.
-set(common -fPIC -fwrapv -DQT_NO_KEYWORDS)
+# Numbers come from servers, so overflow must be harmless: integers wrap, and reals too large for one saturate.
+set(common -fPIC -fwrapv -fno-strict-float-cast-overflow -DQT_NO_KEYWORDS)
 if(VELMORA_SANITIZE)
   set(VELMORA_LINK_SANITIZERS -fsanitize=address,undefined)
-  list(APPEND common ${VELMORA_LINK_SANITIZERS} -fno-sanitize=vptr,function -fno-sanitize-recover=all
+  list(APPEND common ${VELMORA_LINK_SANITIZERS} -fno-sanitize=vptr,function,float-cast-overflow
+       -fno-sanitize-recover=all
        -fno-omit-frame-pointer -gline-tables-only -fdebug-compilation-dir=. -D_GLIBCXX_ASSERTIONS)
   if(VELMORA_FUZZ)
     list(APPEND common -fsanitize=fuzzer-no-link)

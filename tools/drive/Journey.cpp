@@ -311,7 +311,7 @@ void Journey::checkProblems() {
   for (const auto& [kind, what] : std::exchange(problems_, {})) {
     if (!allowed_.contains(kind)) found.insert(concat(kind == "exception" ? "" : "missing ", kind, ": ", what));
   }
-  if (!found.empty()) throw StepFailure(join(found, "\n  "));
+  if (!found.empty()) throw ClientProblem(join(found, "\n  "));
 }
 
 }  // namespace drive

@@ -27,7 +27,10 @@ class Journey {
   void run(const std::string& steps);
 
   const std::string& folder() const { return folder_; }
+  bool isRunning() const { return session_ != nullptr; }
   standin::Standin& standin();
+  // Runs now, or as soon as there is a stand-in.
+  void script(std::function<void()> action);
   // Returns the file's full path. A relative name lies in the build's "shots" folder.
   static std::string screenshot(const std::string& name);
   // Whether a step only prepares the next `start` or `restart`, when it comes just before one.
@@ -52,8 +55,6 @@ class Journey {
   void expectEvent(std::vector<std::string>& events, const std::string& wanted);
   void writeTraffic(Line& line);
   void expectNoLeak();
-  // Now, or as soon as there is a stand-in.
-  void script(std::function<void()> action);
   void checkProblems();
   static Census census();
 

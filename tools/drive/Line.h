@@ -15,6 +15,12 @@ class StepFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The client, not the step, is at fault: an exception, or something missing.
+class ClientProblem : public StepFailure {
+ public:
+  using StepFailure::StepFailure;
+};
+
 class Line {
  public:
   // Drops the comment.

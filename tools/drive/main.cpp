@@ -1,10 +1,12 @@
 // velmora-drive FILE: runs one journey. Exits 0, or names the line that failed and leaves a screenshot.
+// With --calls or --trouble it serves scripts/stress.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "drive/Journey.h"
+#include "drive/Trouble.h"
 #include "platform/data/Strings.h"
 #include "platform/io/Files.h"
 #include "platform/window/Platform.h"
@@ -37,7 +39,8 @@ int run(const std::string& path, std::vector<std::string> lines, const std::stri
     try {
       journey.step(lines[i]);
     } catch (const drive::Restart&) {
-      execl("/proc/self/exe", "velmora-drive", path.c_str(), concat(i).c_str(), journey.folder().c_str(), nullptr);
+      execl("/proc/self/exe", "velmora-drive", path.c_str(), "--resume", concat(i).c_str(), journey.folder().c_str(),
+            nullptr);
       std::perror("cannot restart");
       return 2;
     } catch (const std::exception& failure) {
@@ -51,22 +54,27 @@ int run(const std::string& path, std::vector<std::string> lines, const std::stri
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const auto text = argc > 1 ? Files::readText(argv[1]) : std::nullopt;
+int runCommand(const std::vector<std::string>& words) {
+  const auto text = words.empty() ? std::nullopt : Files::readText(words[0]);
   if (!text) {
-    std::fputs("usage: velmora-drive FILE.journey\n", stderr);
+    std::fputs("usage: velmora-drive FILE [--calls | --trouble REQUEST KIND | --resume LINE FOLDER]\n", stderr);
     return 2;
   }
   std::vector<std::string> lines = split(*text, "\n");
-  const bool resumed = argc == 4;
-  if (resumed) skipTo(std::stoul(argv[2]), lines);
+  const auto has = [&](const char* option, size_t values) { return words.size() == values + 2 && words[1] == option; };
+  if (has("--calls", 0)) return drive::listCalls(lines);
+  if (has("--trouble", 2)) return drive::runInTrouble(lines, words[2], words[3]);
+  if (has("--resume", 2)) skipTo(std::stoul(words[2]), lines);
+  return run(words[0], std::move(lines), has("--resume", 2) ? words[3] : "");
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
   setenv("QT_LOGGING_RULES", "default.warning=false", 0);
   setenv("TZ", "UTC", 1);
   const Platform platform(argc, argv, Platform::Display::Optional);
-  const int status = run(argv[1], std::move(lines), resumed ? argv[3] : "");
+  const int status = runCommand({argv + 1, argv + argc});
   std::fflush(nullptr);
   std::_Exit(status);  // Single instances are never torn down.
 }

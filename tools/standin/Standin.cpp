@@ -130,6 +130,10 @@ struct Standin::Services {
       noteUnanswered(name);
       outcome = refusal(1, "The stand-in has no answer to " + name);
     }
+    if (interceptor && std::holds_alternative<Value>(*outcome)) {
+      if (const auto fault = interceptor(name, std::get<Value>(*outcome)))
+        outcome.emplace(std::in_place_type<Fault>, *fault);
+    }
     const Value* envelope = std::get_if<Value>(&*outcome);
     record({.kind = Exchange::Kind::kCall, .name = name, .args = args, .answer = envelope ? *envelope : Value()});
     return *outcome;
@@ -192,6 +196,7 @@ struct Standin::Services {
   Value saved;
   World world;
   std::map<std::string, std::deque<Script>> scripts;
+  Interceptor interceptor;
   std::vector<Exchange> traffic;
   std::vector<std::string> unanswered;
   std::deque<HttpServer> http;
@@ -216,6 +221,8 @@ void Standin::answerNext(const std::string& name, Value answer) {
 void Standin::failNext(const std::string& name, Fault fault) {
   services_->scripts[name].emplace_back(std::in_place_type<Fault>, fault);
 }
+
+void Standin::intercept(Interceptor interceptor) { services_->interceptor = std::move(interceptor); }
 
 void Standin::mergeState(const Value& state) {
   Player& player = services_->world.current();

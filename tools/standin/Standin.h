@@ -3,7 +3,9 @@
 // It runs on the Qt event loop of the thread that makes it, so it can share a process with the client.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,10 @@ class Standin {
   // a text as it is, anything else as JSON). Scripts for one name are used up in order.
   void answerNext(const std::string& name, Value answer);
   void failNext(const std::string& name, Fault fault);
+
+  // Sees the envelope of each remote call before it is sent, and may change it or turn it into a fault.
+  using Interceptor = std::function<std::optional<Fault>(const std::string& name, Value& envelope)>;
+  void intercept(Interceptor interceptor);
 
   // Lays this over the state of that player: objects key by key, anything else replaced.
   void mergeState(const Value& state);

@@ -1,10 +1,14 @@
 #include "platform/base/Object.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/base/Loop.h"
 
 namespace {
+
+// Twenty times what the fullest screen needs. A loop over an absurd count from a server ends here, with its turn.
+constexpr int kMostObjects = 100'000;
 
 int liveObjects = 0;
 int liveListeners = 0;
@@ -45,7 +49,10 @@ class Object::Listener : public Job {
   }
 };
 
-Object::Object() { ++liveObjects; }
+Object::Object() {
+  if (liveObjects >= kMostObjects) throw std::length_error("too many objects");
+  ++liveObjects;
+}
 
 Object::~Object() {
   endJobs();

@@ -12,7 +12,8 @@
 namespace {
 
 struct Registry {
-  std::string defaultFamily = "sans-serif";
+  // Few desktop fonts cover Vietnamese, Chinese and Korean alike; where this one is missing, the system chooses.
+  std::string defaultFamily = "LXGW WenKai";
   std::map<std::string, bool> known;
 };
 
