@@ -10,6 +10,7 @@
 #include "ui/checkBox/SToogleBtn.h"
 #include "ui/chooser/SAccelerateSteper.h"
 #include "ui/loaders/cache/CCache.h"
+#include "ui/sheet/CBigImages.h"
 #include "ui/tab/RTabListPanel.h"
 #include "ui/text/PInputText.h"
 #include "ui/text/Stools.h"
@@ -52,6 +53,16 @@ TEST_F(ControlsTest, AButtonGivesBackItsPicturesAndMayDisposeItself) {
   button->setEnabled(true);
   run("tap image:btn_alert_close_up\nwait 3s");
   EXPECT_FALSE(CCache::cache().isKey(CommonButtons::alertClose().up));
+}
+
+TEST_F(ControlsTest, ASheetButtonWaitsForItsSheet) {
+  const auto sheet = CBigImages::open(screen(), "assets/images/gpu/sampler");
+  const auto button = screen().addAt<PBmpButton>({100, 100}, sheet, "tab_arts_", note("click"));
+  button->updateBigImages(sheet, "gong_");
+  run("wait 10ms\nsee-no image:tab_arts\ntap image:gong_1\nsee image:gong_2");
+  EXPECT_EQ(took(), "click");
+  button->setEnabled(false);
+  run("wait 1s\nsee-no image:gong");
 }
 
 TEST_F(ControlsTest, CheckBoxesToggleByTheirLabelAndRespectRadioAndValidation) {

@@ -104,6 +104,7 @@ TEST_F(DialogsTest, StaminaIsBoughtAfterAConfirmationThatCanBeSwitchedOff) {
       "shot gold.png\ntap image:btn_ok\nsent GuanqiaService.buyPhysical [$uid]\nwait 1s\n"
       "tap image:btn_add[0]\nsee-no text:1048\nsent GuanqiaService.buyPhysical");
   EXPECT_EQ(gold->num(), before - 40);
+  EXPECT_EQ(gold->childAt(1).as<TextField>()->format().color, 0xB90000u);
 }
 
 TEST_F(DialogsTest, EachItemUseOfferKeepsItsOwnItemAndCount) {
@@ -129,7 +130,7 @@ TEST_F(DialogsTest, EachItemUseOfferKeepsItsOwnItemAndCount) {
 TEST_F(DialogsTest, TheCountChooserHandsOverItsCount) {
   make<OneKeyUseAlert>(OneKeyUseOptions{
       .maximum = 3, .unitPrice = 20, .held = 50, .onConfirm = [&](int count) { note(concat(count))(); }, .start = 1});
-  run("wait 1s\ntap image:btn_max\nshot chooser.png\ntap image:btn_ok\nwait 1s\nsee-no class:OneKeyUseAlert");
+  run("wait 1s\ntap image:btn_max\nshot count-dialog.png\ntap image:btn_ok\nwait 1s\nsee-no class:OneKeyUseAlert");
   EXPECT_EQ(took(), "3");
 }
 
