@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
+#include "view/scene/WorldScene.h"
 #include "view/scene/city/MainCityScene.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
@@ -12,4 +13,5 @@ void initViewConfig() {
   opener.addPanel<SmallGameUI>(GameManager::SMALLGAME);
   opener.addScene<MainCityScene>(GameManager::MAIN);
   opener.addScene<MainCityScene>(GameManager::HOUSHAN);
+  opener.addScene<WorldScene>(GameManager::WORLD);
 }

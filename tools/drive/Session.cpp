@@ -13,6 +13,7 @@
 #include "platform/data/Json.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Folders.h"
+#include "view/game/overlays/UpdateText.h"
 
 namespace drive {
 namespace {
@@ -76,6 +77,8 @@ void Session::launch() {
   if (until != "city" && until != "launch" && until != "toolkit") throw StepFailure("cannot start until=" + until);
   prepareStorage(options_.take("assets", until == "launch" ? "none" : "installed") == "installed");
 
+  const bool notesAreDue = options_.take("notes", "read") == "due";
+
   int width = 0;
   int height = 0;
   if (std::sscanf(options_.take("screen", "1024x768").c_str(), "%dx%d", &width, &height) != 2) {
@@ -86,6 +89,9 @@ void Session::launch() {
   Value settings = standin_->settings();
   for (const auto& [key, text] : options_.rest()) settings.set(key, Json::parse(text).valueOr(text));
   Loop::turn([parsed = Settings::parse(settings)] { Application::start(parsed); });
+
+  // Asking marks the version notes as read, so that their dialog does not open over every journey.
+  if (!notesAreDue) UpdateText::canShow();
 
   if (until == "toolkit") runToToolkit();
   if (until == "city") runToCity(*standin_, player_);

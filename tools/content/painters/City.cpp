@@ -85,6 +85,10 @@ const QRectF kHouses[] = {{30, 470, 130, 95},    {60, 345, 105, 78},   {345, 300
                           {2080, 320, 105, 78},  {2215, 305, 115, 84}, {2470, 500, 125, 92}, {2925, 545, 125, 92},
                           {2745, 775, 140, 102}, {2905, 800, 120, 90}, {2100, 770, 125, 92}, {1135, 610, 112, 84}};
 
+// Where townsfolk stand, and no tree may.
+const QRectF kClearings[] = {
+    {490, 495, 84, 115}, {88, 687, 84, 115}, {2107, 671, 84, 115}, {622, 360, 104, 125}, {776, 600, 104, 125}};
+
 QPainterPath curve(const QList<QPointF>& points) {
   QPainterPath path(points.first());
   for (int i = 1; i + 1 < points.size(); ++i) path.quadTo(points[i], (points[i] + points[i + 1]) / 2);
@@ -262,7 +266,7 @@ void tree(Canvas& c, QPointF foot, double height) {
 // All that stands on the ground, from the back to the front.
 void settle(Canvas& c, const QPainterPath& paved, const QPainterPath& lake) {
   std::vector<std::pair<double, std::function<void()>>> standing;
-  std::vector<QRectF> built;
+  std::vector<QRectF> built(std::begin(kClearings), std::end(kClearings));
   for (const Site& site : kSites) {
     built.push_back(site.box.adjusted(0, 0, 25, site.onCrag ? 110 : 30));
     standing.emplace_back(site.box.bottom(), [&] {
@@ -276,7 +280,7 @@ void settle(Canvas& c, const QPainterPath& paved, const QPainterPath& lake) {
     standing.emplace_back(house.bottom(),
                           [&] { stamp(c, house, "building", {{"roof", "cottage"}, {"color", "#6b7480"}}); });
   }
-  for (int i = 0; i < 420; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     const double near = i % 3 ? c.dice.between(0.03, 0.95) : c.dice.between(0, 0.06);
     const QPointF foot(c.dice.between(0, c.w), std::lerp(kHorizon, c.h, near));
     const double height = (55 + 55 * near) * c.dice.between(0.75, 1.15);
@@ -333,7 +337,7 @@ Files cityPlan(const Art& art) {
   return {{art.name, QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size())}};
 }
 
-const Family kFamily(1, {{"city", {1540, 1018}, city}, {"cityplan", {}, {}, cityPlan}});
+const Family kFamily(3, {{"city", {1540, 1018}, city}, {"cityplan", {}, {}, cityPlan}});
 
 }  // namespace
 }  // namespace content

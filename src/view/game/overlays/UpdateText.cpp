@@ -1,16 +1,15 @@
 #include "view/game/overlays/UpdateText.h"
 
-#include <algorithm>
-
 #include "core/ConfigManager.h"
 #include "core/storage/UserFile.h"
 #include "model/rtools/Markup.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
-#include "platform/display/Stage.h"
 #include "server/PHPPlatformServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/loaders/PSwfToBitmapData.h"
+#include "ui/scroll/PScrollContainer.h"
+#include "ui/scroll/PScrollSystemBar.h"
 
 namespace {
 
@@ -32,16 +31,11 @@ void openDialog(const std::string& notes) {
 }  // namespace
 
 UpdateText::UpdateText(const std::string& notes) : RSprite(true) {
-  const auto window = addAt<RSprite>(kWindow.topLeft(), true);
-  const Rect view{0, 0, kWindow.width, kWindow.height};
-  window->graphics().fillRect(view, 0x000000, 0);
-  window->setClipRect(view);
-  const auto page = window->add<RSprite>();
-  page->addLabel({0, 0}, RTools::changeToHtmlTxt(replaceAll(notes, "\r", "")), kStyle);
-
-  const double excess = std::max(0.0, page->height() - view.height);
-  listen(window, Mouse::kDown, [page, excess] { page->startDrag(Rect(0, -excess, 0, excess)); });
-  listen(Stage::get(), Stage::kPointerReleased, [page] { page->stopDrag(); });
+  const auto page = make<PScrollContainer>(kWindow.width, kWindow.height);
+  page->addItem(RTextField::label({0, 0}, RTools::changeToHtmlTxt(replaceAll(notes, "\r", "")), kStyle));
+  add<PScrollSystemBar>(kWindow.x, kWindow.y, kWindow.width, kWindow.height, page)->showScrollBar(kWindow.height);
+  page->render();
+  page->creatWidthHeight();
 }
 
 void UpdateText::show() {

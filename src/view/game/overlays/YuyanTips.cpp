@@ -16,7 +16,7 @@ namespace {
 
 constexpr Point kCloseButton{843, 90};
 constexpr Point kHint{240, 100};
-constexpr LabelStyle kHintStyle{.width = 590, .wrap = true, .outline = outlineFilter()};
+constexpr LabelStyle kHintStyle{.width = 590, .wrap = true};
 constexpr double kAwayX = -920;
 constexpr double kAboveBottom = 223;
 constexpr auto kSlideTime = 0.3s;

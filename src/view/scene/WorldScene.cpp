@@ -1,0 +1,39 @@
+#include "view/scene/WorldScene.h"
+
+#include "core/GameManager.h"
+#include "core/assets/AssetReader.h"
+#include "core/scene/SystemEventManager.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/movie/MovieFile.h"
+#include "ui/button/RMovieButton.h"
+#include "ui/loaders/PSwfBitmap.h"
+
+namespace {
+
+constexpr char kButtonLibrary[] = "assets/images/ui/world/world.swf";
+
+struct Place {
+  const char* clip;
+  Point position;
+  const char* key;
+};
+
+constexpr Place kPlaces[] = {
+    {"world_btn_mingjiao", {185, 235}, GameManager::PACK}, {"world_btn_shaolin", {507, 148}, GameManager::PACK},
+    {"world_btn_gaibang", {728, 362}, GameManager::PACK},  {"world_btn_wudang", {517, 416}, GameManager::PACK},
+    {"world_btn_tiecheng", {521, 266}, GameManager::MAIN}, {"world_btn_shicheng", {710, 158}, GameManager::MAIN},
+    {"world_btn_mucheng", {258, 362}, GameManager::MAIN},
+};
+
+}  // namespace
+
+void WorldScene::onShow(const Value&) {
+  addImage({0, 0}, "assets/images/ui/world/bg_world.jpg");
+  const auto bytes = AssetReader::readNow(kButtonLibrary, AssetReader::kLocalized);
+  const Ref<MovieFile> library = bytes ? MovieFile::decode(*bytes, kButtonLibrary).valueOr() : nullptr;
+  if (!library) return;
+  for (const Place& place : kPlaces) {
+    add<RMovieButton>(library->createSymbol(place.clip), place.position.x, place.position.y,
+                      [key = place.key] { SystemEventManager::getInstance().show(key); });
+  }
+}
