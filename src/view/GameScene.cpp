@@ -20,6 +20,7 @@
 #include "view/game/FramePorts.h"
 #include "view/game/SceneLayer.h"
 #include "view/game/UILayer.h"
+#include "view/game/bars/tools/ToolsBottomButtonPanel.h"
 #include "view/game/festival/FlowerFly.h"
 #include "view/game/overlays/NoticeTop.h"
 #include "view/game/overlays/UpdateText.h"
@@ -66,11 +67,6 @@ void showCompanyOf(const std::string& sceneKey) {
   FramePorts::showStoryButton(company.storyButton);
 }
 
-void hideBars() {
-  FramePorts::showBottomBar(false);
-  FramePorts::showTopBar(false, false);
-}
-
 bool isMarketOneOf(std::initializer_list<int> markets) {
   return std::ranges::find(markets, ConfigManager::PalMo_Market) != markets.end();
 }
@@ -101,8 +97,10 @@ GameScene::GameScene() {
   GuideManager::getInstance().start();
   FramePorts::createStoryBox(*GameManager::chatLayer);
   FramePorts::createWeiboClient();
+  bottomBar_ = make<ToolsBottomButtonPanel>();
   FramePorts::createChatPreview(*GameManager::GameLayer);
   FramePorts::createBars(*GameManager::GameLayer);
+  GameManager::GameLayer->addChild(bottomBar_);
   showScene(&MainCityScene::getInstance(), GameManager::MAIN);
   FramePorts::createAnnouncements();
   freshAwardList();
@@ -172,12 +170,17 @@ void GameScene::closeScene() {
   if (IScene* const scene = std::exchange(scene_, nullptr)) scene->close();
 }
 
+void GameScene::hideBars() {
+  bottomBar_->setVisible(false);
+  FramePorts::showTopBar(false, false);
+}
+
 void GameScene::chooseBars() {
   hideBars();
   if (!scene_) return;
   for (const int bar : scene_->uiTypeList()) {
     if (bar == GameManager::BOTTOM_TOOLS_BUTTON) {
-      FramePorts::showBottomBar(true);
+      bottomBar_->setVisible(true);
       updateToolsBottomButtonPanel();
     } else if (bar == GameManager::TOP_USER_TITLES || bar == GameManager::TOP_USER_TITLES_UNSHOW_RT) {
       FramePorts::showTopBar(true, bar == GameManager::TOP_USER_TITLES);
@@ -270,7 +273,7 @@ void GameScene::showChat(bool open) {
   open ? FramePorts::openChatWindow(*GameManager::chatLayer) : FramePorts::closeChatWindow();
 }
 
-void GameScene::updateToolsBottomButtonPanel() { FramePorts::layOutBottomBar(); }
+void GameScene::updateToolsBottomButtonPanel() { bottomBar_->btnListUpdate(); }
 
 void GameScene::freshAwardList() { FramePorts::fetchGiftList(); }
 

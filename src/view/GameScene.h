@@ -8,6 +8,8 @@
 #include "platform/data/Value.h"
 #include "platform/display/Sprite.h"
 
+class ToolsBottomButtonPanel;
+
 class GameScene : public Sprite, public ISceneFrame {
  public:
   // Opens the home city.
@@ -42,10 +44,12 @@ class GameScene : public Sprite, public ISceneFrame {
   void createLayers();
   void listenToServers();
   void closeScene();
+  void hideBars();
   void chooseBars();
   void logOutOfKoreanEdition();
 
   Ref<Sprite> sceneLayer_;
+  Ref<ToolsBottomButtonPanel> bottomBar_;
   IScene* scene_ = nullptr;  // Scenes and panels are single instances that last the whole run.
   IUI* panel_ = nullptr;
   std::string sceneKey_;

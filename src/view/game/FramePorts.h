@@ -14,8 +14,6 @@ namespace FramePorts {
 // The top bar, the bottom tool bar and the gift list.
 inline Port<void(Sprite& gameLayer)> createBars;
 inline Port<void(bool shown, bool withRightButtons)> showTopBar;
-inline Port<void(bool shown)> showBottomBar;
-inline Port<void()> layOutBottomBar;
 inline Port<void()> fetchGiftList;
 
 // The login screens.

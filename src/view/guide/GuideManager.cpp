@@ -137,7 +137,10 @@ void GuideManager::showBubble(const InfoGuideSingleData& record, const InfoGuide
   if (!record.object || !record.object->parent() || text.empty() || record.direction == GuideDirection::None) {
     return hideBubble();
   }
-  if (bubble_ && bubble_->shows(text, record)) return bubble_->bringToFront();
+  if (bubble_ && bubble_->shows(text, record)) {
+    bubble_->setVisible(true);  // The tool bar hides it as it folds.
+    return bubble_->bringToFront();
+  }
   hideBubble();
   bubble_ = record.object->parent()->add<GuidePanel>(text, record);
   hide(bubbleHidden_);
