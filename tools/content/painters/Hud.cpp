@@ -11,7 +11,8 @@ namespace {
 void headPlate(Canvas& c) {
   const QRectF body(66, 5, c.w - 70, c.h - 9);
   const QColor ink(0x2b2026);
-  c.shape(rounded(body, 16), downward(body, withAlpha(light(ink, 0.14), 0.94), withAlpha(shade(ink, 0.3), 0.94)), kInk, 4);
+  c.shape(rounded(body, 16), downward(body, withAlpha(light(ink, 0.14), 0.94), withAlpha(shade(ink, 0.3), 0.94)), kInk,
+          4);
   c.outline(rounded(body, 16), kGold, 2);
   c.outline(rounded(inset(body, 4), 12), withAlpha(kGold, 0.3), 1);
 
@@ -47,7 +48,9 @@ void crack(Canvas& c) {
   c.outline(lines, kInk, 2.5);
 }
 
-const Family kFamily(1, {{"headplate", {472, 128}, headPlate}, {"portraitring", {130, 130}, portraitRing}, {"crack", {64, 64}, crack}});
+const Family kFamily(1, {{"headplate", {472, 128}, headPlate},
+                         {"portraitring", {130, 130}, portraitRing},
+                         {"crack", {64, 64}, crack}});
 
 }  // namespace
 }  // namespace content

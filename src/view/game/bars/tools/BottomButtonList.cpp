@@ -27,7 +27,9 @@ const Feature kFeatures[] = {
     {"btn_mingren_", 1002, GameManager::CELEBRITY_HOUSE, {101801, 102001, 102801}},
     {"btn_wugong_", 1003, GameManager::LIBRARY},
     {"btn_duanzao_", 1004, GameManager::FORGE, {102701}},
-    {"btn_dizi_", 1001, GameManager::DIZI,
+    {"btn_dizi_",
+     1001,
+     GameManager::DIZI,
      {100201, 100601, 102401, 200701, 104001, 101901, 200201, 200601, 300701, 201901, 202305, 202401, 204001}},
     {"btn_gem_", 1402, GameManager::GEM},
     {"btn_alliance_", 1006, GameManager::ALLIANCEUI},
@@ -53,9 +55,11 @@ BottomButtonList::BottomButtonList(const std::vector<int>& isOpen, bool showEff)
   for (size_t i = 0; i < std::size(kFeatures) && i < isOpen.size(); ++i) {
     if (isOpen[i] != 1) continue;
     const Feature& feature = kFeatures[i];
-    const auto button = holder->add<PBmpButton>(ToolsBottomButtonPanel::bigImages, feature.image, [&feature] { openFeature(feature); });
+    const auto button =
+        holder->add<PBmpButton>(ToolsBottomButtonPanel::bigImages, feature.image, [&feature] { openFeature(feature); });
     entries_.push_back({button, feature.featureId});
-    if (feature.key == GameManager::PET) targets.push_back({button, kPetGuide, kPetPoint, {45, 0}, GuideDirection::Down});
+    if (feature.key == GameManager::PET)
+      targets.push_back({button, kPetGuide, kPetPoint, {45, 0}, GuideDirection::Down});
   }
   layOut();
   if (!targets.empty()) GuideManager::getInstance().registerTargets(*this, targets);

@@ -122,7 +122,9 @@ void ToolsBottomButtonPanel::addRow() {
       {"btn_pack_", 1005, opener(GameManager::PACK), {201401}, {{-5, 45}, GuideDirection::Right}},
       {"btn_animal", 5020, opener(GameManager::PET), {207109, 108201}, kFromAbove},
       {"btn_gem_", 1402, opener(GameManager::GEM), {203101}, kFromAbove},
-      {"btn_dizi_", 1001, opener(GameManager::DIZI),
+      {"btn_dizi_",
+       1001,
+       opener(GameManager::DIZI),
        {100201, 100601, 102401, 200701, 104001, 101901, 200201, 200601, 300701, 201901, 202305, 202401, 204001, 106201},
        kFromAbove},
   };
@@ -192,7 +194,8 @@ void ToolsBottomButtonPanel::slide(double arrowFrom, double rowX, double columnY
   if (const auto bubble = row_.holder->children().back().as<GuidePanel>()) bubble->setVisible(false);
 
   arrow_->setRotation(arrowFrom);
-  tween(arrow_, kFoldTime, {.rotation = arrowFrom + kArrowSpin}, {.ease = Ease::BackOut, .onComplete = std::move(onComplete)});
+  tween(arrow_, kFoldTime, {.rotation = arrowFrom + kArrowSpin},
+        {.ease = Ease::BackOut, .onComplete = std::move(onComplete)});
   tween(row_.holder, kFoldTime, {.x = rowX}, {.ease = Ease::BackOut});
   tween(column_.holder, kFoldTime, {.y = columnY}, {.ease = Ease::BackOut});
 }
