@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -65,6 +66,19 @@ void readVersion(Settings& settings, const Value& value) {
   settings.version = value.toString();
 }
 
+void readKeyDigits(Settings& settings, const Value& value) {
+  settings.weiboKeyDigits = value.toString();
+  require(std::ranges::is_permutation(settings.weiboKeyDigits, std::string_view("0123456789")), "each of the ten digits once");
+}
+
+void readTestEndpoints(Settings& settings, const Value& value) {
+  require(value.isObject(), "an object");
+  for (const auto& [code, addresses] : value.entries()) {
+    const Settings set = Settings::parse(addresses);
+    settings.testEndpoints[toInt(code)] = {set.contentUrl, set.centreUrl};
+  }
+}
+
 const std::map<std::string, Reader>& readers() {
   static const std::map<std::string, Reader> kReaders = {
       {"edition", number(&Settings::edition, 0, 999)},
@@ -92,6 +106,8 @@ const std::map<std::string, Reader>& readers() {
       {"weiboAppKey", text(&Settings::weiboAppKey)},
       {"weiboSecret", text(&Settings::weiboSecret)},
       {"weiboRedirect", address(&Settings::weiboRedirect)},
+      {"weiboKeyDigits", readKeyDigits},
+      {"testEndpoints", readTestEndpoints},
       {"facebookAppId", text(&Settings::facebookAppId)},
       {"facebookLink", address(&Settings::facebookLink)},
       {"facebookPicture", address(&Settings::facebookPicture)},

@@ -1,6 +1,7 @@
 // The operator's settings file: which edition to be, and every host, port and key. See docs/operating.md.
 #pragma once
 
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -46,6 +47,7 @@ struct Settings {
   std::string weiboAppKey;
   std::string weiboSecret;
   std::string weiboRedirect;
+  std::string weiboKeyDigits = "0123456789";  // What the passport sends for each digit of the Weibo keys.
   std::string facebookAppId;
   std::string facebookLink;
   std::string facebookPicture;
@@ -60,4 +62,11 @@ struct Settings {
   std::string agreementPage;
   std::string helpPage;
   std::string invitePage;
+
+  // What the developer start offers, by the code of the picker's button.
+  struct Endpoints {
+    std::string contentUrl;
+    std::string centreUrl;
+  };
+  std::map<int, Endpoints> testEndpoints;
 };

@@ -1,6 +1,14 @@
 #include "drive/RoadToCity.h"
 
 #include "core/GameManager.h"
+#include "core/ConfigManager.h"
+#include "core/Settings.h"
+#include "core/storage/UserFile.h"
+#include "drive/Finger.h"
+#include "loadAssets/Xieyi.h"
+#include "platform/display/Stage.h"
+#include "standin/Standin.h"
+#include "view/login/role/CreateRoleNameManager.h"
 #include "core/scene/ISceneFrame.h"
 #include "drive/Line.h"
 #include "drive/Screen.h"
@@ -13,6 +21,34 @@ namespace {
 constexpr Duration kPatience = 60s;
 constexpr Duration kGlance = 100ms;
 constexpr Duration kCitySettling = 5s;
+constexpr Duration kNoticeFading = 1s;
+constexpr char kStartButton[] = "image:startGameBtn";
+
+// What a returning player has on the device, so that every edition logs in without a tap.
+void rememberAccount(const standin::Standin& services, const std::string& player) {
+  const std::string file = concat(ConfigManager::settings().edition, "_user.data");
+  if (UserFile::hasFile(file)) return;
+  ServerItemData record;
+  record.PHPurl = split(services.settings()["centreUrl"].toString(), "/").at(2);
+  record.serverID = "2";
+  record.name = "S2 Jade Peak";
+  record.user = record.userName = player;
+  record.pass = "sample-password";
+  record.isAutoLogin = record.isAutoPassword = true;
+  UserFile::saveFileWithSecret(record.toValue(), file, "pass");
+  Xieyi::recordAgreement();
+}
+
+bool isInGame() { return GameManager::game && !GameManager::game->sceneType().empty(); }
+
+void createRole() {
+  if (!CreateRoleNameManager::canRandom()) {
+    tap(locate("image:8080001_1"));
+    tap(locate("image:txt_2"));
+    Stage::get().textEntered("Wanderer");
+  }
+  tap(locate(kStartButton));
+}
 
 }  // namespace
 
@@ -24,7 +60,13 @@ void runUntil(const std::string& goal, const std::function<bool()>& arrived) {
 }
 
 void runToCity(standin::Standin& services, const std::string& player) {
-  runUntil("the home city", [] { return GameManager::game && !GameManager::game->sceneType().empty(); });
+  rememberAccount(services, player);
+  runUntil("the game", [] { return isInGame() || !find(kStartButton).empty(); });
+  if (!isInGame()) {
+    Loop::advance(kNoticeFading);
+    createRole();
+  }
+  runUntil("the home city", isInGame);
   Loop::advance(kCitySettling);
 }
 

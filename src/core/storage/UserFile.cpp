@@ -75,6 +75,8 @@ std::string UserFile::getFileTxt(const std::string& path) { return orThrow(Files
 
 Bytes UserFile::getFileByteArray(const std::string& path) { return orThrow(Files::read(path), path); }
 
+bool UserFile::hasUserData() { return hasFile(accountFile()); }
+
 ServerItemData UserFile::getUserData() { return ServerItemData(getFileWithSecret(accountFile(), kPasswordField)); }
 
 void UserFile::saveUserData(const ServerItemData& record) {

@@ -27,6 +27,7 @@ class UserFile {
   static Bytes getFileByteArray(const std::string& path);
 
   // The edition's account record.
+  static bool hasUserData();
   static ServerItemData getUserData();
   static void saveUserData(const ServerItemData& record);
   static void deleteUserData();

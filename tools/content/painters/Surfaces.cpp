@@ -123,6 +123,27 @@ void input(Canvas& c) {
   caption(c, color);
 }
 
+// A panel with labelled wells. The caption's first line is its title, and each further one the label of a row.
+void form(Canvas& c) {
+  const QStringList lines = c.art.caption.split('\n');
+  sheetOfPaper(c, inset(c.box(), 3), kPaper, 5);
+  woodenFrame(c, kWood);
+  c.grain(0.7);
+  c.letter(lines[0], {30, 24, c.w - 60, 44}, {.color = shade(kRed, 0.3), .outline = Qt::transparent, .size = 34});
+  for (int row = 1; row < lines.size(); ++row) {
+    const double top = 8 + row * 76;
+    c.letter(lines[row], {24, top, 134, 52}, {.color = kInk, .outline = Qt::transparent, .size = 26, .align = Qt::AlignRight});
+    c.shape(rounded({170, top, c.w - 204, 52}, 6), QColor(0xfbf5e4), kWood, 1.6);
+  }
+}
+
+// One dark well with its label at the left.
+void field(Canvas& c) {
+  c.shape(rounded(inset(c.box(), 1), 9), withAlpha(kWood, 0.95), kGold, 1.6);
+  c.letter(c.art.caption, {8, 6, 78, c.h - 12}, {.size = 24});
+  c.shape(rounded({90, 6, c.w - 98, c.h - 12}, 6), kInk, shade(kGold, 0.4), 1);
+}
+
 void bubble(Canvas& c) {
   const double tail = std::min(12.0, c.h / 5);
   const QPainterPath body = rounded(inset(c.box(), 1.5).adjusted(0, 0, 0, -tail), 12);
@@ -173,6 +194,8 @@ const Family kFamily(
         {"slot", {90, 90}, slot},
         {"quality", {90, 90}, quality},
         {"input", {240, 44}, input},
+        {"form", {660, 346}, form},
+        {"field", {290, 52}, field},
         {"bubble", {200, 100}, bubble},
         {"strip", {300, 36}, strip},
         {"line", {300, 4}, rule},

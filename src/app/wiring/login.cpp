@@ -1,0 +1,37 @@
+// The early screens and the ways into the login road.
+#include "app/StartPorts.h"
+#include "app/Wiring.h"
+#include "core/GameManager.h"
+#include "loadAssets/LoadAlert.h"
+#include "loadAssets/Xieyi.h"
+#include "view/ResultCodes.h"
+#include "view/game/FramePorts.h"
+#include "view/login/LoginServer.h"
+#include "view/login/UserLogin.h"
+#include "view/login/publisher/LoginPalPanel.h"
+
+namespace {
+
+void openLogin() { UserLogin::open(GameManager::gameBox); }
+
+const Wiring kStartUp([] {
+  StartPorts::showAlert.wire([](const std::string& html, Action onOk, Action onCancel) {
+    LoadAlert::show(html, std::move(onOk), onCancel != nullptr, onCancel);
+  });
+  StartPorts::showWaiting.wire(LoadAlert::showWaiting);
+  StartPorts::closeWaiting.wire(LoadAlert::closeWaiting);
+  StartPorts::askAgreement.wire(Xieyi::ask);
+  StartPorts::openLogin.wire(openLogin);
+  StartPorts::openPublisherLogin.wire([] { LoginPalPanel::getInstance().start(); });
+});
+
+const Wiring kInGame([] {
+  ResultCodes::logInAgain.wire(openLogin);
+  FramePorts::openStartUpLogin.wire(openLogin);
+  FramePorts::openInGameLogin.wire(
+      [](bool accountPage, bool cancellable) { UserLogin::openInGame(GameManager::gameBox, accountPage, cancellable); });
+  FramePorts::openPublisherLogin.wire([] { LoginPalPanel::getInstance().start(LoginPalPanel::PANEL_LOGIN, false); });
+  FramePorts::clearLoginLeftovers.wire(LoginServer::clear);
+});
+
+}  // namespace
