@@ -68,7 +68,8 @@ void readVersion(Settings& settings, const Value& value) {
 
 void readKeyDigits(Settings& settings, const Value& value) {
   settings.weiboKeyDigits = value.toString();
-  require(std::ranges::is_permutation(settings.weiboKeyDigits, std::string_view("0123456789")), "each of the ten digits once");
+  require(std::ranges::is_permutation(settings.weiboKeyDigits, std::string_view("0123456789")),
+          "each of the ten digits once");
 }
 
 void readTestEndpoints(Settings& settings, const Value& value) {

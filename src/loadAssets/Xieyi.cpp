@@ -38,11 +38,14 @@ void Xieyi::ask(Action done) {
 
   const std::string& folder = GameManager::gameLoadAssets;
   const StatePaths ok{folder + "btn_ok_up.png", folder + "btn_ok_down.png", folder + "btn_ok_disabled.png"};
-  content->addAt<RLoaderButton>(kOkPlace, ok, [prompt, done] {
-    recordAgreement();
-    done();
-    prompt->close();
-  })->sound = false;
+  content
+      ->addAt<RLoaderButton>(kOkPlace, ok,
+                             [prompt, done] {
+                               recordAgreement();
+                               done();
+                               prompt->close();
+                             })
+      ->sound = false;
   content->addAt<ButClass>(kViewPlace, folder + "btn_chakan_", toURL)->sound = false;
 }
 

@@ -1,19 +1,19 @@
 #include "drive/RoadToCity.h"
 
-#include "core/GameManager.h"
 #include "core/ConfigManager.h"
+#include "core/GameManager.h"
 #include "core/Settings.h"
+#include "core/scene/ISceneFrame.h"
 #include "core/storage/UserFile.h"
 #include "drive/Finger.h"
+#include "drive/Line.h"
+#include "drive/Screen.h"
 #include "loadAssets/Xieyi.h"
+#include "platform/base/Loop.h"
+#include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
 #include "standin/Standin.h"
 #include "view/login/role/CreateRoleNameManager.h"
-#include "core/scene/ISceneFrame.h"
-#include "drive/Line.h"
-#include "drive/Screen.h"
-#include "platform/base/Loop.h"
-#include "platform/data/Strings.h"
 
 namespace drive {
 namespace {

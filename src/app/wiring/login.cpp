@@ -28,8 +28,9 @@ const Wiring kStartUp([] {
 const Wiring kInGame([] {
   ResultCodes::logInAgain.wire(openLogin);
   FramePorts::openStartUpLogin.wire(openLogin);
-  FramePorts::openInGameLogin.wire(
-      [](bool accountPage, bool cancellable) { UserLogin::openInGame(GameManager::gameBox, accountPage, cancellable); });
+  FramePorts::openInGameLogin.wire([](bool accountPage, bool cancellable) {
+    UserLogin::openInGame(GameManager::gameBox, accountPage, cancellable);
+  });
   FramePorts::openPublisherLogin.wire([] { LoginPalPanel::getInstance().start(LoginPalPanel::PANEL_LOGIN, false); });
   FramePorts::clearLoginLeftovers.wire(LoginServer::clear);
 });

@@ -3,7 +3,6 @@
 
 #include <string>
 
-
 // A voice message in the chat, which the kit drives while it plays.
 class IVoiceLine {
  public:

@@ -3,7 +3,6 @@
 
 #include <string>
 
-
 namespace CUtils {
 
 // Anything but a digit stays as it is.

@@ -1,11 +1,11 @@
 #include "view/login/LoginServer.h"
 
-#include "core/channel/ITalkChat.h"
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/Settings.h"
 #include "core/channel/ChainAdSdkManager.h"
+#include "core/channel/ITalkChat.h"
 #include "core/rtools/Device.h"
 #include "core/rtools/Format.h"
 #include "core/scene/SystemEventManager.h"
@@ -96,8 +96,9 @@ void connectPushSocket(const std::string& host) {
 void warnOfExpiredPrivilege() {
   const std::string& notice = UserDataManager::getInstance().infoTips.tequan_guoqi;
   if (notice.empty()) return;
-  RAlert::forceShow(notice, [] { SystemEventManager::getInstance().show("dadian"); })
-      ->setBtnOKURL(StatePaths::numbered("assets/images/button/btn_xuqi_", ".png"));
+  RAlert::forceShow(notice, [] {
+    SystemEventManager::getInstance().show("dadian");
+  })->setBtnOKURL(StatePaths::numbered("assets/images/button/btn_xuqi_", ".png"));
 }
 
 void startVoiceChat(int room) {
@@ -114,7 +115,8 @@ void startVoiceChat(int room) {
 
 }  // namespace
 
-LoginServer::LoginServer(Ref<Sprite> box, ErrorHandler errorFun) : box_(std::move(box)), errorFun_(std::move(errorFun)) {}
+LoginServer::LoginServer(Ref<Sprite> box, ErrorHandler errorFun)
+    : box_(std::move(box)), errorFun_(std::move(errorFun)) {}
 
 void LoginServer::clear() {
   clearCreateRole();
@@ -154,8 +156,9 @@ void LoginServer::closeNotice() {
 void LoginServer::post(const Form& fields, std::function<void(const std::string& text)> onText) {
   const Ref<LoginServer> self = this;
   if (!onText) onText = [self](const std::string& text) { self->readAnswer(text); };
-  PHPPlatformServer(std::move(onText), [self] { self->failInTransport(); })
-      .sendData("http://" + ConfigManager::serverURL + "/passport.php", fields);
+  PHPPlatformServer(std::move(onText), [self] {
+    self->failInTransport();
+  }).sendData("http://" + ConfigManager::serverURL + "/passport.php", fields);
 }
 
 // The server makes an account only for a client that proves to know the salt.
@@ -199,10 +202,11 @@ void LoginServer::offerGuestLogin() {
   const auto panel = box_->addChild(RTools::getAlphaSprite(true, 0, 0, 1));
   const auto addChoice = [&](const std::string& stem, double fromMiddle, void (LoginServer::*road)()) {
     const Point place(GameManager::stageWidth / 2 + fromMiddle, (GameManager::stageHeight - kGuestButton.height) / 2);
-    panel->addAt<ButClass>(place, GameManager::gameLoadAssets + stem, [self = Ref<LoginServer>(this), shown = Weak<RSprite>(panel), road] {
-      shown->discard();
-      (*self.*road)();
-    });
+    panel->addAt<ButClass>(place, GameManager::gameLoadAssets + stem,
+                           [self = Ref<LoginServer>(this), shown = Weak<RSprite>(panel), road] {
+                             shown->discard();
+                             (*self.*road)();
+                           });
   };
   addChoice("btn_zhanghao_", -kGuestButton.width - kGuestButtonGap / 2, &LoginServer::logInThroughKoreanPublisher);
   addChoice("btn_youke_", kGuestButtonGap / 2, &LoginServer::logInAsGuest);
@@ -243,7 +247,8 @@ void LoginServer::readAnswer(const std::string& text) {
 void LoginServer::recordAccount(const Value& account) {
   const bool accountChanged = record_.userPT != account["pt"].toString();
   record_.userPT = account["pt"].toString();
-  record_.user = (ConfigManager::APP_type == kQ7Edition ? adapter().getInfo("nickName") : account["login_pt"]).toString();
+  record_.user =
+      (ConfigManager::APP_type == kQ7Edition ? adapter().getInfo("nickName") : account["login_pt"]).toString();
   adapter().setData("loginOther", account["other"]);
   record_.editUserNUM = account["edit"].toInt();
   if (account["password"].toBool()) record_.pass = account["password"].toString();

@@ -132,7 +132,8 @@ void form(Canvas& c) {
   c.letter(lines[0], {30, 24, c.w - 60, 44}, {.color = shade(kRed, 0.3), .outline = Qt::transparent, .size = 34});
   for (int row = 1; row < lines.size(); ++row) {
     const double top = 8 + row * 76;
-    c.letter(lines[row], {24, top, 134, 52}, {.color = kInk, .outline = Qt::transparent, .size = 26, .align = Qt::AlignRight});
+    c.letter(lines[row], {24, top, 134, 52},
+             {.color = kInk, .outline = Qt::transparent, .size = 26, .align = Qt::AlignRight});
     c.shape(rounded({170, top, c.w - 204, 52}, 6), QColor(0xfbf5e4), kWood, 1.6);
   }
 }

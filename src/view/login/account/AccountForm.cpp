@@ -49,8 +49,8 @@ bool AccountForm::check(std::initializer_list<Rule> rules) {
   return true;
 }
 
-void AccountForm::confirmAndSend(uint32_t question, uint32_t busyText, const std::string& command, Value::List arguments,
-                                 std::function<void(const Value& content)> onSuccess) {
+void AccountForm::confirmAndSend(uint32_t question, uint32_t busyText, const std::string& command,
+                                 Value::List arguments, std::function<void(const Value& content)> onSuccess) {
   RAlert::confirm(Lan::t(question), [=] {
     const Action closeBusy = [busy = Weak<PAlertPanel>(RAlert::showInfo(Lan::t(busyText)))] {
       if (busy) busy->forceClose();

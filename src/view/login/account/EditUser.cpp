@@ -17,7 +17,8 @@ constexpr uint32_t kTextBound = 14032;
 
 }  // namespace
 
-EditUser::EditUser(UserManagement& host) : AccountForm("useredit", 3), closeHost_(host.guard([&host] { host.close(); })) {
+EditUser::EditUser(UserManagement& host)
+    : AccountForm("useredit", 3), closeHost_(host.guard([&host] { host.close(); })) {
   addButton("bd", 0, [this] { submit(); });
 }
 

@@ -23,7 +23,8 @@ UserManagement::UserManagement() : RSprite(true) {
   box_ = add<RSprite>(true);
   addVersionLine(*this);
   const StatePaths pictures{"assets/images/button/btn_close1_up.swf", "assets/images/button/btn_close2_up.swf"};
-  closeButton_ = addAt<PSwfLoaderButton>({GameManager::stageWidth - kCloseFromRight, 10}, pictures, [this] { leave(); });
+  closeButton_ =
+      addAt<PSwfLoaderButton>({GameManager::stageWidth - kCloseFromRight, 10}, pictures, [this] { leave(); });
 }
 
 void UserManagement::show(std::string_view type, ServerHandler callFun, bool cancel, Action closeFun) {

@@ -9,7 +9,8 @@ namespace {
 // Whether the text has that many characters, each a letter, a digit or one of `others`.
 bool consistsOf(std::string_view text, std::string_view others, size_t least, size_t most = std::string_view::npos) {
   return text.size() >= least && text.size() <= most && std::ranges::all_of(text, [others](char c) {
-           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || others.find(c) != others.npos;
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  others.find(c) != others.npos;
          });
 }
 

@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-
 namespace AccountRules {
 
 // A plain name or an e-mail address.

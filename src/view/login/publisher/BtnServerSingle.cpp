@@ -29,7 +29,8 @@ void BtnServerSingle::setData(const ServerItemData& server) {
   setEnabled(!server.isStop);
   std::string text = server.name;
   if (!server.type.empty()) text += "（" + server.type + "）";
-  if (server.nearLogin) text += server.isRecommend ? Lan::t(kTextLastUsedOnRecommended) : Lan::t(kTextLastUsed, "#ff6204");
+  if (server.nearLogin)
+    text += server.isRecommend ? Lan::t(kTextLastUsedOnRecommended) : Lan::t(kTextLastUsed, "#ff6204");
   label_->setColor(server.isRecommend || server.isStop ? kLight : kGold);
   label_->setHtml(text);
 }

@@ -19,7 +19,8 @@ std::string LoginBRENLOServer::getSignature(Form fields) {
 void LoginBRENLOServer::regist(const std::string& name, const std::string& password, const std::string&,
                                const std::string&, TextHandler callBack) {
   const Settings& settings = ConfigManager::settings();
-  Form fields = {{"uuid", UUID().create()}, {"email", name}, {"password", password}, {"game_id", settings.accountGameId}};
+  Form fields = {
+      {"uuid", UUID().create()}, {"email", name}, {"password", password}, {"game_id", settings.accountGameId}};
   fields.emplace_back("verify", getSignature(fields));
   PHPPlatformServer(std::move(callBack), onNoAnswer, false)
       .sendData(settings.accountUrl + "gameInterFace/default/register", fields, PHPPlatformServer::Method::Get);

@@ -41,7 +41,8 @@ LoginPalLoginPanel::LoginPalLoginPanel() {
   const ServerItemData record = host().getUserData();
   const bool isFirstRun = record.name.empty();
   const Action copyChoices = [this] { copyChoicesToHost(); };
-  rememberPassword_ = addBox(kRememberPassword, "userLogin/check_pw_", isFirstRun || record.isAutoPassword, copyChoices);
+  rememberPassword_ =
+      addBox(kRememberPassword, "userLogin/check_pw_", isFirstRun || record.isAutoPassword, copyChoices);
   autoLogin_ = addBox(kAutoLogin, "userLogin/check_auto_login_", isFirstRun || record.isAutoLogin, copyChoices);
   agreement_ = addBox(kAgreement, "userLogin/同意check", true, [this] { enableButtons(); });
   if (rememberPassword_->selected()) {
@@ -49,7 +50,9 @@ LoginPalLoginPanel::LoginPalLoginPanel() {
     password_->setText(record.pass);
   }
 
-  const auto showHint = [this](const std::string& text) { account_->setTips(text == "0" ? Lan::t(kTextAccountHint) : ""); };
+  const auto showHint = [this](const std::string& text) {
+    account_->setTips(text == "0" ? Lan::t(kTextAccountHint) : "");
+  };
   PHPPlatformServer(guard(showHint), nullptr, false).sendData(ConfigManager::ServerDataURL);
 }
 

@@ -73,8 +73,8 @@ bool LoginPalRegistPanel::testPassword(bool withConfirmation, bool submitting) c
 void LoginPalRegistPanel::askWhetherNameIsFree() {
   if (!testName(false)) return;
   accountService().getName(name_->text(), guard([](const std::string& text) {
-    if (Json::parseLenient(text).valueOr()["valid"] == Value("N")) refuse(kTextNameTaken);
-  }));
+                             if (Json::parseLenient(text).valueOr()["valid"] == Value("N")) refuse(kTextNameTaken);
+                           }));
 }
 
 void LoginPalRegistPanel::submit() {

@@ -19,7 +19,8 @@ class ChoiceButton : public PBmpButton {
   ChoiceButton(const std::string& stem, uint32_t caption, double captionY, Action onClick)
       : PBmpButton(LoginPalPanel::getInstance().bigImages(), stem, std::move(onClick)) {
     setChildIndex(addPicture({-10, -10}, LoginPalPanel::getInstance().bigImages(), "loginSelect/bg_1"), 0);
-    addLabel({25, captionY}, Lan::t(caption), {.color = 0xFFF1D4, .width = 170, .align = TextAlign::Center, .wrap = true});
+    addLabel({25, captionY}, Lan::t(caption),
+             {.color = 0xFFF1D4, .width = 170, .align = TextAlign::Center, .wrap = true});
   }
 };
 
@@ -35,7 +36,8 @@ class BtnLoginContinue : public ChoiceButton {
   explicit BtnLoginContinue(const ServerItemData& record)
       : ChoiceButton("loginSelect/bg_continue_", kTextContinue, 130, [record] { accountService().login(record); }) {
     addLabel({22, 45}, record.name + "-", {.color = 0xFFEA00, .size = 22});
-    addLabel({22, 77}, escapeHtml(record.userName), {.color = 0xFFEA00, .size = 22, .width = 175, .align = TextAlign::Right});
+    addLabel({22, 77}, escapeHtml(record.userName),
+             {.color = 0xFFEA00, .size = 22, .width = 175, .align = TextAlign::Right});
   }
 };
 

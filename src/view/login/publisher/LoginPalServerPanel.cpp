@@ -69,14 +69,18 @@ void LoginPalServerPanel::fill(std::vector<ServerItemData> servers) {
   if (!list_) list_ = make<RSprite>(true);
   list_->disposeChildren();
   for (const ServerItemData& server : servers) {
-    list_->addAt<BtnServerSingle>({0, list_->numChildren() * kPitch}, sheet_, [this, server] {
-      onChosen_(server);
-      discard();
-    })->setData(server);
+    list_
+        ->addAt<BtnServerSingle>({0, list_->numChildren() * kPitch}, sheet_,
+                                 [this, server] {
+                                   onChosen_(server);
+                                   discard();
+                                 })
+        ->setData(server);
   }
   if (!scroller_) {
-    scroller_ = add<PScroll>((GameManager::stageWidth - kWindow.width) / 2, (GameManager::stageHeight - kWindow.height) / 2,
-                             kWindow.width, kWindow.height, list_, GameManager::gameBox, PScroll::AUTO_TOP_CENTER);
+    scroller_ =
+        add<PScroll>((GameManager::stageWidth - kWindow.width) / 2, (GameManager::stageHeight - kWindow.height) / 2,
+                     kWindow.width, kWindow.height, list_, GameManager::gameBox, PScroll::AUTO_TOP_CENTER);
   }
   scroller_->autoMove();
 }

@@ -18,8 +18,8 @@ struct Kind {
 
 // In the order of LoginPalText::Type.
 constexpr Kind kKinds[] = {
-    {"txt_user", 1173, 0, 50, false},       {"txt_pw", 1174, 0, 20, true},
-    {"txt_user", 1175, 1176, 50, false},    {"txt_input_pw", 1177, 1178, 20, true},
+    {"txt_user", 1173, 0, 50, false},         {"txt_pw", 1174, 0, 20, true},
+    {"txt_user", 1175, 1176, 50, false},      {"txt_input_pw", 1177, 1178, 20, true},
     {"txt_confirm_pw", 1179, 1180, 20, true},
 };
 

@@ -3,7 +3,6 @@
 
 #include <string>
 
-
 class UUID {
  public:
   // 32 upper-case hexadecimal digits in five groups.

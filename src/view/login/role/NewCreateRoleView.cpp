@@ -70,7 +70,8 @@ void NewCreateRoleView::build() {
 
   const auto title = addPicture({}, sheet_, "txt_1");
   title->setX(middle - title->width() / 2);
-  addLabel({middle, 65}, serverName_, {.color = 0xC0AE78, .size = 18, .align = TextAlign::Center, .outline = kServerNameGlow});
+  addLabel({middle, 65}, serverName_,
+           {.color = 0xC0AE78, .size = 18, .align = TextAlign::Center, .outline = kServerNameGlow});
 
   createFaces(*figures);
   createNameRow();

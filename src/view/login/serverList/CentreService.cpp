@@ -7,8 +7,9 @@
 
 void CentreService::requestServers(int edition, TextHandler onAnswer, TextHandler onFailure) {
   PHPPlatformServer(std::move(onAnswer), std::move(onFailure))
-      .sendData(ConfigManager::ServerURL,
-                {{"test", concat(ConfigManager::TEST)}, {"app_type", concat(edition)}, {"version", ConfigManager::version}});
+      .sendData(
+          ConfigManager::ServerURL,
+          {{"test", concat(ConfigManager::TEST)}, {"app_type", concat(edition)}, {"version", ConfigManager::version}});
 }
 
 std::optional<std::vector<ServerItemData>> CentreService::readServers(const std::string& answer) {

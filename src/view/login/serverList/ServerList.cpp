@@ -48,10 +48,12 @@ void ServerList::build() {
   add<RVScrollBar>(kWindow.x, kWindow.y, kWindow.width, kWindow.height, entries_);
   add<RSprite>()->addPicture(kFramePlace, sheet_, "zz");
 
-  agreement_ = addAt<RBmpCheckBox>(kAgreementBox, sheet_->getBitmapData("同意check1"), sheet_->getBitmapData("同意check2"));
+  agreement_ =
+      addAt<RBmpCheckBox>(kAgreementBox, sheet_->getBitmapData("同意check1"), sheet_->getBitmapData("同意check2"));
   agreement_->setSelected(true);
   const auto linkPicture = sheet_->getBitmapData("同意txt");
-  const auto link = add<RBmpButton>(linkPicture, linkPicture, linkPicture, kAgreementLink.x, kAgreementLink.y, Xieyi::toURL);
+  const auto link =
+      add<RBmpButton>(linkPicture, linkPicture, linkPicture, kAgreementLink.x, kAgreementLink.y, Xieyi::toURL);
   agreement_->setVisible(asksForAgreement());
   link->setVisible(asksForAgreement());
 
@@ -92,9 +94,9 @@ void ServerList::setData(const std::vector<ServerItemData>& servers) {
 void ServerList::onTouched(const ServerItemData& server) {
   if (agreement_->selected()) return login(server);
   RAlert::confirm(Xieyi::kQuestion, guard([this, server] {
-    agreement_->setSelected(true);
-    login(server);
-  }));
+                    agreement_->setSelected(true);
+                    login(server);
+                  }));
 }
 
 void ServerList::login(ServerItemData server) {
