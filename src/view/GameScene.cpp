@@ -6,6 +6,7 @@
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/channel/ITalkChat.h"
 #include "core/scene/IUI.h"
 #include "core/storage/UserFile.h"
 #include "model/Heartbeat.h"
@@ -225,6 +226,7 @@ void GameScene::closeAlert() {
 }
 
 void GameScene::stopGame() {
+  if (ConfigManager::talkChat) ConfigManager::talkChat->logout();
   FramePorts::clearLoginLeftovers();
   InfoBubbleTip::uiType.clear();
   InfoBubbleTip::sceneType.clear();

@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "app/StartPorts.h"
+#include "core/ConfigManager.h"
 #include "core/Settings.h"
 #include "drive/Line.h"
 #include "drive/RoadToCity.h"
@@ -92,7 +93,10 @@ void Session::launch() {
   Loop::turn([parsed = Settings::parse(settings)] { Application::start(parsed); });
 
   // Asking marks the version notes as read, so that their dialog does not open over every journey.
-  if (!notesAreDue) UpdateText::canShow();
+  if (!notesAreDue) {
+    ConfigManager::version = ConfigManager::settings().version;
+    UpdateText::canShow();
+  }
 
   if (until == "toolkit") runToToolkit();
   if (until == "city") runToCity(*standin_, player_);
