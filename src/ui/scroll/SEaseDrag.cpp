@@ -47,14 +47,14 @@ void SEaseDrag::setMouse(bool enabled) {
 Point SEaseDrag::position() const { return scrolls_ ? object_->scrollRect()->topLeft() * -1 : object_->position(); }
 
 void SEaseDrag::press() {
-  lastPointer_ = Stage::get().pointer();
+  lastPointer_ = Stage::get().designPointer();
   grip_ = lastPointer_ - position();
   target_ = bound_.clamp(position());
   speed_ = {};
   press_.begin(
       *this,
       [this] {
-        const Point pointer = Stage::get().pointer();
+        const Point pointer = Stage::get().designPointer();
         speed_ = pointer - std::exchange(lastPointer_, pointer);
         target_ = bound_.clamp(pointer - grip_);
         startEasing();
