@@ -2,6 +2,8 @@
 #include "app/StartPorts.h"
 #include "app/Wiring.h"
 #include "core/GameManager.h"
+#include "loadAssets/AssetsLoading.h"
+#include "view/developer/TestSeleteShow.h"
 #include "loadAssets/LoadAlert.h"
 #include "loadAssets/Xieyi.h"
 #include "view/ResultCodes.h"
@@ -14,7 +16,15 @@ namespace {
 
 void openLogin() { UserLogin::open(GameManager::gameBox); }
 
+void updateAssets(const std::string& baseUrl, const std::string& listName, Action done) {
+  const auto step = GameManager::gameBox->add<AssetsLoading>(baseUrl, listName);
+  step->on(Events::kComplete, std::move(done));
+  step->start();
+}
+
 const Wiring kStartUp([] {
+  StartPorts::showDeveloperScreen.wire([](Action done) { GameManager::gameBox->add<TestSeleteShow>(std::move(done)); });
+  StartPorts::updateAssets.wire(updateAssets);
   StartPorts::showAlert.wire([](const std::string& html, Action onOk, Action onCancel) {
     LoadAlert::show(html, std::move(onOk), onCancel != nullptr, onCancel);
   });

@@ -103,6 +103,12 @@ bool concatenate(const std::vector<std::string>& parts, const std::string& to) {
   });
 }
 
+bool append(const std::string& path, ByteView content) {
+  QFile file(toQString(path));
+  const auto length = static_cast<qint64>(content.size());
+  return file.open(QIODevice::Append) && file.write(asText(content).data(), length) == length && file.flush();
+}
+
 bool makeFolder(const std::string& path) { return !path.empty() && QDir().mkpath(toQString(path)); }
 bool remove(const std::string& path) { return !exists(path) || QFile::remove(toQString(path)); }
 

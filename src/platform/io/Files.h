@@ -36,6 +36,9 @@ bool writeText(const std::string& path, std::string_view text);
 bool copy(const std::string& from, const std::string& to);
 bool concatenate(const std::vector<std::string>& parts, const std::string& to);
 
+// Adds to the end of the file, which a failure may leave cut short.
+bool append(const std::string& path, ByteView content);
+
 bool makeFolder(const std::string& path);
 // Both are true when the path is gone afterwards.
 bool remove(const std::string& path);

@@ -1,0 +1,41 @@
+#include "view/developer/myTest.h"
+
+#include "core/scene/SystemEventManager.h"
+#include "model/UserDataManager.h"
+#include "platform/data/Numbers.h"
+#include "platform/text/TextField.h"
+#include "server/PHPServer.h"
+#include "ui/button/SystemButton.h"
+#include "view/guide/GuideManager.h"
+
+namespace {
+
+Action opener(const std::string& key) {
+  return [key] { SystemEventManager::getInstance().show(key); };
+}
+
+void replay(const Value& content) {
+  SystemEventManager::getInstance().show("pk", Value::object({{"pkID", content["pk_id"]}, {"type", "arena"}}));
+}
+
+Action battleTest(const std::string& command, Ref<TextField> opponent) {
+  return [=] { PHPServer::getInstance().sendData(command, {playerId(), toInt(opponent->text())}, {.success = replay}); };
+}
+
+}  // namespace
+
+myTest::myTest() : RSprite(true) {
+  add<PSystemButton>(500, 90, "初始化引导", [] { GuideManager::getInstance().clearGuide(); });
+  add<PSystemButton>(500, 180, "元旦活动", opener("ui_shake_flag"));
+  add<PSystemButton>(650, 180, "奇侠山", opener("scene_exchange_dizi"));
+
+  const auto battles = addAt<RSprite>({100, 120}, true);
+  const auto opponent = battles->add<TextField>(TextFormat{.size = 24});
+  opponent->setSize(120, 35);
+  opponent->setEditable(true);
+  opponent->setBorder(0x000000);
+  opponent->setBackground(0xFFFFFF);
+  battles->add<PSystemButton>(140, -7, "开始PVP", battleTest("ArenaService.pvpTest", opponent));
+  battles->add<PSystemButton>(280, -7, "开始PVE", battleTest("ArenaService.pveTest", opponent));
+  battles->add<PSystemButton>(140, 50, "升级");
+}
