@@ -4,6 +4,8 @@
 #include "core/GameManager.h"
 #include "loadAssets/AssetsLoading.h"
 #include "view/developer/TestSeleteShow.h"
+#include "view/game/bars/BarPorts.h"
+#include "view/ui/setting/Setting.h"
 #include "loadAssets/LoadAlert.h"
 #include "loadAssets/Xieyi.h"
 #include "view/ResultCodes.h"
@@ -36,6 +38,7 @@ const Wiring kStartUp([] {
 });
 
 const Wiring kInGame([] {
+  BarPorts::openSettings.wire(Setting::open);
   ResultCodes::logInAgain.wire(openLogin);
   FramePorts::openStartUpLogin.wire(openLogin);
   FramePorts::openInGameLogin.wire([](bool accountPage, bool cancellable) {

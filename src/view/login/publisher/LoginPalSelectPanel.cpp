@@ -9,9 +9,9 @@ namespace {
 constexpr uint32_t kTextContinue = 1181;
 constexpr uint32_t kTextOtherAccount = 1182;
 constexpr Point kUnderlay{50, 90};
-constexpr Point kLeft{100, 130};
-constexpr Point kMiddle{250, 130};
-constexpr Point kRight{400, 130};
+constexpr Point kLeft{100, 155};
+constexpr Point kMiddle{250, 155};
+constexpr Point kRight{400, 155};
 
 // A large button on a backing, with a caption.
 class ChoiceButton : public PBmpButton {

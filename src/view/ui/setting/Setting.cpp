@@ -48,7 +48,7 @@ constexpr Point kRightmostButton{724, 12};
 constexpr double kButtonPitch = 166;
 constexpr Point kHelpInSlot{100, 3};
 constexpr int kHelpWidth = 480;
-constexpr Point kFirstSwitch{135, 436};
+constexpr Point kFirstSwitch{130, 424};
 constexpr double kSwitchPitch = 190;
 
 constexpr int kQ7Edition = 2;
