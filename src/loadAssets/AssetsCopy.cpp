@@ -35,7 +35,8 @@ void ChunkSize::adapt(Duration stepTime) {
 
 void AssetsCopy::start() {
   if (UserFile::hasFile(ofThisVersion("copy.txt"))) return emit(Events::kComplete);
-  const auto xml = Xml::parse(Files::readText(ConfigManager::assetsFile + "/" + ofThisVersion("files.xml")).value_or(""));
+  const auto xml =
+      Xml::parse(Files::readText(ConfigManager::assetsFile + "/" + ofThisVersion("files.xml")).value_or(""));
   if (!xml) return emit(Events::kComplete);
   const auto list = readFileList(*xml);
   if (!list) return emit(kRefused);

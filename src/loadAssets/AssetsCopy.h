@@ -1,4 +1,5 @@
-// The first-run copy of the package's assets into the writable folder, in small chunks so that frames are drawn between.
+// The first-run copy of the package's assets into the writable folder, in small chunks so that frames are drawn
+// between.
 #pragma once
 
 #include "loadAssets/AssetsConfiger.h"
@@ -20,10 +21,10 @@ class ChunkSize {
 // Ends in Events::kComplete, also when there is nothing to copy. What it cannot copy is left to the download.
 class AssetsCopy : public Object {
  public:
-  static constexpr DataEventType<int> kStart{"start"};          // The number of files.
-  static constexpr DataEventType<int> kMoveFile{"moveFile"};    // How many wait after the one that begins.
+  static constexpr DataEventType<int> kStart{"start"};           // The number of files.
+  static constexpr DataEventType<int> kMoveFile{"moveFile"};     // How many wait after the one that begins.
   static constexpr DataEventType<double> kProgress{"progress"};  // The share of the current file.
-  static constexpr EventType<> kRefused{"list_refused"};        // The packaged list names files outside the folder.
+  static constexpr EventType<> kRefused{"list_refused"};         // The packaged list names files outside the folder.
 
   void start();
 

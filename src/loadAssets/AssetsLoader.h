@@ -1,4 +1,5 @@
-// Fetches the blocks of one file into its block folder, one at a time. Blocks that an earlier run left there are reused.
+// Fetches the blocks of one file into its block folder, one at a time. Blocks that an earlier run left there are
+// reused.
 #pragma once
 
 #include "loadAssets/FileList.h"

@@ -40,7 +40,9 @@ UpdateScreen& AssetsLoading::screen() {
 
 void AssetsLoading::copyPackagedAssets() {
   const auto copy = keep(make<AssetsCopy>());
-  const auto showWaiting = [this](int files) { screen().showProgress(Lan::t(kTextCopying, concat(files, "/", filesToCopy_))); };
+  const auto showWaiting = [this](int files) {
+    screen().showProgress(Lan::t(kTextCopying, concat(files, "/", filesToCopy_)));
+  };
   listen(copy, AssetsCopy::kStart, [this, showWaiting](int files) { showWaiting(filesToCopy_ = files); });
   listen(copy, AssetsCopy::kMoveFile, showWaiting);
   listen(copy, AssetsCopy::kProgress, [this](double share) { screen().setBar(share); });
@@ -80,8 +82,8 @@ void AssetsLoading::showDownload(double share) {
   const int files = checker_->totalNum();
   screen().setBar(share);
   screen().showProgress(ConfigManager::APP_type == kChineseChannelEdition
-                            ? concat("正在下载资源文件 ", formatFixed(share * 100, 2), "%（<font color='", kHighlight, "'>",
-                                     file, "</font>/", files, "）")
+                            ? concat("正在下载资源文件 ", formatFixed(share * 100, 2), "%（<font color='", kHighlight,
+                                     "'>", file, "</font>/", files, "）")
                             : Lan::t(kTextDownloading, checker_->lastSize(), kHighlight, file, files));
 }
 

@@ -32,7 +32,7 @@ constexpr double kButtonFromBottom = 92;
 constexpr double kButtonWidth = 200;
 constexpr double kTextBand = 840;
 constexpr Rect kFill{8, 58, 678, 18};  // In the progress group.
-constexpr Point kStars{-25, -35};  // From the end of the fill.
+constexpr Point kStars{-25, -35};      // From the end of the fill.
 constexpr double kKoreanLogoWidth = 200;
 
 bool isKorean() { return ConfigManager::APP_type == 6; }
@@ -63,7 +63,8 @@ UpdateScreen::UpdateScreen(Action onUpdate, Action onStart) : RSprite(true) {
   offerText_ = offer_->addLabel({middle, textY}, "", {.align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
   addButton(*offer_, "btn_update_", buttonPlace, std::move(onUpdate));
   start_ = addButton(*this, "btn_start_", buttonPlace, std::move(onStart));
-  exit_ = addButton(*this, "btn_exit_", {12, 12}, [] { LoadAlert::show(Lan::t(kTextExitQuestion), RTools::exit, true); });
+  exit_ =
+      addButton(*this, "btn_exit_", {12, 12}, [] { LoadAlert::show(Lan::t(kTextExitQuestion), RTools::exit, true); });
   exit_->setVisible(!isKorean());
 }
 
@@ -104,8 +105,9 @@ void UpdateScreen::createCarousel() {
 
 void UpdateScreen::createProgress(Point place) {
   progress_ = addAt<RSprite>(place);
-  progressText_ = progress_->addLabel({kFill.center().x - kTextBand / 2, 12}, "",
-                                      {.width = kTextBand, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
+  progressText_ =
+      progress_->addLabel({kFill.center().x - kTextBand / 2, 12}, "",
+                          {.width = kTextBand, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
   progress_->addLabel({-8, kFill.y - 6}, Lan::t(kTextCurrentFile),
                       {.size = 20, .align = TextAlign::Right, .outline = RFilter::BORDER_BLACK});
   progress_->add<PBitmapLoader>(picture("bar_bg.png"), 0, kFill.y - 6);

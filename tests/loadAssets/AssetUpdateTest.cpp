@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ConfigManager.h"
+#include "core/Settings.h"
 #include "loadAssets/AssetsCheck.h"
 #include "loadAssets/AssetsCopy.h"
 #include "platform/base/Loop.h"
@@ -34,7 +35,9 @@ class AssetUpdate : public StandinTest {
     return outcome;
   }
 
-  static std::string stored(const std::string& path) { return Files::readText(Folders::storage() + "/" + path).value_or("none"); }
+  static std::string stored(const std::string& path) {
+    return Files::readText(Folders::storage() + "/" + path).value_or("none");
+  }
 
   ScratchFolders folders;
   const ListedFile file{.url = "packs/a.pack", .md = "m1", .size = 6, .blocks = {"b/one", "b/two?x=1"}};
@@ -82,7 +85,8 @@ TEST_F(AssetUpdate, CutsTheRemainingMegabytes) {
 
 TEST_F(AssetUpdate, RefusesNamesThatLeaveTheirFolder) {
   const auto accepts = [](const char* url, const char* md, const char* block) {
-    return readFileList(*Xml::parse(concat("<L><File url='", url, "' md='", md, "'><Block url='", block, "'/></File></L>")))
+    return readFileList(
+               *Xml::parse(concat("<L><File url='", url, "' md='", md, "'><Block url='", block, "'/></File></L>")))
         .has_value();
   };
   EXPECT_TRUE(accepts("packs/a", "m", "blocks/b?v=/2"));
@@ -121,8 +125,13 @@ TEST_F(AssetUpdate, CopiesThePackageOnceAndPassesOverAMissingFile) {
 
 TEST_F(AssetUpdate, ChunksFollowTheTimeOfAStep) {
   ChunkSize chunk;
-  for (const auto& [time, bytes] : {std::pair{40ms, 20480}, {5ms, 25600}, {5ms, 30720}, {18ms, 30720}, {25ms, 25600},
-                                    {36ms, 20480}, {5ms, 20480}}) {
+  for (const auto& [time, bytes] : {std::pair{40ms, 20480},
+                                    {5ms, 25600},
+                                    {5ms, 30720},
+                                    {18ms, 30720},
+                                    {25ms, 25600},
+                                    {36ms, 20480},
+                                    {5ms, 20480}}) {
     chunk.adapt(time);
     EXPECT_EQ(chunk.bytes(), bytes) << time.count();
   }

@@ -3,16 +3,16 @@
 #include "app/Wiring.h"
 #include "core/GameManager.h"
 #include "loadAssets/AssetsLoading.h"
-#include "view/developer/TestSeleteShow.h"
-#include "view/game/bars/BarPorts.h"
-#include "view/ui/setting/Setting.h"
 #include "loadAssets/LoadAlert.h"
 #include "loadAssets/Xieyi.h"
 #include "view/ResultCodes.h"
+#include "view/developer/TestSeleteShow.h"
 #include "view/game/FramePorts.h"
+#include "view/game/bars/BarPorts.h"
 #include "view/login/LoginServer.h"
 #include "view/login/UserLogin.h"
 #include "view/login/publisher/LoginPalPanel.h"
+#include "view/ui/setting/Setting.h"
 
 namespace {
 

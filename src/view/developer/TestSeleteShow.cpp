@@ -42,8 +42,9 @@ constexpr double kGap = 10;
 void apply(const EndpointSet& set) {
   const Settings& settings = ConfigManager::settings();
   const auto found = settings.testEndpoints.find(set.code);
-  const auto [contentUrl, centreUrl] =
-      found == settings.testEndpoints.end() ? Settings::Endpoints{settings.contentUrl, settings.centreUrl} : found->second;
+  const auto [contentUrl, centreUrl] = found == settings.testEndpoints.end()
+                                           ? Settings::Endpoints{settings.contentUrl, settings.centreUrl}
+                                           : found->second;
   const std::string api = centreUrl + set.centreFolder;
   ConfigManager::APP_type = set.edition;
   ConfigManager::assetsInfoURL = contentUrl;

@@ -19,7 +19,8 @@ void replay(const Value& content) {
 }
 
 Action battleTest(const std::string& command, Ref<TextField> opponent) {
-  return [=] { PHPServer::getInstance().sendData(command, {playerId(), toInt(opponent->text())}, {.success = replay}); };
+  return
+      [=] { PHPServer::getInstance().sendData(command, {playerId(), toInt(opponent->text())}, {.success = replay}); };
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "view/login/publisher/UUID.h"
 
 TEST(LoginRules, NamesAndPasswords) {
-  for (const char* name : {"abc_12", "A.b-c@mail-1.example.vn", "a@b.museum"}) EXPECT_TRUE(AccountRules::isValidName(name)) << name;
-  for (const char* name : {"abcde", "abc def", "a@b", "a@b.c", "a@.vn", "@b.vn", "a@b@c.vn", "a@b.v-n", "侠侠侠侠侠侠"}) {
+  for (const char* name : {"abc_12", "A.b-c@mail-1.example.vn", "a@b.museum"})
+    EXPECT_TRUE(AccountRules::isValidName(name)) << name;
+  for (const char* name :
+       {"abcde", "abc def", "a@b", "a@b.c", "a@.vn", "@b.vn", "a@b@c.vn", "a@b.v-n", "侠侠侠侠侠侠"}) {
     EXPECT_FALSE(AccountRules::isValidName(name)) << name;
   }
   // A backtracking pattern would not return from this one.
@@ -24,8 +26,9 @@ TEST(LoginRules, NamesAndPasswords) {
 
 TEST(LoginRules, TheRegistrationIsSignedOverItsSortedPlainFields) {
   ConfigManager::settings().accountSigningKey = "KEY";
-  EXPECT_EQ(LoginBRENLOServer::getSignature({{"uuid", "U"}, {"password", "a&b="}, {"game_id", "12"}, {"email", "e@x.vn"}}),
-            md5Hex("email=e@x.vn&game_id=12&password=a&b=&uuid=UKEY"));
+  EXPECT_EQ(
+      LoginBRENLOServer::getSignature({{"uuid", "U"}, {"password", "a&b="}, {"game_id", "12"}, {"email", "e@x.vn"}}),
+      md5Hex("email=e@x.vn&game_id=12&password=a&b=&uuid=UKEY"));
 
   UUID ids;
   const std::string id = ids.create();

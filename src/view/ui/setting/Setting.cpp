@@ -162,7 +162,8 @@ void Setting::createAccountRow() {
     addButton(*row, 0, "else/Q7zx", thenClose([] { adapter().userEnter(); }));
   } else if (edition == kKoreanEdition) {
     if (ConfigManager::login_korea_youke == 1) return;
-    addPackagedButton(*row, slotPlace(0), "logo_korea/kf0", [] { Device::openUrl(ConfigManager::settings().helpPage); });
+    addPackagedButton(*row, slotPlace(0), "logo_korea/kf0",
+                      [] { Device::openUrl(ConfigManager::settings().helpPage); });
     addPackagedButton(*row, slotPlace(1), "logo_korea/loginout", askToLogOut);
   } else if (RTools::contrastToInt(edition, {4, 7, 8, 9, 10, 11})) {
     adapter().settingUserInfo(*this, *row);
@@ -197,7 +198,8 @@ void Setting::createInviteRows() {
   myCodeText_ = codeRow->addLabel(kValue, "", kValueStyle);
   const bool canInvite = !RTools::contrastToInt(ConfigManager::APP_type, {5, 7, 8, 13});
   if (canInvite) addButton(*codeRow, 0, "yqwj", [this] { invite(); });
-  addHelp(*codeRow, canInvite ? 1 : 0, Lan::t(14005, kHighlight) + Lan::t(14006) + Lan::t(14007, kHighlight));  // On inviting.
+  addHelp(*codeRow, canInvite ? 1 : 0,
+          Lan::t(14005, kHighlight) + Lan::t(14006) + Lan::t(14007, kHighlight));  // On inviting.
 
   const auto inviterRow = addRow(3, "wdyqr");
   inviterText_ = inviterRow->addLabel(kValue, "", kValueStyle);
@@ -205,7 +207,8 @@ void Setting::createInviteRows() {
     SettingCodeEdit::open(guard([this](const std::string& inviter) { setMyCode(inviter); }));
   });
   accept_->setVisible(false);
-  inviterHelp_ = addHelp(*inviterRow, 1, Lan::t(14009, kHighlight) + Lan::t(14010) + Lan::t(14011));  // On being invited.
+  inviterHelp_ =
+      addHelp(*inviterRow, 1, Lan::t(14009, kHighlight) + Lan::t(14010) + Lan::t(14011));  // On being invited.
 
   for (const auto& row : {codeRow, inviterRow}) row->setVisible(UserDataManager::getInstance().close_invite != 1);
 }
@@ -242,7 +245,8 @@ void Setting::setMyCode(const std::string& inviter) {
 
 void Setting::invite() const {
   if (ConfigManager::APP_type == kKoreanEdition) {
-    Device::openUrl(withQuery(ConfigManager::settings().invitePage, {{"invitation", myCode_}, {"count", concat(boundCount_)}}));
+    Device::openUrl(
+        withQuery(ConfigManager::settings().invitePage, {{"invitation", myCode_}, {"count", concat(boundCount_)}}));
   } else {
     FramePorts::showWeiboShare(0, "", Lan::t(kTextInvitation, myCode_, ConfigManager::WeiboURL));
   }

@@ -20,17 +20,19 @@ constexpr double kKeyboardLift = 100;
 
 void bindCode(const std::string& code, const SettingCodeEdit::BoundHandler& onBound) {
   if (code.empty()) return;
-  PHPServer::getInstance().sendData("InviteService.bindCode", {playerId(), code}, {.success = [onBound](const Value& content) {
-    onBound(content["result"].toString());
-    RAlert::floatMsg(Lan::t(kTextAccepted));
-  }});
+  PHPServer::getInstance().sendData("InviteService.bindCode", {playerId(), code},
+                                    {.success = [onBound](const Value& content) {
+                                      onBound(content["result"].toString());
+                                      RAlert::floatMsg(Lan::t(kTextAccepted));
+                                    }});
 }
 
 }  // namespace
 
 void SettingCodeEdit::open(BoundHandler onBound) {
   const auto content = make<SettingCodeEdit>();
-  content->sheet_ = CBigImages::open(*content, "assets/images/ui/Login/code", [content, onBound] { content->build(onBound); });
+  content->sheet_ =
+      CBigImages::open(*content, "assets/images/ui/Login/code", [content, onBound] { content->build(onBound); });
 }
 
 void SettingCodeEdit::build(const BoundHandler& onBound) {
@@ -40,7 +42,9 @@ void SettingCodeEdit::build(const BoundHandler& onBound) {
   input->setRestrict("0-9a-zA-Z");
 
   const auto dialog = PAlertPanel::showPanel(
-      this, kWidth, kHeight, {.ok = true, .onOk = [input, onBound] { bindCode(input->stripped(), onBound); }, .cancel = true});
+      this, kWidth, kHeight,
+      {.ok = true, .onOk = [input, onBound] { bindCode(input->stripped(), onBound); }, .cancel = true});
   dialog->setTitle(sheet_->getBitmap("jsyq_title"));
-  listen(dialog, PAlertPanel::ALERT_SHOW_COMPLETE, [frame = dialog.get()] { dodgeSoftKeyboard(*frame, frame->y() - kKeyboardLift); });
+  listen(dialog, PAlertPanel::ALERT_SHOW_COMPLETE,
+         [frame = dialog.get()] { dodgeSoftKeyboard(*frame, frame->y() - kKeyboardLift); });
 }
