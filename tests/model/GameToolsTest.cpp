@@ -61,12 +61,9 @@ TEST_F(GameToolsTest, Lookups) {
 }
 
 TEST_F(GameToolsTest, DropListsSkipWhatCannotBeShown) {
-  describeDrop.wire([](const Value& drop) {
-    return drop.toInt() > 0 ? std::optional(DropLabel{"Jade x2", "Jade", drop.toInt()}) : std::nullopt;
-  });
-  EXPECT_EQ(dropListToText(Value::list({1, 0, 2})),
-            "<font color = '#FFF1D4'>Jade x2</font>，<font color = '#5db10a'>Jade x2</font>");
-  EXPECT_EQ(dropToName(2, true, true), "<font color = '#00c800'>Jade</font>");
+  EXPECT_EQ(dropListToText({{"user", 1, 5}, {"matter", 0, 1}, {"matter", 50001, 2}}),
+            "<font color = '#FFF1D4'>Silver x5</font>，<font color = '#5db10a'>Steamed Bunx2</font>");
+  EXPECT_EQ(dropToName({"matter", 50001, 2}, true, true), "<font color = '#00c800'>Steamed Bun</font>");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "platform/data/Value.h"
 #include "platform/display/BitmapData.h"
-#include "ui/base/ItemPorts.h"
+#include "ui/tips/drop/TipsDrop.h"
 #include "ui/sheet/CBigImages.h"
 
 PBmpButton::PBmpButton(Arg<CBigImages> sheet, const std::string& name, double x, double y, ClickHandler onClick)
@@ -19,5 +19,5 @@ void PBmpButton::updateBigImages(Arg<CBigImages> sheet, const std::string& name)
 }
 
 void PBmpButton::addDropTips(const Value& drop) {
-  setTipsFun([drop] { return ItemPorts::showDropTips(drop); });
+  setTipsFun([drop] { return TipsDrop::openFor(drop); });
 }

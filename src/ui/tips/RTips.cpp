@@ -6,7 +6,7 @@
 #include "model/UserDataManager.h"
 #include "platform/data/Numbers.h"
 #include "platform/display/Graphics.h"
-#include "ui/base/ItemPorts.h"
+#include "ui/icon/ItemMatterTbBox.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/loaders/CImageCache.h"
@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr int kIconSizeClass = 3;
 constexpr int kSmallGap = 10;
 constexpr int kWideGap = 20;
 constexpr int kCloseFromRight = 64;
@@ -102,7 +103,7 @@ void RTips::build(const RTipsData::Line& line) {
 void RTips::build(const RTipsData::Picture& picture) { addPlaced(make<CImageCache>(picture.path), picture.at); }
 
 void RTips::build(const RTipsData::ItemIcon& icon) {
-  if (const auto box = ItemPorts::makeTipIcon(icon.path, icon.item)) addPlaced(box, icon.at);
+  addPlaced(make<ItemMatterBox>(icon.path, 0, 0, kIconSizeClass, true, ItemMatterTbBox::fragmentColor(icon.item)), icon.at);
 }
 
 void RTips::build(const RTipsData::Display& display) {

@@ -5,6 +5,16 @@ void RTipsData::addTF(std::string html, double x, double y, uint32_t color, doub
   entries_.emplace_back(Text{std::move(html), {x, y}, color, size, multiline, centered});
 }
 
+void RTipsData::addParagraph(std::string html, uint32_t color) {
+  addTF(std::move(html), kMargin, 0, color, kTextSize, true);
+}
+
+void RTipsData::addHeading(std::string iconPath, std::string name, uint32_t color, Ref<MatterTb> item) {
+  constexpr double kNameX = 90;
+  addItemIcon(std::move(iconPath), kMargin, kMargin, std::move(item));
+  addTF(std::move(name), kNameX, kMargin, color, kTextSize, true);
+}
+
 void RTipsData::addLoaderBtn(Button button) { entries_.emplace_back(std::move(button)); }
 
 void RTipsData::addBtnList(ButtonRow buttons) { entries_.emplace_back(std::move(buttons)); }

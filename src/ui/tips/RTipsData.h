@@ -17,6 +17,8 @@ class RTipsData : public RefCounted {
                         COLOR_HTML_WHITE[] = "#fff1d4", COLOR_HTML_RED[] = "#e60000", COLOR_HTML_BLUE[] = "#009ef8",
                         COLOR_HTML_GREEN[] = "#00c800", COLOR_HTML_GRAY[] = "#737373";
 
+  static constexpr double kMargin = 10, kTextSize = 24;
+
   struct Text {
     std::string html;
     Point at;
@@ -56,6 +58,10 @@ class RTipsData : public RefCounted {
 
   void addTF(std::string html, double x, double y = 0, uint32_t color = COLOR_TXT_WHITE, double size = 24,
              bool multiline = false, bool centered = false);
+  // A wrapped text at the margin, below what is there.
+  void addParagraph(std::string html, uint32_t color = COLOR_TXT_WHITE);
+  // An icon in the top left corner, with a name beside it.
+  void addHeading(std::string iconPath, std::string name, uint32_t color, Ref<MatterTb> item = nullptr);
   void addLoaderBtn(Button button);
   // In two columns; a single button is centred.
   void addBtnList(ButtonRow buttons);

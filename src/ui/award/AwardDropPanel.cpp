@@ -1,0 +1,68 @@
+#include "ui/award/AwardDropPanel.h"
+
+#include "core/ColorManager.h"
+#include "core/Lan.h"
+#include "core/rtools/Colors.h"
+#include "model/UserDataManager.h"
+#include "model/drop/RGetDropItem.h"
+#include "model/tb/hero/NPCTb.h"
+#include "ui/alert/RAlert.h"
+#include "ui/message/SFloatTextEff.h"
+
+namespace {
+
+using Player = UserDataManager;
+using ColorManager::HTML_COLOR_BLUE_LIGHT;
+using ColorManager::HTML_COLOR_GREEN;
+
+constexpr uint32_t kGotItem = 1061, kGotSkill = 1062, kMetCelebrity = 1063, kGotOther = 1064, kGotBalance = 1065;
+
+constexpr struct {
+  const char* field;
+  uint32_t text;
+  const char* key;
+} kAmounts[] = {
+    {"silver", 1055, Player::TYPE_SILVER},    {"credit", 1056, Player::TYPE_CREDIT},
+    {"gold", 1057, Player::TYPE_GOLD},        {"physical", 1058, Player::TYPE_PHYSICAL},
+    {"action_exp", 1059, Player::TYPE_WUHUN}, {"social_exp", 1060, Player::TYPE_SOCIAL},
+};
+
+std::string lineOf(const DropItem& reward, bool credited, const std::string& message) {
+  if (credited) return Lan::t(kGotBalance, message, Player::getSingleName(reward.type), HTML_COLOR_GREEN, reward.num);
+  const std::string color = RTools::getTFColorHtml2(reward.colors);
+  if (reward.type == DropRecord::kMatter) return Lan::t(kGotItem, message, color, reward.name, reward.num);
+  if (reward.type == DropRecord::kSkill) return Lan::t(kGotSkill, message, color, reward.name);
+  if (reward.type == DropRecord::kTeacher) return Lan::t(kMetCelebrity, message, color, reward.name);
+  return Lan::t(kGotOther, message, HTML_COLOR_BLUE_LIGHT, reward.text);
+}
+
+void floatLines(const std::vector<std::string>& lines) {
+  if (!lines.empty()) SFloatTextEff::getInstance().addNormalFloatAll(lines, SFloatTextEff::kSize, RAlert::kFloatColor);
+}
+
+}  // namespace
+
+int AwardDropPanel::showUserAward(const Value& userAward) {
+  std::vector<std::string> lines;
+  for (const auto& [field, text, key] : kAmounts) {
+    const int64_t amount = userAward[field].toInt64();
+    if (amount == 0) continue;
+    lines.push_back(Lan::t(text, HTML_COLOR_GREEN, amount));
+    Player::getInstance().updateSingleAdd(key, amount);
+  }
+  floatLines(lines);
+  return static_cast<int>(lines.size());
+}
+
+void AwardDropPanel::showAward(const DropList& drops, const std::string& message, bool showText) {
+  std::vector<std::string> lines;
+  std::vector<int> teachers;
+  for (const DropRecord& drop : drops) {
+    const auto reward = RGetDropItem::getDropItem(drop);
+    if (!reward) continue;
+    lines.push_back(lineOf(*reward, reward->credit(), message));
+    if (reward->type == DropRecord::kTeacher) teachers.push_back(reward->npcTb->id);
+  }
+  if (!teachers.empty()) makeFriends(teachers);
+  if (showText) floatLines(lines);
+}

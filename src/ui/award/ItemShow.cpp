@@ -1,0 +1,75 @@
+#include "ui/award/ItemShow.h"
+
+#include "core/ColorManager.h"
+#include "core/rtools/Colors.h"
+#include "core/rtools/Format.h"
+#include "model/drop/DropRecord.h"
+#include "model/tb/drop/OtherResourceTb.h"
+#include "model/tb/skill/SkillTb.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "ui/icon/ItemDropDataBox.h"
+#include "ui/icon/ItemMatterTbBox.h"
+#include "ui/tips/CommonTipsData.h"
+#include "ui/tips/drop/TipsOther.h"
+#include "ui/tips/skill/SkillTipsData.h"
+
+namespace {
+
+constexpr int kNameLength = 5;
+constexpr double kFullNameWidth = 200;
+constexpr double kGap = 10;
+constexpr double kTopNameY = 5, kNameAboveMiddle = 20;
+constexpr double kCornerCountY = 50, kSideCountY = 40;
+constexpr double kTenThousandsFrom = 1e5, kHundredMillionsFrom = 1e9;
+
+Ref<IconBox> makeIcon(const DropItem& reward, int bigType, bool showBg) {
+  if (reward.type == DropRecord::kOther) {
+    const auto box = make<ItemDropDataBox>(std::nullopt, 0, 0, bigType, showBg, false);
+    box->updateURL(reward.icon);
+    box->setTipsFun([resource = reward.otherResourceTb] { return BasicTips::open<TipsOther>(resource); });
+    box->isClickTipsCut = false;
+    return box;
+  }
+  const auto box = make<ItemMatterTbBox>(reward.matterTb, 0, 0, bigType, showBg);
+  if (!reward.matterTb) box->updateURL(reward.icon);
+  if (reward.type == DropRecord::kTeacher) return box;
+
+  if (reward.skillTb) box->setTipsData(make<SkillTipsData>(reward.skillTb));
+  const bool hasOwnTip = reward.matterTb || reward.skillTb;
+  if (!hasOwnTip) box->setTipsData(make<CommonTipsData>(reward.text));
+  box->isClickTipsCut = !hasOwnTip;
+  box->openTips();
+  return box;
+}
+
+}  // namespace
+
+ItemShow::ItemShow(const Ref<DropItem>& reward, int bigType, int digitStyle, bool userShowType, bool isShowDesc,
+                   bool isShowIconBg)
+    : RSprite(true), fullName_(reward->name) {
+  const auto box = addChild(makeIcon(*reward, bigType, isShowIconBg));
+  if (!isShowDesc) return;
+
+  const bool isItem = reward->type == DropRecord::kMatter;
+  const bool isOther = reward->type == DropRecord::kOther;
+  const uint32_t color = isItem || isOther ? RTools::getTFColor(reward->colors) : ColorManager::TXT_COLOR_BLACK;
+  const double middle = box->height() / 2;
+  name_ = addLabel({box->width() + kGap, middle}, "", {.color = color});
+  name_->setText(RTools::getTxtLenToShrinkage(fullName_, kNameLength));
+  if (reward->type == DropRecord::kSkill || reward->type == DropRecord::kTeacher) return;
+
+  const auto count = add<CBmpNumEasy>(0, digitStyle);
+  count->update(RTools::numToWanYi(reward->num, kTenThousandsFrom, kHundredMillionsFrom));
+  if (isItem || (userShowType && !isOther)) {
+    name_->setY(middle - kNameAboveMiddle);
+    count->setPosition(box->width() - count->width(), kCornerCountY);
+  } else {
+    name_->setY(kTopNameY);
+    count->setPosition(name_->x(), kSideCountY);
+  }
+}
+
+void ItemShow::showFullName() {
+  name_->setText(fullName_);
+  name_->setWidth(std::max(kFullNameWidth, name_->width()));
+}

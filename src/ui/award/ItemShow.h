@@ -1,0 +1,29 @@
+// A reward cell: the icon with its tip, the shortened name and the count.
+#pragma once
+
+#include "model/drop/DropItem.h"
+#include "ui/base/RSprite.h"
+
+class IconBox;
+
+class ItemShow : public RSprite {
+ public:
+  static constexpr Size kSize{226, 90};
+
+  // With `userShowType`, a player resource is laid out like an item.
+  explicit ItemShow(const Ref<DropItem>& reward, int bigType = 1, int digitStyle = 0, bool userShowType = false,
+                    bool isShowDesc = true, bool isShowIconBg = true);
+
+  double width() const override { return kSize.width; }
+  double height() const override { return kSize.height; }
+
+  // The name field; empty without the description.
+  const Ref<TextField>& text() const { return name_; }
+  const std::string& str() const { return fullName_; }
+  // For a cell that has the room.
+  void showFullName();
+
+ private:
+  std::string fullName_;
+  Ref<TextField> name_;
+};

@@ -1,0 +1,31 @@
+// The level and name plates that the head cards wear beneath their picture.
+#pragma once
+
+#include "ui/base/RSprite.h"
+
+class CBmpNumEasy;
+
+class LevelPlate : public RSprite {
+ public:
+  static constexpr double kY = 90;
+
+  explicit LevelPlate(int digitStyle);
+
+  void setLevel(int level);
+
+ private:
+  Ref<CBmpNumEasy> digits_;
+};
+
+class NamePlate : public RSprite {
+ public:
+  static constexpr double kY = 100;
+
+  NamePlate();
+
+  // Plain text, centred on the plate.
+  void setText(const std::string& name, uint32_t color);
+
+ private:
+  Ref<TextField> text_;
+};

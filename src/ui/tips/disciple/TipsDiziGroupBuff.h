@@ -1,0 +1,10 @@
+// A hero's combination buffs.
+#pragma once
+
+#include "ui/tips/disciple/InfoTipsDiziTeji.h"
+#include "ui/tips/TipsRow.h"
+
+class TipsDiziGroupBuff : public TipsRow<InfoTipsDiziTeji> {
+ private:
+  void fill(const Ref<InfoTipsDiziTeji>& info) override;
+};

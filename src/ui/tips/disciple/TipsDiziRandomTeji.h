@@ -1,0 +1,10 @@
+// A hero's special trait.
+#pragma once
+
+#include "ui/tips/disciple/InfoTipsDiziTeji.h"
+#include "ui/tips/TipsRow.h"
+
+class TipsDiziRandomTeji : public TipsRow<InfoTipsDiziTeji> {
+ private:
+  void fill(const Ref<InfoTipsDiziTeji>& info) override;
+};

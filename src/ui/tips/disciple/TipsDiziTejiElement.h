@@ -1,0 +1,10 @@
+// The body of the trait tooltip.
+#pragma once
+
+#include "ui/tips/disciple/InfoTipsDiziTeji.h"
+#include "ui/tips/TipsRow.h"
+
+class TipsDiziTejiElement : public TipsRow<InfoTipsDiziTeji> {
+ private:
+  void fill(const Ref<InfoTipsDiziTeji>& info) override;
+};
