@@ -2,8 +2,8 @@
 
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
-#include "platform/data/Strings.h"
 #include "model/drop/RGetDropItem.h"
+#include "platform/data/Strings.h"
 
 namespace RTools {
 

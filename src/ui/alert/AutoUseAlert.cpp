@@ -6,8 +6,8 @@
 #include "model/UserDataManager.h"
 #include "ui/alert/CountDialog.h"
 #include "ui/award/AwardDropPanel.h"
-#include "ui/icon/ItemMatterIDBox.h"
 #include "ui/chooser/LfRtBotPanel.h"
+#include "ui/icon/ItemMatterIDBox.h"
 #include "ui/message/RCircleLoading.h"
 
 namespace {

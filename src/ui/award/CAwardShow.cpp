@@ -28,7 +28,8 @@ constexpr double kBelowCells = 30;
 constexpr double kAwardButtonWidth = 120;
 
 Size blockSize(int count) {
-  return {std::min(count, kColumns) * ItemShow::kSize.width, (count + kColumns - 1) / kColumns * ItemShow::kSize.height};
+  return {std::min(count, kColumns) * ItemShow::kSize.width,
+          (count + kColumns - 1) / kColumns * ItemShow::kSize.height};
 }
 
 Size dialogSize(int count) {

@@ -2,8 +2,8 @@
 
 #include "platform/data/Value.h"
 #include "platform/display/BitmapData.h"
-#include "ui/tips/drop/TipsDrop.h"
 #include "ui/sheet/CBigImages.h"
+#include "ui/tips/drop/TipsDrop.h"
 
 PBmpButton::PBmpButton(Arg<CBigImages> sheet, const std::string& name, double x, double y, ClickHandler onClick)
     : RButton(x, y, std::move(onClick)) {

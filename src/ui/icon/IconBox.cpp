@@ -23,8 +23,8 @@ IconBox::IconBox(const IconSize& size, double x, double y, bool showBg)
 void IconBox::setSelect(bool selected) {
   if (selected && !selection_) {
     const double offset = (side_ - size_.selectSide) / 2;
-    selection_ =
-        addAt<CImageCache>({offset, offset}, concat("assets/images/img/icon_itemSelect_img_", size_.selectImage, ".png"));
+    selection_ = addAt<CImageCache>({offset, offset},
+                                    concat("assets/images/img/icon_itemSelect_img_", size_.selectImage, ".png"));
   }
   if (selection_) selection_->setVisible(selected);
 }

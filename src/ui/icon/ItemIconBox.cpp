@@ -33,7 +33,9 @@ void ItemIconBox::stopMC() {
   highlight_.reset();
 }
 
-void ItemIconBox::setOwnNum(int64_t num, int showNum) { showNumber(count_, std::min<int64_t>(num, kMaxCount), showNum); }
+void ItemIconBox::setOwnNum(int64_t num, int showNum) {
+  showNumber(count_, std::min<int64_t>(num, kMaxCount), showNum);
+}
 
 void ItemIconBox::setDuan(int num, int showNum) { showNumber(grade_, num, showNum); }
 

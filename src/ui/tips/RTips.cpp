@@ -6,9 +6,9 @@
 #include "model/UserDataManager.h"
 #include "platform/data/Numbers.h"
 #include "platform/display/Graphics.h"
-#include "ui/icon/ItemMatterTbBox.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/icon/ItemMatterTbBox.h"
 #include "ui/loaders/CImageCache.h"
 #include "ui/tips/CTipBGBox.h"
 #include "ui/tips/TipsLine.h"
@@ -103,7 +103,8 @@ void RTips::build(const RTipsData::Line& line) {
 void RTips::build(const RTipsData::Picture& picture) { addPlaced(make<CImageCache>(picture.path), picture.at); }
 
 void RTips::build(const RTipsData::ItemIcon& icon) {
-  addPlaced(make<ItemMatterBox>(icon.path, 0, 0, kIconSizeClass, true, ItemMatterTbBox::fragmentColor(icon.item)), icon.at);
+  addPlaced(make<ItemMatterBox>(icon.path, 0, 0, kIconSizeClass, true, ItemMatterTbBox::fragmentColor(icon.item)),
+            icon.at);
 }
 
 void RTips::build(const RTipsData::Display& display) {

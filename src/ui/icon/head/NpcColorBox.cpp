@@ -64,7 +64,9 @@ void NpcColorBox::updateBorderColor(int color) {
   frame_->update(concat(stem, color, ".png"));
 }
 
-void NpcColorBox::updateIconID(const std::string& iconId) { showBust(concat("assets/images/npc/busts/", iconId, ".png")); }
+void NpcColorBox::updateIconID(const std::string& iconId) {
+  showBust(concat("assets/images/npc/busts/", iconId, ".png"));
+}
 
 void NpcColorBox::showLevel(bool show, int level, double offsetY) {
   if (!level_ && !show) return;

@@ -1,8 +1,8 @@
 // A hero's combination buffs.
 #pragma once
 
-#include "ui/tips/disciple/InfoTipsDiziTeji.h"
 #include "ui/tips/TipsRow.h"
+#include "ui/tips/disciple/InfoTipsDiziTeji.h"
 
 class TipsDiziGroupBuff : public TipsRow<InfoTipsDiziTeji> {
  private:

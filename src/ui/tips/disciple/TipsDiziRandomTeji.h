@@ -1,8 +1,8 @@
 // A hero's special trait.
 #pragma once
 
-#include "ui/tips/disciple/InfoTipsDiziTeji.h"
 #include "ui/tips/TipsRow.h"
+#include "ui/tips/disciple/InfoTipsDiziTeji.h"
 
 class TipsDiziRandomTeji : public TipsRow<InfoTipsDiziTeji> {
  private:

@@ -1,4 +1,5 @@
-// The tooltip of a hero's trait and combination buffs: `BasicTips::open<TipsDiziTeji>(make<InfoTipsDiziTeji>(disciple))`.
+// The tooltip of a hero's trait and combination buffs:
+// `BasicTips::open<TipsDiziTeji>(make<InfoTipsDiziTeji>(disciple))`.
 #pragma once
 
 #include "ui/tips/BasicTips.h"

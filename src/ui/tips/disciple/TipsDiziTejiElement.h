@@ -1,8 +1,8 @@
 // The body of the trait tooltip.
 #pragma once
 
-#include "ui/tips/disciple/InfoTipsDiziTeji.h"
 #include "ui/tips/TipsRow.h"
+#include "ui/tips/disciple/InfoTipsDiziTeji.h"
 
 class TipsDiziTejiElement : public TipsRow<InfoTipsDiziTeji> {
  private:

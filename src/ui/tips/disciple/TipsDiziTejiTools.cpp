@@ -28,7 +28,8 @@ Ref<RSprite> TipsDiziTejiTools::getBuff(int buffId, bool open) {
   if (!open) icon->setFilter(RFilter::COLOR_MATRIX_BW);
   const auto name = block->addLabel(kNameAt, open ? buff->name() : concat(buff->name(), " ", Lan::t(kNotInForce)),
                                     {.color = RTipsData::COLOR_TXT_WHITE});
-  block->addChild(TipsElementsTools::getWhiteTxt(RTools::changeToHtmlTxt(buff->description())), {0, name->textHeight()});
+  block->addChild(TipsElementsTools::getWhiteTxt(RTools::changeToHtmlTxt(buff->description())),
+                  {0, name->textHeight()});
   return block;
 }
 

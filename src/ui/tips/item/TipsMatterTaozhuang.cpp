@@ -43,7 +43,9 @@ class TipsMatterTaozhuang::SuitSide : public TipsElements {
 
   // Those of the shown view, without the buttons beside it.
   double width() const override { return kPanelWidth; }
-  double height() const override { return suitView_->visible() || !itemView_ ? suitView_->height() : itemView_->height(); }
+  double height() const override {
+    return suitView_->visible() || !itemView_ ? suitView_->height() : itemView_->height();
+  }
 
   bool isInUse() const { return static_cast<bool>(itemView_); }
 

@@ -24,7 +24,8 @@ Ref<Bitmap> SkillTipParts::makeWayIcon(const SkillTb& skill) {
 
 Ref<RSprite> SkillTipParts::makeEnergyIcons(const SkillTb& skill) {
   const auto row = make<RSprite>();
-  for (int i = 0; i < skill.need_zhenqi; ++i) row->addAt<CImageCache>({i * kEnergyPitch, 0}, "assets/images/img/energy.png");
+  for (int i = 0; i < skill.need_zhenqi; ++i)
+    row->addAt<CImageCache>({i * kEnergyPitch, 0}, "assets/images/img/energy.png");
   return row;
 }
 

@@ -17,7 +17,9 @@ constexpr double kLabelY = -10, kEnergyY = -2, kDigitsY = -8, kEffectsTitleY = -
 
 }  // namespace
 
-void SkillTipsBasicData::addHead2() { addHeading(info->icon_url(), info->name(), RTools::getTipsTFColor(info->colors)); }
+void SkillTipsBasicData::addHead2() {
+  addHeading(info->icon_url(), info->name(), RTools::getTipsTFColor(info->colors));
+}
 
 void SkillTipsBasicData::addType() {
   addLine(0);
@@ -27,8 +29,8 @@ void SkillTipsBasicData::addType() {
 void SkillTipsBasicData::addAttr() {
   addLine(0);
   addParagraph(Lan::t(kAttributesTitle), COLOR_TXT_ORANGE);
-  addLabelled(kLevelLabel, COLOR_TXT_YELLOW, kLabelY, RTextField::label({}, levelText(*info), {.color = COLOR_TXT_WHITE}),
-              {kLabelGap, kLabelY});
+  addLabelled(kLevelLabel, COLOR_TXT_YELLOW, kLabelY,
+              RTextField::label({}, levelText(*info), {.color = COLOR_TXT_WHITE}), {kLabelGap, kLabelY});
   addLabelled(kEnergyLabel, COLOR_TXT_YELLOW, kLabelY, makeEnergyIcons(*info), {kLabelGap, kEnergyY});
   addLabelled(kElementsLabel, COLOR_TXT_YELLOW, kLabelY, make<CBmpNumEasy>(RTools::getSkillWuxing(info->colors)),
               {kLabelGap, kDigitsY});

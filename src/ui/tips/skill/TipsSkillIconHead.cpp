@@ -9,8 +9,7 @@
 void TipsSkillIconHead::fill(const Ref<SkillTb>& skill) {
   stack(make<ItemSkillTbBox>(skill, 0, 0, kIconSizeClass));
   addName(skill->name(), RTools::getTipsTFColor(skill->colors));
-  const auto label =
-      RTextField::label({}, Lan::t(SkillTipParts::kWayLabel), {.color = RTipsData::COLOR_TXT_ORANGE});
+  const auto label = RTextField::label({}, Lan::t(SkillTipParts::kWayLabel), {.color = RTipsData::COLOR_TXT_ORANGE});
   if (isNarrow()) {
     stackLine();
     stack(label);

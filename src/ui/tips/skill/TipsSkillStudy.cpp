@@ -21,8 +21,8 @@ std::string progressOf(const SkillTb& skill, int exp) {
 }
 
 std::string conditionOf(const InfoMingrenSkill& lesson) {
-  const std::string mark = lesson.isLearn ? Lan::t(kCanLearn, RTipsData::COLOR_HTML_GREEN)
-                                          : Lan::t(kCannotLearn, RTipsData::COLOR_HTML_RED);
+  const std::string mark =
+      lesson.isLearn ? Lan::t(kCanLearn, RTipsData::COLOR_HTML_GREEN) : Lan::t(kCannotLearn, RTipsData::COLOR_HTML_RED);
   if (const auto item = lesson.needMatterID > 0 ? lesson.needMatterTb() : nullptr) {
     return Lan::t(kNeedsItem, RTools::getTipsTFColorHtml(item->colors), item->name()) + mark;
   }

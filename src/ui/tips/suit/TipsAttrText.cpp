@@ -21,7 +21,8 @@ std::string gainText(const std::string& entry) {
 TipsAttrText::TipsAttrText(double x, double y, const std::string& attrMsg, double textWidth, uint32_t textColor) {
   setPosition(x, y);
   const double half = toInt(textWidth / 2);
-  for (const int i : {0, 1}) columns_[i] = addLabel({i * half, 0}, "", {.color = textColor, .width = half, .wrap = true});
+  for (const int i : {0, 1})
+    columns_[i] = addLabel({i * half, 0}, "", {.color = textColor, .width = half, .wrap = true});
   setAttrMsg(attrMsg);
 }
 
