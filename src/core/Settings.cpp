@@ -119,6 +119,10 @@ const std::map<std::string, Reader>& readers() {
       {"attributionKey", text(&Settings::attributionKey)},
       {"agreementPage", address(&Settings::agreementPage)},
       {"helpPage", address(&Settings::helpPage)},
+      {"forumPage", address(&Settings::forumPage)},
+      {"communityPage", address(&Settings::communityPage)},
+      {"servicePage", address(&Settings::servicePage)},
+      {"serviceSalt", text(&Settings::serviceSalt)},
       {"invitePage", address(&Settings::invitePage)},
   };
   return kReaders;

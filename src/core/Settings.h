@@ -62,6 +62,12 @@ struct Settings {
   std::string agreementPage;
   std::string helpPage;
   std::string invitePage;
+  std::string forumPage;
+
+  // The links of the top bar.
+  std::string communityPage;
+  std::string servicePage;
+  std::string serviceSalt;  // Signs the player's details for the service page of edition 7.
 
   // What the developer start offers, by the code of the picker's button.
   struct Endpoints {

@@ -205,10 +205,7 @@ bool UserDataManager::applyExperience() {
   const auto row = getTb<LevelTb>(level);
   if (!row) return false;
   if (exp >= row->need_exp && level < kFirstManualLevel) {
-    PHPServer::getInstance().sendData(SERVICE_USER_AUTOLEVELUP, {uid},
-                                      {.success = [this, sender = uid](const Value& content) {
-                                        if (sender == uid) onLevelUpAnswer(content);
-                                      }});
+    requestAutoLevelUp();
     return true;
   }
   if (const double cap = double{kExpCapInLevels} * row->need_exp; exp > cap) {
@@ -216,6 +213,13 @@ bool UserDataManager::applyExperience() {
     ports.showExpCapPrompt(Lan::t(kExpCapText), "exp_two");
   }
   return false;
+}
+
+void UserDataManager::requestAutoLevelUp() {
+    PHPServer::getInstance().sendData(SERVICE_USER_AUTOLEVELUP, {uid},
+                                      {.success = [this, sender = uid](const Value& content) {
+                                        if (sender == uid) onLevelUpAnswer(content);
+                                      }});
 }
 
 void UserDataManager::onLevelUpAnswer(const Value& content) {

@@ -95,6 +95,8 @@ class UserDataManager : public Object, public PlayerState {
   void changeCityImg(int node, int skinId);
   void updateRightIcon(int show, int type);
   void requestTeamPowerPHP();
+  // The level-up of the first levels, which has no goals.
+  void requestAutoLevelUp();
 
   Ports ports;
 

@@ -21,6 +21,8 @@
 #include "view/game/FramePorts.h"
 #include "view/game/SceneLayer.h"
 #include "view/game/UILayer.h"
+#include "view/game/bars/gift/MainSceneAwardBtn.h"
+#include "view/game/bars/top/UserTopInfoPanel.h"
 #include "view/game/bars/tools/ToolsBottomButtonPanel.h"
 #include "view/game/festival/FlowerFly.h"
 #include "view/game/overlays/NoticeTop.h"
@@ -100,7 +102,7 @@ GameScene::GameScene() {
   FramePorts::createWeiboClient();
   bottomBar_ = make<ToolsBottomButtonPanel>();
   FramePorts::createChatPreview(*GameManager::GameLayer);
-  FramePorts::createBars(*GameManager::GameLayer);
+  topBar_ = GameManager::GameLayer->add<UserTopInfoPanel>();
   GameManager::GameLayer->addChild(bottomBar_);
   showScene(&MainCityScene::getInstance(), GameManager::MAIN);
   FramePorts::createAnnouncements();
@@ -173,7 +175,7 @@ void GameScene::closeScene() {
 
 void GameScene::hideBars() {
   bottomBar_->setVisible(false);
-  FramePorts::showTopBar(false, false);
+  topBar_->setVisible(false);
 }
 
 void GameScene::chooseBars() {
@@ -184,7 +186,8 @@ void GameScene::chooseBars() {
       bottomBar_->setVisible(true);
       updateToolsBottomButtonPanel();
     } else if (bar == GameManager::TOP_USER_TITLES || bar == GameManager::TOP_USER_TITLES_UNSHOW_RT) {
-      FramePorts::showTopBar(true, bar == GameManager::TOP_USER_TITLES);
+      topBar_->setVisible(true);
+      topBar_->showRtBtnList(bar == GameManager::TOP_USER_TITLES);
     }
   }
 }
@@ -277,7 +280,7 @@ void GameScene::showChat(bool open) {
 
 void GameScene::updateToolsBottomButtonPanel() { bottomBar_->btnListUpdate(); }
 
-void GameScene::freshAwardList() { FramePorts::fetchGiftList(); }
+void GameScene::freshAwardList() { MainSceneAwardBtn::getInstance().getPHPList(); }
 
 void GameScene::showActivity() {
   if (UserDataManager::getInstance().level < kVersionNotesLevel) return;

@@ -9,6 +9,7 @@
 #include "platform/display/Sprite.h"
 
 class ToolsBottomButtonPanel;
+class UserTopInfoPanel;
 
 class GameScene : public Sprite, public ISceneFrame {
  public:
@@ -35,6 +36,7 @@ class GameScene : public Sprite, public ISceneFrame {
   void userSelectServerList();
 
   void showChat(bool open);
+  UserTopInfoPanel& userTopInfoPanel() const { return *topBar_; }
   void updateToolsBottomButtonPanel();
   void freshAwardList();
   // Offers the version notes, once a version, from level 10.
@@ -49,6 +51,7 @@ class GameScene : public Sprite, public ISceneFrame {
   void logOutOfKoreanEdition();
 
   Ref<Sprite> sceneLayer_;
+  Ref<UserTopInfoPanel> topBar_;
   Ref<ToolsBottomButtonPanel> bottomBar_;
   IScene* scene_ = nullptr;  // Scenes and panels are single instances that last the whole run.
   IUI* panel_ = nullptr;

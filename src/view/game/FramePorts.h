@@ -11,11 +11,6 @@ class Sprite;
 
 namespace FramePorts {
 
-// The top bar, the bottom tool bar and the gift list.
-inline Port<void(Sprite& gameLayer)> createBars;
-inline Port<void(bool shown, bool withRightButtons)> showTopBar;
-inline Port<void()> fetchGiftList;
-
 // The login screens.
 inline Port<void()> clearLoginLeftovers;
 inline Port<void(bool accountPage, bool cancellable)> openInGameLogin;

@@ -24,6 +24,5 @@ inline Port<void()> startReceiptQueues;
 
 inline Port<void(int playerId)> setFlowerKing;
 inline Port<void()> clearStoryLeftovers;
-inline Port<void()> refreshTopBar;
 
 }  // namespace LoginPorts

@@ -23,6 +23,7 @@
 #include "ui/button/ButClass.h"
 #include "ui/rtools/Display.h"
 #include "view/GameScene.h"
+#include "view/game/bars/top/UserTopInfoPanel.h"
 #include "view/game/FramePorts.h"
 #include "view/guide/GuideManager.h"
 #include "view/login/CUtils.h"
@@ -342,7 +343,7 @@ void LoginServer::openFrame() {
     adapter().getInfo("AndroidTWFacebook.getInstance().twFacebookLogout()");
   }
   LoginPorts::clearStoryLeftovers();
-  LoginPorts::refreshTopBar();
+  frame->userTopInfoPanel().update();
   frame->showActivity();
   frame->freshAwardList();
 }

@@ -16,6 +16,8 @@ inline Port<void()> openTimedEvents;
 inline Port<void()> openQuestionnaire;
 inline Port<void()> openMonthCard;
 
+inline Port<void(Sprite& topBar)> addDeveloperScreen;
+
 // What the Korean start screen has fetched from its publisher.
 inline Port<Value()> koreanPublisherData;
 
