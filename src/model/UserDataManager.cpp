@@ -216,10 +216,10 @@ bool UserDataManager::applyExperience() {
 }
 
 void UserDataManager::requestAutoLevelUp() {
-    PHPServer::getInstance().sendData(SERVICE_USER_AUTOLEVELUP, {uid},
-                                      {.success = [this, sender = uid](const Value& content) {
-                                        if (sender == uid) onLevelUpAnswer(content);
-                                      }});
+  PHPServer::getInstance().sendData(SERVICE_USER_AUTOLEVELUP, {uid},
+                                    {.success = [this, sender = uid](const Value& content) {
+                                      if (sender == uid) onLevelUpAnswer(content);
+                                    }});
 }
 
 void UserDataManager::onLevelUpAnswer(const Value& content) {

@@ -129,6 +129,13 @@ void bareSymbol(Canvas& c) {
   footnote(c);
 }
 
+// A caption that stays legible over any scenery.
+void namePlate(Canvas& c) {
+  const QRectF plate(2, c.h - 22, c.w - 4, 21);
+  c.shape(rounded(plate, 9), withAlpha(shade(kInk, 0.2), 0.9), shade(kGold, 0.15), 1.2);
+  c.letter(c.art.caption, plate.adjusted(3, -1, -3, 1), {.size = 16});
+}
+
 void medal(Canvas& c) {
   const double radius = std::min(c.w, c.art.caption.isEmpty() ? c.h : c.h * 0.9) / 2 - 4;
   const QPointF middle(c.w / 2, c.art.caption.isEmpty() ? c.h / 2 : radius + 3);
@@ -136,7 +143,7 @@ void medal(Canvas& c) {
   lacquer(c, circle(middle, radius), color, std::clamp(radius / 12, 1.0, 3.0));
   c.glow(middle, radius * 0.9, radius * 0.9, light(color, 0.55));
   c.symbol(symbolOf(c), inset({middle, middle}, -radius * 0.66));
-  footnote(c);
+  c.art.has("plate") ? namePlate(c) : footnote(c);
 }
 
 void star(Canvas& c) {
@@ -182,7 +189,7 @@ auto fixedSymbol(const char* symbol) {
   return [symbol](Canvas& c) { c.symbol(symbol, inset(c.box(), 2 + c.side() * 0.03)); };
 }
 
-const Family kFamily(1, {{"icon", {81, 81}, icon},
+const Family kFamily(2, {{"icon", {81, 81}, icon},
                          {"symbol", {36, 36}, bareSymbol},
                          {"medal", {84, 90}, medal},
                          {"star", {28, 28}, star},

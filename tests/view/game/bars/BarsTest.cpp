@@ -42,7 +42,8 @@ TEST(Bars, GoalTextColoursItsBlock) {
   const std::string html = LevelUpPanel::clearLevelData("Forge {Sword|#ff0000} now");
   EXPECT_TRUE(html.starts_with("Forge <font") && html.ends_with(">Sword</font> now")) << html;
   EXPECT_NE(html.find("#ff0000"), std::string::npos);
-  for (const char* plain : {"No block", "{open|", "{no colour}", "} {a|"}) EXPECT_EQ(LevelUpPanel::clearLevelData(plain), plain);
+  for (const char* plain : {"No block", "{open|", "{no colour}", "} {a|"})
+    EXPECT_EQ(LevelUpPanel::clearLevelData(plain), plain);
 }
 
 TEST(Bars, BadgeShowsOnlyWhatItHasToSay) {
@@ -69,7 +70,8 @@ TEST(Bars, BadgeShowsOnlyWhatItHasToSay) {
 
 TEST(Bars, ButtonRowShowsWhatIsAllowedAndOpen) {
   drive::Journey journey;
-  journey.run(R"(state {"user_info": {"level": 11, "exp": 0}})" "\nstart");
+  journey.run(R"(state {"user_info": {"level": 11, "exp": 0}})"
+              "\nstart");
   const auto row = GameManager::gameBox->addAt<BottomButtonList>({700, 500}, std::vector{0, 1, 1}, true);
   journey.run("wait 500ms\nsee image:btn_wugong_1\nsee-no image:btn_mingren_1\nsee-no image:btn_duanzao_1");
   UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_LEVEL, 12);
@@ -79,10 +81,12 @@ TEST(Bars, ButtonRowShowsWhatIsAllowedAndOpen) {
 
 TEST(Bars, ReviewIsOfferedOnceAtItsLevelsWithFullExperience) {
   drive::Journey journey;
-  journey.run(R"(state {"user_info": {"level": 25, "exp": 0}, "login": {"taiwan_jifen": 0}})" "\nstart");
+  journey.run(R"(state {"user_info": {"level": 25, "exp": 0}, "login": {"taiwan_jifen": 0}})"
+              "\nstart");
   ConfigManager::APP_type = 7;
   ConfigManager::brenlo_small_type = 1;
-  ConfigManager::Ad_pinglun_info = *Json::parse(R"([1, [7, 1, "http://store.test/old"], [7, 1, "http://store.test/new"], [8, 1, "http://store.test/other"]])");
+  ConfigManager::Ad_pinglun_info = *Json::parse(
+      R"([1, [7, 1, "http://store.test/old"], [7, 1, "http://store.test/new"], [8, 1, "http://store.test/other"]])");
   UserDataManager& player = UserDataManager::getInstance();
   player.updateSingle(UserDataManager::TYPE_EXP, 1);
   EXPECT_FALSE(player.taiwan_jifen);

@@ -5,11 +5,11 @@
 #include "model/UserDataManager.h"
 #include "platform/display/Stage.h"
 #include "server/PHPServer.h"
+#include "ui/award/CAwardShow.h"
 #include "ui/button/RBmpButton.h"
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/game/bars/gift/MainSceneAwardBtn.h"
-#include "ui/award/CAwardShow.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ MainSceneAwardPanel::MainSceneAwardPanel() : RSprite(true) {
 }
 
 void MainSceneAwardPanel::build() {
-  background_ = add<GridBitmapShape>(sheet_->getBitmapData("奖励九宫格"), Size(kWidth, kFrameHeight + kCell.height), kSlices);
+  background_ =
+      add<GridBitmapShape>(sheet_->getBitmapData("奖励九宫格"), Size(kWidth, kFrameHeight + kCell.height), kSlices);
   buttons_ = add<RSprite>(true);
   refresh();
   after(kArmingDelay, [this] {
@@ -42,7 +43,9 @@ void MainSceneAwardPanel::refresh() {
   buttons_->disposeChildren();
   for (size_t i = 0; i < gifts.size(); ++i) {
     const Point at = kFirstGiftAt + Point(kCell.width * (i % kColumns), kCell.height * (i / kColumns));
-    buttons_->add<RBmpButton>(sheet_->getBitmapData("b1_" + gifts[i].iconId), sheet_->getBitmapData("b2_" + gifts[i].iconId), nullptr, at.x, at.y, [this, id = gifts[i].id] { claim(id); });
+    buttons_->add<RBmpButton>(sheet_->getBitmapData("b1_" + gifts[i].iconId),
+                              sheet_->getBitmapData("b2_" + gifts[i].iconId), nullptr, at.x, at.y,
+                              [this, id = gifts[i].id] { claim(id); });
   }
   const size_t rows = std::max<size_t>((gifts.size() + kColumns - 1) / kColumns, 1);
   background_->draw(kWidth, kFrameHeight + kCell.height * rows);
@@ -51,7 +54,7 @@ void MainSceneAwardPanel::refresh() {
 void MainSceneAwardPanel::claim(int giftId) {
   MainSceneAwardBtn::getInstance().delList(giftId);
   PHPServer::getInstance().sendData("AwardService.receive", {playerId(), giftId}, {.success = [](const Value& content) {
-    CAwardShow::show(content["award"], {.txt = content["text"].toString()});
-  }});
+                                      CAwardShow::show(content["award"], {.txt = content["text"].toString()});
+                                    }});
   refresh();
 }

@@ -43,12 +43,14 @@ std::vector<LevelHint> rangedHints(Value::List rows, int level) {
 std::vector<LevelHint> getOpenClock(Value::List rows, int level) {
   std::vector<LevelHint> features;
   for (const Value& row : rows) {
-    if (row["zm_level"].toInt() == level) features.push_back({row["icon_id"].toString(), row["function_desc"].toString(), "", true});
+    if (row["zm_level"].toInt() == level)
+      features.push_back({row["icon_id"].toString(), row["function_desc"].toString(), "", true});
   }
   if (!features.empty()) return features;
 
   for (const Value& row : rows) {
-    if (row["note_level"].toInt() == level) return {{row["icon_id"].toString(), row["note"].toString(), row["turn_to"].toString()}};
+    if (row["note_level"].toInt() == level)
+      return {{row["icon_id"].toString(), row["note"].toString(), row["turn_to"].toString()}};
   }
   return rangedHints(std::move(rows), level);
 }

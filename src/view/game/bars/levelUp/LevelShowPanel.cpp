@@ -12,13 +12,13 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumLoad.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/icon/ItemDropDataBox.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/movie/MovieBigImagesTexiao.h"
 #include "ui/scroll/PScroll.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/game/bars/levelUp/LevelHints.h"
 #include "view/game/systemJump/SystemJumpManager.h"
-#include "ui/icon/ItemDropDataBox.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ class Icon : public RSprite {
     } else {
       add<PBmpButton>(sheet, "strongBg_");
     }
-    addLabel({15, 140}, hint.caption, {.size = 22, .bold = true, .width = 130, .align = TextAlign::Center, .wrap = true});
+    addLabel({15, 140}, hint.caption,
+             {.size = 22, .bold = true, .width = 130, .align = TextAlign::Center, .wrap = true});
     addImage({35, 30}, "assets/images/icon/module/" + hint.iconId + ".png");
     if (hint.caption.empty()) return;
     addChild(make<MovieBigImagesTexiao>("achievnmentLight", 10, 5, 0)->getRender())->setBlendMode(BlendMode::Screen);
@@ -62,7 +63,8 @@ Ref<RSprite> makeRewardRow(const DropList& drops) {
   for (const DropRecord& drop : drops) {
     const auto cell = row->addAt<RSprite>({x, 0}, true);
     const Ref<DropItem> reward = cell->add<ItemDropDataBox>(drop, 0, 0, kRewardBoxKind)->itemData();
-    const auto name = cell->addLabel({kRewardTextX, 5}, reward ? reward->name : "", {.color = RTools::getTFColor(reward ? reward->colors : 1), .bold = true});
+    const auto name = cell->addLabel({kRewardTextX, 5}, reward ? reward->name : "",
+                                     {.color = RTools::getTFColor(reward ? reward->colors : 1), .bold = true});
     const std::string count = RTools::numToWan(drop.num, kCountInWanFrom);
     cell->addAt<CBmpNumLoad>({kRewardTextX, 50}, count);
     x += kRewardTextX + std::max(20.0 * utf16Length(count), name->textWidth()) + 2 * kGap;
@@ -73,12 +75,13 @@ Ref<RSprite> makeRewardRow(const DropList& drops) {
 }  // namespace
 
 void LevelShowPanel::initPanel(int lev, const DropList& award) {
-  sheet_ = CBigImages::open(*this, "assets/images/ui/levelShow/1", [this, self = Ref<LevelShowPanel>(this), lev, award] {
-    addBanner(lev);
-    if (!award.empty()) addBox(kFirstBoxY, kRewardBoxHeight, "awardImg", 30, makeRewardRow(award));
-    addFeatureBox(award.empty() ? kFirstBoxY : kSecondBoxY, lev);
-    dialog_ = PAlertPanel::showMyPanel("LevelShowPanel", self, kDialogWidth, kDialogHeight);
-  });
+  sheet_ =
+      CBigImages::open(*this, "assets/images/ui/levelShow/1", [this, self = Ref<LevelShowPanel>(this), lev, award] {
+        addBanner(lev);
+        if (!award.empty()) addBox(kFirstBoxY, kRewardBoxHeight, "awardImg", 30, makeRewardRow(award));
+        addFeatureBox(award.empty() ? kFirstBoxY : kSecondBoxY, lev);
+        dialog_ = PAlertPanel::showMyPanel("LevelShowPanel", self, kDialogWidth, kDialogHeight);
+      });
 }
 
 void LevelShowPanel::addBanner(int level) {
@@ -86,9 +89,11 @@ void LevelShowPanel::addBanner(int level) {
   const auto ribbon = banner->addPicture({}, sheet_, "bg");
   const auto words = banner->add<RSprite>();
   const auto before = words->addPicture({}, sheet_, "txt_1");
-  const auto number = words->addLabel({before->width() + kGap, 0}, concat(level), {.color = ColorManager::TXT_COLOR_RED_LIGHT, .size = 54, .bold = true});
+  const auto number = words->addLabel({before->width() + kGap, 0}, concat(level),
+                                      {.color = ColorManager::TXT_COLOR_RED_LIGHT, .size = 54, .bold = true});
   words->addPicture({number->x() + number->textWidth() + kGap, 0}, sheet_, "txt_2");
-  words->setPosition(std::trunc((ribbon->width() - words->width()) / 2), std::trunc((ribbon->height() - words->height()) / 2));
+  words->setPosition(std::trunc((ribbon->width() - words->width()) / 2),
+                     std::trunc((ribbon->height() - words->height()) / 2));
   banner->setPosition(std::trunc((kDialogWidth - banner->width()) / 2), kBannerY);
 }
 
@@ -100,7 +105,8 @@ void LevelShowPanel::addBox(double y, double height, const std::string& label, d
   addLayer({}, {kBoxWidth, height}, "9air_1");
   addLayer(kWellAt, {kBoxWidth - kWellAt.x - kWellAt.y, height - 2 * kWellAt.y}, "9air_2");
   box->addPicture({}, sheet_, label);
-  box->add<PScroll>(kRowX, rowY, kRowWindow.width, kRowWindow.height, std::move(row), nullptr, PScroll::AUTO_LEFT, PScroll::MOVE_LEFT_RIGHT);
+  box->add<PScroll>(kRowX, rowY, kRowWindow.width, kRowWindow.height, std::move(row), nullptr, PScroll::AUTO_LEFT,
+                    PScroll::MOVE_LEFT_RIGHT);
 }
 
 void LevelShowPanel::addFeatureBox(double y, int level) {

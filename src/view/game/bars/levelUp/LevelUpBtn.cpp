@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/effects/RUpgradeMC.h"
 #include "ui/movie/PMovieTexiaoPanel.h"
 #include "ui/sheet/CBigImages.h"
@@ -14,7 +15,6 @@
 #include "view/game/bars/levelUp/LevelUpPanel.h"
 #include "view/game/bars/top/UserTopInfoPanel.h"
 #include "view/guide/GuideManager.h"
-#include "ui/award/AwardDropPanel.h"
 
 namespace {
 
@@ -65,9 +65,10 @@ void LevelUpBtn::onTap() {
   GuideManager::getInstance().done({kGuidePoint});
   UserDataManager& player = UserDataManager::getInstance();
   if (player.level < kFirstLevelWithGoals) return player.requestAutoLevelUp();
-  PHPServer::getInstance().sendData("UserService.getLevelUpInfo", {playerId()}, {.success = guard([this](const Value& content) {
-    if (!content["status"].isNull()) showGoals(content["status"]);
-  })});
+  PHPServer::getInstance().sendData("UserService.getLevelUpInfo", {playerId()},
+                                    {.success = guard([this](const Value& content) {
+                                       if (!content["status"].isNull()) showGoals(content["status"]);
+                                     })});
 }
 
 void LevelUpBtn::showGoals(const Value& status) {

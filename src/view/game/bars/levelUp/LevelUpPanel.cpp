@@ -35,7 +35,8 @@ LevelUpPanel::LevelUpPanel(const std::vector<Goal>& goals, Action completeFun) :
 void LevelUpPanel::addRow(const Goal& goal, double y) {
   const Ref<CBigImages>& sheet = UserTopInfoPanel::bigImages;
   addPicture({kBackgroundX, y}, sheet, "else/bg_buy");
-  const auto text = addLabel({kTextX, 0}, goal.html, {.color = ColorManager::TXT_COLOR_BLACK, .size = 34, .width = kTextWidth, .wrap = true});
+  const auto text = addLabel({kTextX, 0}, goal.html,
+                             {.color = ColorManager::TXT_COLOR_BLACK, .size = 34, .width = kTextWidth, .wrap = true});
   text->setY(y + (kRowHeight - text->height()) / 2);
   addPicture({kMarkX, text->y()}, sheet, goal.met ? "img_dui" : "img_cha");
 }

@@ -48,7 +48,8 @@ void openBirdShooting() {
 
 std::vector<EventIcon> EventIcons::of(const UserDataManager& player) {
   const InfoBubbleTip& tips = player.infoTips;
-  const bool monthCardLit = player.level <= kMonthCardPromotedToLevel ? tips.month_card_tips != 0 : tips.month_card_tips == 1;
+  const bool monthCardLit =
+      player.level <= kMonthCardPromotedToLevel ? tips.month_card_tips != 0 : tips.month_card_tips == 1;
   return {
       {"hd", [] { FramePorts::openEvents(nullptr); }, true, litIf(tips.activity_receive != 0)},
       {"timeActivity", [] { BarPorts::openTimedEvents(); }, true, litIf(player.rightIconShowNum() > 0, OnHereOnly)},
@@ -59,12 +60,16 @@ std::vector<EventIcon> EventIcons::of(const UserDataManager& player) {
       {"btn_archery", openBirdShooting, tips.archeryStatus != 0},
       {"send_flowers", opener(GameManager::SEND_FLOWERS_MAIN), tips.sendFlowers != 0, litIf(tips.flower_liuguang == 1)},
       {"yueka_", [] { BarPorts::openMonthCard(); }, true, litIf(monthCardLit), std::max(tips.month_card_tips, 0)},
-      {"bgn_ScratchAndWinTickets", opener(GameManager::SCRATCHANDWINTICKET), tips.lucky_status != 0, litIf(tips.lucky_liuguang == 1), tips.lucky_num},
+      {"bgn_ScratchAndWinTickets", opener(GameManager::SCRATCHANDWINTICKET), tips.lucky_status != 0,
+       litIf(tips.lucky_liuguang == 1), tips.lucky_num},
       {"bzp", opener(GameManager::SCENE_BAOZIPU), tips.baozi_status != 0},
       {"kill_", opener(GameManager::SCENE_ASSASINATION), tips.kill_status != 0},
-      {"消费排行icon0", opener(GameManager::UI_FWQWAR_RANK), tips.server_gold_cost != 0, litIf(tips.server_gold_cost == 3)},
-      {concat("qixi_type", tips.qixi_type, "_"), opener(GameManager::SCENE_QIXI), tips.qixi_open != 0, litIf(tips.qixi_light == 1)},
+      {"消费排行icon0", opener(GameManager::UI_FWQWAR_RANK), tips.server_gold_cost != 0,
+       litIf(tips.server_gold_cost == 3)},
+      {concat("qixi_type", tips.qixi_type, "_"), opener(GameManager::SCENE_QIXI), tips.qixi_open != 0,
+       litIf(tips.qixi_light == 1)},
       {"shengDan_", opener(GameManager::SHENG_DAN), tips.christmas_open == 1, litIf(tips.christmas_light == 1)},
-      {"shakeFlag_", opener(GameManager::UI_SHAKE_FLAG), tips.shakeflag_open == 1, litIf(tips.shakeflag_light == 1, OnHereOnly)},
+      {"shakeFlag_", opener(GameManager::UI_SHAKE_FLAG), tips.shakeflag_open == 1,
+       litIf(tips.shakeflag_light == 1, OnHereOnly)},
   };
 }

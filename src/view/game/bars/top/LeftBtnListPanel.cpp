@@ -44,9 +44,11 @@ void openSignedServicePage() {
 }  // namespace
 
 LeftBtnListPanel::LeftBtnListPanel() : RSprite(true) {
-  add<PBmpButton>(UserTopInfoPanel::bigImages, "闯荡攻略", [] { SystemEventManager::getInstance().show(GameManager::GONGLUE); });
+  add<PBmpButton>(UserTopInfoPanel::bigImages, "闯荡攻略",
+                  [] { SystemEventManager::getInstance().show(GameManager::GONGLUE); });
   addAreaLinks();
-  if (UserDataManager::getInstance().close_cd_key == 0) addLink(startUpFile("btn_cdkey"), [] { BarPorts::openGiftCode(); });
+  if (UserDataManager::getInstance().close_cd_key == 0)
+    addLink(startUpFile("btn_cdkey"), [] { BarPorts::openGiftCode(); });
   addEditionLinks();
   for (int i = 0; i < numChildren(); ++i) childAt(i)->setPosition(kFirstButtonAt + Point(kPitch * i, 0));
 }
@@ -81,8 +83,6 @@ void LeftBtnListPanel::addEditionLinks() {
         add<RLoaderButton>(StatePaths{picture, picture}, [] { ChainAdSdkManager::SDKManager->userEnter(); });
       }
       break;
-    case 10:
-      addLink(startUpFile("forum"), openCommunity);
-      break;
+    case 10: addLink(startUpFile("forum"), openCommunity); break;
   }
 }

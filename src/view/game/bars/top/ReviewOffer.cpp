@@ -8,8 +8,8 @@
 #include "platform/device/Device.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
-#include "view/game/bars/BarPorts.h"
 #include "ui/award/CAwardShow.h"
+#include "view/game/bars/BarPorts.h"
 
 namespace {
 
@@ -31,9 +31,8 @@ Value findRow(const Value& rows, int variant) {
 
 void offer(const std::string& html, const std::string& address, int kind) {
   RAlert::confirm(html, [address, kind] {
-    PHPServer::getInstance().sendData(kClaimReward, {playerId(), kind}, {.success = [](const Value& content) {
-      CAwardShow::show(content["drop"]);
-    }});
+    PHPServer::getInstance().sendData(kClaimReward, {playerId(), kind},
+                                      {.success = [](const Value& content) { CAwardShow::show(content["drop"]); }});
     Device::openUrl(address);
   });
 }
@@ -59,8 +58,11 @@ bool offerInKorea(int level) {
 bool offerInChannel(int level, int kind) {
   const Value& info = ConfigManager::Ad_pinglun_info;
   if (!RTools::contrastToInt(level, {25, 35, 45}) || info.isNull()) return false;
-  const std::string text =
-      info[0].toInt() == 1 ? concat("江湖传说，在Velmora中每个人", level, "级的时候，会弹出一句话，只要给评价的话，就有银子、武魂拿。我今天", level, "级了，我要和小伙伴一起去评论！") : "";
+  const std::string text = info[0].toInt() == 1
+                               ? concat("江湖传说，在Velmora中每个人", level,
+                                        "级的时候，会弹出一句话，只要给评价的话，就有银子、武魂拿。我今天", level,
+                                        "级了，我要和小伙伴一起去评论！")
+                               : "";
   const std::string address = findRow(info, ConfigManager::brenlo_small_type)[2].toString();
   if (!address.empty()) offer(text, address, kind);
   return true;

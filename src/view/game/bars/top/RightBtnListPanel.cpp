@@ -34,7 +34,8 @@ RightBtnListPanel::RightBtnListPanel() : RSprite(true) {
   gifts.show();
   icons_ = add<RSprite>(true);
   eventBox_ = addAt<SmallIconAlert>(kEventBoxAt);
-  toggle_ = add<SmallIconBtn>(SmallIconBtn::Kind::CheckBox, UserTopInfoPanel::bigImages, "活动", [this] { applyToggle(); });
+  toggle_ =
+      add<SmallIconBtn>(SmallIconBtn::Kind::CheckBox, UserTopInfoPanel::bigImages, "活动", [this] { applyToggle(); });
   entries_.push_back(toggle_);
 
   listen(eventBox_, SmallIconAlert::kUpdate, [this] {
@@ -91,7 +92,8 @@ void RightBtnListPanel::updateIcons() {
     if (!promotesFirstTopUp()) firstTopUp_->updateTexiao(false);
     BarPorts::openFirstTopUpGift();
   };
-  if (keepIcon(firstTopUp_, player.firstPayStatus != kFirstTopUpClaimed, "firstMoney", openFirstTopUp) && promotesFirstTopUp()) {
+  if (keepIcon(firstTopUp_, player.firstPayStatus != kFirstTopUpClaimed, "firstMoney", openFirstTopUp) &&
+      promotesFirstTopUp()) {
     firstTopUp_->updateTexiao(true);
   }
   keepIcon(market_, true, "market_", [] { SystemEventManager::getInstance().show(GameManager::NEW_MARKET); });
@@ -99,7 +101,8 @@ void RightBtnListPanel::updateIcons() {
   if (keepIcon(timedEvents_, player.rightIconShowNum() > 0, "timeActivity", [] { BarPorts::openTimedEvents(); })) {
     timedEvents_->updateTexiao(true);
   }
-  if (keepIcon(serverWar_, tips.server_pk_open != 0, "fwqWarBtn_", [] { SystemEventManager::getInstance().show(GameManager::SCENE_FWQ_WAR); })) {
+  if (keepIcon(serverWar_, tips.server_pk_open != 0, "fwqWarBtn_",
+               [] { SystemEventManager::getInstance().show(GameManager::SCENE_FWQ_WAR); })) {
     serverWar_->updateTexiao(tips.server_pk_light == 1);
   }
 }

@@ -25,7 +25,9 @@ SmallBtnListPanel::SmallBtnListPanel() : RSprite(true) {
   add<PBmpButton>(sheet, "myFriendsBtn", [] { SystemEventManager::getInstance().show(GameManager::MY_FRIENDS); });
   mail_ = addAt<PBmpButton>({kPitch, 0}, sheet, "btn_email_", openMail);
   addAt<PBmpButton>({2 * kPitch, 0}, sheet, "btn_notice", UpdateText::show);
-  envelope_ = addAt<PMovieChangeObjectList>(mail_->position(), std::vector<Ref<DisplayObject>>{sheet->getBitmap("btn_email_1"), sheet->getBitmap("btn_email_2")});
+  envelope_ = addAt<PMovieChangeObjectList>(
+      mail_->position(),
+      std::vector<Ref<DisplayObject>>{sheet->getBitmap("btn_email_1"), sheet->getBitmap("btn_email_2")});
   envelope_->setVisible(false);
   envelope_->setClickHandler([this] {
     setUnreadMail(false);

@@ -59,11 +59,14 @@ void SmallIconAlert::build() {
   content_->addAt<PGrid9Panel>(box.topLeft(), box.width, box.height, "img_guid9_8");
   for (size_t i = 0; i < events.size(); ++i) {
     const Point at(box.x + kMargin + kCell.width * (i % kColumns), kMargin + kCell.height * (i / kColumns));
-    icons_.push_back(content_->addAt<SmallIconBtn>(at, SmallIconBtn::Kind::Button, UserTopInfoPanel::bigImages, events[i].image, [this, i] { onIconTap(i); }));
+    icons_.push_back(content_->addAt<SmallIconBtn>(at, SmallIconBtn::Kind::Button, UserTopInfoPanel::bigImages,
+                                                   events[i].image, [this, i] { onIconTap(i); }));
   }
-  wheelClock_ = icons_[EventIcons::kLuckyWheel]->addLabel(kWheelClockAt, "", {.color = ColorManager::TXT_COLOR_CYAN, .size = 22, .outline = RFilter::BORDER_BLACK});
+  wheelClock_ = icons_[EventIcons::kLuckyWheel]->addLabel(
+      kWheelClockAt, "", {.color = ColorManager::TXT_COLOR_CYAN, .size = 22, .outline = RFilter::BORDER_BLACK});
 
-  content_->listen(UserDataManager::getInstance(), UserDataManager::EVENT_UPDATE_TIPS, [this] { startWheelCountdown(); });
+  content_->listen(UserDataManager::getInstance(), UserDataManager::EVENT_UPDATE_TIPS,
+                   [this] { startWheelCountdown(); });
   content_->listen(NetSocket::getNetSocket(), NetSocket::SYSTEM_USER_MSG_EVENT, [this] { updateRightBtnList(); });
   content_->listen(Stage::get(), Stage::kPointerPressed, [this, box] {
     if (scaleX() == 1 && !box.contains(mouse())) emit(kHide);

@@ -17,7 +17,8 @@ SmallIconBtn::SmallIconBtn(Kind kind, Arg<CBigImages> sheet, const std::string& 
   if (kind == Kind::Button) {
     button_ = add<PBmpButton>(sheet, prefix);
   } else {
-    checkBox_ = add<RBmpCheckBox>(sheet->getBitmapData(prefix + "1"), sheet->getBitmapData(prefix + "2"), sheet->getBitmapData(prefix + "3"));
+    checkBox_ = add<RBmpCheckBox>(sheet->getBitmapData(prefix + "1"), sheet->getBitmapData(prefix + "2"),
+                                  sheet->getBitmapData(prefix + "3"));
   }
   graphics().fillRect(localBounds(), 0, 0);  // A disabled button lets taps through.
   highlight_ = add<CMovieBigImagesTexiao>("libao", 0, -5);

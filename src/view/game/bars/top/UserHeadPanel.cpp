@@ -42,7 +42,8 @@ UserHeadPanel::UserHeadPanel() : RSprite(true) {
   openLook_ = addPicture({}, sheet, "bg_role_down");
   openLook_->setAlpha(0);
 
-  experience_ = add<BasicProgressBar>(Ref<BitmapData>(), Point(), sheet->getBitmapData("exp_bar"), kExperienceAt, kExperienceEndX);
+  experience_ = add<BasicProgressBar>(Ref<BitmapData>(), Point(), sheet->getBitmapData("exp_bar"), kExperienceAt,
+                                      kExperienceEndX);
   experience_->txtMsg()->setFontSize(17);
   experience_->setTexiaoName("user_exp");
   serverName_ = addLabel(kServerNameAt, "", {.color = ColorManager::TXT_COLOR_KHAKI_LIGHT, .size = 14});
@@ -71,10 +72,11 @@ void UserHeadPanel::update() {
   serverName_->setText(player.server_name);
   showName();
   showPortrait();
-  GuideManager::getInstance().registerTargets(*this, {{nullptr, 2041, 204101, {}, GuideDirection::Up},
-                                                      {nullptr, 2060, 206001, {}, GuideDirection::Up},
-                                                      {nullptr, 2095, 209501, {}, GuideDirection::Up},
-                                                      {levelUp_, 1026, LevelUpBtn::kGuidePoint, {45, 45}, GuideDirection::Up}});
+  GuideManager::getInstance().registerTargets(
+      *this, {{nullptr, 2041, 204101, {}, GuideDirection::Up},
+              {nullptr, 2060, 206001, {}, GuideDirection::Up},
+              {nullptr, 2095, 209501, {}, GuideDirection::Up},
+              {levelUp_, 1026, LevelUpBtn::kGuidePoint, {45, 45}, GuideDirection::Up}});
   showProgress();
 }
 

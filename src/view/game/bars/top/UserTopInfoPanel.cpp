@@ -60,7 +60,8 @@ void UserTopInfoPanel::build() {
   listen(UserDataManager::getInstance(), UserDataManager::USER_UPDATE_EVENT, onPlayerUpdate);
   onPlayerUpdate();
   NetSocket::onCommand(*this, "single_finish_task", [](const Value&) { RAlert::floatMsg(Lan::t(kTextTaskFinished)); });
-  NetSocket::onCommand(*this, "single_finish_daily_task", [](const Value&) { RAlert::floatMsg(Lan::t(kTextDailyTaskFinished)); });
+  NetSocket::onCommand(*this, "single_finish_daily_task",
+                       [](const Value&) { RAlert::floatMsg(Lan::t(kTextDailyTaskFinished)); });
   if (ConfigManager::TEST == 1) BarPorts::addDeveloperScreen(*this);
 }
 
