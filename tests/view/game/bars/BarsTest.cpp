@@ -7,11 +7,13 @@
 #include "core/GameManager.h"
 #include "drive/Journey.h"
 #include "model/UserDataManager.h"
+#include "platform/data/Digest.h"
 #include "platform/data/Json.h"
 #include "view/game/bars/levelUp/LevelHints.h"
 #include "view/game/bars/levelUp/LevelUpPanel.h"
 #include "view/game/bars/tools/BottomButtonList.h"
 #include "view/game/bars/tools/BubbleTip.h"
+#include "view/game/bars/top/LeftBtnListPanel.h"
 
 namespace {
 
@@ -77,6 +79,17 @@ TEST(Bars, ButtonRowShowsWhatIsAllowedAndOpen) {
   UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_LEVEL, 12);
   journey.run("wait 500ms\nsee image:btn_mingren_1");
   EXPECT_NEAR(row->localBounds().x, -170, 10);
+}
+
+TEST(Bars, ServicePageIsSignedWithTheSaltOfTheSettings) {
+  drive::Journey journey;
+  journey.run("start serviceSalt=pepper");
+  ConfigManager::APP_type = 7;
+  ConfigManager::opid = "op";
+  GameManager::gameBox->addAt<LeftBtnListPanel>({100, 200});
+  journey.run("wait 100ms\ntap image:service1\nwait 100ms");
+  journey.run("opened \"role_name=Grey%20Heron&op_id=op&uid=10001&game_id=18&server_id=2&code=" +
+              md5Hex("pepper_Grey Heron_op_10001_18_2") + "\"");
 }
 
 TEST(Bars, ReviewIsOfferedOnceAtItsLevelsWithFullExperience) {
