@@ -7,6 +7,7 @@
 #include "loadAssets/Xieyi.h"
 #include "view/ResultCodes.h"
 #include "view/developer/TestSeleteShow.h"
+#include "view/developer/myTest.h"
 #include "view/game/FramePorts.h"
 #include "view/game/bars/BarPorts.h"
 #include "view/login/LoginServer.h"
@@ -38,6 +39,7 @@ const Wiring kStartUp([] {
 });
 
 const Wiring kInGame([] {
+  BarPorts::addDeveloperScreen.wire([](Sprite& topBar) { topBar.add<myTest>(); });
   BarPorts::openSettings.wire(Setting::open);
   ResultCodes::logInAgain.wire(openLogin);
   FramePorts::openStartUpLogin.wire(openLogin);

@@ -10,6 +10,11 @@
 
 namespace {
 
+// The standard button is wider than the panel's columns.
+void addButton(RSprite& parent, Point place, const std::string& caption, Action onClick = {}) {
+  parent.add<PSystemButton>(place.x, place.y, caption, std::move(onClick))->setScale(0.66);
+}
+
 Action opener(const std::string& key) {
   return [key] { SystemEventManager::getInstance().show(key); };
 }
@@ -26,9 +31,9 @@ Action battleTest(const std::string& command, Ref<TextField> opponent) {
 }  // namespace
 
 myTest::myTest() : RSprite(true) {
-  add<PSystemButton>(500, 90, "初始化引导", [] { GuideManager::getInstance().clearGuide(); });
-  add<PSystemButton>(500, 180, "元旦活动", opener("ui_shake_flag"));
-  add<PSystemButton>(650, 180, "奇侠山", opener("scene_exchange_dizi"));
+  addButton(*this, {500, 90}, "初始化引导", [] { GuideManager::getInstance().clearGuide(); });
+  addButton(*this, {500, 180}, "元旦活动", opener("ui_shake_flag"));
+  addButton(*this, {650, 180}, "奇侠山", opener("scene_exchange_dizi"));
 
   const auto battles = addAt<RSprite>({100, 120}, true);
   const auto opponent = battles->add<TextField>(TextFormat{.size = 24});
@@ -36,7 +41,7 @@ myTest::myTest() : RSprite(true) {
   opponent->setEditable(true);
   opponent->setBorder(0x000000);
   opponent->setBackground(0xFFFFFF);
-  battles->add<PSystemButton>(140, -7, "开始PVP", battleTest("ArenaService.pvpTest", opponent));
-  battles->add<PSystemButton>(280, -7, "开始PVE", battleTest("ArenaService.pveTest", opponent));
-  battles->add<PSystemButton>(140, 50, "升级");
+  addButton(*battles, {140, -7}, "开始PVP", battleTest("ArenaService.pvpTest", opponent));
+  addButton(*battles, {280, -7}, "开始PVE", battleTest("ArenaService.pveTest", opponent));
+  addButton(*battles, {140, 50}, "升级");
 }

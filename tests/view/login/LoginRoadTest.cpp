@@ -73,7 +73,17 @@ TEST_F(LoginRoad, ATesterPicksEndpointsAndAnAccount) {
     tap "S9 Old Ferry"
     sent /passport.php "login_test=1"
     wait 5s
-    see class:GameScene)");
+    shot login-test-panel.png
+    tap 160,137
+    type "42"
+    answer ArenaService.pvpTest {"result": 1, "error_msg": "No such rival."}
+    tap "开始PVP"
+    sent ArenaService.pvpTest [$uid, 42]
+    wait 1s
+    tap "No such rival."
+    wait 1s
+    tap "初始化引导"
+    sent UserGuideService.setGuide [$uid, 1001])");
   EXPECT_EQ(UserFile::getFile("testSelectShow_ptData_3")["pt"].toString(), "veteran");
 }
 
