@@ -32,7 +32,7 @@ TEST_F(ModelOwnedRecords, ASetCountsOnlyItsOwnPieces) {
   std::vector worn = {setPiece(1, 4, 2), setPiece(1, 6, 0), setPiece(1, 3, 5), setPiece(1, 5, 1), setPiece(1, 7, 1)};
   InfoTaozhuang set(1, worn);
   EXPECT_EQ((std::array{set.effectNum, set.starNum, set.forgeNum}), (std::array{5, 9, 3}));
-  EXPECT_EQ(set.starMsgList, (std::vector<std::string>{"Life +500", "Attack +150", "All attributes +3%"}));
+  EXPECT_EQ(set.starMsgList, (std::vector<std::string>{"1:500", "2:150", "101:0.03|102:0.03"}));
 
   worn[2]->suffix = 2;
   set.update(1, worn);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kNameLength = 5;
-constexpr double kFullNameWidth = 200;
+constexpr double kFullNameRoom = 255;  // Up to the edge of the smallest pop-up.
 constexpr double kGap = 10;
 constexpr double kTopNameY = 5, kNameAboveMiddle = 20;
 constexpr double kCornerCountY = 50, kSideCountY = 40;
@@ -71,5 +71,5 @@ ItemShow::ItemShow(const Ref<DropItem>& reward, int bigType, int digitStyle, boo
 
 void ItemShow::showFullName() {
   name_->setText(fullName_);
-  name_->setWidth(std::max(kFullNameWidth, name_->width()));
+  if (name_->width() > kFullNameRoom) name_->setScale(kFullNameRoom / name_->width());
 }

@@ -1,5 +1,7 @@
 #include "ui/tips/TipsColumn.h"
 
+#include <algorithm>
+
 #include "model/rtools/Markup.h"
 #include "ui/icon/ItemDropBox.h"
 
@@ -25,7 +27,9 @@ Ref<RSprite> TipsColumn::stackHolder(Size size) {
 }
 
 Ref<TextField> TipsColumn::addName(std::string html, uint32_t color) {
-  return addLabel(kBesideIcon, std::move(html), {.color = color, .width = columnWidth_ - kBesideIcon.x, .wrap = true});
+  const auto name = addLabel(kBesideIcon, std::move(html), {.color = color, .width = columnWidth_ - kBesideIcon.x, .wrap = true});
+  nextY_ = std::max(nextY_, name->textHeight());
+  return name;
 }
 
 void TipsColumn::stackSummary(std::string icon, std::string name, uint32_t color, const std::string& description) {

@@ -11,6 +11,8 @@ class TipsColumn : public TipsElements {
 
   // An empty column takes no room.
   void clear() override;
+  // From the top, also while the pictures there have not arrived.
+  double height() const override { return localBounds().bottom(); }
 
  protected:
   static constexpr int kIconSizeClass = 3;
@@ -40,7 +42,7 @@ class TipsColumn : public TipsElements {
   // A holder that has its size before its pictures arrive.
   Ref<RSprite> stackHolder(Size size);
 
-  // The name beside the icon at the top.
+  // The name beside the icon at the top. What follows stays clear of a name that wraps.
   Ref<TextField> addName(std::string html, uint32_t color);
   // The whole of a simple body: icon and name, a line, and a description in server markup.
   void stackSummary(std::string icon, std::string name, uint32_t color, const std::string& description);
