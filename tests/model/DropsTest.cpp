@@ -41,8 +41,8 @@ TEST_F(DropsTest, ShowsEachTypeOfRewardAndNamesTheBalanceItCredits) {
 
 TEST_F(DropsTest, AnAwardListsItsAmountsInAFixedOrderAndThenItsDrops) {
   const DropRecord bun{"matter", 50001, 1};
-  const Value award = Value::object({{"user", Value::object({{"exp", 10}, {"gold", "0"}, {"silver", "5"}})},
-                                     {"drop", Value::list({bun.toValue()})}});
+  const Value award = Value::object(
+      {{"user", Value::object({{"exp", 10}, {"gold", "0"}, {"silver", "5"}})}, {"drop", Value::list({bun.toValue()})}});
   EXPECT_EQ(getUserAwardList(award), (DropList{{"user", 1, 5}, {"user", 20, 10}, bun}));
   EXPECT_TRUE(getUserAwardList(Value()).empty());
 }

@@ -33,8 +33,8 @@
 #include "ui/tips/disciple/TipsDizi.h"
 #include "ui/tips/disciple/TipsDiziTeji.h"
 #include "ui/tips/item/MatterTipsData.h"
-#include "ui/tips/pet/TipsPetInfo.h"
 #include "ui/tips/item/TipsMatter.h"
+#include "ui/tips/pet/TipsPetInfo.h"
 #include "ui/tips/skill/TipsSkillBasic.h"
 #include "ui/tips/skill/TipsSkillStudy.h"
 #include "ui/tips/skill/TipsXinfaElement.h"
@@ -87,8 +87,9 @@ class IconsTest : public testing::Test {
 
 TEST_F(IconsTest, PopUpsCreditAtOnceQueueAndStayOpenUnderTheirTooltips) {
   int closes = 0;
-  const auto first = CAwardShow::show({{"user", 1, 123456}, {"matter", kBun, 3}, {"skill", kSkill, 1}, {"other", 710, 5}},
-                                      {.onClose = [&] { ++closes; }});
+  const auto first =
+      CAwardShow::show({{"user", 1, 123456}, {"matter", kBun, 3}, {"skill", kSkill, 1}, {"other", 710, 5}},
+                       {.onClose = [&] { ++closes; }});
   const auto second = CAwardShow::show({{"teacher_1", 3001, 1}}, {.txt = "You have met {1}."});
   EXPECT_EQ(silver(), 123456);
   EXPECT_EQ(first->frameSize(), Size(738, 360));
@@ -151,7 +152,8 @@ TEST_F(IconsTest, FloatingAwardsCreditWithOrWithoutTheirLines) {
 }
 
 TEST_F(IconsTest, AStoryAwardFloatsBelowLevelTwentyAndPopsUpFromThere) {
-  const Value award = *Json::parse(R"({"user": {"silver": "30"}, "drop": [{"type": "matter", "id": 50001, "num": 2}]})");
+  const Value award =
+      *Json::parse(R"({"user": {"silver": "30"}, "drop": [{"type": "matter", "id": 50001, "num": 2}]})");
   UserDataManager::getInstance().level = 19;
   StoryResumer::storyAwardFun(award, true);
   run("see \"Silver +30\"\nsee-no class:CAwardShow");
@@ -285,9 +287,10 @@ TEST_F(IconsTest, EachTypeOfDropGetsItsOwnBody) {
 }
 
 TEST_F(IconsTest, TheDiscipleTipWaitsForItsAnswer) {
-  journey.run("answer LianGongService.getNpcAllInfo " +
-              std::string(R"({"result": 0, "content": {"info": {"id": 7, "system_npc_id": 1009, "colors": 4, "level": 30,)"
-                          R"( "rate": 2, "user_npc_name": "<b>Lin", "special_buff_id": 105, "dizi_buff": [201, 202]}}})"));
+  journey.run(
+      "answer LianGongService.getNpcAllInfo " +
+      std::string(R"({"result": 0, "content": {"info": {"id": 7, "system_npc_id": 1009, "colors": 4, "level": 30,)"
+                  R"( "rate": 2, "user_npc_name": "<b>Lin", "special_buff_id": 105, "dizi_buff": [201, 202]}}})"));
   openTip([] { return TipsDizi::openFor(7); });
   run(R"(sent LianGongService.getNpcAllInfo ["*", 7]
       see "<b>Lin"
@@ -316,8 +319,8 @@ TEST_F(IconsTest, BuffsThatAreNotInForceAreMarked) {
 TEST_F(IconsTest, PetsInnerArtsAndSuitsHaveTheirTips) {
   screen->add<ItemXinfaIDBox>(205, 500, 20)->openTips();
   run("tap class:ItemXinfaIDBox\nwait 1s\nsee class:TipsXinfaElement\nshot tip_xinfa.png");
-  const auto pet = make<InfoPet>(*Json::parse(
-      R"({"pet_id": 1, "pet_name": "Ember", "pet_color": 4, "pet_star": 6, "hp": 1200, "attack": 300})"));
+  const auto pet = make<InfoPet>(
+      *Json::parse(R"({"pet_id": 1, "pet_name": "Ember", "pet_color": 4, "pet_star": 6, "hp": 1200, "attack": 300})"));
   openTip([pet] { return BasicTips::open<TipsPetInfo>(pet); });
   run("see \"Power 1200\"\nsee \"Life 1200\"\nsee-no \"Defence 0\"\nshot tip_pet.png\ntap 900,700");
   openTip([] { return BasicTips::open<TipsTaozhuang>(Value(1)); });
