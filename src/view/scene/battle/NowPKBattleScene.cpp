@@ -1,0 +1,217 @@
+#include "view/scene/battle/NowPKBattleScene.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/Lan.h"
+#include "core/rtools/Values.h"
+#include "core/scene/SystemEventManager.h"
+#include "core/sound/SoundManager.h"
+#include "gpu/GpuStageStart.h"
+#include "model/UserDataManager.h"
+#include "model/battle/InfoPKBattleData.h"
+#include "platform/data/Json.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/io/Files.h"
+#include "platform/io/Folders.h"
+#include "server/PHPServer.h"
+#include "server/PHPServer_PK_Server.h"
+#include "ui/alert/RAlert.h"
+#include "ui/sheet/BigImagesManager.h"
+#include "view/LoadingManager.h"
+#include "view/scene/battle/BattleControls.h"
+#include "view/scene/battle/BattleOverlays.h"
+#include "view/scene/battle/Manager.h"
+#include "view/scene/battle/stage/Battle.h"
+
+namespace {
+
+// By the start data's "phptype".
+constexpr std::string_view kReportRequests[] = {
+    "BattleReportService.getReport", "BattleReportService.getAllianceBattleReport", "ServerPkService.getReport",
+    "BattleReportService.getGroupReport", "BattleReportService.getBjReport"};
+constexpr int kTournamentService = 2;
+
+constexpr char kUiSheet[] = "ui";
+constexpr char kHeadEffectSheet[] = "qianzhiNpcHeadEffect";
+const std::vector<std::string> kEffectSounds = {"pk_skill", "pk_hit002", "pk_run"};
+
+constexpr int kTextLoadingReport = 8000;
+constexpr int kTextReplaying = 8002;
+constexpr int kTextNoReport = 8003;
+
+constexpr int kFetchAttempts = 6;
+constexpr auto kRetryDelay = 1s;
+constexpr auto kLeaveDelay = 1s;
+constexpr auto kCoverTime = 3s;
+constexpr int kHudY = -80;
+
+void showCover(int text) {
+  LoadingManager::getInstance().show(true);
+  LoadingManager::getInstance().setTF(Lan::t(text));
+}
+
+void leaveForCity() { SystemEventManager::getInstance().show(GameManager::MAIN); }
+
+}  // namespace
+
+NowPKBattleScene::NowPKBattleScene() = default;
+NowPKBattleScene::~NowPKBattleScene() = default;
+
+void NowPKBattleScene::onShow(const Value& data) {
+  if (data.isNull()) return close();
+  startData_ = data;
+  addUserData_ = true;
+  awardHandedOver_ = false;
+  showCover(kTextLoadingReport);
+  LoadingManager::getInstance().setSpeed(kCoverTime);
+  SoundManager::getInstance().addTexiaoList(kEffectSounds);
+  GpuStageStart::start<Battle>(guard([this] { loadSheets(); }));
+}
+
+void NowPKBattleScene::dispose() {
+  clearPlay();
+  BasicScene::dispose();
+  startData_ = report_ = Value();
+  sheets_.reset();
+  controls_.reset();
+  GpuStageStart::stop();
+  SoundManager::getInstance().clearTexiaoList(kEffectSounds);
+  SoundManager::getInstance().setDefaultBackSound();
+}
+
+void NowPKBattleScene::loadSheets() {
+  sheets_ = keep(make<BigImagesManager>());
+  sheets_->addSWF("assets/images/ui/pk/2.swf", "assets/images/ui/pk/2.xml", kUiSheet);
+  sheets_->addSWF("assets/images/effects/pk/qianzhiNpcHeadEffect.swf",
+                  "assets/images/effects/pk/qianzhiNpcHeadEffect.xml", kHeadEffectSheet, true);
+  listen(sheets_, Events::kComplete, [this] { build(); });
+  sheets_->start();
+}
+
+void NowPKBattleScene::build() {
+  initBg();
+  const auto step = [this](int bouts) {
+    if (manager_) manager_->playNext(bouts);
+  };
+  controls_ = add<BattleControls>(*sheets_->getBigImages(kUiSheet), step, [this] { skipToEnd(); });
+  controls_->setPlaying(false);
+
+  report_ = startData_["pkData"];
+  if (report_.toBool()) return replay();
+  attemptsLeft_ = kFetchAttempts;
+  fetchReport();
+}
+
+void NowPKBattleScene::fetchReport() {
+  int service = startData_["phptype"].toInt();
+  if (service < 0 || service >= std::ssize(kReportRequests)) service = 0;
+  RemoteChannel& channel = service == kTournamentService
+                               ? static_cast<RemoteChannel&>(PHPServer_PK_Server::getInstance())
+                               : PHPServer::getInstance();
+  const auto onRefusal = [this] {
+    if (--attemptsLeft_ <= 0) return giveUp();
+    afterFailure_ = after(kRetryDelay, [this] { fetchReport(); });
+  };
+  // The failures that the channel reports itself reach neither handler, so leaving is arranged until one takes over.
+  channel.sendData(std::string(kReportRequests[service]), {startData_["pkID"].toNumber()},
+                   {.success = guard([this](const Value& report) { openBattle(report); }),
+                    .error = guard(onRefusal),
+                    .ended = guard([this] { afterFailure_ = after(kLeaveDelay, leaveForCity); })});
+}
+
+void NowPKBattleScene::giveUp() {
+  LoadingManager::getInstance().close();
+  RAlert::forceShow(Lan::t(kTextNoReport));
+  afterFailure_ = after(kLeaveDelay, leaveForCity);
+}
+
+void NowPKBattleScene::callBack(const std::string& request, const Value& content) {
+  if (controls_ && std::ranges::count(kReportRequests, request) > 0) openBattle(content);
+}
+
+void NowPKBattleScene::openBattle(Value report) {
+  afterFailure_.cancel();
+  report_ = std::move(report);
+  initBattlePanel();
+}
+
+void NowPKBattleScene::replay() {
+  addUserData_ = false;
+  showCover(kTextReplaying);
+  initBattlePanel();
+}
+
+void NowPKBattleScene::initBattlePanel() {
+  clearPlay();
+  battleInfo_ = InfoPKBattleData::parse(report_);
+  if (!battleInfo_) return giveUp();
+  controls_->setPlaying(true);
+  controls_->setEndEnabled(false);
+  if (!hidesAward() && !std::exchange(awardHandedOver_, true)) handAwardOver();
+
+  battle_ = GpuStageStart::getChild<Battle>();
+  battle_->start(*this);
+  battleUI_ = addChild(BattleOverlays::makeHud.isWired() ? BattleOverlays::makeHud() : make<BattleHud>());
+  battleUI_->setXY(0, kHudY);
+  manager_ = make<Manager>(*this);
+  manager_->start();
+
+  const bool hasBoss = std::ranges::any_of(battleInfo_->loadData.npcList, [](auto& npc) { return npc->isBoss(); });
+  SoundManager::getInstance().playBackSound(hasBoss ? "pk_boss" : "pk_normal");
+}
+
+void NowPKBattleScene::handAwardOver() {
+  if (const Value& forAll = report_["award2"]; RTools::IsNotNull(forAll)) {
+    (forAll.isList() ? award : awardHotel) = forAll;
+  } else if (const Value& own = report_["award3"][playerId()]; own.toBool()) {
+    award = own;
+  }
+}
+
+void NowPKBattleScene::skipToEnd() {
+  isOver_ = true;
+  battle_->showWin(battleInfo_->result.isWin);
+  gameOver();
+}
+
+void NowPKBattleScene::gameOver() {
+  if (std::exchange(resultShown_, true)) return;
+  LoadingManager::getInstance().close();  // No bout has taken it down if there was none.
+  controls_->setPlaying(false);
+  resultScreen_ = BattleOverlays::makeResultScreen(guard([this] { replay(); }));
+  if (resultScreen_) addChild(resultScreen_);
+}
+
+void NowPKBattleScene::clearPlay() {
+  if (const auto manager = std::exchange(manager_, nullptr)) manager->dispose();
+  if (const auto stage = std::exchange(battle_, nullptr)) stage->dispose();
+  if (const auto hud = std::exchange(battleUI_, nullptr)) hud->discard();
+  if (const auto result = std::exchange(resultScreen_, nullptr)) result->discard();
+  battleInfo_.reset();
+  isOver_ = resultShown_ = false;
+}
+
+Ref<BitmapData> NowPKBattleScene::getD(const std::string& name) const {
+  return sheets_ ? sheets_->getBigImages(kUiSheet)->getBitmapData(name) : make<BitmapData>(2, 2);
+}
+
+Ref<Bitmap> NowPKBattleScene::getB(const std::string& name, double x, double y) const {
+  const auto picture = make<Bitmap>(getD(name));
+  picture->setPosition(x, y);
+  return picture;
+}
+
+Ref<RSprite> NowPKBattleScene::getS(const std::string& name) const {
+  const auto holder = make<RSprite>();
+  holder->addChild(getB(name));
+  return holder;
+}
+
+Ref<CBigImages> NowPKBattleScene::headEffectBigImages() const { return sheets_->getBigImages(kHeadEffectSheet); }
+
+void NowPKBattleScene::saveBattle() const {
+  const std::string path = concat(Folders::storage(), "/reports/", startData_["pkID"].toInt64(), ".txt");
+  if (Files::writeText(path, Json::stringify(report_))) RAlert::floatMsg(escapeHtml(path));
+}

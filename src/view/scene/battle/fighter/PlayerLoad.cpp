@@ -1,0 +1,59 @@
+#include "view/scene/battle/fighter/PlayerLoad.h"
+
+#include <algorithm>
+
+#include "core/assets/AssetReader.h"
+#include "gpu/figure/LoadPlayer3D.h"
+#include "platform/data/Strings.h"
+
+namespace {
+
+constexpr auto kPagePause = 200ms;
+
+AnimationArchive openArchive(const std::string& name) {
+  AssetRoute ifThere = AssetReader::kLocalized;
+  ifThere.optional = true;
+  const std::string path = concat("assets/images/battle/pkNpc/", name, ".z");
+  if (const auto bytes = AssetReader::readNow(path, ifThere)) return {path, bytes};
+  const std::string fallback = LoadPlayer3D::archivePath(LoadPlayer3D::kFallbackFigure);
+  return {fallback, AssetReader::readNow(fallback, AssetReader::kLocalized)};
+}
+
+}  // namespace
+
+void PlayerLoad::clearUpIconID(const std::vector<std::string>& names) {
+  std::erase_if(sets_, [&](const auto& set) { return std::ranges::count(names, set.first) == 0; });
+  for (const std::string& name : names) sets_.try_emplace(name, make<PlayerLoadValue>(name));
+}
+
+Ref<PlayerLoadValue> PlayerLoad::getTextureAtlas(const std::string& name) const {
+  return sets_.contains(name) ? sets_.at(name) : nullptr;
+}
+
+void PlayerLoad::load() {
+  if (loading_) return;
+  const auto missing = std::ranges::find_if(sets_, [](const auto& set) { return !set.second->isOK; });
+  if (missing == sets_.end()) return onLoaded_();
+  loading_ = missing->second;
+  archive_ = openArchive(loading_->id);
+  loadPage();
+}
+
+void PlayerLoad::loadPage() {
+  const std::string number = concat(loading_->pages.size() + 1);
+  if (!archive_->hasPage(number)) return finishSet();
+  archive_->decodePage(*this, number, 1, [this](Ref<TextureAtlas> page) {
+    if (!page) return finishSet();
+    loading_->pages.push_back(std::move(page));
+    after(kPagePause, [this] { loadPage(); });
+  });
+}
+
+void PlayerLoad::finishSet() {
+  const XmlElement hitFrames = archive_->document("a.xml");
+  for (const XmlElement& sequence : hitFrames.children) loading_->attack_p[sequence.name] = toInt(sequence.text);
+  loading_->isOK = true;
+  loading_.reset();
+  archive_.reset();
+  load();
+}

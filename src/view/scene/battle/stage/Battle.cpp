@@ -1,0 +1,165 @@
+#include "view/scene/battle/stage/Battle.h"
+
+#include "core/GameManager.h"
+#include "model/battle/PetInfo.h"
+#include "view/scene/battle/NowPKBattleScene.h"
+#include "view/scene/battle/fighter/Pet.h"
+#include "view/scene/battle/fighter/Player.h"
+#include "view/scene/battle/fighter/PlayerLoad.h"
+#include "view/scene/battle/stage/BattleBgPanel.h"
+#include "view/scene/battle/stage/BoutPlayer.h"
+#include "view/scene/battle/stage/SkillMove.h"
+#include "view/scene/battle/stage/Utils.h"
+
+namespace {
+
+constexpr int kSceneryHeight = 680;  // It stands on the bottom of the screen.
+constexpr int kFighterX[] = {800, 1200};
+constexpr int kPetOffset[] = {-190, 190};
+constexpr int kPetLeash = 200;
+constexpr int kConsecutiveWordWidth = 321;
+constexpr int kConsecutiveWordY = 200;
+
+}  // namespace
+
+Battle::Battle() : CSprite3D(false) {}
+
+Battle::~Battle() = default;
+
+void Battle::start(NowPKBattleScene& scene) {
+  scene_ = &scene;
+  setX(GameManager::offsetX);
+  const Point scenery(0, GameManager::windowsHeight - kSceneryHeight);
+  fighterLayer_ = make<Sprite>();
+  background_ = addAt<BattleBgPanel>(scenery, scene.battleInfo()->loadData, fighterLayer_);
+  addChild(fighterLayer_, scenery);
+  shadowLayer_ = fighterLayer_->add<Sprite>();
+  skillEffects_ = fighterLayer_->add<SkillMove>();
+  floatBox_ = add<Sprite>();
+  animations_ = keep(make<PlayerLoad>([this] { loadOK(); }));
+}
+
+void Battle::dispose() {
+  if (const auto player = std::exchange(boutPlayer_, nullptr)) player->dispose();
+  CSprite3D::dispose();
+  Utils::dispose();
+  bout_ = nullptr;
+  background_.reset();
+  fighterLayer_ = shadowLayer_ = floatBox_ = nullptr;
+  skillEffects_.reset();
+  animations_.reset();
+  fighters_ = {};
+  pets_ = {};
+}
+
+Ref<InfoNPCData> Battle::record(int side) const { return scene_->battleInfo()->recordOf(bout_->fighter(side)); }
+
+void Battle::round(int boutIndex) {
+  if (const auto player = std::exchange(boutPlayer_, nullptr)) player->dispose();
+  bout_ = &scene_->battleInfo()->battleData.at(boutIndex);
+  clearFloaters();
+  skillEffects_->update(record(0)->skillList, record(1)->skillList);
+  animations_->clearUpIconID({record(0)->actionName, record(1)->actionName});
+  animations_->load();
+}
+
+void Battle::clearFloaters() {
+  Utils::dispose();
+  floatBox_->discardChildren();
+  for (const auto& child : std::vector(fighterLayer_->children())) {
+    const bool stays = child == shadowLayer_ || child == skillEffects_ || child.as<Player>() || child.as<Pet>();
+    if (!stays) child->discard();
+  }
+}
+
+void Battle::loadOK() {
+  for (const int side : {1, 0}) {
+    placeFighter(side);
+    placePet(side);
+  }
+  for (const int side : {1, 0}) fighterLayer_->addChild(fighters_[side]);
+  skillEffects_->bringToFront();
+  background_->revXY();
+  boutPlayer_ = make<BoutPlayer>(
+      *scene_, *bout_,
+      BoutScenery{{fighters_[0].get(), fighters_[1].get()}, *fighterLayer_, *floatBox_, *skillEffects_, *background_});
+}
+
+void Battle::placeFighter(int side) {
+  Ref<Player>& sprite = fighters_[side];
+  if (!sprite) {
+    sprite = make<Player>(side == 0, shadowLayer_);
+    listen(sprite, Player::kLookAt, [this](double x) { background_->cameraX(x); });
+  }
+  sprite->update(animations_->getTextureAtlas(record(side)->actionName));
+  sprite->setX(kFighterX[side]);
+}
+
+void Battle::placePet(int side) {
+  const Ref<PetInfo> info = scene_->battleInfo()->loadData.petOf(*record(side));
+  const bool shown = info && info->Tb;
+  Ref<Pet>& pet = pets_[side];
+  if (pet && !(shown && pet->iconID() == info->Tb->pet_action)) std::exchange(pet, nullptr)->discard();
+  if (!shown) return;
+
+  if (pet) {
+    pet->update(info);
+    pet->setX(toInt(pet->x()));
+  } else {
+    pet = make<Pet>(info, side == 0);
+    pet->setX(kFighterX[side] + kPetOffset[side]);
+  }
+  pet->follow(fighters_[side], kPetLeash);
+  fighterLayer_->addChild(pet);
+}
+
+bool Battle::isOK() const { return boutPlayer_ && background_->isOK() && skillEffects_->isOk(); }
+
+bool Battle::showUseBuff() {
+  bool shown = false;
+  for (const int side : {0, 1}) {
+    if (bout_->fighter(side).specialBuff != 1) continue;
+    std::vector<std::string> icons;
+    for (const InfoBuffData& buff : record(side)->specialBuff) {
+      icons.push_back(scene_->battleInfo()->loadData.getBuffIcon(buff.id));
+    }
+    fighters_[side]->playEffact(Player::Effect::Gathering);
+    Utils::showUseSkill(*floatBox_, icons, side == 0);
+    shown = true;
+  }
+  return shown;
+}
+
+bool Battle::showPetQianzhi() {
+  bool shown = false;
+  for (const int side : {0, 1}) {
+    if (!pets_[side] || pets_[side]->getPetInfo().extra_hp <= 0 || !bout_->fighter(side).isNew) continue;
+    pets_[side]->playEffactQianzhi(
+        boutPlayer_->guard([this, side] { scene_->emit(NowPKBattleScene::EVENT_PET_QIANZHI, side == 0); }));
+    shown = true;
+  }
+  return shown;
+}
+
+void Battle::PlayRound(const InfoRoundData& group, bool last, Action done) {
+  boutPlayer_->play(group, last, std::move(done));
+}
+
+void Battle::lianxugongji() {
+  const int x = (GameManager::windowsWidth - kConsecutiveWordWidth) / 2;
+  Utils::specialsEffect(*floatBox_, HurtType::Consecutive, {x, kConsecutiveWordY});
+}
+
+void Battle::stopMovie() {
+  if (boutPlayer_) boutPlayer_->dispose();
+  skillEffects_->stopMovie();
+  for (const auto& sprite : fighters_) {
+    if (sprite) sprite->stopMovie();
+  }
+}
+
+void Battle::showWin(bool leftWins) {
+  if (!fighters_[0] || !fighters_[1]) return;
+  fighters_[leftWins ? 0 : 1]->play(Player::Motion::Victory);
+  fighters_[leftWins ? 1 : 0]->play(Player::Motion::Die);
+}

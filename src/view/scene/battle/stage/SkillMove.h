@@ -1,0 +1,39 @@
+// The layer that shows a skill's effect over a fighter, one at a time. It holds the effects of one bout's skills.
+#pragma once
+
+#include <map>
+
+#include "platform/display/Sprite.h"
+
+class PlayMC;
+class Texture;
+struct SkillTb;
+
+struct SkillMoveData {
+  std::vector<Ref<Texture>> listTexture;
+  Point p;  // The top left corner, from the feet of a fighter on the right.
+};
+
+class SkillMove : public Sprite {
+ public:
+  using Skills = std::vector<Ref<SkillTb>>;
+
+  SkillMove();
+  ~SkillMove() override;
+
+  // Keeps the effects that the new bout needs and loads the missing ones. One that cannot be read is gone without.
+  void update(const Skills& leftSkills, const Skills& rightSkills);
+  bool isOk() const { return pending_.empty(); }
+  bool isSkillMC(int skillId) const { return effects_.contains(skillId); }
+  // `isLeft` and `at` are those of the fighter that the effect covers.
+  void play(int skillId, bool isLeft, Point at);
+  void stopMovie();
+
+ private:
+  void decodeNext();
+
+  std::map<int, int> pending_;  // Skill id to effect id.
+  std::map<int, SkillMoveData> effects_;
+  Ref<PlayMC> movie_;
+  UniqueHandle decode_;
+};
