@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
 #include "view/scene/WorldScene.h"
+#include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/city/MainCityScene.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
@@ -14,4 +15,5 @@ void initViewConfig() {
   opener.addScene<MainCityScene>(GameManager::MAIN);
   opener.addScene<MainCityScene>(GameManager::HOUSHAN);
   opener.addScene<WorldScene>(GameManager::WORLD);
+  opener.addScene<NowPKBattleScene>(GameManager::PK);
 }

@@ -16,9 +16,21 @@ constexpr int kPlayerFigure = 1;  // A row of this type looks like the icon that
 InfoNPCData::InfoNPCData(const Value& fighter)
     : iconID(assetName(fighter["icon_id"])), skillRate(fighter["skill_rate"].toInts()) {
   copyColumns(fighter, CopyRule::Direct,
-              {{"name", name}, {"id", id}, {"hp", hp}, {"order", order}, {"level", level}, {"type", type},
-               {"sys_npc_id", sysNpcID}, {"color", color}, {"defense", defense}, {"attack", attack}, {"bone", bone},
-               {"shenfa", shenfa}, {"in_force", inForce}, {"rate", rate}, {"position", position},
+              {{"name", name},
+               {"id", id},
+               {"hp", hp},
+               {"order", order},
+               {"level", level},
+               {"type", type},
+               {"sys_npc_id", sysNpcID},
+               {"color", color},
+               {"defense", defense},
+               {"attack", attack},
+               {"bone", bone},
+               {"shenfa", shenfa},
+               {"in_force", inForce},
+               {"rate", rate},
+               {"position", position},
                {"extra_hp", extra_hp}});
   zsHP = hp;
   if (const auto row = getTb<NPCTb>(sysNpcID)) {

@@ -2,11 +2,15 @@
 
 #include "platform/data/Numbers.h"
 #include "platform/data/Xml.h"
+#include "platform/display/BitmapData.h"
 
 namespace {
 
-TextureRegion regionOf(const XmlElement& element) {
-  const auto number = [&](std::string_view key) { return parseNumber(element.attribute(key)).value_or(0); };
+// A description counts the pixels of the sheet, whatever size they are shown at.
+TextureRegion regionOf(const XmlElement& element, double unitsPerPixel) {
+  const auto number = [&](std::string_view key) {
+    return parseNumber(element.attribute(key)).value_or(0) * unitsPerPixel;
+  };
   TextureRegion region{.area = {number("x"), number("y"), number("width"), number("height")},
                        .turned = element.attribute("rotated") == "true"};
   const Rect frame(number("frameX"), number("frameY"), number("frameWidth"), number("frameHeight"));
@@ -19,8 +23,9 @@ TextureRegion regionOf(const XmlElement& element) {
 TextureAtlas::TextureAtlas(Ref<Texture> sheet, std::string_view description) : sheet_(std::move(sheet)) {
   const Result<XmlElement> root = Xml::parse(description);
   if (!root) return;
+  const double unitsPerPixel = safeRatio(sheet_->width(), sheet_->bitmapData()->width());
   for (const XmlElement& element : root->children) {
-    if (element.hasAttribute("name")) addRegion(element.attribute("name"), regionOf(element));
+    if (element.hasAttribute("name")) addRegion(element.attribute("name"), regionOf(element, unitsPerPixel));
   }
 }
 

@@ -19,9 +19,10 @@ Handle AnimationArchive::decodePage(Object& owner, const std::string& name, doub
                                     std::function<void(Ref<TextureAtlas>)> done) const {
   const Bytes* image = entries_.getData(name + ".png");
   if (!image) return owner.after(0ms, [done] { done(nullptr); });
-  return PSwfToBitmapData::decode(owner, *image, path_, [regions = text(name + ".xml"), scale, done](Ref<BitmapData> sheet) {
-    done(sheet ? make<TextureAtlas>(make<Texture>(sheet, scale), regions) : nullptr);
-  });
+  return PSwfToBitmapData::decode(owner, *image, path_,
+                                  [regions = text(name + ".xml"), scale, done](Ref<BitmapData> sheet) {
+                                    done(sheet ? make<TextureAtlas>(make<Texture>(sheet, scale), regions) : nullptr);
+                                  });
 }
 
 std::string AnimationArchive::text(const std::string& entry) const {

@@ -28,7 +28,7 @@ constexpr auto kNumberFade = 0.2s;
 constexpr int kWordRise = 20;
 
 constexpr char kBannerBackground[] = "battle_skill_bg";
-constexpr int kBannerTop = 100;  // Banners drop from here, and fade back to it.
+constexpr int kBannerTop = 100;              // Banners drop from here, and fade back to it.
 constexpr Point kSkillBannerRest{200, 200};  // From the middle of the screen's top edge.
 constexpr Point kSkillBannerCorner{-116, -31};
 constexpr Point kSkillNameAt{20, 8};
@@ -232,7 +232,8 @@ void showUseSkill(Sprite& parent, const std::vector<std::string>& buffIcons, boo
 
 void showRound(Sprite& parent, int number) {
   const auto banner = stamp(parent, "dijichang", kRoundBannerShift, 0.5s, 0.5s);
-  banner->addChild(picture(concat("dijichang_", number)), banner->childAt(0)->position() + Point(kRoundNumberIndent, 0));
+  banner->addChild(picture(concat("dijichang_", number)),
+                   banner->childAt(0)->position() + Point(kRoundNumberIndent, 0));
 }
 
 void showKO(Sprite& parent) { stamp(parent, "battle_bmp_ko", 0, 0.4s, 1s); }
