@@ -9,7 +9,7 @@
 #include "platform/base/Loop.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Folders.h"
-#include "sdk/DesktopChannel.h"
+#include "sdk/desktop/DesktopChannel.h"
 
 namespace {
 

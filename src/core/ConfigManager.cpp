@@ -13,6 +13,7 @@ std::string ConfigManager::facebookLink;
 std::string ConfigManager::facebookPic;
 std::shared_ptr<IFacebook> ConfigManager::facebook;
 std::shared_ptr<ITalkChat> ConfigManager::talkChat;
+Ref<SinaWeiboService> ConfigManager::sinaWeibo;
 std::string ConfigManager::assetsInfoURL;
 std::string ConfigManager::ServerURL;
 std::string ConfigManager::ServerKeyURL;

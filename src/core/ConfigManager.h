@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Ref.h"
 #include "platform/data/Value.h"
 
 class IFacebook;
 class ITalkChat;
+class SinaWeiboService;
 struct Settings;
 
 // Values of ConfigManager::areaLan.
 enum LanguageArea { kAreaChina = 0, kAreaTaiwan = 1, kAreaKorea = 2, kAreaVietnam = 3 };
 
 // Values of ConfigManager::deviceType.
-enum DeviceType { kDeviceDesktop = 0, kDeviceIos = 1, kDeviceAndroid = 2 };
+enum DeviceFamily { kDeviceDesktop = 0, kDeviceIos = 1, kDeviceAndroid = 2 };
 
 struct ConfigManager {
   ConfigManager() = delete;
@@ -48,6 +50,7 @@ struct ConfigManager {
   static std::string facebookPic;
   static std::shared_ptr<IFacebook> facebook;
   static std::shared_ptr<ITalkChat> talkChat;
+  static Ref<SinaWeiboService> sinaWeibo;  // From the first login on.
 
   // Endpoints.
   static std::string assetsInfoURL;  // The content server, ending in "/".

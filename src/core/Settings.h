@@ -36,6 +36,7 @@ struct Settings {
   std::string accountUrl;
   std::string paymentUrl;
   std::string weiboUrl;
+  std::string facebookUrl;
   int pushPort = 1863;
 
   std::string loginSalt;
@@ -57,6 +58,8 @@ struct Settings {
   std::string publisherChargePage;
   std::string publisherLoginPage;
   std::string attributionKey;
+  int appIdQ7 = 0;
+  std::string appKeyQ7;
 
   // Pages for the in-app browser.
   std::string agreementPage;

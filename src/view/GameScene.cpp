@@ -29,6 +29,11 @@
 #include "view/game/overlays/UpdateText.h"
 #include "view/game/overlays/YuyanTips.h"
 #include "view/guide/GuideManager.h"
+#include "sdk/channel/GameKorea.h"
+#include "sdk/receipts/GoldOtherPMManager.h"
+#include "sdk/receipts/Receipts.h"
+#include "sdk/share/WeiboShow.h"
+#include "sdk/share/weibo/SinaWeiboService.h"
 #include "view/scene/city/MainCityScene.h"
 
 namespace {
@@ -83,8 +88,7 @@ void onCharge(const Value& message) {
 }
 
 void onShareRequest(const Value& message) {
-  FramePorts::showWeiboShare(message["id"].toInt(), message["pre_text"].toString(),
-                             concat(message["content"], " ", ConfigManager::WeiboURL));
+  WeiboShow::open(message["pre_text"].toString(), {message["id"].toInt(), concat(message["content"], " ", ConfigManager::WeiboURL)});
 }
 
 }  // namespace
@@ -99,7 +103,8 @@ GameScene::GameScene() {
   Lan::reLoad();
   GuideManager::getInstance().start();
   FramePorts::createStoryBox(*GameManager::chatLayer);
-  FramePorts::createWeiboClient();
+  ConfigManager::sinaWeibo = make<SinaWeiboService>(ConfigManager::sinaAppKey);
+  ConfigManager::sinaWeibo->setLoginRedirectUrl(ConfigManager::sinaCallURL);
   bottomBar_ = make<ToolsBottomButtonPanel>();
   FramePorts::createChatPreview(*GameManager::GameLayer);
   topBar_ = GameManager::GameLayer->add<UserTopInfoPanel>();
@@ -109,7 +114,7 @@ GameScene::GameScene() {
   freshAwardList();
 
   if (ConfigManager::APP_type == kPublisherEdition && !isMarketOneOf({0, 2033, 5})) {
-    after(kPublisherRefresherDelay, [] { FramePorts::startPublisherRefresher(); });
+    after(kPublisherRefresherDelay, [] { GoldOtherPMManager::instance().play(); });
   }
   every(kTableClosePeriod, TbResourceManager::timeDelTb);
 }
@@ -247,7 +252,7 @@ void GameScene::stopGame() {
 
 void GameScene::fun_log_out() {
   stopGame();
-  FramePorts::stopPaymentPollers();
+  Receipts::stopAtLogOut();
   if (ConfigManager::APP_type == kKoreanEdition) {
     logOutOfKoreanEdition();
   } else if (ConfigManager::APP_type != kPublisherEdition) {
@@ -264,7 +269,7 @@ void GameScene::logOutOfKoreanEdition() {
   UserFile::saveUserData(account);
 
   RAlert::showInfo("로그아웃  중.....");
-  FramePorts::logOutOfKoreanPublisher([this] {
+  GameKorea::instance().loginOut([this] {
     closeAlert();
     FramePorts::openStartUpLogin();
   });

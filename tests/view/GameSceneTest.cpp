@@ -23,6 +23,10 @@
 #include "view/scene/city/MainCityEventManager.h"
 #include "view/scene/city/MainCityScene.h"
 #include "view/scene/oldTown/MainScene.h"
+#include "core/channel/ChainAdSdkManager.h"
+#include "sdk/channel/GameKorea.h"
+#include "sdk/desktop/DesktopChannel.h"
+#include "sdk/desktop/DesktopKits.h"
 #include "view/ui/BasicUI.h"
 
 namespace {
@@ -200,8 +204,8 @@ TEST_F(GameSceneTest, TheVersionNotesShowOnceAndHintsPreferTheirOwnLevel) {
 
 TEST_F(GameSceneTest, TheKoreanLogOutForgetsTheAccountAndWaitsForThePublisher) {
   start();
-  Action answer;
-  FramePorts::logOutOfKoreanPublisher.wire([&](Action done) { answer = done; });
+  ChainAdSdkManager::SDKManager = std::make_shared<DesktopChannel>();
+  NativeExtension::define(DesktopKits::kKoreanKitId, "loginOut", [](const Value&) { return Value(); });
   FramePorts::openStartUpLogin.wire([] { events += "login "; });
   ConfigManager::APP_type = 6;
   ServerItemData account;
@@ -211,7 +215,7 @@ TEST_F(GameSceneTest, TheKoreanLogOutForgetsTheAccountAndWaitsForThePublisher) {
   GameScene::current()->fun_log_out();
   EXPECT_EQ(after("wait 1s\nsee \"로그아웃\""), "");
   EXPECT_EQ(UserFile::getUserData().user, "");
-  answer();
+  NativeExtension::report(DesktopKits::kKoreanKitId, {GameKorea::kLoggedOut});
   EXPECT_EQ(after("wait 1s\nsee-no \"로그아웃\""), "login");
 }
 

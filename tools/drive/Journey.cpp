@@ -17,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/media/SoundChannel.h"
+#include "platform/device/NativeExtension.h"
 #include "platform/render/Capture.h"
 
 namespace drive {
@@ -102,12 +103,14 @@ Journey::Journey(std::string folder) : folder_(std::move(folder)) {
   });
   SoundChannel::observe([this](const Sound& sound) { sounds_.push_back(sound.name()); });
   Device::observeUrls([this](const std::string& url) { addresses_.push_back(url); });
+  NativeExtension::observeCalls([this](const std::string& name, const Value& arguments) { kitCalls_.push_back(concat(name, "(", arguments, ")")); });
 }
 
 Journey::~Journey() {
   Log::observeProblems(nullptr);
   SoundChannel::observe(nullptr);
   Device::observeUrls(nullptr);
+  NativeExtension::observeCalls(nullptr);
   Loop::setPeerProbe({});
   session_.reset();
   Files::removeFolder(folder_);
@@ -144,6 +147,7 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"sent-no", [](Journey& j, Line& line) { j.sent(line, false); }},
       {"heard", [](Journey& j, Line& line) { j.expectEvent(j.sounds_, line.quoted()); }},
       {"opened", [](Journey& j, Line& line) { j.expectEvent(j.addresses_, line.quoted()); }},
+      {"called", [](Journey& j, Line& line) { j.expectEvent(j.kitCalls_, line.quoted()); }},
       {"exited",
        [](Journey&, Line&) {
          if (!Loop::hasQuit()) throw StepFailure("the client is still running");

@@ -67,6 +67,7 @@ class Journey {
   std::set<size_t> consumed_;
   std::vector<std::string> sounds_;
   std::vector<std::string> addresses_;
+  std::vector<std::string> kitCalls_;
   Census baseline_{};
 };
 

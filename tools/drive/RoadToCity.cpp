@@ -13,6 +13,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
 #include "standin/Standin.h"
+#include "sdk/channel/AdYuenanAne.h"
 #include "view/login/role/CreateRoleNameManager.h"
 
 namespace drive {
@@ -36,10 +37,20 @@ void rememberAccount(const standin::Standin& services, const std::string& player
   record.pass = "sample-password";
   record.isAutoLogin = record.isAutoPassword = true;
   UserFile::saveFileWithSecret(record.toValue(), file, "pass");
+  AdYuenanAne::storeAccessToken("sample-access");
   Xieyi::recordAgreement();
 }
 
 bool isInGame() { return GameManager::game && !GameManager::game->sceneType().empty(); }
+
+// Edition 6 asks at every start.
+void passKoreanScreens() {
+  if (ConfigManager::APP_type != 6) return;
+  for (const char* target : {"image:logo_korea/ok01", "image:logo_korea/close01", "image:bg_continue"}) {
+    if (!find(target).empty()) tap(locate(target));
+  }
+  if (!find("class:KitDialog").empty()) tap(locate("\"Sign in\""));
+}
 
 void createRole() {
   if (!CreateRoleNameManager::canRandom()) {
@@ -61,7 +72,9 @@ void runUntil(const std::string& goal, const std::function<bool()>& arrived) {
 
 void runToCity(standin::Standin& services, const std::string& player) {
   rememberAccount(services, player);
-  runUntil("the game", [] { return isInGame() || !find(kStartButton).empty(); });
+  runUntil("the game", [] {
+ passKoreanScreens();
+ return isInGame() || !find(kStartButton).empty(); });
   if (!isInGame()) {
     Loop::advance(kNoticeFading);
     createRole();

@@ -27,6 +27,7 @@ constexpr const char* kDefaultClock = "1773662400000";  // A Monday noon in spri
 void runToToolkit() {
   static bool arrived = false;
   StartPorts::updateAssets.wire(nullptr);
+  StartPorts::showKoreaStartScreen.wire(nullptr);
   StartPorts::askAgreement.wire(nullptr);
   StartPorts::openLogin.wire([] { arrived = true; });
   runUntil("the end of start-up", [] { return arrived; });

@@ -12,7 +12,7 @@ class ChainSDkBase : public IChainAdSdkManager {
   void checkVersion(Action = nullptr) override {}
   void userEnter(Action = nullptr) override {}
   void ad() override {}
-  void settingUserInfo(Setting&, RSprite&) override {}
+  void settingUserInfo(CBigImages&, RSprite&) override {}
   void closeSetting() override {}
   Value getInfo(const std::string&, const Value& = {}) override { return nullptr; }
   void reportActivateEvent(const Value& = {}) override {}

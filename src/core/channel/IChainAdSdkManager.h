@@ -7,8 +7,8 @@
 #include "platform/base/Job.h"
 #include "platform/data/Value.h"
 
+class CBigImages;
 class RSprite;
-class Setting;
 struct ServerItemData;
 
 class IChainAdSdkManager {
@@ -29,8 +29,8 @@ class IChainAdSdkManager {
   // Opens the channel's user centre.
   virtual void userEnter(Action callFun = nullptr) = 0;
   virtual void ad() = 0;
-  // Adds the channel's own buttons to the account row of the settings panel.
-  virtual void settingUserInfo(Setting& panel, RSprite& box) = 0;
+  // Adds the channel's own buttons to the account row of the settings panel, cut from that panel's sheet.
+  virtual void settingUserInfo(CBigImages& sheet, RSprite& box) = 0;
   virtual void closeSetting() = 0;
   virtual Value getInfo(const std::string& type, const Value& data = {}) = 0;
   virtual void reportActivateEvent(const Value& data = {}) = 0;

@@ -5,6 +5,7 @@
 #include "core/rtools/Format.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Pattern.h"
+#include "core/channel/IosKiller.h"
 #include "platform/device/Device.h"
 
 namespace {
@@ -16,7 +17,8 @@ constexpr int kFirstIosWithVoiceChat = 6'000'000;
 namespace RTools {
 
 void exit() {
-  if (ChainAdSdkManager::SDKManager->closeGame()) Loop::quit();
+  if (!ChainAdSdkManager::SDKManager->closeGame()) return;
+  ConfigManager::deviceType == kDeviceIos ? IosKiller::instance().iosKiller() : Loop::quit();
 }
 
 int getIOSVersion() {

@@ -3,6 +3,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -58,6 +60,11 @@ bool keepAwake() { return state().keepAwake; }
 
 std::string systemDescription() { return state().description; }
 void setSystemDescription(std::string description) { state().description = std::move(description); }
+
+double screenDensity() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->physicalDotsPerInch() : 0;
+}
 
 std::string identifier() {
   return md5Hex("Velmora " + (QSysInfo::machineUniqueId() + QSysInfo::machineHostName().toUtf8()).toStdString());

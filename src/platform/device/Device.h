@@ -20,6 +20,8 @@ bool keepAwake();
 // The system's name and version: "Linux 6.1.0".
 std::string systemDescription();
 void setSystemDescription(std::string description);  // To pose as another device.
+// In dots per inch; 0 without a screen.
+double screenDensity();
 // Stable for this machine and this application, and of no use to anyone else.
 std::string identifier();
 

@@ -1,9 +1,10 @@
-#include "sdk/DesktopChannel.h"
+#include "sdk/desktop/DesktopChannel.h"
 
 #include "core/ConfigManager.h"
 #include "core/storage/ServerItemData.h"
 #include "platform/data/Strings.h"
 #include "platform/device/Device.h"
+#include "sdk/desktop/DesktopKits.h"
 #include "server/PHPPlatformServer.h"
 
 void DesktopChannel::init(Action callFun) {
@@ -24,4 +25,15 @@ void DesktopChannel::login(PassportReply PHPcallFun, Action PHPerrorFun, const S
                                                                          {"app_type", concat(ConfigManager::APP_type)},
                                                                          {"server_id", data.serverID},
                                                                          {"opid", ConfigManager::opid}});
+}
+
+void DesktopChannel::buy(int amount, const Value& data) {
+  DesktopKits::showPayment(amount == 0 ? "Top-up" : concat(data["num"], " gold at a price of ", amount));
+}
+
+Value DesktopChannel::getInfo(const std::string& type, const Value&) {
+  if (type == "koreaM") return DesktopKits::kKoreanKitId;
+  if (!type.empty()) return nullptr;
+  // The device record.
+  return Value::object({{"DeviceType", "desktop"}, {"DeviceVersion", Device::systemDescription()}, {"MAC", ""}, {"uuid", Device::identifier()}});
 }

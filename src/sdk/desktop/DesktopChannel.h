@@ -8,4 +8,6 @@ class DesktopChannel : public ChainSDkBase {
   void init(Action callFun = nullptr) override;
   void checkVersion(Action callFun = nullptr) override;
   void login(PassportReply PHPcallFun, Action PHPerrorFun, const ServerItemData& data) override;
+  void buy(int amount, const Value& data) override;
+  Value getInfo(const std::string& type, const Value& data) override;
 };

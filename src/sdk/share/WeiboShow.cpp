@@ -1,6 +1,5 @@
 #include "sdk/share/WeiboShow.h"
 
-#include "platform/base/Loop.h"
 #include "platform/data/Numbers.h"
 #include "platform/data/Strings.h"
 #include "platform/text/TextField.h"

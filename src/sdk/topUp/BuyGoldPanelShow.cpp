@@ -1,7 +1,7 @@
 #include "sdk/topUp/BuyGoldPanelShow.h"
 
 #include "core/ConfigManager.h"
-#include "core/rtools/Values.h"
+#include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
 #include "sdk/topUp/BuyItem.h"
 #include "ui/grid9/GridBitmapShape.h"

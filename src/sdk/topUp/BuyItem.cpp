@@ -47,13 +47,13 @@ void BuyItem::layOutPriceFirst() {
 
 void BuyItem::layOutGoldFirst() {
   constexpr LabelStyle kStyle{.color = kInk, .size = 30};
-  constexpr Point kPriceTopRight{506, 22};
+  static constexpr Point kPriceTopRight{506, 22};
   const auto amount = addLabel({158, 30}, escapeHtml(offer_.num), kStyle);
   addPicture({amount->x() + amount->textWidth() + 10, amount->y()}, sheet_, kSmallGold);
   addLabel(kEqualsSign, "=", kStyle);
 
   const char* currency = ConfigManager::deviceType == kDeviceIos ? "logo_korea/money2.png" : "logo_korea/money.png";
-  loadPackagePicture(*this, currency, [this, kPriceTopRight](Ref<BitmapData> pixels) {
+  loadPackagePicture(*this, currency, [this](Ref<BitmapData> pixels) {
     const auto price = add<MoneyShow>(offer_.price, std::move(pixels));
     price->setPosition(kPriceTopRight.x - price->width(), kPriceTopRight.y);
     addBuyButton();

@@ -17,14 +17,6 @@ inline Port<void(bool accountPage, bool cancellable)> openInGameLogin;
 inline Port<void()> openStartUpLogin;
 inline Port<void()> openPublisherLogin;  // On "panel_login", without automatic login.
 
-// The channel: sharing, top-up and log-out.
-inline Port<void()> createWeiboClient;
-inline Port<void(int rewardId, const std::string& title, const std::string& text)> showWeiboShare;
-inline Port<void(const Value& jump)> openTopUp;
-inline Port<void()> startPublisherRefresher;
-inline Port<void()> stopPaymentPollers;
-inline Port<void(Action done)> logOutOfKoreanPublisher;
-
 // The chat.
 inline Port<void(Sprite& gameLayer)> createChatPreview;
 inline Port<void(bool shown)> showChatPreview;

@@ -8,19 +8,7 @@
 
 struct ServerItemData;
 
-// What the Korean publisher's kit gives for a login.
-struct KoreanTicket {
-  std::string token;
-  std::string instanceId;
-  std::string deviceKey;
-};
-
 namespace LoginPorts {
-
-// The channel.
-inline Port<void(std::function<void(const KoreanTicket&)> done)> logInToKoreanPublisher;
-inline Port<void(bool accountChanged)> sendPushToken;  // With the stored record, which is saved by then.
-inline Port<void()> startReceiptQueues;
 
 inline Port<void(int playerId)> setFlowerKing;
 inline Port<void()> clearStoryLeftovers;

@@ -32,6 +32,9 @@
 #include "view/login/publisher/LoginPalPanel.h"
 #include "view/login/role/NewCreateRoleView.h"
 #include "view/login/video/IntroFilm.h"
+#include "sdk/channel/GameKorea.h"
+#include "sdk/push/AppleNotifactionService.h"
+#include "sdk/receipts/Receipts.h"
 #include "view/ui/setting/PlayerSwitches.h"
 
 namespace {
@@ -214,7 +217,7 @@ void LoginServer::offerGuestLogin() {
 }
 
 void LoginServer::logInThroughKoreanPublisher() {
-  LoginPorts::logInToKoreanPublisher([self = Ref<LoginServer>(this)](const KoreanTicket& ticket) {
+  GameKorea::instance().login([self = Ref<LoginServer>(this)](const KoreanTicket& ticket) {
     self->showNotice();
     self->post(Form{{"action", "login"}} + clientFields(ConfigManager::APP_type, self->record_.serverID) +
                Form{{"DeviceKey", ticket.deviceKey},
@@ -266,7 +269,11 @@ void LoginServer::recordAccount(const Value& account) {
 
   ConfigManager::Login_server_id = record_.serverID;
   ConfigManager::Login_server_pt = record_.userPT;
-  if (ConfigManager::deviceType == kDeviceIos && isEdition({1, 4, 5, 6})) LoginPorts::sendPushToken(accountChanged);
+  if (ConfigManager::deviceType == kDeviceIos && isEdition({1, 4, 5, 6})) {
+ AppleNotifactionService& pushes = AppleNotifactionService::getInstance();
+ if (accountChanged) pushes.send = true;
+ pushes.gotoServer();
+}
 }
 
 void LoginServer::failInTransport() { fail(Lan::t(kTextLoginFailed), kTransportFailure); }
@@ -325,7 +332,7 @@ void LoginServer::enterGame(const Value& content) {
   warnOfExpiredPrivilege();
   GameScene::current()->updateToolsBottomButtonPanel();
 
-  LoginPorts::startReceiptQueues();
+  Receipts::startAfterLogin();
   if (ConfigManager::PalMo) PHPServer::getInstance().sendData("PalmoGoodsService.getGoods", {playerId()});
   reportToChannel();
   startVoiceChat(content["talk_roomID"].toInt());

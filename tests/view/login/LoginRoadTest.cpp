@@ -15,7 +15,8 @@
 #include "platform/io/Folders.h"
 #include "platform/media/Video.h"
 #include "support/Paths.h"
-#include "view/login/LoginPorts.h"
+#include "platform/device/NativeExtension.h"
+#include "sdk/desktop/DesktopKits.h"
 #include "view/login/LoginServer.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(LoginRoad, ATesterPicksEndpointsAndAnAccount) {
 
 TEST_F(LoginRoad, AKoreanGuestNeedsTheControlFilesLeave) {
   journey.run("start edition=6 area=2 device=ios until=toolkit");
-  LoginPorts::logInToKoreanPublisher.wire([](auto done) { done({"T", "I", "K"}); });
+  NativeExtension::define(DesktopKits::kKoreanKitId, "DeviceKey", [](const Value&) { return "K"; });
   ServerItemData server;
   server.PHPurl = split(ConfigManager::assetsInfoURL, "/").at(2);
   const auto logIn = [&] { Loop::turn([&] { make<LoginServer>(GameManager::gameBox, [](int) {})->start(server); }); };
@@ -97,6 +98,10 @@ TEST_F(LoginRoad, AKoreanGuestNeedsTheControlFilesLeave) {
   journey.run(R"(answer /guestControl.txt "3.1.0|0")");
   logIn();
   journey.run(R"(
+    type "I"
+    tap "Access token"
+    type "T"
+    tap "Sign in"
     wait 3s
     sent /passport.php "DeviceKey=K&instantID=I&deviceKey=K&token=T")");
 

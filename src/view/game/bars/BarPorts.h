@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/base/Port.h"
-#include "platform/data/Value.h"
 
 class Sprite;
 
@@ -17,8 +16,5 @@ inline Port<void()> openQuestionnaire;
 inline Port<void()> openMonthCard;
 
 inline Port<void(Sprite& topBar)> addDeveloperScreen;
-
-// What the Korean start screen has fetched from its publisher.
-inline Port<Value()> koreanPublisherData;
 
 }  // namespace BarPorts

@@ -10,6 +10,7 @@
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/player/SystemNumTb.h"
 #include "ui/alert/RAlert.h"
+#include "sdk/topUp/BuyGold.h"
 #include "view/game/FramePorts.h"
 
 namespace SystemJumpManager {
@@ -61,11 +62,17 @@ constexpr Route kRoutes[] = {
     {"wulinyouxue", GameManager::WUYINYOUXUE, 5050},
 };
 
+void openTopUp(const Ref<InfoSystemJump>& record) {
+  BuyGold::open([record] {
+    if (record && record->from) jump(record->from);
+  });
+}
+
 void route(const std::string& word, const Value& data) {
   SystemEventManager& opener = SystemEventManager::getInstance();
   if (word == "chongzhi" || word == "huodong") {
     opener.show("");
-    return word == "chongzhi" ? FramePorts::openTopUp(data) : FramePorts::openEvents(data);
+    return word == "chongzhi" ? openTopUp(InfoSystemJump::fromData(data)) : FramePorts::openEvents(data);
   }
   const auto found = std::ranges::find(kRoutes, word, &Route::word);
   if (found == std::end(kRoutes)) return RAlert::floatMsg(Lan::t(kTextUnknownJump) + escapeHtml(word));

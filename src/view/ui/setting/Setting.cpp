@@ -22,10 +22,10 @@
 #include "ui/sheet/CBigImages.h"
 #include "ui/tips/CTips.h"
 #include "view/GameScene.h"
-#include "view/game/FramePorts.h"
 #include "view/guide/GuideManager.h"
 #include "view/login/account/UserManagement.h"
 #include "view/ui/setting/PlayerSwitches.h"
+#include "sdk/share/WeiboShow.h"
 #include "view/ui/setting/SettingCodeEdit.h"
 
 namespace {
@@ -166,7 +166,7 @@ void Setting::createAccountRow() {
                       [] { Device::openUrl(ConfigManager::settings().helpPage); });
     addPackagedButton(*row, slotPlace(1), "logo_korea/loginout", askToLogOut);
   } else if (RTools::contrastToInt(edition, {4, 7, 8, 9, 10, 11})) {
-    adapter().settingUserInfo(*this, *row);
+    adapter().settingUserInfo(*bigImages, *row);
   } else {
     createOwnAccountButtons(*row, account.editUserNUM != 0);
     if (edition == 0 && UserFile::hasFile(kOldAccountFile)) {
@@ -248,6 +248,6 @@ void Setting::invite() const {
     Device::openUrl(
         withQuery(ConfigManager::settings().invitePage, {{"invitation", myCode_}, {"count", concat(boundCount_)}}));
   } else {
-    FramePorts::showWeiboShare(0, "", Lan::t(kTextInvitation, myCode_, ConfigManager::WeiboURL));
+    WeiboShow::open("", {.text = Lan::t(kTextInvitation, myCode_, ConfigManager::WeiboURL)});
   }
 }

@@ -9,7 +9,7 @@
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/CAwardShow.h"
-#include "view/game/bars/BarPorts.h"
+#include "sdk/logo/WindowsShow.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ bool offerInTaiwan(int level) {
 }
 
 bool offerInKorea(int level) {
-  const Value rows = BarPorts::koreanPublisherData()["korea_pinglun_info"];
+  const Value rows = WindowsShow::data["korea_pinglun_info"];
   if (!RTools::contrastToInt(level, {3, 5, 10, 20}) || rows.isNull()) return false;
   const Value row = findRow(rows, ConfigManager::koear_terrace);
   offer(RTools::changeToHtmlTxt(row[3].toString()), row[2].toString(), ConfigManager::koear_terrace);
