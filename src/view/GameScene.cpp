@@ -12,6 +12,11 @@
 #include "model/Heartbeat.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
+#include "sdk/channel/GameKorea.h"
+#include "sdk/receipts/GoldOtherPMManager.h"
+#include "sdk/receipts/Receipts.h"
+#include "sdk/share/WeiboShow.h"
+#include "sdk/share/weibo/SinaWeiboService.h"
 #include "server/NetSocket.h"
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
@@ -29,11 +34,6 @@
 #include "view/game/overlays/UpdateText.h"
 #include "view/game/overlays/YuyanTips.h"
 #include "view/guide/GuideManager.h"
-#include "sdk/channel/GameKorea.h"
-#include "sdk/receipts/GoldOtherPMManager.h"
-#include "sdk/receipts/Receipts.h"
-#include "sdk/share/WeiboShow.h"
-#include "sdk/share/weibo/SinaWeiboService.h"
 #include "view/scene/city/MainCityScene.h"
 
 namespace {
@@ -88,7 +88,8 @@ void onCharge(const Value& message) {
 }
 
 void onShareRequest(const Value& message) {
-  WeiboShow::open(message["pre_text"].toString(), {message["id"].toInt(), concat(message["content"], " ", ConfigManager::WeiboURL)});
+  WeiboShow::open(message["pre_text"].toString(),
+                  {message["id"].toInt(), concat(message["content"], " ", ConfigManager::WeiboURL)});
 }
 
 }  // namespace

@@ -17,9 +17,11 @@ namespace {
 using DeviceKits = ToolkitTest;
 
 TEST(DeviceTypeTest, TheSystemTextAndTheDensityDecide) {
-  const std::tuple<const char*, double, const char*> kCases[] = {
-      {"iPhone OS 9.3 iPad3,1", 264, "ipad3"}, {"iPhone OS 6 iPhone3,1", 300, "iphone3"},
-      {"iPhone OS 6 iPhone3,1", 326, "iphone4"}, {"Mac OS 10.9", 96, "desktop"}, {"Linux 3.4.0", 400, "misc"}};
+  const std::tuple<const char*, double, const char*> kCases[] = {{"iPhone OS 9.3 iPad3,1", 264, "ipad3"},
+                                                                 {"iPhone OS 6 iPhone3,1", 300, "iphone3"},
+                                                                 {"iPhone OS 6 iPhone3,1", 326, "iphone4"},
+                                                                 {"Mac OS 10.9", 96, "desktop"},
+                                                                 {"Linux 3.4.0", 400, "misc"}};
   for (const auto& [text, density, kind] : kCases) EXPECT_EQ(DeviceType::classify(text, density), kind) << text;
 }
 
@@ -47,7 +49,8 @@ TEST(PushToken, IsPostedAfterTheLoginAndAgainOnlyWhenItChanges) {
   NativeExtension::define(NotificationService::kId, "supportedStyles", [](const Value&) { return json("['alert']"); });
   const auto deliver = [](const char* token) { NativeExtension::report(NotificationService::kId, {"token", token}); };
   drive::Journey journey;
-  journey.run("start edition=1 device=ios\ncalled \"subscribe(alert,badge,sound)\"\nsent-no /center/api/pick_token.php");
+  journey.run(
+      "start edition=1 device=ios\ncalled \"subscribe(alert,badge,sound)\"\nsent-no /center/api/pick_token.php");
 
   deliver("T1");
   journey.run("wait 1s\nsent /center/api/pick_token.php \"token=T1&pt=pt_veteran&server=2\"");

@@ -1,14 +1,14 @@
 #include "core/ConfigManager.h"
+#include "core/GameManager.h"
 #include "core/Settings.h"
 #include "core/channel/ChainAdSdkManager.h"
+#include "core/scene/ISceneFrame.h"
 #include "model/UserDataManager.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Digest.h"
 #include "sdk/topUp/BuyGold.h"
 #include "support/ToolkitTest.h"
 #include "view/game/systemJump/SystemJumpManager.h"
-#include "core/GameManager.h"
-#include "core/scene/ISceneFrame.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ TEST_F(TopUp, ThePaymentCheckSignsTheRawIdAndEncodesIt) {
 TEST(TopUpJump, ClosingTheOffersLeadsBack) {
   drive::Journey journey;
   journey.run("start edition=1");
-  Loop::turn([] { SystemJumpManager::jump(make<InfoSystemJump>("chongzhi", Value(), make<InfoSystemJump>("nowhere"))); });
+  Loop::turn(
+      [] { SystemJumpManager::jump(make<InfoSystemJump>("chongzhi", Value(), make<InfoSystemJump>("nowhere"))); });
   journey.run(R"(
     wait 1.5s
     see-no "nowhere"

@@ -4,6 +4,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
+#include "core/channel/ChainAdSdkManager.h"
 #include "core/scene/SystemEventManager.h"
 #include "core/storage/UserFile.h"
 #include "drive/Journey.h"
@@ -11,6 +12,9 @@
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
+#include "sdk/channel/GameKorea.h"
+#include "sdk/desktop/DesktopChannel.h"
+#include "sdk/desktop/DesktopKits.h"
 #include "server/PHPServer.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/message/RCircleLoading.h"
@@ -23,10 +27,6 @@
 #include "view/scene/city/MainCityEventManager.h"
 #include "view/scene/city/MainCityScene.h"
 #include "view/scene/oldTown/MainScene.h"
-#include "core/channel/ChainAdSdkManager.h"
-#include "sdk/channel/GameKorea.h"
-#include "sdk/desktop/DesktopChannel.h"
-#include "sdk/desktop/DesktopKits.h"
 #include "view/ui/BasicUI.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
 #include "platform/device/Device.h"
+#include "platform/device/NativeExtension.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/media/SoundChannel.h"
-#include "platform/device/NativeExtension.h"
 #include "platform/render/Capture.h"
 
 namespace drive {
@@ -103,7 +103,9 @@ Journey::Journey(std::string folder) : folder_(std::move(folder)) {
   });
   SoundChannel::observe([this](const Sound& sound) { sounds_.push_back(sound.name()); });
   Device::observeUrls([this](const std::string& url) { addresses_.push_back(url); });
-  NativeExtension::observeCalls([this](const std::string& name, const Value& arguments) { kitCalls_.push_back(concat(name, "(", arguments, ")")); });
+  NativeExtension::observeCalls([this](const std::string& name, const Value& arguments) {
+    kitCalls_.push_back(concat(name, "(", arguments, ")"));
+  });
 }
 
 Journey::~Journey() {

@@ -12,8 +12,8 @@
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
-#include "standin/Standin.h"
 #include "sdk/channel/AdYuenanAne.h"
+#include "standin/Standin.h"
 #include "view/login/role/CreateRoleNameManager.h"
 
 namespace drive {
@@ -73,8 +73,9 @@ void runUntil(const std::string& goal, const std::function<bool()>& arrived) {
 void runToCity(standin::Standin& services, const std::string& player) {
   rememberAccount(services, player);
   runUntil("the game", [] {
- passKoreanScreens();
- return isInGame() || !find(kStartButton).empty(); });
+    passKoreanScreens();
+    return isInGame() || !find(kStartButton).empty();
+  });
   if (!isInGame()) {
     Loop::advance(kNoticeFading);
     createRole();

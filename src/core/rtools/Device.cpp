@@ -2,10 +2,10 @@
 
 #include "core/ConfigManager.h"
 #include "core/channel/ChainAdSdkManager.h"
+#include "core/channel/IosKiller.h"
 #include "core/rtools/Format.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Pattern.h"
-#include "core/channel/IosKiller.h"
 #include "platform/device/Device.h"
 
 namespace {

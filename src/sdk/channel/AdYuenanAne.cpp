@@ -63,7 +63,8 @@ void AdYuenanAne::storeAccessToken(const std::string& accessToken) {
 
 AdYuenanAne::AdYuenanAne() {
   owner_->listen(kit(), AndroidNRX::kStatus, [this](const NativeStatus& status) { onStatus(status); });
-  std::vector<std::string> media = split(trim(Files::readText(Folders::package() + "/" + kMediaFile).value_or("")), "|");
+  std::vector<std::string> media =
+      split(trim(Files::readText(Folders::package() + "/" + kMediaFile).value_or("")), "|");
   media.resize(2);
   mediaId_ = media[0];
   mediaCode_ = media[1];

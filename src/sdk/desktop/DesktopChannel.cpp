@@ -35,5 +35,8 @@ Value DesktopChannel::getInfo(const std::string& type, const Value&) {
   if (type == "koreaM") return DesktopKits::kKoreanKitId;
   if (!type.empty()) return nullptr;
   // The device record.
-  return Value::object({{"DeviceType", "desktop"}, {"DeviceVersion", Device::systemDescription()}, {"MAC", ""}, {"uuid", Device::identifier()}});
+  return Value::object({{"DeviceType", "desktop"},
+                        {"DeviceVersion", Device::systemDescription()},
+                        {"MAC", ""},
+                        {"uuid", Device::identifier()}});
 }

@@ -150,7 +150,8 @@ void installDevice() {
   });
   offer(Android::kId, "AndroidLibLog", [](const Value& arguments) { Log::line(arguments[2].toString()); });
   offer(Android::kId, "AndroidLibImei", Device::identifier);
-  offer(Android::kId, "AndroidLibUpdateManager", [](const Value& arguments) { Device::openUrl(arguments[0].toString()); });
+  offer(Android::kId, "AndroidLibUpdateManager",
+        [](const Value& arguments) { Device::openUrl(arguments[0].toString()); });
   offer(AndroidGetVersion::kId, "getVersion", [] {
     const auto version = Pattern(R"([\d.]+)").find(Device::systemDescription());
     return version ? (*version)[0] : std::string();
@@ -169,7 +170,8 @@ void DesktopKits::install() {
 
 void DesktopKits::showPayment(const std::string& order) {
   KitDialog::open("Payment",
-                  order + "\n\nThis computer cannot take payments, so nothing has been charged. Gold arrives only "
-                          "when the game server confirms an order.",
+                  order +
+                      "\n\nThis computer cannot take payments, so nothing has been charged. Gold arrives only "
+                      "when the game server confirms an order.",
                   {{"Close"}});
 }

@@ -33,7 +33,8 @@ Ref<KitDialog> KitDialog::open(const std::string& title, const std::string& text
   const Ref<RSprite> card = dialog->add<RSprite>(true);
   double y = kMargin;
   y += card->addLabel({kMargin, y}, escapeHtml(title), {.color = kStressed, .size = 28, .bold = true})->height() + kGap;
-  y += card->addLabel({kMargin, y}, escapeHtml(text), {.color = kInk, .size = 20, .width = kInner, .wrap = true})->height();
+  y += card->addLabel({kMargin, y}, escapeHtml(text), {.color = kInk, .size = 20, .width = kInner, .wrap = true})
+           ->height();
   for (const Field& field : fields) y = dialog->addField(*card, field, y + kGap);
   dialog->addButtons(*card, buttons, y + kMargin);
   if (!buttons.empty()) y += kMargin + kButton.height;

@@ -28,7 +28,8 @@ void Android::select2(const std::string& title, const std::string& content, Acti
 
 void Android::openBox(const std::string& title, const std::string& content, bool hasNo, const std::string& yesText,
                       const std::string& noText) {
-  call("AndroidLibAlert", {title, content, hasNo, yesText.empty() ? "确定" : yesText, noText.empty() ? "取消" : noText});
+  call("AndroidLibAlert",
+       {title, content, hasNo, yesText.empty() ? "确定" : yesText, noText.empty() ? "取消" : noText});
 }
 
 void Android::onStatus(const NativeStatus& status) {

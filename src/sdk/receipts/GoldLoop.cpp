@@ -24,7 +24,8 @@ void GoldLoop::visit(const Value& entry) {
 
   Form form;
   for (const auto& [name, value] : entry[kFields].entries()) form.emplace_back(name, value.toString());
-  PHPPlatformServer(guard([this](const std::string& text) { delConfirmed(text); }))
-      .sendData(entry[kAddress].toString(), form);
+  PHPPlatformServer(guard([this](const std::string& text) {
+    delConfirmed(text);
+  })).sendData(entry[kAddress].toString(), form);
   visitAfter(kPace);
 }

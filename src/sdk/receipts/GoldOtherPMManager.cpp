@@ -9,7 +9,8 @@ constexpr Duration kLaterCalls[] = {5min, 6min, 7min, 8min, 9min, 14min, 15min};
 
 void refresh() {
   // The empty handlers keep the answer from the open screens, and a refusal from the player.
-  PHPServer::getInstance().sendData("StoreService.palmoChargeRefresh", {playerId()}, {.success = [] {}, .error = [] {}});
+  PHPServer::getInstance().sendData("StoreService.palmoChargeRefresh", {playerId()},
+                                    {.success = [] {}, .error = [] {}});
 }
 
 }  // namespace

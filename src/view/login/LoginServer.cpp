@@ -16,6 +16,9 @@
 #include "platform/data/Digest.h"
 #include "platform/data/Json.h"
 #include "platform/device/Device.h"
+#include "sdk/channel/GameKorea.h"
+#include "sdk/push/AppleNotifactionService.h"
+#include "sdk/receipts/Receipts.h"
 #include "server/NetSocket.h"
 #include "server/PHPPlatformServer.h"
 #include "server/PHPServer.h"
@@ -32,9 +35,6 @@
 #include "view/login/publisher/LoginPalPanel.h"
 #include "view/login/role/NewCreateRoleView.h"
 #include "view/login/video/IntroFilm.h"
-#include "sdk/channel/GameKorea.h"
-#include "sdk/push/AppleNotifactionService.h"
-#include "sdk/receipts/Receipts.h"
 #include "view/ui/setting/PlayerSwitches.h"
 
 namespace {
@@ -270,10 +270,10 @@ void LoginServer::recordAccount(const Value& account) {
   ConfigManager::Login_server_id = record_.serverID;
   ConfigManager::Login_server_pt = record_.userPT;
   if (ConfigManager::deviceType == kDeviceIos && isEdition({1, 4, 5, 6})) {
- AppleNotifactionService& pushes = AppleNotifactionService::getInstance();
- if (accountChanged) pushes.send = true;
- pushes.gotoServer();
-}
+    AppleNotifactionService& pushes = AppleNotifactionService::getInstance();
+    if (accountChanged) pushes.send = true;
+    pushes.gotoServer();
+  }
 }
 
 void LoginServer::failInTransport() { fail(Lan::t(kTextLoginFailed), kTransportFailure); }

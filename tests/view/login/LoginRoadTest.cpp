@@ -11,12 +11,12 @@
 #include "drive/Screen.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
+#include "platform/device/NativeExtension.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 #include "platform/media/Video.h"
-#include "support/Paths.h"
-#include "platform/device/NativeExtension.h"
 #include "sdk/desktop/DesktopKits.h"
+#include "support/Paths.h"
 #include "view/login/LoginServer.h"
 
 namespace {
@@ -98,6 +98,7 @@ TEST_F(LoginRoad, AKoreanGuestNeedsTheControlFilesLeave) {
   journey.run(R"(answer /guestControl.txt "3.1.0|0")");
   logIn();
   journey.run(R"(
+    wait 1s
     type "I"
     tap "Access token"
     type "T"

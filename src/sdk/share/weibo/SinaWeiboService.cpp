@@ -69,9 +69,9 @@ void SinaWeiboService::showLoginPage(const Rect& viewport, const std::string& di
   timeOut_ = after(timeOut, [this] { failLogin(); });
   listen(page_, WebView::kLocationChange, [this](const std::string& location) { readLocation(location); });
   listen(page_, WebView::kError, [this] { failLogin(); });
-  page_->load(
-      withQuery(ConfigManager::settings().weiboUrl + "oauth2/authorize",
-                {{"client_id", appKey_}, {"response_type", "token"}, {"redirect_uri", redirect_}, {"display", display}}));
+  page_->load(withQuery(
+      ConfigManager::settings().weiboUrl + "oauth2/authorize",
+      {{"client_id", appKey_}, {"response_type", "token"}, {"redirect_uri", redirect_}, {"display", display}}));
 }
 
 void SinaWeiboService::closeLoginPage() {

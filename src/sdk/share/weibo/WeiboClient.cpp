@@ -19,9 +19,10 @@ Http::Request picturePost(const std::string& text, const Bytes& picture, const s
   const std::string content = toText(picture);
   const std::string boundary = md5Hex(text + content);  // Neither can hold the digest of both.
   const std::string part = "--" + boundary + "\r\nContent-Disposition: form-data; name=";
-  return {addressOf("2/statuses/upload"), Http::Method::Post, "multipart/form-data; boundary=" + boundary,
-          toBytes(concat(part, "\"status\"\r\n\r\n", text, "\r\n", part, "\"pic\"; filename=\"", percentEncode(fileName),
-                         "\"\r\nContent-Type: application/octet-stream\r\n\r\n", content, "\r\n--", boundary, "--\r\n"))};
+  return {
+      addressOf("2/statuses/upload"), Http::Method::Post, "multipart/form-data; boundary=" + boundary,
+      toBytes(concat(part, "\"status\"\r\n\r\n", text, "\r\n", part, "\"pic\"; filename=\"", percentEncode(fileName),
+                     "\"\r\nContent-Type: application/octet-stream\r\n\r\n", content, "\r\n--", boundary, "--\r\n"))};
 }
 
 }  // namespace

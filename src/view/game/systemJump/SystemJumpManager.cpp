@@ -9,8 +9,8 @@
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/player/SystemNumTb.h"
-#include "ui/alert/RAlert.h"
 #include "sdk/topUp/BuyGold.h"
+#include "ui/alert/RAlert.h"
 #include "view/game/FramePorts.h"
 
 namespace SystemJumpManager {

@@ -13,6 +13,7 @@
 #include "platform/data/Encoding.h"
 #include "platform/device/Device.h"
 #include "platform/text/TextField.h"
+#include "sdk/share/WeiboShow.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/ButClass.h"
@@ -25,7 +26,6 @@
 #include "view/guide/GuideManager.h"
 #include "view/login/account/UserManagement.h"
 #include "view/ui/setting/PlayerSwitches.h"
-#include "sdk/share/WeiboShow.h"
 #include "view/ui/setting/SettingCodeEdit.h"
 
 namespace {

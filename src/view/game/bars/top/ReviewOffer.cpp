@@ -6,10 +6,10 @@
 #include "model/UserDataManager.h"
 #include "model/rtools/Markup.h"
 #include "platform/device/Device.h"
+#include "sdk/logo/WindowsShow.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/CAwardShow.h"
-#include "sdk/logo/WindowsShow.h"
 
 namespace {
 
