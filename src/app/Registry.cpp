@@ -7,9 +7,11 @@
 #include "view/scene/city/MainCityScene.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
+#include "view/ui/forge/ForgeUI.h"
 
 void initViewConfig() {
   SystemEventManager& opener = SystemEventManager::getInstance();
+  opener.addPanel<ForgeUI>(GameManager::FORGE);
   opener.addPanel<HelpUI>(GameManager::HELP);
   opener.addPanel<SmallGameUI>(GameManager::SMALLGAME);
   opener.addScene<MainCityScene>(GameManager::MAIN);

@@ -66,8 +66,8 @@ TEST_F(ModelRecords, StatLinesShowThePresentAndTheLastRefineGain) {
   EXPECT_EQ(sword->getAttribute(), attack + "<br>");
   EXPECT_EQ(getTb<MatterTb>(50001)->getMaxAttributes(), "");
 
-  EXPECT_EQ(MatterRefineTb::getRefineIDByDuan(31001, 2), 31009);
-  EXPECT_EQ(MatterRefineTb::getRefineIDByDuan(31001, 16), 0);
+  EXPECT_EQ(MatterRefineTb::getRefineIDByDuan(31005, 2), 31009);
+  EXPECT_EQ(MatterRefineTb::getRefineIDByDuan(31005, 16), 0);
 }
 
 TEST_F(ModelRecords, WashAttributesKeepTheServersOrder) {

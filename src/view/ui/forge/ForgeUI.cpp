@@ -1,0 +1,80 @@
+#include "view/ui/forge/ForgeUI.h"
+
+#include "model/UserDataManager.h"
+#include "platform/data/Strings.h"
+#include "ui/button/PSwfLoaderButton.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/sheet/CBigImages.h"
+#include "ui/tab/RTabListPanel.h"
+#include "view/game/systemJump/SystemJumpManager.h"
+#include "view/guide/GuideManager.h"
+#include "view/ui/forge/InfoForgeManager.h"
+#include "view/ui/forge/TabHelpAlert.h"
+#include "view/ui/forge/forging/ForgingPanel.h"
+#include "view/ui/forge/transfer/ZhuanyiPanel.h"
+#include "view/ui/forge/wash/XilianPanel.h"
+
+namespace {
+
+struct Tab {
+  const char* key;
+  double x;
+  int featureId;
+};
+
+constexpr Tab kTabs[] = {{"forge", 7, 0}, {"synthesis", 179, 1026}, {"rl", 348, 5093}, {"zy", 517, 5093}};
+constexpr double kTabY = 5;
+constexpr Point kCloseArrow{-5, 35};
+
+std::string firstTab(const Value& data, const Ref<InfoSystemJump>& jump) {
+  if (jump) {
+    if (SystemJumpManager::getKeyPrefix(jump, 2) == "duanzao_canpian") return "synthesis";
+    return jump->key == "duanzao_xilian" ? "rl" : jump->key == "duanzao_zhuanyi" ? "zy" : "forge";
+  }
+  const std::string wanted = data["forgeUIType"].toString();
+  return wanted.empty() ? "forge" : data.has("type") ? "synthesis" : wanted;
+}
+
+}  // namespace
+
+void ForgeUI::onShow(const Value& data) {
+  initUI();
+  UserDataManager::getInstance().emit(UserDataManager::EVENT_UPDATE_TIPS);
+  infoJump = InfoSystemJump::fromData(data);
+  data_ = keep(make<InfoForgeManager>());
+  onDispose([this] { data_ = nullptr; });
+  loadSheet("assets/images/ui/forgeUI/forgeUI", [=, this] { build(infoJump ? Value() : data); });
+}
+
+void ForgeUI::build(const Value& data) {
+  addImage({0, 610}, "assets/images/img/mrdown.swf");
+  page_ = add<RSprite>(true);
+  tabs_ = add<RTabListPanel>([this](const std::string& key) { switchPanel(key); });
+  for (const Tab& tab : kTabs) {
+    const std::string name = concat("forge/tab_", tab.key);
+    tabs_->addTabBitmapData(sheet_->getBitmapData(name + "_up"), sheet_->getBitmapData(name + "_down"), tab.key, tab.x,
+                            kTabY, tab.featureId);
+  }
+  raiseButtons();
+  switchPanel(firstTab(data, infoJump), data);
+
+  using enum GuideDirection;
+  GuideManager::getInstance().registerTargets(*this, {{btn_close, 1010, 101004, kCloseArrow, Right},
+                                                      {tabs_->getTab("synthesis"), 1027, 102702, {185, 35}, Left},
+                                                      {nullptr, 1012, 101211}});
+}
+
+void ForgeUI::switchPanel(const std::string& key, const Value& data) {
+  page_->disposeChildren();
+  tabs_->selectTabType(key);
+  setOpenHelp(key == "rl" || key == "zy", [this, isWash = key == "rl"] { make<TabHelpAlert>(sheet_, isWash); });
+  if (key == "forge") page_->add<ForgingPanel>();
+  if (key == "rl") page_->add<XilianPanel>();
+  if (key == "zy") page_->add<ZhuanyiPanel>();
+}
+
+void ForgeUI::onBtnClose() {
+  if (infoJump && infoJump->from) return SystemJumpManager::jump(infoJump->from);
+  GuideManager::getInstance().done({101004});
+  BasicUI::onBtnClose();
+}

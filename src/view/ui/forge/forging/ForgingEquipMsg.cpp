@@ -1,0 +1,163 @@
+#include "view/ui/forge/forging/ForgingEquipMsg.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Lan.h"
+#include "core/rtools/Colors.h"
+#include "core/rtools/Format.h"
+#include "core/sound/SoundManager.h"
+#include "model/UserDataManager.h"
+#include "model/tb/TbResourceManager.h"
+#include "model/tb/shop/VIPTb.h"
+#include "ui/amounts/RUserAssetsTF.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/icon/ItemMatterEquipBox.h"
+#include "ui/movie/PMovieTeXiao.h"
+#include "ui/progress/ProgressBarRed.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/guide/GuideManager.h"
+#include "view/guide/GuideMaskTxtData.h"
+#include "view/ui/forge/ForgeUI.h"
+#include "view/ui/forge/InfoForgeManager.h"
+#include "view/ui/forge/forging/ForgingPanel.h"
+#include "view/ui/forge/forging/SaleFlag.h"
+
+namespace {
+
+constexpr uint32_t kInk = 0x530E06;
+constexpr uint32_t kAmountColor = 0xFF6204;
+constexpr int kContinuousForgingBenefit = 10010;
+constexpr Point kGuideArrow{-5, 35};
+
+constexpr uint32_t kTextDefense = 22012;
+constexpr uint32_t kTextHp = 22013;
+constexpr uint32_t kTextAttack = 22014;
+constexpr uint32_t kTextCost = 22015;
+constexpr uint32_t kTextHeld = 22016;
+constexpr uint32_t kTextProgress = 22018;
+
+// A star for each grade. From grade 10 on, one badge stands for the first ten.
+class ForgingDuanListPanel : public RSprite {
+ public:
+  ForgingDuanListPanel(int grade, int highest, bool sparkles) {
+    constexpr int kBadgeGrades = 10;
+    constexpr double kPitch = 31;
+    const int hidden = grade >= kBadgeGrades ? kBadgeGrades : 0;
+    if (hidden > 0) addPicture({}, forgeSheet(), "forge/img_duan_3");
+    double x = hidden > 0 ? kPitch : 0;
+    for (int star = hidden + 1; star <= std::min(highest, hidden + kBadgeGrades); ++star, x += kPitch) {
+      addPicture({x, 0}, forgeSheet(), star <= grade ? "else/img_duan_1" : "else/img_duan_2");
+      if (sparkles && star == grade) add<PMovieTeXiao>("duanzao_xing_up", x - 14, -10, 2, nullptr, true, true);
+    }
+  }
+};
+
+bool mayForgeContinuously() {
+  const auto benefit = getTb<VIPTb>(kContinuousForgingBenefit);
+  return benefit && benefit->vipArray(UserDataManager::getInstance().vipLevel) != 0;
+}
+
+}  // namespace
+
+ForgingEquipMsg::ForgingEquipMsg(ForgingPanel& tab) {
+  addPicture({115, 95}, forgeSheet(), "forge/img_equipInfo_bg");
+  content_ = add<RSprite>(true);
+  progress_ = add<ProgressBarRed>(30, 330);
+  addLabel({40, 385}, Lan::t(kTextCost), {.color = kInk});
+  addLabel({40, 425}, Lan::t(kTextHeld), {.color = kInk});
+  cost_ = add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, 130, 383, false, 0, false);
+  add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, 130, 423);
+  if (forgeData().onSale) addAt<SaleFlag>({300, 380}, forgeData().num_zk);
+  buildButtons(tab);
+
+  listen(forgeData(), InfoForgeManager::EVENT_CAHNGE_EQUIP, [this] { redraw(); });
+  listen(forgeData(), InfoForgeManager::EVENT_UPDATE_EQUIP,
+         [this](const Ref<InfoForgeMatter>& item) { onItemChanged(item); });
+  redraw();
+
+  GuideMaskTxtData::getInstance().regist(forge_, "101203_1");
+  GuideManager::getInstance().registerTargets(*this, {{continuous_, 1010, 101002, kGuideArrow, GuideDirection::Right},
+                                                      {forge_, 1012, 101202, kGuideArrow, GuideDirection::Right},
+                                                      {nullptr, 1012, 101203}});
+}
+
+void ForgingEquipMsg::buildButtons(ForgingPanel& tab) {
+  const auto addButton = [this](Point at, const std::string& name,
+                                std::function<void(const Ref<InfoForgeMatter>&)> action) {
+    const auto button = addAt<PBmpButton>(at, nullptr, "", [action = std::move(action)] {
+      if (const auto item = forgeData().curEquip(); item && item->matterTb) action(item);
+    });
+    const auto picture = [&](const char* state) { return forgeSheet()->getBitmapData("forge/btn_" + name + state); };
+    button->updateBitmapData(picture("_up"), picture("_down"), picture("_disabled"));
+    return button;
+  };
+  continuous_ = addButton({205, 475}, "continuous", [&tab](const auto& item) {
+    GuideManager::getInstance().done({101002});
+    tab.forgingAgian(item);
+  });
+  forge_ = addButton({205, 545}, "forge", [&tab](const auto& item) {
+    tab.forging(item);
+    GuideManager::getInstance().done({101202});
+  });
+  return_ = addButton({25, 545}, "return", [&tab](const auto& item) { tab.returnAgain(item); });
+  sell_ = addButton({25, 545}, "sell", [&tab](const auto& item) { tab.sell(item); });
+  for (const auto& button : {continuous_, forge_, return_}) button->setEnabled(false);
+  sell_->setVisible(false);
+}
+
+void ForgingEquipMsg::onItemChanged(const Ref<InfoForgeMatter>& item) {
+  if (item != forgeData().curEquip()) return;
+  const bool gradeRose = item->duan > shownGrade_;
+  if (item->duan >= shownGrade_)
+    SoundManager::getInstance().playTexiaoSound(gradeRose ? "forging_up" : "forging_success");
+  redraw(gradeRose);
+}
+
+void ForgingEquipMsg::redraw(bool gradeRose) {
+  content_->disposeChildren();
+  const Ref<InfoForgeMatter>& item = forgeData().curEquip();
+  const Ref<MatterTb> matter = item ? item->matterTb : nullptr;
+  const MatterRefineTb step = matter ? item->step() : MatterRefineTb(Value());
+  content_->add<ItemMatterEquipBox>(matter, 30, 165)->openTips();
+  content_->addAt<ForgingDuanListPanel>({42, 285}, step.duan, matter ? step.maxDuan : 10, gradeRose);
+  cost_->update(forgeData().onSale ? std::trunc(step.need_silver * forgeData().num_zk) : step.need_silver);
+  if (!matter) {
+    progress_->setMsgVisible(false);
+    return progress_->update(0, 100);
+  }
+
+  shownGrade_ = item->duan;
+  content_->addLabel({202, 101}, matter->name(),
+                     {.color = RTools::getTFColor(item->colors), .align = TextAlign::Center});
+  drawStats(*matter, step);
+  drawProgress(*item);
+
+  const bool isRefined = item->duan > 1 || step.progress > 0;
+  forge_->setEnabled(true);
+  if (mayForgeContinuously()) continuous_->setEnabled(true);
+  return_->setEnabled(isRefined);
+  sell_->setVisible(!isRefined && item->positionID == 0);
+  return_->setVisible(!sell_->visible());
+}
+
+void ForgingEquipMsg::drawStats(const MatterTb& matter, const MatterRefineTb& step) {
+  const std::tuple<uint32_t, int, int> rows[] = {{kTextDefense, matter.defense, step.add_defense},
+                                                 {kTextHp, matter.hp, step.add_hp},
+                                                 {kTextAttack, matter.attack, step.add_attack}};
+  double y = 155;
+  for (const auto& [label, base, gain] : rows) {
+    content_->addLabel({128, y}, Lan::t(label), {.color = kInk});
+    content_->addLabel({232, y},
+                       concat("<font color='#ff6204'>", base, "</font> <font color='#5db10a'>+", gain, "</font>"));
+    y += 36;
+  }
+}
+
+void ForgingEquipMsg::drawProgress(const InfoForgeMatter& item) {
+  const int lastStep = MatterRefineTb::lastStep(item.matterTb->refine_id_init).refine_id;
+  const bool isComplete = lastStep != 0 && item.refineID == lastStep;
+  const double progress = item.step().progress;
+  progress_->setMsgVisible(!isComplete);
+  progress_->update(isComplete ? 100 : progress, 100, Lan::t(kTextProgress, RTools::numToCN(item.duan), progress));
+}

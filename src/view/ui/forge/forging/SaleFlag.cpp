@@ -1,0 +1,19 @@
+#include "view/ui/forge/forging/SaleFlag.h"
+
+#include <cmath>
+
+#include "core/Lan.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/tips/CTips.h"
+
+namespace {
+
+constexpr uint32_t kTextSale = 22034;
+
+}  // namespace
+
+SaleFlag::SaleFlag(double discountFactor) {
+  addImage({}, "assets/images/img/img_tehui.png");
+  const double tenths = std::round(discountFactor * 1000) / 100;
+  CTips::bindingTxt(this, Lan::t(kTextSale, "#ffea00", tenths));
+}

@@ -1,0 +1,119 @@
+#include "view/ui/forge/transfer/ZhuanyiDetailPanel.h"
+
+#include "core/rtools/Format.h"
+#include "model/UserDataManager.h"
+#include "ui/alert/RAlert.h"
+#include "ui/amounts/CAssetsTFText.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/button/PSwfLoaderButton.h"
+#include "ui/icon/ItemMatterTbBox.h"
+#include "ui/loaders/CImageCache.h"
+#include "view/ui/forge/ForgeUI.h"
+#include "view/ui/forge/InfoForgeManager.h"
+#include "view/ui/forge/common/AttributeRow.h"
+#include "view/ui/forge/transfer/TransferRules.h"
+
+namespace {
+
+using enum ZyEventManger::Slot;
+
+constexpr Point kSlots[] = {{50, 122}, {255, 122}};
+constexpr Point kIconInSlot{10, 10};
+constexpr double kRowsY = 240;
+constexpr double kRowPitch = 43;
+constexpr uint32_t kPriceColor = 0xE60000;
+
+constexpr uint32_t kTextCost = 1051;
+constexpr uint32_t kTextHeld = 2001106;
+constexpr uint32_t kTextNoSource = 43008;
+constexpr uint32_t kTextNoTarget = 43009;
+constexpr uint32_t kTextTargetIsBetter = 43011;
+constexpr uint32_t kTextStarsAreCut = 43013;
+
+class ItemZhuanyiProperty : public AttributeRow {
+ public:
+  explicit ItemZhuanyiProperty(const Ref<XilianTb>& attribute) : AttributeRow(attribute, 40, 295, true) {
+    if (!attribute) return;
+    if (attribute->tranferStatus == 0) {
+      addLabel({240, 3}, "-", {.color = 0x530E06, .size = 26, .bold = true});
+    } else {
+      addAt<CImageCache>({235, 5}, attribute->tranferStatus > 0 ? "assets/images/img/youhua/greenArrowUp.png"
+                                                                : "assets/images/img/youhua/redArrowDown.png");
+    }
+  }
+};
+
+class ZhuanYiICon : public ItemMatterTbBox {
+ public:
+  explicit ZhuanYiICon(const Ref<MatterTb>& matter) : ItemMatterTbBox(matter, 0, 0, 5) {
+    setMouseEvent(true);
+    if (matter) return;
+    addAt<PSwfLoaderButton>({18, 18}, StatePaths{"assets/images/ui/forgeUI/forge/btn_plus1.png",
+                                                 "assets/images/ui/forgeUI/forge/btn_plus2.png"});
+  }
+};
+
+}  // namespace
+
+ZhuanyiDetailPanel::ZhuanyiDetailPanel(Ref<ZyEventManger> slots, Action onTransfer)
+    : slots_(std::move(slots)), onTransfer_(std::move(onTransfer)) {
+  for (const auto slot : {kSource, kTarget}) {
+    addPicture(kSlots[slot], forgeSheet(), "zhuanyi/bg_icon");
+    addPicture(kSlots[slot] - Point(0, 34), forgeSheet(),
+               slot == kSource ? "zhuanyi/tips_yzb" : "zhuanyi/tips_jicheng");
+  }
+  addAt<CImageCache>({178, 155}, "assets/images/img/youhua/arrow.png")->setScale(0.5);
+  content_ = add<RSprite>(true);
+  cost_ = add<CAssetsTFText>(Lan::t(kTextCost) + " {silver}", 0, 505, kPriceColor, 24, true);
+  held_ = add<CAssetsTFText>("", 0, 541, kPriceColor, 24, true);
+  addPicture({0, 582}, forgeSheet(), "zhuanyi/tips");
+  addAt<PBmpButton>({250, 512}, forgeSheet(), "zhuanyi/btn_transfer", [this] { askToTransfer(); });
+
+  listen(slots_, Events::kChange, [this] { redraw(); });
+  listen(UserDataManager::getInstance(), UserDataManager::USER_UPDATE_EVENT, [this] { showHeldSilver(); });
+  redraw();
+  showHeldSilver();
+}
+
+void ZhuanyiDetailPanel::redraw() {
+  content_->disposeChildren();
+  drawSlot(kSource);
+  drawSlot(kTarget);
+
+  std::vector<Ref<XilianTb>> preview;
+  if (const auto &source = slots_->item(kSource), &target = slots_->item(kTarget); source && target) {
+    preview = TransferRules::preview(*source, *target);
+    const Value& price = forgeData().zyCostSilver[target->matterTb->xilian_level];
+    cost_->setText(concat(Lan::t(kTextCost), " {silver}", escapeHtml(price.toString())));
+  }
+  preview.resize(AttributeRow::kRows);
+  for (int i = 0; i < AttributeRow::kRows; ++i)
+    content_->addAt<ItemZhuanyiProperty>({0, kRowsY + i * kRowPitch}, preview[i]);
+}
+
+void ZhuanyiDetailPanel::drawSlot(ZyEventManger::Slot slot) {
+  const Ref<InfoForgeMatter>& item = slots_->item(slot);
+  const auto icon = content_->addAt<ZhuanYiICon>(kSlots[slot] + kIconInSlot, item ? item->matterTb : nullptr);
+  if (slot == slots_->current()) {
+    content_->addAt<CImageCache>(icon->position(), "assets/images/img/icon_itemSelect_img_80.png");
+  } else {
+    listen(icon, Mouse::kDown, [=, this] { slots_->setCurrent(slot); });
+  }
+}
+
+void ZhuanyiDetailPanel::showHeldSilver() {
+  const double silver = UserDataManager::getInstance().getSingle(UserDataManager::TYPE_SILVER);
+  held_->setText(concat(Lan::t(kTextHeld), " {silver}", RTools::numToWan(silver)));
+}
+
+void ZhuanyiDetailPanel::askToTransfer() {
+  const auto &source = slots_->item(kSource), &target = slots_->item(kTarget);
+  if (!source || !target) {
+    RAlert::show(Lan::t(source ? kTextNoTarget : kTextNoSource));
+    return;
+  }
+  const auto warning = TransferRules::warning(*source->matterTb, *target->matterTb);
+  if (warning == TransferRules::Warning::None) return onTransfer_();
+  RAlert::show(Lan::t(warning == TransferRules::Warning::TargetIsBetter ? kTextTargetIsBetter : kTextStarsAreCut),
+               {.onOk = guard(onTransfer_), .cancel = true, .key = "xilianzhuanyiAlert2"});
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "drive/Journey.h"
+#include "drive/Screen.h"
+#include "model/UserDataManager.h"
+#include "platform/data/Strings.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "view/guide/GuideManager.h"
+#include "view/guide/GuideMaskTxtData.h"
+#include "view/guide/GuideSystemData.h"
+
+namespace {
+
+using enum GuideDirection;
+
+TEST(GuideTable, FindsGuidesByLevelAndOrderAlongTheEditionsChain) {
+  using namespace GuideSystemData;
+  const std::pair<int, int> byLevel[] = {{14, 0}, {10, 1014}, {50, 2060}, {22, 2029}};
+  for (const auto& [level, guide] : byLevel) EXPECT_EQ(getGuideFromLevel(level), guide) << level;
+  EXPECT_TRUE(ABackB(1003, 2002));
+  EXPECT_FALSE(ABackB(1001, 2002) || ABackB(2002, 2002) || ABackB(2002, maxGuide));
+  EXPECT_EQ(getPoint(2002, 200601), nullptr);
+  init();
+  EXPECT_EQ(getGuideFromLevel(22), 0) << "this edition has no settings guide";
+}
+
+// The screens here stand in for features that the tutorial reaches only late.
+class Guide : public testing::Test {
+ protected:
+  void begin(int savedGuide, int level, const std::string& options = "") {
+    journey.run(concat(R"(state {"login": {"guide": )", savedGuide, R"(}, "user_info": {"level": )", level, "}}"));
+    journey.run("start " + options);
+    screen = GameManager::gameBox->add<Sprite>();
+  }
+  Ref<Shape> control(Sprite& parent, Point at) { return parent.addAt<Shape>(at, Rect(0, 0, 100, 50), 0x3366AA); }
+
+  drive::Journey journey;
+  GuideManager& guide = GuideManager::getInstance();
+  Ref<Sprite> screen;
+};
+
+TEST_F(Guide, OneBubbleFollowsItsTargetFromTheGpuLayerToTheClassicTree) {
+  begin(1008, 6);
+  const auto building = control(Stage::get().gpuRoot(), {300, 400});
+  guide.registerTargets(*screen, {{building, 1008, 100801, {50, 0}, Down},
+                                  {control(*screen, {600, 300}), 1008, 100811, {100, 25}, Left}});
+  journey.run("wait 1s\nsee \"Visit the library\"");
+  const double before = drive::find("class:GuidePanel").at(0).bounds.x;
+  building->moveBy(120, 0);
+  journey.run("wait 1s");
+  EXPECT_EQ(drive::find("class:GuidePanel").at(0).bounds.x, before + 120);
+
+  guide.done({100801});
+  journey.run("see \"Choose the library\"\nsee-no class:GuidePanel[1]\nshot guide-bubble.png");
+  screen->dispose();
+  guide.done({100811});
+  EXPECT_EQ(guide.curPointID(), 100811) << "a closed screen's targets no longer count";
+}
+
+TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
+  begin(1034, 30);
+  GuideSystemData::redirect(103404, 2041);
+  GuideMaskTxtData::getInstance().regist(control(*screen, {700, 200}), "103403_1");
+  GuideMaskTxtData::getInstance().regist(control(*screen, {700, 400}), "103404_1");
+  guide.registerTargets(
+      *screen, {{nullptr, 1034, 103401}, {nullptr, 1034, 103402}, {nullptr, 1034, 103403}, {nullptr, 1034, 103404}});
+  guide.done({103401});
+  journey.run(R"(
+    wait 1s
+    see class:GuideClip
+    wait 3.2s                 # The shared clip closes itself.
+    tap 500,700               # Too early: it is still fading in.
+    wait 2s
+    see text:2010340301
+    shot guide-mask.png
+    tap 500,700
+    wait 1.5s
+    see text:2010340401
+    tap 500,700
+    wait 1s
+    see-no class:GuideMaskTxt
+    sent UserGuideService.setGuide [$uid, 2041]
+    sent UserGuideService.setGuide [$uid, 1050]  # The talk is passed over in this language area.
+  )");
+}
+
+TEST_F(Guide, AClipShowsItsTextsInThePlayersLanguageAndWaitsForATap) {
+  begin(3007, 5);
+  for (const int point : {300701, 300703, 300704, 300705, 300706, 300707}) {
+    guide.registerTargets(*screen, {{nullptr, 3007, point}});
+    if (point != 300707) guide.done({point});
+  }
+  journey.run(R"(
+    wait 1s
+    see text:2030070701
+    shot guide-clip.png
+    tap 500,300
+    wait 8s
+    see-no text:2030070701
+    see text:2030070702
+    tap 500,300
+    wait 1s
+  )");
+  EXPECT_EQ(guide.curPointID(), 300709);
+}
+
+TEST_F(Guide, ATalkPlaysInItsLanguageArea) {
+  begin(2041, 35, "area=1");
+  journey.run(R"(
+    wait 10s
+    see text:50002
+    shot guide-talk.png
+    sent-no UserGuideService.setGuide
+    tap 500,300
+    wait 1s
+    sent UserGuideService.setGuide [$uid, 1050]
+  )");
+}
+
+TEST_F(Guide, ALoginJumpsForwardByLevelAndASecondAccountSavesTheSameGuideAgain) {
+  begin(10001, 5);
+  journey.run("sent UserGuideService.setGuide [$uid, 3007]");
+  guide.clearAll();
+  UserDataManager::getInstance().guide = 1003;
+  guide.start();
+  journey.run("wait 1s\nsent UserGuideService.setGuide [$uid, 3007]");
+
+  UserDataManager::getInstance().level = 120;
+  guide.jumpLevel();
+  journey.run("wait 1s\nsent UserGuideService.setGuide [$uid, 1096]");
+  guide.start();
+  EXPECT_FALSE(guide.initComplete());
+}
+
+}  // namespace

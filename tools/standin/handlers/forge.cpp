@@ -1,0 +1,119 @@
+// Forging, washing and transferring move the player's "equipment" along the sample's chains, at flat prices.
+#include <algorithm>
+
+#include "standin/Handler.h"
+
+namespace standin {
+namespace {
+
+constexpr int kChain = 1000;
+constexpr int kFirstStep = 5;
+constexpr int kLastStep = 61;
+constexpr int kStepsAGrade = 4;
+constexpr int kStepPrice = 200;
+constexpr int kMostAtOnce = 25;
+constexpr int kWashPositions = 6;
+
+// One piece of the caller's.
+class Piece {
+ public:
+  Piece(Call& call, const Value& id) : player_(call.player()), path_(player_.find("equipment", "id", id)) {
+    if (path_.empty()) throw Refusal{1, "You have no such piece."};
+  }
+
+  int get(const std::string& key) const { return player_.get(concat(path_, ".", key)).toInt(); }
+  void set(const std::string& key, int value) { player_.set(concat(path_, ".", key), value); }
+
+  int step() const { return get("refine_id") % kChain; }
+  int refineIdOf(int step) const { return get("refine_id") / kChain * kChain + step; }
+  void moveTo(int step) {
+    set("refine_id", refineIdOf(step));
+    set("duan", (step - 1) / kStepsAGrade);
+  }
+
+  Value washes() const {
+    Value ids = Value::object();
+    for (int n = 1; n <= kWashPositions; ++n) ids.set(concat("xilian_", n), get(concat("xilian_", n)));
+    return ids;
+  }
+
+ private:
+  Player& player_;
+  const std::string path_;
+};
+
+int priceOfSteps(int from, int count) { return kStepPrice * count * (2 * from + count - 1) / 2; }
+
+Value refine(Call& call, int count) {
+  Piece piece(call, call.args[1]);
+  if (count < 1 || count > kLastStep - piece.step()) throw Refusal{1, "This piece cannot be forged that far."};
+  const double silver = call.pay("silver", priceOfSteps(piece.step(), count));
+  piece.moveTo(piece.step() + count);
+  return Value::object(
+      {{"refine_result", 1}, {"refine_id", concat(piece.get("refine_id"))}, {"balance_silver", silver}});
+}
+
+int refund(const Piece& piece) { return priceOfSteps(kFirstStep, piece.step() - kFirstStep) / 2; }
+
+const Handler kRefine("DuanzaoService.refine", [](Call& call) { return refine(call, 1); });
+const Handler kRefineAuto("DuanzaoService.refineAuto", [](Call& call) { return refine(call, call.args[3].toInt()); });
+
+const Handler kQuote("DuanzaoService.getMaxTimes4AutoRefine", [](Call& call) {
+  const Piece piece(call, call.args[1]);
+  const int most = std::min(kMostAtOnce, kLastStep - piece.step());
+  Value outcomes = Value::object();
+  for (int count = 1; count <= most; ++count) {
+    outcomes.set(count, Value::object({{"to_refine_id", piece.refineIdOf(piece.step() + count)},
+                                       {"silver_sum", priceOfSteps(piece.step(), count)}}));
+  }
+  return Value::object({{"max_times", most}, {"refine_info", outcomes}});
+});
+
+const Handler kRefundQuote("DuanzaoService.getRollbackSilver", [](Call& call) {
+  return Value::object({{"back_silver", refund(Piece(call, call.args[1]))}});
+});
+
+const Handler kRollback("DuanzaoService.rollback", [](Call& call) {
+  Piece piece(call, call.args[1]);
+  const int silver = refund(piece);
+  piece.moveTo(kFirstStep);
+  return Value::object({{"award", Value::object({{"silver", silver}})},
+                        {"user_basic", Value::object({{"silver", call.player().add("user_info.silver", silver)}})},
+                        {"matter", Value::object({{"refine_id", piece.get("refine_id")}})}});
+});
+
+const Handler kWash("DuanzaoService.xilian", [](Call& call) {
+  Piece piece(call, call.args[1]);
+  const std::vector<int> locks = splitInts(call.args[3].toString(), ",");
+  const int darkIron = 1 << std::min<size_t>(locks.size(), 2);
+  if (call.player().add("forge.gold_leaf", -darkIron) < 0) throw Refusal{1, "You need more dark iron."};
+  call.pay("silver", 2000 * darkIron);
+  // An id is the tier, the attribute and the stars; stepping through them will do for chance.
+  for (int n = 1; n <= piece.get("max_xilian_id"); ++n) {
+    if (std::find(locks.begin(), locks.end(), n) != locks.end()) continue;
+    const int id = piece.get(concat("xilian_", n));
+    piece.set(concat("xilian_", n),
+              std::max(id / 1000, 1) * 1000 + ((id / 100 % 10 + n) % 6 + 1) * 100 + (id % 100 + 4 + n) % 13 + 1);
+  }
+  return Value::object(
+      {{"cost_silver", 2000 * darkIron}, {"cost_gold_leaf", darkIron}, {"new_xilian", piece.washes()}});
+});
+
+const Handler kTransfer("DuanzaoService.xilianMove", [](Call& call) {
+  constexpr int kPrice = 20000;
+  Piece source(call, call.args[1]);
+  Piece target(call, call.args[3]);
+  call.pay("silver", kPrice);
+  for (const auto& [key, id] : source.washes().entries()) {
+    target.set(key, id.toInt());
+    source.set(key, 0);
+  }
+  return Value::object({{"from_user_matter_id", call.args[1]},
+                        {"from_xilian", source.washes()},
+                        {"to_user_matter_id", call.args[3]},
+                        {"to_xilian", target.washes()},
+                        {"cost_silver", kPrice}});
+});
+
+}  // namespace
+}  // namespace standin
