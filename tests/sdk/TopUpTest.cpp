@@ -1,8 +1,6 @@
 #include "core/ConfigManager.h"
-#include "core/GameManager.h"
 #include "core/Settings.h"
 #include "core/channel/ChainAdSdkManager.h"
-#include "core/scene/ISceneFrame.h"
 #include "model/UserDataManager.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Digest.h"
@@ -30,6 +28,7 @@ TEST_F(TopUp, RaisesItsEventOnlyWhileItIsOpen) {
   open();
   run("called \"NRXPay\"\ntap \"Close\"");
   EXPECT_EQ(took(), "event");
+  EXPECT_EQ(UserDataManager::getInstance().gold, 50000);
   ConfigManager::isBuyGold = false;
   open();
   run("see \"đang tạm đóng\"");
