@@ -17,6 +17,7 @@
 // The text as last rasterised.
 namespace {
 
+constexpr double kSmallestShrink = 0.6;
 constexpr double kGlyphOverhang = 4;
 constexpr std::string_view kLinkScheme = "event:";
 
@@ -43,7 +44,12 @@ const TextLayout& TextField::layout() const {
   auto runs = html_ && shown == text_ ? parseHtml(*html_, format_) : std::vector<TextRun>{{shown, format_}};
   const bool hasWidth = wordWrap_ || autoSize_ == AutoSize::None;
   const auto width = hasWidth ? std::optional(box_.width - 2 * kGutter) : std::nullopt;
-  layout_ = std::make_unique<TextLayout>(std::move(runs), format_, width, wordWrap_);
+  layout_ = std::make_unique<TextLayout>(runs, format_, width, wordWrap_);
+  if (shrinkWidth_ > 0 && layout_->size().width > shrinkWidth_) {
+    const double factor = std::max(shrinkWidth_ / layout_->size().width, kSmallestShrink);
+    for (TextRun& run : runs) run.format.size = std::floor(run.format.size * factor);
+    layout_ = std::make_unique<TextLayout>(std::move(runs), format_, width, wordWrap_);
+  }
   return *layout_;
 }
 
@@ -103,6 +109,10 @@ void TextField::setAutoSize(AutoSize mode) {
 
 void TextField::setWordWrap(bool wrap) {
   if (std::exchange(wordWrap_, wrap) != wrap) relayout();
+}
+
+void TextField::setShrinkWidth(double width) {
+  if (std::exchange(shrinkWidth_, width) != width) relayout();
 }
 
 void TextField::setMultiline(bool multiline) { multiline_ = multiline; }

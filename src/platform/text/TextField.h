@@ -39,6 +39,8 @@ class TextField : public DisplayObject {
 
   void setAutoSize(AutoSize mode);
   void setWordWrap(bool wrap);
+  // A text wider than this is set smaller, down to six tenths of its size. 0 switches that off.
+  void setShrinkWidth(double width);
   // Whether Enter breaks the line when editing. Line breaks in the text always show.
   void setMultiline(bool multiline);
   void setVerticalAlign(VerticalAlign align);
@@ -88,6 +90,7 @@ class TextField : public DisplayObject {
   Size box_{100, 100};
   AutoSize autoSize_ = AutoSize::None;
   VerticalAlign verticalAlign_ = VerticalAlign::Top;
+  double shrinkWidth_ = 0;
   bool wordWrap_ = false;
   bool multiline_ = false;
   bool password_ = false;

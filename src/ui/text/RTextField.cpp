@@ -27,6 +27,7 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style) 
   field->setPosition(position);
   field->setWidth(style.width);
   field->setWordWrap(style.wrap && style.width > 0);
+  if (!style.wrap) field->setShrinkWidth(style.width);
   field->setAutoSize(anchorOf(style.align));
   field->setHtml(std::move(html));
   return field;

@@ -16,8 +16,8 @@ struct LabelStyle {
   uint32_t color = 0xFFFFFF;
   double size = 24;
   bool bold = false;
-  // With a width, the text is aligned in a box of that width. Without one, `align` says whether the label's position
-  // is its left edge, its middle or its right edge.
+  // With a width, the text is aligned in a box of that width, and set smaller if it is too long. Without one, `align`
+  // says whether the label's position is its left edge, its middle or its right edge.
   double width = 0;
   TextAlign align = TextAlign::Left;
   bool wrap = false;  // Breaks lines at `width`; the height follows.

@@ -48,9 +48,11 @@ void ForgingEquipBox::redraw() {
   content_->add<ItemMatterEquipBox>(matter, kIcon.x, kIcon.y);
   if (!matter) return;
   if (ConfigManager::areaLan != kAreaVietnam) {
-    content_->addLabel({20, 10}, matter->name(), {.color = RTools::getTFColor(matter->colors), .size = 26});
+    content_->addLabel({20, 10}, matter->name(),
+                       {.color = RTools::getTFColor(matter->colors), .size = 26, .width = 190});
   }
-  content_->addLabel({112, 50}, Lan::t(kTextGrade, RTools::numToCN(item_->duan)), {.color = 0x530E06, .size = 26});
+  content_->addLabel({112, 50}, Lan::t(kTextGrade, RTools::numToCN(item_->duan)),
+                     {.color = 0x530E06, .size = 26, .width = 100});
   content_->addAt<CBmpNumEasy>({112, 90}, item_->step().progress, 0, true);
   if (item_->isNew) content_->addAt<CImageCache>({120, -10}, "assets/images/img/new.png");
 }
