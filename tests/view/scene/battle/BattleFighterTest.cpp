@@ -1,0 +1,163 @@
+#include "core/ConfigManager.h"
+#include "model/battle/PetInfo.h"
+#include "model/tb/TbResourceManager.h"
+#include "model/tb/skill/SkillTb.h"
+#include "platform/base/Loop.h"
+#include "gpu/text/CText3D.h"
+#include "support/BattleReports.h"
+#include "support/DisplayTest.h"
+#include "support/TestStore.h"
+#include "view/scene/battle/PKManager.h"
+#include "view/scene/battle/fighter/Pet.h"
+#include "view/scene/battle/fighter/PlayMC.h"
+#include "view/scene/battle/fighter/Player.h"
+#include "view/scene/battle/fighter/PlayerLoad.h"
+#include "view/scene/battle/stage/SkillMove.h"
+
+class BattleFighter : public DisplayTest {
+ protected:
+  void load(const std::vector<std::string>& names) {
+    loader->clearUpIconID(names);
+    loader->load();
+    Loop::advance(2s);
+  }
+
+  Ref<Player> fighter(bool isLeft, double x, Ref<PlayerLoadValue> animations = nullptr) {
+    if (!animations) load({"1001"});
+    const auto sprite = screen->addAt<Player>({x, 0}, isLeft, shadows);
+    sprite->update(animations ? animations : loader->getTextureAtlas("1001"));
+    return sprite;
+  }
+
+  int loads = 0;
+  Ref<PlayerLoad> loader = screen->keep(make<PlayerLoad>([this] { ++loads; }));
+  Ref<Sprite> shadows = screen->add<Sprite>();
+};
+
+TEST_F(BattleFighter, TheHitFrameFollowsTheSpeed) {
+  for (const auto [fast, expected] : {std::pair(false, 12), std::pair(true, 6)}) {
+    PKManager::isFast = fast;
+    const auto movie = screen->add<PlayMC>();
+    bool hit = false;
+    screen->listen(movie, Events::kChange, [&] { hit = true; });
+    movie->playAndDrop(PlayMC::Frames(8, make<Texture>(2, 2)), 5);
+    int count = 0;
+    Handle counter = screen->onFrame([&] { count += !hit; });
+    Loop::advance(1s);
+    counter.cancel();
+    EXPECT_EQ(count + 1, expected);
+    EXPECT_FALSE(movie->parent());
+  }
+}
+
+TEST_F(BattleFighter, ABlowLandsOnceWhateverTheArchiveLacks) {
+  load({"1001"});
+  const auto sound = loader->getTextureAtlas("1001");
+  const auto lateHit = make<PlayerLoadValue>(*sound);
+  lateHit->attack_p["skill_1"] = 99;
+  for (const auto& animations : {sound, lateHit, make<PlayerLoadValue>("empty")}) {
+    const auto sprite = fighter(true, 800, animations);
+    int landed = 0;
+    for (int blow = 1; blow <= 2; ++blow) {
+      sprite->attack(Player::Motion::Skill, [&] { ++landed; });
+      Loop::advance(1s);
+      EXPECT_EQ(landed, blow);
+    }
+  }
+}
+
+TEST_F(BattleFighter, IsPushedBackButNotOffTheStage) {
+  const struct {
+    bool isLeft;
+    double from;
+    HurtType type;
+    double amount, to;
+  } cases[] = {{true, 500, HurtType::Critical, 9, 400}, {true, 230, HurtType::Hit, 9, 150},
+               {false, 1790, HurtType::Parry, 0, 1850}, {false, 1200, HurtType::Dodge, 0, 1250},
+               {true, 500, HurtType::Hit, 0, 500},      {true, 500, HurtType::Hit, -9, 500}};
+  for (const auto& [isLeft, from, type, amount, to] : cases) {
+    const auto sprite = fighter(isLeft, from);
+    sprite->hurt(amount, type, true);
+    Loop::advance(400ms);
+    EXPECT_EQ(shadows->numChildren() > 0, type == HurtType::Dodge);
+    Loop::advance(1s);
+    EXPECT_EQ(sprite->position(), Point(to, 160));
+    EXPECT_EQ(shadows->numChildren(), 0);
+  }
+}
+
+TEST_F(BattleFighter, ARunEndsWithTheBoutOrAFinalPose) {
+  const auto sprite = fighter(true, 800);
+  int arrivals = 0;
+  const auto interruptedRun = [&](const Action& interrupt) {
+    sprite->gotoMove(sprite->x() + 150, [&] { ++arrivals; });
+    frames(2);
+    interrupt();
+    Loop::advance(1s);
+  };
+  interruptedRun([] {});
+  EXPECT_EQ(sprite->x(), 950);
+  interruptedRun([&] { sprite->update(loader->getTextureAtlas("1001")); });
+  interruptedRun([&] { sprite->play(Player::Motion::Die); });
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_EQ(sprite->motion(), Player::Motion::Die);
+}
+
+TEST_F(BattleFighter, TheLoaderKeepsWhoStaysAndFallsBack) {
+  load({"1001", "1002"});
+  const auto kept = loader->getTextureAtlas("1001");
+  load({"1001", "no such figure"});
+  EXPECT_EQ(loads, 2);
+  EXPECT_EQ(loader->getTextureAtlas("1001"), kept);
+  EXPECT_FALSE(loader->getTextureAtlas("1002"));
+  EXPECT_FALSE(loader->getTextureAtlas("no such figure")->getTypeTextures("idle").empty());
+}
+
+TEST_F(BattleFighter, UnreadableArchivesHoldNothingUp) {
+  const auto skill = getTb<SkillTb>(100401);
+  const auto effects = screen->add<SkillMove>();
+  TestStore store;
+  store.add("assets/images/battle/pkNpc/1.z", {1, 2, 3, 4, 5});
+  store.open();
+  load({"1", "2"});
+  effects->update({skill, nullptr}, {});
+  Loop::advance(1s);
+  EXPECT_EQ(loads, 1);
+  EXPECT_TRUE(effects->isOk());
+  EXPECT_EQ(std::exchange(missingAssets, {}).size(), 2u);
+}
+
+TEST_F(BattleFighter, SkillEffectsLastWhileNeededAndWanted) {
+  const auto first = getTb<SkillTb>(100401), second = getTb<SkillTb>(100501);
+  const auto effects = screen->add<SkillMove>();
+  effects->update({first}, {first, second});
+  EXPECT_FALSE(effects->isOk());
+  Loop::advance(1s);
+  effects->update({}, {second});
+  EXPECT_TRUE(effects->isOk() && effects->isSkillMC(second->id) && !effects->isSkillMC(first->id));
+
+  ConfigManager::isSkillMC = false;
+  effects->update({first}, {});
+  ConfigManager::isSkillMC = true;
+  EXPECT_TRUE(effects->isOk() && !effects->isSkillMC(first->id));
+}
+
+TEST_F(BattleFighter, APetFollowsWandersAndShowsItsNameAsText) {
+  const auto record = make<PetInfo>(RTools::josn("{pet_id: 1, pet_color: 4, pet_name: '<b>Rex'}"));
+  const auto owner = screen->addAt<Sprite>({500, 0});
+  ConfigManager::areaLan = kAreaChina;
+  const auto pet = screen->addAt<Pet>({690, 0}, record, false);
+  pet->follow(owner, 200);
+  const auto label = pet->children().back().as<CText3D>();
+  EXPECT_TRUE(contains(label->htmlText(), "&lt;b&gt;Rex<br>("));
+  ConfigManager::areaLan = kAreaVietnam;
+  pet->update(record);
+  EXPECT_FALSE(contains(label->htmlText(), "("));
+
+  finishLoads();
+  owner->setX(1100);
+  frames(40);
+  EXPECT_NEAR(pet->x(), 1100, 116);
+  frames(90);
+  EXPECT_NEAR(pet->x(), 1250, 66);
+}
