@@ -16,7 +16,8 @@ inline std::string group(int side, const std::string& actions, int f = 0) {
   return concat("{order: ", side, ", f: ", f, ", skill: [", actions, "]}");
 }
 
-inline std::string bout(const std::string& rounds = "", const std::string& left = "id: 1", const std::string& right = "id: 1") {
+inline std::string bout(const std::string& rounds = "", const std::string& left = "id: 1",
+                        const std::string& right = "id: 1") {
   return concat("[[{hp_full: 100, ", left, "}, {hp_full: 100, ", right, "}], ", rounds, "]");
 }
 

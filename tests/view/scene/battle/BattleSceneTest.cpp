@@ -2,8 +2,8 @@
 
 #include "drive/Journey.h"
 #include "model/UserDataManager.h"
-#include "server/PHPServer_PK_Server.h"
 #include "platform/data/Json.h"
+#include "server/PHPServer_PK_Server.h"
 #include "support/BattleReports.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/battle/fighter/Player.h"
@@ -38,15 +38,17 @@ class BattleScene : public testing::Test {
   }
 
   static NowPKBattleScene& scene() { return NowPKBattleScene::getInstance(); }
-  static std::pair<Motion, Motion> poses() { return {scene().battle().fighter(0)->motion(), scene().battle().fighter(1)->motion()}; }
+  static std::pair<Motion, Motion> poses() {
+    return {scene().battle().fighter(0)->motion(), scene().battle().fighter(1)->motion()};
+  }
 
   drive::Journey journey;
   int elapsed = 0;
 };
 
 TEST_F(BattleScene, HeldActionsWaitAndOldReportsNameTheStun) {
-  const std::string held = bout(group(0, action(-1, "[{value: 7, type: 1}, null]")) + "," + group(1, action(-2)), "id: 1",
-                                "id: 1, first_attack: 1");
+  const std::string held = bout(group(0, action(-1, "[{value: 7, type: 1}, null]")) + "," + group(1, action(-2)),
+                                "id: 1", "id: 1, first_attack: 1");
   for (const int version : {1, 2}) {
     play(report(held, concat("version: ", version)));
     run("wait 1400ms\nsee-no image:battle_hurt_num");
@@ -64,9 +66,11 @@ TEST_F(BattleScene, MarkedGroupsAreNoConsecutiveAttack) {
 
 TEST_F(BattleScene, AJumpLeavesNoStepOfTheOldBoutBehind) {
   play(report(bout(group(0, action(-3, "[null, {value: 8, type: 1}]"))) + "," + bout() + "," + bout()));
-  run("wait 550ms\ntap image:下一轮\nwait 700ms\nsee image:dijichang_2\nsee-no image:battle_bmp_ko\nwait 200ms\nsee-no image:battle_hurt_num");
+  run("wait 550ms\ntap image:下一轮\nwait 700ms\nsee image:dijichang_2\nsee-no image:battle_bmp_ko\nwait 200ms\nsee-no "
+      "image:battle_hurt_num");
   // The second bout's knock-out is showing; the third must begin once, and take its full time.
-  run("wait 1300ms\nsee image:battle_bmp_ko\ntap image:下一轮\nwait 1500ms\nsee image:btn_end\nwait 2s\nsee-no image:btn_end");
+  run("wait 1300ms\nsee image:battle_bmp_ko\ntap image:下一轮\nwait 1500ms\nsee image:btn_end\nwait 2s\nsee-no "
+      "image:btn_end");
 }
 
 TEST_F(BattleScene, TheEndButtonIsHeldBackInATeamInstance) {
@@ -101,7 +105,8 @@ TEST_F(BattleScene, PlaysOnTheEscortRoadAndWithoutABackground) {
 
 TEST_F(BattleScene, FetchesATournamentReportFromItsOwnGateway) {
   const std::string open = R"(open pk {"pkID": 5, "type": "Finals", "phptype": 2})";
-  PHPServer_PK_Server::getInstance().init(concat("http://", UserDataManager::getInstance().serverpk_url, "/amf/gateway.php"));
+  PHPServer_PK_Server::getInstance().init(
+      concat("http://", UserDataManager::getInstance().serverpk_url, "/amf/gateway.php"));
   run(open + "\nwait 2s\nsent ServerPkService.getReport [5]\nsee image:dijichang_1");
   EXPECT_TRUE(scene().addUserData());
 }

@@ -49,7 +49,8 @@ Pet::Pet(Ref<PetInfo> info, bool isLeft)
   animationLayer_ = addAt<Sprite>(anchors_.idle + Point(0, kAnimationY));
   body_ = animationLayer_->add<PlayMC>();
   effectLayer_ = add<Sprite>();
-  nameText_ = addAt<CText3D>({0, anchors_.idle.y + kNameY}, nameHtml(*info_), RTextField::label({}, "", {.bold = true, .outline = RFilter::BORDER_BLACK_50}));
+  nameText_ = addAt<CText3D>({0, anchors_.idle.y + kNameY}, nameHtml(*info_),
+                             RTextField::label({}, "", {.bold = true, .outline = RFilter::BORDER_BLACK_50}));
   face(isLeft ? 1 : -1);
 
   sheet_ = keep(make<LoadPet3D>(iconID_, [this] {
