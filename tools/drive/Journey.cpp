@@ -115,7 +115,8 @@ Journey::~Journey() {
   NativeExtension::observeCalls(nullptr);
   Loop::setPeerProbe({});
   session_.reset();
-  Files::removeFolder(folder_);
+  // A folder that the caller chose is the caller's to remove.
+  if (folder_.starts_with(buildFolder() + "/runs/")) Files::removeFolder(folder_);
 }
 
 const std::map<std::string, Journey::Step>& Journey::steps() {

@@ -43,6 +43,13 @@ void rememberAccount(const standin::Standin& services, const std::string& player
 
 bool isInGame() { return GameManager::game && !GameManager::game->sceneType().empty(); }
 
+void passUpdateScreen() {
+  if (find("class:AssetsLoading").empty()) return;
+  for (const char* target : {"image:btn_update_", "image:btn_start_"}) {
+    if (!find(target).empty()) tap(locate(target));
+  }
+}
+
 // Edition 6 asks at every start.
 void passKoreanScreens() {
   if (ConfigManager::APP_type != 6) return;
@@ -73,6 +80,7 @@ void runUntil(const std::string& goal, const std::function<bool()>& arrived) {
 void runToCity(standin::Standin& services, const std::string& player) {
   rememberAccount(services, player);
   runUntil("the game", [] {
+    passUpdateScreen();
     passKoreanScreens();
     return isInGame() || !find(kStartButton).empty();
   });

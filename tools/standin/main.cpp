@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSaveFile>
+#include <fstream>
 
 #include "platform/data/Json.h"
 #include "standin/Standin.h"
@@ -29,17 +30,23 @@ int main(int argc, char** argv) {
       {"settings", "Where to write the client's settings file, once the services listen.", "file", "settings.json"},
       {"state", "Where to keep the players between runs.", "file"},
       {"player", "Whom a login becomes: new or veteran.", "name", "new"},
+      {"log", "Where to list the remote calls as they come.", "file"},
       {"tournament", "Also open the second gateway and push socket."},
   });
   parser.process(application);
 
   try {
-    const standin::Standin services({.sampleFolder = parser.value("sample").toStdString(),
-                                     .contentFolder = parser.value("content").toStdString(),
-                                     .player = parser.value("player").toStdString(),
-                                     .stateFile = parser.value("state").toStdString(),
-                                     .tournament = parser.isSet("tournament"),
-                                     .keepTraffic = false});
+    standin::Standin services({.sampleFolder = parser.value("sample").toStdString(),
+                               .contentFolder = parser.value("content").toStdString(),
+                               .player = parser.value("player").toStdString(),
+                               .stateFile = parser.value("state").toStdString(),
+                               .tournament = parser.isSet("tournament"),
+                               .keepTraffic = false});
+    std::ofstream log(parser.value("log").toStdString());
+    services.intercept([&log](const std::string& name, Value& envelope) {
+      log << name << ' ' << envelope["result"].toInt() << std::endl;
+      return std::nullopt;
+    });
     writeSettings(parser.value("settings"), services.settings());
     return QCoreApplication::exec();
   } catch (const std::exception& error) {

@@ -44,6 +44,10 @@ TEST(TextField, WrapsSizesItselfAndDrawsInItsColour) {
   const double right = field->bounds().right();
   field->setText("short");
   EXPECT_DOUBLE_EQ(field->bounds().right(), right);
+
+  const double limit = field->textWidth() * 0.8;
+  field->setShrinkWidth(limit);
+  EXPECT_LE(field->textWidth(), limit + 1);
 }
 
 TEST(TextField, ATapOnALinkRaisesItsTarget) {

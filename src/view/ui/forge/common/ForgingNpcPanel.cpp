@@ -21,9 +21,9 @@ void ForgingNpcBox::showData() {
   addPicture({}, forgeSheet(), "forge/弟子名修改001");
   chosen_ = addPicture({}, forgeSheet(), "forge/弟子名修改002");
   chosen_->setVisible(false);
-  addLabel({0, 2},
+  addLabel({6, 2},
            concat("<font color='", RTools::getHTMLColor_2(data().colors), "'>", escapeHtml(data().npcName), "</font>"),
-           {.size = 22, .width = kBox.width, .align = TextAlign::Center});
+           {.size = 22, .width = kBox.width - 12, .align = TextAlign::Center});
   addLabel({30, 30}, "LV:", {.color = 0xFFF1D4});
   addAt<CBmpNumEasy>({80, 30}, data().level);
 }

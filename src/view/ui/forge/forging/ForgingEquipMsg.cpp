@@ -66,8 +66,8 @@ ForgingEquipMsg::ForgingEquipMsg(ForgingPanel& tab) {
   progress_ = add<ProgressBarRed>(30, 330);
   addLabel({40, 385}, Lan::t(kTextCost), {.color = kInk});
   addLabel({40, 425}, Lan::t(kTextHeld), {.color = kInk});
-  cost_ = add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, 130, 383, false, 0, false);
-  add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, 130, 423);
+  cost_ = add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, 130, 379, false, 0, false);
+  add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, 130, 419);
   if (forgeData().onSale) addAt<SaleFlag>({300, 380}, forgeData().num_zk);
   buildButtons(tab);
 
@@ -128,8 +128,8 @@ void ForgingEquipMsg::redraw(bool gradeRose) {
   }
 
   shownGrade_ = item->duan;
-  content_->addLabel({202, 101}, matter->name(),
-                     {.color = RTools::getTFColor(item->colors), .align = TextAlign::Center});
+  content_->addLabel({124, 103}, matter->name(),
+                     {.color = RTools::getTFColor(item->colors), .width = 156, .align = TextAlign::Center});
   drawStats(*matter, step);
   drawProgress(*item);
 

@@ -83,7 +83,7 @@ class ItemXilianProperty : public AttributeRow {
 
 XilianDetailPanel::XilianDetailPanel(WashHandler onWash) : onWash_(std::move(onWash)) {
   addPicture({120, 95}, forgeSheet(), "forge/img_equipInfo_bg");
-  name_ = addLabel({207, 101}, "", {.align = TextAlign::Center});
+  name_ = addLabel({126, 103}, "", {.width = 162, .align = TextAlign::Center});
   list_ = addAt<RSprite>({0, 145}, true);
   cost_ = add<CAssetsTFText>("", 0, 485, kPriceColor, 22);
   held_ = add<CAssetsTFText>("", 0, 520, kPriceColor, 22);
