@@ -133,7 +133,9 @@ Value Staging::castMember(const Value& npcId, double strength) const {
 
 void Staging::enlist(int side, Value head) {
   const int position = static_cast<int>(teams_[side].size()) + 1;
-  head.set("order", side).set("position", position).set("skill_rate", Value::list({0, 3, 2}));
+  std::vector<int> rates{0, 3, 2};
+  rates.resize(head["skill"].size());
+  head.set("order", side).set("position", position).set("skill_rate", rates);
   head.set("extra_hp", pets_[side][position]["pet_potential_lv"].toInt() * kLifePerPotential);
   if (choice_["script"] == "long") head.set("special_buff", Value::list({100 + position, 104 + position + side}));
   teams_[side].emplace_back(std::move(head));

@@ -21,8 +21,9 @@
 #include "ui/sheet/BigImagesManager.h"
 #include "view/LoadingManager.h"
 #include "view/scene/battle/BattleControls.h"
-#include "view/scene/battle/BattleOverlays.h"
 #include "view/scene/battle/Manager.h"
+#include "view/scene/battle/hud/BattleUI.h"
+#include "view/scene/battle/result/NowBattleResultPanel.h"
 #include "view/scene/battle/stage/Battle.h"
 
 namespace {
@@ -45,7 +46,6 @@ constexpr int kFetchAttempts = 6;
 constexpr auto kRetryDelay = 1s;
 constexpr auto kLeaveDelay = 1s;
 constexpr auto kCoverTime = 3s;
-constexpr int kHudY = -80;
 
 void showCover(int text) {
   LoadingManager::getInstance().show(true);
@@ -153,8 +153,7 @@ void NowPKBattleScene::initBattlePanel() {
 
   battle_ = GpuStageStart::getChild<Battle>();
   battle_->start(*this);
-  battleUI_ = addChild(BattleOverlays::makeHud.isWired() ? BattleOverlays::makeHud() : make<BattleHud>());
-  battleUI_->setXY(0, kHudY);
+  battleUI_ = add<BattleUI>(*this);
   manager_ = make<Manager>(*this);
   manager_->start();
 
@@ -180,8 +179,7 @@ void NowPKBattleScene::gameOver() {
   if (std::exchange(resultShown_, true)) return;
   LoadingManager::getInstance().close();  // No bout has taken it down if there was none.
   controls_->setPlaying(false);
-  resultScreen_ = BattleOverlays::makeResultScreen(guard([this] { replay(); }));
-  if (resultScreen_) addChild(resultScreen_);
+  resultScreen_ = add<NowBattleResultPanel>(*this, guard([this] { replay(); }));
 }
 
 void NowPKBattleScene::clearPlay() {

@@ -10,7 +10,7 @@
 
 class Battle;
 class BattleControls;
-class BattleHud;
+class BattleUI;
 class BigImagesManager;
 class Bitmap;
 class BitmapData;
@@ -42,7 +42,7 @@ class NowPKBattleScene : public BasicScene {
   // The pieces of the current play.
   const Ref<InfoPKBattleData>& battleInfo() const { return battleInfo_; }
   Battle& battle() const { return *battle_; }
-  BattleHud& battleUI() const { return *battleUI_; }
+  BattleUI& battleUI() const { return *battleUI_; }
   BattleControls& controls() const { return *controls_; }
 
   // Pictures of the scene's sheet. A name that it lacks gives a blank one.
@@ -85,7 +85,7 @@ class NowPKBattleScene : public BasicScene {
   Ref<InfoPKBattleData> battleInfo_;
   Ref<Manager> manager_;
   Ref<Battle> battle_;
-  Ref<BattleHud> battleUI_;
+  Ref<BattleUI> battleUI_;
   Ref<RSprite> resultScreen_;
   UniqueHandle afterFailure_;  // The next attempt, or the way out.
 };

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "model/tb/skill/XinfaTb.h"
-#include "view/scene/battle/BattleOverlays.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/battle/fighter/Player.h"
+#include "view/scene/battle/hud/BattleUI.h"
 #include "view/scene/battle/stage/BattleBgPanel.h"
 #include "view/scene/battle/stage/Footwork.h"
 #include "view/scene/battle/stage/SkillMove.h"

@@ -1,0 +1,33 @@
+// One side's fighters on the status display: the one on the field large, the others in rows below it.
+#pragma once
+
+#include <vector>
+
+#include "ui/base/RSprite.h"
+
+class AttackNpcInfo;
+class NowPKBattleScene;
+struct InfoBuffData;
+struct InfoNpc;
+
+class NpcList : public RSprite {
+ public:
+  // The origin is the top corner of the current fighter's panel. The list is empty until the first bout.
+  NpcList(NowPKBattleScene& scene, bool isLeft);
+  ~NpcList() override;
+
+  // A bout begins.
+  void update(const InfoNpc& boutFighter);
+  // Ignored for any fighter but the one on the field.
+  void updateHP(int fighterId, double hp);
+  // The fighter's special buffs go before these.
+  void updateBuff(const std::vector<InfoBuffData>& buffs);
+
+ private:
+  void listOthers();
+
+  NowPKBattleScene& scene_;
+  const bool isLeft_;
+  Ref<RSprite> rows_;
+  Ref<AttackNpcInfo> panel_;
+};

@@ -1,0 +1,164 @@
+#include "view/scene/battle/quick/MiniPK.h"
+
+#include <utility>
+
+#include "core/GameManager.h"
+#include "core/Lan.h"
+#include "core/scene/SystemEventManager.h"
+#include "model/UserDataManager.h"
+#include "model/battle/InfoBattleResult.h"
+#include "platform/display/Bitmap.h"
+#include "platform/movie/MovieClip.h"
+#include "server/PHPServer.h"
+#include "ui/alert/RAlert.h"
+#include "ui/award/CAwardShow.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/movie/PSwfLoader.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/scene/battle/NowPKBattleScene.h"
+
+namespace {
+
+constexpr char kSheet[] = "assets/images/game/miniPK/miniPK";
+constexpr char kFightMovie[] = "assets/images/game/miniPK/MC_AttackMovie.swf";
+constexpr int kFightEnd = 49, kDefeatStart = 50, kDefeatEnd = 60, kVictoryStart = 61, kVictoryEnd = 71;
+
+// From the middle of the window.
+constexpr Point kFight{0, -50}, kOutcome{0, -150}, kShowButton{-110, 170}, kTakeButton{110, 170};
+
+constexpr int kTextReportFailed = 8003;
+constexpr int kMostRequests = 6;
+constexpr auto kRetryTime = 1000ms, kQuickRetryTime = 500ms, kCloseDelay = 1000ms;
+
+constexpr std::pair<std::string_view, int> kResourceIds[] = {
+    {"physical", 13}, {"exp", 20}, {"silver", 31}, {"action_exp", 33}};
+
+Point fromMiddle(Point offset) { return offset + Point(GameManager::windowsWidth, GameManager::windowsHeight) * 0.5; }
+
+std::pair<std::string, Value::List> reportRequest(const std::string& mode, const std::string& reportId) {
+  if (mode == MiniPK::kWorldBoss) return {"WorldBossService.getReport", {playerId(), reportId}};
+  if (mode == MiniPK::kXiangyang) return {"XiangyangService.getReport", {playerId(), reportId}};
+  return {mode == MiniPK::kEscort ? "BattleReportService.getBjReport" : "BattleReportService.getReport",
+          Value::List{Value(reportId)}};
+}
+
+}  // namespace
+
+DropList MiniPK::pkawardToDrop(const Value& award) {
+  DropList drops;
+  if (!award["user"].toBool()) return drops;
+  for (const auto& [key, amount] : award["user"].entries()) {
+    for (const auto& [resource, id] : kResourceIds) {
+      if (resource == key) drops.emplace_back(DropRecord::kUser, id, amount.toInt());
+    }
+  }
+  if (award["drop"].isList()) drops.append(award["drop"]);
+  return drops;
+}
+
+MiniPK::MiniPK() : RSprite(true) {}
+
+MiniPK::~MiniPK() = default;
+
+void MiniPK::show(Value data, Callback onTaken, QuickBattleOptions options) {
+  close();
+  showing_ = {std::move(data), std::move(onTaken), std::move(options)};
+  GameManager::gameBox->addChild(this);
+  graphics().fillRect({0, 0, GameManager::windowsWidth, GameManager::windowsHeight}, 0, 0);
+
+  sheet_ = CBigImages::open(*this, kSheet, [this] {
+    PSwfLoader::load(*this, kFightMovie, [this](Ref<MovieClip> fight) { startFight(fight); }, [this] { giveUp(); });
+  });
+  listen(sheet_, CBigImages::kFailed, [this] { giveUp(); });
+}
+
+void MiniPK::close() {
+  discard();
+  showing_ = {};
+  sheet_.reset();
+  fight_.reset();
+}
+
+void MiniPK::startFight(Ref<MovieClip> fight) {
+  fight_ = addChild(std::move(fight));
+  fight_->gotoAndPlay(1);
+  fight_->centerOn(fromMiddle(kFight));
+  frameWatch_ = onFrame([this] { watchFrame(); });
+  if (showing_.options.isData) requestReport();
+}
+
+void MiniPK::requestReport() {
+  const auto retry = [this] {
+    if (++showing_.refusals >= kMostRequests) return giveUp();
+    afterFailure_ = after(showing_.options.isQuick ? kQuickRetryTime : kRetryTime, [this] { requestReport(); });
+  };
+  // A failure that the channel reports itself reaches neither handler: the overlay goes unless one of them takes over.
+  const auto [request, arguments] = reportRequest(showing_.options.isPktype, showing_.data["pkID"].toString());
+  PHPServer::getInstance().sendData(
+      request, arguments,
+      {.success = guard([this](const Value& report) { callBack(report); }),
+       .error = guard(retry),
+       .ended = guard([this] { afterFailure_ = after(kCloseDelay, [this] { close(); }); })});
+}
+
+void MiniPK::callBack(const Value& report) {
+  if (!report["result"].isObject()) return giveUp();
+  afterFailure_.cancel();
+  showing_.report = report;
+  const Value& handedOver = report["award2"];
+  showing_.awards = handedOver.isList() ? DropList(handedOver) : pkawardToDrop(report["award"]);
+  if (handedOver.toBool() && !handedOver.isList()) NowPKBattleScene::getInstance().awardHotel = handedOver;
+}
+
+void MiniPK::giveUp() {
+  RAlert::forceShow(Lan::t(kTextReportFailed));
+  afterFailure_ = after(kCloseDelay, [this] {
+    close();
+    SystemEventManager::getInstance().show(GameManager::MAIN);
+  });
+}
+
+void MiniPK::watchFrame() {
+  const bool hasReport = !showing_.report.isNull();
+  if (showing_.options.isQuick && hasReport) {
+    decide();
+    return btn2Click();
+  }
+  const int frame = fight_->currentFrame();
+  if (frame == kDefeatEnd || frame == kVictoryEnd) return showOutcome();
+  if (frame != kFightEnd) return;
+  if (showing_.options.isData && !hasReport) return fight_->gotoAndPlay(1);
+  decide();
+  fight_->gotoAndPlay(showing_.isWin ? kVictoryStart : kDefeatStart);
+}
+
+void MiniPK::decide() {
+  showing_.isWin =
+      showing_.options.isData ? InfoBattleResult(showing_.report["result"]).isWin : showing_.data["isWin"].toBool();
+}
+
+void MiniPK::showOutcome() {
+  frameWatch_.cancel();
+  fight_->stop();
+  addPicture({}, sheet_, showing_.isWin ? "win" : "lost")->centerOn(fromMiddle(kOutcome));
+  add<PBmpButton>(sheet_, "btn_show_", [this] { showFullBattle(); })->centerOn(fromMiddle(kShowButton));
+  add<PBmpButton>(sheet_, showing_.awards.empty() ? "btn_close_" : "btn_award_", [this] {
+    btn2Click();
+  })->centerOn(fromMiddle(kTakeButton));
+}
+
+void MiniPK::showFullBattle() {
+  const Value start = showing_.data.set("pkData", showing_.report);
+  close();
+  SystemEventManager::getInstance().show(GameManager::PK, start);
+}
+
+void MiniPK::btn2Click() {
+  if (!parent()) return;
+  Showing ended = std::move(showing_);
+  close();  // First, so that the callback may start the next fight.
+  ended.data.set("pkData", ended.report).set("isWin", ended.isWin);
+  if (const Value& board = ended.report["zhixian"]; !board.isNull()) ended.data.set("zhixian", board);
+  if (ended.options.isShowAward) CAwardShow::show(ended.awards);
+  ended.onTaken(ended.data);
+}

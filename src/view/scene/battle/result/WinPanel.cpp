@@ -1,0 +1,145 @@
+#include "view/scene/battle/result/WinPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "core/rtools/Colors.h"
+#include "core/rtools/Format.h"
+#include "model/UserDataManager.h"
+#include "model/drop/RGetDropItem.h"
+#include "model/rtools/Markup.h"
+#include "model/tb/IconPath.h"
+#include "model/tb/TbResourceManager.h"
+#include "model/tb/item/MatterTb.h"
+#include "model/tb/player/YuyanTipsTb.h"
+#include "platform/base/Random.h"
+#include "platform/display/Bitmap.h"
+#include "platform/tween/Tween.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "ui/icon/ItemMatterTbBox.h"
+#include "ui/loaders/CSpriteImageCache.h"
+#include "ui/tips/item/MatterTipsData.h"
+#include "view/scene/battle/NowPKBattleScene.h"
+
+namespace {
+
+constexpr double kFirstSlotX = 240;
+constexpr Size kSlot{325, 92};
+constexpr double kHintY = 280, kHintRoom = 650;
+
+constexpr char kStamina[] = "physical";  // The new balance, not a gain.
+
+struct Resource {
+  std::string_view key;
+  const char* label;
+  const char* icon;
+  const char* balance;  // None where the player model does not hold it.
+};
+
+constexpr Resource kResources[] = {{"exp", "经验", "a2", UserDataManager::TYPE_EXP},
+                                   {"silver", "白银", "a1", UserDataManager::TYPE_SILVER},
+                                   {"action_exp", "武魂", "a11", UserDataManager::TYPE_WUHUN},
+                                   {"point", "积分", "a15", nullptr}};
+
+const Resource* resourceOf(std::string_view key) {
+  const auto found = std::ranges::find(kResources, key, &Resource::key);
+  return found == std::end(kResources) ? nullptr : found;
+}
+
+void credit(std::string_view key, double amount) {
+  UserDataManager& player = UserDataManager::getInstance();
+  if (key == kStamina) {
+    player.updateSingle(UserDataManager::TYPE_PHYSICAL, amount);
+  } else if (const Resource* resource = resourceOf(key); resource && resource->balance) {
+    player.updateSingleAdd(resource->balance, amount);
+  }
+}
+
+// A resource, whose digits count up to its amount.
+class AwardAssets : public RSprite {
+ public:
+  AwardAssets(const NowPKBattleScene& scene, std::string_view key, double amount) {
+    addChild(scene.getB("img_assets_bg"));
+    addChild(scene.getB("img_1"));
+    if (const Resource* resource = resourceOf(key)) {
+      addChild(scene.getB(resource->label), kLabel);
+      addAt<CSpriteImageCache>(kIcon, iconPath("equipments", resource->icon, IconKind::Picture),
+                               [](CSpriteImageCache& icon) { icon.setScale(safeRatio(kIconWidth, icon.width())); });
+    }
+    const auto digits = addAt<CBmpNumEasy>(kDigits, 0, kDigitStyle);
+    tweenValue(0, amount, kCountTime, [digits](double reached) { digits->update(std::trunc(reached)); },
+               {.delay = kCountDelay});
+  }
+
+ private:
+  static constexpr Point kIcon{6, 6}, kLabel{88, 6}, kDigits{88, 38};
+  static constexpr double kIconWidth = 64;
+  static constexpr int kDigitStyle = 2;
+  static constexpr auto kCountDelay = 600ms, kCountTime = 300ms;
+};
+
+class AwardItem : public RSprite {
+ public:
+  explicit AwardItem(const Ref<MatterTb>& item) : RSprite(true) {
+    const auto icon = add<ItemMatterTbBox>(item, 0, 0, kIconSizeClass);
+    const auto name = addLabel({}, escapeHtml(RTools::getTxtLenToShrinkage(item->name(), kNameLength)),
+                               {.color = RTools::getTipsTFColor(item->colors)});
+    name->setPosition(icon->width() + kNameGap, (icon->height() - name->height()) / 2);
+    setMouseChildren(false);
+    setTipsData(make<MatterTipsData>(item));
+    setOpenTips(true);
+  }
+
+ private:
+  static constexpr int kIconSizeClass = 3, kNameLength = 5, kNameGap = 10;
+};
+
+// A word of advice for the player's level.
+class Prompt : public RSprite {
+ public:
+  static constexpr Rect kText{90, 0, 516, 155};
+
+  explicit Prompt(const NowPKBattleScene& scene) {
+    addChild(scene.getB("叹号"));
+    const int level = UserDataManager::getInstance().level;
+    const auto hints = queryTb<YuyanTipsTb>(
+        "SELECT * FROM t_system_wangyuyan WHERE type = 1 AND level <= ? AND end_level >= ?", {level, level});
+    if (hints.empty()) return;
+    addLabel(kText.topLeft(), RTools::changeToHtmlTxt(hints[Random::below(std::ssize(hints))]->desc),
+             {.width = kText.width, .wrap = true, .leading = kLeading})
+        ->setClipRect(Rect(0, 0, kText.width, kText.height));
+  }
+
+ private:
+  static constexpr double kLeading = 10;
+};
+
+}  // namespace
+
+WinPanel::WinPanel(const NowPKBattleScene& scene, const Value& award) : RSprite(true) {
+  const auto hint = add<Prompt>(scene);
+  if (!scene.hidesAward() && award["user"].toBool()) listAward(scene, award);
+  hint->setPosition((GameManager::stageWidth - kHintRoom) / 2 - GameManager::offsetX,
+                    slotsFilled_ > 0 ? kHintY : (GameManager::stageHeight - Prompt::kText.height) / 2);
+}
+
+void WinPanel::listAward(const NowPKBattleScene& scene, const Value& award) {
+  for (const auto& [key, value] : award["user"].entries()) {
+    const double amount = value.toNumber();
+    if (scene.addUserData()) credit(key, amount);
+    if (key == kStamina) continue;
+    const Point slot = nextSlot();
+    if (amount > 0) addAt<AwardAssets>(slot, scene, key, amount);
+  }
+  for (const DropRecord& drop : DropList(award["drop"])) {
+    const Point slot = nextSlot();
+    const Ref<DropItem> shown = RGetDropItem::getDropItem(drop);
+    if (shown && shown->matterTb) addAt<AwardItem>(slot, shown->matterTb);
+  }
+}
+
+Point WinPanel::nextSlot() {
+  const int slot = slotsFilled_++;
+  return {kFirstSlotX + slot % 2 * kSlot.width, slot / 2 * kSlot.height};
+}
