@@ -7,11 +7,13 @@
 #include "view/scene/city/MainCityScene.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
+#include "view/ui/dizi/NowDiziUI.h"
 #include "view/ui/forge/ForgeUI.h"
 
 void initViewConfig() {
   SystemEventManager& opener = SystemEventManager::getInstance();
   opener.addPanel<ForgeUI>(GameManager::FORGE);
+  opener.addPanel<NowDiziUI>(GameManager::DIZI);
   opener.addPanel<HelpUI>(GameManager::HELP);
   opener.addPanel<SmallGameUI>(GameManager::SMALLGAME);
   opener.addScene<MainCityScene>(GameManager::MAIN);

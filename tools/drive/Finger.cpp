@@ -29,8 +29,9 @@ void tap(Point at, Duration held) {
   Loop::settle();
 }
 
-void drag(Point from, Point to, Duration time) {
+void drag(Point from, Point to, Duration time, Duration hold) {
   Stage::get().pointerPressed(from);
+  if (hold > 0ms) Loop::advance(hold);
   const int moves = std::max(1, static_cast<int>(time / kMovePeriod));
   for (int i = 1; i <= moves; ++i) {
     Loop::advance(time / moves);

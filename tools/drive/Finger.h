@@ -10,7 +10,7 @@
 namespace drive {
 
 void tap(Point at, Duration held = 50ms);
-void drag(Point from, Point to, Duration time = 300ms);
+void drag(Point from, Point to, Duration time = 300ms, Duration hold = {});
 // Random taps and drags on things that take input; `check` runs after each.
 void monkey(int gestures, uint64_t seed, const std::function<void()>& check);
 

@@ -67,7 +67,8 @@ void hold(Line& line) {
 void dragBetween(Line& line) {
   const Point from = locate(line.word());
   const Point to = locate(line.word());
-  drag(from, to, line.atEnd() ? 300ms : line.duration());
+  const Duration time = line.atEnd() ? 300ms : line.duration();
+  drag(from, to, time, line.atEnd() ? 0ms : line.duration());
 }
 
 void type(Line& line) {

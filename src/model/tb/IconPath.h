@@ -8,9 +8,15 @@
 
 enum class IconKind { Picture, Movie };
 
+// An id may come from the server. One that would lead out of its folder gives no path, and so no picture.
+inline std::string picturePath(std::string_view folder, const std::string& id, std::string_view ending) {
+  if (id.find_first_of("/\\") != std::string::npos || id.find("..") != std::string::npos) return {};
+  return concat("assets/images/", folder, "/", id, ending);
+}
+
 template <class Id>
 std::string iconPath(std::string_view folder, const Id& id, IconKind kind) {
-  return concat("assets/images/icon/", folder, "/", id, kind == IconKind::Movie ? ".swf" : ".png");
+  return picturePath(concat("icon/", folder), concat(id), kind == IconKind::Movie ? ".swf" : ".png");
 }
 
 template <class Id>
@@ -20,5 +26,5 @@ std::string headIconPath(const Id& iconId) {
 
 template <class Id>
 std::string bustPath(const Id& iconId) {
-  return concat("assets/images/npc/busts/", iconId, ".png");
+  return picturePath("npc/busts", concat(iconId), ".png");
 }

@@ -1,6 +1,7 @@
 #include "ui/icon/head/NpcColorHead.h"
 
 #include "core/rtools/Colors.h"
+#include "model/tb/IconPath.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/hero/NPCTb.h"
 #include "platform/data/Strings.h"
@@ -43,9 +44,7 @@ void NpcColorHead::updateSystemID(int npcId) {
   updateIconURL(npc ? npc->icon_url() : "");
 }
 
-void NpcColorHead::updateIconID(const std::string& iconId) {
-  updateIconURL(concat("assets/images/icon/npc_icons/", iconId, ".png"));
-}
+void NpcColorHead::updateIconID(const std::string& iconId) { updateIconURL(headIconPath(iconId)); }
 
 void NpcColorHead::updateIconURL(std::string url) { head_->update(std::move(url)); }
 

@@ -1,0 +1,54 @@
+#include "view/ui/dizi/DiziLfCtrlPanel.h"
+
+#include "core/Lan.h"
+#include "platform/data/Numbers.h"
+#include "platform/data/Strings.h"
+#include "ui/alert/RAlert.h"
+#include "ui/button/PBmpButton.h"
+#include "view/guide/GuideManager.h"
+#include "view/ui/dizi/DiziLook.h"
+#include "view/ui/dizi/data/DiziDataManager.h"
+#include "view/ui/dizi/data/LineupPositions.h"
+
+namespace {
+
+constexpr Point kTabsAt{7, 12};
+constexpr int kTabPitch = 125;
+constexpr Point kOthersButtonAt{7, 430};
+constexpr int kFillQuestion = 21100;
+constexpr int kSecondPositionPoint = 202306;
+constexpr int kFollowerPoint = 202403;
+
+}  // namespace
+
+DiziLfCtrlPanel::DiziLfCtrlPanel(Action onOthers, std::function<void(int position)> onAddDizi)
+    : RSprite(true), onAddDizi_(std::move(onAddDizi)) {
+  CBigImages& sheet = diziSheet();
+  addImage({}, "assets/images/ui/nowDizi/bg_zhenwei.swf");
+  tabs_ = addAt<ZhenweiTab>(kTabsAt, [this](const std::string& key) { choose(Value(key).toInt()); });
+  for (int position = 1; position <= kLineupSize; ++position) {
+    const std::string name = concat("zhenwei/tab_", position);
+    tabs_->addTabItem(sheet.getBitmapData(name + "_up"), sheet.getBitmapData(name + "_down"),
+                      sheet.getBitmapData("zhenwei/lock"), 0, (position - 1) * kTabPitch, concat(position),
+                      lineupOpenLevel(position));
+  }
+  addAt<PBmpButton>(kOthersButtonAt, sheet, "zhenwei/btn_others_", [onOthers] {
+    if (onOthers) onOthers();
+  });
+}
+
+void DiziLfCtrlPanel::choose(int position) {
+  DiziDataManager& cache = DiziDataManager::getInstance();
+  const int npcID = cache.DicZhenwei.getValue(position);
+  if (npcID > 0) {
+    cache.showDizi({npcID});
+    cache.setDiziZhenwei(position);
+  } else {
+    RAlert::confirm(Lan::t(kFillQuestion), guard([=, this] {
+                      if (onAddDizi_) onAddDizi_(position);
+                    }));
+    tabs_->switchTab(concat(cache.diziZhenwei()), false);
+  }
+  if (position == 2) GuideManager::getInstance().done({kSecondPositionPoint});
+  if (npcID > 0 && npcID != cache.zm_id) GuideManager::getInstance().done({kFollowerPoint});
+}

@@ -1,0 +1,22 @@
+// The left column of the role and training tabs: the three line-up positions, and the button for the other disciples.
+#pragma once
+
+#include "view/ui/dizi/widgets/ZhenweiTab.h"
+
+class DiziLfCtrlPanel : public RSprite {
+ public:
+  // Where the tutorial's arrow points: at the second position.
+  static constexpr Point kGuideTip{106, 185};
+
+  // `onAddDizi` gets the empty position that the player has agreed to fill.
+  explicit DiziLfCtrlPanel(Action onOthers = {}, std::function<void(int position)> onAddDizi = {});
+
+  // Its keys are "1" to "3".
+  ZhenweiTab& tabZhenwei() const { return *tabs_; }
+
+ private:
+  void choose(int position);
+
+  std::function<void(int position)> onAddDizi_;
+  Ref<ZhenweiTab> tabs_;
+};

@@ -1,0 +1,100 @@
+#include "view/ui/dizi/NowDiziUI.h"
+
+#include "core/GameManager.h"
+#include "core/scene/SystemEventManager.h"
+#include "model/rtools/Lookups.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/button/PSwfLoaderButton.h"
+#include "ui/sheet/CBigImages.h"
+#include "ui/tab/RTabListPanel.h"
+#include "view/game/systemJump/SystemJumpManager.h"
+#include "view/guide/GuideManager.h"
+#include "view/ui/dizi/InfoXiakeFromDizi.h"
+#include "view/ui/dizi/data/DiziDataManager.h"
+#include "view/ui/dizi/lineup/TabLineup.h"
+#include "view/ui/dizi/role/TabRoleUI.h"
+
+namespace {
+
+constexpr char kRole[] = "role";
+constexpr char kTrain[] = "train";
+constexpr char kLineup[] = "lineup";
+
+constexpr std::pair<const char*, int> kTabs[] = {
+    {kRole, NowDiziUI::kRoleFeature}, {kTrain, NowDiziUI::kTrainFeature}, {kLineup, NowDiziUI::kRecruitFeature}};
+constexpr Point kTabsAt{14, 12};
+constexpr int kTabPitch = 156;
+constexpr Point kBottomStripAt{0, 610};
+constexpr Point kManagerButtonAt{566, 14};
+constexpr Point kAdviceButtonAt{720, 14};
+
+const std::vector<int> kClosePoints{200206, 200606, 300709, 201911, 202405, 204003};
+const std::vector<int> kTrainPoints{202402, 106202};
+const std::vector<int> kClipPoints{300707, 201909, 204011, 204002};
+
+}  // namespace
+
+void NowDiziUI::onShow(const Value& data) {
+  infoJump = InfoSystemJump::fromData(data);
+  initUI();
+  addImage(kBottomStripAt, "assets/images/img/mrdown.swf");
+  loadSheet("assets/images/ui/nowDizi/dizi", [this] { build(); });
+}
+
+void NowDiziUI::dispose() {
+  BasicUI::dispose();
+  DiziDataManager::getInstance().dispose();
+  infoJump.reset();
+  tabs_.reset();
+  page_.reset();
+}
+
+void NowDiziUI::btnCloseClickHandler() { GuideManager::getInstance().done(kClosePoints); }
+
+void NowDiziUI::build() {
+  page_ = add<RSprite>(true);
+  addAt<PBmpButton>(kAdviceButtonAt, sheet_, "skill_tui_", [] {
+    SystemEventManager::getInstance().show("");
+    openSkillAdvice();
+  });
+  if (RTools::systemModeIsOpen(kRecruitFeature)) {
+    addAt<PBmpButton>(kManagerButtonAt, sheet_, "侠客管理", [] {
+      SystemEventManager::getInstance().show(GameManager::XIAKE_MANAGER, InfoXiakeFromDizi::toData());
+    });
+  }
+
+  tabs_ = addAt<RTabListPanel>(kTabsAt, [this](const std::string& type) { switchTab(type); });
+  for (int x = 0; const auto& [type, feature] : kTabs) {
+    tabs_->addTabBitmapData(sheet_->getBitmapData(concat("tab_", type, "_up")),
+                            sheet_->getBitmapData(concat("tab_", type, "_down")), type, x, 0, feature);
+    if (RTools::systemModeIsOpen(feature)) x += kTabPitch;
+  }
+  raiseButtons();
+
+  const bool toTraining = infoJump && infoJump->word(1) == "xunlian" && SystemJumpManager::level(kTrainFeature);
+  switchTab(toTraining ? kTrain : kRole);
+  registerGuideTargets();
+}
+
+void NowDiziUI::registerGuideTargets() {
+  std::vector<InfoGuideSingleData> targets;
+  const auto offer = [&](const std::vector<int>& points, Weak<DisplayObject> object, Point tip, GuideDirection way) {
+    for (const int point : points) targets.push_back({object, point / 100, point, tip, way});
+  };
+  offer(kClosePoints, btn_close, {0, 38}, GuideDirection::Right);
+  offer(kTrainPoints, tabs_->getTab(kTrain), {150, 28}, GuideDirection::Left);
+  offer(kClipPoints, nullptr, {}, GuideDirection::None);
+  GuideManager::getInstance().registerTargets(*this, targets);
+}
+
+void NowDiziUI::switchTab(const std::string& type) {
+  tabs_->selectTabType(type);
+  page_->discardChildren();
+  if (type == kRole) {
+    page_->add<TabRoleUI>();
+  } else if (type == kTrain) {
+    GuideManager::getInstance().done(kTrainPoints);
+  } else {
+    page_->add<TabLineup>();
+  }
+}

@@ -1,0 +1,244 @@
+#include "view/ui/dizi/role/DiziPlugInPanel.h"
+
+#include "core/Lan.h"
+#include "model/rtools/Power.h"
+#include "ui/alert/RAlert.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/progress/ProgressBarRed.h"
+#include "view/guide/GuideManager.h"
+#include "view/guide/GuideMaskTxtData.h"
+#include "view/ui/dizi/DiziLook.h"
+#include "view/ui/dizi/data/DiziDataManager.h"
+#include "view/ui/dizi/role/DiziOutfit.h"
+#include "view/ui/dizi/role/MsgRtList.h"
+#include "view/ui/dizi/role/SlotChoices.h"
+#include "view/ui/dizi/widgets/DiziPetIcon.h"
+#include "view/ui/dizi/widgets/DiziPlate.h"
+#include "view/ui/dizi/widgets/DiziSkillRateTips.h"
+#include "view/ui/dizi/widgets/DiziTexiaoMovie.h"
+
+namespace {
+
+struct SlotPlace {
+  DiziSlot slot;
+  Point at;
+};
+
+constexpr SlotPlace kSlots[] = {
+    {{SlotKind::Gear, MatterTb::kWeapon, 1}, {8, 6}},
+    {{SlotKind::Gear, MatterTb::kArmour, 1}, {8, 98}},
+    {{SlotKind::Xinfa, 0, 1}, {8, 190}},
+    {{SlotKind::Gear, MatterTb::kAccessory, 1}, {338, 6}},
+    {{SlotKind::Gear, MatterTb::kAccessory, 2}, {338, 98}},
+    {{SlotKind::Gear, MatterTb::kAccessory, 3}, {338, 190}},
+    {{SlotKind::Skill, 0, 1}, {24, 410}},
+    {{SlotKind::Skill, 0, 2}, {172, 410}},
+    {{SlotKind::Skill, 0, 3}, {320, 410}},
+};
+constexpr int kWeaponBox = 0;
+constexpr int kFirstSkillBox = 6;
+
+constexpr Point kFigureAt{73, 0};
+constexpr double kFigureScale = 0.8;
+constexpr Point kPetAt{100, 6};
+constexpr Point kPlateAt{85, 272};
+constexpr Point kBarAt{20, 340};
+constexpr Point kSkillBandAt{4, 406};
+constexpr Point kArrowsAt[] = {{122, 436}, {270, 436}};
+constexpr Point kBubblesAt[] = {{77, 372}, {225, 372}};
+constexpr double kButtonRowY = 505;
+constexpr int kNothingToSwap = 21065;
+
+struct GuideTarget {
+  int point;
+  int box;
+  GuideDirection direction;
+};
+
+// Selecting the box completes the point.
+constexpr GuideTarget kGuideTargets[] = {
+    {200203, kWeaponBox, GuideDirection::Left},         {200603, kFirstSkillBox, GuideDirection::Left},
+    {300703, kFirstSkillBox, GuideDirection::Left},     {300705, kFirstSkillBox + 1, GuideDirection::Up},
+    {201903, kFirstSkillBox, GuideDirection::Left},     {201905, kFirstSkillBox + 1, GuideDirection::Up},
+    {201907, kFirstSkillBox + 2, GuideDirection::Right}};
+
+Point guideTip(GuideDirection direction) {
+  constexpr double side = MsgLeftItem::kSide;
+  if (direction == GuideDirection::Up) return {side / 2, side - 20};
+  return {direction == GuideDirection::Left ? side : 0, side / 2};
+}
+
+DiziDataManager& cache() { return DiziDataManager::getInstance(); }
+
+}  // namespace
+
+DiziPlugInPanel::DiziPlugInPanel(Ref<MsgRtList> list) : RSprite(true), list_(std::move(list)) {
+  addImage({}, "assets/images/ui/nowDizi/bg_role.swf");
+  figure_ = addAt<DiziTexiaoMovie>(kFigureAt);
+  figure_->setScale(kFigureScale);
+  pet_ = addAt<DiziPetIcon>(kPetAt, diziSheet());
+  plate_ = addAt<DiziPlate>(kPlateAt);
+  comprehension_ = add<ProgressBarRed>(kBarAt.x, kBarAt.y, true);
+  comprehension_->setBgMsg(diziSheet().getBitmapData("弟子角色进入/弟子悟性03"));
+  buildSlots();
+  buildButtons();
+  drawDisciple();
+
+  listen(cache(), DiziEvents::CHANGE_SHOW_DIZI, [this](const DiziEvents::Shown& shown) { onDiziChange(shown); });
+  registerGuideTargets();
+}
+
+void DiziPlugInPanel::buildSlots() {
+  addPicture(kSkillBandAt, diziSheet(), "role/bg_rate");
+  for (const auto& [slot, at] : kSlots) boxes_.push_back(addAt<MsgLeftItem>(at, slot));
+  on(MsgLeftItem::kSelect, [this](Event& event) { select(static_cast<MsgLeftItem&>(*event.target)); });
+  for (const int link : {0, 1}) {
+    using Kind = DiziSkillRateTips::Kind;
+    arrows_[link] = add<DiziSkillRate>(DiziSkillRate::kNoLink, kArrowsAt[link].x, kArrowsAt[link].y, diziSheet());
+    bubbles_[link] = add<DiziSkillRateTips>(kBubblesAt[link].x, kBubblesAt[link].y, diziSheet(),
+                                            link == 0 ? Kind::Left : Kind::Right);
+  }
+}
+
+void DiziPlugInPanel::buildButtons() {
+  using DiziEvents::SideView;
+  const auto button = [this](Point at, const char* name, Action onClick) {
+    return addAt<PBmpButton>(at, diziSheet(), name, std::move(onClick));
+  };
+  allOn_ = button({72, kButtonRowY}, "弟子替换装备/全装", [this] { changeAll(DiziOutfit::allUp); });
+  allOff_ = button({232, kButtonRowY}, "弟子替换装备/全卸", [this] { changeAll(DiziOutfit::allDown); });
+  combinations_ = button({6, 281}, "弟子角色进入/侠客组合0", [this] { showSideView(SideView::Combinations); });
+  details_ = button({352, 281}, "弟子角色进入/弟子信息0", [this] { showSideView(SideView::Details); });
+  for (int position = 1; auto& swap : swapButtons_) {
+    swap = button({skillBox(position).x() - 6, kButtonRowY}, "弟子替换装备/交换", [=, this] { swapWith(position); });
+    ++position;
+  }
+  showSwapButtons(false);
+}
+
+void DiziPlugInPanel::registerGuideTargets() {
+  std::vector<InfoGuideSingleData> targets{{nullptr, 2019, 201902}, {nullptr, 2019, 201921}};
+  for (const auto& [point, box, direction] : kGuideTargets) {
+    targets.push_back({boxes_[box], point / 100, point, guideTip(direction), direction});
+  }
+  GuideMaskTxtData::getInstance().regist(boxes_[kWeaponBox], "201921_1");
+  // A masked explanation needs the anchor's place on the screen, which it has only once the panel is added.
+  on(kAddedToStage, [=, this] { GuideManager::getInstance().registerTargets(*this, targets); }, {.once = true});
+}
+
+MsgLeftItem& DiziPlugInPanel::skillBox(int position) const { return *boxes_[kFirstSkillBox + position - 1]; }
+
+void DiziPlugInPanel::onDiziChange(const DiziEvents::Shown& shown) {
+  npcID_ = shown.npcID;
+  drawDisciple();
+  const auto body = cache().DicDiziPlugin.getValue(npcID_);
+  const bool skillsMayDiffer = shown.changeEquipType == SlotKind::Skill || shown.changeEquipType == SlotKind::None;
+  drawCarried(skillsMayDiffer, shown.isUpdata);
+  if (npcID_ < 1) {
+    list_->hide();
+  } else if (!body) {
+    DiziOutfit::load(npcID_, guard([this, npcID = npcID_] { carriedArrived(npcID); }));
+  }
+}
+
+void DiziPlugInPanel::carriedArrived(int npcID) {
+  if (npcID != npcID_) return;
+  drawCarried(false, false);
+  if (showsCombinations_) showSideView(DiziEvents::SideView::Combinations);
+}
+
+void DiziPlugInPanel::drawDisciple() {
+  const Ref<InfoDiziNpc> disciple = cache().findDizi(npcID_);
+  const Ref<InfoPet> pet = disciple && disciple->position > 0 ? cache().DicPet.getValue(disciple->position) : nullptr;
+  pet_->update(pet);
+  pet_->setVisible(bool(pet));
+  plate_->update(disciple);
+  comprehension_->setMsgVisible(bool(disciple));
+  if (disciple) {
+    comprehension_->update(disciple->lastSmart(), disciple->maxSmart);
+    figure_->update(disciple->systemNpcID, disciple->getBustsURL());
+  } else {
+    comprehension_->update(0, 10);
+    figure_->clear();
+  }
+  for (const auto& button : {allOn_, allOff_, combinations_, details_}) button->setEnabled(bool(disciple));
+}
+
+void DiziPlugInPanel::drawCarried(bool withBubbles, bool fromEmpty) {
+  for (const auto& box : boxes_) {
+    if (fromEmpty) box->update({});
+    box->update(SlotChoices(npcID_, box->slot()).current);
+  }
+
+  const auto rowAt = [this](int position) {
+    const Ref<InfoDiziSkill>& skill = skillBox(position).item().skill;
+    return skill ? skill->skillTb : nullptr;
+  };
+  const auto grades = RTools::getSkillRate(rowAt(1), rowAt(2), rowAt(3));
+  for (const int link : {0, 1}) {
+    arrows_[link]->setData(grades[link]);
+    if (withBubbles) bubbles_[link]->setData(grades[link]);
+  }
+
+  const auto disciple = cache().findDizi(npcID_);
+  if (const auto body = cache().DicDiziPlugin.getValue(npcID_); body && disciple) {
+    disciple->setHasZhuangbei(!body->equipList.empty());
+    disciple->setHasSkill(!body->skillList.empty());
+    disciple->setHasXinfa(bool(body->xinfa));
+  }
+  if (selected_) selected_->setSelect(true, true);
+}
+
+void DiziPlugInPanel::select(MsgLeftItem& box) {
+  const bool isNew = selected_ != &box;
+  if (selected_ && isNew) selected_->setSelect(false);
+  selected_ = &box;
+
+  const auto body = cache().DicDiziPlugin.getValue(npcID_);
+  showSwapButtons(box.slot().kind == SlotKind::Skill && body && !body->skillList.empty());
+  if (npcID_ >= 1) {
+    showsCombinations_ = false;
+    list_->show(box.slot(), npcID_);
+  }
+
+  std::vector<int> points;
+  for (const GuideTarget& target : kGuideTargets) {
+    if (boxes_[target.box] == &box) points.push_back(target.point);
+  }
+  if (!points.empty()) GuideManager::getInstance().done(points);
+}
+
+void DiziPlugInPanel::showSwapButtons(bool shown) {
+  for (int position = 1; const auto& swap : swapButtons_) swap->setVisible(shown && selected_ != &skillBox(position++));
+  allOn_->setVisible(!shown);
+  allOff_->setVisible(!shown);
+}
+
+void DiziPlugInPanel::swapWith(int position) {
+  const Action done = refresher(SlotKind::Skill, false);
+  if (const auto own = selected_->item().skill) {
+    DiziOutfit::moveSkill(npcID_, *own, position, done);
+  } else if (const auto other = skillBox(position).item().skill) {
+    DiziOutfit::moveSkill(npcID_, *other, selected_->slot().position, done);
+  } else {
+    RAlert::floatMsg(Lan::t(kNothingToSwap));
+  }
+}
+
+void DiziPlugInPanel::changeAll(void (*request)(int npcID, Action done)) {
+  request(npcID_, refresher(SlotKind::None, true));
+}
+
+Action DiziPlugInPanel::refresher(SlotKind change, bool fromEmpty) {
+  return guard([=, this, npcID = npcID_] {
+    if (npcID == npcID_) cache().showDizi({npcID, change, fromEmpty});
+  });
+}
+
+void DiziPlugInPanel::showSideView(DiziEvents::SideView view) {
+  if (const auto former = std::exchange(selected_, nullptr)) former->setSelect(false);
+  showSwapButtons(false);
+  showsCombinations_ = view == DiziEvents::SideView::Combinations;
+  list_->hide();
+  cache().emit(DiziEvents::SHOW_DIZI_INFO_ZHUHE, view);
+}

@@ -1,0 +1,28 @@
+#include "view/ui/dizi/widgets/DiziPlate.h"
+
+#include "model/disciple/InfoDiziNpc.h"
+#include "model/rtools/Power.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "view/ui/dizi/DiziLook.h"
+
+namespace {
+
+constexpr int kLevelStyle = 2;
+constexpr int kPowerStyle = 8;
+
+}  // namespace
+
+DiziPlate::DiziPlate() {
+  addPicture({}, diziSheet(), "role/img_zhanli");
+  name_ = addLabel({kSize.width / 2, 5}, "", {.bold = true, .align = TextAlign::Center});
+  addPicture({8, 40}, diziSheet(), "role/img_level");
+  level_ = addAt<CBmpNumEasy>({40, 41}, 0, kLevelStyle);
+  addPicture({96, 38}, diziSheet(), "role/all/img_power");
+  power_ = addAt<CBmpNumEasy>({162, 38}, 0, kPowerStyle);
+}
+
+void DiziPlate::update(Arg<const InfoDiziNpc> disciple) {
+  name_->setHtml(disciple ? diziNameHtml(*disciple) : "");
+  level_->update(disciple ? disciple->level : 0);
+  power_->update(RTools::getZhanliInfo(disciple));
+}

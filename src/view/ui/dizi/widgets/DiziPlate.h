@@ -1,0 +1,22 @@
+// The plate with a disciple's level, name and combat power.
+#pragma once
+
+#include "ui/base/RSprite.h"
+
+class CBmpNumEasy;
+struct InfoDiziNpc;
+
+class DiziPlate : public RSprite {
+ public:
+  static constexpr Size kSize{264, 74};
+
+  DiziPlate();
+
+  // None shows zeros without a name.
+  void update(Arg<const InfoDiziNpc> disciple);
+
+ private:
+  Ref<TextField> name_;
+  Ref<CBmpNumEasy> level_;
+  Ref<CBmpNumEasy> power_;
+};

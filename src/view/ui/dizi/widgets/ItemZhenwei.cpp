@@ -1,0 +1,33 @@
+#include "view/ui/dizi/widgets/ItemZhenwei.h"
+
+#include "core/Lan.h"
+#include "model/UserDataManager.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/InputEvents.h"
+#include "ui/base/RFilter.h"
+
+namespace {
+constexpr int kOpensAtLevel = 21101;
+}  // namespace
+
+ItemZhenwei::ItemZhenwei(Ref<BitmapData> normal, Ref<BitmapData> selected, Ref<BitmapData> locked, std::string type,
+                         int openLevel)
+    : RSprite(true), type_(std::move(type)), normalLook_(normal), selectedLook_(selected), face_(add<Bitmap>(normal)) {
+  if (openLevel > UserDataManager::getInstance().level) {
+    face_->setBitmapData(locked);
+    addLabel({face_->width() / 2, face_->height()}, Lan::t(kOpensAtLevel, openLevel),
+             {.size = 20, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
+    return;
+  }
+  on(Mouse::kClick, [this] {
+    if (selected_) return;
+    setSelected(true);
+    emit(ZHEN_WEI_SELETED, type_);
+  });
+}
+
+void ItemZhenwei::setSelected(bool selected) {
+  selected_ = selected;
+  face_->setBitmapData(selected ? selectedLook_ : normalLook_);
+}
