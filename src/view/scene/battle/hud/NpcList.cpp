@@ -25,7 +25,8 @@ class NpcBox : public RSprite {
 
     const auto level = add<RSprite>();
     level->addChild(scene.getB("LV"));
-    level->addLabel(kLevelNumber, concat(fighter.level), {.color = kHudNumberColor, .size = kTextSize});
+    level->addLabel(kLevelNumber, concat(fighter.level),
+                    {.color = kHudNumberColor, .size = kTextSize, .outline = RFilter::BORDER_BLACK});
     placeOnSide(level, isLeft, kLevel);
 
     const auto head = addAt<NpcHead>({isLeft ? 0 : -kHeadWidth, 0}, scene, fighter, true);

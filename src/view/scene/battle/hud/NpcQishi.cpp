@@ -22,6 +22,7 @@ struct CornerLayout {
 };
 constexpr CornerLayout kLeft{1, {38, 16}, {9, 9}, {-10, -77}, {50, -27}, {29, -25}};
 constexpr CornerLayout kRight{-1, {-38, 16}, {-30, 9}, {-54, -77}, {-80, -27}, {-27, -25}};
+constexpr Rect kTapArea{0, -30, 200, 70};  // Takes in the gaps between the small icons.
 constexpr double kSkillPitch = 55;
 constexpr double kArrowScale = 0.6;
 constexpr int kArrowOfRateZero = 5;
@@ -52,6 +53,7 @@ NpcQishi::NpcQishi(NowPKBattleScene& scene, bool isLeft) : RSprite(true), scene_
   gauge_->setScaleX(layout.direction);
   icons_ = add<RSprite>();
 
+  graphics().fillRect(Matrix::scaling(layout.direction, 1).map(kTapArea), 0, 0);
   setMouseChildren(false);
   setTipsFun([this]() -> Ref<BasicTips> {
     if (!fighter_ || (skillBoxes_.empty() && !fighter_->xinfa)) return nullptr;
