@@ -5,7 +5,9 @@
 #include "view/scene/WorldScene.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/city/MainCityScene.h"
+#include "view/scene/recruit/NowRecruitScene.h"
 #include "view/ui/HelpUI.h"
+#include "view/ui/heroSoulEx/HeroSoulExchageUI.h"
 #include "view/ui/SmallGameUI.h"
 #include "view/ui/dizi/NowDiziUI.h"
 #include "view/ui/forge/ForgeUI.h"
@@ -15,9 +17,11 @@ void initViewConfig() {
   opener.addPanel<ForgeUI>(GameManager::FORGE);
   opener.addPanel<NowDiziUI>(GameManager::DIZI);
   opener.addPanel<HelpUI>(GameManager::HELP);
+  opener.addPanel<HeroSoulExchageUI>(GameManager::HEROSOUL_EXCHANGE);
   opener.addPanel<SmallGameUI>(GameManager::SMALLGAME);
   opener.addScene<MainCityScene>(GameManager::MAIN);
   opener.addScene<MainCityScene>(GameManager::HOUSHAN);
+  opener.addScene<NowRecruitScene>(GameManager::RECRUIT);
   opener.addScene<WorldScene>(GameManager::WORLD);
   opener.addScene<NowPKBattleScene>(GameManager::PK);
 }

@@ -54,7 +54,10 @@ namespace RCircleLoading {
 
 void send(const std::string& command, const Value::List& params, CallHandlers handlers) {
   showAlpha();
-  handlers.ended = close;
+  handlers.ended = [ended = std::move(handlers.ended)] {
+    close();
+    if (ended) ended();
+  };
   PHPServer::getInstance().sendData(command, params, std::move(handlers));
 }
 

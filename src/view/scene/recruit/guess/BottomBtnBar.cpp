@@ -1,0 +1,41 @@
+#include "view/scene/recruit/guess/BottomBtnBar.h"
+
+#include "core/Lan.h"
+#include "ui/button/RBmpButton.h"
+#include "view/scene/recruit/NowRecruitScene.h"
+#include "view/scene/recruit/items/HallStyle.h"
+
+namespace {
+
+constexpr double kPitch = 200;
+constexpr int kPromptText = 9015;
+constexpr int kFreeWinsText = 9016;
+
+}  // namespace
+
+BottomBtnBar::BottomBtnBar(int freeWins) : RSprite(true) {
+  addButton("big", DiceCall::Big);
+  addButton("small", DiceCall::Small);
+  addButton("win", DiceCall::SureWin);
+  freeWins_ = addLabel({buttons_.back()->bounds().center().x, 60}, "", HallStyle::centered(HallStyle::kOnScenery));
+  addChild(RTextField::initBmpTextField(0, 0, Lan::t(kPromptText), ColorManager::TXT_COLOR_RED_LIGHT, 24, false,
+                                        RFilter::BORDER_WHITE))
+      ->centerOn({kWidth / 2, -24});
+  updateTFFree(freeWins);
+  setButtonEnalbe(false);
+}
+
+void BottomBtnBar::updateTFFree(int freeWins) {
+  freeWins_->setHtml(Lan::t(kFreeWinsText, freeWins));
+  freeWins_->setVisible(freeWins > 0);
+}
+
+void BottomBtnBar::setButtonEnalbe(bool enabled) {
+  for (const auto& button : buttons_) button->setEnabled(enabled);
+}
+
+void BottomBtnBar::addButton(const std::string& word, DiceCall call) {
+  const auto look = [&](const char* state) { return hallSheet()->getBitmapData(concat("guess/btn_", word, state)); };
+  buttons_.push_back(add<RBmpButton>(look("_up"), look("_down"), look("_disabled"), buttons_.size() * kPitch, 0,
+                                     [this, call] { emit(BOTTOM_BTN_EVENT, call); }));
+}

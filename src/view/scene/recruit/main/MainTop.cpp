@@ -1,0 +1,71 @@
+#include "view/scene/recruit/main/MainTop.h"
+
+#include "core/GameManager.h"
+#include "core/Lan.h"
+#include "model/UserDataManager.h"
+#include "ui/amounts/RUserAssetsTF.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/message/RCircleLoading.h"
+#include "view/scene/recruit/NowRecruitScene.h"
+#include "view/scene/recruit/guess/GuessPanel.h"
+#include "view/scene/recruit/items/ComXkl.h"
+#include "view/scene/recruit/items/HallStyle.h"
+#include "view/scene/recruit/items/ItemTypeXiahun.h"
+
+namespace {
+
+constexpr int kNoRedGameText = 9050;
+constexpr double kBalancesY = 96;
+
+void seekSouls(int grade) {
+  NowRecruitScene& hall = NowRecruitScene::getInstance();
+  const auto play = hall.guard([&hall](const DiceGame& game) { hall.switchPanel<GuessPanel>(game); });
+  RCircleLoading::send(NowRecruitAction::SERVICE_GETRECRUITUSER, {playerId(), grade},
+                       {.success = [play](const Value& content) {
+                         UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_SILVER,
+                                                                        -content["cost_silver"].toNumber());
+                         play(DiceGame::read(content));
+                       }});
+}
+
+}  // namespace
+
+// The seek-souls button with its price; for the red grade, a notice in its place.
+class TopLeftBtn : public RSprite {
+ public:
+  TopLeftBtn() : RSprite(true), offer_(add<RSprite>(true)), notice_(add<RSprite>()) {
+    const auto button = offer_->add<PBmpButton>(hallSheet(), "main/btn_xh", [this] { seekSouls(grade_); });
+    const double right = button->width();
+    icon_ = offer_->addAt<ItemTypeXiahun>({right - 28, 10});
+    const auto cost = offer_->addLabel({right + 12, 13}, Lan::t(HallStyle::kCostText), HallStyle::kOnScenery);
+    offer_->addImage({cost->bounds().right(), 10}, HallStyle::kSilverIcon);
+    price_ = offer_->addLabel({cost->bounds().right() + 36, 13}, "", HallStyle::kOnScenery);
+
+    notice_->addImage({0, 10}, HallStyle::kNoticeIcon);
+    notice_->addLabel({40, 0}, Lan::t(kNoRedGameText), HallStyle::wrapped(HallStyle::kOnScenery, 260));
+  }
+
+  void update(int grade, int price) {
+    grade_ = grade;
+    offer_->setVisible(grade != Soul::kRed);
+    notice_->setVisible(grade == Soul::kRed);
+    icon_->updateType(grade);
+    price_->setText(concat(price));
+  }
+
+ private:
+  int grade_ = 0;
+  Ref<RSprite> offer_;
+  Ref<RSprite> notice_;
+  Ref<ItemTypeXiahun> icon_;
+  Ref<TextField> price_;
+};
+
+MainTop::MainTop() : RSprite(true), seekSouls_(addAt<TopLeftBtn>({12, 14})) {
+  const double right = GameManager::stageWidth;
+  addAt<ComXkl>({right - 640, kBalancesY + 8}, true);
+  addAt<RUserAssetsTF>({right - 390, kBalancesY}, UserDataManager::TYPE_SILVER);
+  addAt<RUserAssetsTF>({right - 210, kBalancesY}, UserDataManager::TYPE_GOLD);
+}
+
+void MainTop::update(int grade, int silverPrice) { seekSouls_->update(grade, silverPrice); }

@@ -1,0 +1,39 @@
+#include "view/scene/recruit/result/Assignment.h"
+
+#include "core/GameManager.h"
+#include "core/Lan.h"
+#include "core/scene/SystemEventManager.h"
+#include "model/UserDataManager.h"
+#include "model/recruit/XKLManger.h"
+#include "ui/alert/RAlert.h"
+#include "ui/message/RCircleLoading.h"
+#include "ui/message/SFloatTextEff.h"
+#include "view/scene/recruit/NowRecruitScene.h"
+
+namespace {
+
+constexpr int kHillIsFull = 126;
+constexpr int kTokensGainedText = 9055;
+constexpr int kMakeRoomQuestion = 9063;
+
+void offerRoom(const std::string&, int code) {
+  if (code != kHillIsFull) return;
+  RAlert::confirm(Lan::t(kMakeRoomQuestion), [] { SystemEventManager::getInstance().show(GameManager::XIAKE_MANAGER); });
+}
+
+}  // namespace
+
+void assignRecruits(const char* request, const Value& choice, Action then) {
+  NowRecruitScene& hall = NowRecruitScene::getInstance();
+  const auto goBack = hall.guard([&hall, then] {
+    hall.showMainPanel();
+    if (then) then();
+  });
+  const auto onAssigned = [goBack](const Value& content) {
+    const int tokens = content["xiakeling"].toInt();
+    XKLManger::getInstance().updateAdd(tokens);
+    SFloatTextEff::getInstance().addNormalFloat(Lan::t(kTokensGainedText, tokens));
+    goBack();
+  };
+  RCircleLoading::send(request, {playerId(), choice}, {.success = onAssigned, .error = hall.guard(offerRoom)});
+}
