@@ -7,10 +7,10 @@
 #include "view/scene/city/MainCityScene.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/ui/HelpUI.h"
-#include "view/ui/heroSoulEx/HeroSoulExchageUI.h"
 #include "view/ui/SmallGameUI.h"
 #include "view/ui/dizi/NowDiziUI.h"
 #include "view/ui/forge/ForgeUI.h"
+#include "view/ui/heroSoulEx/HeroSoulExchageUI.h"
 
 void initViewConfig() {
   SystemEventManager& opener = SystemEventManager::getInstance();

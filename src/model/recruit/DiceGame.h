@@ -41,7 +41,7 @@ struct DiceThrow {
   bool playerCalledBig;
   bool hostCalledBig;
   Outcome outcome;
-  int times;  // Rounds played, this one included.
+  int times;                                                // Rounds played, this one included.
   std::array<std::optional<int>, Soul::kOrange + 1> souls;  // Of a win, by colour.
   std::optional<int> silver;                                // The consolation of a loss.
 };

@@ -11,16 +11,16 @@ namespace {
 Value json(const char* text) { return *Json::parse(text); }
 
 TEST(RecruitRules, ReadsWhatThePlayerLeftUnfinished) {
-  const auto many = make<NowRecruitBasicInfo>(
-      json(R"({"recruit": {"npc_id": "7,8,9", "special_buff_id": "101,102", "is_over": "1"}, "dizi_buff": {"8": [201]}})"));
+  const auto many = make<NowRecruitBasicInfo>(json(
+      R"({"recruit": {"npc_id": "7,8,9", "special_buff_id": "101,102", "is_over": "1"}, "dizi_buff": {"8": [201]}})"));
   ASSERT_EQ(many->continueData.size(), 3u);
   EXPECT_EQ(many->continueData[1].dizi_buff, std::vector{201});
   EXPECT_EQ(many->continueData[1].special_buff_id, 102);
   EXPECT_EQ(many->continueData[2].special_buff_id, 0);
   EXPECT_FALSE(many->waitingHero || many->unfinishedGame);
 
-  const auto game = make<NowRecruitBasicInfo>(json(
-      R"({"recruit": {"npc_id": "0", "is_over": "0", "level": 4, "times": 2}, "xiake_exchange": {"3": 150}})"));
+  const auto game = make<NowRecruitBasicInfo>(
+      json(R"({"recruit": {"npc_id": "0", "is_over": "0", "level": 4, "times": 2}, "xiake_exchange": {"3": 150}})"));
   EXPECT_FALSE(game->waitingHero);
   ASSERT_TRUE(game->unfinishedGame);
   EXPECT_EQ(game->unfinishedGame->type, Soul::kOrange);

@@ -62,7 +62,8 @@ const Handler kInfo("RecruitService.getInfo", [](Call& call) -> Value {
                                        {"xkzm_time", cooldown(call, 2)},
                                        {"dxzm_time", cooldown(call, 3)},
                                        {"hxyj_time", cooldown(call, 4)}});
-  return merged(call.data(), Value::object({{"recruit", recruit}, {"dizi_buff", ids.size() == 1 ? bonds[ids[0]] : bonds}}));
+  return merged(call.data(),
+                Value::object({{"recruit", recruit}, {"dizi_buff", ids.size() == 1 ? bonds[ids[0]] : bonds}}));
 });
 
 const Handler kRecruit("RecruitService.shuajiang", [](Call& call) -> Value {
@@ -136,8 +137,9 @@ const Handler kThrow("RecruitService.recruit", [](Call& call) -> Value {
 
   const int own = isSure ? 1 : call.args[1].toInt();
   const int host = outcome == kDrawn ? own : 3 - own;
-  return Value::object({{"result", Value::object({{"user", own}, {"sys", host}, {"is_win", outcome}, {"times", round}})},
-                        {"award", award}});
+  return Value::object(
+      {{"result", Value::object({{"user", own}, {"sys", host}, {"is_win", outcome}, {"times", round}})},
+       {"award", award}});
 });
 
 const Handler kQuickPlay("RecruitService.onekeyRecruit", [](Call& call) -> Value {

@@ -85,7 +85,8 @@ void NowRecruitScene::build() {
 }
 
 void NowRecruitScene::addButtons() {
-  const auto close = header_->addAt<PBmpButton>(fromTopRight(kClose), bigImages, "else/btn_close_", [this] { leave(); });
+  const auto close =
+      header_->addAt<PBmpButton>(fromTopRight(kClose), bigImages, "else/btn_close_", [this] { leave(); });
   header_->addAt<PSwfLoaderButton>(fromTopRight(kHelp), CommonButtons::named("btn_help", "_down"),
                                    [] { make<NowRecruitDiziDetails>(); });
   header_->addAt<PBmpButton>(fromTopRight(kHeroList), bigImages, "else/btn_yxp", [this] { showHeroList(); });

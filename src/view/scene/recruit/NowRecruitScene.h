@@ -35,7 +35,7 @@ class NowRecruitScene : public BasicScene, public ITequanOpen {
   Ref<CBigImages> bigImages;
   Ref<CBigImages> heroBigImages;
   Ref<CBigImages> effectBigImages;
-  Ref<BitmapData> itemBMD;            // The background of the token exchange's cards.
+  Ref<BitmapData> itemBMD;             // The background of the token exchange's cards.
   Ref<NowRecruitBasicInfo> infoPanel;  // Empty until the server has answered.
   Ref<InfoSystemJump> infoJump;
   int ScrollType = 0;  // The grade last chosen in this visit.

@@ -96,11 +96,13 @@ void HeroSoulExchageUI::addBalances() {
 void HeroSoulExchageUI::requestOffers() {
   PHPServer& server = PHPServer::getInstance();
   server.sendData(SERVICE_STORE_EXCHANGE, {playerId()}, {.success = guard([this](const Value& content) {
-                                                           offers_.emplace(content["list"].begin(), content["list"].end());
+                                                           offers_.emplace(content["list"].begin(),
+                                                                           content["list"].end());
                                                            fillList();
                                                          })});
-  server.sendData(NowRecruitAction::SERVICE_SHUAJIANG_GETINFO, {playerId()},
-                  {.success = guard([](const Value& content) { InfoSoul(content["resource"]).setBalances(Soul::kOrange); })});
+  server.sendData(
+      NowRecruitAction::SERVICE_SHUAJIANG_GETINFO, {playerId()},
+      {.success = guard([](const Value& content) { InfoSoul(content["resource"]).setBalances(Soul::kOrange); })});
 }
 
 void HeroSoulExchageUI::fillList() {

@@ -24,7 +24,8 @@ TEST(RecruitScreens, TheCardShowsANewDiscipleUnderAPlainName) {
 
 TEST(RecruitScreens, APrivilegeCountsAsSoonAsItIsBought) {
   drive::Journey journey;
-  journey.run(R"(state {"hall": {"privileges": 0}})" "\nstart");
+  journey.run(R"(state {"hall": {"privileges": 0}})"
+              "\nstart");
   NowRecruitScene::getInstance().openTequan(true, NowRecruitScene::kContinuousPrivilege);
   journey.run("open recruit\nwait 3s\nsee class:TequanIcon");
   NowRecruitScene::getInstance().openTequan(true, NowRecruitScene::kContinuousPrivilege);

@@ -53,7 +53,8 @@ HerosAlert::HerosAlert(const Value& content)
   addPicture({230, 133}, hallSheet(), "yxp/font_progress");
   progress_ = addAt<BasicProgressBar>({360, 134}, barPath("bg"), Point{}, barPath("2"), Point{5, 4}, 325);
   addGrids();
-  PAlertPanel::showMyPanel("nowRecruit_herosShow", this, kWidth, kHeight)->setTitle(hallSheet()->getBitmap("yxp/title"));
+  PAlertPanel::showMyPanel("nowRecruit_herosShow", this, kWidth, kHeight)
+      ->setTitle(hallSheet()->getBitmap("yxp/title"));
 
   listen(tabs, SlidingList::EVENT_BOX_CHANGE, [this, tabs] {
     const int tab = tabs->curBox()->data();

@@ -28,12 +28,12 @@ class ItemYxpNpc : public RSprite {
     const Size card = look.card;
     const auto window = add<RSprite>();
     window->setClipRect(Rect(0, 0, card.width, card.height).inflated(-kBorder));
-    const auto bust = window->addAt<CSpriteImageCache>(
-        {card.width / 2, 0}, concat("assets/images/npc/busts/", hero.icon_id, ".png"),
-        [this, scale = look.scale](CSpriteImageCache& loaded) {
-          loaded.setPivot(loaded.localBounds().width / 2, 0);
-          tween(loaded, 0.5s, {.scale = scale, .alpha = 1});
-        });
+    const auto bust =
+        window->addAt<CSpriteImageCache>({card.width / 2, 0}, concat("assets/images/npc/busts/", hero.icon_id, ".png"),
+                                         [this, scale = look.scale](CSpriteImageCache& loaded) {
+                                           loaded.setPivot(loaded.localBounds().width / 2, 0);
+                                           tween(loaded, 0.5s, {.scale = scale, .alpha = 1});
+                                         });
     bust->setScale(look.startScale);
     bust->setAlpha(0);
     if (hero.isHave) {
@@ -52,8 +52,7 @@ class ItemYxpNpc : public RSprite {
     plate->setScaleX(look.plateStretch);
     plate->centerOn(middle);
     const std::string color = RTools::getTFColorHtml2(HeroCatalogue::qualityOf(hero.colors));
-    addLabel({}, RTools::textAddColor(hero.npc_name, color), {.size = look.nameSize})
-        ->centerOn(middle);
+    addLabel({}, RTools::textAddColor(hero.npc_name, color), {.size = look.nameSize})->centerOn(middle);
   }
 };
 

@@ -40,8 +40,9 @@ NowRecruitYjbsAlert::NowRecruitYjbsAlert(int grade, int price, int souls)
   soulMark_ = addAt<RSprite>(tip_->position());
   soulMark_->addPicture({}, hallSheet(), HallStyle::soulDot(grade, Soul::kOrange));
   soulTotal_ = soulMark_->addAt<CBmpNumEasy>({40, 2}, 0, 2);
-  addAt<LfRtSeletPanel>({40, 240}, 1, safeRatio(goldAtOpening_, price), [this](double count) { setCount(toInt(count)); })
-      ->updateImgTipsURL("assets/images/img/comMax_continueNum.png");
+  addAt<LfRtSeletPanel>({40, 240}, 1, safeRatio(goldAtOpening_, price), [this](double count) {
+    setCount(toInt(count));
+  })->updateImgTipsURL("assets/images/img/comMax_continueNum.png");
   setCount(1);
 
   PAlertPanel::showMyPanel("recruit_yjbs_alert", this, kWidth, kHeight,

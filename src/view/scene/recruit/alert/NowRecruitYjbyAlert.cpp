@@ -87,7 +87,8 @@ NowRecruitYjbyAlert::NowRecruitYjbyAlert(int cost, int grade) : RSprite(true), g
 void NowRecruitYjbyAlert::addStartView(int cost) {
   startView_ = add<RSprite>(true);
   addPrice(*startView_, 104, cost);
-  const auto offer = startView_->addLabel({kWidth / 2 - 20, 176}, Lan::t(kOfferText), HallStyle::centered(HallStyle::kOnPaper));
+  const auto offer =
+      startView_->addLabel({kWidth / 2 - 20, 176}, Lan::t(kOfferText), HallStyle::centered(HallStyle::kOnPaper));
   startView_->addAt<ItemTypeXiahun>({offer->bounds().right() + 4, 174}, grade_);
   startView_->addAt<PBmpButton>({135, 280}, hallSheet(), "diag/by", [this] { start(); });
   startView_->addAt<PSwfLoaderButton>({365, 280}, CommonButtons::cancel(), [this] { dialog_->forceClose(); });

@@ -34,7 +34,8 @@ struct Offer {
   int itemId;
   int gainText;
 };
-constexpr Offer kOffers[] = {{Soul::kPurple, 90043000, 9054}, {Soul::kOrange, 90044000, 9064}, {Soul::kRed, 90048000, 9065}};
+constexpr Offer kOffers[] = {
+    {Soul::kPurple, 90043000, 9054}, {Soul::kOrange, 90044000, 9064}, {Soul::kRed, 90048000, 9065}};
 
 void floatText(const std::string& html) { SFloatTextEff::getInstance().addNormalFloat(html); }
 
@@ -59,7 +60,8 @@ class ItemXklDh : public RSprite {
     add<ItemMatterIDBox>(itemId, 80, 22, 4);
     addAt<PBmpButton>({82, 138}, hallSheet(), "exchange/btn_max", [this] { takeAll(); });
     stepper_ = addAt<ComLfRtSelect>({18, 188}, std::move(onChange), [this] { return checkOneMore(); });
-    addLabel({112, 258}, Lan::t(HallStyle::kCostText), {.color = ColorManager::TXT_COLOR_BLACK, .align = TextAlign::Right});
+    addLabel({112, 258}, Lan::t(HallStyle::kCostText),
+             {.color = ColorManager::TXT_COLOR_BLACK, .align = TextAlign::Right});
     addPicture({116, 256}, hallSheet(), "main/xkl");
     addLabel({156, 258}, concat(price), HallStyle::kOnPaper);
   }
@@ -120,7 +122,8 @@ void XklExchangeAlert::showTotals() {
 void XklExchangeAlert::confirm() {
   const std::vector<int> counts{cards_[0]->count(), cards_[1]->count(), cards_[2]->count()};
   if (counts == std::vector{0, 0, 0}) return floatText(Lan::t(kNothingChosenText));
-  RCircleLoading::send(NowRecruitAction::RECRUITSERVICE_EXCHANGEXIAKELING, {playerId(), counts[0], counts[1], counts[2]},
+  RCircleLoading::send(NowRecruitAction::RECRUITSERVICE_EXCHANGEXIAKELING,
+                       {playerId(), counts[0], counts[1], counts[2]},
                        {.success = [counts, price = totalPrice()] { settle(counts, price); }});
   dialog_->forceClose();
 }

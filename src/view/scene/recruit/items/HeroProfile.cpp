@@ -49,8 +49,8 @@ HeroProfile::HeroProfile(const Look& look, const RecruitedHero& hero) : RSprite(
 }
 
 void HeroProfile::addName(const std::string& name, int quality) {
-  const auto picture =
-      RTextField::initBmpTextField(0, 0, escapeHtml(name), RTools::getTFColor(quality), 50, true, RFilter::BORDER_BLACK);
+  const auto picture = RTextField::initBmpTextField(0, 0, escapeHtml(name), RTools::getTFColor(quality), 50, true,
+                                                    RFilter::BORDER_BLACK);
   addChild(picture)->centerOn({kWidth / 2, kNameMiddleY});
   details_.push_back(picture);
 }

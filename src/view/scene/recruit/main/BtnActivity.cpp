@@ -41,7 +41,8 @@ BtnActivity::BtnActivity(const std::vector<NowRecruitBasicInfo::Activity>& event
   addPicture({}, hallSheet(), "btn_activity1");
   std::string tip;
   for (const auto& event : events) {
-    tip += Lan::t(kEventText, gradeName(event.type), heroNames(event.npc_id), escapeHtml(event.cd_time), HTML_COLOR_CYAN);
+    tip +=
+        Lan::t(kEventText, gradeName(event.type), heroNames(event.npc_id), escapeHtml(event.cd_time), HTML_COLOR_CYAN);
     tip += "\n";
   }
   CTips::bindingTxt(this, tip + Lan::t(kClosingText, HTML_COLOR_BLUE_LIGHT));

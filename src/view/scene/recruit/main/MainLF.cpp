@@ -33,8 +33,8 @@ Action traitAction() {
 }  // namespace
 
 MainLF::MainLF(const Ref<NowRecruitBasicInfo>& state) : RSprite(true) {
-  oneKey_ = addButton("btn_yjby",
-                      [this, state] { make<NowRecruitYjbyAlert>(state->onekey_cost_silver.at(grade_), grade_); });
+  oneKey_ =
+      addButton("btn_yjby", [this, state] { make<NowRecruitYjbyAlert>(state->onekey_cost_silver.at(grade_), grade_); });
   sureWin_ = addButton("btn_yjbs", [this, state] {
     make<NowRecruitYjbsAlert>(grade_, state->onkey_win_cost_gold.at(grade_), state->onkey_win_resource);
   });

@@ -44,7 +44,8 @@ class ComLeaveCanGet : public RSprite {
       const std::string digits = concat(count);
       addAt<CBmpNumEasy>({kDigitsX - digits.size() * kDigitWidth / 2, 8}, count, 8);
     }
-    const auto caption = addPicture({count == 0 ? kDigitsX - 30 : kDigitsX + 35, 8}, hallSheet(), count == 0 ? "本次必得" : "次必得");
+    const auto caption =
+        addPicture({count == 0 ? kDigitsX - 30 : kDigitsX + 35, 8}, hallSheet(), count == 0 ? "本次必得" : "次必得");
     addPicture({caption->bounds().right(), 8}, hallSheet(), grade == Soul::kOrange ? "橙色侠客" : "红色侠客");
   }
 

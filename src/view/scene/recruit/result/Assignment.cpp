@@ -18,7 +18,8 @@ constexpr int kMakeRoomQuestion = 9063;
 
 void offerRoom(const std::string&, int code) {
   if (code != kHillIsFull) return;
-  RAlert::confirm(Lan::t(kMakeRoomQuestion), [] { SystemEventManager::getInstance().show(GameManager::XIAKE_MANAGER); });
+  RAlert::confirm(Lan::t(kMakeRoomQuestion),
+                  [] { SystemEventManager::getInstance().show(GameManager::XIAKE_MANAGER); });
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ NowRecruitLoadingPanel::NowRecruitLoadingPanel(const RecruitedHero& hero, int gr
   fill->centerOn({0, kBarY});
   // The window lies left of its origin, so that the origin is the front of the fill.
   const Point start{-kWindow.width / 2, kBarY};
-  const auto window = view->addAt<Shape>(start, Rect(-kWindow.width, -kWindow.height / 2, kWindow.width, kWindow.height));
+  const auto window =
+      view->addAt<Shape>(start, Rect(-kWindow.width, -kWindow.height / 2, kWindow.width, kWindow.height));
   fill->setMask(window);
 
   const TweenProps end{.x = start.x + kWindow.width};

@@ -49,7 +49,8 @@ NowRecruitMsgPanel::NowRecruitMsgPanel(const RecruitedHero& hero, int grade) : R
   const auto profile = addAt<HeroProfile>(corner + kProfile, look, hero);
   if (npc) profile->addName(npc->name(), npc->colors);
   for (const auto& detail : profile->details()) revealNext(detail);
-  revealNext(profile->addAt<PBmpButton>(kAllTraits, hallSheet(), "msg/btn_all_", [] { make<NowRecruitDiziDetails>(); }));
+  revealNext(
+      profile->addAt<PBmpButton>(kAllTraits, hallSheet(), "msg/btn_all_", [] { make<NowRecruitDiziDetails>(); }));
   addHillButtons();
 }
 
