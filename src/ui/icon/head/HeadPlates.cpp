@@ -8,6 +8,7 @@ namespace {
 constexpr Point kDigitsAt{65, 0};
 constexpr Point kNamePlateAt{-8, 0};
 constexpr Point kNameMiddle{60, 2};
+constexpr double kNameRoom = 128;  // A longer name shrinks.
 
 }  // namespace
 
@@ -28,5 +29,8 @@ NamePlate::NamePlate() {
 void NamePlate::setText(const std::string& name, uint32_t color) {
   text_->setText(name);
   text_->setColor(color);
-  text_->setX(kNameMiddle.x - text_->textWidth() / 2);
+  const double scale = std::min(1.0, kNameRoom / std::max(1.0, text_->textWidth()));
+  text_->setScale(scale);
+  text_->setPosition(kNameMiddle.x - text_->textWidth() * scale / 2,
+                     kNameMiddle.y + text_->textHeight() * (1 - scale) / 2);
 }

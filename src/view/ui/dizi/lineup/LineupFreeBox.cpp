@@ -7,7 +7,7 @@
 LineupFreeBox::LineupFreeBox() {
   setMouseClick(true);
   graphics().fillRect({0, 0, kSize.width, kSize.height}, 0, 0);
-  head_ = addAt<NpcColorHead>({26, 10});
+  head_ = addAt<NpcColorHead>({20, 1});
 }
 
 void LineupFreeBox::showData() {

@@ -6,7 +6,6 @@
 #include "model/rtools/Power.h"
 #include "platform/data/Strings.h"
 #include "ui/alert/RAlert.h"
-#include "ui/base/RFilter.h"
 #include "ui/message/RCircleLoading.h"
 #include "view/ui/dizi/DiziLook.h"
 #include "view/ui/dizi/data/DiziDataManager.h"
@@ -41,7 +40,8 @@ TabLineup::TabLineup() : RSprite(true) {
   addPicture(kPowerAt + Point(16, 5), diziSheet(), "lineup/img_team_power");
   totalPower_ = addLabel(kPowerAt + Point(156, 4), "0", {.color = ColorManager::TXT_COLOR_YELLOW});
   addPicture(kFreeTitleAt, diziSheet(), "lineup/title_free_group");
-  addLabel(kHintEnd, Lan::t(kHintText), {.size = 20, .align = TextAlign::Right, .outline = RFilter::BORDER_BLACK});
+  addLabel(kHintEnd, Lan::t(kHintText),
+           {.color = ColorManager::TXT_COLOR_BLACK, .size = 20, .align = TextAlign::Right});
   addImage(kStripBackgroundAt, "assets/images/ui/nowDizi/bg_list.swf");
   for (int position = 1; position <= kLineupSize; ++position) addCard(position);
   strip_ = addAt<LineupMovePanel>(kStripAt, [this](const Ref<InfoDiziNpc>& disciple) { dragWorkToFree(*disciple); });

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kMiddle = 199;
 constexpr double kLeft = 38;
-constexpr double kRightColumn = 212;
+constexpr double kRightColumn = 204;
 constexpr double kRowPitch = 35;
 constexpr Size kFrameSize{360, 210};
 constexpr double kDiscipleTop = 58;
@@ -28,7 +28,7 @@ constexpr int kMindLevelText = 21068;
 constexpr const char* kStatCaptions[] = {"hp", "attack", "defense", "shenfa", "bone", "in_force"};
 constexpr std::pair<const char*, int> kAllianceBonuses[] = {{"hp", 31043}, {"attack", 31041}, {"defense", 31042}};
 
-constexpr double rowY(double top, int row) { return top + 22 + row * kRowPitch; }
+constexpr double rowY(double top, int row) { return top + 20 + row * kRowPitch; }
 
 }  // namespace
 

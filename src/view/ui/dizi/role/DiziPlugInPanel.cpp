@@ -190,8 +190,7 @@ void DiziPlugInPanel::drawCarried(bool withBubbles, bool fromEmpty) {
 }
 
 void DiziPlugInPanel::select(MsgLeftItem& box) {
-  const bool isNew = selected_ != &box;
-  if (selected_ && isNew) selected_->setSelect(false);
+  if (selected_ && selected_ != &box) selected_->setSelect(false);
   selected_ = &box;
 
   const auto body = cache().DicDiziPlugin.getValue(npcID_);
@@ -237,7 +236,7 @@ Action DiziPlugInPanel::refresher(SlotKind change, bool fromEmpty) {
 
 void DiziPlugInPanel::showSideView(DiziEvents::SideView view) {
   if (const auto former = std::exchange(selected_, nullptr)) former->setSelect(false);
-  showSwapButtons(false);
+  for (const auto& swap : swapButtons_) swap->setVisible(false);
   showsCombinations_ = view == DiziEvents::SideView::Combinations;
   list_->hide();
   cache().emit(DiziEvents::SHOW_DIZI_INFO_ZHUHE, view);

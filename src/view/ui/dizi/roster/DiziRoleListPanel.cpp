@@ -33,7 +33,7 @@ constexpr char kCheeringTab[] = "btn_2";
 constexpr int kSlidingRows = 6;
 constexpr double kSlideDistance = 450;
 constexpr Point kHintAt{130, 130};
-constexpr Point kHintArrowAt{510, 66};
+constexpr Point kHintArrowAt{620, 66};
 constexpr int kPickPoint = 202307;
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kLevelStyle = 2;
 constexpr int kPowerStyle = 8;
+constexpr double kDigitScale = 0.72;
 
 }  // namespace
 
@@ -16,9 +17,11 @@ DiziPlate::DiziPlate() {
   addPicture({}, diziSheet(), "role/img_zhanli");
   name_ = addLabel({kSize.width / 2, 5}, "", {.bold = true, .align = TextAlign::Center});
   addPicture({8, 40}, diziSheet(), "role/img_level");
-  level_ = addAt<CBmpNumEasy>({40, 41}, 0, kLevelStyle);
-  addPicture({96, 38}, diziSheet(), "role/all/img_power");
-  power_ = addAt<CBmpNumEasy>({162, 38}, 0, kPowerStyle);
+  level_ = addAt<CBmpNumEasy>({36, 42}, 0, kLevelStyle);
+  level_->setScale(kDigitScale);
+  addPicture({92, 38}, diziSheet(), "role/all/img_power");
+  power_ = addAt<CBmpNumEasy>({162, 41}, 0, kPowerStyle);
+  power_->setScale(kDigitScale);
 }
 
 void DiziPlate::update(Arg<const InfoDiziNpc> disciple) {

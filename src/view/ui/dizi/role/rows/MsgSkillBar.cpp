@@ -13,7 +13,6 @@ namespace {
 constexpr int kQualityFrameSize = 0;
 constexpr int kPips = 7;
 constexpr int kPipPitch = 21;
-constexpr double kWayScale = 0.48;
 constexpr int kNeedStyle = 2;
 constexpr int kTooHighStyle = 0;
 
@@ -31,10 +30,10 @@ void MsgSkillBar::fill(const SlotItem& item, const SlotChoices& choices) {
   showName(row->name(), RTools::getHTMLColor(row->colors));
 
   needs_->discardChildren();
-  needs_->add<CImageCache>(RTools::getWGSkillWay(row->skill_way).icon)->setScale(kWayScale);
+  needs_->add<CImageCache>(RTools::getWGSkillWay(row->skill_way).icon);
   const bool tooHigh = item != choices.current && !choices.canTake(item);
   needs_->addPicture({42, 1}, diziSheet(), tooHigh ? "role/msg/need_wu_2" : "role/msg/need_wu_1");
-  needs_->addAt<CBmpNumEasy>({74, 3}, item.skill->needSmart, tooHigh ? kTooHighStyle : kNeedStyle);
+  needs_->addAt<CBmpNumEasy>({74, -1}, item.skill->needSmart, tooHigh ? kTooHighStyle : kNeedStyle);
   for (int pip = 0; pip < kPips; ++pip) {
     const bool lit = pip + 1 <= row->need_zhenqi;
     needs_->addPicture({pip * kPipPitch, 37}, diziSheet(), lit ? "role/msg/energy" : "role/msg/energy_gray");
