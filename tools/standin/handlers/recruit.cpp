@@ -11,6 +11,7 @@ constexpr int kCooldownPerGrade = 1800;
 constexpr int kTokensPerHero = 10;
 constexpr int kContinuousCount = 9;
 constexpr int kSureWin = 3;
+constexpr int kFirstHero = 1005;  // Of the blue grade.
 
 Value prices(Call& call) { return call.data("RecruitService.getInfo"); }
 
@@ -31,9 +32,29 @@ Value drawHero(Call& call, int grade) {
   const int turn = call.player().add("hall.drawn", 1);
   Value::List bonds;
   for (int i = 0; i < (turn + 2) % 4; ++i) bonds.push_back(201 + i);
-  return Value::object({{"npc_id", 997 + grade * 4 + turn % 4},
+  return Value::object({{"npc_id", kFirstHero + (grade - 2) * 4 + turn % 4},
                         {"special_buff_id", turn % 3 == 0 ? 0 : 101 + turn % 8},
                         {"dizi_buff", bonds}});
+}
+
+// The new disciple takes the figures of the last one, and carries nothing.
+void joinFrontHill(Player& player, int waitingIndex) {
+  const Value hero = player.get("hall.waiting")[waitingIndex];
+  if (hero.isNull()) return;
+  const Value disciples = player.get("disciples");
+  const Value& model = disciples[disciples.size() - 1];
+  const int index = hero["npc_id"].toInt() - kFirstHero;
+  player.append("disciples", merged(model, Value::object({{"id", model["id"].toInt() + 1},
+                                                          {"system_npc_id", hero["npc_id"]},
+                                                          {"icon_id", hero["npc_id"]},
+                                                          {"user_npc_name", player.get("hall.heroNames")[index]},
+                                                          {"colors", 3 + index / 4},
+                                                          {"special_buff_id", hero["special_buff_id"]},
+                                                          {"type", 2},
+                                                          {"level", 1},
+                                                          {"exp", 0},
+                                                          {"position", 0},
+                                                          {"xinfa", Value::list()}})));
 }
 
 Value assign(Call& call, int tokens) {
@@ -90,9 +111,13 @@ const Handler kRecruit("RecruitService.shuajiang", [](Call& call) -> Value {
                                {"leave_count_red", player.get("hall.untilSure.5")}}));
 });
 
-const Handler kAssignOne("RecruitService.singleFenpai", [](Call& call) { return assign(call, kTokensPerHero); });
+const Handler kAssignOne("RecruitService.singleFenpai", [](Call& call) {
+  if (call.args[1].toInt() == 0) joinFrontHill(call.player(), 0);
+  return assign(call, kTokensPerHero);
+});
 
 const Handler kAssignMany("RecruitService.fenpaiDizi", [](Call& call) {
+  for (const int position : call.args[1].toInts()) joinFrontHill(call.player(), position);
   return assign(call, (kContinuousCount - int(call.args[1].size())) * kTokensPerHero);
 });
 

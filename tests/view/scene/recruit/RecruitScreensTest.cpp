@@ -2,6 +2,9 @@
 
 #include "drive/Journey.h"
 #include "platform/data/Json.h"
+#include "platform/display/Stage.h"
+#include "view/game/systemJump/InfoSystemJump.h"
+#include "view/game/systemJump/SystemJumpManager.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/recruit/Recruit.h"
 
@@ -33,6 +36,33 @@ TEST(RecruitScreens, APrivilegeCountsAsSoonAsItIsBought) {
     wait 1s
     tap image:btn_ok_up
     sent RecruitService.shuajiang [$uid, 3, 1])");
+}
+
+TEST(RecruitScreens, TwoPurchasesUnderWayEachLowerTheirOwnSouls) {
+  drive::Journey journey;
+  journey.run("start\nopen herosoul_exchange\nwait 3s\ntap image:btn_yueli\nwait 1s");
+  // Steps wait for each answer, so these taps go straight to the stage.
+  for (const Point buyButton : {Point(877, 260), Point(877, 364)}) {
+    Stage::get().pointerPressed(buyButton);
+    Stage::get().pointerReleased(buyButton);
+  }
+  journey.run("wait 1s");
+  EXPECT_EQ(Soul::owned(Soul::kBlue), 860 - 15);
+  EXPECT_EQ(Soul::owned(Soul::kPurple), 640 - 30);
+}
+
+TEST(RecruitScreens, AJumpAsksForTheTraitsAndClosingLeadsBack) {
+  drive::Journey journey;
+  journey.run(R"(state {"user_info": {"level": 30}})"
+              "\nstart");
+  SystemJumpManager::jump(make<InfoSystemJump>("qunying_tejilingwu", Value(), make<InfoSystemJump>("dizi")));
+  journey.run(R"(wait 1500ms
+    see text:13005
+    wait 2s
+    tap image:else/btn_close_
+    wait 4s
+    see-no class:NowRecruitScene
+    see class:NowDiziUI)");
 }
 
 }  // namespace
