@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
 #include "view/scene/WorldScene.h"
+#include "view/scene/story/stage/MainLineScene.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/city/MainCityScene.h"
 #include "view/scene/recruit/NowRecruitScene.h"
@@ -23,5 +24,6 @@ void initViewConfig() {
   opener.addScene<MainCityScene>(GameManager::HOUSHAN);
   opener.addScene<NowRecruitScene>(GameManager::RECRUIT);
   opener.addScene<WorldScene>(GameManager::WORLD);
+  opener.addScene<MainLineScene>(GameManager::MAINLINE);
   opener.addScene<NowPKBattleScene>(GameManager::PK);
 }

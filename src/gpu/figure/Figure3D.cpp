@@ -2,6 +2,8 @@
 
 #include "gpu/image/CImage3DCache.h"
 #include "gpu/text/CText3D.h"
+#include "ui/base/RFilter.h"
+#include "ui/text/RTextField.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ void Figure3D::showName(const std::string& html, uint32_t color, double y) {
   if (label_) label_->discard();
   label_.reset();
   if (html.empty()) return;
-  const auto label = add<CText3D>(html, color, kNameSize);
+  const auto label = add<CText3D>(html, RTextField::label({}, "", {.color = color, .size = kNameSize, .outline = RFilter::BORDER_BLACK}));
   label->setPosition(-static_cast<int>(label->textWidth() / 2), y);
   label_ = label;
 }

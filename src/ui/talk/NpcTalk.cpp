@@ -43,7 +43,8 @@ void NpcTalk::update(int iconId, const std::string& name, const std::string& lin
   box_->update(name, line);
 
   if (bust_) bust_->discard();
-  bust_ = make<PSwfBitmap>(concat("assets/images/npc/busts/", iconId, ".png"), bustX + (isLeft ? -kSlide : kSlide),
+  const std::string path = iconId == 0 ? "" : concat("assets/images/npc/busts/", iconId, ".png");
+  bust_ = make<PSwfBitmap>(path, bustX + (isLeft ? -kSlide : kSlide),
                            GameManager::stageHeight - kBustFromBottom + offset_.y);
   addChildAt(bust_, 0);
   bust_->setAlpha(0);

@@ -1,25 +1,18 @@
 // The box of a dialogue: the speaker's name, and the line typed out a character at a time.
 #pragma once
 
-#include <deque>
-
 #include "ui/base/RSprite.h"
+#include "ui/talk/TypedText.h"
 
 class NpcTalkBox : public RSprite {
  public:
   NpcTalkBox();
 
-  // The line is html. "{text|colour}" appears whole, in that colour, and "#sovra_name#" is the player's name.
   void update(const std::string& name, const std::string& line);
-  bool isTextOutput() const { return !untyped_.empty(); }
-  void allShowTxt();
+  bool isTextOutput() const { return body_->isTyping(); }
+  void allShowTxt() { body_->finish(); }
 
  private:
-  void type(size_t count);
-
   Ref<TextField> name_;
-  Ref<TextField> body_;
-  std::string typed_;
-  std::deque<std::string> untyped_;
-  UniqueHandle typing_;
+  Ref<TypedText> body_;
 };

@@ -138,6 +138,18 @@ void form(Canvas& c) {
   }
 }
 
+// A sheet with the caption's lines as labels in two columns, each with room for a value at its right.
+void legend(Canvas& c) {
+  const QStringList labels = c.art.caption.split('\n');
+  const int rows = (labels.size() + 1) / 2;
+  const double pitch = (c.h - 16) / rows;
+  sheetOfPaper(c, inset(c.box(), 1), light(kPaper, 0.3), 4);
+  for (int i = 0; i < labels.size(); ++i) {
+    c.letter(labels[i], {10 + i / rows * c.w / 2, 8 + i % rows * pitch, c.w / 5, pitch},
+             {.color = kInk, .outline = Qt::transparent, .size = 20, .align = Qt::AlignLeft});
+  }
+}
+
 // One well with its label at the left.
 void field(Canvas& c) {
   c.shape(rounded(inset(c.box(), 1), 9), withAlpha(kWood, 0.95), kGold, 1.6);
@@ -196,6 +208,7 @@ const Family kFamily(
         {"quality", {90, 90}, quality},
         {"input", {240, 44}, input},
         {"form", {660, 346}, form},
+        {"legend", {370, 160}, legend},
         {"field", {290, 52}, field},
         {"bubble", {200, 100}, bubble},
         {"strip", {300, 36}, strip},

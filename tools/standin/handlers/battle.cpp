@@ -284,7 +284,7 @@ Value Staging::head() const {
 Value Staging::award() {
   if (!choice_["award"].toBool()) return Value::list();
   const int level = call_.player().get("user_info.level").toInt();
-  const Value amounts = Value::object({{"exp", level * 4}, {"silver", 200 + level * 30}});
+  const Value amounts = Value::object({{"exp", choice_["exp"].toInt(level * 4)}, {"silver", 200 + level * 30}});
   for (const auto& [balance, amount] : amounts.entries()) call_.player().add("user_info." + balance, amount.toNumber());
   return Value::object({{"user", amounts}, {"drop", data_["drop"]}});
 }

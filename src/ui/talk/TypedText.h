@@ -1,0 +1,26 @@
+// A spoken line that appears a character at a time.
+#pragma once
+
+#include <deque>
+
+#include "platform/text/TextField.h"
+
+class TypedText : public TextField {
+ public:
+  static constexpr uint32_t kColor = 0xFFF1D4;
+
+  explicit TypedText(double width);
+
+  // The line is html. "{text|colour}" appears whole, in that colour, and "#sovra_name#" is the player's name.
+  void start(const std::string& line);
+  bool isTyping() const { return typing_.active(); }
+  // Shows the rest of the line at once.
+  void finish();
+
+ private:
+  void type(size_t count);
+
+  std::string typed_;
+  std::deque<std::string> untyped_;
+  UniqueHandle typing_;
+};

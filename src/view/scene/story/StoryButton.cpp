@@ -1,0 +1,72 @@
+#include "view/scene/story/StoryButton.h"
+
+#include "core/GameManager.h"
+#include "platform/tween/Tween.h"
+#include "ui/base/RFilter.h"
+#include "ui/button/PSwfLoaderButton.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/movie/MovieBigImagesTexiao.h"
+#include "view/guide/GuideManager.h"
+#include "view/scene/city/MainCityEventManager.h"
+
+namespace {
+
+constexpr int kHomeX = 4;
+constexpr int kHomeFromBottom = 210;
+constexpr int kAwayMargin = 20;
+constexpr Point kTaskLineAt{96, 26};
+constexpr Size kTaskSize{300, 50};
+constexpr int kTaskSlide = 300;
+constexpr auto kTaskSlideTime = 2s;
+constexpr Point kArrowTip{115, 50};
+
+constexpr struct {
+  int guide;
+  int point;
+} kGuideTargets[] = {{1001, 100101}, {1003, 100301}, {1004, 100401}, {1005, 100501}, {3006, 300602}, {1007, 100701},
+                     {2008, 200801}, {1009, 100901}, {1009, 100902}, {1011, 101101}, {1011, 101102}, {1013, 101301},
+                     {1013, 201301}, {1015, 101501}, {1017, 101701}, {1017, 101702}, {2020, 202001}, {2023, 202301},
+                     {2024, 202401}, {2025, 202501}, {2027, 202701}, {2019, 201901}, {1029, 102901}, {1031, 103101}};
+constexpr int kPointWithoutTarget = 300601;
+
+}  // namespace
+
+StoryButton::StoryButton(const Action& onTap) : RSprite(true) {
+  setPosition(kHomeX, GameManager::stageHeight - kHomeFromBottom);
+
+  taskLine_ = addAt<RSprite>(kTaskLineAt, true);
+  taskLine_->addImage({}, "assets/images/ui/main/img_chuangdang_bg.png")->setAlpha(0.6);
+  task_ = taskLine_->addLabel({14, 8}, {}, {.color = 0xFFEA00, .width = kTaskSize.width, .wrap = true, .outline = RFilter::BORDER_BLACK});
+  listen(taskLine_, Mouse::kClick, onTap);
+
+  const auto button = add<PSwfLoaderButton>(
+      StatePaths{"assets/images/ui/main/btn_chuangDang_up.png", "assets/images/ui/main/btn_chuangDang_down.png"},
+      onTap);
+  addChild(make<MovieBigImagesTexiao>("chuangdang", 0, 0, 0)->getRender());
+
+  std::vector<InfoGuideSingleData> targets;
+  for (const auto [guide, point] : kGuideTargets) {
+    targets.push_back({button, guide, point, kArrowTip, GuideDirection::Left});
+  }
+  GuideManager::getInstance().registerTargets(*this, targets);
+
+  const auto slideTo = [this](double x) { tween(*this, MainCityEventManager::UI_MOVE_TIME, {.x = x}); };
+  const Action leave = [slideTo] { slideTo(-(kTaskLineAt.x + kTaskSize.width) - kAwayMargin); };
+  MainCityEventManager::follow(*this, leave, [slideTo] { slideTo(kHomeX); });
+  leave();
+}
+
+void StoryButton::show(bool shown) {
+  setVisible(shown);
+  if (!shown) return;
+  taskLine_->setX(kTaskLineAt.x - kTaskSlide);
+  tween(taskLine_, kTaskSlideTime, {.x = kTaskLineAt.x});
+}
+
+void StoryButton::setTask(std::string html) { task_->setHtml(std::move(html)); }
+
+void StoryButton::completeGuidePoints() {
+  std::vector<int> points = {kPointWithoutTarget};
+  for (const auto& target : kGuideTargets) points.push_back(target.point);
+  GuideManager::getInstance().done(points);
+}

@@ -1,0 +1,19 @@
+// The story's button in the home city, with the task line that tells what the story asks for next.
+#pragma once
+
+#include "ui/base/RSprite.h"
+
+class StoryButton : public RSprite {
+ public:
+  explicit StoryButton(const Action& onTap);
+
+  // The task line slides in each time the button is shown.
+  void show(bool shown);
+  void setTask(std::string html);
+  // Tells the tutorial that the button has been used.
+  static void completeGuidePoints();
+
+ private:
+  Ref<RSprite> taskLine_;
+  Ref<TextField> task_;
+};

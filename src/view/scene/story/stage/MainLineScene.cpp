@@ -1,0 +1,340 @@
+#include "view/scene/story/stage/MainLineScene.h"
+
+#include <cmath>
+
+#include "core/ConfigManager.h"
+#include "core/GameManager.h"
+#include "core/Lan.h"
+#include "core/assets/AssetReader.h"
+#include "core/rtools/Colors.h"
+#include "core/scene/SystemEventManager.h"
+#include "core/sound/SoundManager.h"
+#include "gpu/GpuStageStart.h"
+#include "gpu/figure/CPetMove3D.h"
+#include "model/UserDataManager.h"
+#include "model/rtools/Lookups.h"
+#include "model/story/InfoStory.h"
+#include "model/tb/TbResourceManager.h"
+#include "model/tb/hero/NPCTb.h"
+#include "model/tb/pet/PetTb.h"
+#include "model/tb/story/NPCTaskTb.h"
+#include "platform/movie/MovieClip.h"
+#include "platform/movie/MovieFile.h"
+#include "server/PHPServer.h"
+#include "ui/alert/PAlertPanel.h"
+#include "ui/alert/RAlert.h"
+#include "ui/amounts/RUserAssetsTF.h"
+#include "ui/button/RButton.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/LoadingManager.h"
+#include "view/game/FramePorts.h"
+#include "view/game/bars/tools/BottomButtonList.h"
+#include "view/scene/story/MainLineStory.h"
+#include "view/scene/story/StoryBackdrop.h"
+#include "view/scene/story/StoryPorts.h"
+#include "view/scene/story/stage/GpuStageBG.h"
+#include "view/scene/story/stage/MainLine3D.h"
+#include "view/scene/story/stage/MainLineCDBar.h"
+#include "view/scene/story/stage/MainLineNpcIconBox.h"
+#include "view/scene/story/stage/MainLineUserBox3D.h"
+#include "view/scene/story/stage/PanelBossAward.h"
+#include "view/scene/story/title/ChapterItem.h"
+
+namespace {
+
+constexpr uint32_t kTextClearCoolDown = 6000;
+constexpr uint32_t kTextCoolingDown = 6001;
+constexpr char kClearQuestionKey[] = "mainLine_cd";
+constexpr char kClips[] = "assets/images/ui/mainLine/clips.swf";
+constexpr auto kLatestStart = 500ms;
+constexpr auto kNoticePeriod = 1s;
+constexpr int kVietnam = 3;
+constexpr uint32_t kGold = 0xFFEA00;
+constexpr uint32_t kHostile = 0xB90000;
+
+// The controls. A negative x counts from the right edge.
+constexpr Point kTitleAt{156, 50};
+constexpr Point kCoolDownAt{10, 88};
+constexpr Point kStaminaAt{14, 164};
+constexpr Point kGoldAt{256, 164};
+constexpr Rect kBalancesPlate{10, 160, 476, 50};
+constexpr Point kBackAt{-92, 8};
+constexpr Point kBossButtonAt{-88, 100};
+constexpr int kBossButtonPitch = 86;
+constexpr Point kLastStageAt{-175, 26};
+constexpr int kStagePitch = 75;
+
+// The figures.
+constexpr int kPlayerX = 100;
+constexpr int kEnemyX = 960;
+constexpr int kPetDistance = 200;
+constexpr int kScrollDistance = 400;
+constexpr int kWaitingDistance = 330;
+constexpr int kMeetingDistance = 300;
+constexpr int kPlayerShiftWhenDone = 300;
+constexpr int kEnemyShiftWhenDone = -210;
+constexpr Point kPackageFromFeet{130, -40};
+
+Point fromRight(Point place) { return {GameManager::stageWidth + place.x, place.y}; }
+
+void goHome() { SystemEventManager::getInstance().show(GameManager::MAIN); }
+
+void addButton(RSprite& layer, Point at, Ref<BitmapData> up, Ref<BitmapData> down, Action onTap) {
+  layer.add<RButton>(at.x, at.y, std::move(onTap))->updateBitmapData(std::move(up), std::move(down));
+}
+
+std::string levelLabel(int level, const std::string& name) { return concat("Lv.", level, " ", name); }
+
+std::string petLabel(const InfoGetStoryData::Pet& pet, const PetTb& kind) {
+  const std::string title = ConfigManager::areaLan == kVietnam ? "" : RTools::getPetChenghao(pet.color, kind.pet_type);
+  return escapeHtml(pet.name) + "\n" + (title.empty() ? "" : "(" + title + ")");
+}
+
+}  // namespace
+
+void MainLineScene::onShow(const Value&) {
+  const Point corner{-GameManager::offsetX, -GameManager::offsetY};
+  now_.ground = addAt<RSprite>(corner, true);
+  now_.ground->graphics().fillRect({0, 0, GameManager::windowsWidth, GameManager::windowsHeight}, 0, 0);
+  now_.menu = addAt<RSprite>(corner, true);
+  listen(now_.menu, Mouse::kDown, [](MouseEvent& press) { press.stopPropagation(); });
+
+  MainLineStory& story = MainLineStory::getInstance();
+  story.openBtn(false);
+  listen(story, MainLineStory::kInterrupted, [this] { onInterrupted(); });
+  // The scene has no way out until it is built.
+  PHPServer::getInstance().sendData(
+      "StoryService.getStoryStatus", {playerId()},
+      {.success = guard([this](const Value& content) { load(content); }), .ended = guard([this] {
+         after(0ms, [this] {
+           if (!now_.sheet) goHome();
+         });
+       })});
+}
+
+void MainLineScene::dispose() {
+  PAlertObject::manager().clearAll();
+  BasicScene::dispose();
+  now_ = {};
+  GpuStageStart::stop();
+  SoundManager::getInstance().setDefaultBackSound();
+}
+
+void MainLineScene::load(const Value& content) {
+  now_.status = InfoGetStoryData(content);
+  now_.row = InfoStory::getStory(now_.status.storyID, now_.status.chapterID);
+  SoundManager::getInstance().playBackSound("main_line");
+  now_.sheet = CBigImages::open(*this, "assets/images/ui/mainLine/1", [this] { build(); });
+}
+
+void MainLineScene::build() {
+  const auto bytes = AssetReader::readNow(kClips, AssetReader::kLocalized);
+  now_.clips = bytes ? MovieFile::decode(*bytes, kClips).valueOr() : nullptr;
+  // Without a row there is no stage to show, but the controls still work.
+  if (now_.row) {
+    const auto onReady = [this] {
+      now_.stage = GpuStageStart::getChild<MainLine3D>();
+      playMovie();
+    };
+    GpuStageStart::start<MainLine3D>(guard(onReady), now_.row->bgID);
+  }
+
+  initBg();
+  RSprite& menu = *now_.menu;
+  menu.bringToFront();
+  addBossButtons();
+  menu.addAt<ChapterItem>(kTitleAt, UserDataManager::getInstance().chapterID);
+  addStageStrip();
+  now_.ground->graphics().fillRect(kBalancesPlate, 0, 0.6);
+  menu.addAt<RUserAssetsTF>(kStaminaAt, UserDataManager::TYPE_PHYSICAL, kGold);
+  menu.addAt<RUserAssetsTF>(kGoldAt, UserDataManager::TYPE_GOLD, kGold);
+  now_.coolDownBar =
+      menu.addAt<MainLineCDBar>(kCoolDownAt, *now_.sheet, [this] { askToClearCD(); }, [this] { getCDStatus(); });
+  addButton(menu, fromRight(kBackAt), now_.sheet->getBitmapData("button_back_up"),
+            now_.sheet->getBitmapData("button_back_down"), goHome);
+  menu.addAt<BottomButtonList>({GameManager::stageWidth, GameManager::stageHeight},
+                               std::vector{1, 0, 1, 1, 1, 1, 0, 1});
+
+  armStageStart();
+  getCDStatus();
+}
+
+void MainLineScene::addBossButtons() {
+  Point at = fromRight(kBossButtonAt);
+  const auto addBossButton = [&](const char* region, Action onTap) {
+    const auto picture = now_.sheet->getBitmapData(region);
+    addButton(*now_.menu, at, picture, picture, std::move(onTap));
+    at.y += kBossButtonPitch;
+  };
+  if (now_.status.bossAward) {
+    addBossButton("btn_award", [this] {
+      const auto boss = getTb<NPCTb>(now_.status.boss.npcID);
+      if (boss) PanelBossAward::show(*now_.sheet, *boss, *now_.status.bossAward);
+    });
+  }
+  if (now_.status.hasFirstKill) {
+    addBossButton("btn_zhanbao", [this] { StoryPorts::showBossGuide(now_.status.boss.sysQuanqiaID); });
+  }
+}
+
+void MainLineScene::addStageStrip() {
+  const auto& stages = now_.status.npcList;
+  const int targetID = now_.status.target().sysQuanqiaID;
+  Point at = fromRight(kLastStageAt);
+  for (auto stage = stages.rbegin(); stage != stages.rend(); ++stage, at.x -= kStagePitch) {
+    now_.menu->add<MainLineNpcIconBox>(now_.sheet, *stage, at, stage->sysQuanqiaID == targetID);
+  }
+}
+
+Ref<Sprite> MainLineScene::addClip(const std::string& name, Point position) {
+  const auto holder = now_.ground->addAt<RSprite>(position);
+  if (const auto clip = now_.clips ? now_.clips->createSymbol(name) : nullptr) holder->addChild(clip);
+  return holder;
+}
+
+// The cover's one completion action is left alone: it may be the award of the battle just fought.
+void MainLineScene::armStageStart() {
+  const auto start = [this] {
+    coverEnd_.cancel();
+    startDelay_.cancel();
+    now_.startDue = true;
+    playMovie();
+  };
+  LoadingManager& cover = LoadingManager::getInstance();
+  if (!cover.isShown()) return start();
+  coverEnd_ = listen(cover, LoadingManager::LOADING_COMPLETE, start);
+  startDelay_ = after(kLatestStart, start);
+}
+
+void MainLineScene::playMovie() {
+  if (!now_.stage || !std::exchange(now_.startDue, false)) return;
+  MainLineStory& story = MainLineStory::getInstance();
+  if (now_.row->type == StoryTb::kCurtain || now_.row->type == StoryTb::kPlace) {
+    const auto onMarker = [this](Ref<StoryTb> marker) {
+      now_.row = std::move(marker);
+      armStageStart();
+    };
+    return story.playStory(now_.row->id, now_.status.chapterID, MainLineStory::SceneType::MainLine, guard(onMarker));
+  }
+
+  story.setVisible(false);
+  addFigures();
+  if (!now_.status.allPassed()) {
+    now_.goHint = addClip("MainLine_go_mc", {GameManager::stageWidth / 2, GameManager::stageHeight / 2 - 60});
+    return;
+  }
+  now_.enemy->moveBy(kEnemyShiftWhenDone, 0);
+  now_.player->moveBy(kPlayerShiftWhenDone, 0);
+  playFrom(now_.row->id);
+}
+
+void MainLineScene::addFigures() {
+  const UserDataManager& player = UserDataManager::getInstance();
+  Ref<CPetMove3D> pet;
+  if (const auto& shown = now_.status.petShow) {
+    if (const auto kind = getTb<PetTb>(shown->id)) {
+      pet = now_.stage->addPet(kind->pet_action, petLabel(*shown, *kind), RTools::getTipsTFColor(shown->color), 0);
+    }
+  }
+  now_.player =
+      now_.stage->addUserPlayer(toInt(player.iconID), levelLabel(player.level, escapeHtml(player.name)), kPlayerX);
+  if (pet) pet->follow(now_.player, kPetDistance);
+
+  // An enemy without a row gets the figure that stands in for all missing ones.
+  const InfoGuanqiaNpcData target = now_.status.target();
+  const auto enemy = getTb<NPCTb>(target.npcID);
+  now_.enemy = now_.stage->addNpcPlayer(enemy ? toInt(enemy->action_name) : 0, kEnemyX);
+  if (const auto stage = getTb<NPCTaskTb>(target.sysQuanqiaID)) {
+    now_.enemy->setNameLabel(levelLabel(stage->level, stage->name()), now_.status.allPassed() ? kGold : kHostile);
+  }
+}
+
+void MainLineScene::move(int speed) {
+  if (now_.status.allPassed()) return;
+  const double distance = std::abs(now_.enemy->x() - now_.player->x());
+  GpuStageBG& background = now_.stage->bg();
+  if (distance < kScrollDistance && background.x() + StoryBackdrop::kNearWidth > GameManager::windowsWidth) {
+    now_.player->moveBy(-speed, 0);
+    now_.enemy->moveBy(-speed, 0);
+    background.moveBy(-speed, 0);
+    background.setBG(background.getBG() - (speed >> 1));
+  }
+  if (distance < kMeetingDistance) meetEnemy();
+}
+
+void MainLineScene::meetEnemy() {
+  if (!now_.coolingDown) {
+    coolDownNotice_.cancel();
+    SoundManager::getInstance().clearTexiao("", 0, true);
+    return playFrom(now_.row->nextStoryID);
+  }
+  sendPlayerBack();
+  if (coolDownNotice_.active()) return;
+  coolDownNotice_ = after(kNoticePeriod, [] {});
+  RAlert::forceShow(Lan::t(kTextCoolingDown));
+}
+
+void MainLineScene::sendPlayerBack() {
+  const double enemyX = now_.enemy->x();
+  now_.player->stopMove(enemyX + (enemyX < now_.player->x() ? kWaitingDistance : -kWaitingDistance));
+}
+
+void MainLineScene::playFrom(int storyID) {
+  now_.player->setMove(false);
+  if (now_.goHint) std::exchange(now_.goHint, nullptr)->discard();
+  MainLineStory::getInstance().playStory(storyID, now_.status.chapterID, MainLineStory::SceneType::MainLine, nullptr,
+                                         guard([this](const Value& award, bool paused) { awardFun(award, paused); }));
+}
+
+// Lets the player try again: by walking up to the enemy or, where there is no more walking, by a tap.
+void MainLineScene::onInterrupted() {
+  if (!now_.player) return;
+  if (now_.status.allPassed()) {
+    listen(now_.ground, Mouse::kDown, [this] { playFrom(now_.row->id); }, {.once = true});
+    return;
+  }
+  now_.player->stopMove(now_.player->x());
+  now_.player->setMove(true);
+}
+
+void MainLineScene::awardFun(const Value& award, bool paused) {
+  addClip("MainLine_package_mc", Point(now_.player->x(), MainLineUserBox3D::groundY()) + kPackageFromFeet);
+  FramePorts::showAwardPopUp(award, guard([paused] {
+                               if (!paused) goHome();
+                             }));
+}
+
+void MainLineScene::getCDStatus() {
+  const auto show = [this](const Value& content) {
+    const Value& coolDown = content["cd_physical"];
+    now_.coolingDown = coolDown["is_cd"].toInt() != 0;
+    if (!coolDown.empty()) now_.coolDownBar->updateBar(coolDown["cd_left"].toInt(), coolDown["cd_max"].toInt());
+  };
+  PHPServer::getInstance().sendData("UserService.getCDStatus", {playerId()}, {.success = guard(show)});
+}
+
+void MainLineScene::askToClearCD() {
+  const auto ask = [this](const Value& content) {
+    RAlert::showGold(Lan::t(kTextClearCoolDown), content["need_gold"].toInt(), [this] { okClearCD(); },
+                     kClearQuestionKey);
+  };
+  PHPServer::getInstance().sendData("GoldService.physicalGetGoldNum4CleanCD", {playerId()}, {.success = guard(ask)});
+}
+
+void MainLineScene::okClearCD() {
+  // The scene is never destroyed, and a bar of a later opening is to be cleared as well.
+  const auto cleared = [this](const Value& content) {
+    if (const Value& gold = content["gold_balance"]; !gold.isNull()) {
+      UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_GOLD, gold.toNumber());
+    }
+    now_.coolingDown = false;
+    if (now_.coolDownBar) now_.coolDownBar->updateBar(0, 0);
+  };
+  PHPServer::getInstance().sendData("GoldService.physicalCleanCD", {playerId()}, {.success = cleared});
+}
+
+void MainLineScene::errorFun(int code) {
+  if (code != kCoolingDown) return;
+  RAlert::clearGoldKey(kClearQuestionKey);
+  okClearCD();
+}

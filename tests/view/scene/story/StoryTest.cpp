@@ -1,0 +1,186 @@
+#include "core/ConfigManager.h"
+#include "core/sound/SoundManager.h"
+#include "model/UserDataManager.h"
+#include "model/story/InfoGetStoryData.h"
+#include "model/tb/story/StoryTb.h"
+#include "platform/data/ByteWriter.h"
+#include "platform/data/Json.h"
+#include "support/DisplayTest.h"
+#include "support/TestStore.h"
+#include "support/ToolkitTest.h"
+#include "ui/talk/TypedText.h"
+#include "view/scene/story/MainLineStory.h"
+#include "view/scene/story/StoryPorts.h"
+#include "view/scene/story/role/LoadPlayerBigImages.h"
+#include "view/scene/story/script/ScriptBG.h"
+#include "view/scene/story/script/ScriptPlay.h"
+#include "view/scene/story/script/ScriptPlayer.h"
+#include "view/scene/story/title/ZhangjieNameImg.h"
+
+namespace {
+
+TEST(StoryStatus, ChoosesEnemiesTargetPetAndAward) {
+  const InfoGetStoryData status(*Json::parse(R"({
+    "passed_status": [
+      {"sys_guanqia_id": 2, "order": "10", "passed": "0", "show_npc_pos": 2, "npc1_id": 21, "npc2_id": 22},
+      {"sys_guanqia_id": 1, "order": "9", "passed": "1", "npc1_id": 11, "npc3_id": 13},
+      {"sys_guanqia_id": 3, "order": "11", "npc1_id": 31, "npc2_id": 32, "npc3_id": "0"}],
+    "pet": [[], {"pet_id": 1, "pet_star": 3, "pet_color": 6}, {"pet_id": 2, "pet_star": 4, "pet_color": 1},
+            {"pet_id": 3, "pet_star": 4, "pet_color": 2}, null],
+    "award": {"drop": []}, "resource": {"silver": 5}, "shousha": {"report_id": "0"}})"));
+  std::vector<int> enemies;
+  for (const auto& stage : status.npcList) enemies.push_back(stage.npcID);
+  EXPECT_EQ(enemies, (std::vector{11, 22, 32}));
+  EXPECT_EQ(status.target().sysQuanqiaID, 2);
+  EXPECT_EQ(status.boss.sysQuanqiaID, 3);
+  EXPECT_EQ(status.petShow->id, 3);
+  EXPECT_FALSE(status.allPassed() || status.bossAward || status.hasFirstKill);
+  EXPECT_EQ(InfoGetStoryData(Value()).target().npcID, 0);
+}
+
+using StoryPieces = ToolkitTest;
+
+TEST_F(StoryPieces, AScriptGetsPastWhatItCannotUse) {
+  ScriptPlay::playText("moveBg(9)\r\nmoveNPC(nobody`5)\ndirectionNPC(nobody`1)\nsing(1)\n  delayed( 500 ) \n"
+                       "addTalks(stranger`Who said that?)\n",
+                       note("end"));
+  run("wait 490ms\nsee-no \"W\"\nwait 1s\nsee \"Who said that?\"");
+  EXPECT_EQ(took(), "");
+  run("tap 500,300\nsee-no class:ScriptPlay\nallow asset");
+  ScriptPlay::play("assets/data/script/404.txt", note("missing"));
+  EXPECT_EQ(took(), "end missing");
+}
+
+TEST_F(StoryPieces, NothingOfAScriptRunsAfterASkip) {
+  ScriptPlay::playText("loadNPC(a`Ann`1001`0`0)\nmoveNPC(a`900)\ndelay(500)\naddTalks(a`Late)", note("end"),
+                       note("skip"));
+  run("wait 100ms\nheard \"pk_run\"\ntap image:skipStory\nwait 2s\nsee-no \"Late\"");
+  EXPECT_EQ(took(), "skip");
+  EXPECT_FALSE(SoundManager::getInstance().hasTexiao("pk_run"));
+}
+
+TEST_F(StoryPieces, ActorsWalkInStepsAndTheCameraStopsAtThePicturesEdge) {
+  const auto actors = screen().add<RSprite>();
+  const auto background = screen().add<ScriptBG>(3000001, note("loaded"), actors);
+  const auto actor = actors->addAt<ScriptPlayer>({500, 600}, "12345", "Nobody");
+  actor->on(ScriptPlayer::MOVE_OVER, note("arrived"));
+  run("wait 100ms");
+  actor->gotoMove({{400, 600}});
+  background->cameraX(2000);
+  run("wait 1100ms\nsee class:MovieBigImagesRender");
+  EXPECT_EQ(took(), "loaded arrived");
+  EXPECT_EQ(actor->x(), 404);
+  EXPECT_EQ(actors->x(), -976);
+  EXPECT_EQ(background->childAt(0)->x(), -476);
+}
+
+TEST_F(StoryPieces, ThePlayersNameIsTypedAsItIsAndASpanAsOnePiece) {
+  UserDataManager::getInstance().name = "<b>{a|b}";
+  const auto line = screen().add<TypedText>(600);
+  line->start("{Hail|#ff0000} #sovra_name#");
+  EXPECT_EQ(line->text(), "Hail");
+  run("wait 390ms");
+  EXPECT_EQ(line->text(), "Hail <b>{a|b}");
+  EXPECT_TRUE(line->isTyping());
+  run("wait 20ms");
+  EXPECT_FALSE(line->isTyping());
+}
+
+TEST_F(StoryPieces, ATitleCardReportsOnlyItsLastChapter) {
+  const auto pictures = screen().add<ZhangjieNameImg>(note("pictures"));
+  pictures->update(1);
+  pictures->update(2);
+  run("wait 100ms\nsee image:zhangjie2/c1\nsee image:zhangjie2/2");
+  ConfigManager::game_filed_change = true;
+  screen().add<ZhangjieNameImg>(note("text"))->update(99);
+  run("see text:1214");
+  EXPECT_EQ(took(), "pictures text");
+}
+
+using StoryRoles = DisplayTest;
+
+TEST_F(StoryRoles, ExtraPagesWinOverTheMainPage) {
+  ByteWriter archive;
+  const auto addEntry = [&](const std::string& name, ByteView content) {
+    const Bytes packed = Zlib::compress(content);
+    archive.u32(name.size()).text(name).u32(packed.size()).bytes(packed);
+  };
+  const auto addPage = [&](int number, std::vector<std::string> frames) {
+    std::string xml;
+    for (const auto& name : frames) xml += "<SubTexture name='" + name + "' x='0' y='0' width='4' height='4'/>";
+    addEntry(concat(number, ".png"), TestStore::png(4, 4));
+    addEntry(concat(number, ".xml"), asBytes("<TextureAtlas>" + xml + "</TextureAtlas>"));
+  };
+  addPage(2, {"idle/two"});
+  addPage(3, {"idle/three", "run/three"});
+  addPage(100, {"attack/unwanted"});
+  addPage(101, {"run/extra"});
+  TestStore store;
+  store.add("assets/images/battle/pkNpc/9999999.z", archive.take());
+  store.open();
+
+  Ref<CBigImages> sheet;
+  const auto loader = make<LoadPlayerBigImages>(7, [&](Ref<CBigImages> loaded) { sheet = loaded; });
+  const auto dropped = make<LoadPlayerBigImages>(7, [](Ref<CBigImages>) { ADD_FAILURE(); });
+  dropped->dispose();
+  EXPECT_FALSE(loader->cbitImages()->isOK());
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(sheet);
+    finishLoads();
+    Loop::advance(200ms);
+  }
+  EXPECT_EQ(sheet->getFrameDateList("idle/").at(0).name, "idle/three");
+  EXPECT_EQ(sheet->getFrameDateList("run/").at(0).name, "run/extra");
+}
+
+class StoryDriver : public testing::Test {
+ protected:
+  void startAt(int row, int chapter) {
+    journey.run(concat(R"(state {"login": {"story_status": {"story_id": )", row, R"(, "chapter_id": )", chapter,
+                       "}}}\nstart"));
+  }
+  void finishTalk() { journey.run("wait 5s\ntap 500,300\nwait 5s\ntap 500,300\nsent StoryService.playStory\nwait 1s"); }
+
+  drive::Journey journey;
+  UserDataManager& player = UserDataManager::getInstance();
+};
+
+TEST_F(StoryDriver, TheEndOfAChapterWaitsForItsAwardsAndTheEndOfTheStoryDropsTheAnswer) {
+  startAt(1010580, 2);
+  Action close;
+  StoryPorts::showChapterAwards.wire([&](Action onClosed) { close = onClosed; });
+  journey.run(R"(answer StoryService.playStory {"result": 0, "content": {"status": {"chapter_id": 46}, "pk_id": 1,)"
+              R"( "award": {"user": {"silver": 5}}}})");
+  finishTalk();
+  EXPECT_EQ(player.chapterID, 2);
+  close();
+  journey.run("wait 1s\nsee text:18007\nsee-no class:CAwardShow\nsee-no class:NowPKBattleScene");
+  EXPECT_EQ(player.chapterID, 46);
+}
+
+TEST_F(StoryDriver, APauseGivesItsAwardButOpensNoBattle) {
+  startAt(1010010, 2);
+  journey.run(R"(answer StoryService.playStory {"result": 0, "content": {"pk_id": 1, "award": {"user": {"silver": 5}},)"
+              R"( "status": {"story_id": 1010580, "chapter_id": 2}}})");
+  finishTalk();
+  journey.run("see class:CAwardShow\ntap 500,700\nwait 3s\nsee-no class:NewMainLineNpcTalk\nsee class:MainCityScene3D");
+  EXPECT_EQ(player.storyID, 1010580);
+}
+
+TEST_F(StoryDriver, AMarkerCarriesItsChapterAndAStoppedPlayLeavesNothingBehind) {
+  startAt(1010210, 2);
+  MainLineStory& story = MainLineStory::getInstance();
+  std::vector<int> chapters;
+  const auto playBanner = [&] {
+    story.playStory(1000820, 7, MainLineStory::SceneType::MainLine,
+                    [&](Ref<StoryTb> marker) { chapters.push_back(marker->chapterID); });
+  };
+  playBanner();
+  journey.run("wait 3s");
+  playBanner();
+  story.stop();
+  journey.run("see-no class:MainLinePlaceMsg\nwait 3s");
+  EXPECT_EQ(chapters, std::vector{7});
+}
+
+}  // namespace

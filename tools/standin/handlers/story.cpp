@@ -1,0 +1,63 @@
+// The story: the player's place, the stages won and the rest between them.
+#include <algorithm>
+
+#include "standin/Handler.h"
+
+namespace standin {
+namespace {
+
+constexpr char kPlace[] = "login.story_status";
+constexpr int kFirstReport = 7000;  // Plus the stage's id.
+constexpr int kExperienceDrop = 20;
+
+int restLeft(Call& call) {
+  return std::max(0, static_cast<int>(call.player().get("story.coolDownUntil").toNumber() - call.now()));
+}
+
+// Experience travels as a drop, as the client does not credit it from an award's amounts.
+Value giveAward(Player& player, const Value& step) {
+  Value award = Value::list();
+  if (const int silver = step["silver"].toInt()) {
+    player.add("user_info.silver", silver);
+    award.set("user", Value::object({{"silver", silver}}));
+  }
+  if (const int exp = step["exp"].toInt()) {
+    player.add("user_info.exp", exp);
+    award.set("drop", Value::list({Value::object({{"type", "user"}, {"id", kExperienceDrop}, {"num", exp}})}));
+  }
+  return award;
+}
+
+const Handler kAdvance("StoryService.playStory", [](Call& call) -> Value {
+  Player& player = call.player();
+  const Value step = call.data()[player.get(kPlace)["story_id"]];
+  if (step.isNull()) throw Refusal{1, "The story has no more to tell."};
+  const int stage = step["stage"].toInt();
+  if (stage != 0) {
+    if (restLeft(call) > 0) throw Refusal{102, "You are still resting."};
+    player.set("story.passed", stage);
+    player.set("story.coolDownUntil", call.now() + step["rest"].toInt());
+  }
+  player.set(kPlace, Value::object({{"story_id", step["to"]}, {"chapter_id", step["chapter"]}}));
+  return Value::object({{"status", player.get(kPlace)},
+                        {"award", giveAward(player, step)},
+                        {"pk_id", stage == 0 ? 0 : kFirstReport + stage}});
+});
+
+const Handler kStatus("StoryService.getStoryStatus", [](Call& call) -> Value {
+  Value status = merged(call.data(), call.player().get(kPlace));
+  const int lastWon = call.player().get("story.passed").toInt();
+  Value stages = Value::list();
+  for (Value stage : status["passed_status"]) {
+    stages.push(stage.set("passed", stage["sys_guanqia_id"].toInt() <= lastWon ? 1 : 0));
+  }
+  return status.set("passed_status", stages);
+});
+
+const Handler kCoolDowns("UserService.getCDStatus", [](Call& call) -> Value {
+  const int left = restLeft(call);
+  return merged(call.data(), Value::object({{"cd_physical", Value::object({{"is_cd", left > 0}, {"cd_left", left}})}}));
+});
+
+}  // namespace
+}  // namespace standin
