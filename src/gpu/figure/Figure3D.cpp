@@ -35,7 +35,8 @@ void Figure3D::showName(const std::string& html, uint32_t color, double y) {
   if (label_) label_->discard();
   label_.reset();
   if (html.empty()) return;
-  const auto label = add<CText3D>(html, RTextField::label({}, "", {.color = color, .size = kNameSize, .outline = RFilter::BORDER_BLACK}));
+  const auto label = add<CText3D>(
+      html, RTextField::label({}, "", {.color = color, .size = kNameSize, .outline = RFilter::BORDER_BLACK}));
   label->setPosition(-static_cast<int>(label->textWidth() / 2), y);
   label_ = label;
 }

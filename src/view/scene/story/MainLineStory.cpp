@@ -8,8 +8,8 @@
 #include "model/UserDataManager.h"
 #include "model/rtools/Markup.h"
 #include "model/story/InfoStory.h"
-#include "model/tb/TbResourceManager.h"
 #include "model/story/ZhangjieTools.h"
+#include "model/tb/TbResourceManager.h"
 #include "model/tb/story/ChapterTb.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -133,7 +133,8 @@ void MainLineStory::scriptPlayCall(int id) {
   Sprite& screen = *GameManager::gameBox;
   switch (row->type) {
     case StoryTb::kTalk: return playStory(id, chapterID_);
-    case StoryTb::kCurtain: return tieTo(*play_, screen.add<StoryCurtain>(row->dialogue, StoryCurtain::Exit::Cut, goOn));
+    case StoryTb::kCurtain:
+      return tieTo(*play_, screen.add<StoryCurtain>(row->dialogue, StoryCurtain::Exit::Cut, goOn));
     case StoryTb::kPlace: return tieTo(*play_, screen.add<MainLinePlaceMsg>(row->dialogue, goOn));
     case StoryTb::kScript: return playScript(row->iconID, row->nextStoryID);
     case StoryTb::kSilent:

@@ -5,6 +5,7 @@
 #include "model/tb/story/StoryTb.h"
 #include "platform/data/ByteWriter.h"
 #include "platform/data/Json.h"
+#include "platform/data/Strings.h"
 #include "support/DisplayTest.h"
 #include "support/TestStore.h"
 #include "support/ToolkitTest.h"
@@ -41,9 +42,10 @@ TEST(StoryStatus, ChoosesEnemiesTargetPetAndAward) {
 using StoryPieces = ToolkitTest;
 
 TEST_F(StoryPieces, AScriptGetsPastWhatItCannotUse) {
-  ScriptPlay::playText("moveBg(9)\r\nmoveNPC(nobody`5)\ndirectionNPC(nobody`1)\nsing(1)\n  delayed( 500 ) \n"
-                       "addTalks(stranger`Who said that?)\n",
-                       note("end"));
+  ScriptPlay::playText(
+      "moveBg(9)\r\nmoveNPC(nobody`5)\ndirectionNPC(nobody`1)\nsing(1)\n  delayed( 500 ) \n"
+      "addTalks(stranger`Who said that?)\n",
+      note("end"));
   run("wait 490ms\nsee-no \"W\"\nwait 1s\nsee \"Who said that?\"");
   EXPECT_EQ(took(), "");
   run("tap 500,300\nsee-no class:ScriptPlay\nallow asset");
@@ -67,7 +69,7 @@ TEST_F(StoryPieces, ActorsWalkInStepsAndTheCameraStopsAtThePicturesEdge) {
   run("wait 100ms");
   actor->gotoMove({{400, 600}});
   background->cameraX(2000);
-  run("wait 1100ms\nsee class:MovieBigImagesRender");
+  run("see class:MovieBigImagesRender\nwait 1100ms");
   EXPECT_EQ(took(), "loaded arrived");
   EXPECT_EQ(actor->x(), 404);
   EXPECT_EQ(actors->x(), -976);
@@ -136,8 +138,8 @@ TEST_F(StoryRoles, ExtraPagesWinOverTheMainPage) {
 class StoryDriver : public testing::Test {
  protected:
   void startAt(int row, int chapter) {
-    journey.run(concat(R"(state {"login": {"story_status": {"story_id": )", row, R"(, "chapter_id": )", chapter,
-                       "}}}\nstart"));
+    journey.run(
+        concat(R"(state {"login": {"story_status": {"story_id": )", row, R"(, "chapter_id": )", chapter, "}}}\nstart"));
   }
   void finishTalk() { journey.run("wait 5s\ntap 500,300\nwait 5s\ntap 500,300\nsent StoryService.playStory\nwait 1s"); }
 

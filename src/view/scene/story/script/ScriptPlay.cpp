@@ -64,13 +64,12 @@ ScriptPlay::ScriptPlay(std::string_view script, Action onEnd, Action onSkip)
     : RSprite(true), lines_(queueOf(script, "\n")), onEnd_(std::move(onEnd)), actorLayer_(add<RSprite>()) {
   graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0);
   if (!onSkip) return;
-  addAt<PSwfLoaderButton>(
-      {GameManager::stageWidth - kSkipFromRight, kSkipY},
-      StatePaths{"assets/images/button/skipStory1.png", "assets/images/button/skipStory2.png"},
-      [this, onSkip = std::move(onSkip)](MouseEvent& tap) {
-        tap.stopPropagation();
-        end(onSkip);
-      });
+  addAt<PSwfLoaderButton>({GameManager::stageWidth - kSkipFromRight, kSkipY},
+                          StatePaths{"assets/images/button/skipStory1.png", "assets/images/button/skipStory2.png"},
+                          [this, onSkip = std::move(onSkip)](MouseEvent& tap) {
+                            tap.stopPropagation();
+                            end(onSkip);
+                          });
 }
 
 void ScriptPlay::run() {

@@ -55,8 +55,8 @@ constexpr uint32_t kHostile = 0xB90000;
 // The controls. A negative x counts from the right edge.
 constexpr Point kTitleAt{156, 50};
 constexpr Point kCoolDownAt{10, 88};
-constexpr Point kStaminaAt{14, 164};
-constexpr Point kGoldAt{256, 164};
+constexpr Point kStaminaAt{14, 158};
+constexpr Point kGoldAt{256, 158};
 constexpr Rect kBalancesPlate{10, 160, 476, 50};
 constexpr Point kBackAt{-92, 8};
 constexpr Point kBossButtonAt{-88, 100};
@@ -106,10 +106,10 @@ void MainLineScene::onShow(const Value&) {
   PHPServer::getInstance().sendData(
       "StoryService.getStoryStatus", {playerId()},
       {.success = guard([this](const Value& content) { load(content); }), .ended = guard([this] {
-         after(0ms, [this] {
-           if (!now_.sheet) goHome();
-         });
-       })});
+                                                                            after(0ms, [this] {
+                                                                              if (!now_.sheet) goHome();
+                                                                            });
+                                                                          })});
 }
 
 void MainLineScene::dispose() {
@@ -315,8 +315,8 @@ void MainLineScene::getCDStatus() {
 
 void MainLineScene::askToClearCD() {
   const auto ask = [this](const Value& content) {
-    RAlert::showGold(Lan::t(kTextClearCoolDown), content["need_gold"].toInt(), [this] { okClearCD(); },
-                     kClearQuestionKey);
+    RAlert::showGold(
+        Lan::t(kTextClearCoolDown), content["need_gold"].toInt(), [this] { okClearCD(); }, kClearQuestionKey);
   };
   PHPServer::getInstance().sendData("GoldService.physicalGetGoldNum4CleanCD", {playerId()}, {.success = guard(ask)});
 }
