@@ -10,7 +10,9 @@
 #include "platform/base/Random.h"
 
 // Qt and the GL driver keep memory until the process ends; our own leaks are found by counting live objects.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0:quarantine_size_mb=64:malloc_context_size=12";
+}
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 int main(int argc, char** argv) {
