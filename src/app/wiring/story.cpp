@@ -12,7 +12,10 @@ MainLineStory& story() { return MainLineStory::getInstance(); }
 
 const Wiring kStory([] {
   FramePorts::createStoryBox.wire([](Sprite& chatLayer) { story().init(chatLayer); });
-  FramePorts::showStoryBox.wire([](bool shown) { story().setVisible(shown); });
+  FramePorts::showStoryBox.wire([](bool shown) {
+    story().setVisible(shown);
+    if (!shown) story().stop();  // No cut-scene may play on over another scene or the login.
+  });
   FramePorts::showStoryButton.wire([](bool shown) { story().openBtn(shown); });
   FramePorts::playStoryStep.wire([](int id) { story().scriptPlayCall(id); });
   FramePorts::playStory.wire([](int id, int chapterId, FramePorts::StoryAwardHandler onAward) {

@@ -23,8 +23,9 @@ MainLinePlaceMsg::MainLinePlaceMsg(const std::string& placeName, Action onEnd) :
   box->setAlpha(0);
 
   const auto end = [this, onEnd = std::move(onEnd)] {
-    onEnd();
+    const Action next = onEnd;
     discard();
+    next();
   };
   tween(box, kMoveTime, {.y = home.y, .alpha = 1});
   tween(box, kMoveTime, {.y = home.y - kRise, .alpha = 0}, {.delay = kMoveTime + kHoldTime, .onComplete = end});

@@ -5,6 +5,6 @@
 
 class MainLinePlaceMsg : public RSprite {
  public:
-  // Calls `onEnd` and then removes itself.
+  // Removes itself and calls `onEnd`.
   MainLinePlaceMsg(const std::string& placeName, Action onEnd);
 };
