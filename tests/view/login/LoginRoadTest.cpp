@@ -81,7 +81,7 @@ TEST_F(LoginRoad, ATesterPicksEndpointsAndAnAccount) {
     tap "开始PVP"
     sent ArenaService.pvpTest [$uid, 42]
     wait 1s
-    tap "No such rival."
+    see "No such rival."
     wait 1s
     tap "初始化引导"
     sent UserGuideService.setGuide [$uid, 1001])");
