@@ -7,6 +7,7 @@
 #include "core/assets/CAssetsFileBtye.h"
 #include "core/scene/SystemEventManager.h"
 #include "drive/Finger.h"
+#include "drive/RoadToCity.h"
 #include "drive/Screen.h"
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
@@ -69,6 +70,11 @@ void dragBetween(Line& line) {
   const Point to = locate(line.word());
   const Duration time = line.atEnd() ? 300ms : line.duration();
   drag(from, to, time, line.atEnd() ? 0ms : line.duration());
+}
+
+void waitFor(Line& line) {
+  const std::string target = line.word();
+  runUntil(target, [&] { return !find(target).empty(); });
 }
 
 void type(Line& line) {
@@ -136,6 +142,7 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"key", &Journey::key},
       {"device", [](Journey&, Line& line) { raiseOnStage(line); }},
       {"wait", [](Journey&, Line& line) { Loop::advance(line.duration()); }},
+      {"wait-for", [](Journey&, Line& line) { waitFor(line); }},
       {"answer", &Journey::answer},
       {"fail", &Journey::fail},
       {"state", [](Journey& j, Line& line) { j.script([&j, state = line.json()] { j.standin().mergeState(state); }); }},

@@ -1,9 +1,10 @@
 // velmora-drive FILE: runs one journey. Exits 0, or names the line that failed and leaves a screenshot.
-// With --calls or --trouble it serves scripts/stress.
+// With --calls or --trouble it serves scripts/stress. The file "-" takes steps as they are typed.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "drive/Journey.h"
 #include "drive/Trouble.h"
@@ -24,6 +25,33 @@ std::string verbOf(const std::string& text) {
   return line.atEnd() ? std::string() : line.word();
 }
 
+// A journey's lines with the included files spliced in, and the "file:line" of each.
+struct Script {
+  std::vector<std::string> lines;
+  std::vector<std::string> places;
+};
+
+bool readInto(Script& script, const std::string& path, int depth = 0) {
+  constexpr int kDeepestInclude = 8;
+  const auto text = depth > kDeepestInclude ? std::nullopt : Files::readText(path);
+  if (!text) {
+    std::fprintf(stderr, "cannot read %s\n", path.c_str());
+    return false;
+  }
+  int number = 0;
+  for (const std::string& written : split(*text, "\n")) {
+    ++number;
+    drive::Line line(written);
+    if (!line.atEnd() && line.word() == "include" && !line.atEnd()) {
+      if (!readInto(script, path.substr(0, path.rfind('/') + 1) + line.word(), depth + 1)) return false;
+    } else {
+      script.lines.push_back(written);
+      script.places.push_back(concat(path, ":", number));
+    }
+  }
+  return true;
+}
+
 // A new process takes over at a `restart`. Of the earlier lines it repeats the allowances, and the scripted answers
 // and faults that stand just before the restart.
 void skipTo(size_t restart, std::vector<std::string>& lines) {
@@ -35,7 +63,8 @@ void skipTo(size_t restart, std::vector<std::string>& lines) {
   }
 }
 
-int run(const std::string& path, std::vector<std::string> lines, const std::string& folder) {
+int run(const std::string& path, const Script& script, const std::string& folder) {
+  const std::vector<std::string>& lines = script.lines;
   drive::Journey journey(folder);
   for (size_t i = 0; i < lines.size(); ++i) {
     try {
@@ -46,7 +75,7 @@ int run(const std::string& path, std::vector<std::string> lines, const std::stri
       std::perror("cannot restart");
       return 2;
     } catch (const std::exception& failure) {
-      std::fprintf(stderr, "%s:%zu: %s\n  %s\n", path.c_str(), i + 1, trim(lines[i]).c_str(), failure.what());
+      std::fprintf(stderr, "%s: %s\n  %s\n", script.places[i].c_str(), trim(lines[i]).c_str(), failure.what());
       const std::string shot =
           drive::Journey::screenshot("failed-" + replaceAll(Files::fileName(path), ".journey", ".png"));
       std::fprintf(stderr, "  screenshot: %s\n", shot.c_str());
@@ -56,18 +85,35 @@ int run(const std::string& path, std::vector<std::string> lines, const std::stri
   return 0;
 }
 
+// For finding the steps of a new journey: one that fails is reported, and the client waits for the next.
+int runTyped() {
+  drive::Journey journey;
+  for (std::string text; std::getline(std::cin, text);) {
+    try {
+      journey.step(text);
+    } catch (const drive::Restart&) {
+      return 0;
+    } catch (const std::exception& failure) {
+      std::fprintf(stderr, "%s: %s\n", text.c_str(), failure.what());
+    }
+  }
+  return 0;
+}
+
 int runCommand(const std::vector<std::string>& words) {
-  const auto text = words.empty() ? std::nullopt : Files::readText(words[0]);
-  if (!text) {
-    std::fputs("usage: velmora-drive FILE [--calls | --trouble REQUEST KIND | --resume LINE FOLDER]\n", stderr);
+  if (words.empty()) {
+    std::fputs("usage: velmora-drive - | FILE [--calls | --trouble REQUEST KIND | --resume LINE FOLDER]\n", stderr);
     return 2;
   }
-  std::vector<std::string> lines = split(*text, "\n");
+  if (words[0] == "-") return runTyped();
+  Script script;
+  if (!readInto(script, words[0])) return 2;
+  std::vector<std::string>& lines = script.lines;
   const auto has = [&](const char* option, size_t values) { return words.size() == values + 2 && words[1] == option; };
   if (has("--calls", 0)) return drive::listCalls(lines);
   if (has("--trouble", 2)) return drive::runInTrouble(lines, words[2], words[3]);
   if (has("--resume", 2)) skipTo(std::stoul(words[2]), lines);
-  return run(words[0], std::move(lines), has("--resume", 2) ? words[3] : "");
+  return run(words[0], script, has("--resume", 2) ? words[3] : "");
 }
 
 }  // namespace
