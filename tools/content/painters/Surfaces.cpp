@@ -58,7 +58,7 @@ void paper(Canvas& c) {
 
 void dark(Canvas& c) {
   const QColor color = c.art.has("color") ? shade(c.color({}), 0.45) : kInk;
-  c.shape(rounded(inset(c.box(), 1), 7), withAlpha(color, 0.88), withAlpha(shade(kGold, 0.2), 0.9), 1.4);
+  c.shape(rounded(inset(c.box(), 1), 7), withAlpha(color, 0.96), withAlpha(shade(kGold, 0.2), 0.9), 1.4);
   if (c.side() >= 70) cornerFrets(c, inset(c.box(), 6), 8, withAlpha(kGold, 0.55));
   caption(c, color);
 }
@@ -197,7 +197,7 @@ void edgeShade(Canvas& c) {
 }
 
 const Family kFamily(
-    1, {{"panel", {400, 300}, panel},
+    2, {{"panel", {400, 300}, panel},
         {"paper", {200, 120}, paper},
         {"dark", {120, 120}, dark},
         {"frame", {200, 200}, [](Canvas& c) { woodenFrame(c, c.color(kWood)); }},
