@@ -5,6 +5,8 @@
 #include "view/scene/WorldScene.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/city/MainCityScene.h"
+#include "view/scene/exchangeDizi/ExchangeDiziScene.h"
+#include "view/scene/exchangeDizi/panel/QixiaComeBackView.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/story/stage/MainLineScene.h"
 #include "view/ui/HelpUI.h"
@@ -12,6 +14,8 @@
 #include "view/ui/dizi/NowDiziUI.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/heroSoulEx/HeroSoulExchageUI.h"
+#include "view/ui/xiake/XiakeManagerUI.h"
+#include "view/ui/xiakeTeji/XiakeTejiUI.h"
 
 void initViewConfig() {
   SystemEventManager& opener = SystemEventManager::getInstance();
@@ -20,6 +24,10 @@ void initViewConfig() {
   opener.addPanel<HelpUI>(GameManager::HELP);
   opener.addPanel<HeroSoulExchageUI>(GameManager::HEROSOUL_EXCHANGE);
   opener.addPanel<SmallGameUI>(GameManager::SMALLGAME);
+  opener.addPanel<XiakeManagerUI>(GameManager::XIAKE_MANAGER);
+  opener.addPanel<XiakeTejiUI>(GameManager::UI_XIAKE_TEJI);
+  opener.addPanel<QixiaComeBackView>(GameManager::UI_EXCHANGE_DIZI);
+  opener.addScene<ExchangeDiziScene>(GameManager::SCENE_EXCHANGE_DIZI);
   opener.addScene<MainCityScene>(GameManager::MAIN);
   opener.addScene<MainCityScene>(GameManager::HOUSHAN);
   opener.addScene<NowRecruitScene>(GameManager::RECRUIT);

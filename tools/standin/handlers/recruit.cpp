@@ -11,6 +11,7 @@ constexpr int kCooldownPerGrade = 1800;
 constexpr int kTokensPerHero = 10;
 constexpr int kContinuousCount = 9;
 constexpr int kSureWin = 3;
+constexpr int kFirstRecruitId = 200;
 constexpr int kFirstHero = 1005;  // Of the blue grade.
 
 Value prices(Call& call) { return call.data("RecruitService.getInfo"); }
@@ -38,23 +39,23 @@ Value drawHero(Call& call, int grade) {
 }
 
 // The new disciple takes the figures of the last one, and carries nothing.
-void joinFrontHill(Player& player, int waitingIndex) {
+void joinHill(Player& player, int waitingIndex, const char* hill = "disciples") {
   const Value hero = player.get("hall.waiting")[waitingIndex];
   if (hero.isNull()) return;
   const Value disciples = player.get("disciples");
   const Value& model = disciples[disciples.size() - 1];
   const int index = hero["npc_id"].toInt() - kFirstHero;
-  player.append("disciples", merged(model, Value::object({{"id", model["id"].toInt() + 1},
-                                                          {"system_npc_id", hero["npc_id"]},
-                                                          {"icon_id", hero["npc_id"]},
-                                                          {"user_npc_name", player.get("hall.heroNames")[index]},
-                                                          {"colors", 3 + index / 4},
-                                                          {"special_buff_id", hero["special_buff_id"]},
-                                                          {"type", 2},
-                                                          {"level", 1},
-                                                          {"exp", 0},
-                                                          {"position", 0},
-                                                          {"xinfa", Value::list()}})));
+  player.append(hill, merged(model, Value::object({{"id", kFirstRecruitId + player.add("hall.joined", 1)},
+                                                   {"system_npc_id", hero["npc_id"]},
+                                                   {"icon_id", hero["npc_id"]},
+                                                   {"user_npc_name", player.get("hall.heroNames")[index]},
+                                                   {"colors", 3 + index / 4},
+                                                   {"special_buff_id", hero["special_buff_id"]},
+                                                   {"type", 2},
+                                                   {"level", 1},
+                                                   {"exp", 0},
+                                                   {"position", 0},
+                                                   {"xinfa", Value::list()}})));
 }
 
 Value assign(Call& call, int tokens) {
@@ -112,12 +113,12 @@ const Handler kRecruit("RecruitService.shuajiang", [](Call& call) -> Value {
 });
 
 const Handler kAssignOne("RecruitService.singleFenpai", [](Call& call) {
-  if (call.args[1].toInt() == 0) joinFrontHill(call.player(), 0);
+  joinHill(call.player(), 0, call.args[1].toInt() == 0 ? "disciples" : "backHill");
   return assign(call, kTokensPerHero);
 });
 
 const Handler kAssignMany("RecruitService.fenpaiDizi", [](Call& call) {
-  for (const int position : call.args[1].toInts()) joinFrontHill(call.player(), position);
+  for (const int position : call.args[1].toInts()) joinHill(call.player(), position);
   return assign(call, (kContinuousCount - int(call.args[1].size())) * kTokensPerHero);
 });
 

@@ -1,0 +1,26 @@
+// An offer's time left: whole days while it is long, a running clock towards its end. Hidden without time.
+#pragma once
+
+#include "ui/base/RSprite.h"
+
+class OfferClock : public RSprite {
+ public:
+  struct Format {
+    int countsUnderHours;
+    int clockUnderHours;
+    uint32_t daysText;
+  };
+
+  // The time is written at `textAt`; the caller adds the caption.
+  OfferClock(const Format& format, Point textAt);
+
+  void show(int seconds);
+
+ private:
+  void draw();
+
+  const Format format_;
+  const Ref<TextField> text_;
+  int secondsLeft_ = 0;
+  UniqueHandle timer_;
+};

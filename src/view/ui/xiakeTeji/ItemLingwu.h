@@ -1,0 +1,22 @@
+// A candidate's row in the comprehension dialog.
+#pragma once
+
+#include "model/xiake/TraitRecords.h"
+#include "ui/base/RSprite.h"
+#include "view/ui/xiakeTeji/RowBackgrounds.h"
+
+class ItemLingwu : public RSprite {
+ public:
+  static constexpr Size kSize{480, 140};
+
+  ItemLingwu(const Ref<CBigImages>& sheet, const RowBackgrounds& backgrounds, TraitCandidate hero,
+             std::function<void(ItemLingwu&)> onSelected);
+
+  const TraitCandidate& data() const { return hero_; }
+  void setSelected(bool selected) { highlight_->setVisible(selected); }
+
+ private:
+  const TraitCandidate hero_;
+  Ref<DisplayObject> highlight_;
+  double pressedY_ = 0;
+};
