@@ -11,6 +11,7 @@
 #include "view/scene/story/stage/MainLineScene.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
+#include "view/ui/bag/PackUI.h"
 #include "view/ui/dizi/NowDiziUI.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/heroSoulEx/HeroSoulExchageUI.h"
@@ -21,6 +22,7 @@ void initViewConfig() {
   SystemEventManager& opener = SystemEventManager::getInstance();
   opener.addPanel<ForgeUI>(GameManager::FORGE);
   opener.addPanel<NowDiziUI>(GameManager::DIZI);
+  opener.addPanel<PackUI>(GameManager::PACK);
   opener.addPanel<HelpUI>(GameManager::HELP);
   opener.addPanel<HeroSoulExchageUI>(GameManager::HEROSOUL_EXCHANGE);
   opener.addPanel<SmallGameUI>(GameManager::SMALLGAME);

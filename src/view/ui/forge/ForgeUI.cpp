@@ -11,6 +11,9 @@
 #include "view/ui/forge/InfoForgeManager.h"
 #include "view/ui/forge/TabHelpAlert.h"
 #include "view/ui/forge/forging/ForgingPanel.h"
+#include "view/ui/forge/synthesis/InfoSysnthesisManager.h"
+#include "view/ui/forge/synthesis/SynthesisBubbleTips.h"
+#include "view/ui/forge/synthesis/SynthesisPanel.h"
 #include "view/ui/forge/transfer/ZhuanyiPanel.h"
 #include "view/ui/forge/wash/XilianPanel.h"
 
@@ -24,11 +27,16 @@ struct Tab {
 
 constexpr Tab kTabs[] = {{"forge", 7, 0}, {"synthesis", 179, 1026}, {"rl", 348, 5093}, {"zy", 517, 5093}};
 constexpr double kTabY = 5;
+constexpr Point kBadge{220, 5};
 constexpr Point kCloseArrow{-5, 35};
+
+bool leadsToSynthesis(const Ref<InfoSystemJump>& jump) {
+  return SystemJumpManager::getKeyPrefix(jump, 2) == "duanzao_canpian";
+}
 
 std::string firstTab(const Value& data, const Ref<InfoSystemJump>& jump) {
   if (jump) {
-    if (SystemJumpManager::getKeyPrefix(jump, 2) == "duanzao_canpian") return "synthesis";
+    if (leadsToSynthesis(jump)) return "synthesis";
     return jump->key == "duanzao_xilian" ? "rl" : jump->key == "duanzao_zhuanyi" ? "zy" : "forge";
   }
   const std::string wanted = data["forgeUIType"].toString();
@@ -42,19 +50,27 @@ void ForgeUI::onShow(const Value& data) {
   UserDataManager::getInstance().emit(UserDataManager::EVENT_UPDATE_TIPS);
   infoJump = InfoSystemJump::fromData(data);
   data_ = keep(make<InfoForgeManager>());
-  onDispose([this] { data_ = nullptr; });
+  blueprints_ = keep(make<InfoSysnthesisManager>(data_));
+  onDispose([this] {
+    data_ = nullptr;
+    blueprints_ = nullptr;
+  });
   loadSheet("assets/images/ui/forgeUI/forgeUI", [=, this] { build(infoJump ? Value() : data); });
 }
 
 void ForgeUI::build(const Value& data) {
   addImage({0, 610}, "assets/images/img/mrdown.swf");
   page_ = add<RSprite>(true);
-  tabs_ = add<RTabListPanel>([this](const std::string& key) { switchPanel(key); });
+  tabs_ = add<RTabListPanel>([this](const std::string& key) {
+    if (leadsToSynthesis(infoJump)) infoJump = nullptr;  // Leaving the tab ends such a link.
+    switchPanel(key);
+  });
   for (const Tab& tab : kTabs) {
     const std::string name = concat("forge/tab_", tab.key);
     tabs_->addTabBitmapData(sheet_->getBitmapData(name + "_up"), sheet_->getBitmapData(name + "_down"), tab.key, tab.x,
                             kTabY, tab.featureId);
   }
+  badge_ = addAt<SynthesisBubbleTips>(kBadge);
   raiseButtons();
   switchPanel(firstTab(data, infoJump), data);
 
@@ -68,6 +84,8 @@ void ForgeUI::switchPanel(const std::string& key, const Value& data) {
   page_->disposeChildren();
   tabs_->selectTabType(key);
   setOpenHelp(key == "rl" || key == "zy", [this, isWash = key == "rl"] { make<TabHelpAlert>(sheet_, isWash); });
+  badge_->setVisible(key != "synthesis");
+  if (key == "synthesis") page_->add<SynthesisPanel>(data);
   if (key == "forge") page_->add<ForgingPanel>();
   if (key == "rl") page_->add<XilianPanel>();
   if (key == "zy") page_->add<ZhuanyiPanel>();

@@ -4,6 +4,7 @@
 #include "view/ui/BasicUI.h"
 
 class InfoForgeManager;
+class InfoSysnthesisManager;
 class RTabListPanel;
 struct InfoSystemJump;
 
@@ -11,9 +12,10 @@ class ForgeUI : public BasicUI {
  public:
   static ForgeUI& getInstance() { return singleton<ForgeUI>(); }
 
-  // Both belong to this opening of the window.
+  // These belong to this opening of the window.
   const Ref<CBigImages>& bigImages() const { return sheet_; }
   const Ref<InfoForgeManager>& infoManager() const { return data_; }
+  const Ref<InfoSysnthesisManager>& blueprints() const { return blueprints_; }
 
   Ref<InfoSystemJump> infoJump;  // The link that the window was opened by, if any.
 
@@ -24,10 +26,13 @@ class ForgeUI : public BasicUI {
   void switchPanel(const std::string& key, const Value& data = {});
 
   Ref<InfoForgeManager> data_;
+  Ref<InfoSysnthesisManager> blueprints_;
   Ref<RTabListPanel> tabs_;
+  Ref<RSprite> badge_;
   Ref<RSprite> page_;
 };
 
 // For the pieces of the tabs, while the window is open.
 inline const Ref<CBigImages>& forgeSheet() { return ForgeUI::getInstance().bigImages(); }
 inline InfoForgeManager& forgeData() { return *ForgeUI::getInstance().infoManager(); }
+inline InfoSysnthesisManager& blueprintData() { return *ForgeUI::getInstance().blueprints(); }

@@ -1,0 +1,34 @@
+// The bag's item tooltip: the usual rows with the expiry, then a count chooser and the buttons that fit the item.
+#pragma once
+
+#include "ui/tips/actions/TipsBtnPanel.h"
+#include "ui/tips/item/TipsMatterTaozhuang.h"
+#include "view/ui/bag/PackItemActions.h"
+
+class TipsBgContainer;
+class TipsDeadline;
+class TipsElementsContainer;
+class TipsUseNumPanel;
+
+class TipsPack : public TipsMatterTaozhuang {
+ public:
+  explicit TipsPack(Ref<PackItemActions> actions);
+
+  void dispose() override;
+  void showItem(Ref<InfoPackItem> item);
+
+ private:
+  void prepareShow() override;
+  void offerActions(bool expired);
+  // The action gets the chooser's count, or 1 in the main row.
+  void offer(TipsBtnPanel::Type type, bool inChooser, std::function<void(int count)> action);
+  void layOut();
+
+  const Ref<PackItemActions> actions_;
+  Ref<InfoPackItem> item_;
+  Ref<TipsBgContainer> background_;
+  Ref<TipsDeadline> deadline_;
+  Ref<TipsElementsContainer> workArea_;
+  Ref<TipsUseNumPanel> chooser_;
+  Ref<TipsBtnPanel> row_;
+};

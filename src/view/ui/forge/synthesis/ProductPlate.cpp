@@ -1,0 +1,48 @@
+#include "view/ui/forge/synthesis/ProductPlate.h"
+
+#include "core/Lan.h"
+#include "core/rtools/Colors.h"
+#include "core/rtools/Html.h"
+#include "model/tb/TbResourceManager.h"
+#include "view/ui/forge/ForgeUI.h"
+
+namespace {
+
+constexpr uint32_t kLevelLabel = 22021, kNeedsLabel = 22035;
+constexpr uint32_t kInk = 0x530E06;
+constexpr Point kNamePlate{40, 16};
+constexpr double kLeft = 28, kTop = 74, kWidth = 340, kLine = 30;
+constexpr double kNeedsX = 130, kNeedsWidth = 180;
+
+}  // namespace
+
+void ProductPlate::clear() {
+  disposeChildren();
+  addPicture({}, forgeSheet(), "synthesis/img_left_bg");
+  addPicture(kNamePlate, forgeSheet(), "synthesis/img_wordName_bg");
+}
+
+void ProductPlate::show(const MatterTb& product, const std::string& descriptionHtml,
+                        const std::vector<RecipeMaterial>& needs) {
+  const auto nameOf = [](const MatterTb& item) {
+    return RTools::textAddColor(item.name(), RTools::getHTMLColor(item.colors));
+  };
+  clear();
+  addLabel(kNamePlate + Point(10, 6), nameOf(product),
+           {.size = 26, .bold = true, .width = 295, .align = TextAlign::Center});
+
+  double y = kTop;
+  if (!needs.empty()) addLabel({kLeft, y}, Lan::t(kNeedsLabel), {.color = kInk, .size = 22, .width = kNeedsX - kLeft});
+  for (const RecipeMaterial& need : needs) {
+    const auto material = getTb<MatterTb>(need.id);
+    if (!material) continue;
+    addLabel({kNeedsX, y}, nameOf(*material), {.size = 22, .width = kNeedsWidth});
+    addLabel({kLeft + kWidth, y}, concat(need.needed), {.color = kInk, .size = 22, .align = TextAlign::Right});
+    y += kLine;
+  }
+  if (!needs.empty()) y = std::max(y, kTop + kLine);
+
+  addLabel({kLeft, y}, concat(Lan::t(kLevelLabel), product.need_user_npc_level), {.color = kInk, .size = 22});
+  addPicture({kLeft, y + kLine + 6}, forgeSheet(), "synthesis/img_line");
+  addLabel({kLeft, y + kLine + 18}, descriptionHtml, {.color = kInk, .size = 22, .width = kWidth, .wrap = true});
+}
