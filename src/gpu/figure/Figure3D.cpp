@@ -35,8 +35,10 @@ void Figure3D::showName(const std::string& html, uint32_t color, double y) {
   if (label_) label_->discard();
   label_.reset();
   if (html.empty()) return;
-  const auto label = add<CText3D>(
-      html, RTextField::label({}, "", {.color = color, .size = kNameSize, .outline = RFilter::BORDER_BLACK}));
+  const bool isDark = (color >> 8 & 0xFF) < 0x40;  // Green carries most of the brightness.
+  const GlowFilter outline = isDark ? RFilter::BORDER_WHITE : RFilter::BORDER_BLACK;
+  const auto label =
+      add<CText3D>(html, RTextField::label({}, "", {.color = color, .size = kNameSize, .outline = outline}));
   label->setPosition(-static_cast<int>(label->textWidth() / 2), y);
   label_ = label;
 }

@@ -14,7 +14,6 @@
 #include "platform/text/TextEditor.h"
 #include "platform/text/TextLayout.h"
 
-// The text as last rasterised.
 namespace {
 
 constexpr double kSmallestShrink = 0.6;
@@ -215,13 +214,18 @@ void TextField::paint(Canvas& canvas) const {
   if (text_.empty() && !hasFocus()) return;
 
   if (!picture_) picture_ = std::make_unique<Raster>();
-  if (!picture_->serves(canvas, contentStamp())) {
+  const bool outlined = !filters().empty();
+  const uint64_t version = contentStamp() * 2 + outlined;
+  if (!picture_->serves(canvas, version)) {
     const Rect inked = box.intersected(layout().extent().translated(textOrigin()).inflated(kGlyphOverhang));
-    picture_->renew(canvas, contentStamp(), inked, [this](BitmapData& pixels, const Matrix& toPixels) {
+    picture_->renew(canvas, version, inked, [this, outlined](BitmapData& pixels, const Matrix& toPixels) {
       QPainter painter(&pixels.editImage());
       painter.setTransform(toQTransform(toPixels));
       painter.translate(textOrigin().x, textOrigin().y);
       layout().draw(painter);
+      // An outline shows through the soft edges of thin strokes and muddies their colour, unless they get a second
+      // coat.
+      if (outlined) layout().draw(painter);
       if (editor_) editor_->paintMarks(painter);
     });
   }

@@ -4,6 +4,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "ui/loaders/PBitmapLoader.h"
 
 namespace {
 
@@ -25,6 +26,11 @@ constexpr uint32_t kQuiet = 0x6F6252;
 KitDialog::KitDialog() : RSprite(true) {
   setMatrix(Stage::get().designMatrix());
   graphics().fillRect({0, 0, GameManager::stageWidth + 1, GameManager::stageHeight + 1}, 0x000000, 0.6);
+  if (GameManager::game) return;
+  // Before the first login there is only a black screen to lie on.
+  add<PBitmapLoader>(GameManager::gameLoadAssets + "bg.jpg", 0, 0, true, [](PBitmapLoader& backdrop) {
+    backdrop.setSize(GameManager::stageWidth, GameManager::stageHeight);
+  });
 }
 
 Ref<KitDialog> KitDialog::open(const std::string& title, const std::string& text, const std::vector<Button>& buttons,

@@ -51,8 +51,10 @@ void head(Canvas& c) {
   const Person person(c.art);
   const QColor ground = mix(person.robe, kPaper, 0.5);
   const QPainterPath tile = rounded(c.box(), c.side() * 0.08);
-  c.fillPath(tile, downward(c.box(), shade(ground, 0.35), ground));
-  c.glow(c.centre(), c.w / 2, c.h / 2, withAlpha(kCream, 0.8));
+  if (!c.art.has("cutout")) {
+    c.fillPath(tile, downward(c.box(), shade(ground, 0.35), ground));
+    c.glow(c.centre(), c.w / 2, c.h / 2, withAlpha(kCream, 0.8));
+  }
   c.setClipPath(tile);
   c.translate(c.w / 2, c.h * 0.5);
   c.scale(c.side() / 138, c.side() / 138);

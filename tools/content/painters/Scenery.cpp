@@ -166,6 +166,7 @@ void lakeside(Canvas& c, const Mood& mood) {
 
 void landscape(Canvas& c) {
   lakeside(c, moodOf(c));
+  c.fillRect(c.box(), withAlpha(Qt::black, c.art.number("dim", 0)));
   c.grain();
   c.letter(c.art.caption, {c.w * 0.15, c.h * 0.3, c.w * 0.7, c.h * 0.25}, {.size = c.h * 0.11});
 }

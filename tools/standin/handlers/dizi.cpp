@@ -117,7 +117,12 @@ class Carrier {
 bool fights(const Value& disciple) { return disciple["position"].toInt() > 0; }
 bool cheers(const Value& disciple) { return disciple["location_value"].toInt() > 0; }
 
-Value outfitAnswer(const Carrier& carrier) {
+void pushPower(Call& call) {
+  call.push(Value::object({{"cmd", "user_fight_power"}, {"content", call.data("LianGongService.getPower")["total"]}}));
+}
+
+Value outfitAnswer(Call& call, const Carrier& carrier) {
+  pushPower(call);
   return Value::object({{"npc", carrier.body()}, {"npc_info", Value::object({{"basic", carrier.record()}})}});
 }
 
@@ -161,6 +166,7 @@ const Handler kPosition("LianGongService.setNPCPosition", [](Call& call) -> Valu
 const Handler kSetGear("LianGongService.setZhuangbeiPosition", [](Call& call) -> Value {
   Carrier carrier(call);
   carrier.place(kGear, call.args[2], call.args[3].toInt());
+  pushPower(call);
   return Value::object({{"user_npc_id", call.args[1]},
                         {"user_matter_id", call.args[2]},
                         {"position", call.args[3]},
@@ -190,7 +196,7 @@ const Handler kRemoveArt("XinfaService.cancelPosition", [](Call& call) -> Value 
 const Handler kAllOff("LianGongService.allDown", [](Call& call) -> Value {
   Carrier carrier(call);
   carrier.takeAllOff();
-  return outfitAnswer(carrier);
+  return outfitAnswer(call, carrier);
 });
 
 const Handler kAllOn("LianGongService.allUp", [](Call& call) -> Value {
@@ -198,7 +204,7 @@ const Handler kAllOn("LianGongService.allUp", [](Call& call) -> Value {
   carrier.fillUp(kGear);
   carrier.fillUp(kSkills);
   if (carrier.get("xinfa").empty()) carrier.wearArt(call.player().get("innerArts.0").toInt());
-  return outfitAnswer(carrier);
+  return outfitAnswer(call, carrier);
 });
 
 }  // namespace
