@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint32_t kCombatPower = 15031;
 constexpr double kGap = 10;
+constexpr double kCloseButtonRoom = 55;
 
 }  // namespace
 
@@ -17,7 +18,8 @@ void TipsMatterIconHead::fill(const Ref<MatterTb>& item) {
   stack(make<ItemMatterBox>(item->icon_url(), 0, 0, kIconSizeClass));
   const std::string grade =
       item->duan > 1 ? RTools::textAddColor(concat("  +", item->duan), RTipsData::COLOR_HTML_YELLOW) : "";
-  addName(item->name() + grade, RTools::getTipsTFColor(item->colors));
+  addLabel(kBesideIcon, item->name() + grade,
+           {.color = RTools::getTipsTFColor(item->colors), .width = columnWidth() - kBesideIcon.x - kCloseButtonRoom});
   if (!item->isEquip()) return;
 
   const LabelStyle blue{.color = RTipsData::COLOR_TXT_BLUE};

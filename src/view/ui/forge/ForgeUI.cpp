@@ -27,7 +27,7 @@ struct Tab {
 
 constexpr Tab kTabs[] = {{"forge", 7, 0}, {"synthesis", 179, 1026}, {"rl", 348, 5093}, {"zy", 517, 5093}};
 constexpr double kTabY = 5;
-constexpr Point kBadge{220, 5};
+constexpr Point kBadge{312, 0};
 constexpr Point kCloseArrow{-5, 35};
 
 bool leadsToSynthesis(const Ref<InfoSystemJump>& jump) {

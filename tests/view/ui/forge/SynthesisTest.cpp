@@ -4,6 +4,7 @@
 #include "model/UserDataManager.h"
 #include "platform/data/Json.h"
 #include "support/SampleWorldTest.h"
+#include "view/game/systemJump/SystemJumpManager.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/forge/InfoForgeManager.h"
 #include "view/ui/forge/synthesis/InfoSysnthesisManager.h"
@@ -79,6 +80,19 @@ TEST(SynthesisScreens, ARecipeWithoutARowShowsNoMaterials) {
     tap image:equipments/10001
     see-no "Star Steel"
     see-no "240/100")");
+}
+
+TEST(SynthesisScreens, LinksChooseTheKindAndTheBagLeadsBack) {
+  drive::Journey journey;
+  journey.run("start");
+  SystemJumpManager::jump(make<InfoSystemJump>("beibao", Value(), make<InfoSystemJump>("duanzao_canpian_wugong")));
+  journey.run(R"(wait 2s
+    tap image:btn_close_up
+    wait 2s
+    see "Plum Blossom Manual"
+    see image:small/btn_yunyou1
+    see image:small/btn_hd1
+    see image:small/btn_xy1)");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "ui/loaders/CImageCache.h"
 
 SynthesisBubbleTips::SynthesisBubbleTips(std::optional<SynthesisKind> kind) {
+  constexpr double kScale = 0.55;  // Small enough for the corner of a tab.
   const auto holder = add<RSprite>();
+  holder->setScale(kScale, kScale);
   holder->add<CImageCache>("assets/images/img/usersz.png");
   holder->addAt<CImageCache>({12, 10}, "assets/images/img/img_cp.png");
 

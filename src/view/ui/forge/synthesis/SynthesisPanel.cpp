@@ -31,7 +31,6 @@ constexpr KindTab kTabs[] = {{"equip", SynthesisKind::Equipment, {12, 78}},
                              {"skill", SynthesisKind::Book, {12, 190}}};
 constexpr Point kMarkerFromTab{104, 5};
 constexpr Point kBadgeFromTab{-14, -10};
-constexpr double kBadgeScale = 0.55;
 constexpr Point kCheckBox{12, 248};
 constexpr Point kStripBackground{132, 76};
 constexpr Point kStrip{132, 80};
@@ -93,7 +92,7 @@ void SynthesisPanel::buildKindTabs() {
     const std::string name = concat("synthesis/tab_", tab.name);
     tabs_->addTabBitmapData(forgeSheet()->getBitmapData(name + "_up"), forgeSheet()->getBitmapData(name + "_down"),
                             tab.name, tab.at.x, tab.at.y);
-    addAt<SynthesisBubbleTips>(tab.at + kBadgeFromTab, tab.kind)->setScale(kBadgeScale, kBadgeScale);
+    addAt<SynthesisBubbleTips>(tab.at + kBadgeFromTab, tab.kind);
   }
   marker_ = addPicture(kTabs[0].at + kMarkerFromTab, forgeSheet(), "else/img_leftArrow");
 }
