@@ -1,11 +1,15 @@
 #include "bench/BareQuads.h"
 
+#include <QImage>
 #include <QOpenGLContext>
 
+#include "platform/display/BitmapData.h"
 #include "platform/render/GlTextures.h"
 
-BareQuads::BareQuads(const QImage& atlas, QSize screen)
-    : QOpenGLFunctions(QOpenGLContext::currentContext()), atlas_(atlas.size()), screen_(screen) {
+BareQuads::BareQuads(QSize screen)
+    : QOpenGLFunctions(QOpenGLContext::currentContext()),
+      screen_(screen),
+      clip_(0, 0, screen.width(), screen.height()) {
   program_.addShaderFromSourceCode(QOpenGLShader::Vertex, R"(
       attribute highp vec4 vertex;
       varying highp vec2 at;
@@ -16,33 +20,56 @@ BareQuads::BareQuads(const QImage& atlas, QSize screen)
       void main() { gl_FragColor = texture2D(atlas, at); })");
   program_.bindAttributeLocation("vertex", 0);
   program_.link();
-  const QImage pixels = atlas.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-  texture_ = GlTextures(*this).create(pixels.width(), pixels.height(), pixels.constBits());
+  constexpr uint32_t kWhite = 0xFFFFFFFF;
+  textures_[0] = GlTextures(*this).create(1, 1, &kWhite);
 }
 
-void BareQuads::add(const Rect& source, const Rect& target) {
+GLuint BareQuads::textureOf(const BitmapData* pixels) {
+  GLuint& texture = textures_[pixels ? pixels->stamp() : 0];
+  if (!texture) {
+    const QImage image = pixels->image().convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    texture = GlTextures(*this).create(image.width(), image.height(), image.constBits());
+  }
+  return texture;
+}
+
+void BareQuads::draw(const RenderQuad& quad) {
+  const GLuint texture = textureOf(quad.pixels);
+  if (calls_.empty() || calls_.back().texture != texture || calls_.back().clip != clip_) {
+    calls_.push_back({texture, clip_});
+  }
+  ++calls_.back().quads;
+  const Size sheet = quad.pixels ? quad.pixels->rect().size() : quad.source.size();
   for (const int corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(vertices_.size() / 4 + corner);
-  for (int corner = 0; corner < 4; ++corner) {
-    const int across = corner & 1;
-    const int down = corner >> 1;
-    vertices_.push_back((target.x + across * target.width) * 2 / screen_.width() - 1);
-    vertices_.push_back(1 - (target.y + down * target.height) * 2 / screen_.height());
-    vertices_.push_back((source.x + across * source.width) / atlas_.width());
-    vertices_.push_back((source.y + down * source.height) / atlas_.height());
+  for (int index = 0; index < 4; ++index) {
+    const Point corner((index & 1) * quad.source.width, (index >> 1) * quad.source.height);
+    const Point place = quad.transform.affine.map(corner);
+    vertices_.push_back(place.x * 2 / screen_.width() - 1);
+    vertices_.push_back(1 - place.y * 2 / screen_.height());
+    vertices_.push_back((quad.source.x + corner.x) / sheet.width);
+    vertices_.push_back((quad.source.y + corner.y) / sheet.height);
   }
 }
 
-void BareQuads::draw() {
+void BareQuads::drawNoted() {
   glViewport(0, 0, screen_.width(), screen_.height());
+  glDisable(GL_SCISSOR_TEST);
   glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   program_.bind();
-  glBindTexture(GL_TEXTURE_2D, texture_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, vertices_.data());
-  glDrawElements(GL_TRIANGLES, indices_.size(), GL_UNSIGNED_SHORT, indices_.data());
+  const GLushort* next = indices_.data();
+  for (const auto& [texture, clip, quads] : calls_) {
+    glScissor(clip.x, screen_.height() - clip.bottom(), clip.width, clip.height);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, next);
+    next += quads * 6;
+  }
+  calls_.clear();
   indices_.clear();
   vertices_.clear();
 }

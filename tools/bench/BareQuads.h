@@ -1,26 +1,43 @@
-// The yardstick: textured quads in one GL call, with nothing of the platform layer in between.
+// The yardstick: textured quads in the fewest GL calls, with nothing of the platform layer in between. It knows no
+// colours, blend modes, masks or layers, so it never does more than the renderer has to.
 #pragma once
 
-#include <QImage>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
+#include <map>
 #include <vector>
 
-#include "platform/base/Geometry.h"
+#include "platform/render/RenderBackend.h"
 
-class BareQuads : private QOpenGLFunctions {
+class BareQuads final : public RenderBackend, private QOpenGLFunctions {
  public:
-  BareQuads(const QImage& atlas, QSize screen);
+  explicit BareQuads(QSize screen);
 
-  void add(const Rect& source, const Rect& target);
-  // Clears the screen and draws what was added since the last time.
-  void draw();
+  // These only take note of the quads, and fill their textures.
+  void setClip(const Rect& clip) override { clip_ = clip; }
+  void draw(const RenderQuad& quad) override;
+  void beginMask(std::span<const RenderQuad>) override {}
+  void endMask() override {}
+  void beginLayer() override {}
+  void endLayer(float) override {}
+
+  // Clears the screen and draws what was noted since the last time.
+  void drawNoted();
 
  private:
+  struct Call {
+    GLuint texture;
+    Rect clip;
+    int quads = 0;
+  };
+
+  GLuint textureOf(const BitmapData* pixels);
+
   QOpenGLShaderProgram program_;
-  GLuint texture_ = 0;
-  QSize atlas_;
+  std::map<uint64_t, GLuint> textures_;  // By the stamp of their pixels.
   QSize screen_;
+  Rect clip_;
+  std::vector<Call> calls_;
   std::vector<float> vertices_;
   std::vector<GLushort> indices_;
 };

@@ -9,6 +9,7 @@
 #include "drive/Finger.h"
 #include "drive/RoadToCity.h"
 #include "drive/Screen.h"
+#include "drive/Tour.h"
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Json.h"
@@ -75,6 +76,11 @@ void dragBetween(Line& line) {
 void waitFor(Line& line) {
   const std::string target = line.word();
   runUntil(target, [&] { return !find(target).empty(); });
+}
+
+void takeTour(Journey& journey, Line& line) {
+  const int visits = Value(line.word()).toInt();
+  tour(journey, line.atEnd() ? registeredKeys() : std::vector{line.word()}, visits);
 }
 
 void type(Line& line) {
@@ -168,6 +174,7 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"traffic", &Journey::writeTraffic},
       {"count", [](Journey& j, Line&) { j.baseline_ = census(); }},
       {"no-leak", [](Journey& j, Line&) { j.expectNoLeak(); }},
+      {"tour", takeTour},
       {"monkey",
        [](Journey& j, Line& line) {
          monkey(Value(line.word()).toInt(), j.session_->seed(), [&] { j.checkProblems(); });

@@ -5,6 +5,12 @@
 
 SystemEventManager& SystemEventManager::getInstance() { return singleton<SystemEventManager>(); }
 
+std::vector<std::string> SystemEventManager::keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, entry] : viewConfigDic_) keys.push_back(key);
+  return keys;
+}
+
 void SystemEventManager::show(const std::string& key, const Value& data) {
   if (!GameManager::game) return;
   if (key.empty()) return GameManager::game->showUI(nullptr, key, data);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/data/Value.h"
 
@@ -16,6 +17,7 @@ class SystemEventManager {
   // The empty key closes the open panel. A key that is not registered is ignored.
   void show(const std::string& key, const Value& data = nullptr);
   bool has(const std::string& key) const { return viewConfigDic_.contains(key); }
+  std::vector<std::string> keys() const;
 
   // For the table in app/Registry.cpp. T::getInstance() gives the single instance, and is first called on opening.
   template <class T>

@@ -1,0 +1,60 @@
+#include "drive/Tour.h"
+
+#include <map>
+
+#include "app/Registry.h"
+#include "core/GameManager.h"
+#include "core/scene/SystemEventManager.h"
+#include "drive/Journey.h"
+#include "platform/data/Strings.h"
+
+namespace drive {
+namespace {
+
+// For the screens that cannot open without data.
+std::string dataFor(const std::string& key) {
+  static const std::map<std::string, std::string> kData = {
+      {GameManager::PK, R"({"pkID": 9001, "type": "arena"})"},
+  };
+  return kData.contains(key) ? kData.at(key) : "";
+}
+
+void visit(Journey& journey, const std::string& key, int times) {
+  for (int i = 0; i < times; ++i) {
+    enterScreen(journey, key);
+    returnToCity(journey);
+  }
+  awaitSweep(journey);
+}
+
+}  // namespace
+
+std::vector<std::string> registeredKeys() {
+  initViewConfig();
+  return SystemEventManager::getInstance().keys();
+}
+
+void enterScreen(Journey& journey, const std::string& key) {
+  journey.run(concat("open ", key, " ", dataFor(key), "\nwait 2s"));
+}
+
+void returnToCity(Journey& journey) { journey.run("open \"\"\nopen main\nwait 1s"); }
+
+void awaitSweep(Journey& journey) { journey.run("wait 8s"); }
+
+void tour(Journey& journey, const std::vector<std::string>& keys, int visits) {
+  std::vector<std::string> faults;
+  for (const std::string& key : keys) {
+    try {
+      visit(journey, key, 1);
+      journey.step("count");
+      visit(journey, key, visits);
+      journey.step("no-leak");
+    } catch (const StepFailure& failure) {
+      faults.push_back(concat(key, ": ", failure.what()));
+    }
+  }
+  if (!faults.empty()) throw StepFailure(join(faults, "\n  "));
+}
+
+}  // namespace drive
