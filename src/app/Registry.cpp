@@ -9,6 +9,7 @@
 #include "view/scene/exchangeDizi/panel/QixiaComeBackView.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/story/stage/MainLineScene.h"
+#include "view/scene/formation/FormationScene.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
 #include "view/ui/bag/PackUI.h"
@@ -35,5 +36,6 @@ void initViewConfig() {
   opener.addScene<NowRecruitScene>(GameManager::RECRUIT);
   opener.addScene<WorldScene>(GameManager::WORLD);
   opener.addScene<MainLineScene>(GameManager::MAINLINE);
+  opener.addScene<FormationScene>(GameManager::FROMATION);
   opener.addScene<NowPKBattleScene>(GameManager::PK);
 }

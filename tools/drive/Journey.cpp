@@ -21,6 +21,8 @@
 #include "platform/io/Files.h"
 #include "platform/media/SoundChannel.h"
 #include "platform/render/Capture.h"
+#include "view/game/systemJump/InfoSystemJump.h"
+#include "view/game/systemJump/SystemJumpManager.h"
 
 namespace drive {
 namespace {
@@ -141,6 +143,7 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
          while (!line.atEnd()) j.allowed_.insert(line.word());
        }},
       {"open", &Journey::open},
+      {"jump", [](Journey&, Line& line) { Loop::turn([&] { SystemJumpManager::jump(make<InfoSystemJump>(line.word())); }); }},
       {"tap", [](Journey&, Line& line) { tap(locate(line.word())); }},
       {"hold", [](Journey&, Line& line) { hold(line); }},
       {"drag", [](Journey&, Line& line) { dragBetween(line); }},

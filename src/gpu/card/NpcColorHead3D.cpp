@@ -19,6 +19,7 @@ constexpr Point kLevelAt{65, 0};
 constexpr int kLevelDigitStyle = 2;
 constexpr Point kNameBackAt{-8, 0};
 constexpr int kNameMiddle = 60;
+constexpr double kNameRoom = 128;  // A longer name is set smaller.
 
 std::string art(const char* name) { return concat(kLargeFolder, name, ".png"); }
 
@@ -67,7 +68,10 @@ void NpcColorHead3D::updateLevel(int level) {
 void NpcColorHead3D::updateName(const std::string& name, int quality) {
   namePlate();
   name_->setHtmlText(RTools::textAddColor(name, RTools::getTFColorHtml(quality)));
-  name_->setX(kNameMiddle - name_->textWidth() / 2);
+  name_->setScale(1);
+  const double width = name_->textWidth();
+  name_->setScale(kNameRoom / std::max(kNameRoom, width));
+  name_->setX(kNameMiddle - width * name_->scaleX() / 2);
 }
 
 void NpcColorHead3D::choseToShow(bool isLevel, bool isName) {

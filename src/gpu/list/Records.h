@@ -26,9 +26,9 @@ auto classOf(Args... args) {
 }
 
 // The part of an item that holds its record.
-class RecordHolder {
+class RecordHolder3D {
  public:
-  virtual ~RecordHolder() = default;
+  virtual ~RecordHolder3D() = default;
 
   const AnyRecord& data() const { return record_; }
   template <class Record>

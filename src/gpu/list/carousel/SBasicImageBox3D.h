@@ -4,7 +4,7 @@
 #include "gpu/list/Records.h"
 #include "platform/display/Sprite.h"
 
-class SBasicImageBox3D : public Sprite, public RecordHolder {
+class SBasicImageBox3D : public Sprite, public RecordHolder3D {
  public:
   static constexpr DataEventType<AnyRecord> ITEM_CLICK{"item_click", true};
   static constexpr DataEventType<int> ITEM_CHANGE{"item_change", true};  // With the item's index.

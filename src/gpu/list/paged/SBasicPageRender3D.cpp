@@ -10,7 +10,7 @@ SBasicPageRender3D::SBasicPageRender3D() {
 }
 
 void SBasicPageRender3D::setData(AnyRecord record) {
-  RecordHolder::setData(std::move(record));
+  RecordHolder3D::setData(std::move(record));
   if (!data()) setNull();
   if (isRender_) startRender();
 }

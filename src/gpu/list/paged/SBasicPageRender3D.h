@@ -4,7 +4,7 @@
 #include "gpu/base/CSprite3D.h"
 #include "gpu/list/Records.h"
 
-class SBasicPageRender3D : public CSprite3D, public RecordHolder {
+class SBasicPageRender3D : public CSprite3D, public RecordHolder3D {
  public:
   SBasicPageRender3D();
 

@@ -9,7 +9,7 @@ constexpr int kMargin = 2;
 
 }  // namespace
 
-SPageMove3D::SPageMove3D(Cells cells, const PageLayout& layout, bool overlayNormal)
+SPageMove3D::SPageMove3D(Cells cells, const PageLayout3D& layout, bool overlayNormal)
     : cells_(std::move(cells)), layout_(layout), overlayNormal_(overlayNormal) {
   placeCells();
 }

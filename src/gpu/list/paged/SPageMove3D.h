@@ -3,7 +3,7 @@
 
 #include "gpu/list/paged/SBasicPageRender3D.h"
 
-struct PageLayout {
+struct PageLayout3D {
   int capacity() const { return columns * rows; }
   double pageWidth() const { return columns * cell.width; }
 
@@ -17,7 +17,7 @@ class SPageMove3D : public CSprite3D {
   using Cells = std::vector<Ref<SBasicPageRender3D>>;
 
   // With `overlayNormal` later cells lie over earlier ones, else under them.
-  SPageMove3D(Cells cells, const PageLayout& layout, bool overlayNormal);
+  SPageMove3D(Cells cells, const PageLayout3D& layout, bool overlayNormal);
   void dispose() override;
 
   void startRender();
@@ -29,7 +29,7 @@ class SPageMove3D : public CSprite3D {
   void placeCells();
 
   Cells cells_;
-  PageLayout layout_;
+  PageLayout3D layout_;
   bool overlayNormal_;
   bool isRender_ = false;
 };

@@ -55,7 +55,7 @@ class SPageMovePanel3D : public CSprite3D {
   void beginPress(const MouseEvent& touch);
   void endPress(const MouseEvent& touch);
 
-  PageLayout layout_;
+  PageLayout3D layout_;
   Rect window_;
   Ref<CSprite3D> layer_;
   Ref<CSprite3D> dotRow_;

@@ -4,7 +4,7 @@
 #include "gpu/base/CSprite3D.h"
 #include "gpu/list/Records.h"
 
-class CMoveVerticalBaceItem3D : public CSprite3D, public RecordHolder {
+class CMoveVerticalBaceItem3D : public CSprite3D, public RecordHolder3D {
  public:
   static constexpr Duration kMoveTime = 500ms;
 

@@ -13,6 +13,7 @@
 #include "view/ui/dizi/data/DiziDataManager.h"
 #include "view/ui/dizi/lineup/TabLineup.h"
 #include "view/ui/dizi/role/TabRoleUI.h"
+#include "view/ui/dizi/train/TabTrainUI.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void NowDiziUI::switchTab(const std::string& type) {
     page_->add<TabRoleUI>();
   } else if (type == kTrain) {
     GuideManager::getInstance().done(kTrainPoints);
+    page_->add<TabTrainUI>();
   } else {
     page_->add<TabLineup>();
   }

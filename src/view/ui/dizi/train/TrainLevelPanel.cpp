@@ -1,0 +1,113 @@
+#include "view/ui/dizi/train/TrainLevelPanel.h"
+
+#include "core/Lan.h"
+#include "core/rtools/Colors.h"
+#include "model/UserDataManager.h"
+#include "server/PHPServer.h"
+#include "ui/alert/RAlert.h"
+#include "ui/button/RButton.h"
+#include "ui/tab/RTabListPanel.h"
+#include "view/guide/GuideManager.h"
+#include "view/ui/dizi/data/DiziDataManager.h"
+#include "view/ui/dizi/train/DiziTrainRtPanel.h"
+
+namespace {
+
+enum Text { kGoldQuestion = 21021, kLeaderNotice = 21060 };
+
+constexpr int kGuide = 2024;
+constexpr int kTrainPoint = 202404;
+
+// Each tab offers the plan at one place of the server's list.
+constexpr std::pair<const char*, size_t> kPlanTabs[] = {{"100", 0}, {"300", 2}, {"600", 5}};
+
+constexpr std::pair<const char*, const char*> kBalances[] = {{"silver", UserDataManager::TYPE_SILVER},
+                                                             {"social", UserDataManager::TYPE_SOCIAL},
+                                                             {"wuhun", UserDataManager::TYPE_WUHUN},
+                                                             {"gold", UserDataManager::TYPE_GOLD}};
+
+}  // namespace
+
+InfoTrainLevel::InfoTrainLevel(const Value& entry) : id(entry["id"].toInt()) {
+  if (const int social = entry["resource"]["social"].toInt()) {
+    price = {UserDataManager::TYPE_SOCIAL, social};
+  } else if (const int gold = entry["resource"]["gold"].toInt()) {
+    price = {UserDataManager::TYPE_GOLD, gold};
+  }
+}
+
+TrainLevelPanel::TrainLevelPanel() {
+  std::vector<std::string> keys;
+  for (const auto& [key, place] : kPlanTabs) keys.push_back(key);
+  controls_ = add<TrainControls>(keys, "train", [this] { showPrice(); }, [this] { askForQuote(); });
+  using RTools::getHTMLColor;
+  leaderNotice_ = addNotice(Lan::t(kLeaderNotice, getHTMLColor(3), getHTMLColor(4), getHTMLColor(5), getHTMLColor(6)), 350);
+  GuideManager::getInstance().registerTargets(*this, {{controls_->button(), kGuide, kTrainPoint, {75, 0}, GuideDirection::Down}});
+}
+
+void TrainLevelPanel::infoChange() {
+  const int npcID = disciple_->npcID;
+  if (std::exchange(plansOwner_, npcID) == npcID) return;
+  plans_.clear();
+  showPrice();
+  controls_->setVisible(!showsSectLeader());
+  leaderNotice_->setVisible(showsSectLeader());
+  GuideManager::getInstance().check();
+  if (showsSectLeader()) return;
+
+  PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_GET_SCHEDULE, {playerId(), npcID},
+                                    {.success = guard([=, this](const Value& content) {
+                                       if (npcID == plansOwner_) takePlans(content[1]);
+                                     })});
+}
+
+void TrainLevelPanel::takePlans(const Value& entries) {
+  plans_ = std::vector<InfoTrainLevel>(entries.begin(), entries.end());
+  if (plans_.empty()) return;
+
+  RTabListPanel& tabs = controls_->tabs();
+  std::string lastOffered;
+  for (const auto& [key, place] : kPlanTabs) {
+    tabs.getTab(key)->setVisible(place < plans_.size());
+    if (place < plans_.size()) lastOffered = key;
+  }
+  if (!planInUse()) tabs.selectTabType(lastOffered);
+  showPrice();
+}
+
+const InfoTrainLevel* TrainLevelPanel::planInUse() const {
+  for (const auto& [key, place] : kPlanTabs) {
+    if (controls_->tab() == key && place < plans_.size()) return &plans_[place];
+  }
+  return nullptr;
+}
+
+void TrainLevelPanel::showPrice() { controls_->setPrice(planInUse() ? planInUse()->price : TrainPrice()); }
+
+void TrainLevelPanel::askForQuote() {
+  if (!planInUse()) return;
+  const InfoTrainLevel plan = *planInUse();
+  const int npcID = disciple_->npcID;
+  GuideManager::getInstance().done({kTrainPoint});
+
+  const auto offer = [=](const Value& quote) {
+    plan.price.askCount(1, quote["max_count"].toInt(), "title_dzxl", [=, gold = quote["gold"].toNumber()](int count) {
+      if (gold == 0) return train(npcID, plan.id, count);
+      RAlert::showGold(Lan::t(kGoldQuestion), toInt(gold * count), [=] { train(npcID, plan.id, count); }, "dizi_train");
+    });
+  };
+  PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_GET_GOLD, {playerId(), npcID, plan.id}, {.success = guard(offer)});
+}
+
+void TrainLevelPanel::train(int npcID, int planID, int count) {
+  const auto apply = [](const Value& content) {
+    for (const auto& [name, key] : kBalances) {
+      const Value& rest = content["consume"][name]["rest"];
+      if (!rest.isNull()) UserDataManager::getInstance().updateSingle(key, rest.toNumber());
+    }
+    const int trained = content["user_npc_id"].toInt();
+    if (const auto disciple = DiziDataManager::getInstance().findDizi(trained)) disciple->update(content["user_info"]);
+    announceChange(trained);
+  };
+  PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_INSERT_SCHEDULE, {playerId(), npcID, planID, 0, count}, {.success = apply});
+}
