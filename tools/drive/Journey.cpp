@@ -143,7 +143,8 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
          while (!line.atEnd()) j.allowed_.insert(line.word());
        }},
       {"open", &Journey::open},
-      {"jump", [](Journey&, Line& line) { Loop::turn([&] { SystemJumpManager::jump(make<InfoSystemJump>(line.word())); }); }},
+      {"jump",
+       [](Journey&, Line& line) { Loop::turn([&] { SystemJumpManager::jump(make<InfoSystemJump>(line.word())); }); }},
       {"tap", [](Journey&, Line& line) { tap(locate(line.word())); }},
       {"hold", [](Journey&, Line& line) { hold(line); }},
       {"drag", [](Journey&, Line& line) { dragBetween(line); }},

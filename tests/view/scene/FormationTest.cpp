@@ -41,7 +41,8 @@ TEST_F(FormationRules, CardsSortAsTextAndDiscoveryEndsAtFifteen) {
 }
 
 TEST_F(FormationRules, OnlyFreeSmallFormationsAndTheSlotsOwnAssistAreOffered) {
-  const FormationList opened{formation(1, 7), formation(2, 3, 0, 1), formation(3, 5, 0, 1), formation(4, 5, 0, 8), formation(5, 3), formation(6, 5)};
+  const FormationList opened{formation(1, 7),       formation(2, 3, 0, 1), formation(3, 5, 0, 1),
+                             formation(4, 5, 0, 8), formation(5, 3),       formation(6, 5)};
   EXPECT_EQ(idsOf(offeredAssists(opened, 1, 2)), (std::vector{2, 6, 5}));
 }
 
@@ -72,7 +73,14 @@ TEST_F(FormationRules, GuessesMatchByKindAndKeepTheirFileFormat) {
     EXPECT_EQ(cache.guessesFor(1003).at(0).npc_id, 2);
   }
   EXPECT_EQ(UserFile::getFile("formation_discovery1234567.tttmp")["hash"]["1003_2"],
-            Value::object({{"dirty", false}, {"fid", 1003}, {"npc_pos", 2}, {"sys_npc_id", 8}, {"npc_id", 3}, {"npc_color", 4}, {"npc_name", "Later"}, {"npc_level", 6}}));
+            Value::object({{"dirty", false},
+                           {"fid", 1003},
+                           {"npc_pos", 2},
+                           {"sys_npc_id", 8},
+                           {"npc_id", 3},
+                           {"npc_color", 4},
+                           {"npc_name", "Later"},
+                           {"npc_level", 6}}));
 }
 
 TEST_F(FormationScroller, GlidesInWholeStepsTowardsItsRange) {

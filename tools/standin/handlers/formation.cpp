@@ -9,7 +9,14 @@ namespace standin {
 namespace {
 
 // The heroes that the positions of the sample's formations ask for.
-const std::map<int, std::vector<int>> kHeroes = {{1001, {1013, 1010, 1006}}, {1002, {1004, 1002, 1009}}, {1003, {1002, 1003, 1005}}, {1004, {1001, 1002, 1003, 1004, 1005}}, {1005, {1005, 1009, 1014, 1003, 1001}}, {1006, {1002, 1004, 1005, 1009, 1014}}, {1007, {1014, 1009, 1005, 1004, 1003, 1002, 1020}}, {1008, {1001, 1002, 1003, 1004, 1005, 1009, 1014}}};
+const std::map<int, std::vector<int>> kHeroes = {{1001, {1013, 1010, 1006}},
+                                                 {1002, {1004, 1002, 1009}},
+                                                 {1003, {1002, 1003, 1005}},
+                                                 {1004, {1001, 1002, 1003, 1004, 1005}},
+                                                 {1005, {1005, 1009, 1014, 1003, 1001}},
+                                                 {1006, {1002, 1004, 1005, 1009, 1014}},
+                                                 {1007, {1014, 1009, 1005, 1004, 1003, 1002, 1020}},
+                                                 {1008, {1001, 1002, 1003, 1004, 1005, 1009, 1014}}};
 constexpr int kTopLevel = 10;
 constexpr int kExpALevel = 100;
 constexpr double kAssistShare = 0.25;
@@ -58,18 +65,31 @@ class Formation {
 
   Value effect() const {
     const double weight = strength();
-    return Value::object({{"hp", 40 * weight}, {"attack", 12 * weight}, {"defense", 8 * weight}, {"shenfa", 3 * weight}, {"bone", 2 * weight}, {"in_force", 4 * weight}});
+    return Value::object({{"hp", 40 * weight},
+                          {"attack", 12 * weight},
+                          {"defense", 8 * weight},
+                          {"shenfa", 3 * weight},
+                          {"bone", 2 * weight},
+                          {"in_force", 4 * weight}});
   }
 
   Value entry() const {
     Value placed = Value::list();
     for (const auto& [position, id] : get("placed").entries()) {
       const Value disciple = discipleById(player_, id);
-      placed.push(Value::object({{"pos", position}, {"name", disciple["user_npc_name"]}, {"level", disciple["level"]}, {"star", disciple["rate"]}}));
+      placed.push(Value::object({{"pos", position},
+                                 {"name", disciple["user_npc_name"]},
+                                 {"level", disciple["level"]},
+                                 {"star", disciple["rate"]}}));
     }
-    Value entry = Value::object({{"formation_id", get("id").toString()}, {"formation_star", star()}, {"main_id", get("main").toInt()},
-                                 {"effect", effect()}, {"formation_level", get("level")}, {"formation_exp", get("exp")},
-                                 {"formation_effect", get("level").toInt() * 0.027}, {"npc_info", placed}});
+    Value entry = Value::object({{"formation_id", get("id").toString()},
+                                 {"formation_star", star()},
+                                 {"main_id", get("main").toInt()},
+                                 {"effect", effect()},
+                                 {"formation_level", get("level")},
+                                 {"formation_exp", get("exp")},
+                                 {"formation_effect", get("level").toInt() * 0.027},
+                                 {"npc_info", placed}});
     for (const auto& [slot, id] : get("assists").entries()) {
       entry.set("other_id_" + slot, id).set("other_effect_" + slot, Formation(player_, id).effect());
     }
@@ -105,7 +125,8 @@ Value listOf(const Player& player, Test wanted) {
 
 const Handler kOpened("FormationService.inFormation", [](Call& call) -> Value {
   Value all = Value::list();
-  for (const Value& opened : call.player().get("formations.opened")) all.push(Formation(call.player(), opened["id"]).entry());
+  for (const Value& opened : call.player().get("formations.opened"))
+    all.push(Formation(call.player(), opened["id"]).entry());
   return call.data().set("all_formation", all);
 });
 
@@ -114,14 +135,17 @@ const Handler kSpare("FormationService.allDizi", [](Call& call) {
 });
 
 const Handler kBackHill("FormationService.houshanDizi", [](Call& call) {
-  return listOf(call.player(), [&](const Value& disciple) { return disciple.has("location") && placeOf(call.player(), disciple) == 0; });
+  return listOf(call.player(), [&](const Value& disciple) {
+    return disciple.has("location") && placeOf(call.player(), disciple) == 0;
+  });
 });
 
 const Handler kCandidates("FormationService.matchDizi", [](Call& call) {
   const int hero = Formation(call.player(), call.args[1]).heroes().at(call.args[2].toInt() - 1);
   return listOf(call.player(), [&](Value& disciple) {
     const int place = placeOf(call.player(), disciple);
-    disciple.set("in_formation", place > 0 ? 1 : 0).set("power", disciple["level"].toInt() * disciple["colors"].toInt() * 45);
+    disciple.set("in_formation", place > 0 ? 1 : 0)
+        .set("power", disciple["level"].toInt() * disciple["colors"].toInt() * 45);
     return disciple["system_npc_id"].toInt() == hero && (place == 0 || place == call.args[1].toInt());
   });
 });
@@ -131,7 +155,9 @@ const Handler kPlace("FormationService.setPosition", [](Call& call) {
   const bool takenOff = call.args[2].toInt() == 0;
   formation.release("placed", call.args[3]);
   if (!takenOff) formation.set("placed", formation.get("placed").set(call.args[2], call.args[3]));
-  return Value::object({{"new_dizi", takenOff ? call.args[3] : 0}, {"effect", formation.effect()}, {"formation_star", formation.star()}});
+  return Value::object({{"new_dizi", takenOff ? call.args[3] : 0},
+                        {"effect", formation.effect()},
+                        {"formation_star", formation.star()}});
 });
 
 const Handler kAssist("FormationService.useOtherFormation", [](Call& call) {
@@ -163,7 +189,12 @@ const Handler kStudy("FormationService.formationAddExp", [](Call& call) {
   while (level < kTopLevel && exp >= level * kExpALevel) exp -= level++ * kExpALevel;
   formation.set("level", level);
   formation.set("exp", exp);
-  return Value::object({{"now_level", level}, {"now_exp", exp}, {"add_exp", gained}, {"delete_dizi", ids}, {"effect", formation.effect()}, {"award", Value::list()}});
+  return Value::object({{"now_level", level},
+                        {"now_exp", exp},
+                        {"add_exp", gained},
+                        {"delete_dizi", ids},
+                        {"effect", formation.effect()},
+                        {"award", Value::list()}});
 });
 
 }  // namespace

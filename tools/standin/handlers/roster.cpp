@@ -30,6 +30,7 @@ Value::List heroesOn(Player& player, std::initializer_list<const char*> hills, b
   Value::List heroes;
   for (const char* hill : hills) {
     for (const Value& hero : player.get(hill)) {
+      if (hero["location_value"].toInt() > 0) continue;  // Away on a formation.
       if (!spareOnly || isSpare(hero)) heroes.push_back(listed(player, hero));
     }
   }

@@ -24,7 +24,8 @@ class Trainee {
   void add(const std::string& key, int change) { set(key, get(key) + change); }
 
   void strengthen(int percent) {
-    for (const char* stat : {"hp", "attack", "defense", "shenfa", "bone", "in_force"}) add(stat, get(stat) * percent / 100);
+    for (const char* stat : {"hp", "attack", "defense", "shenfa", "bone", "in_force"})
+      add(stat, get(stat) * percent / 100);
   }
 
   void gainStar() {
@@ -55,9 +56,15 @@ const Handler kTrain("LianGongService.insertSchedule", [](Call& call) {
     trainee.add("level", 1);
     trainee.strengthen(2);
   }
-  const auto rest = [&](const char* balance) { return Value::object({{"rest", call.player().get("user_info")[balance]}}); };
-  return Value::object({{"user_npc_id", call.args[1]}, {"user_info", trainee.record()},
-                        {"consume", Value::object({{"silver", rest("silver")}, {"social", rest("social_exp")}, {"wuhun", rest("action_exp")}, {"gold", rest("gold")}})}});
+  const auto rest = [&](const char* balance) {
+    return Value::object({{"rest", call.player().get("user_info")[balance]}});
+  };
+  return Value::object({{"user_npc_id", call.args[1]},
+                        {"user_info", trainee.record()},
+                        {"consume", Value::object({{"silver", rest("silver")},
+                                                   {"social", rest("social_exp")},
+                                                   {"wuhun", rest("action_exp")},
+                                                   {"gold", rest("gold")}})}});
 });
 
 const Handler kRefine("LianGongService.refineGrowRate", [](Call& call) {
@@ -78,15 +85,19 @@ const Handler kRefine("LianGongService.refineGrowRate", [](Call& call) {
     trainee.gainStar();
     answer.set("user_info", trainee.record());
   }
-  return merged(answer, Value::object({{"user_npc_id", call.args[1]}, {"grow_rate", trainee.get("rate")}, {"pro_grow_rate", trainee.get("pro_rate")},
-                                       {"cost_type", call.args[2]}, {"cost_type_value", cost}}));
+  return merged(answer, Value::object({{"user_npc_id", call.args[1]},
+                                       {"grow_rate", trainee.get("rate")},
+                                       {"pro_grow_rate", trainee.get("pro_rate")},
+                                       {"cost_type", call.args[2]},
+                                       {"cost_type_value", cost}}));
 });
 
 const Handler kMindState("XinfaService.upgradeXinjing", [](Call& call) {
   Trainee trainee(call);
   const bool forSpirit = call.args[2].toInt() == 1;
   const int count = call.args[3].toInt();
-  const Value prices = call.data("DiziService.getInfo")[trainee.get("colors") == kGoldQuality ? "xinjing_gold" : "xinjing"];
+  const Value prices =
+      call.data("DiziService.getInfo")[trainee.get("colors") == kGoldQuality ? "xinjing_gold" : "xinjing"];
   const int cost = prices[forSpirit ? "wuhun" : "gold"]["cost"].toInt() * count;
   call.pay(forSpirit ? "action_exp" : "gold", cost);
 
@@ -95,7 +106,9 @@ const Handler kMindState("XinfaService.upgradeXinjing", [](Call& call) {
     trainee.set("xinjing.xinjing_exp", 0);
     trainee.add("xinjing.xinjing_level", 1);
   }
-  const Value mind = trainee.record()["xinjing"].set("max_xinfa", trainee.get("xinfa.max_xinfa")).set("valid_xinfa", trainee.get("xinfa.valid_xinfa"));
+  const Value mind = trainee.record()["xinjing"]
+                         .set("max_xinfa", trainee.get("xinfa.max_xinfa"))
+                         .set("valid_xinfa", trainee.get("xinfa.valid_xinfa"));
   return Value::object({{"user_npc_id", call.args[1]}, {"type", call.args[2]}, {"cost", cost}, {"xinfa", mind}});
 });
 
@@ -106,7 +119,10 @@ const Handler kStarRise("DiziService.refineGoldGrowRate", [](Call& call) {
   }
   Trainee trainee(call);
   trainee.gainStar();
-  return Value::object({{"user_npc_id", call.args[1]}, {"grow_rate", trainee.get("rate")}, {"pro_grow_rate", 0}, {"user_info", trainee.record()}});
+  return Value::object({{"user_npc_id", call.args[1]},
+                        {"grow_rate", trainee.get("rate")},
+                        {"pro_grow_rate", 0},
+                        {"user_info", trainee.record()}});
 });
 
 const Handler kRename("LianGongService.rename", [](Call& call) {

@@ -18,7 +18,9 @@ constexpr double kLongestTap = 20;
 
 std::string formationPicture(const std::string& name) { return "assets/images/ui/formation/" + name; }
 
-Ref<Texture> formationFrame(const std::string& name) { return FormationScene3D::current().txtureAtals()->texture(name); }
+Ref<Texture> formationFrame(const std::string& name) {
+  return FormationScene3D::current().txtureAtals()->texture(name);
+}
 
 Ref<CImageTextture3D> addFrame(Sprite& parent, Point at, const std::string& name) {
   return parent.addAt<CImageTextture3D>(at, formationFrame(name));
@@ -37,13 +39,15 @@ Ref<CText3D> addText(Sprite& parent, Point at, const std::string& html, const La
 }
 
 Ref<CButton3DEasy> addButton(Sprite& parent, Point at, const std::string& name, Action onClick) {
-  const auto button = parent.addAt<CButton3DEasy>(at, FormationScene3D::current().txtureAtals(), name, std::move(onClick));
+  const auto button =
+      parent.addAt<CButton3DEasy>(at, FormationScene3D::current().txtureAtals(), name, std::move(onClick));
   button->moveClickNum = kLongestTap;
   return button;
 }
 
 Point centredOnStage(Size area) {
-  return {std::floor((GameManager::stageWidth - area.width) / 2), std::floor((GameManager::stageHeight - area.height) / 2)};
+  return {std::floor((GameManager::stageWidth - area.width) / 2),
+          std::floor((GameManager::stageHeight - area.height) / 2)};
 }
 
 void slideIn(DisplayObject& object, Point home, Point offset) {

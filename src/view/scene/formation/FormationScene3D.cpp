@@ -40,7 +40,8 @@ void FormationScene3D::SSStart() {
   bottomLayer_ = add<CSprite3D>();
   const auto background = bottomLayer_->add<CImage3D>(formationPicture("bg.jpg"), 0, 0, nullptr, BlendMode::None);
   background->setMouseEnabled(false);
-  background->setScale(std::max(GameManager::stageWidth / kBackgroundSize.width, GameManager::stageHeight / kBackgroundSize.height));
+  background->setScale(
+      std::max(GameManager::stageWidth / kBackgroundSize.width, GameManager::stageHeight / kBackgroundSize.height));
   holder_ = bottomLayer_->add<CSprite3D>();
   topLayer_ = add<CSprite3D>();
   sheet_ = CTextureAtlas::open(*this, formationPicture("3d"), [this] { build(); });
@@ -48,7 +49,8 @@ void FormationScene3D::SSStart() {
 
   CacheDataManger::getInstance().parseCacheData();
   FormationDataManger& data = FormationDataManger::getIntance();
-  listen(data, FormationDataManger::kDisciplesLoaded, [&data] { CacheDataManger::getInstance().updateCache(data.diziList); }, {.once = true});
+  listen(data, FormationDataManger::kDisciplesLoaded,
+         [&data] { CacheDataManger::getInstance().updateCache(data.diziList); }, {.once = true});
   data.loadDisciples();
 }
 
@@ -71,7 +73,8 @@ void FormationScene3D::switchTo(Ref<IFormationPanel>& panel, const Ref<OpenForma
 void FormationScene3D::build() {
   const Point corner{GameManager::stageWidth, 0};
   bottomLayer_->addAt<CButton3DEasy>(corner + kCloseAt, sheet_, "btn_close", [this] { goBack(); });
-  bottomLayer_->addAt<CButton3DEasy>(corner + kHelpAt, sheet_, "btn_help", [] { make<HelpAlert>(formationPicture("help.png"), 890, 560, 0, 65); });
+  bottomLayer_->addAt<CButton3DEasy>(corner + kHelpAt, sheet_, "btn_help",
+                                     [] { make<HelpAlert>(formationPicture("help.png"), 890, 560, 0, 65); });
   bottomLayer_->addAt<CButton3DEasy>(corner + kExpertsAt, sheet_, "阵型达人按钮0", [this] { showExperts(); });
   addFrame(*bottomLayer_, kTitleAt, "title");
   switchTo<FormationMainPanel>(list_);

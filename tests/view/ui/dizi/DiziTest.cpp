@@ -164,8 +164,8 @@ TEST_F(DiziScreen, AllianceBonusesDoNotLingerAndTheHelpOpens) {
 
 TEST_F(DiziScreen, AnEmptyRosterPointsToRecruitingAndIsAskedForAgain) {
   run(R"(answer DiziService.getUnfightDizi {"result":0,"content":{"dizi":[]}})");
-  run("tap image:btn_others_\nwait 1s\nsent DiziService.getUnfightDizi\nsee \"0/8\"\nsee image:nowDizi/bg_tips");
-  run("shot dizi_roster_empty.png\ntap image:selectPanelCloseBtn\ntap image:btn_others_\nwait 1s\nsee \"5/8\"");
+  run("tap image:btn_others_\nwait 1s\nsent DiziService.getUnfightDizi\nsee \"0/10\"\nsee image:nowDizi/bg_tips");
+  run("shot dizi_roster_empty.png\ntap image:selectPanelCloseBtn\ntap image:btn_others_\nwait 1s\nsee \"6/10\"");
 }
 
 TEST_F(DiziScreen, TheTrainingRosterAlsoOffersThoseWhoCheer) {

@@ -45,7 +45,7 @@ TEST_F(RosterControlTest, ALateAnswerMovesTheWayThatWasSent) {
   control->diziMove();
   manager->setCurStatus(Hill::Back);
   run("wait 1s");
-  EXPECT_EQ(manager->infoPanel().qs_cur_num, 7);
+  EXPECT_EQ(manager->infoPanel().qs_cur_num, 8);
   EXPECT_EQ(manager->infoPanel().hs_cur_num, 13);
 }
 

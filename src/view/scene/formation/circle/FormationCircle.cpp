@@ -56,10 +56,12 @@ void FormationCircle::updateType(int size) {
   content_->discardChildren();
   icons_.clear();
   for (const auto& [from, to] : layout->lines) {
-    content_->add<SLine3D>(formationFrame(layout->lineFrame), layout->corners[from - 1] + kLinePoint, layout->corners[to - 1] + kLinePoint);
+    content_->add<SLine3D>(formationFrame(layout->lineFrame), layout->corners[from - 1] + kLinePoint,
+                           layout->corners[to - 1] + kLinePoint);
   }
   for (int position = 1; position <= size; ++position) {
-    icons_.push_back(content_->addAt<ItemIcon>(layout->corners[position - 1], size, position, [=, this] { onTap_(position); }));
+    icons_.push_back(
+        content_->addAt<ItemIcon>(layout->corners[position - 1], size, position, [=, this] { onTap_(position); }));
   }
   content_->setScale(1.1);
   tween(content_, 500ms, {.scale = 1});

@@ -57,7 +57,8 @@ void ItemIcon::setNpc(int systemNpcId, int level, int attrType, double attrValue
 
 void ItemIcon::addAttributeMark(int type, double value) {
   if (type < 1 || type > std::ssize(kMarkPictures)) return;
-  addAt<CImage3DCache>(kMarkAt, concat("assets/images/img/img_skill_effect_", kMarkPictures[type - 1], ".png"))->setScale(kCardScale);
+  addAt<CImage3DCache>(kMarkAt, concat("assets/images/img/img_skill_effect_", kMarkPictures[type - 1], ".png"))
+      ->setScale(kCardScale);
   addText(*this, kMarkTextAt, concat("+", value), {.color = ColorManager::TXT_COLOR_GREEN, .size = 20, .bold = true});
 }
 

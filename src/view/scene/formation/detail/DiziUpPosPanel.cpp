@@ -34,7 +34,8 @@ class ItemDiziUpList : public CSprite3D {
     card->updateColor(hero->colors);
     card->updateLevel(disciple.level);
     card->updateStar(disciple.rate);
-    addText(*this, {190, 28}, escapeHtml(disciple.user_npc_name), {.color = RTools::getTFColor(hero->colors), .size = 28, .bold = true, .width = 270});
+    addText(*this, {190, 28}, escapeHtml(disciple.user_npc_name),
+            {.color = RTools::getTFColor(hero->colors), .size = 28, .bold = true, .width = 270});
     addFrame(*this, {190, 82}, "img_power");
     addText(*this, {272, 80}, RTools::numToWan(disciple.power), {.color = ColorManager::TXT_COLOR_RED});
     addCarryMarks(disciple);
@@ -72,11 +73,15 @@ void applyPlacement(OpenFormation& formation, int position, const MatchDiziData&
 }  // namespace
 
 DiziUpPosPanel::DiziUpPosPanel(Ref<OpenFormation> formation, int position, Action onChanged)
-    : FormationCover("选择弟子"), formation_(std::move(formation)), position_(position), onChanged_(std::move(onChanged)) {
+    : FormationCover("选择弟子"),
+      formation_(std::move(formation)),
+      position_(position),
+      onChanged_(std::move(onChanged)) {
   const int needLevel = formation_->formationTb->positions.at(position - 1).npc_level;
   const auto rows = make<CSprite3D>();
   for (const auto& disciple : FormationDataManger::getIntance().mathDiziList) {
-    rows->addAt<ItemDiziUpList>({0, rows->numChildren() * kRowPitch}, *disciple, needLevel, [=, this] { choose(disciple); });
+    rows->addAt<ItemDiziUpList>({0, rows->numChildren() * kRowPitch}, *disciple, needLevel,
+                                [=, this] { choose(disciple); });
   }
   addAt<SVSimpleScroll3D>(centredOnStage(kView), kView, rows, rows->numChildren() * kRowPitch);
 }

@@ -24,7 +24,16 @@
 
 namespace {
 
-enum Text { kLevelBonus = 70006, kFirstSlotName = 70007, kSecondSlotName = 70008, kAssistGivesNothing = 70009, kNoAssist = 70010, kNobodyFits = 70011, kNobodyPlaced = 70012, kEnabled = 70013 };
+enum Text {
+  kLevelBonus = 70006,
+  kFirstSlotName = 70007,
+  kSecondSlotName = 70008,
+  kAssistGivesNothing = 70009,
+  kNoAssist = 70010,
+  kNobodyFits = 70011,
+  kNobodyPlaced = 70012,
+  kEnabled = 70013
+};
 
 constexpr Size kArea{960, 605};
 constexpr Point kCircleAt{-70, 0};
@@ -91,11 +100,11 @@ FormationUsePanel::FormationUsePanel() {
 
 void FormationUsePanel::addNameBlock() {
   addFrame(*column_, {}, "阵型名BG");
-  name_ = addText(*column_, {36, 9}, "", {.color = ColorManager::TXT_COLOR_WHITE, .size = 30, .bold = true, .width = 250});
+  name_ =
+      addText(*column_, {36, 9}, "", {.color = ColorManager::TXT_COLOR_WHITE, .size = 30, .bold = true, .width = 250});
   constexpr Point kTotalsButtonAt{290, 5};
-  addButton(*column_, kTotalsButtonAt, "查看全部属性0", [=, this] {
-    STips::show(*formation_, column_->localToDesign(kTotalsButtonAt + Point(-50, 30)), true);
-  });
+  addButton(*column_, kTotalsButtonAt, "查看全部属性0",
+            [=, this] { STips::show(*formation_, column_->localToDesign(kTotalsButtonAt + Point(-50, 30)), true); });
 }
 
 void FormationUsePanel::addLevelBlock() {
@@ -125,11 +134,12 @@ void FormationUsePanel::addAssists() {
     const SlotLook& look = kSlots[index];
     const int y = 40 + index * 78;
     addFrame(*content, {22, y}, look.label);
-    assists_[index] = {
-        assistSlots_->addAt<SFormationBtn>(look.at, formationFrame(concat(look.frame, 1)), formationFrame(concat(look.frame, 2)),
-                                           [=, this] { chooseAssist(index + 1); }),
-        addText(*assistSlots_, look.nameAt, Lan::t(look.emptyName), {.size = 20, .width = 140, .align = look.align, .outline = RFilter::BORDER_BLACK}),
-        addText(*content, {112, y}, "", {.color = kInk, .size = 20, .width = 284})};
+    assists_[index] = {assistSlots_->addAt<SFormationBtn>(look.at, formationFrame(concat(look.frame, 1)),
+                                                          formationFrame(concat(look.frame, 2)),
+                                                          [=, this] { chooseAssist(index + 1); }),
+                       addText(*assistSlots_, look.nameAt, Lan::t(look.emptyName),
+                               {.size = 20, .width = 140, .align = look.align, .outline = RFilter::BORDER_BLACK}),
+                       addText(*content, {112, y}, "", {.color = kInk, .size = 20, .width = 284})};
   }
   assistBox_ = column_->addAt<SVSimpleScroll3D>(kAssistBoxAt, kAssistView, content, kAssistContentHeight, true);
 }
@@ -201,13 +211,15 @@ void FormationUsePanel::study() {
   }
   RCircleLoading::send("FormationService.houshanDizi", {playerId()},
                        {.success = guard([this, formation = formation_](const Value& content) {
-                          make<FormationStudyAlert>(formation, toRecords<DiziData>(content["list"]), guard([this] { redraw(); }));
+                          make<FormationStudyAlert>(formation, toRecords<DiziData>(content["list"]),
+                                                    guard([this] { redraw(); }));
                         })});
 }
 
 void FormationUsePanel::enable() {
   enableButton_->setVisible(false);
-  const auto followModel = guard([this] { enableButton_->setVisible(FormationDataManger::getIntance().nowID != formation_->id); });
+  const auto followModel =
+      guard([this] { enableButton_->setVisible(FormationDataManger::getIntance().nowID != formation_->id); });
   const auto markInUse = guard([id = formation_->id, followModel] {
     FormationDataManger::getIntance().markInUse(id);
     RAlert::floatMsg(Lan::t(kEnabled));

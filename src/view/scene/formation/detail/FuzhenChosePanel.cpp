@@ -35,10 +35,12 @@ class ItemFuzhenMove3D : public SBasicPageRender3D {
     addFrame(*this, {73, 22}, concat(formation->id))->setScale(0.58);
     addFrame(*this, {18, 174}, "助阵属性");
     addStretchedFrame(*this, {18, 204, 260, 155}, "辅助属性BG九宫格", {10, 10, 30, 30});
-    addText(*this, {32, 208}, formation->effect.totalsHtml(), {.color = ColorManager::TXT_COLOR_WHITE, .size = 18, .width = 236});
+    addText(*this, {32, 208}, formation->effect.totalsHtml(),
+            {.color = ColorManager::TXT_COLOR_WHITE, .size = 18, .width = 236});
     addFrame(*this, {18, 364}, "助阵效果");
     addAt<StarList>({88, 394})->updateStar(formation->star);
-    addButton(*this, {78, 442}, formation->main_id > 0 ? "卸下0" : "换上", [=, this] { emit(ITEM_UP_FUZHEN, formation); });
+    addButton(*this, {78, 442}, formation->main_id > 0 ? "卸下0" : "换上",
+              [=, this] { emit(ITEM_UP_FUZHEN, formation); });
     if (formation->id == currentAssist_) addFrame(*this, {190, 8}, "使用中简");
   }
 
@@ -62,7 +64,9 @@ void applyAssist(OpenFormation& main, int askedSlot, const Value& answer) {
 FuzhenChosePanel::FuzhenChosePanel(Ref<OpenFormation> main, int slot, Action onChanged)
     : FormationCover("添加辅阵标题"), main_(std::move(main)), slot_(slot), onChanged_(std::move(onChanged)) {
   const Point middle{kWindow.width / 2, kWindow.height / 2};
-  grid_ = addAt<SPageMovePanel3D>(centredOnStage(kWindow) + middle + Point(0, kTopStrip / 2), classOf<ItemFuzhenMove3D>(currentAssist()), 3, 1, 310, 520, kWindow.width, kWindow.height);
+  grid_ = addAt<SPageMovePanel3D>(centredOnStage(kWindow) + middle + Point(0, kTopStrip / 2),
+                                  classOf<ItemFuzhenMove3D>(currentAssist()), 3, 1, 310, 520, kWindow.width,
+                                  kWindow.height);
   grid_->setPivot(middle.x, middle.y);
   on(ItemFuzhenMove3D::ITEM_UP_FUZHEN, [this](const Ref<OpenFormation>& assist) { choose(*assist); });
 
@@ -72,17 +76,20 @@ FuzhenChosePanel::FuzhenChosePanel(Ref<OpenFormation> main, int slot, Action onC
 }
 
 void FuzhenChosePanel::showOffers() {
-  grid_->setData(toRecordList(offeredAssists(FormationDataManger::getIntance().formations(), main_->id, currentAssist())));
+  grid_->setData(
+      toRecordList(offeredAssists(FormationDataManger::getIntance().formations(), main_->id, currentAssist())));
   grid_->openPageText(true, 0, ColorManager::TXT_COLOR_WHITE);
   growIn(*grid_, 1.1);
 }
 
 void FuzhenChosePanel::choose(const OpenFormation& assist) {
-  const auto apply = [main = main_, slot = slot_, onChanged = onChanged_, close = guard([this] { discard(); })](const Value& content) {
+  const auto apply = [main = main_, slot = slot_, onChanged = onChanged_,
+                      close = guard([this] { discard(); })](const Value& content) {
     applyAssist(*main, slot, content);
     onChanged();
     close();
   };
-  RCircleLoading::send("FormationService.useOtherFormation", {playerId(), main_->id, assist.id, assist.main_id > 0 ? 0 : slot_},
+  RCircleLoading::send("FormationService.useOtherFormation",
+                       {playerId(), main_->id, assist.id, assist.main_id > 0 ? 0 : slot_},
                        {.success = FormationDataManger::getIntance().guard(apply)});
 }

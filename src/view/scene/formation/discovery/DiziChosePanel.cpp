@@ -38,7 +38,8 @@ class ItemDiziChoseMove3D : public SBasicPageRender3D {
       marks->addAt<CImage3DCache>({27, 33}, hero->icon_url())->setScale(0.78);
       addFrame(*marks, {112, 72}, "LV");
       marks->addAt<CBmpNumEasy3D>({150, 72}, disciple->level);
-      addText(*marks, {110, 26}, escapeHtml(disciple->user_npc_name), {.color = RTools::getTFColor(hero->colors), .size = 26, .bold = true, .width = 232});
+      addText(*marks, {110, 26}, escapeHtml(disciple->user_npc_name),
+              {.color = RTools::getTFColor(hero->colors), .size = 26, .bold = true, .width = 232});
     }
     addFrame(*marks, {22, 28}, "头像BG2");
     addText(*marks, {220, 72}, Lan::t(disciple->location > 0 ? kOnBackHill : kOnFrontHill),
@@ -50,7 +51,8 @@ class ItemDiziChoseMove3D : public SBasicPageRender3D {
 
 DiziChosePanel::DiziChosePanel(std::function<void(const DiziData&)> onChoose, std::vector<int> chosenIds)
     : FormationCover("选择弟子") {
-  const auto grid = addAt<SPageMovePanel3D>(centredOnStage(kWindow), classOf<ItemDiziChoseMove3D>(), 2, 3, kCell.width, kCell.height, kWindow.width, kWindow.height);
+  const auto grid = addAt<SPageMovePanel3D>(centredOnStage(kWindow), classOf<ItemDiziChoseMove3D>(), 2, 3, kCell.width,
+                                            kCell.height, kWindow.width, kWindow.height);
   on(ItemDiziChoseMove3D::kSelected, [=, this](const Ref<DiziData>& disciple) {
     onChoose(*disciple);
     discard();

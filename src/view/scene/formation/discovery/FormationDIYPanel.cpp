@@ -23,7 +23,15 @@
 
 namespace {
 
-enum Text { kCost = 1051, kOpened = 70002, kPointsSpent = 70003, kNoneRight = 70004, kSomeRight = 70005, kAllExplored = 500158, kFillAllSlots = 500159 };
+enum Text {
+  kCost = 1051,
+  kOpened = 70002,
+  kPointsSpent = 70003,
+  kNoneRight = 70004,
+  kSomeRight = 70005,
+  kAllExplored = 500158,
+  kFillAllSlots = 500159
+};
 
 constexpr char kRed[] = "#E60000";
 constexpr int kSizes[] = {3, 5, 7};
@@ -40,7 +48,9 @@ constexpr Point kCombineAt{760, 480};
 constexpr Point kSlide{100, 0};
 constexpr Point kSlotMiddle{45, 45};
 
-void floatPointsSpent(const Value& answer) { RAlert::floatMsg(Lan::t(kPointsSpent, kRed, answer["cost_wuhun"].toInt())); }
+void floatPointsSpent(const Value& answer) {
+  RAlert::floatMsg(Lan::t(kPointsSpent, kRed, answer["cost_wuhun"].toInt()));
+}
 
 Ref<OpenFormation> freshFormation(const Ref<FormationTb>& row) {
   return make<OpenFormation>(Value::object({{"formation_id", row->id}, {"formation_level", 1}}));
@@ -63,7 +73,8 @@ FormationDIYPanel::FormationDIYPanel() : allRows_(getAllTb<FormationTb>()) {
 
   tabs_ = add<STabPanel3D>([this](const std::string& size) { showSize(toInt(size)); });
   for (int index = 0; const int size : kSizes) {
-    tabs_->addTabTexture(formationFrame(concat(size, "人阵1")), formationFrame(concat(size, "人阵2")), concat(size), 0, index++ * kTabPitch);
+    tabs_->addTabTexture(formationFrame(concat(size, "人阵1")), formationFrame(concat(size, "人阵2")), concat(size), 0,
+                         index++ * kTabPitch);
   }
   list_ = add<SList3D>(kListPitch, [this](int index) { selectFormation(unopened_.at(index)); });
 
@@ -71,10 +82,13 @@ FormationDIYPanel::FormationDIYPanel() : allRows_(getAllTb<FormationTb>()) {
   allExplored_->setAlpha(0);
   allExplored_->setVisible(false);
   addFrame(*allExplored_, {}, "已全部探索");
-  exploredSize_ = addText(*allExplored_, {0, 80}, "", {.color = ColorManager::TXT_COLOR_RED, .size = 60, .bold = true, .width = 200, .align = TextAlign::Center});
+  exploredSize_ = addText(
+      *allExplored_, {0, 80}, "",
+      {.color = ColorManager::TXT_COLOR_RED, .size = 60, .bold = true, .width = 200, .align = TextAlign::Center});
 
   addCombineButton();
-  effects_ = CTextureAtlas::open(*this, "assets/images/effects/formation/1", [this] { allowCombining(combineButton_->enabled()); });
+  effects_ = CTextureAtlas::open(*this, "assets/images/effects/formation/1",
+                                 [this] { allowCombining(combineButton_->enabled()); });
 }
 
 void FormationDIYPanel::addCombineButton() {
@@ -83,7 +97,8 @@ void FormationDIYPanel::addCombineButton() {
   const LabelStyle style{.color = ColorManager::TXT_COLOR_WHITE, .size = 22, .outline = RFilter::BORDER_BLACK};
   addText(*this, kCombineAt + Point(0, 74), Lan::t(kCost), style);
   addAt<CImage3DCache>(kCombineAt + Point(68, 70), "assets/images/img/icon_wuhun_img.png");
-  addText(*this, kCombineAt + Point(104, 74), RTools::numToWan(FormationDataManger::getIntance().serach_need_wuhun), style);
+  addText(*this, kCombineAt + Point(104, 74), RTools::numToWan(FormationDataManger::getIntance().serach_need_wuhun),
+          style);
 }
 
 void FormationDIYPanel::show(const Ref<OpenFormation>&) {
@@ -134,7 +149,8 @@ void FormationDIYPanel::fillSlot(size_t index, const DiscoveryGuess& guess, int 
 void FormationDIYPanel::chooseForSlot(size_t index) {
   if (!selected_) return RAlert::floatMsg(Lan::t(kAllExplored, size_));
   const auto place = guard([=, this](const DiziData& disciple) {
-    fillSlot(index, {disciple.system_npc_id, disciple.id, disciple.color, disciple.user_npc_name, disciple.level}, disciple.rate);
+    fillSlot(index, {disciple.system_npc_id, disciple.id, disciple.color, disciple.user_npc_name, disciple.level},
+             disciple.rate);
     validate();
     if (!effects_->isOK()) return;
     AtlasMovie& flash = *playEffect(*circle_->itemIconList()[index], *effects_, "上阵特效", kSlotMiddle);
@@ -154,7 +170,8 @@ std::vector<int> FormationDIYPanel::getNpcIDList() const {
 std::string FormationDIYPanel::getNpcNames() const {
   std::string html;
   for (const DiscoveryGuess& slot : slots_) {
-    if (slot.npc_id > 0) html += RTools::textAddColor(escapeHtml(slot.npc_name), RTools::getHTMLColor(slot.npc_color)) + " ";
+    if (slot.npc_id > 0)
+      html += RTools::textAddColor(escapeHtml(slot.npc_name), RTools::getHTMLColor(slot.npc_color)) + " ";
   }
   return html;
 }
@@ -162,7 +179,8 @@ std::string FormationDIYPanel::getNpcNames() const {
 void FormationDIYPanel::allowCombining(bool allowed) {
   combineButton_->setEnabled(allowed);
   glowHolder_->discardChildren();
-  if (allowed && effects_->isOK()) playEffect(*glowHolder_, *effects_, "饮酒组合特效", combineButton_->bounds().center());
+  if (allowed && effects_->isOK())
+    playEffect(*glowHolder_, *effects_, "饮酒组合特效", combineButton_->bounds().center());
 }
 
 void FormationDIYPanel::combine() {
@@ -174,7 +192,8 @@ void FormationDIYPanel::combine() {
 void FormationDIYPanel::payForTry() {
   RCircleLoading::send("FormationService.searchCost", {playerId(), selected_->id},
                        {.success = [showResult = guard([this] { showTryResult(); })](const Value& content) {
-                         UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_WUHUN, -content["cost_wuhun"].toInt());
+                         UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_WUHUN,
+                                                                        -content["cost_wuhun"].toInt());
                          floatPointsSpent(content);
                          showResult();
                        }});

@@ -35,7 +35,8 @@ std::string timeSpan(double seconds) {
 class ItemDaren : public BasicPageRender<Expert> {
   void render() override {
     disposeChildren();
-    add<PGrid9BasicPanel>(740, 65, Padding(20), "assets/images/img/bg_item.swf", "bg_item")->setAlpha(isNull() ? 0.5 : 1);
+    add<PGrid9BasicPanel>(740, 65, Padding(20), "assets/images/img/bg_item.swf", "bg_item")
+        ->setAlpha(isNull() ? 0.5 : 1);
     if (isNull()) return;
     addColumn(60, 155, data().nameHtml, ColorManager::TXT_COLOR_BLACK);
     addColumn(220, 105, Lan::t(kLevel, data().level), ColorManager::TXT_COLOR_RED_LIGHT);
@@ -56,7 +57,8 @@ DarenAlert::DarenAlert(const Value& rows) : RSprite(true) {
 
   std::vector<Expert> experts;
   for (const Value& row : rows) {
-    experts.push_back({row["name"].toString(), row["level"].toInt(), row["formation_id"].toInt(), row["open_days"].toNumber()});
+    experts.push_back(
+        {row["name"].toString(), row["level"].toInt(), row["formation_id"].toInt(), row["open_days"].toNumber()});
   }
   const auto list = addAt<RPageMovePanel<ItemDaren>>(kFrameAt + Point(3, 5), PageLayout{1, 5, {742, 70}, {742, 342}});
   list->autoComple = true;

@@ -15,7 +15,8 @@
 namespace {
 
 constexpr char kAllSizes[] = "0";
-constexpr std::pair<const char*, const char*> kTabs[] = {{kAllSizes, "阵型全部"}, {"3", "阵型3"}, {"5", "阵型5"}, {"7", "阵型7"}};
+constexpr std::pair<const char*, const char*> kTabs[] = {
+    {kAllSizes, "阵型全部"}, {"3", "阵型3"}, {"5", "阵型5"}, {"7", "阵型7"}};
 constexpr int kTabPitch = 200;
 constexpr Size kStrip{960, 102};
 constexpr Point kSlide{0, 50};
@@ -26,12 +27,14 @@ Point tabsHome() { return {(GameManager::stageWidth - 700) / 2, GameManager::sta
 }  // namespace
 
 FormationMainPanel::FormationMainPanel() {
-  add<CImage3D>(formationPicture("bg_bot.png"), 0, GameManager::stageHeight - kStrip.height)->setScaleX(GameManager::stageWidth / kStrip.width);
+  add<CImage3D>(formationPicture("bg_bot.png"), 0, GameManager::stageHeight - kStrip.height)
+      ->setScaleX(GameManager::stageWidth / kStrip.width);
   pages_ = addAt<SPageMovePanel3D>(pagesHome(), classOf<ItemZhenFaMove3D>(), 3, 1, 320, 340, 960, 440);
   pages_->openDian(true);
   tabs_ = addAt<STabPanel3D>(tabsHome(), [this](const std::string& type) { selectTab(type); });
   for (int index = 0; const auto& [type, frame] : kTabs) {
-    tabs_->addTabTexture(formationFrame(concat(frame, 1)), formationFrame(concat(frame, 2)), type, index++ * kTabPitch, 0);
+    tabs_->addTabTexture(formationFrame(concat(frame, 1)), formationFrame(concat(frame, 2)), type, index++ * kTabPitch,
+                         0);
   }
   listen(FormationDataManger::getIntance(), FormationDataManger::kFormationsLoaded, [this] { rebuild(); });
 }
@@ -48,7 +51,8 @@ void FormationMainPanel::show(const Ref<OpenFormation>&) {
 
   using namespace FormationGuide;
   GuideMaskTxtData::getInstance().regist(pages_, "108104_1");
-  GuideManager::getInstance().registerTargets(*this, {{nullptr, kGuide, kListShown}, {pages_, kGuide, kChooseCard, {475, 400}, GuideDirection::Up}});
+  GuideManager::getInstance().registerTargets(
+      *this, {{nullptr, kGuide, kListShown}, {pages_, kGuide, kChooseCard, {475, 400}, GuideDirection::Up}});
 }
 
 void FormationMainPanel::reveal() {

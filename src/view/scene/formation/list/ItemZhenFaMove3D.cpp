@@ -55,5 +55,6 @@ void ItemZhenFaMove3D::addDetails(const Ref<OpenFormation>& formation, Size card
 
   if (ConfigManager::areaLan == kVietnameseArea) return;
   addFrame(*this, {0, card.height + 10}, "开启人物");
-  addText(*this, {0, card.height + 42}, heroLine(*formation), {.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = card.width});
+  addText(*this, {0, card.height + 42}, heroLine(*formation),
+          {.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = card.width});
 }

@@ -12,7 +12,9 @@ void CacheDataManger::parseCacheData() {
   fileName_ = concat("formation_discovery", ConfigManager::Login_server_id, playerId(), ".tttmp");
   zhenxingHash_.clear();
   for (const auto& [key, stored] : UserFile::getFile(fileName_)["hash"].entries()) {
-    zhenxingHash_[key] = {stored["dirty"].toBool(), stored["fid"].toInt(), stored["npc_pos"].toInt(),
+    zhenxingHash_[key] = {stored["dirty"].toBool(),
+                          stored["fid"].toInt(),
+                          stored["npc_pos"].toInt(),
                           {stored["sys_npc_id"].toInt(), stored["npc_id"].toInt(), stored["npc_color"].toInt(),
                            stored["npc_name"].toString(), stored["npc_level"].toInt()}};
   }
@@ -23,9 +25,14 @@ void CacheDataManger::saveHash() const {
   Value hash = Value::object();
   for (const auto& [key, entry] : zhenxingHash_) {
     const DiscoveryGuess& guess = entry.guess;
-    hash.set(key, Value::object({{"dirty", entry.dirty}, {"fid", entry.fid}, {"npc_pos", entry.npc_pos},
-                                 {"sys_npc_id", guess.sys_npc_id}, {"npc_id", guess.npc_id}, {"npc_color", guess.npc_color},
-                                 {"npc_name", guess.npc_name}, {"npc_level", guess.npc_level}}));
+    hash.set(key, Value::object({{"dirty", entry.dirty},
+                                 {"fid", entry.fid},
+                                 {"npc_pos", entry.npc_pos},
+                                 {"sys_npc_id", guess.sys_npc_id},
+                                 {"npc_id", guess.npc_id},
+                                 {"npc_color", guess.npc_color},
+                                 {"npc_name", guess.npc_name},
+                                 {"npc_level", guess.npc_level}}));
   }
   UserFile::saveFile(Value::object({{"hash", hash}}), fileName_);
 }

@@ -7,8 +7,13 @@
 struct DiziData : RefCounted {
   explicit DiziData(const Value& entry) {
     copyColumns(entry, CopyRule::Direct,
-                {{"id", id}, {"system_npc_id", system_npc_id}, {"level", level}, {"user_npc_name", user_npc_name},
-                 {"rate", rate}, {"colors", color}, {"location", location}});
+                {{"id", id},
+                 {"system_npc_id", system_npc_id},
+                 {"level", level},
+                 {"user_npc_name", user_npc_name},
+                 {"rate", rate},
+                 {"colors", color},
+                 {"location", location}});
   }
 
   int id = 0;
@@ -24,8 +29,11 @@ struct DiziData : RefCounted {
 struct MatchDiziData : DiziData {
   explicit MatchDiziData(const Value& entry) : DiziData(entry) {
     copyColumns(entry, CopyRule::Direct,
-                {{"has_zhuangbei", has_zhuangbei}, {"has_skill", has_skill}, {"has_xinfa", has_xinfa},
-                 {"power", power}, {"in_formation", in_formation}});
+                {{"has_zhuangbei", has_zhuangbei},
+                 {"has_skill", has_skill},
+                 {"has_xinfa", has_xinfa},
+                 {"power", power},
+                 {"in_formation", in_formation}});
   }
 
   int has_zhuangbei = 0, has_skill = 0, has_xinfa = 0;

@@ -10,10 +10,10 @@
 // All that one visit knows.
 struct FormationData {
   std::optional<HashMap<int, Ref<OpenFormation>>> openFormationDic;  // None until the first answer.
-  int nowID = 0;               // The formation in use.
-  double fuzhu_percent = 0;    // The share of an assist's bonuses that counts.
-  int serach_need_wuhun = 0;   // The price of one try of the discovery.
-  std::vector<int> addExp;     // What a disciple gives to a study, by his quality from 1.
+  int nowID = 0;                                                     // The formation in use.
+  double fuzhu_percent = 0;                                          // The share of an assist's bonuses that counts.
+  int serach_need_wuhun = 0;                                         // The price of one try of the discovery.
+  std::vector<int> addExp;  // What a disciple gives to a study, by his quality from 1.
 
   DiziDataList diziList;
   bool isDiziDirty = true;

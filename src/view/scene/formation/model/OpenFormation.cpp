@@ -62,7 +62,8 @@ void OpenFormation::setAssist(int slot, const FormationInfo::Assist& assist, dou
 }
 
 Ref<FormationStarTb> formationStarRow(int formationId, int star) {
-  return queryFirstTb<FormationStarTb>("select * from t_system_formation_star where star=? and fid=?", {star, formationId});
+  return queryFirstTb<FormationStarTb>("select * from t_system_formation_star where star=? and fid=?",
+                                       {star, formationId});
 }
 
 std::string formationName(int formationId) {

@@ -49,8 +49,8 @@ struct OpenFormation : RefCounted {
 
   int id = 0;
   int star = 0;
-  int type = 0;     // The number of positions.
-  int main_id = 0;  // The formation that this one assists.
+  int type = 0;          // The number of positions.
+  int main_id = 0;       // The formation that this one assists.
   bool is_open = false;  // In use.
   Ref<FormationTb> formationTb;
   Ref<FormationStarTb> formationStarTb;

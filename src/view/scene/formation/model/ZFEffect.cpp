@@ -22,7 +22,8 @@ ZFEffect ZFEffect::from(const Value& effect) {
 }
 
 ZFEffect ZFEffect::from(const FormationStarTb& row) {
-  return {double(row.hp), double(row.attack), double(row.defense), double(row.shenfa), double(row.bone), double(row.in_force)};
+  return {double(row.hp),     double(row.attack), double(row.defense),
+          double(row.shenfa), double(row.bone),   double(row.in_force)};
 }
 
 ZFEffect ZFEffect::whole() const {
@@ -36,8 +37,12 @@ void ZFEffect::add(const ZFEffect& other, double share) {
 }
 
 std::array<ZFEffect::Line, 6> ZFEffect::lines() const {
-  return {{{Lan::t(kAttack), attack}, {Lan::t(kDefense), defense}, {Lan::t(kLife), hp},
-           {Lan::t(kConstitution), bone}, {Lan::t(kAgility), shenfa}, {Lan::t(kInnerForce), in_force}}};
+  return {{{Lan::t(kAttack), attack},
+           {Lan::t(kDefense), defense},
+           {Lan::t(kLife), hp},
+           {Lan::t(kConstitution), bone},
+           {Lan::t(kAgility), shenfa},
+           {Lan::t(kInnerForce), in_force}}};
 }
 
 std::string ZFEffect::totalsHtml(const std::string& indent) const {

@@ -25,7 +25,13 @@
 
 namespace {
 
-enum Text { kRewardLine = 70020, kExpGained = 70021, kNobodyToGive = 70022, kNobodyTicked = 70023, kFineDiscipleWarning = 70024 };
+enum Text {
+  kRewardLine = 70020,
+  kExpGained = 70021,
+  kNobodyToGive = 70022,
+  kNobodyTicked = 70023,
+  kFineDiscipleWarning = 70024
+};
 
 constexpr char kDialogType[] = "formation_study_alert";
 constexpr Point kCurrentBoxAt{50, 64};
@@ -47,7 +53,8 @@ class ItemDiziRecycle : public BasicPageRender<Ref<DiziData>> {
  public:
   static constexpr DataEventType<CheckEvent> kChecked{"item_check_change", true};
 
-  ItemDiziRecycle(Ref<CBigImages> sheet, Ref<BitmapData> background) : sheet_(std::move(sheet)), background_(std::move(background)) {}
+  ItemDiziRecycle(Ref<CBigImages> sheet, Ref<BitmapData> background)
+      : sheet_(std::move(sheet)), background_(std::move(background)) {}
 
  private:
   void render() override {
@@ -71,7 +78,8 @@ class ItemDiziRecycle : public BasicPageRender<Ref<DiziData>> {
 };
 
 Ref<FormationLevelTb> levelRow(int formationId, int level) {
-  return queryFirstTb<FormationLevelTb>("select * from t_system_formation_level where fid=? and level=?", {formationId, level});
+  return queryFirstTb<FormationLevelTb>("select * from t_system_formation_level where fid=? and level=?",
+                                        {formationId, level});
 }
 
 bool needsWarning(const Ref<DiziData>& disciple) { return disciple->color == 5 || disciple->color == 6; }
@@ -114,7 +122,8 @@ void FormationStudyAlert::build() {
   addPicture(kHintAt, sheet_, "小提示");
   addAt<PBmpButton>(kStudyAt, sheet_, "钻研", [this] { askToStudy(); });
   const std::string cancel = "assets/images/button/btn_big_cancel";
-  addAt<PSwfLoaderButton>(kCancelAt, StatePaths{cancel + "1.png", cancel + "2.png", cancel + "3.png"}, [this] { dialog_->forceClose(); });
+  addAt<PSwfLoaderButton>(kCancelAt, StatePaths{cancel + "1.png", cancel + "2.png", cancel + "3.png"},
+                          [this] { dialog_->forceClose(); });
   fillGrid();
   showLevel();
 
@@ -133,14 +142,17 @@ void FormationStudyAlert::addLevelView() {
   barFill_ = addPicture({}, sheet_, "新进度条02");
   barFill_->centerOn(track.center());
   barFill_->setScaleX(0);
-  barText_ = addLabel(kBarAt, "0/0", {.size = 20, .width = track.width, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
+  barText_ = addLabel(kBarAt, "0/0",
+                      {.size = 20, .width = track.width, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
 }
 
 void FormationStudyAlert::fillGrid() {
   gridHolder_->disposeChildren();
-  const Ref<BitmapData> background = make<GridBitmapShape>(sheet_->getBitmapData("img_guid9_5"), Size{233, 121}, Padding(25))->bitmapData();
+  const Ref<BitmapData> background =
+      make<GridBitmapShape>(sheet_->getBitmapData("img_guid9_5"), Size{233, 121}, Padding(25))->bitmapData();
   const auto grid = gridHolder_->add<RPageMovePanel<ItemDiziRecycle>>(
-      PageLayout{3, 2, {262, 128}, {760, 252}}, [sheet = sheet_, background] { return make<ItemDiziRecycle>(sheet, background); });
+      PageLayout{3, 2, {262, 128}, {760, 252}},
+      [sheet = sheet_, background] { return make<ItemDiziRecycle>(sheet, background); });
   grid->autoComple = true;
   grid->setData(disciples_);
   grid->openPageText(true, -12);
@@ -193,7 +205,8 @@ void FormationStudyAlert::study() {
     redraw(content["delete_dizi"].toInts());
     onStudied();
   };
-  RCircleLoading::send("FormationService.formationAddExp", {playerId(), formation_->id, join(ids, ",")}, {.success = apply});
+  RCircleLoading::send("FormationService.formationAddExp", {playerId(), formation_->id, join(ids, ",")},
+                       {.success = apply});
 }
 
 void FormationStudyAlert::showOutcome(const std::vector<int>& givenUp) {

@@ -18,7 +18,8 @@ void StudyLevelItem::updateLevel(int level, double bonus) {
   addPicture({}, sheet_, isCurrent_ ? "当前效果" : "下级效果");
   addPicture({190, 0}, sheet_, concat("印章", levelTier(level)));
   const auto flag = addPicture({6, 46}, sheet_, concat("旗子", levelTier(level)));
-  addLabel({}, concat(level), {.size = 28, .bold = true, .outline = RFilter::BORDER_BLACK})->centerOn(flag->bounds().center());
+  addLabel({}, concat(level), {.size = 28, .bold = true, .outline = RFilter::BORDER_BLACK})
+      ->centerOn(flag->bounds().center());
   addLabel({80, 54}, Lan::t(kBonusLabel), {.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = 160});
   addLabel({80, 84}, formatFixed(bonus * 100, 2) + "%", {.color = ColorManager::TXT_COLOR_RED, .size = 26});
 }

@@ -40,6 +40,7 @@ void STips::show(const OpenFormation& formation, Point at, bool flipped) {
 void SStarTips::show(Point bottomRight) {
   const auto tip = openTip(bottomRight - Point(kStarHelpBox.width, kStarHelpBox.height));
   addStretchedFrame(*tip, kStarHelpBox, kBackdrop, {15, 20, 10, 20});
-  for (int row = 0; row < 3; ++row) tip->addAt<StarList>({10, 10 + row * kStarRowPitch}, true, true)->updateStar(row + 1);
+  for (int row = 0; row < 3; ++row)
+    tip->addAt<StarList>({10, 10 + row * kStarRowPitch}, true, true)->updateStar(row + 1);
   addText(*tip, {90, 10}, Lan::t(kStarHelp), {.color = ColorManager::TXT_COLOR_WHITE, .size = 22, .width = 324});
 }

@@ -7,7 +7,8 @@ class ItemList3D;
 
 class SList3D : public CSprite3D {
  public:
-  SList3D(double itemHeight, std::function<void(int index)> onSelect) : itemHeight_(itemHeight), onSelect_(std::move(onSelect)) {}
+  SList3D(double itemHeight, std::function<void(int index)> onSelect)
+      : itemHeight_(itemHeight), onSelect_(std::move(onSelect)) {}
 
   // Leaves no row selected.
   void setDataList(const std::vector<std::string>& names);

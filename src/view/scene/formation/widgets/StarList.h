@@ -5,7 +5,8 @@
 
 class StarList : public CSprite3D {
  public:
-  explicit StarList(bool horizontal = true, bool small = false) : CSprite3D(false), horizontal_(horizontal), small_(small) {}
+  explicit StarList(bool horizontal = true, bool small = false)
+      : CSprite3D(false), horizontal_(horizontal), small_(small) {}
 
   // A negative count changes nothing.
   void updateStar(int count, int total = 3);

@@ -48,5 +48,8 @@ void DiziChangeName::open(int npcID) {
   content->addLabel(kBaseNameAt, Lan::t(kBaseName) + (hero ? hero->name() : ""),
                     {.color = ColorManager::TXT_COLOR_BLACK, .width = kWidth, .align = TextAlign::Center});
   PAlertPanel::showMyPanel("change_dizi_name", content, kWidth, kHeight,
-                           {.title = "assets/images/img/title_name.png", .ok = true, .onOk = [=] { rename(npcID, input->text()); }, .cancel = true});
+                           {.title = "assets/images/img/title_name.png",
+                            .ok = true,
+                            .onOk = [=] { rename(npcID, input->text()); },
+                            .cancel = true});
 }

@@ -51,7 +51,8 @@ DiziTrainMidPanel::DiziTrainMidPanel() : RSprite(true) {
   addFacts();
 
   DiziDataManager& cache = DiziDataManager::getInstance();
-  listen(cache, DiziEvents::CHANGE_SHOW_DIZI, [this, &cache](const DiziEvents::Shown& shown) { showDizi(cache.findDizi(shown.npcID)); });
+  listen(cache, DiziEvents::CHANGE_SHOW_DIZI,
+         [this, &cache](const DiziEvents::Shown& shown) { showDizi(cache.findDizi(shown.npcID)); });
   listen(cache, DiziEvents::CHANGE_DIZI_NAME, [this] { plate_->update(disciple_); });
   listen(cache, DiziEvents::CHANGE_TRAiNS_TYPE, [this](DiziEvents::TrainType type) { showProgress(type); });
 }
@@ -98,7 +99,8 @@ void DiziTrainMidPanel::showMindState() {
   if (disciple_ && disciple_->xinjinTb) {
     now = disciple_->xinjinTb->name + Lan::t(kMindLevel, disciple_->xinjing_level);
     const auto& coming = disciple_->xinjinNextTb;
-    next = coming && canRaiseMindState(*disciple_) ? coming->name + Lan::t(kMindLevel, coming->xinjing_level) : Lan::t(kHighest);
+    next = coming && canRaiseMindState(*disciple_) ? coming->name + Lan::t(kMindLevel, coming->xinjing_level)
+                                                   : Lan::t(kHighest);
   }
   mindState_->setHtml(now);
   nextMindState_->setHtml(next);

@@ -29,9 +29,10 @@ Ref<ITrainTab> makePage() {
   return make<Page>();
 }
 
-constexpr Tab kTabs[] = {{"tab_level", "dengji", 0, DiziEvents::TrainType::Level, makePage<TrainLevelPanel>},
-                         {"tab_zizhi", "zizhi", 1405, DiziEvents::TrainType::Aptitude, makePage<TrainStarPanel>},
-                         {"tab_xinjing", "xinjing", 5060, DiziEvents::TrainType::MindState, makePage<TrainXinjingPanel>}};
+constexpr Tab kTabs[] = {
+    {"tab_level", "dengji", 0, DiziEvents::TrainType::Level, makePage<TrainLevelPanel>},
+    {"tab_zizhi", "zizhi", 1405, DiziEvents::TrainType::Aptitude, makePage<TrainStarPanel>},
+    {"tab_xinjing", "xinjing", 5060, DiziEvents::TrainType::MindState, makePage<TrainXinjingPanel>}};
 
 constexpr const char* kStatIcons[] = {"life", "attack", "defend", "shenfa", "bone", "power"};
 constexpr Point kStatsAt{20, 24};
@@ -49,11 +50,14 @@ DiziTrainRtPanel::DiziTrainRtPanel(const std::string& jumpWord) : RSprite(true) 
   for (int index = 0; const char* icon : kStatIcons) {
     const Point at = kStatsAt + Point(index / kStatRows * kStatCell.width, index % kStatRows * kStatCell.height);
     const double labelWidth = addPicture(at, diziSheet(), concat("train/", icon))->width();
-    stats_.push_back(addLabel(at + Point(labelWidth, 0), "", {.color = ColorManager::TXT_COLOR_RED, .size = 22, .width = kStatCell.width - labelWidth - 4}));
+    stats_.push_back(
+        addLabel(at + Point(labelWidth, 0), "",
+                 {.color = ColorManager::TXT_COLOR_RED, .size = 22, .width = kStatCell.width - labelWidth - 4}));
     ++index;
   }
 
-  tabs_ = addAt<RTabListPanel>(kTabsAt, [this](const std::string& key) { showTab(std::ranges::find(kTabs, key, &Tab::key) - kTabs); });
+  tabs_ = addAt<RTabListPanel>(
+      kTabsAt, [this](const std::string& key) { showTab(std::ranges::find(kTabs, key, &Tab::key) - kTabs); });
   for (size_t index = 0; index < std::size(kTabs); ++index) {
     const Tab& tab = kTabs[index];
     tabs_->addSheetTab(diziSheet(), concat("train/", tab.key, "_"), tab.key, index * kTabPitch, 0, tab.feature);
@@ -71,7 +75,8 @@ DiziTrainRtPanel::DiziTrainRtPanel(const std::string& jumpWord) : RSprite(true) 
 void DiziTrainRtPanel::showStats() {
   std::array<double, std::size(kStatIcons)> values{};
   if (const auto& shown = disciple_) {
-    values = {shown->hp, double(shown->attack), double(shown->defense), double(shown->shenfa), double(shown->bone), double(shown->inForce)};
+    values = {shown->hp,           double(shown->attack), double(shown->defense), double(shown->shenfa),
+              double(shown->bone), double(shown->inForce)};
   }
   for (size_t index = 0; index < values.size(); ++index) stats_[index]->setText(concat(values[index]));
 }

@@ -14,7 +14,12 @@ bool ITrainTab::showsSectLeader() const { return disciple_->npcID == DiziDataMan
 
 Ref<TextField> ITrainTab::addNotice(std::string html, double width) {
   return addLabel({(kSize.width - width) / 2, 36}, std::move(html),
-                  {.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = width, .align = TextAlign::Center, .wrap = true, .leading = 4});
+                  {.color = ColorManager::TXT_COLOR_BLACK,
+                   .size = 22,
+                   .width = width,
+                   .align = TextAlign::Center,
+                   .wrap = true,
+                   .leading = 4});
 }
 
 void ITrainTab::announceChange(int npcID) {

@@ -27,7 +27,8 @@ TabTrainUI::TabTrainUI() : DiziColumnsTab(RosterKind::Train) {
   // In this order: the middle must have taken a new disciple before the right names the bar to draw.
   addAt<DiziTrainMidPanel>(kMiddleAt);
   addAt<DiziTrainRtPanel>(kRightAt, takeJumpWord());
-  listen(DiziDataManager::getInstance(), DiziEvents::DATA_INZHENWEI_DIZILIST_LOADED, [this] { addPrivilegeIcon(); }, {.once = true});
+  listen(DiziDataManager::getInstance(), DiziEvents::DATA_INZHENWEI_DIZILIST_LOADED, [this] { addPrivilegeIcon(); },
+         {.once = true});
   start(kStripPoint);
 }
 

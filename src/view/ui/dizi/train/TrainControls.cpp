@@ -39,7 +39,8 @@ int chooserResource(const std::string& currency) {
 
 bool TrainPrice::isGold() const { return currency == UserDataManager::TYPE_GOLD; }
 
-void TrainPrice::askCount(int lowest, int most, const std::string& titlePicture, std::function<void(int)> onConfirm) const {
+void TrainPrice::askCount(int lowest, int most, const std::string& titlePicture,
+                          std::function<void(int)> onConfirm) const {
   make<OneKeyUseAlert>(OneKeyUseOptions{.maximum = most,
                                         .unitPrice = double(amount),
                                         .resource = chooserResource(currency),
@@ -49,11 +50,13 @@ void TrainPrice::askCount(int lowest, int most, const std::string& titlePicture,
                                         .start = lowest});
 }
 
-TrainControls::TrainControls(const std::vector<std::string>& tabKeys, const std::string& buttonKey, Action onTabChange, Action onButton)
+TrainControls::TrainControls(const std::vector<std::string>& tabKeys, const std::string& buttonKey, Action onTabChange,
+                             Action onButton)
     : RSprite(true) {
   const Point tabsAt{(ITrainTab::kSize.width - kTabPitch * std::ssize(tabKeys)) / 2 + 3, kTabsY};
   tabs_ = addAt<RTabListPanel>(tabsAt, [onTabChange = std::move(onTabChange)](const std::string&) { onTabChange(); });
-  for (int index = 0; const std::string& key : tabKeys) tabs_->addSheetTab(diziSheet(), concat("train/pay_", key, "_"), key, index++ * kTabPitch, 0);
+  for (int index = 0; const std::string& key : tabKeys)
+    tabs_->addSheetTab(diziSheet(), concat("train/pay_", key, "_"), key, index++ * kTabPitch, 0);
   tabs_->selectTabType(tabKeys.at(0));
 
   const auto addAmount = [this](Point at, const char* label) {

@@ -22,7 +22,8 @@ struct TrainPrice {
 class TrainControls : public RSprite {
  public:
   // The first tab is chosen at first. The pictures of tabs and button are named after the keys.
-  TrainControls(const std::vector<std::string>& tabKeys, const std::string& buttonKey, Action onTabChange, Action onButton);
+  TrainControls(const std::vector<std::string>& tabKeys, const std::string& buttonKey, Action onTabChange,
+                Action onButton);
 
   const std::string& tab() const;
   RTabListPanel& tabs() const { return *tabs_; }

@@ -41,8 +41,10 @@ TrainLevelPanel::TrainLevelPanel() {
   for (const auto& [key, place] : kPlanTabs) keys.push_back(key);
   controls_ = add<TrainControls>(keys, "train", [this] { showPrice(); }, [this] { askForQuote(); });
   using RTools::getHTMLColor;
-  leaderNotice_ = addNotice(Lan::t(kLeaderNotice, getHTMLColor(3), getHTMLColor(4), getHTMLColor(5), getHTMLColor(6)), 350);
-  GuideManager::getInstance().registerTargets(*this, {{controls_->button(), kGuide, kTrainPoint, {75, 0}, GuideDirection::Down}});
+  leaderNotice_ =
+      addNotice(Lan::t(kLeaderNotice, getHTMLColor(3), getHTMLColor(4), getHTMLColor(5), getHTMLColor(6)), 350);
+  GuideManager::getInstance().registerTargets(
+      *this, {{controls_->button(), kGuide, kTrainPoint, {75, 0}, GuideDirection::Down}});
 }
 
 void TrainLevelPanel::infoChange() {
@@ -96,7 +98,8 @@ void TrainLevelPanel::askForQuote() {
       RAlert::showGold(Lan::t(kGoldQuestion), toInt(gold * count), [=] { train(npcID, plan.id, count); }, "dizi_train");
     });
   };
-  PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_GET_GOLD, {playerId(), npcID, plan.id}, {.success = guard(offer)});
+  PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_GET_GOLD, {playerId(), npcID, plan.id},
+                                    {.success = guard(offer)});
 }
 
 void TrainLevelPanel::train(int npcID, int planID, int count) {
@@ -109,5 +112,6 @@ void TrainLevelPanel::train(int npcID, int planID, int count) {
     if (const auto disciple = DiziDataManager::getInstance().findDizi(trained)) disciple->update(content["user_info"]);
     announceChange(trained);
   };
-  PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_INSERT_SCHEDULE, {playerId(), npcID, planID, 0, count}, {.success = apply});
+  PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_INSERT_SCHEDULE,
+                                    {playerId(), npcID, planID, 0, count}, {.success = apply});
 }

@@ -23,8 +23,7 @@ TrainProgress counted(double current, double total) { return {true, current, tot
 
 TrainProgress TrainProgress::of(const InfoDiziNpc& disciple, DiziEvents::TrainType type, bool isSectLeader) {
   switch (type) {
-    case DiziEvents::TrainType::Level:
-      return counted(disciple.exp, expForNextLevel(disciple.level, isSectLeader));
+    case DiziEvents::TrainType::Level: return counted(disciple.exp, expForNextLevel(disciple.level, isSectLeader));
     case DiziEvents::TrainType::Aptitude:
       if (isSectLeader || disciple.rate >= InfoDiziNpc::kTopRate || !disciple.infoGrowRateStatus) break;
       return counted(disciple.proRate, disciple.infoGrowRateStatus->max);

@@ -16,7 +16,13 @@
 
 namespace {
 
-enum Text { kStarGained = 21036, kProgressMade = 21037, kLeaderNotice = 21061, kGoldQuestion = 21062, kTopRateNotice = 21063 };
+enum Text {
+  kStarGained = 21036,
+  kProgressMade = 21037,
+  kLeaderNotice = 21061,
+  kGoldQuestion = 21062,
+  kTopRateNotice = 21063
+};
 
 constexpr char kSoulTab[] = "xiahun";
 constexpr char kGoldTab[] = "gold";
@@ -37,7 +43,8 @@ void applyRefinement(InfoDiziNpc& disciple, const Value& answer) {
 }  // namespace
 
 TrainStarPanel::TrainStarPanel() {
-  controls_ = add<TrainControls>(std::vector<std::string>{kSoulTab, kGoldTab}, "refine", [this] { showPrice(); }, [this] { askForQuote(); });
+  controls_ = add<TrainControls>(
+      std::vector<std::string>{kSoulTab, kGoldTab}, "refine", [this] { showPrice(); }, [this] { askForQuote(); });
   leaderNotice_ = addNotice(Lan::t(kLeaderNotice), 300);
   topRateNotice_ = addNotice(Lan::t(kTopRateNotice), 300);
 
@@ -72,8 +79,9 @@ void TrainStarPanel::infoChange() {
 void TrainStarPanel::showPrice() {
   const auto& status = disciple_->infoGrowRateStatus;
   if (!status || status->res_type < 1) return controls_->setPrice({});
-  controls_->setPrice(controls_->tab() == kGoldTab ? TrainPrice{UserDataManager::TYPE_GOLD, status->pro_cost_gold}
-                                                   : TrainPrice{RTools::getXiaHunArr(status->res_type).key, status->pro_cost});
+  controls_->setPrice(controls_->tab() == kGoldTab
+                          ? TrainPrice{UserDataManager::TYPE_GOLD, status->pro_cost_gold}
+                          : TrainPrice{RTools::getXiaHunArr(status->res_type).key, status->pro_cost});
 }
 
 void TrainStarPanel::askForQuote() {
@@ -84,10 +92,13 @@ void TrainStarPanel::askForQuote() {
   const auto offer = [=](const Value& quote) {
     price.askCount(1, quote["max_count"].toInt(), "title_zzts", [=](int count) {
       if (!price.isGold()) return refine(npcID, price, count);
-      RAlert::showGold(Lan::t(kGoldQuestion), toInt(double(price.amount) * count), [=] { refine(npcID, price, count); }, "dizi_grow_rate");
+      RAlert::showGold(
+          Lan::t(kGoldQuestion), toInt(double(price.amount) * count), [=] { refine(npcID, price, count); },
+          "dizi_grow_rate");
     });
   };
-  PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_GET_REFINE_MAX, {playerId(), npcID, price.costType()}, {.success = guard(offer)});
+  PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_GET_REFINE_MAX,
+                                    {playerId(), npcID, price.costType()}, {.success = guard(offer)});
 }
 
 void TrainStarPanel::refine(int npcID, const TrainPrice& price, int count) {
@@ -95,11 +106,13 @@ void TrainStarPanel::refine(int npcID, const TrainPrice& price, int count) {
     const std::string currency = content["cost_type"].toInt() == 1 ? price.currency : UserDataManager::TYPE_GOLD;
     UserDataManager::getInstance().updateSingleAdd(currency, -content["cost_type_value"].toNumber());
     const bool starGained = !content["user_info"].empty();
-    SFloatTextEff::getInstance().addNormalFloat(starGained ? Lan::t(kStarGained, content["grow_rate"].toInt()) : Lan::t(kProgressMade));
+    SFloatTextEff::getInstance().addNormalFloat(starGained ? Lan::t(kStarGained, content["grow_rate"].toInt())
+                                                           : Lan::t(kProgressMade));
 
     const int refined = content["user_npc_id"].toInt();
     if (const auto disciple = DiziDataManager::getInstance().findDizi(refined)) applyRefinement(*disciple, content);
     announceChange(refined);
   };
-  PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_GROW_RATE, {playerId(), npcID, price.costType(), count}, {.success = apply});
+  PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_GROW_RATE,
+                                    {playerId(), npcID, price.costType(), count}, {.success = apply});
 }

@@ -14,7 +14,13 @@
 
 namespace {
 
-enum Text { kProgressMade = 21067, kMindLevel = 21068, kGoldQuestion = 21070, kTopLevelNotice = 21072, kLevelGained = 21086 };
+enum Text {
+  kProgressMade = 21067,
+  kMindLevel = 21068,
+  kGoldQuestion = 21070,
+  kTopLevelNotice = 21072,
+  kLevelGained = 21086
+};
 
 // The tabs' keys are also those of the price tables.
 constexpr char kSpiritTab[] = "wuhun";
@@ -29,15 +35,19 @@ std::string applyUpgrade(InfoDiziNpc& disciple, const Value& mind) {
 
   const auto& state = disciple.xinjinTb;
   if (disciple.xinjing_level == formerLevel || !state) return Lan::t(kProgressMade);
-  return Lan::t(kLevelGained, RTools::textAddColor(state->name + Lan::t(kMindLevel, disciple.xinjing_level), RTools::getHTMLColor(state->need_color)));
+  return Lan::t(kLevelGained, RTools::textAddColor(state->name + Lan::t(kMindLevel, disciple.xinjing_level),
+                                                   RTools::getHTMLColor(state->need_color)));
 }
 
 }  // namespace
 
 TrainXinjingPanel::TrainXinjingPanel() {
-  controls_ = add<TrainControls>(std::vector<std::string>{kSpiritTab, kGoldTab}, "upgrade", [this] { showPrice(); }, [this] { askForQuote(); });
+  controls_ = add<TrainControls>(
+      std::vector<std::string>{kSpiritTab, kGoldTab}, "upgrade", [this] { showPrice(); }, [this] { askForQuote(); });
   using RTools::getHTMLColor;
-  topLevelNotice_ = addNotice(Lan::t(kTopLevelNotice, getHTMLColor(2), getHTMLColor(3), getHTMLColor(4), getHTMLColor(5), getHTMLColor(6), getHTMLColor(7)), 330);
+  topLevelNotice_ = addNotice(Lan::t(kTopLevelNotice, getHTMLColor(2), getHTMLColor(3), getHTMLColor(4),
+                                     getHTMLColor(5), getHTMLColor(6), getHTMLColor(7)),
+                              330);
 }
 
 void TrainXinjingPanel::infoChange() {
@@ -50,7 +60,8 @@ void TrainXinjingPanel::showPrice() {
   const DiziDataManager& cache = DiziDataManager::getInstance();
   const Value& prices = disciple_->colors < InfoDiziNpc::kGoldQuality ? cache.xinjing : cache.xinjing_gold;
   const std::string& tab = controls_->tab();
-  controls_->setPrice({tab == kGoldTab ? UserDataManager::TYPE_GOLD : UserDataManager::TYPE_WUHUN, prices[tab]["cost"].toInt()});
+  controls_->setPrice(
+      {tab == kGoldTab ? UserDataManager::TYPE_GOLD : UserDataManager::TYPE_WUHUN, prices[tab]["cost"].toInt()});
 }
 
 void TrainXinjingPanel::askForQuote() {
@@ -63,7 +74,8 @@ void TrainXinjingPanel::askForQuote() {
       RAlert::showGold(Lan::t(kGoldQuestion), toInt(double(price.amount) * count), send, "dizi_grow_xinjing");
     });
   };
-  PHPServer::getInstance().sendData(DiziTrainRtPanel::XINFASERVICE_GETMAXCOUNT, {playerId(), npcID, price.costType()}, {.success = guard(offer)});
+  PHPServer::getInstance().sendData(DiziTrainRtPanel::XINFASERVICE_GETMAXCOUNT, {playerId(), npcID, price.costType()},
+                                    {.success = guard(offer)});
 }
 
 void TrainXinjingPanel::upgrade(int npcID, int costType, int count) {
@@ -75,5 +87,6 @@ void TrainXinjingPanel::upgrade(int npcID, int costType, int count) {
     SFloatTextEff::getInstance().addNormalFloat(applyUpgrade(*disciple, content["xinfa"]));
     announceChange(disciple->npcID);
   };
-  PHPServer::getInstance().sendData(DiziTrainRtPanel::XINFASERVICE_UPGRADEXINJING, {playerId(), npcID, costType, count}, {.success = apply});
+  PHPServer::getInstance().sendData(DiziTrainRtPanel::XINFASERVICE_UPGRADEXINJING, {playerId(), npcID, costType, count},
+                                    {.success = apply});
 }

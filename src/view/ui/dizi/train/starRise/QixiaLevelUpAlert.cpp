@@ -40,8 +40,8 @@ QixiaLevelUpAlert::QixiaLevelUpAlert() : RSprite(true) {
 }
 
 void QixiaLevelUpAlert::open() {
-  const auto dialog = PAlertPanel::showMyPanel("qixiaLevelUp", this, 870, 545,
-                                               {.ok = true, .onOk = guard([this] { controller_->diziMove(); }), .open = false});
+  const auto dialog = PAlertPanel::showMyPanel(
+      "qixiaLevelUp", this, 870, 545, {.ok = true, .onOk = guard([this] { controller_->diziMove(); }), .open = false});
   dialog->setTitle(sheet_->getBitmap("qixia_title"));
   dialog->setBtnOKURL({}, {0, 20});
   dialog->btnOK()->setEnabled(false);
@@ -56,7 +56,9 @@ void QixiaLevelUpAlert::open() {
 void QixiaLevelUpAlert::showOffer() {
   const DiziDataManager& cache = DiziDataManager::getInstance();
   auto heroes = cache.getNoLineupList();
-  std::erase_if(heroes, [&](const auto& hero) { return hero->colors != InfoDiziNpc::kGoldQuality || hero->npcID == cache.currNpcID; });
+  std::erase_if(heroes, [&](const auto& hero) {
+    return hero->colors != InfoDiziNpc::kGoldQuality || hero->npcID == cache.currNpcID;
+  });
   heroes.empty() ? showNoHero() : showList(std::move(heroes));
 }
 
@@ -65,7 +67,8 @@ void QixiaLevelUpAlert::showList(std::vector<Ref<InfoDiziNpc>> heroes) {
   addAt<CBmpNumEasy>(kNeededAt, controller_->needed());
   addAt<PGrid9Panel>(kListFrame.topLeft(), kListFrame.width, kListFrame.height, "img_guid9_4");
   const auto list = addAt<RPageMovePanel<QixiaPageBox>>(
-      kListAt, PageLayout{4, 1, {187, 315}, {723, 317}}, [sheet = sheet_, controller = controller_] { return make<QixiaPageBox>(sheet, controller); });
+      kListAt, PageLayout{4, 1, {187, 315}, {723, 317}},
+      [sheet = sheet_, controller = controller_] { return make<QixiaPageBox>(sheet, controller); });
   list->setData(std::move(heroes));
   list->openPageText(true, -20);
   listen(controller_, Events::kChange, [this] { dialog_->btnOK()->setEnabled(controller_->isComplete()); });
@@ -74,7 +77,8 @@ void QixiaLevelUpAlert::showList(std::vector<Ref<InfoDiziNpc>> heroes) {
 void QixiaLevelUpAlert::showNoHero() {
   dialog_->btnOK()->setVisible(false);
   addAt<PGrid9Panel>(kNoHeroFrame.topLeft(), kNoHeroFrame.width, kNoHeroFrame.height, "img_guid9_4");
-  addAt<PSwfBitmap>(kPictureAt, "assets/images/img/shipBG1.png", 0, 0, [](PSwfBitmap& picture) { picture.setScale(kPictureHeight / picture.height()); });
+  addAt<PSwfBitmap>(kPictureAt, "assets/images/img/shipBG1.png", 0, 0,
+                    [](PSwfBitmap& picture) { picture.setScale(kPictureHeight / picture.height()); });
   addPicture(kNoticeAt, sheet_, "no_qixia_tip");
 
   const auto link = addAt<RSprite>(kGoToAt, true);
@@ -82,9 +86,12 @@ void QixiaLevelUpAlert::showNoHero() {
   link->addImage({176, 4}, "assets/images/img/img_arrow_right.png");
   make<PJumpUpDown>(link, kGoToAt.x, kGoToAt.y, 10, 0, 500ms)->startMove();
 
-  on(Mouse::kClick, [this] {
-    dialog_->discard();
-    if (RTools::systemModeIsOpen(kExchangeFeature)) SystemEventManager::getInstance().show(GameManager::SCENE_EXCHANGE_DIZI);
-  }, {.capture = true});
+  on(Mouse::kClick,
+     [this] {
+       dialog_->discard();
+       if (RTools::systemModeIsOpen(kExchangeFeature))
+         SystemEventManager::getInstance().show(GameManager::SCENE_EXCHANGE_DIZI);
+     },
+     {.capture = true});
   addChildAt(RTools::getAlphaSprite(true, dialog_->frameSize().width, dialog_->frameSize().height), 0);
 }

@@ -25,7 +25,8 @@ void applyStarRise(const std::vector<int>& spent, const Value& answer) {
   hero->rate = answer["grow_rate"].toInt();
   hero->proRate = answer["pro_grow_rate"].toInt();
   hero->update(answer["user_info"]);
-  SFloatTextEff::getInstance().addNormalFloat(Lan::t(kStarGained, nameHtml(*hero), RTools::textAddColor(concat(hero->rate), "#ff0000")));
+  SFloatTextEff::getInstance().addNormalFloat(
+      Lan::t(kStarGained, nameHtml(*hero), RTools::textAddColor(concat(hero->rate), "#ff0000")));
   cache.showDizi({hero->npcID});
 }
 
