@@ -14,6 +14,9 @@
 #include "view/ui/SmallGameUI.h"
 #include "view/ui/bag/PackUI.h"
 #include "view/ui/dizi/NowDiziUI.h"
+#include "view/ui/chuangdang/ChuangDangUI.h"
+#include "view/ui/gonglue/GonglueUI.h"
+#include "view/ui/newChuangDang/NewChuangDangUI.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/heroSoulEx/HeroSoulExchageUI.h"
 #include "view/ui/xiake/XiakeManagerUI.h"
@@ -24,6 +27,9 @@ void initViewConfig() {
   opener.addPanel<ForgeUI>(GameManager::FORGE);
   opener.addPanel<NowDiziUI>(GameManager::DIZI);
   opener.addPanel<PackUI>(GameManager::PACK);
+  opener.addPanel<NewChuangDangUI>(GameManager::NEWCHUANGDANG);
+  opener.addPanel<ChuangDangUI>(GameManager::CHUANGDANG);
+  opener.addPanel<GonglueUI>(GameManager::GONGLUE);
   opener.addPanel<HelpUI>(GameManager::HELP);
   opener.addPanel<HeroSoulExchageUI>(GameManager::HEROSOUL_EXCHANGE);
   opener.addPanel<SmallGameUI>(GameManager::SMALLGAME);

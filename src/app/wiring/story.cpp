@@ -2,6 +2,8 @@
 #include "app/Wiring.h"
 #include "view/ResultCodes.h"
 #include "view/game/FramePorts.h"
+#include "view/game/accomplish/AccomplishAlert.h"
+#include "view/scene/story/StoryPorts.h"
 #include "view/login/LoginPorts.h"
 #include "view/scene/story/MainLineStory.h"
 #include "view/scene/story/stage/MainLineScene.h"
@@ -22,6 +24,7 @@ const Wiring kStory([] {
     story().playStory(id, chapterId, MainLineStory::SceneType::Main, nullptr, std::move(onAward));
   });
   FramePorts::setTaskLine.wire([](const std::string& html) { story().setTaskInfo(html); });
+  StoryPorts::showChapterAwards.wire(AccomplishAlert::openAfterChapter);
   LoginPorts::clearStoryLeftovers.wire([] { story().stop(); });
   ResultCodes::clearStaminaCooldown.wire([] { MainLineScene::getInstance().okClearCD(); });
 });

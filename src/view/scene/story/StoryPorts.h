@@ -8,6 +8,5 @@ namespace StoryPorts {
 
 // The martial record, as it follows a finished chapter. The story waits until it is closed.
 inline Port<void(Action onClosed)> showChapterAwards;
-inline Port<void(int stageId)> showBossGuide;
 
 }  // namespace StoryPorts

@@ -31,7 +31,7 @@
 #include "view/game/bars/tools/BottomButtonList.h"
 #include "view/scene/story/MainLineStory.h"
 #include "view/scene/story/StoryBackdrop.h"
-#include "view/scene/story/StoryPorts.h"
+#include "view/scene/story/gonglue/MainLineBossGonglue.h"
 #include "view/scene/story/stage/GpuStageBG.h"
 #include "view/scene/story/stage/MainLine3D.h"
 #include "view/scene/story/stage/MainLineCDBar.h"
@@ -173,7 +173,7 @@ void MainLineScene::addBossButtons() {
     });
   }
   if (now_.status.hasFirstKill) {
-    addBossButton("btn_zhanbao", [this] { StoryPorts::showBossGuide(now_.status.boss.sysQuanqiaID); });
+    addBossButton("btn_zhanbao", [this] { MainLineBossGonglue::open(*this, now_.status.boss.sysQuanqiaID); });
   }
 }
 

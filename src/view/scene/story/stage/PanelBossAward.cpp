@@ -1,12 +1,11 @@
 #include "view/scene/story/stage/PanelBossAward.h"
 
-#include <algorithm>
-
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
 #include "model/drop/DropItem.h"
 #include "model/drop/RGetDropItem.h"
+#include "model/story/StageResources.h"
 #include "model/tb/hero/NPCTb.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -28,14 +27,6 @@ constexpr Rect kWindow{48, 150, 445, 210};
 constexpr Size kCell{220, 110};
 constexpr Point kCaptionAt{90, 26};
 constexpr int kLongestName = 5;
-
-struct Resource {
-  std::string_view key;
-  const char* icon;
-  uint32_t tip;
-};
-constexpr Resource kResources[] = {
-    {"credit", "a9", 1056}, {"silver", "a1", 1055}, {"social_exp", "a3", 1060}, {"action_exp", "a11", 1059}};
 
 }  // namespace
 
@@ -70,11 +61,11 @@ void PanelBossAward::addDrop(const DropRecord& drop) {
 }
 
 void PanelBossAward::addResource(const std::string& key, double amount) {
-  const auto resource = std::ranges::find(kResources, key, &Resource::key);
-  if (resource == std::end(kResources)) return;
+  const std::string iconPath = StageResources::iconPath(key);
+  if (iconPath.empty()) return;
   RSprite& cell = addCell();
   const auto icon = cell.add<RSprite>(true);
-  icon->add<CImageCache>(concat("assets/images/icon/equipments/", resource->icon, ".swf"));
-  CTips::bindingTxt(icon, Lan::t(resource->tip, "#b90000", amount));
+  icon->add<CImageCache>(iconPath);
+  CTips::bindingTxt(icon, StageResources::tip(key, amount));
   cell.addAt<CBmpNumEasy>(kCaptionAt, 0)->updateTxt(RTools::numToWan(amount));
 }

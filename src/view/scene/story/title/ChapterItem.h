@@ -6,16 +6,14 @@
 
 class ChapterItem : public RSprite {
  public:
-  explicit ChapterItem(int chapterID);
+  explicit ChapterItem(int chapterID, std::string titleFolder = ZhangjieTools::kTitleFolder);
 
   // A chapter without a row leaves the badge as it is.
   void updateChapterID(int chapterID);
   void updateNumOffset(double dx, double dy);
 
- protected:
-  std::string titleFolder_ = ZhangjieTools::kTitleFolder;  // A change holds from the next chapter shown.
-
  private:
+  std::string titleFolder_;
   Ref<PSwfBitmap> title_;
   Ref<PSwfBitmap> number_;
 };

@@ -1,0 +1,58 @@
+#include "view/game/accomplish/ItemPageMove.h"
+
+#include "core/Lan.h"
+#include "platform/data/Strings.h"
+#include "ui/base/RFilter.h"
+#include "ui/button/PSwfLoaderButton.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/movie/MovieBigImages.h"
+#include "ui/sheet/CBigImages.h"
+
+namespace {
+
+constexpr uint32_t kCompletedText = 42016;
+constexpr uint32_t kLockedText = 42017;
+constexpr double kTextWidth = 160;
+constexpr Point kButtonAt{55, 310};
+constexpr Point kSparkleAt{45, 295};
+constexpr int kButtonTravel = 20;
+
+std::string picture(const std::string& name) { return "assets/images/ui/accomplish/list/" + name + ".png"; }
+
+}  // namespace
+
+ItemPageMove::ItemPageMove(Ref<CBigImages> sparkleSheet) : sparkleSheet_(std::move(sparkleSheet)) {}
+
+void ItemPageMove::render() {
+  disposeChildren();
+  if (isNull()) return;
+  const ChapterRecord& chapter = data();
+  const auto scenery = addImage({}, picture(concat(chapter.icon_id)));
+  buttonLayer_ = add<RSprite>(true);
+  if (chapter.passed) {
+    addLabel({5, 375}, escapeHtml(chapter.timestamp) + Lan::t(kCompletedText),
+             {.color = 0x10FEC4, .width = kTextWidth, .align = TextAlign::Center, .wrap = true, .outline = RFilter::BORDER_BLACK});
+    if (chapter.receive != ChapterRecord::kAwardWaits) return;
+    addButton();
+    buttonLayer_->addChild(make<MovieBigImages>(sparkleSheet_, "loading-", kSparkleAt.x, kSparkleAt.y, 0)->getRender());
+    return;
+  }
+  scenery->setFilter(RFilter::COLOR_MATRIX_BW);
+  addButton()->setFilter(RFilter::COLOR_MATRIX_BW);
+  addImage({20, 385}, picture("ddc"));
+  addImage({30, 160}, picture("lock"));
+  addLabel({7, 250}, Lan::t(kLockedText, chapter.name),
+           {.color = 0xFFF1D4, .bold = true, .width = kTextWidth, .wrap = true, .outline = RFilter::BORDER_BLACK});
+}
+
+Ref<RButton> ItemPageMove::addButton() {
+  const auto button = buttonLayer_->addAt<PSwfLoaderButton>(kButtonAt, StatePaths{picture("btn_1"), picture("btn_2")},
+                                                            [this] { emit(GET_AWARD); });
+  button->moveClickNum = kButtonTravel;
+  return button;
+}
+
+void ItemPageMove::showAwardTaken() {
+  data().receive = ChapterRecord::kAwardTaken;
+  buttonLayer_->disposeChildren();
+}

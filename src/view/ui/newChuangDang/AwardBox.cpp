@@ -1,0 +1,44 @@
+#include "view/ui/newChuangDang/AwardBox.h"
+
+#include "core/rtools/Colors.h"
+#include "core/rtools/Format.h"
+#include "model/drop/RGetDropItem.h"
+#include "model/tb/item/MatterTb.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "view/ui/newChuangDang/ItemAward.h"
+
+namespace {
+
+constexpr double kWidth = 750;
+constexpr double kPitch = 120;
+constexpr int kSizeClass = 5;
+constexpr double kCellSide = 99;
+constexpr double kCaptionY = 92;
+constexpr Point kCountEnd{86, 62};
+constexpr double kDigitWidth = 20;
+constexpr int kNameLength = 6;
+constexpr uint32_t kPlainColor = 0x530E06;
+
+}  // namespace
+
+void AwardBox::update(const DropList& awards) {
+  disposeChildren();
+  const auto row = add<RSprite>(true);
+  double x = 0;
+  for (const DropRecord& drop : awards) {
+    const auto reward = RGetDropItem::getDropItem(drop);
+    if (!reward) continue;
+    row->addAt<ItemAward>({x, 0}, *reward, kSizeClass);
+    const bool isAmount = drop.type == DropRecord::kUser;
+    if (!isAmount) {
+      const auto count = row->add<CBmpNumEasy>(reward->num);
+      count->setPosition(x + kCountEnd.x - kDigitWidth * concat(reward->num).size(), kCountEnd.y);
+    }
+    row->addLabel({x + kCellSide / 2, kCaptionY},
+                  isAmount ? concat(reward->num) : RTools::getTxtLenToShrinkage(reward->name, kNameLength),
+                  {.color = reward->matterTb ? RTools::getTFColor(reward->matterTb->colors) : kPlainColor, .size = 20,
+                   .align = TextAlign::Center});
+    x += kPitch;
+  }
+  row->setX((kWidth - (x - kPitch + kCellSide)) / 2);
+}

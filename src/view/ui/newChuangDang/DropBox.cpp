@@ -1,0 +1,40 @@
+#include "view/ui/newChuangDang/DropBox.h"
+
+#include "core/rtools/Colors.h"
+#include "core/rtools/Format.h"
+#include "model/drop/RGetDropItem.h"
+#include "model/tb/item/MatterTb.h"
+#include "view/ui/newChuangDang/ItemAward.h"
+#include "view/ui/newChuangDang/ItemResouce.h"
+
+namespace {
+
+constexpr double kPitch = 80;
+constexpr int kSizeClass = 1;
+constexpr double kCellSide = 74;
+constexpr double kResourceInset = 7;
+constexpr int kNameLength = 5;
+constexpr uint32_t kPlainColor = 0xFFF1D4;
+
+}  // namespace
+
+void DropBox::update(CBigImages& sheet, const ChapterOverview::Stage& stage) {
+  disposeChildren();
+  if (stage.drops.empty()) return;
+  double x = 0;
+  const auto endCell = [&](const std::string& caption, uint32_t color) {
+    addLabel({x, kCellSide - 2}, caption, {.color = color, .size = 18, .width = kCellSide, .align = TextAlign::Center});
+    x += kPitch;
+  };
+  for (const DropRecord& drop : stage.drops) {
+    const auto reward = RGetDropItem::getDropItem(drop);
+    if (!reward) continue;
+    addAt<ItemAward>({x, 0}, *reward, kSizeClass, sheet);
+    endCell(RTools::getTxtLenToShrinkage(reward->name, kNameLength),
+            reward->matterTb ? RTools::getTipsTFColor(reward->matterTb->colors) : kPlainColor);
+  }
+  for (const auto& resource : stage.resources) {
+    addAt<ItemResouce>({x + kResourceInset, kResourceInset}, resource);
+    endCell(concat(resource.num), kPlainColor);
+  }
+}

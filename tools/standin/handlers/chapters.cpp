@@ -1,0 +1,71 @@
+// The chapters' progress and awards, and the fights against roaming bosses.
+#include "platform/data/Strings.h"
+#include "standin/Handler.h"
+
+namespace standin {
+namespace {
+
+constexpr int kPrologue = 99;
+constexpr int kStoryOver = 46;
+constexpr int kFightStamina = 2;
+constexpr int kFirstReport = 7000;  // Plus the stage's id.
+
+int playerChapter(Call& call) { return call.player().get("login.story_status.chapter_id").toInt(); }
+int completedChapters(Call& call) { return playerChapter(call) == kPrologue ? 0 : playerChapter(call) - 1; }
+int awardTaken(Call& call, int chapter) { return call.player().get(concat("chapters.taken.", chapter)).toInt(); }
+std::string bossPath(const Call& call) { return concat("chapters.bosses.", call.args[1].toInt()); }
+
+const Handler kOverview("StoryService.getNewStory", [](Call& call) -> Value {
+  const int chapter = call.args[1].toInt();
+  const Value all = call.data()["guanqia"];
+  Value reached = Value::list();
+  int defeated = 0;
+  for (const Value& stage : all) {
+    const bool isDefeated = chapter != playerChapter(call) ||
+                            stage["guanqia"]["npc_task_id"].toInt() <= call.player().get("story.passed").toInt();
+    reached.push(merged(stage, Value::object({{"guanqia", Value::object({{"status", isDefeated ? 1 : 2}})}})));
+    if (!isDefeated) break;
+    ++defeated;
+  }
+  int waiting = 0;
+  for (int each = 1; each <= completedChapters(call); ++each) waiting += 1 - awardTaken(call, each);
+  return Value::object({{"chapter_id", chapter},
+                        {"can_get_chapter_award", waiting},
+                        {"receive_chapter_award", awardTaken(call, chapter)},
+                        {"chapter_award", call.data("StoryService.showChapterAward")["chapter_award"]},
+                        {"go_on", playerChapter(call) == kStoryOver ? 0 : 1},
+                        {"boss_num", all.size()},
+                        {"now_num", defeated},
+                        {"guanqia", reached}});
+});
+
+const Handler kRecord("StoryService.getChapterStatus", [](Call& call) -> Value {
+  Value completed = Value::list();
+  for (int chapter = 1; chapter <= completedChapters(call); ++chapter) {
+    completed.push(Value::object({{"chapter_id", chapter}, {"receive", awardTaken(call, chapter)}, {"timestamp", "May 12"}}));
+  }
+  return Value::object({{"all_chapter", completed}});
+});
+
+const Handler kFight("GuanqiaService.play", [](Call& call) -> Value {
+  const std::string fightsLeft = bossPath(call) + ".pk_rest_times";
+  Value answer = Value::object({{"cost_physical", kFightStamina}, {"pk_id", kFirstReport + call.args[1].toInt()}});
+  call.pay("physical", kFightStamina);
+  if (call.player().get(fightsLeft).toInt() > 0) {
+    call.player().add(fightsLeft, -1);
+  } else {
+    answer.set("gold_balance", call.pay("gold", call.data("GuanqiaService.pkNeedGold")["need_gold"].toNumber()));
+  }
+  call.player().set(bossPath(call) + ".is_received", 1);
+  return answer;
+});
+
+const Handler kPickCard("GuanqiaService.getOtherAward", [](Call& call) -> Value {
+  const Value boss = call.player().get(bossPath(call));
+  if (boss["is_received"].toInt() == 0) throw Refusal{1, "Win a fight first."};
+  call.player().set(bossPath(call) + ".is_received", 0);
+  return Value::object({{"award", Value::list({boss["award_drop"][boss["pk_rest_times"].toInt() % 4]})}});
+});
+
+}  // namespace
+}  // namespace standin
