@@ -3,9 +3,9 @@
 #include "view/ResultCodes.h"
 #include "view/game/FramePorts.h"
 #include "view/game/accomplish/AccomplishAlert.h"
-#include "view/scene/story/StoryPorts.h"
 #include "view/login/LoginPorts.h"
 #include "view/scene/story/MainLineStory.h"
+#include "view/scene/story/StoryPorts.h"
 #include "view/scene/story/stage/MainLineScene.h"
 
 namespace {

@@ -30,7 +30,8 @@ ChapterOverview::ChapterOverview(const Value& answer)
       award(answer["chapter_award"]),
       canGoOn(answer["go_on"].toInt() != 0),
       bossCount(answer["boss_num"].toInt()),
-      defeatedCount(answer["now_num"].toInt()), listsStages(!answer["guanqia"].empty()) {
+      defeatedCount(answer["now_num"].toInt()),
+      listsStages(!answer["guanqia"].empty()) {
   for (const Value& entry : answer["guanqia"]) stages.push_back(readStage(entry));
   Stage locked;
   locked.hero.status = HeroData::kLocked;

@@ -35,6 +35,6 @@ struct ChapterOverview {
   bool canGoOn = false;
   int bossCount = 0;
   int defeatedCount = 0;
-  bool listsStages = false;  // False when `stages` holds placeholders only.
+  bool listsStages = false;   // False when `stages` holds placeholders only.
   std::vector<Stage> stages;  // Followed by a locked placeholder for each boss not yet defeated.
 };

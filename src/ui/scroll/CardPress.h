@@ -7,5 +7,6 @@
 
 class DisplayObject;
 
-// Shows the pressed look while the finger is down. A release on the card is a tap, unless the finger has moved sideways.
+// Shows the pressed look while the finger is down. A release on the card is a tap, unless the finger has moved
+// sideways.
 void bindCardPress(DisplayObject& card, std::function<void(bool pressed)> showPressed, Action onTap);

@@ -19,7 +19,8 @@ TEST(ChapterRules, PlaceholdersFollowTheStagesAndTheNextStageStaysInTheList) {
     size_t cards;
     int next;  // -1 for none.
   };
-  for (const Case& each : {Case{2, 4, 1, 5, 2}, {3, 3, 3, 3, 3}, {2, 2, -1, 5, 1}, {2, 2, 7, 2, -1}, {0, 0, 0, 0, -1}}) {
+  for (const Case& each :
+       {Case{2, 4, 1, 5, 2}, {3, 3, 3, 3, 3}, {2, 2, -1, 5, 1}, {2, 2, 7, 2, -1}, {0, 0, 0, 0, -1}}) {
     const ChapterOverview chapter = overview(each.listed, each.bosses, each.defeated);
     EXPECT_EQ(chapter.stages.size(), each.cards);
     EXPECT_EQ(chapter.nextStage() ? chapter.nextStage()->hero.npc_task_id : -1, each.next);

@@ -42,7 +42,8 @@ const Handler kOverview("StoryService.getNewStory", [](Call& call) -> Value {
 const Handler kRecord("StoryService.getChapterStatus", [](Call& call) -> Value {
   Value completed = Value::list();
   for (int chapter = 1; chapter <= completedChapters(call); ++chapter) {
-    completed.push(Value::object({{"chapter_id", chapter}, {"receive", awardTaken(call, chapter)}, {"timestamp", "May 12"}}));
+    completed.push(
+        Value::object({{"chapter_id", chapter}, {"receive", awardTaken(call, chapter)}, {"timestamp", "May 12"}}));
   }
   return Value::object({{"all_chapter", completed}});
 });

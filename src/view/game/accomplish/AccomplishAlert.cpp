@@ -27,7 +27,8 @@ constexpr double kRunFromX = -84;
 }  // namespace
 
 void AccomplishAlert::openFromOverview() {
-  GameManager::gameBox->add<AccomplishAlert>(false, [] { SystemEventManager::getInstance().show(GameManager::NEWCHUANGDANG); });
+  GameManager::gameBox->add<AccomplishAlert>(
+      false, [] { SystemEventManager::getInstance().show(GameManager::NEWCHUANGDANG); });
 }
 
 void AccomplishAlert::openAfterChapter(Action onClosed) {
@@ -39,7 +40,8 @@ AccomplishAlert::AccomplishAlert(bool figureRuns, Action onClosed) : RSprite(tru
   buildFrame(std::move(onClosed));
   const Point listAt{(GameManager::stageWidth - kLayout.viewport.width) / 2,
                      (GameManager::stageHeight - kLayout.viewport.height) / 2};
-  list_ = addAt<RPageMovePanel<ItemPageMove>>(listAt, kLayout, [effectBigImages] { return make<ItemPageMove>(effectBigImages); });
+  list_ = addAt<RPageMovePanel<ItemPageMove>>(listAt, kLayout,
+                                              [effectBigImages] { return make<ItemPageMove>(effectBigImages); });
   on(ItemPageMove::GET_AWARD, [](Event& event) { askForAward(static_cast<ItemPageMove&>(*event.target)); });
   RCircleLoading::send("StoryService.getChapterStatus", {playerId()},
                        {.success = guard([this](const Value& content) { showChapters(content["all_chapter"]); })});
@@ -47,10 +49,12 @@ AccomplishAlert::AccomplishAlert(bool figureRuns, Action onClosed) : RSprite(tru
 
 void AccomplishAlert::buildFrame(Action onClosed) {
   graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0x000000, kCoverAlpha);
-  add<PSwfBitmap>("assets/images/img/selectPanelBg.png", 0, 0, [](PSwfBitmap& band) { band.setWidth(GameManager::stageWidth); });
+  add<PSwfBitmap>("assets/images/img/selectPanelBg.png", 0, 0,
+                  [](PSwfBitmap& band) { band.setWidth(GameManager::stageWidth); });
   addImage({0, 12}, "assets/images/img/leftTitleBg.png");
   addImage({70, 18}, "assets/images/ui/accomplish/list/title.png");
-  const StatePaths close{"assets/images/button/selectPanelCloseBtn_1.png", "assets/images/button/selectPanelCloseBtn_2.png"};
+  const StatePaths close{"assets/images/button/selectPanelCloseBtn_1.png",
+                         "assets/images/button/selectPanelCloseBtn_2.png"};
   addAt<PSwfLoaderButton>({GameManager::stageWidth - 80, 10}, close, [this, onClosed] {
     const Action next = onClosed;  // The button's handler goes with the overlay.
     discard();
@@ -82,9 +86,10 @@ void AccomplishAlert::addFigure(ItemPageMove& cell) {
 void AccomplishAlert::askForAward(ItemPageMove& cell) {
   const Value::List arguments{playerId(), cell.data().id};
   if (cell.data().receive != ChapterRecord::kAwardWaits) {
-    return RCircleLoading::send("StoryService.showChapterAward", arguments, {.success = cell.guard([](const Value& content) {
-      CAwardShow::show(content["chapter_award"], {.isAdd = false, .txt = Lan::t(kPreviewText)});
-    })});
+    return RCircleLoading::send(
+        "StoryService.showChapterAward", arguments, {.success = cell.guard([](const Value& content) {
+          CAwardShow::show(content["chapter_award"], {.isAdd = false, .txt = Lan::t(kPreviewText)});
+        })});
   }
   RCircleLoading::send("StoryService.getChapterAward", arguments,
                        {.success = [showTaken = cell.guard([&cell] { cell.showAwardTaken(); })](const Value& content) {

@@ -31,7 +31,11 @@ void ItemPageMove::render() {
   buttonLayer_ = add<RSprite>(true);
   if (chapter.passed) {
     addLabel({5, 375}, escapeHtml(chapter.timestamp) + Lan::t(kCompletedText),
-             {.color = 0x10FEC4, .width = kTextWidth, .align = TextAlign::Center, .wrap = true, .outline = RFilter::BORDER_BLACK});
+             {.color = 0x10FEC4,
+              .width = kTextWidth,
+              .align = TextAlign::Center,
+              .wrap = true,
+              .outline = RFilter::BORDER_BLACK});
     if (chapter.receive != ChapterRecord::kAwardWaits) return;
     addButton();
     buttonLayer_->addChild(make<MovieBigImages>(sparkleSheet_, "loading-", kSparkleAt.x, kSparkleAt.y, 0)->getRender());

@@ -23,12 +23,16 @@ std::string BossLook::countHtml(const RoamingBoss& boss) {
 }
 
 BossLook::BossLook(CBigImages& sheet, const Layout& layout, bool bustTakesTouches)
-    : RSprite(true), showsEmptySlots_(layout.showsEmptySlots), bust_(addAt<NpcRedBox>(kBustAt, bustTakesTouches)), marks_(add<RSprite>()) {
+    : RSprite(true),
+      showsEmptySlots_(layout.showsEmptySlots),
+      bust_(addAt<NpcRedBox>(kBustAt, bustTakesTouches)),
+      marks_(add<RSprite>()) {
   marks_->addPicture(kStampAt, sheet, "killed");
   marks_->addPicture(kUnknownAt, sheet, "unknow");
   addPicture({}, sheet, "rewardBG")->centerOn({0, layout.rewardsY + kIconSide / 2});
   for (int i = 0; i < std::ssize(rewards_); ++i) {
-    rewards_[i] = add<ItemDropDataBox>(std::nullopt, (i - 1) * layout.rewardPitch - kIconSide / 2, layout.rewardsY, kIconSizeClass);
+    rewards_[i] = add<ItemDropDataBox>(std::nullopt, (i - 1) * layout.rewardPitch - kIconSide / 2, layout.rewardsY,
+                                       kIconSizeClass);
   }
 }
 

@@ -25,7 +25,9 @@ constexpr double kNameY = 40;
 ItemFlip::ItemFlip(CBigImages& sheet) : RSprite(true), front_(addSide(true)), back_(addSide(false)) {
   const auto cover = front_->addPicture({}, sheet, "bg_lock");
   cover->centerOn({});
-  const auto showCover = [cover](Ref<BitmapData> picture) { return [cover, picture] { cover->setBitmapData(picture); }; };
+  const auto showCover = [cover](Ref<BitmapData> picture) {
+    return [cover, picture] { cover->setBitmapData(picture); };
+  };
   listen(front_, Mouse::kDown, showCover(sheet.getBitmapData("bg_lock2")));
   listen(front_, Mouse::kUp, showCover(cover->bitmapData()));
   listen(front_, Mouse::kReleaseOutside, showCover(cover->bitmapData()));

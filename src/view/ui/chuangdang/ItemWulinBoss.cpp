@@ -38,7 +38,8 @@ void ItemWulinBoss::render() {
   const auto look = addAt<BossLook>({kMiddleX, 0}, *sheet_, kLook, true);
   look->showMarkAndRewards(boss);
   addPicture(kCountPlateAt, sheet_, "tips_num");
-  count_ = addLabel(kCountPlateAt, "", {.color = 0x530E06, .size = 28, .bold = true, .width = kCountWidth, .align = TextAlign::Center});
+  count_ = addLabel(kCountPlateAt, "",
+                    {.color = 0x530E06, .size = 28, .bold = true, .width = kCountWidth, .align = TextAlign::Center});
   chest_ = addPicture(kChestAt, sheet_, "box");
   showProgress();
 

@@ -33,7 +33,8 @@ NpcRedBox::NpcRedBox(bool takesTouches)
   setMouseChildren(false);
   addAt<CSpriteImageCache>(kNamePlateAt, "assets/images/img/bg_npc_big/bg_name.png",
                            [](CSpriteImageCache& plate) { plate.setWidth(kNameWidth); });
-  name_ = addLabel(kNamePlateAt, "", {.color = 0xFF6204, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
+  name_ =
+      addLabel(kNamePlateAt, "", {.color = 0xFF6204, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
   updataIsXLBM(false);
   showPressed(false);
 }
@@ -42,6 +43,7 @@ void NpcRedBox::updateIConID(int iconId) { bust_->setIcon(iconId); }
 
 void NpcRedBox::updateName(const std::string& name, int color) {
   name_->setHtml(RTools::textAddColor(name, color <= 1 ? "#FFF1D4" : RTools::getTFColorHtml(color)));
+  name_->setFilter(color <= 1 ? RFilter::BORDER_BLACK : RFilter::BORDER_WHITE);
 }
 
 void NpcRedBox::showLevel(int level) {

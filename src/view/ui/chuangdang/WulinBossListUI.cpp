@@ -34,19 +34,20 @@ WulinBossListUI::WulinBossListUI(Ref<CBigImages> sheet, bool bountyFirst) : RSpr
   list_->autoComple = true;
   list_->openDian(true, kDotsOffset);
 
-  bounty_ = add<SCheckBox>(sheet_->getBitmapData("check_box1"), sheet_->getBitmapData("check_box2"), [this](bool ticked) { fill(ticked); });
+  bounty_ = add<SCheckBox>(sheet_->getBitmapData("check_box1"), sheet_->getBitmapData("check_box2"),
+                           [this](bool ticked) { fill(ticked); });
   bounty_->setPosition(kBountyTopRight - Point(bounty_->width(), 0));
   bounty_->setVisible(false);
 
   PHPServer::getInstance().sendData("GuanqiaService.getGuanqia", {playerId()},
-      {.success = guard([this, bountyFirst](const Value& content) {
-         bosses_ = toRecords<RoamingBoss>(content["guanqia"]);
-         bounty_->setVisible(true);
-         bounty_->setSelectedStauts(bountyFirst);
-       }),
-       .noticeError = guard([this](const std::string&, int code) {
-         if (code == kStoryNotFarEnough) showStoryNeeded();
-       })});
+                                    {.success = guard([this, bountyFirst](const Value& content) {
+                                       bosses_ = toRecords<RoamingBoss>(content["guanqia"]);
+                                       bounty_->setVisible(true);
+                                       bounty_->setSelectedStauts(bountyFirst);
+                                     }),
+                                     .noticeError = guard([this](const std::string&, int code) {
+                                       if (code == kStoryNotFarEnough) showStoryNeeded();
+                                     })});
 }
 
 void WulinBossListUI::fill(bool bountyFirst) {
@@ -64,5 +65,6 @@ void WulinBossListUI::showStoryNeeded() {
   addImage({110, 160}, "assets/images/ui/chuangDang/man.png");
   addImage({40, 480}, "assets/images/ui/chuangDang/clound.png");
   addPicture({460, 220}, sheet_, "tips_nopass");
-  addAt<PBmpButton>({560, 400}, sheet_, "btn_gocd", [] { SystemEventManager::getInstance().show(GameManager::NEWCHUANGDANG); });
+  addAt<PBmpButton>({560, 400}, sheet_, "btn_gocd",
+                    [] { SystemEventManager::getInstance().show(GameManager::NEWCHUANGDANG); });
 }

@@ -14,7 +14,9 @@ constexpr Point kBackAt{818, 98};
 }  // namespace
 
 WulinBossPkUI::WulinBossPkUI(const Ref<CBigImages>& sheet, Action onBack)
-    : RSprite(true), awards_(addAt<WulinRTAwardPanel>(kAwardsAt, *sheet)), detail_(addAt<WulinLFBossPanel>(kDetailAt, sheet)) {
+    : RSprite(true),
+      awards_(addAt<WulinRTAwardPanel>(kAwardsAt, *sheet)),
+      detail_(addAt<WulinLFBossPanel>(kDetailAt, sheet)) {
   addAt<PBmpButton>(kBackAt, sheet, "btn_back", std::move(onBack));
 }
 

@@ -36,7 +36,8 @@ constexpr int kLowestNameGrade = 2;
 void payForFight(RoamingBoss& boss, const Value& answer) {
   UserDataManager& player = UserDataManager::getInstance();
   player.updateSingleAdd(UserDataManager::TYPE_PHYSICAL, -answer["cost_physical"].toNumber());
-  if (!answer["gold_balance"].isNull()) player.updateSingle(UserDataManager::TYPE_GOLD, answer["gold_balance"].toNumber());
+  if (!answer["gold_balance"].isNull())
+    player.updateSingle(UserDataManager::TYPE_GOLD, answer["gold_balance"].toNumber());
   boss.pk_rest_times = std::max(0, boss.pk_rest_times - 1);
 }
 
@@ -46,9 +47,10 @@ WulinLFBossPanel::WulinLFBossPanel(Ref<CBigImages> sheet) : RSprite(true), sheet
   addPicture({}, sheet_, "bg_tj")->setSize(kSize.width, kSize.height);
   chapter_ = addAt<ChuangdangChapter>({kMiddleX, 52}, 2);
   look_ = addAt<BossLook>({kMiddleX, 0}, *sheet_, kLook, false);
-  count_ = addAt<MoDot>({28, kFiguresY}, Lan::t(kFightsLeftText));
-  addAt<MoDot>({190, kFiguresY}, Lan::t(kCostText), "{physical}2");
-  button_ = addAt<PBmpButton>(kButtonAt, sheet_, "btn_capture", [this] { boss_->pk_rest_times > 0 ? fight(boss_) : offerGoldFight(); });
+  count_ = addAt<MoDot>({22, kFiguresY}, Lan::t(kFightsLeftText));
+  addAt<MoDot>({176, kFiguresY}, Lan::t(kCostText), "{physical}2");
+  button_ = addAt<PBmpButton>(kButtonAt, sheet_, "btn_capture",
+                              [this] { boss_->pk_rest_times > 0 ? fight(boss_) : offerGoldFight(); });
   pickHint_ = addPicture({}, sheet_, "tips_warn");
   pickHint_->centerOn(button_->bounds().center());
   arrow_ = addAt<RtArrow>(kArrowAt);
@@ -78,17 +80,18 @@ void WulinLFBossPanel::showProgress() {
 void WulinLFBossPanel::offerGoldFight() {
   RCircleLoading::send("GuanqiaService.pkNeedGold", {playerId(), boss_->npc_task_id},
                        {.success = guard([this, boss = boss_](const Value& content) {
-                         RAlert::showGold(Lan::t(kGoldFightText), content["need_gold"].toInt(),
-                                          guard([this, boss] { fight(boss); }), "wulinGoldPk");
-                       })});
+                          RAlert::showGold(Lan::t(kGoldFightText), content["need_gold"].toInt(),
+                                           guard([this, boss] { fight(boss); }), "wulinGoldPk");
+                        })});
 }
 
 void WulinLFBossPanel::fight(const Ref<RoamingBoss>& boss) {
   const auto show = guard([this, boss](const Value& reportId) { showBattle(boss, reportId); });
-  RCircleLoading::send("GuanqiaService.play", {playerId(), boss->npc_task_id}, {.success = [boss, show](const Value& content) {
-    payForFight(*boss, content);
-    show(content["pk_id"]);
-  }});
+  RCircleLoading::send("GuanqiaService.play", {playerId(), boss->npc_task_id},
+                       {.success = [boss, show](const Value& content) {
+                         payForFight(*boss, content);
+                         show(content["pk_id"]);
+                       }});
 }
 
 void WulinLFBossPanel::showBattle(const Ref<RoamingBoss>& boss, const Value& reportId) {

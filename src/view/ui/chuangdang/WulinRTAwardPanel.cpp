@@ -24,7 +24,9 @@ constexpr Duration kShuffleDelay = 800ms;
 constexpr Duration kShuffleTime = 500ms;  // Each way.
 constexpr double kMaxTilt = 30;
 
-Point placeOf(size_t card) { return kMiddle + Point((card % 2 - 0.5) * kPitch.width, (card / 2 - 0.5) * kPitch.height); }
+Point placeOf(size_t card) {
+  return kMiddle + Point((card % 2 - 0.5) * kPitch.width, (card / 2 - 0.5) * kPitch.height);
+}
 
 void announce(const DropList& award) {
   const auto reward = award.empty() ? nullptr : RGetDropItem::getDropItem(award.front());
@@ -50,7 +52,8 @@ WulinRTAwardPanel::WulinRTAwardPanel(CBigImages& sheet) : RSprite(true) {
 void WulinRTAwardPanel::bindData(Ref<RoamingBoss> boss) {
   boss_ = std::move(boss);
   const DropList& awards = boss_->award_drop;
-  for (size_t i = 0; i < cards_.size(); ++i) cards_[i]->setData(i < awards.size() ? std::optional(awards[i]) : std::nullopt);
+  for (size_t i = 0; i < cards_.size(); ++i)
+    cards_[i]->setData(i < awards.size() ? std::optional(awards[i]) : std::nullopt);
   turnOneByOne(boss_->is_received);
 }
 

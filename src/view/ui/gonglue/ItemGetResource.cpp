@@ -24,7 +24,8 @@ class StarLevel : public RSprite {
 
 }  // namespace
 
-ItemGetResource::ItemGetResource(CBigImages& sheet, Ref<BitmapData> background, const ResourceWay& way) : RSprite(true) {
+ItemGetResource::ItemGetResource(CBigImages& sheet, Ref<BitmapData> background, const ResourceWay& way)
+    : RSprite(true) {
   add<Bitmap>(std::move(background));
   const auto frame = addPicture({10, 0}, sheet, "bg_item");
   addImage(frame->position() + Point(20, 17), "assets/images/icon/gonglue/" + way.icon + ".jpg");

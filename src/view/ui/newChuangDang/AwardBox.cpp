@@ -36,7 +36,8 @@ void AwardBox::update(const DropList& awards) {
     }
     row->addLabel({x + kCellSide / 2, kCaptionY},
                   isAmount ? concat(reward->num) : RTools::getTxtLenToShrinkage(reward->name, kNameLength),
-                  {.color = reward->matterTb ? RTools::getTFColor(reward->matterTb->colors) : kPlainColor, .size = 20,
+                  {.color = reward->matterTb ? RTools::getTFColor(reward->matterTb->colors) : kPlainColor,
+                   .size = 20,
                    .align = TextAlign::Center});
     x += kPitch;
   }

@@ -27,12 +27,16 @@ HeroItem::HeroItem(CBigImages& sheet, double x, const HeroData& data) : RSprite(
   setMouseChildren(false);
   const bool isOpen = data.status == HeroData::kOpen;
   const bool isDefeated = data.status == HeroData::kDefeated;
-  const auto background = addPicture({}, sheet, isOpen ? "bg_heroNoKilled" : isDefeated ? "bg_heroKilled2" : "hero_locked");
+  const auto background = addPicture({}, sheet,
+                                     isOpen       ? "bg_heroNoKilled"
+                                     : isDefeated ? "bg_heroKilled2"
+                                                  : "hero_locked");
   if (isOpen) {
     const auto overlay = addPicture({}, sheet, "btn_over");
     overlay->setVisible(false);
-    bindCardPress(*this, [overlay](bool pressed) { overlay->setVisible(pressed); },
-                  [] { SystemEventManager::getInstance().show(GameManager::MAINLINE); });
+    bindCardPress(
+        *this, [overlay](bool pressed) { overlay->setVisible(pressed); },
+        [] { SystemEventManager::getInstance().show(GameManager::MAINLINE); });
   }
   addPortrait(sheet, data, background->width());
   if (isDefeated) addPicture(kStampAt, sheet, "killed_txt");
@@ -50,6 +54,9 @@ void HeroItem::addPortrait(CBigImages& sheet, const HeroData& data, double width
   }
   if (!boss) return;
   portrait->addLabel({0, kNameY}, boss->name(),
-                     {.color = isDefeated ? kDefeatedColor : RTools::getTipsTFColor(boss->color), .bold = true,
-                      .width = width, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK_BOLD});
+                     {.color = isDefeated ? kDefeatedColor : RTools::getTipsTFColor(boss->color),
+                      .bold = true,
+                      .width = width,
+                      .align = TextAlign::Center,
+                      .outline = RFilter::BORDER_BLACK_BOLD});
 }

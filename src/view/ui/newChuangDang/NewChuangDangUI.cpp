@@ -73,7 +73,8 @@ void NewChuangDangUI::build() {
   buildNextStageBand();
 
   addAt<PBmpButton>(kRecordButtonAt, sheet_, "btn_cj", openMartialRecord);
-  now_.giftSparkle = addChild(make<MovieBigImagesTexiao>("libao", kRecordButtonAt.x, kRecordButtonAt.y, 0)->getRender());
+  now_.giftSparkle =
+      addChild(make<MovieBigImagesTexiao>("libao", kRecordButtonAt.x, kRecordButtonAt.y, 0)->getRender());
   now_.giftSparkle->setVisible(false);
   raiseButtons();
   requestChapter(now_.playerChapter);
@@ -114,7 +115,8 @@ void NewChuangDangUI::showChapter(const ChapterOverview& chapter) {
   showAward(chapter);
   now_.go->setEnabled(chapter.canGoOn);
   now_.stages->createBox(*sheet_, chapter.stages);
-  now_.progress->setHtml(concat(RTools::textAddColor(concat(chapter.defeatedCount), "#B90000"), " / ", chapter.bossCount));
+  now_.progress->setHtml(
+      concat(RTools::textAddColor(concat(chapter.defeatedCount), "#B90000"), " / ", chapter.bossCount));
   // Filled once, from the player's own chapter, whichever is looked at afterwards.
   if (!now_.nextStageFilled && chapter.listsStages) showNextStage(chapter);
 }
@@ -130,7 +132,8 @@ void NewChuangDangUI::showAward(const ChapterOverview& chapter) {
 
 void NewChuangDangUI::showNextStage(const ChapterOverview& chapter) {
   if (!chapter.canGoOn) return now_.note->setHtml(Lan::t(kStoryOverText));
-  if (!now_.goLight) now_.goLight = now_.go->parent()->add<PMovieTeXiao>("cdLightsEffect", now_.go->x(), now_.go->y(), 0, nullptr, true);
+  if (!now_.goLight)
+    now_.goLight = now_.go->parent()->add<PMovieTeXiao>("cdLightsEffect", now_.go->x(), now_.go->y(), 0, nullptr, true);
 
   const ChapterOverview::Stage* stage = chapter.nextStage();
   if (!stage) return;

@@ -56,8 +56,9 @@ void SnapStrip::beginDrag() {
     onDragMove();
   };
   drag_.begin(*this, follow, [this] {
-    slideTo(restingOffset(strip_->x(), lastStep_, pitch_, GameManager::stageWidth), [this] { onDragMove(); },
-            [this] { onDragEnd(); });
+    slideTo(
+        restingOffset(strip_->x(), lastStep_, pitch_, GameManager::stageWidth), [this] { onDragMove(); },
+        [this] { onDragEnd(); });
   });
 }
 
@@ -67,5 +68,6 @@ void SnapStrip::slideTo(double offset, Action onStep, Action onArrival) {
   const double end = reach_ - length();
   right_->setEnabled(offset >= end);
   target_ = std::max(offset, end);
-  slide_ = tween(strip_, kSlideTime, {.x = target_}, {.onUpdate = std::move(onStep), .onComplete = std::move(onArrival)});
+  slide_ =
+      tween(strip_, kSlideTime, {.x = target_}, {.onUpdate = std::move(onStep), .onComplete = std::move(onArrival)});
 }

@@ -31,7 +31,8 @@ BossGoneluePanel::BossGoneluePanel(Ref<CBigImages> sheet, InfoGongluePanel info)
   addPicture({kColumnX, kTabsAt.y}, sheet_, "首杀");
   rows_ = addAt<RSprite>(kBoxAt + Point(7, 3), true);
 
-  const auto tabs = addAt<RTabListPanel>(kTabsAt, [this](const std::string& tab) { showRows(tab == "tab1" ? info_.zuijin : info_.power); });
+  const auto tabs = addAt<RTabListPanel>(
+      kTabsAt, [this](const std::string& tab) { showRows(tab == "tab1" ? info_.zuijin : info_.power); });
   tabs->addTabBitmapData(sheet_->getBitmapData("最近5场02"), sheet_->getBitmapData("最近5场01"), "tab1", 0, 0);
   tabs->addTabBitmapData(sheet_->getBitmapData("战力最低2"), sheet_->getBitmapData("战力最低1"), "tab2", kTabPitch, 0);
   tabs->selectTabType("tab1");

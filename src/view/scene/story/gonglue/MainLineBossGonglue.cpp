@@ -29,18 +29,19 @@ void MainLineBossGonglue::request(int stageId) {
       if (!parent()) dispose();
     });
   });
-  PHPServer::getInstance().sendData(SERVICE_GONGLUE, {playerId(), stageId, 0},
-                                    {.success = guard([this](const Value& content) { showDialog(content); }),
-                                     .ended = [endUnlessShown] {
-                                       RCircleLoading::close();
-                                       endUnlessShown();
-                                     }});
+  PHPServer::getInstance().sendData(
+      SERVICE_GONGLUE, {playerId(), stageId, 0},
+      {.success = guard([this](const Value& content) { showDialog(content); }), .ended = [endUnlessShown] {
+         RCircleLoading::close();
+         endUnlessShown();
+       }});
 }
 
 void MainLineBossGonglue::showDialog(const Value& answer) {
   add<BossGoneluePanel>(sheet_, InfoGongluePanel(answer));
   const auto [width, height] = BossGoneluePanel::kSize;
-  const auto dialog = PAlertPanel::showSimplePanel("mainLine_boss_gonglue", this, static_cast<int>(width), static_cast<int>(height));
+  const auto dialog =
+      PAlertPanel::showSimplePanel("mainLine_boss_gonglue", this, static_cast<int>(width), static_cast<int>(height));
   dialog->setTitle(sheet_->getBitmap("弹框头部"));
   dialog->autoShow();
 }

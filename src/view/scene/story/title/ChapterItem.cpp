@@ -9,7 +9,8 @@ constexpr Point kNumberAt{80, -30};
 
 }  // namespace
 
-ChapterItem::ChapterItem(int chapterID, std::string titleFolder) : titleFolder_(std::move(titleFolder)), title_(addImage(kTitleAt, {})), number_(addImage(kNumberAt, {})) {
+ChapterItem::ChapterItem(int chapterID, std::string titleFolder)
+    : titleFolder_(std::move(titleFolder)), title_(addImage(kTitleAt, {})), number_(addImage(kNumberAt, {})) {
   updateChapterID(chapterID);
 }
 
