@@ -16,8 +16,10 @@
 #include "view/ui/chuangdang/ChuangDangUI.h"
 #include "view/ui/dizi/NowDiziUI.h"
 #include "view/ui/forge/ForgeUI.h"
+#include "view/ui/friend/MyFriendsUI.h"
 #include "view/ui/gonglue/GonglueUI.h"
 #include "view/ui/heroSoulEx/HeroSoulExchageUI.h"
+#include "view/ui/mail/EmailUI.h"
 #include "view/ui/newChuangDang/NewChuangDangUI.h"
 #include "view/ui/xiake/XiakeManagerUI.h"
 #include "view/ui/xiakeTeji/XiakeTejiUI.h"
@@ -31,6 +33,8 @@ void initViewConfig() {
   opener.addPanel<ChuangDangUI>(GameManager::CHUANGDANG);
   opener.addPanel<GonglueUI>(GameManager::GONGLUE);
   opener.addPanel<HelpUI>(GameManager::HELP);
+  opener.addPanel<EmailUI>(GameManager::EMAIL);
+  opener.addPanel<MyFriendsUI>(GameManager::MY_FRIENDS);
   opener.addPanel<HeroSoulExchageUI>(GameManager::HEROSOUL_EXCHANGE);
   opener.addPanel<SmallGameUI>(GameManager::SMALLGAME);
   opener.addPanel<XiakeManagerUI>(GameManager::XIAKE_MANAGER);

@@ -149,12 +149,15 @@ void NetSocket::endBurst() {
   toldOfLostChat_ = false;
 }
 
-void NetSocket::sendChatMassgae(const OutgoingChatLine& line) {
+bool NetSocket::sendChatMassgae(const OutgoingChatLine& line) {
   const SocketIdentity player = ServerPorts::identity();
-  if (player.userStatus == kSilenced) return;
+  if (player.userStatus == kSilenced) return false;
   const bool isPrivate = !line.privateName.empty();
   const int targetId = isPrivate ? ServerPorts::playerIdByName(line.privateName) : 0;
-  if (isPrivate && targetId == player.uid) return ServerPorts::receiveSysMsg(Lan::t(kTextTalkingToSelf));
+  if (isPrivate && targetId == player.uid) {
+    ServerPorts::receiveSysMsg(Lan::t(kTextTalkingToSelf));
+    return false;
+  }
 
   ByteWriter body(Endian::Little);
   body.u32(player.uid).u8(player.sex).text(fixedText(player.name)).text(fixedText(senderLabel(player)));
@@ -164,17 +167,19 @@ void NetSocket::sendChatMassgae(const OutgoingChatLine& line) {
                                           {"faceIndexs", line.faceIndexs},
                                           {"privateName", line.privateName}})));
   if (!write(CMD_ON_CHAT, TYPE_CHAT_BASE_TYPE, body.data())) {
-    return ServerPorts::appendLocalSys(Lan::t(Lan::kNetworkError));
+    ServerPorts::appendLocalSys(Lan::t(Lan::kNetworkError));
+    return false;
   }
 
   // A world line comes back from the server; a private one does not.
-  if (!isPrivate) return;
+  if (!isPrivate) return true;
   ServerPorts::receiveMess(Value::object({{"chat_con", line.txt},
                                           {"nick_name", line.privateName},
                                           {"chat_type", "private"},
                                           {"face_ids", line.faceIds},
                                           {"face_indexs", line.faceIndexs}}),
                            true);
+  return true;
 }
 
 void NetSocket::handleFrame(ByteView frame) {

@@ -41,7 +41,8 @@ class NetSocket : public Object {
   void connectClose();
   bool connected() const;
 
-  void sendChatMassgae(const OutgoingChatLine& txtFaces);
+  // False when the line did not go out.
+  bool sendChatMassgae(const OutgoingChatLine& txtFaces);
 
  private:
   void open();

@@ -23,6 +23,11 @@
 #include "ui/alert/RAlert.h"
 #include "ui/message/SFloatTextEff.h"
 #include "view/LoadingManager.h"
+#include "view/chat/ChatBox.h"
+#include "view/chat/ChatData.h"
+#include "view/chat/MainChatBox.h"
+#include "view/chat/RollShow.h"
+#include "view/chat/window/Blacklist.h"
 #include "view/game/FramePorts.h"
 #include "view/game/SceneLayer.h"
 #include "view/game/UILayer.h"
@@ -70,8 +75,8 @@ void showCompanyOf(const std::string& sceneKey) {
   const auto found = std::ranges::find(kCompany, sceneKey, &Company::sceneKey);
   const Company company = found == std::end(kCompany) ? Company() : *found;
   FramePorts::showStoryBox(company.storyBox);
-  FramePorts::showChatPreview(company.chatPreview);
-  FramePorts::placeChatPreview(sceneKey);
+  MainChatBox::getInstance().setShown(company.chatPreview);
+  MainChatBox::getInstance().setSceneTypePosition(sceneKey);
   FramePorts::showStoryButton(company.storyButton);
 }
 
@@ -107,11 +112,11 @@ GameScene::GameScene() {
   ConfigManager::sinaWeibo = make<SinaWeiboService>(ConfigManager::sinaAppKey);
   ConfigManager::sinaWeibo->setLoginRedirectUrl(ConfigManager::sinaCallURL);
   bottomBar_ = make<ToolsBottomButtonPanel>();
-  FramePorts::createChatPreview(*GameManager::GameLayer);
+  MainChatBox::getInstance().setParentBox(*GameManager::GameLayer);
   topBar_ = GameManager::GameLayer->add<UserTopInfoPanel>();
   GameManager::GameLayer->addChild(bottomBar_);
   showScene(&MainCityScene::getInstance(), GameManager::MAIN);
-  FramePorts::createAnnouncements();
+  RollShow::getInstance().setIsShow(true);
   freshAwardList();
 
   if (ConfigManager::APP_type == kPublisherEdition && !isMarketOneOf({0, 2033, 5})) {
@@ -139,7 +144,7 @@ void GameScene::listenToServers() {
   NetSocket::onCommand(*this, "single_send_weibo", onShareRequest);
   NetSocket::onCommand(*this, "single_charge", onCharge);
   NetSocket::onCommand(*this, "single_huashan_rank",
-                       [](const Value& message) { FramePorts::setLadderChampions(message["content"]); });
+                       [](const Value& message) { ChatData::huashan = message["content"]; });
   NetSocket::onCommand(*this, "notice_top",
                        [](const Value& message) { NoticeTop::getInstance().show(message["content"].toString()); });
   NetSocket::onCommand(*this, "flower_msg", [](const Value&) { FlowerFly::getInstance().show(); });
@@ -206,7 +211,7 @@ void GameScene::showUI(IUI* panel, const std::string& key, const Value& data) {
 
   panel_ = panel;
   if (panel) {
-    FramePorts::holdAnnouncements();
+    RollShow::getInstance().setIsShow(false);
     panel->show(*GameManager::GameUILayer, data);
     FramePorts::showBattleAward();
   }
@@ -223,7 +228,7 @@ void GameScene::clearUI() {
 void GameScene::closeAll() {
   closeScene();
   FramePorts::showStoryBox(false);
-  FramePorts::showChatPreview(false);
+  MainChatBox::getInstance().setShown(false);
   hideBars();
   clearUI();
 }
@@ -281,7 +286,9 @@ void GameScene::userSelectAccount() { FramePorts::openInGameLogin(true, true); }
 void GameScene::userSelectServerList() { FramePorts::openInGameLogin(false, true); }
 
 void GameScene::showChat(bool open) {
-  open ? FramePorts::openChatWindow(*GameManager::chatLayer) : FramePorts::closeChatWindow();
+  if (!open) return ChatBox::getInstance().close();
+  Blacklist::getInstance().into();
+  ChatBox::getInstance().show(*GameManager::chatLayer);
 }
 
 void GameScene::updateToolsBottomButtonPanel() { bottomBar_->btnListUpdate(); }

@@ -157,6 +157,7 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"fail", &Journey::fail},
       {"state", [](Journey& j, Line& line) { j.script([&j, state = line.json()] { j.standin().mergeState(state); }); }},
       {"push", [](Journey& j, Line& line) { j.standin().push(line.json()); }},
+      {"push-chat", [](Journey& j, Line& line) { j.standin().push(line.json(), "SYS_MSG"); }},
       {"push-bytes",
        [](Journey& j, Line& line) {
          while (!line.atEnd()) j.standin().pushBytes(toBytes(QByteArray::fromHex(line.word().c_str()).toStdString()));

@@ -21,6 +21,7 @@ class GlideScroller : public RUIComponent {
   void setContentLength(double length, double location, bool isSlow);
   void scrollTo(double position);
   double range() const;
+  double restingPosition() const { return glide_.active() ? target_ : position_; }
   // The position has changed, or the content has come to rest.
   virtual void moved(bool atRest) {}
 

@@ -39,6 +39,10 @@ double SVSimpleScroll::getLocationPer() const {
   return range() > 0 ? std::clamp(scrollPosition() / range(), 0.0, 1.0) : 0;
 }
 
+double SVSimpleScroll::getTargetPer() const {
+  return range() > 0 ? std::clamp(restingPosition() / range(), 0.0, 1.0) : 0;
+}
+
 void SVSimpleScroll::moved(bool atRest) {
   indicator_->setAlpha(atRest ? 0 : 1);
   indicator_->setY(getLocationPer() * (window_.height - indicator_->height()));

@@ -16,6 +16,8 @@ class SVSimpleScroll : public GlideScroller {
   void setBottomOffsetY(double offset);
   // From 0 at the top to 1 at the bottom; 0 when the content fits.
   double getLocationPer() const;
+  // The same for where the content will come to rest.
+  double getTargetPer() const;
 
  private:
   void moved(bool atRest) override;

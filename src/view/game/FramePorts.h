@@ -17,17 +17,6 @@ inline Port<void(bool accountPage, bool cancellable)> openInGameLogin;
 inline Port<void()> openStartUpLogin;
 inline Port<void()> openPublisherLogin;  // On "panel_login", without automatic login.
 
-// The chat.
-inline Port<void(Sprite& gameLayer)> createChatPreview;
-inline Port<void(bool shown)> showChatPreview;
-inline Port<void(const std::string& sceneKey)> placeChatPreview;
-inline Port<void(Sprite& chatLayer)> openChatWindow;  // Reloads the blacklist first.
-inline Port<void()> closeChatWindow;
-inline Port<void()> createAnnouncements;
-inline Port<void()> holdAnnouncements;
-inline Port<Value()> ladderChampions;  // A list of {uid, group}.
-inline Port<void(const Value& champions)> setLadderChampions;
-
 // The story line.
 using StoryAwardHandler = std::function<void(const Value& award, bool paused)>;
 inline Port<void(Sprite& chatLayer)> createStoryBox;

@@ -10,7 +10,6 @@ struct ServerItemData;
 
 namespace LoginPorts {
 
-inline Port<void(int playerId)> setFlowerKing;
 inline Port<void()> clearStoryLeftovers;
 
 }  // namespace LoginPorts

@@ -26,6 +26,7 @@
 #include "ui/button/ButClass.h"
 #include "ui/rtools/Display.h"
 #include "view/GameScene.h"
+#include "view/chat/ChatData.h"
 #include "view/game/FramePorts.h"
 #include "view/game/bars/top/UserTopInfoPanel.h"
 #include "view/guide/GuideManager.h"
@@ -323,8 +324,7 @@ void LoginServer::enterGame(const Value& content) {
   stored.userName = player.name;
   UserFile::saveUserData(stored);
 
-  FramePorts::setLadderChampions(content["huashan"]);
-  LoginPorts::setFlowerKing(content["flower_king"].toInt());
+  ChatData::getInstance().onLogin(content);
   PlayerSwitches::apply(UserFile::getSetting());
   connectPushSocket(content["socket_addr"].toString());
   openFrame();

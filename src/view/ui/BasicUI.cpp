@@ -7,6 +7,7 @@
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/chat/RollShow.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void BasicUI::show(Sprite& host, const Value& data) {
 void BasicUI::dispose() {
   if (parent()) {
     SoundManager::getInstance().playTexiaoSound("close_ui", 1, true, false);
-    resumeAnnouncements();
+    RollShow::getInstance().setIsShow(true);
   }
   RSprite::dispose();
   bmp_bg.reset();

@@ -147,6 +147,22 @@ const Handler kCheering("DiziService.getFormationDizi", [](Call& call) -> Value 
   return Value::object({{"dizi", select(call.player(), "disciples", cheers)}});
 });
 
+// Every other player's card shows the caller's own line-up, in an alliance.
+Value lineUpCard(Call& call) {
+  Player& player = call.player();
+  Value places = Value::list({nullptr, nullptr, nullptr});
+  for (const Value& fighter : select(player, "disciples", fights)) {
+    Value entry = merged(fighter, Carrier(player, fighter["id"].toInt()).body());
+    entry.set("alliance_attr", Value::object({{"hp", 1200}, {"attack", 150}, {"defense", 0}}));
+    places.set(fighter["position"].toInt() - 1, entry);
+  }
+  return Value::object(
+      {{"npc", places}, {"pet", player.get("pets")}, {"alliance_id", "7"}, {"alliance_name", "Azure Peak"}});
+}
+
+const Handler kCard("LianGongService.showOtherPlayerInfo", lineUpCard);
+const Handler kTournamentCard("ServerPkService.showInfo", lineUpCard);
+
 const Handler kFreeGear("DiziService.getUnusedZhuangbei",
                         [](Call& call) { return carriedBy(call.player(), kGear, 0); });
 const Handler kFreeSkills("DiziService.getUnusedSkill",

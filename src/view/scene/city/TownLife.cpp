@@ -4,7 +4,7 @@
 #include "gpu/movie/Movie3D.h"
 #include "gpu/texture/CTextureAtlas.h"
 #include "model/UserDataManager.h"
-#include "view/game/FramePorts.h"
+#include "view/chat/ChatData.h"
 #include "view/game/gpu/DaqiMovie.h"
 
 namespace TownLife {
@@ -26,7 +26,7 @@ void addTownsfolk(Sprite& layer, std::initializer_list<Person> people) {
 std::vector<std::string> bannerKeys(bool withSecondTournament) {
   const UserDataManager& player = UserDataManager::getInstance();
   std::vector<std::string> keys;
-  for (const Value& champion : FramePorts::ladderChampions()) {
+  for (const Value& champion : ChatData::huashan) {
     if (champion["uid"].toInt() == player.uid) keys.push_back("daqi_" + std::to_string(champion["group"].toInt()));
   }
   if (player.kfz_champion == 1) keys.push_back("daqi_zhizun");

@@ -4,7 +4,6 @@
 #include "model/drop/DropRecord.h"
 #include "model/item/InfoPackItem.h"
 #include "platform/base/Object.h"
-#include "platform/base/Port.h"
 
 class PackItemActions : public Object {
  public:
@@ -14,9 +13,6 @@ class PackItemActions : public Object {
   static constexpr DataEventType<Item> EVENT_CHANGE{"event_change"};
   // The bag must be fetched again.
   static constexpr EventType<> EVENT_REDATA{"event_redata"};
-
-  // Posts a link to the item in the chat.
-  static inline Port<void(const MatterTb& item)> postToChat;
 
   // These ask first where there is something to lose.
   void sell(const Item& item, int count);

@@ -10,6 +10,7 @@
 #include "ui/tips/actions/TipsUseNumPanel.h"
 #include "ui/tips/item/TipsDeadline.h"
 #include "ui/tips/item/TipsMatterBasic.h"
+#include "view/chat/ChatBox.h"
 
 namespace {
 
@@ -70,7 +71,10 @@ void TipsPack::offerActions(bool expired) {
     }
     if (!copy->prop_to.empty()) offer(kUse, false, [=](int) { PackItemActions::followJumpWord(*copy); });
   }
-  offer(kShowInChat, false, [=](int) { PackItemActions::postToChat(*copy); });
+  offer(kShowInChat, false, [=](int) {
+    ChatBox::getInstance().showItem(copy->sys_matter_id, copy->name(), copy->refine_id, copy->gems,
+                                    copy->xilianIdList(), copy->suffix);
+  });
   chooser_->setMaxNum(chooser_->btnPanel()->isShow(kUse) ? std::min(copy->own_num, kMostUsedAtOnce) : copy->own_num);
 }
 

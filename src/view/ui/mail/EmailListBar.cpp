@@ -1,0 +1,49 @@
+#include "view/ui/mail/EmailListBar.h"
+
+#include "core/Lan.h"
+#include "model/mail/InfoEmailManager.h"
+#include "platform/display/Bitmap.h"
+#include "ui/sheet/CBigImages.h"
+
+namespace {
+
+constexpr uint32_t kTextSender = 31094;
+constexpr uint32_t kTextTitle = 31095;
+constexpr char kInk[] = "#530E06";
+constexpr double kTextX = 76;
+
+}  // namespace
+
+void EmailListBar::setSelect(bool selected) {
+  selected_ = selected;
+  InfoEmailListSingle& row = *data();
+  if (selected && row.isSystem) file_->saveSys(row.id, row.time);
+  if (selected && !row.isSystem) row.read = 1;
+  if (isRender()) showState();
+}
+
+void EmailListBar::render() {
+  disposeChildren();
+  if (isNull()) return;
+  addPicture({}, sheet_, "bg_bar");
+  highlight_ = addPicture({}, sheet_, "select_bar");
+  icon_ = addAt<Bitmap>({14, 20});
+  showState();
+
+  const InfoEmailListSingle& row = *data();
+  const LabelStyle style{.color = 0x530E06, .size = 22, .width = 296};
+  if (row.isSystem) {
+    addLabel({kTextX, 30}, row.title, style);
+    return;
+  }
+  const auto html = [&](const std::string& text) { return row.isFromPlayer() ? escapeHtml(text) : text; };
+  addLabel({kTextX, 13}, Lan::t(kTextSender, kInk, html(row.from)), style);
+  addLabel({kTextX, 47}, Lan::t(kTextTitle, kInk, html(row.title)), style);
+}
+
+void EmailListBar::showState() {
+  const InfoEmailListSingle& row = *data();
+  const bool isRead = row.isSystem ? row.time <= file_->getSys(row.id) : row.read == 1;
+  icon_->setBitmapData(sheet_->getBitmapData(isRead ? "icon_read" : "icon_unread"));
+  highlight_->setVisible(selected_);
+}

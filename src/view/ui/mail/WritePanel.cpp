@@ -1,0 +1,99 @@
+#include "view/ui/mail/WritePanel.h"
+
+#include "core/ConfigManager.h"
+#include "core/Lan.h"
+#include "model/mail/InfoEmailManager.h"
+#include "platform/display/InputEvents.h"
+#include "platform/display/Shape.h"
+#include "ui/alert/RAlert.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/sheet/CBigImages.h"
+#include "ui/text/PInputText.h"
+
+namespace {
+
+constexpr Rect kRecipientBox{160, 66, 400, 38};
+constexpr Rect kTitleBox{160, 130, 751, 38};
+constexpr Rect kBodyBox{41, 228, 870, 180};
+constexpr double kWellMargin = 6;
+constexpr Point kCounter{657, 424};
+constexpr uint32_t kInk = 0x530E06;
+
+struct Limits {
+  int recipient;
+  int title;
+};
+constexpr Limits kChineseLimits{6, 16};
+constexpr Limits kOtherLimits{10, 20};
+constexpr int kBodyLimit = 110;
+
+constexpr uint32_t kTextExcess = 13019;
+constexpr uint32_t kTextRemaining = 13020;
+
+}  // namespace
+
+int WritePanel::lengthOf(const std::string& text, int area) {
+  const int units = utf16Length(text);
+  if (area == kAreaVietnam) return units;
+  int weight = 2 * units;
+  for (const char byte : text) weight -= static_cast<unsigned char>(byte) < 0x80;
+  return (weight + 1) / 2;
+}
+
+WritePanel::WritePanel(Ref<CBigImages> sheet, Ref<InfoEmailManager> file, bool isGroupMail)
+    : RSprite(true), sheet_(std::move(sheet)), file_(std::move(file)), isGroupMail_(isGroupMail) {
+  addImage({}, "assets/images/game/writeEmail/bg_panel.png");
+  addPicture({38, kRecipientBox.y}, sheet_, "label_to");
+  addPicture({38, kTitleBox.y}, sheet_, "label_title");
+  addPicture({38, kBodyBox.y - 46}, sheet_, "label_body");
+  counterPlate_ = addAt<Bitmap>(kCounter);
+  counter_ = addLabel(kCounter + Point(10, 2), "", {.size = 20, .width = 240, .align = TextAlign::Center});
+
+  const bool isChinese = ConfigManager::areaLan == kAreaChina || ConfigManager::areaLan == kAreaTaiwan;
+  const Limits& limits = isChinese ? kChineseLimits : kOtherLimits;
+  InfoEmailManager::Letter& letter = file_->msg;
+  if (isGroupMail) {
+    addLabel(kRecipientBox.topLeft(), escapeHtml(std::exchange(letter.name, {})), {.color = kInk});
+  } else {
+    addLimitedInput(kRecipientBox, letter.name, limits.recipient);
+  }
+  addLimitedInput(kTitleBox, letter.title, limits.title);
+
+  const auto body = addInput(kBodyBox, letter.desc);
+  body->setWH(kBodyBox.width, kBodyBox.height, true);
+  listen(body, Events::kChange, [this] { showCounter(); });
+  showCounter();
+}
+
+bool WritePanel::isEmpty() const {
+  const InfoEmailManager::Letter& letter = file_->msg;
+  return (!isGroupMail_ && letter.name.empty()) || letter.title.empty() || letter.desc.empty();
+}
+
+Ref<PInputText> WritePanel::addInput(const Rect& box, std::string& text) {
+  const Rect well = box.inflated(kWellMargin);
+  add<Shape>()->graphics().beginFill(kInk, 0.14).drawRoundRect(well.x, well.y, well.width, well.height, 12).endFill();
+  const auto input = add<PInputText>(box.x, box.y, kInk);
+  input->setWH(box.width, box.height);
+  input->setText(text);
+  listen(input, Events::kChange, [&text, &input = *input] { text = input.text(); });
+  return input;
+}
+
+void WritePanel::addLimitedInput(const Rect& box, std::string& text, int limit) {
+  PInputText& input = *addInput(box, text);
+  const auto check = [&input, limit] {
+    if (lengthOf(input.text(), ConfigManager::areaLan) <= limit) return;
+    input.setText("");
+    RAlert::show(Lan::t(kTextTooLong));
+  };
+  listen(input, Keyboard::kFocusOut, check);
+  check();
+}
+
+int WritePanel::remaining() const { return kBodyLimit - lengthOf(file_->msg.desc, ConfigManager::areaLan); }
+
+void WritePanel::showCounter() {
+  counterPlate_->setBitmapData(sheet_->getBitmapData(isMoreDesc() ? "bg_check_2" : "bg_check_1"));
+  counter_->setHtml(isMoreDesc() ? Lan::t(kTextExcess, -remaining()) : Lan::t(kTextRemaining, remaining()));
+}

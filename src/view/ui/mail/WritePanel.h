@@ -1,0 +1,36 @@
+// The composer's fields: recipient, title and body with its counter. They keep the unsent letter up to date.
+#pragma once
+
+#include <string>
+
+#include "ui/base/RSprite.h"
+
+class InfoEmailManager;
+class PInputText;
+
+class WritePanel : public RSprite {
+ public:
+  static constexpr uint32_t kTextTooLong = 13021;
+
+  // The length of a field in that language area. Outside Vietnam two Latin letters count as one character.
+  static int lengthOf(const std::string& text, int area);
+
+  // A group mail only shows its recipient.
+  WritePanel(Ref<CBigImages> sheet, Ref<InfoEmailManager> file, bool isGroupMail);
+
+  bool isMoreDesc() const { return remaining() < 0; }
+  bool isEmpty() const;
+
+ private:
+  // The input edits `text`, which belongs to the unsent letter.
+  Ref<PInputText> addInput(const Rect& box, std::string& text);
+  void addLimitedInput(const Rect& box, std::string& text, int limit);
+  int remaining() const;
+  void showCounter();
+
+  Ref<CBigImages> sheet_;
+  Ref<InfoEmailManager> file_;
+  bool isGroupMail_;
+  Ref<Bitmap> counterPlate_;
+  Ref<TextField> counter_;
+};

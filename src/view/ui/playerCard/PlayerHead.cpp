@@ -1,0 +1,49 @@
+#include "view/ui/playerCard/PlayerHead.h"
+
+#include "core/rtools/Colors.h"
+#include "core/rtools/Html.h"
+#include "model/disciple/InfoDiziNpc.h"
+#include "platform/data/Strings.h"
+#include "platform/display/Bitmap.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "ui/loaders/CImageCache.h"
+#include "ui/sheet/CBigImages.h"
+
+namespace {
+
+constexpr Point kNamePlate{96, 8};
+constexpr Point kFirstStar{104, 70};
+constexpr double kStarPitch = 24;
+constexpr int kLevelStyle = 2;
+
+}  // namespace
+
+PlayerHead::PlayerHead(Ref<CBigImages> sheet, int position, Ref<InfoDiziNpc> info)
+    : RSprite(true), sheet_(std::move(sheet)), info_(std::move(info)) {
+  setMouseChildren(false);
+  background_ = add<Bitmap>();
+  if (info_->npcID > 0) addAt<CImageCache>({10, 10}, info_->getIconURL());
+  if (const std::string number = concat("index_", position); sheet_->hasImg(number))
+    addPicture({-6, -6}, sheet_, number);
+
+  if (info_->level > 0) {
+    addAt<CImageCache>({78, 40}, "assets/images/img/bg_npc_big/lv.png");
+    addAt<CBmpNumEasy>({142, 43}, info_->level, kLevelStyle)->setScale(0.8);
+    addAt<CImageCache>(kNamePlate, "assets/images/img/bg_npc_big/bg_name.png");
+  }
+  addLabel(kNamePlate + Point(4, 2),
+           RTools::textAddColor(escapeHtml(info_->npcName), RTools::getTFColorHtml2(info_->colors)),
+           {.size = 20, .width = 128, .align = TextAlign::Center});
+  for (int i = 0; i < InfoDiziNpc::kTopRate && i + 1 <= info_->rate; ++i) {
+    addPicture(kFirstStar + Point(i * kStarPitch, 0), sheet_, "star");
+  }
+  absentMark_ = addAt<Bitmap>({40, 32});
+  absentMark_->setVisible(info_->level <= 0);
+  setSelect(false);
+}
+
+void PlayerHead::setSelect(bool selected) {
+  selected_ = selected;
+  background_->setBitmapData(sheet_->getBitmapData(selected ? "head_1_2" : "head_1_1"));
+  absentMark_->setBitmapData(sheet_->getBitmapData(selected ? "zi2" : "zi"));
+}

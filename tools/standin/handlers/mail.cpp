@@ -1,0 +1,41 @@
+// The mail in the list "mail", whose entries hold a row and its content in one.
+#include "platform/data/Strings.h"
+#include "standin/Handler.h"
+#include "standin/Player.h"
+
+namespace standin {
+namespace {
+
+std::string pathOfMail(const Call& call) {
+  const std::string path = call.player().find(call.args[2].toBool() ? "announcements" : "mail", "id", call.args[1]);
+  if (path.empty()) throw Refusal{1, "That mail is gone."};
+  return path;
+}
+
+const Handler kRead("MsgService.getMsgInfo", [](Call& call) -> Value {
+  const std::string path = pathOfMail(call);
+  call.player().set(path + ".read", 1);
+  return Value::object({{"result", call.player().get(path)}});
+});
+
+const Handler kReceive("MsgService.receiveAward", [](Call& call) -> Value {
+  Player& player = call.player();
+  const std::string path = pathOfMail(call);
+  if (player.get(path + ".can_receive").toInt() != 1) throw Refusal{1, "There is nothing to receive."};
+  player.set(path + ".can_receive", 0);
+  // Silver is the only resource in the sample mail.
+  for (const Value& drop : player.get(path + ".drop_info")) {
+    if (drop["type"] == "user") player.add("user_info.silver", drop["num"].toNumber());
+  }
+  return Value::list();
+});
+
+const Handler kDelete("MsgService.delMsg", [](Call& call) -> Value {
+  for (const int id : splitInts(call.args[1].toString(), ",")) {
+    if (const std::string path = call.player().find("mail", "id", id); !path.empty()) call.player().erase(path);
+  }
+  return Value::list();
+});
+
+}  // namespace
+}  // namespace standin
