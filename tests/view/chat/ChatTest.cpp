@@ -8,6 +8,7 @@
 #include "view/chat/ChatData.h"
 #include "view/chat/ChatPorts.h"
 #include "view/chat/ChatText.h"
+#include "view/chat/MainChatBox.h"
 #include "view/chat/RollShow.h"
 #include "view/chat/filter/WordFilter.h"
 #include "view/chat/window/ChatLinks.h"
@@ -163,6 +164,36 @@ TEST_F(ChatTest, NoticesAreJoinedAndTheStripFallsSilent) {
   run("wait 298s\nsee \"late\"\nwait 1500ms\nsee-no \"late\"");
   receive("world", "again");
   run("see \"again\"");
+}
+
+TEST_F(ChatTest, TheViewFollowsNewLinesOnlyNearTheBottom) {
+  const auto newestTop = [] { return store().lines(ChatChannel::World).back()->localToDesign().y; };
+  constexpr double kListBottom = 768 - 142;
+  run("tap class:MainChatBox");
+  for (int i = 0; i < 30; ++i) receive("world", concat("line ", i));
+  run("wait 2s");
+  EXPECT_LT(newestTop(), kListBottom);
+
+  run("drag 800,150 800,600 1s\nwait 2s");
+  receive("world", "unseen");
+  run("wait 2s");
+  EXPECT_GT(newestTop(), kListBottom);
+
+  // The window keeps what the store has cut, until too many lines have been appended.
+  for (int i = 0; i < 21; ++i) receive("world", "more");
+  const Ref<Sprite> shown = store().lines(ChatChannel::World).back()->parent();
+  EXPECT_EQ(shown->numChildren(), 52);
+  receive("world", "last");
+  EXPECT_EQ(shown->numChildren(), 23);
+}
+
+TEST_F(ChatTest, TheStripGivesWayWhileTheCityIsDragged) {
+  const MainChatBox& strip = MainChatBox::getInstance();
+  double duringDrag = 0;
+  Loop::forever().after(1500ms, [&] { duringDrag = strip.y(); });
+  run("drag 800,500 300,500 2s\nwait 3s");
+  EXPECT_GT(duringDrag, 768);
+  EXPECT_EQ(strip.y(), 768 - 90);
 }
 
 TEST(ChatFilter, EachAreaHasItsLists) {
