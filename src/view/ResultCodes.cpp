@@ -10,6 +10,7 @@
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "view/CodedMessage.h"
+#include "ui/amounts/StaminaPurchase.h"
 
 namespace {
 
@@ -68,21 +69,7 @@ void offerSilver() {
   dressButtons(*RAlert::forceShow(Lan::t(kTextNoSilver), choices), "kz", "dd");
 }
 
-void buyStamina() {
-  const auto bought = [](const Value& content) {
-    UserDataManager& player = UserDataManager::getInstance();
-    player.updateSingle(UserDataManager::TYPE_GOLD, content["gold"].toInt());
-    player.updateSingle(UserDataManager::TYPE_PHYSICAL, content["physical"].toInt());
-  };
-  PHPServer::getInstance().sendData("GuanqiaService.buyPhysical", {playerId()}, {.success = bought});
-}
-
-void offerStamina() {
-  const auto confirm = [](const Value& price) {
-    RAlert::showGold(Lan::t(kTextBuyStamina, price["physical"]), price["need_gold"].toInt(), buyStamina);
-  };
-  PHPServer::getInstance().sendData("GuanqiaService.getCostGold", {playerId()}, {.success = confirm});
-}
+void offerStamina() { StaminaPurchase::offer(kTextBuyStamina); }
 
 void goRecruiting() {
   if (GameManager::game->sceneType() == GameManager::RECRUIT) return GameManager::game->clearUI();

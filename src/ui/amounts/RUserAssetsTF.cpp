@@ -2,20 +2,18 @@
 
 #include <map>
 
-#include "core/Lan.h"
 #include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
-#include "server/PHPServer.h"
-#include "ui/alert/RAlert.h"
 #include "ui/effects/CTextFlicker.h"
 #include "ui/loaders/CImageCache.h"
+#include "ui/amounts/StaminaPurchase.h"
+#include "ui/button/CommonButtons.h"
+#include "ui/button/PSwfLoaderButton.h"
 
 namespace {
 
 using Player = UserDataManager;
 
-constexpr char SERVICE_GET_COST_GOLD[] = "GuanqiaService.getCostGold";
-constexpr char SERVICE_BUY_PHYSICAL[] = "GuanqiaService.buyPhysical";
 constexpr uint32_t kBuyPhysicalText = 1156;
 constexpr uint32_t kFallColor = 0xB90000;
 constexpr uint32_t kRiseColor = 0x00538D;
@@ -54,17 +52,6 @@ std::string amountText(const std::string& key, double value) {
   return key == Player::TYPE_GOLD ? concat(value) : RTools::numToWan(value);
 }
 
-void takePurchase(const Value& content) {
-  Player::getInstance().updateSingle(Player::TYPE_GOLD, content["gold"].toNumber());
-  Player::getInstance().updateSingle(Player::TYPE_PHYSICAL, content["physical"].toNumber());
-}
-
-void offerPurchase(const Value& content) {
-  RAlert::showGold(
-      Lan::t(kBuyPhysicalText, content["physical"].toInt()), content["need_gold"].toInt(),
-      [] { PHPServer::getInstance().sendData(SERVICE_BUY_PHYSICAL, {playerId()}, {.success = takePurchase}); },
-      "buy_physical");
-}
 
 }  // namespace
 
@@ -88,7 +75,7 @@ RUserAssetsTF::RUserAssetsTF(std::string type, uint32_t color, double x, double 
 }
 
 void RUserAssetsTF::buyPhysical() {
-  PHPServer::getInstance().sendData(SERVICE_GET_COST_GOLD, {playerId()}, {.success = offerPurchase});
+  StaminaPurchase::offer(kBuyPhysicalText, "buy_physical");
 }
 
 void RUserAssetsTF::update(double value) {

@@ -3,11 +3,11 @@
 #include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
-#include "model/UserDataManager.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/tb/hero/NPCTb.h"
 #include "ui/alert/RAlert.h"
 #include "ui/message/SFloatTextEff.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int AwardDropPanel::showUserAward(const Value& userAward) {
     const int64_t amount = userAward[field].toInt64();
     if (amount == 0) continue;
     lines.push_back(Lan::t(text, HTML_COLOR_GREEN, amount));
-    Player::getInstance().updateSingleAdd(key, amount);
+    Wallet::earn(key, amount);
   }
   floatLines(lines);
   return static_cast<int>(lines.size());

@@ -7,7 +7,6 @@
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
 #include "core/scene/SystemEventManager.h"
-#include "model/UserDataManager.h"
 #include "model/drop/DropItem.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/item/InfoSundry.h"
@@ -19,6 +18,7 @@
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/scene/recruit/Recruit.h"
 #include "view/ui/bag/ChangeUserNamePanel.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ DropList costOf(const Ref<InfoPackItem>& item, int count) {
 void payResources(const DropList& cost) {
   for (const DropRecord& part : cost) {
     const auto resource = part.type == DropRecord::kUser ? RGetDropItem::getDropItem(part) : nullptr;
-    if (resource) UserDataManager::getInstance().updateSingleAdd(resource->type, -static_cast<double>(part.num));
+    if (resource) Wallet::pay(resource->type, part.num);
   }
 }
 
@@ -47,7 +47,7 @@ void PackItemActions::sell(const Item& item, int count) {
   const auto book = [=, self = Ref<PackItemActions>(this)](const Value& content) {
     const double silver = content["silver"].toNumber();
     self->takeAway(item, count);
-    UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_SILVER, silver);
+    Wallet::earn(UserDataManager::TYPE_SILVER, silver);
     RAlert::floatMsg(Lan::t(kSold, item->name, silver));
   };
   const auto send = guard([=] {

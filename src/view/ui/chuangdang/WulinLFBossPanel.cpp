@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/Lan.h"
-#include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/story/NPCTaskTb.h"
 #include "platform/display/Bitmap.h"
@@ -18,6 +17,7 @@
 #include "view/ui/chuangdang/MoDot.h"
 #include "view/ui/chuangdang/NpcRedBox.h"
 #include "view/ui/chuangdang/RtArrow.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -34,10 +34,9 @@ constexpr BossLook::Layout kLook{.rewardsY = 344, .rewardPitch = 75, .showsEmpty
 constexpr int kLowestNameGrade = 2;
 
 void payForFight(RoamingBoss& boss, const Value& answer) {
-  UserDataManager& player = UserDataManager::getInstance();
-  player.updateSingleAdd(UserDataManager::TYPE_PHYSICAL, -answer["cost_physical"].toNumber());
+  Wallet::pay(UserDataManager::TYPE_PHYSICAL, answer["cost_physical"]);
   if (!answer["gold_balance"].isNull())
-    player.updateSingle(UserDataManager::TYPE_GOLD, answer["gold_balance"].toNumber());
+    Wallet::setBalance(UserDataManager::TYPE_GOLD, answer["gold_balance"]);
   boss.pk_rest_times = std::max(0, boss.pk_rest_times - 1);
 }
 

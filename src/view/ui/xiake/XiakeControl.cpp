@@ -1,10 +1,10 @@
 #include "view/ui/xiake/XiakeControl.h"
 
 #include "core/Lan.h"
-#include "model/UserDataManager.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/message/RCircleLoading.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void XiakeControl::packMore() {
 
 void XiakeControl::buyRoom() {
   const auto bought = [show = guard([this](int places) { applyRoom(places); })](const Value& content) {
-    UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_GOLD, content["gold_balance"].toInt());
+    Wallet::setBalance(UserDataManager::TYPE_GOLD, content["gold_balance"]);
     show(content["cur_max_num"].toInt());
   };
   PHPServer::getInstance().sendData(SERVICE_ADD_DIZI, {playerId(), 1}, {.success = bought});

@@ -2,7 +2,6 @@
 
 #include "core/Lan.h"
 #include "core/rtools/Html.h"
-#include "model/UserDataManager.h"
 #include "model/drop/RGetDropItem.h"
 #include "platform/data/Strings.h"
 #include "platform/tween/Tween.h"
@@ -18,6 +17,7 @@
 #include "ui/sheet/CBigImages.h"
 #include "ui/tab/RTabListPanel.h"
 #include "view/ui/xiake/HeroParts.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -78,10 +78,9 @@ std::string listGains(const DispersalEntry& entry, DispersalEntry::Mode mode) {
 void settle(const Value& content) {
   RAlert::floatMsg(Lan::t(kTextDispersed));
   CAwardShow::show(content["drop"]);
-  Player& player = Player::getInstance();
-  player.updateSingle(Player::TYPE_WUHUN, content["wuhun_bal"].toInt64());
-  player.updateSingle(Player::TYPE_GOLD, content["gold_bal"].toInt());
-  player.updateSingle(Player::TYPE_TEJIDIAN, content["skill_point_bal"].toInt());
+  Wallet::setBalance(Player::TYPE_WUHUN, content["wuhun_bal"]);
+  Wallet::setBalance(Player::TYPE_GOLD, content["gold_bal"]);
+  Wallet::setBalance(Player::TYPE_TEJIDIAN, content["skill_point_bal"]);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "view/ui/xiakeTeji/TejiLingwuAlert.h"
 
 #include "core/Lan.h"
-#include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
@@ -16,6 +15,7 @@
 #include "view/ui/xiakeTeji/ItemLingwu.h"
 #include "view/ui/xiakeTeji/LwSuccessAlert.h"
 #include "view/ui/xiakeTeji/SelectedHero.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -104,8 +104,8 @@ void TejiLingwuAlert::comprehend() {
   });
   RCircleLoading::send("RecruitService.dolingwu", {playerId(), chosen_->data().npcID, offer_.terms->id},
                        {.success = [celebrate](const Value& content) {
-                         Player::getInstance().updateSingle(Player::TYPE_SILVER, content["silver_bal"].toInt64());
-                         Player::getInstance().updateSingle(Player::TYPE_TEJIDIAN, content["skill_point_bal"].toInt());
+                         Wallet::setBalance(Player::TYPE_SILVER, content["silver_bal"]);
+                         Wallet::setBalance(Player::TYPE_TEJIDIAN, content["skill_point_bal"]);
                          celebrate();
                        }});
 }

@@ -1,6 +1,5 @@
 #include "view/game/bars/levelUp/LevelUpBtn.h"
 
-#include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/player/LevelTb.h"
 #include "platform/display/Bitmap.h"
@@ -15,6 +14,7 @@
 #include "view/game/bars/levelUp/LevelUpPanel.h"
 #include "view/game/bars/top/UserTopInfoPanel.h"
 #include "view/guide/GuideManager.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void onLevelUpAnswer(const Value& content) {
   if (user.isNull()) return;
   UserDataManager& player = UserDataManager::getInstance();
   if (const int level = user["level"].toInt(); level != 0) player.updateSingle(UserDataManager::TYPE_LEVEL, level);
-  if (!user["exp"].isNull()) player.updateSingle(UserDataManager::TYPE_EXP, user["exp"].toNumber());
+  Wallet::setBalance(UserDataManager::TYPE_EXP, user["exp"]);
 
   if (player.level == kFirstLevelWithPreview) MainSceneAwardBtn::getInstance().getPHPList();
   const bool hasPreview = player.level >= kFirstLevelWithPreview;

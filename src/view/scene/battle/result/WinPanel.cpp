@@ -6,7 +6,6 @@
 #include "core/GameManager.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
-#include "model/UserDataManager.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/rtools/Markup.h"
 #include "model/tb/IconPath.h"
@@ -21,6 +20,7 @@
 #include "ui/loaders/CSpriteImageCache.h"
 #include "ui/tips/item/MatterTipsData.h"
 #include "view/scene/battle/NowPKBattleScene.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -48,11 +48,10 @@ const Resource* resourceOf(std::string_view key) {
 }
 
 void credit(std::string_view key, double amount) {
-  UserDataManager& player = UserDataManager::getInstance();
   if (key == kStamina) {
-    player.updateSingle(UserDataManager::TYPE_PHYSICAL, amount);
+    Wallet::setBalance(UserDataManager::TYPE_PHYSICAL, amount);
   } else if (const Resource* resource = resourceOf(key); resource && resource->balance) {
-    player.updateSingleAdd(resource->balance, amount);
+    Wallet::earn(resource->balance, amount);
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "server/PHPServer.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void sendData(const char* command, Value::List parameters, SuccessHandler succes
 }
 
 void spend(const char* balance, const Value& cost) {
-  if (cost.toNumber() > 0) UserDataManager::getInstance().updateSingleAdd(balance, -cost.toInt64());
+  if (cost.toNumber() > 0) Wallet::pay(balance, cost);
 }
 
 }  // namespace

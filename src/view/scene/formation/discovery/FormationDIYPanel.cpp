@@ -8,7 +8,6 @@
 #include "gpu/button/STabPanel3D.h"
 #include "gpu/image/CImage3DCache.h"
 #include "gpu/texture/CTextureAtlas.h"
-#include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "platform/texture/AtlasMovie.h"
 #include "ui/alert/RAlert.h"
@@ -20,6 +19,7 @@
 #include "view/scene/formation/discovery/DiziChosePanel.h"
 #include "view/scene/formation/model/FormationDataManger.h"
 #include "view/scene/formation/widgets/SList3D.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -192,8 +192,7 @@ void FormationDIYPanel::combine() {
 void FormationDIYPanel::payForTry() {
   RCircleLoading::send("FormationService.searchCost", {playerId(), selected_->id},
                        {.success = [showResult = guard([this] { showTryResult(); })](const Value& content) {
-                         UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_WUHUN,
-                                                                        -content["cost_wuhun"].toInt());
+                         Wallet::pay(UserDataManager::TYPE_WUHUN, content["cost_wuhun"]);
                          floatPointsSpent(content);
                          showResult();
                        }});

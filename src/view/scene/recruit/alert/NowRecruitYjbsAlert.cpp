@@ -1,7 +1,6 @@
 #include "view/scene/recruit/alert/NowRecruitYjbsAlert.h"
 
 #include "core/Lan.h"
-#include "model/UserDataManager.h"
 #include "platform/data/Numbers.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/chooser/LfRtBotPanel.h"
@@ -11,6 +10,7 @@
 #include "ui/message/SFloatTextEff.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/recruit/items/HallStyle.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void settle(int grade, const Value& content) {
     Soul::add(grade, souls);
     SFloatTextEff::getInstance().addNormalFloat(concat(Lan::t(gainText(grade)), souls));
   }
-  UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_GOLD, -content["cost_gold"].toNumber());
+  Wallet::pay(UserDataManager::TYPE_GOLD, content["cost_gold"]);
 }
 
 }  // namespace

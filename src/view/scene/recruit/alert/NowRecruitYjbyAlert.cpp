@@ -1,7 +1,6 @@
 #include "view/scene/recruit/alert/NowRecruitYjbyAlert.h"
 
 #include "core/Lan.h"
-#include "model/UserDataManager.h"
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/button/PBmpButton.h"
@@ -10,6 +9,7 @@
 #include "view/scene/recruit/items/HallStyle.h"
 #include "view/scene/recruit/items/ItemTypeXiahun.h"
 #include "view/scene/recruit/items/NowRecruitLoadingBar.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void addPrice(RSprite& view, double y, int cost) {
   view.addLabel({325, y + 2}, concat(cost), HallStyle::kOnPaper);
 }
 
-void addSilver(double change) { UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_SILVER, change); }
+void addSilver(double change) { Wallet::earn(UserDataManager::TYPE_SILVER, change); }
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
-#include "model/UserDataManager.h"
 #include "platform/tween/Tween.h"
 #include "ui/alert/RAlert.h"
 #include "ui/loaders/PSwfBitmap.h"
@@ -12,6 +11,7 @@
 #include "view/scene/recruit/guess/BottomBtnBar.h"
 #include "view/scene/recruit/guess/MCDice.h"
 #include "view/scene/recruit/guess/TimeBoardBar.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void GuessPanel::choose(DiceCall call) {
 void GuessPanel::send(DiceCall call, int goldPrice) {
   const auto onThrown = [this, call, goldPrice, state = state_, panel = lifetime()](const Value& content) {
     if (call == DiceCall::SureWin && state->free_tequan > 0) --state->free_tequan;
-    if (goldPrice != 0) UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_GOLD, -1.0 * goldPrice);
+    Wallet::pay(UserDataManager::TYPE_GOLD, goldPrice);
     const DiceThrow result(content);
     panel.alive() ? showResult(result) : result.credit();
   };

@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/scene/SystemEventManager.h"
-#include "model/UserDataManager.h"
 #include "ui/alert/RAlert.h"
 #include "ui/base/PCountdown.h"
 #include "ui/button/PBmpButton.h"
@@ -16,6 +15,7 @@
 #include "view/scene/recruit/items/ItemTypeXiahun.h"
 #include "view/scene/recruit/result/ContinueRecruitPanel.h"
 #include "view/scene/recruit/result/NowRecruitLoadingPanel.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -30,10 +30,8 @@ constexpr int kUntilFreeText = 9059;
 
 void settleSingle(NowRecruitBasicInfo& state, int grade, const Value& content) {
   state.setCooldown(grade, content["cd_time"].toInt());
-  UserDataManager& player = UserDataManager::getInstance();
-  if (const double gold = content["cost_gold"].toNumber()) player.updateSingleAdd(UserDataManager::TYPE_GOLD, -gold);
-  if (const double silver = content["cost_silver"].toNumber())
-    player.updateSingleAdd(UserDataManager::TYPE_SILVER, -silver);
+  Wallet::pay(UserDataManager::TYPE_GOLD, content["cost_gold"]);
+  Wallet::pay(UserDataManager::TYPE_SILVER, content["cost_silver"]);
 }
 
 void settleSouls(NowRecruitBasicInfo& state, int grade, const Value& content) {

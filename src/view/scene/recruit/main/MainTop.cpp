@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
-#include "model/UserDataManager.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/message/RCircleLoading.h"
@@ -11,6 +10,7 @@
 #include "view/scene/recruit/items/ComXkl.h"
 #include "view/scene/recruit/items/HallStyle.h"
 #include "view/scene/recruit/items/ItemTypeXiahun.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ void seekSouls(int grade) {
   const auto play = hall.guard([&hall](const DiceGame& game) { hall.switchPanel<GuessPanel>(game); });
   RCircleLoading::send(NowRecruitAction::SERVICE_GETRECRUITUSER, {playerId(), grade},
                        {.success = [play](const Value& content) {
-                         UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_SILVER,
-                                                                        -content["cost_silver"].toNumber());
+                         Wallet::pay(UserDataManager::TYPE_SILVER, content["cost_silver"]);
                          play(DiceGame::read(content));
                        }});
 }

@@ -11,7 +11,6 @@
 #include "core/sound/SoundManager.h"
 #include "gpu/GpuStageStart.h"
 #include "gpu/figure/CPetMove3D.h"
-#include "model/UserDataManager.h"
 #include "model/rtools/Lookups.h"
 #include "model/story/InfoStory.h"
 #include "model/tb/TbResourceManager.h"
@@ -39,6 +38,7 @@
 #include "view/scene/story/stage/MainLineUserBox3D.h"
 #include "view/scene/story/stage/PanelBossAward.h"
 #include "view/scene/story/title/ChapterItem.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -324,9 +324,7 @@ void MainLineScene::askToClearCD() {
 void MainLineScene::okClearCD() {
   // The scene is never destroyed, and a bar of a later opening is to be cleared as well.
   const auto cleared = [this](const Value& content) {
-    if (const Value& gold = content["gold_balance"]; !gold.isNull()) {
-      UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_GOLD, gold.toNumber());
-    }
+    Wallet::setBalance(UserDataManager::TYPE_GOLD, content["gold_balance"]);
     now_.coolingDown = false;
     if (now_.coolDownBar) now_.coolDownBar->updateBar(0, 0);
   };

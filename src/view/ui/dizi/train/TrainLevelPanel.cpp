@@ -2,7 +2,6 @@
 
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
-#include "model/UserDataManager.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/RButton.h"
@@ -10,6 +9,7 @@
 #include "view/guide/GuideManager.h"
 #include "view/ui/dizi/data/DiziDataManager.h"
 #include "view/ui/dizi/train/DiziTrainRtPanel.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -105,8 +105,7 @@ void TrainLevelPanel::askForQuote() {
 void TrainLevelPanel::train(int npcID, int planID, int count) {
   const auto apply = [](const Value& content) {
     for (const auto& [name, key] : kBalances) {
-      const Value& rest = content["consume"][name]["rest"];
-      if (!rest.isNull()) UserDataManager::getInstance().updateSingle(key, rest.toNumber());
+      Wallet::setBalance(key, content["consume"][name]["rest"]);
     }
     const int trained = content["user_npc_id"].toInt();
     if (const auto disciple = DiziDataManager::getInstance().findDizi(trained)) disciple->update(content["user_info"]);

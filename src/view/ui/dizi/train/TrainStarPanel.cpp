@@ -1,7 +1,6 @@
 #include "view/ui/dizi/train/TrainStarPanel.h"
 
 #include "core/Lan.h"
-#include "model/UserDataManager.h"
 #include "model/rtools/Lookups.h"
 #include "platform/display/Bitmap.h"
 #include "server/PHPServer.h"
@@ -13,6 +12,7 @@
 #include "view/ui/dizi/data/DiziDataManager.h"
 #include "view/ui/dizi/train/DiziTrainRtPanel.h"
 #include "view/ui/dizi/train/starRise/QixiaLevelUpAlert.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ void TrainStarPanel::askForQuote() {
 void TrainStarPanel::refine(int npcID, const TrainPrice& price, int count) {
   const auto apply = [price](const Value& content) {
     const std::string currency = content["cost_type"].toInt() == 1 ? price.currency : UserDataManager::TYPE_GOLD;
-    UserDataManager::getInstance().updateSingleAdd(currency, -content["cost_type_value"].toNumber());
+    Wallet::pay(currency, content["cost_type_value"]);
     const bool starGained = !content["user_info"].empty();
     SFloatTextEff::getInstance().addNormalFloat(starGained ? Lan::t(kStarGained, content["grow_rate"].toInt())
                                                            : Lan::t(kProgressMade));

@@ -3,7 +3,6 @@
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
-#include "model/UserDataManager.h"
 #include "model/tb/skill/XinjinTb.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
@@ -11,6 +10,7 @@
 #include "view/ui/dizi/data/DiziDataManager.h"
 #include "view/ui/dizi/train/DiziTrainRtPanel.h"
 #include "view/ui/dizi/train/TrainProgress.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void TrainXinjingPanel::askForQuote() {
 void TrainXinjingPanel::upgrade(int npcID, int costType, int count) {
   const auto apply = [](const Value& content) {
     const char* currency = content["type"].toInt() == 1 ? UserDataManager::TYPE_WUHUN : UserDataManager::TYPE_GOLD;
-    UserDataManager::getInstance().updateSingleAdd(currency, -content["cost"].toNumber());
+    Wallet::pay(currency, content["cost"]);
     const auto disciple = DiziDataManager::getInstance().findDizi(content["user_npc_id"].toInt());
     if (!disciple) return;
     SFloatTextEff::getInstance().addNormalFloat(applyUpgrade(*disciple, content["xinfa"]));

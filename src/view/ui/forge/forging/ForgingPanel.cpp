@@ -1,7 +1,6 @@
 #include "view/ui/forge/forging/ForgingPanel.h"
 
 #include "core/Lan.h"
-#include "model/UserDataManager.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/message/SFloatTextEff.h"
@@ -13,6 +12,7 @@
 #include "view/ui/forge/forging/ForgingEquipMsg.h"
 #include "view/ui/forge/forging/ForgingMovieChuizi.h"
 #include "view/ui/forge/forging/ForgingSuccess.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr uint32_t kTextSold = 22008;
 constexpr uint32_t kTextAskSell = 22017;
 constexpr uint32_t kTextSaved = 2001010;
 
-UserDataManager& player() { return UserDataManager::getInstance(); }
+
 
 RefineGains moveToStep(InfoForgeManager& data, const Item& item, int refineId) {
   const MatterRefineTb before = item->step();
@@ -50,7 +50,7 @@ void floatGains(const RefineGains& gains, const Value& answer) {
 void rollBack(const Ref<InfoForgeManager>& data, const Item& item) {
   const auto onAnswer = [=](const Value& answer) {
     RAlert::floatMsg(Lan::t(kTextReturned, answer["award"]["silver"].toNumber()));
-    player().updateSingle(UserDataManager::TYPE_SILVER, answer["user_basic"]["silver"].toNumber());
+    Wallet::setBalance(UserDataManager::TYPE_SILVER, answer["user_basic"]["silver"]);
     moveToStep(*data, item, answer["matter"]["refine_id"].toInt());
   };
   PHPServer::getInstance().sendData("DuanzaoService.rollback", {playerId(), item->id, item->positionID},
@@ -83,7 +83,7 @@ void ForgingPanel::forgingAgian(const Item& item) {
 
 void ForgingPanel::refine(const std::string& request, const Value::List& arguments, const Item& item, bool canFail) {
   const auto onAnswer = [=, this, tab = lifetime(), data = ForgeUI::getInstance().infoManager()](const Value& answer) {
-    player().updateSingle(UserDataManager::TYPE_SILVER, answer["balance_silver"].toNumber());
+    Wallet::setBalance(UserDataManager::TYPE_SILVER, answer["balance_silver"]);
     if (canFail && !answer["refine_result"].toBool()) {
       RAlert::floatMsg(Lan::t(kTextFailed));
     } else if (tab.alive()) {
@@ -130,7 +130,7 @@ void ForgingPanel::sell(const Item& item) {
   const auto onAnswer = [=, data = ForgeUI::getInstance().infoManager()](const Value& answer) {
     const int silver = answer["silver"].toInt();
     RAlert::floatMsg(Lan::t(kTextSold, silver));
-    if (silver != 0) player().updateSingleAdd(UserDataManager::TYPE_SILVER, silver);
+    Wallet::earn(UserDataManager::TYPE_SILVER, silver);
     data->delEquip(item);
   };
   RAlert::confirm(Lan::t(kTextAskSell, item->matterTb->name(), item->matterTb->price), [=] {

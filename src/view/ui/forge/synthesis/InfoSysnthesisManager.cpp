@@ -5,7 +5,6 @@
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "model/Heartbeat.h"
-#include "model/UserDataManager.h"
 #include "model/item/InfoForgeMatter.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/item/DaZaoTb.h"
@@ -14,6 +13,7 @@
 #include "ui/alert/RAlert.h"
 #include "ui/message/RCircleLoading.h"
 #include "view/ui/forge/InfoForgeManager.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ void InfoSysnthesisManager::applyFeed(const Blueprint& blueprint, InfoSynthesisF
 
 void InfoSysnthesisManager::applySale(const Blueprint& blueprint, const Value& content) {
   RAlert::floatMsg(Lan::t(kSold, content["silver"].toNumber()));
-  UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_SILVER, content["silver_balance"].toNumber());
+  Wallet::setBalance(UserDataManager::TYPE_SILVER, content["silver_balance"]);
   blueprint->progress = 0;
   if (blueprint->fragmentsList.empty()) {
     matterHash_.erase(blueprint->matterID);

@@ -1,7 +1,6 @@
 #include "view/ui/forge/transfer/ZhuanyiPanel.h"
 
 #include "core/Lan.h"
-#include "model/UserDataManager.h"
 #include "model/rtools/Lookups.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/message/RCircleLoading.h"
@@ -14,6 +13,7 @@
 #include "view/ui/forge/common/PagerEffect.h"
 #include "view/ui/forge/transfer/ZhuanyiDetailPanel.h"
 #include "view/ui/forge/wash/XilianLockHash.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class ItemZhuanyi : public ForgeItemRow {
 void applyTransfer(InfoForgeManager& data, const Value& answer) {
   XilianLockHash::releaseAll(answer["from_user_matter_id"].toInt());
   XilianLockHash::saveHash();
-  UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_SILVER, -answer["cost_silver"].toInt());
+  Wallet::pay(UserDataManager::TYPE_SILVER, answer["cost_silver"]);
   for (const std::string side : {"from", "to"}) {
     const Ref<InfoForgeMatter> item = data.findUnworn(answer[side + "_user_matter_id"].toInt());
     if (!item || !item->matterTb) continue;

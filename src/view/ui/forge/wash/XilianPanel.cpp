@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/Lan.h"
-#include "model/UserDataManager.h"
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/message/SFloatTextEff.h"
@@ -19,6 +18,7 @@
 #include "view/ui/forge/common/PagerEffect.h"
 #include "view/ui/forge/wash/XilianDetailPanel.h"
 #include "view/ui/forge/wash/XilianLockHash.h"
+#include "model/Wallet.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void wash(const Ref<InfoForgeMatter>& item, const std::vector<int>& locks) {
   const auto onAnswer = [item, data = ForgeUI::getInstance().infoManager()](const Value& answer) {
     SFloatTextEff::getInstance().addNormalFloat(Lan::t(kTextWashed));
     data->gold_leaf -= answer["cost_gold_leaf"].toInt();
-    UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_SILVER, -answer["cost_silver"].toInt());
+    Wallet::pay(UserDataManager::TYPE_SILVER, answer["cost_silver"]);
     if (answer["new_xilian"].isNull()) return;
     std::vector<int> ids;
     for (int n = 1; n <= AttributeRow::kRows; ++n) {
