@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/scene/ISceneFrame.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/Heartbeat.h"
 #include "model/UserDataManager.h"
 #include "server/NetSocket.h"
@@ -11,6 +10,7 @@
 #include "ui/alert/RAlert.h"
 #include "view/CodedMessage.h"
 #include "ui/amounts/StaminaPurchase.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -42,11 +42,8 @@ constexpr uint32_t kTextBountyFirst = 43001;
 constexpr int kLastLevelWithoutInn = 10;
 constexpr uint32_t kMessageColor = 0xFF6204;
 
-Action opener(const char* key, Value data = nullptr) {
-  return [key, data] { SystemEventManager::getInstance().show(key, data); };
-}
 
-Action pawnShop(PawnPage page) { return opener(GameManager::DIANDANG, page); }
+Action pawnShop(PawnPage page) { return Screens::opener(GameManager::DIANDANG, page); }
 
 // An empty name keeps the standard button.
 void dressButtons(PAlertPanel& dialog, const std::string& okImage, const std::string& cancelImage) {
@@ -65,7 +62,7 @@ void offerSilver() {
     return;
   }
   const ConfirmOptions choices{
-      .onOk = opener(GameManager::HOTEL), .cancel = true, .onCancel = pawnShop(kSilverPage), .close = true};
+      .onOk = Screens::opener(GameManager::HOTEL), .cancel = true, .onCancel = pawnShop(kSilverPage), .close = true};
   dressButtons(*RAlert::forceShow(Lan::t(kTextNoSilver), choices), "kz", "dd");
 }
 
@@ -73,7 +70,7 @@ void offerStamina() { StaminaPurchase::offer(kTextBuyStamina); }
 
 void goRecruiting() {
   if (GameManager::game->sceneType() == GameManager::RECRUIT) return GameManager::game->clearUI();
-  SystemEventManager::getInstance().show(GameManager::RECRUIT);
+  Screens::open(GameManager::RECRUIT);
 }
 
 void endSession(const std::string& message) {
@@ -119,10 +116,10 @@ void ResultCodes::showMsg(int code, const std::string& message) {
     case kNoExperience: offer(kTextNoExperience, "dd", pawnShop(kExperiencePage)); break;
     case kNoStamina: offerStamina(); break;
     case kNoHeroSouls: offer(kTextNoHeroSouls, "by", goRecruiting); break;
-    case kNoAlliance: SystemEventManager::getInstance().show(GameManager::ALLIANCEUI); break;
+    case kNoAlliance: Screens::open(GameManager::ALLIANCEUI); break;
     case kBountyFirst:
       RAlert::confirm(Lan::t(kTextBountyFirst),
-                      opener(GameManager::CHUANGDANG, Value::object({{"showXuanshang", true}})));
+                      Screens::opener(GameManager::CHUANGDANG, Value::object({{"showXuanshang", true}})));
       break;
     case kNotice:
     case kOtherNotice: RAlert::show(message); break;

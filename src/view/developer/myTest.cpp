@@ -1,12 +1,13 @@
 #include "view/developer/myTest.h"
 
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Numbers.h"
 #include "platform/text/TextField.h"
 #include "server/PHPServer.h"
 #include "ui/button/SystemButton.h"
 #include "view/guide/GuideManager.h"
+#include "core/scene/Screens.h"
+#include "core/GameManager.h"
 
 namespace {
 
@@ -15,12 +16,9 @@ void addButton(RSprite& parent, Point place, const std::string& caption, Action 
   parent.add<PSystemButton>(place.x, place.y, caption, std::move(onClick))->setScale(0.66);
 }
 
-Action opener(const std::string& key) {
-  return [key] { SystemEventManager::getInstance().show(key); };
-}
 
 void replay(const Value& content) {
-  SystemEventManager::getInstance().show("pk", Value::object({{"pkID", content["pk_id"]}, {"type", "arena"}}));
+  Screens::open(GameManager::PK, Value::object({{"pkID", content["pk_id"]}, {"type", "arena"}}));
 }
 
 Action battleTest(const std::string& command, Ref<TextField> opponent) {
@@ -32,8 +30,8 @@ Action battleTest(const std::string& command, Ref<TextField> opponent) {
 
 myTest::myTest() : RSprite(true) {
   addButton(*this, {500, 90}, "初始化引导", [] { GuideManager::getInstance().clearGuide(); });
-  addButton(*this, {500, 180}, "元旦活动", opener("ui_shake_flag"));
-  addButton(*this, {650, 180}, "奇侠山", opener("scene_exchange_dizi"));
+  addButton(*this, {500, 180}, "元旦活动", Screens::opener("ui_shake_flag"));
+  addButton(*this, {650, 180}, "奇侠山", Screens::opener("scene_exchange_dizi"));
 
   const auto battles = addAt<RSprite>({100, 120}, true);
   const auto opponent = battles->add<TextField>(TextFormat{.size = 24});

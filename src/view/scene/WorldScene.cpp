@@ -2,11 +2,11 @@
 
 #include "core/GameManager.h"
 #include "core/assets/AssetReader.h"
-#include "core/scene/SystemEventManager.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/MovieFile.h"
 #include "ui/button/RMovieButton.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -34,6 +34,6 @@ void WorldScene::onShow(const Value&) {
   if (!library) return;
   for (const Place& place : kPlaces) {
     add<RMovieButton>(library->createSymbol(place.clip), place.position.x, place.position.y,
-                      [key = place.key] { SystemEventManager::getInstance().show(key); });
+                      Screens::opener(place.key));
   }
 }

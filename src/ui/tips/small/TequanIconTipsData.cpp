@@ -2,11 +2,11 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/shop/TequanTb.h"
 #include "ui/button/CommonButtons.h"
 #include "ui/tips/RTips.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void TequanIconTipsData::update() {
   }
   if (!gray_) return;
   addLoaderBtn({CommonButtons::named("btn_open_tequan", "_disabled"), [id = privilege_->id] {
-                  SystemEventManager::getInstance().show(GameManager::DADIAN, Value::object({{"openTequanID", id}}));
+                  Screens::open(GameManager::DADIAN, Value::object({{"openTequanID", id}}));
                   RTips::getInstance().hide();
                 }});
 }

@@ -4,7 +4,6 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "platform/tween/Tween.h"
 #include "ui/award/CAwardShow.h"
@@ -15,6 +14,7 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/game/accomplish/ItemPageMove.h"
 #include "view/scene/story/role/MainLineRoleBox.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr double kRunFromX = -84;
 
 void AccomplishAlert::openFromOverview() {
   GameManager::gameBox->add<AccomplishAlert>(
-      false, [] { SystemEventManager::getInstance().show(GameManager::NEWCHUANGDANG); });
+      false, Screens::opener(GameManager::NEWCHUANGDANG));
 }
 
 void AccomplishAlert::openAfterChapter(Action onClosed) {

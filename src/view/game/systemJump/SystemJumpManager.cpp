@@ -12,6 +12,7 @@
 #include "sdk/topUp/BuyGold.h"
 #include "ui/alert/RAlert.h"
 #include "view/game/FramePorts.h"
+#include "core/scene/Screens.h"
 
 namespace SystemJumpManager {
 namespace {
@@ -88,7 +89,7 @@ void jump(const Ref<InfoSystemJump>& record) {
   // Reopening a scene closes the feature that may be the record's only holder.
   const Ref<InfoSystemJump> held = record;
   if (held->from && GameManager::game) held->from->fromSceneType = GameManager::game->sceneType();
-  if (!held->fromSceneType.empty()) SystemEventManager::getInstance().show(held->fromSceneType);
+  if (!held->fromSceneType.empty()) Screens::open(held->fromSceneType);
   route(held->word(0), held->toData());
 }
 

@@ -1,7 +1,6 @@
 #include "view/login/account/UserManagement.h"
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "loadAssets/VersionLine.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/movie/PMovieClip.h"
@@ -10,6 +9,7 @@
 #include "view/login/account/Login.h"
 #include "view/login/account/UserServerBG.h"
 #include "view/login/serverList/ServerList.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -42,5 +42,5 @@ void UserManagement::show(std::string_view type, ServerHandler callFun, bool can
 
 void UserManagement::leave() {
   close();
-  onLeave_ ? onLeave_() : SystemEventManager::getInstance().show(GameManager::MAIN);
+  onLeave_ ? onLeave_() : Screens::goHome();
 }

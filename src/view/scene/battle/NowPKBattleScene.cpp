@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Values.h"
-#include "core/scene/SystemEventManager.h"
 #include "core/sound/SoundManager.h"
 #include "gpu/GpuStageStart.h"
 #include "model/UserDataManager.h"
@@ -25,6 +23,7 @@
 #include "view/scene/battle/hud/BattleUI.h"
 #include "view/scene/battle/result/NowBattleResultPanel.h"
 #include "view/scene/battle/stage/Battle.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -52,7 +51,6 @@ void showCover(int text) {
   LoadingManager::getInstance().setTF(Lan::t(text));
 }
 
-void leaveForCity() { SystemEventManager::getInstance().show(GameManager::MAIN); }
 
 }  // namespace
 
@@ -118,13 +116,13 @@ void NowPKBattleScene::fetchReport() {
   channel.sendData(std::string(kReportRequests[service]), {startData_["pkID"].toNumber()},
                    {.success = guard([this](const Value& report) { openBattle(report); }),
                     .error = guard(onRefusal),
-                    .ended = guard([this] { afterFailure_ = after(kLeaveDelay, leaveForCity); })});
+                    .ended = guard([this] { afterFailure_ = after(kLeaveDelay, Screens::goHome); })});
 }
 
 void NowPKBattleScene::giveUp() {
   LoadingManager::getInstance().close();
   RAlert::forceShow(Lan::t(kTextNoReport));
-  afterFailure_ = after(kLeaveDelay, leaveForCity);
+  afterFailure_ = after(kLeaveDelay, Screens::goHome);
 }
 
 void NowPKBattleScene::callBack(const std::string& request, const Value& content) {

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "core/FeatureKeys.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/battle/InfoPKBattleData.h"
+#include "core/scene/Screens.h"
 
 std::vector<Opening> wayBack(const std::string& battleType, const Value& start, bool isWin) {
   using Key = FeatureKeys;
@@ -44,6 +44,6 @@ std::vector<Opening> wayBack(const std::string& battleType, const Value& start, 
 
 void Return(const std::string& battleType, const Value& startData, const InfoPKBattleData& report) {
   for (const auto& [key, data] : wayBack(battleType, startData, report.result.isWin)) {
-    SystemEventManager::getInstance().show(key, data);
+    Screens::open(key, data);
   }
 }

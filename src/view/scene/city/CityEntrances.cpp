@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "view/game/FramePorts.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/city/MainCityBuildType.h"
 #include "view/scene/houshan/QsgEntrancePanel.h"
+#include "core/scene/Screens.h"
 
 namespace CityEntrances {
 namespace {
@@ -69,7 +69,7 @@ void enter(int buildType) {
     FramePorts::openRescueInvitation();
   } else {
     const bool toOwnAlliance = buildType == TM && UserDataManager::getInstance().alliance > 0;
-    SystemEventManager::getInstance().show(toOwnAlliance ? GameManager::ALLIANCE_INFO_UI : entrance->key);
+    Screens::open(toOwnAlliance ? GameManager::ALLIANCE_INFO_UI : entrance->key);
   }
 }
 

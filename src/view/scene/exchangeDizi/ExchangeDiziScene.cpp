@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
-#include "core/scene/SystemEventManager.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/loaders/PSwfBitmap.h"
@@ -15,6 +14,7 @@
 #include "view/scene/exchangeDizi/view/NextQixiaView.h"
 #include "view/scene/exchangeDizi/view/QixiaGroupListView.h"
 #include "view/scene/exchangeDizi/view/QixiaHeadListView.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ Ref<PSwfBitmap> addStretched(RSprite& view, const char* path, double y, double h
 
 void openExchangePanel() {
   GuideManager::getInstance().done({kExchangePoint});
-  SystemEventManager::getInstance().show(GameManager::UI_EXCHANGE_DIZI);
+  Screens::open(GameManager::UI_EXCHANGE_DIZI);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void ExchangeDiziScene::build() {
   const auto closeButton =
       view.add<PSwfLoaderButton>("assets/images/button/btn_close1_up.png", "assets/images/button/btn_close2_up.png", "",
                                  window().width + kCloseButton.x, kCloseButton.y,
-                                 [] { SystemEventManager::getInstance().show(GameManager::MAIN); });
+                                 Screens::goHome);
   movie->addLeaver(closeButton, {0, -kCloseButton.height - kClearance});
   view.addPicture({}, sheet_, "titleImg")->centerOn({window().width / 2, kTitleMiddleY});
   view.addChild(movie);
@@ -86,7 +86,7 @@ void ExchangeDiziScene::build() {
   Model& model = Model::getInstance();
   listen(model, Model::kNextOffersArrived, [this] { showNextQixiaView(); });
   listen(model, Model::kExchanged, [movie](const Ref<QiXiaInfo>& offer) {
-    SystemEventManager::getInstance().show("");
+    Screens::closePanel();
     movie->play(*offer);
   });
   model.fetchOffers();

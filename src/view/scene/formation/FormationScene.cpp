@@ -1,13 +1,12 @@
 #include "view/scene/formation/FormationScene.h"
 
-#include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "gpu/GpuStageStart.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/LoadingManager.h"
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/scene/formation/FormationScene3D.h"
+#include "core/scene/Screens.h"
 
 void FormationScene::onShow(const Value& data) {
   infoJump_ = InfoSystemJump::fromData(data);
@@ -30,5 +29,5 @@ const Ref<CBigImages>& FormationScene::bigImages2d() {
 
 void FormationScene::leave() {
   if (infoJump_ && infoJump_->from) return SystemJumpManager::jump(Ref(infoJump_->from));
-  SystemEventManager::getInstance().show(GameManager::MAIN);
+  Screens::goHome();
 }

@@ -1,10 +1,10 @@
 #include "view/scene/houshan/QsgEntrancePanel.h"
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/houshan/BtnEntrance.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ QsgEntrancePanel::QsgEntrancePanel() : RSprite(true) {
   for (const Card& card : kCards) {
     const auto button = addAt<BtnEntrance>(place, card.face, [this, &card, &guide] {
       if (card.guidePoint) guide.done({card.guidePoint});
-      SystemEventManager::getInstance().show(card.key);
+      Screens::open(card.key);
       discard();
     });
     place.x += kCardPitch;

@@ -5,7 +5,6 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
-#include "core/scene/SystemEventManager.h"
 #include "gpu/GpuStageStart.h"
 #include "gpu/button/CButton3DEasy.h"
 #include "gpu/image/CImage3D.h"
@@ -21,6 +20,7 @@
 #include "view/scene/city/CityEntrances.h"
 #include "view/scene/city/MainCityBuildType.h"
 #include "view/scene/city/TownLife.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -178,7 +178,7 @@ void MainScene3D::enter(int type) {
   if (effect_ && type == effectBuilding_) std::exchange(effect_, nullptr)->discard();
   if (type != kBackMountain) return CityEntrances::enter(type);
   GuideManager::getInstance().done(guidePointsOf(type));
-  SystemEventManager::getInstance().show(GameManager::HOUSHAN);
+  Screens::open(GameManager::HOUSHAN);
 }
 
 void MainScene3D::dispose() {

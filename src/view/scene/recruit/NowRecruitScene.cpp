@@ -1,7 +1,6 @@
 #include "view/scene/recruit/NowRecruitScene.h"
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "core/sound/SoundManager.h"
 #include "model/UserDataManager.h"
 #include "model/recruit/XKLManger.h"
@@ -23,6 +22,7 @@
 #include "view/scene/recruit/main/MainRecruitPanel.h"
 #include "view/scene/recruit/result/ContinueRecruitPanel.h"
 #include "view/scene/recruit/result/NowRecruitMsgPanel.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -143,5 +143,5 @@ void NowRecruitScene::showHeroList() {
 void NowRecruitScene::leave() {
   GuideManager::getInstance().done({kClosePoint});
   if (const auto back = infoJump ? infoJump->from : nullptr) return SystemJumpManager::jump(back);
-  SystemEventManager::getInstance().show(GameManager::MAIN);
+  Screens::goHome();
 }

@@ -4,7 +4,6 @@
 #include "core/Lan.h"
 #include "core/rtools/Html.h"
 #include "core/scene/ISceneFrame.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/Markup.h"
 #include "model/story/InfoStory.h"
@@ -29,6 +28,7 @@
 #include "view/scene/story/talk/MainLinePlaceMsg.h"
 #include "view/scene/story/talk/NewMainLineNpcTalk.h"
 #include "view/scene/story/talk/StoryCurtain.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -39,7 +39,6 @@ constexpr char kScriptAfterCurtain[] = "1000";
 constexpr int kLacksStamina = 19;
 constexpr auto kTapLockTime = 0.5s;
 
-void open(const std::string& key, const Value& data = nullptr) { SystemEventManager::getInstance().show(key, data); }
 
 // Takes `cover` off the screen when the play is stopped.
 void tieTo(Object& play, Weak<DisplayObject> cover) {
@@ -141,7 +140,7 @@ void MainLineStory::scriptPlayCall(int id) {
       if (const MarkerHandler onMarker = onMarker_) onMarker(row);
       return;
     case StoryTb::kBattle:
-      return open(GameManager::PK, Value::object({{"pkID", row->iconID},
+      return Screens::open(GameManager::PK, Value::object({{"pkID", row->iconID},
                                                   {"showAddAward", "not_showAddAward"},
                                                   {"type", "storyMain"},
                                                   {"nextid", row->nextStoryID}}));
@@ -174,7 +173,7 @@ void MainLineStory::onButtonTap() {
   const UserDataManager& player = UserDataManager::getInstance();
   const bool isOver = InfoStory::isOver(player.storyID, player.chapterID);
   const auto row = isOver ? nullptr : InfoStory::getStory(player.storyID, player.chapterID);
-  if (!row || row->type != StoryTb::kTalk) open(GameManager::NEWCHUANGDANG);
+  if (!row || row->type != StoryTb::kTalk) Screens::open(GameManager::NEWCHUANGDANG);
   if (!row) return;
   StoryButton::completeGuidePoints();
   playOn(row->id, row->chapterID);
@@ -191,7 +190,7 @@ void MainLineStory::advance() {
   mask_->setVisible(true);
   const auto onError = [](const std::string&, int code, const std::string& message) {
     if (code == MainLineScene::kCoolingDown) return MainLineScene::getInstance().errorFun(code);
-    RAlert::forceShow(message, [] { open(GameManager::MAIN); });
+    RAlert::forceShow(message, Screens::goHome);
   };
   // Whoever deals with a refusal or a transport fault, the play ends unless the answer calls this off.
   const auto interruptSoon = [this] {
@@ -245,7 +244,7 @@ void MainLineStory::moveOn(const Value& answer) {
     playOn(next->id, next->chapterID);
   }
   if (answer["pk_id"].toNumber() != 0) {
-    open(GameManager::PK, Value::object({{"pkID", answer["pk_id"]}, {"type", "story"}}));
+    Screens::open(GameManager::PK, Value::object({{"pkID", answer["pk_id"]}, {"type", "story"}}));
   }
 }
 

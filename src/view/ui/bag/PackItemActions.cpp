@@ -6,7 +6,6 @@
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/drop/DropItem.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/item/InfoSundry.h"
@@ -19,6 +18,7 @@
 #include "view/scene/recruit/Recruit.h"
 #include "view/ui/bag/ChangeUserNamePanel.h"
 #include "model/Wallet.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ void PackItemActions::takeAway(const Item& item, int count) {
 }
 
 void PackItemActions::goToSynthesis(const MatterTb& fragment) {
-  SystemEventManager::getInstance().show(GameManager::FORGE,
+  Screens::open(GameManager::FORGE,
                                          Value::object({{"forgeUIType", "synthesis_detail"},
                                                         {"canpianType", 1},
                                                         {"type", MatterTb::getOrBlank(fragment.re_effect_a)->type},

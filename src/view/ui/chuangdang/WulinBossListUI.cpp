@@ -1,7 +1,6 @@
 #include "view/ui/chuangdang/WulinBossListUI.h"
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "server/PHPServer.h"
@@ -12,6 +11,7 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/chuangdang/ChuangDangUI.h"
 #include "view/ui/chuangdang/ItemWulinBoss.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -66,5 +66,5 @@ void WulinBossListUI::showStoryNeeded() {
   addImage({40, 480}, "assets/images/ui/chuangDang/clound.png");
   addPicture({460, 220}, sheet_, "tips_nopass");
   addAt<PBmpButton>({560, 400}, sheet_, "btn_gocd",
-                    [] { SystemEventManager::getInstance().show(GameManager::NEWCHUANGDANG); });
+                    Screens::opener(GameManager::NEWCHUANGDANG));
 }

@@ -1,7 +1,6 @@
 #include "view/ui/dizi/NowDiziUI.h"
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/rtools/Lookups.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -14,6 +13,7 @@
 #include "view/ui/dizi/lineup/TabLineup.h"
 #include "view/ui/dizi/role/TabRoleUI.h"
 #include "view/ui/dizi/train/TabTrainUI.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -55,12 +55,12 @@ void NowDiziUI::btnCloseClickHandler() { GuideManager::getInstance().done(kClose
 void NowDiziUI::build() {
   page_ = add<RSprite>(true);
   addAt<PBmpButton>(kAdviceButtonAt, sheet_, "skill_tui_", [] {
-    SystemEventManager::getInstance().show("");
+    Screens::closePanel();
     openSkillAdvice();
   });
   if (RTools::systemModeIsOpen(kRecruitFeature)) {
     addAt<PBmpButton>(kManagerButtonAt, sheet_, "侠客管理", [] {
-      SystemEventManager::getInstance().show(GameManager::XIAKE_MANAGER, InfoXiakeFromDizi::toData());
+      Screens::open(GameManager::XIAKE_MANAGER, InfoXiakeFromDizi::toData());
     });
   }
 

@@ -2,13 +2,13 @@
 
 #include "core/GameManager.h"
 #include "core/rtools/Colors.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/story/NPCTaskTb.h"
 #include "platform/display/Bitmap.h"
 #include "ui/base/RFilter.h"
 #include "ui/icon/head/RoundBust.h"
 #include "ui/scroll/CardPress.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ HeroItem::HeroItem(CBigImages& sheet, double x, const HeroData& data) : RSprite(
     overlay->setVisible(false);
     bindCardPress(
         *this, [overlay](bool pressed) { overlay->setVisible(pressed); },
-        [] { SystemEventManager::getInstance().show(GameManager::MAINLINE); });
+        Screens::opener(GameManager::MAINLINE));
   }
   addPortrait(sheet, data, background->width());
   if (isDefeated) addPicture(kStampAt, sheet, "killed_txt");

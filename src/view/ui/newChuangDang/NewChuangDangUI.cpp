@@ -4,7 +4,6 @@
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/story/ChapterOverview.h"
@@ -24,6 +23,7 @@
 #include "view/ui/newChuangDang/ChapterBox.h"
 #include "view/ui/newChuangDang/DropBox.h"
 #include "view/ui/newChuangDang/HeroBox.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr Point kAwardBandAt{20, 392};
 constexpr Point kNextStageBandAt{20, 520};
 
 void openMartialRecord() {
-  SystemEventManager::getInstance().show("");
+  Screens::closePanel();
   AccomplishAlert::openFromOverview();
 }
 
@@ -99,7 +99,7 @@ void NewChuangDangUI::buildNextStageBand() {
   now_.note = band->addLabel({15, 22}, "", {.color = 0xFFF1D4, .size = 22, .width = 300, .wrap = true});
   now_.drops = band->addAt<DropBox>({315, 5});
   now_.go = band->addAt<PBmpButton>({800, 22}, sheet_, "btn_go",
-                                    [] { SystemEventManager::getInstance().show(GameManager::MAINLINE); });
+                                    Screens::opener(GameManager::MAINLINE));
 }
 
 void NewChuangDangUI::requestChapter(int chapterId) {

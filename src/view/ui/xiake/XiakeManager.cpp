@@ -2,13 +2,13 @@
 
 #include "core/GameManager.h"
 #include "core/scene/ISceneFrame.h"
-#include "core/scene/SystemEventManager.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/tab/RTabListPanel.h"
 #include "view/ui/xiake/XiakeControl.h"
 #include "view/ui/xiake/XiakeHillPage.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr Point kStudyButtonAt{690, 26};
 
 void goToStudy() {
   const bool isThere = GameManager::game->sceneType() == GameManager::WUYINYOUXUE;
-  SystemEventManager::getInstance().show(isThere ? "" : GameManager::WUYINYOUXUE);
+  Screens::open(isThere ? "" : GameManager::WUYINYOUXUE);
 }
 
 }  // namespace

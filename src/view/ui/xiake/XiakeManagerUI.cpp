@@ -1,11 +1,11 @@
 #include "view/ui/xiake/XiakeManagerUI.h"
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "view/ui/dizi/InfoXiakeFromDizi.h"
 #include "view/ui/xiake/InfoXiakeFromMPJY.h"
 #include "view/ui/xiake/XiakeControl.h"
 #include "view/ui/xiake/XiakeManager.h"
+#include "core/scene/Screens.h"
 
 void XiakeManagerUI::onShow(const Value& data) {
   showData_ = data;
@@ -22,7 +22,7 @@ void XiakeManagerUI::onShow(const Value& data) {
 }
 
 void XiakeManagerUI::onBtnClose() {
-  if (InfoXiakeFromDizi::is(showData_)) return SystemEventManager::getInstance().show(GameManager::DIZI);
+  if (InfoXiakeFromDizi::is(showData_)) return Screens::open(GameManager::DIZI);
   if (InfoXiakeFromMPJY::is(showData_)) reloadBrotherhood();
   BasicUI::onBtnClose();
 }

@@ -1,12 +1,12 @@
 #include "view/game/bars/tools/BottomButtonList.h"
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/movie/MovieBigImagesTexiao.h"
 #include "view/game/bars/tools/ToolsBottomButtonPanel.h"
 #include "view/guide/GuideManager.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ const Feature kFeatures[] = {
 void openFeature(const Feature& feature) {
   if (!feature.guidePoints.empty()) GuideManager::getInstance().done(feature.guidePoints);
   const bool ownAlliance = feature.key == GameManager::ALLIANCEUI && UserDataManager::getInstance().alliance > 0;
-  SystemEventManager::getInstance().show(ownAlliance ? GameManager::ALLIANCE_INFO_UI : std::string(feature.key));
+  Screens::open(ownAlliance ? GameManager::ALLIANCE_INFO_UI : std::string(feature.key));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "view/game/bars/tools/ToolsBottomButtonPanel.h"
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "platform/tween/Tween.h"
 #include "ui/sheet/CBigImages.h"
@@ -11,6 +10,7 @@
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuidePanel.h"
 #include "view/scene/city/MainCityEventManager.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -37,15 +37,12 @@ struct GuideAim {
 constexpr GuideAim kFromAbove{{45, 0}, GuideDirection::Down};
 constexpr GuideAim kFromLeft{{-5, 35}, GuideDirection::Right};
 
-Action opener(const char* key) {
-  return [key] { SystemEventManager::getInstance().show(key); };
-}
 
 void openPawnShop() {
   if (UserDataManager::getInstance().level >= kPawnChooserLevel) {
     BarPorts::openPawnShopChooser(*GameManager::GameUILayer);
   } else {
-    SystemEventManager::getInstance().show(GameManager::DIANDANG);
+    Screens::open(GameManager::DIANDANG);
   }
 }
 
@@ -119,12 +116,12 @@ void ToolsBottomButtonPanel::addRow() {
   row_.holder = addHolder(kRowAt, kRowClip);
   const ButtonSpec buttons[] = {
       {"btn_setting_", kAlwaysOpen, [] { BarPorts::openSettings(); }, {202901}},
-      {"btn_pack_", 1005, opener(GameManager::PACK), {201401}, {{-5, 45}, GuideDirection::Right}},
-      {"btn_animal", 5020, opener(GameManager::PET), {207109, 108201}, kFromAbove},
-      {"btn_gem_", 1402, opener(GameManager::GEM), {203101}, kFromAbove},
+      {"btn_pack_", 1005, Screens::opener(GameManager::PACK), {201401}, {{-5, 45}, GuideDirection::Right}},
+      {"btn_animal", 5020, Screens::opener(GameManager::PET), {207109, 108201}, kFromAbove},
+      {"btn_gem_", 1402, Screens::opener(GameManager::GEM), {203101}, kFromAbove},
       {"btn_dizi_",
        1001,
-       opener(GameManager::DIZI),
+       Screens::opener(GameManager::DIZI),
        {100201, 100601, 102401, 200701, 104001, 101901, 200201, 200601, 300701, 201901, 202305, 202401, 204001, 106201},
        kFromAbove},
   };
@@ -134,13 +131,13 @@ void ToolsBottomButtonPanel::addRow() {
 void ToolsBottomButtonPanel::addColumn() {
   column_.holder = addHolder(kColumnAt, kColumnClip);
   const auto append = [this](const ButtonSpec& spec) { return addButton<GameToolsBtnAddNum>(column_, spec); };
-  append({"btn_wulin_", 1008, opener(GameManager::CHUANGDANG)});
-  wandering_ = append({"btn_yunyou_", 1007, opener(GameManager::YUNYOU), {103001}});
+  append({"btn_wulin_", 1008, Screens::opener(GameManager::CHUANGDANG)});
+  wandering_ = append({"btn_yunyou_", 1007, Screens::opener(GameManager::YUNYOU), {103001}});
   branchQuests_ = append(
-      {"btn_feeder_", 1056, opener(GameManager::FEEDER), {103201, 105001, 106001, 107001, 108001, 109001, 109501}});
+      {"btn_feeder_", 1056, Screens::opener(GameManager::FEEDER), {103201, 105001, 106001, 107001, 108001, 109001, 109501}});
   append({"btn_dangpu_", 1028, openPawnShop, {101601}});
-  arena_ = append({"btn_jingjichang_", 1032, opener(GameManager::ARENA), {102101}});
-  append({"btn_rank_", kAlwaysOpen, opener(GameManager::RANK)});
+  arena_ = append({"btn_jingjichang_", 1032, Screens::opener(GameManager::ARENA), {102101}});
+  append({"btn_rank_", kAlwaysOpen, Screens::opener(GameManager::RANK)});
 }
 
 void ToolsBottomButtonPanel::Line::layOut(Point step) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "view/game/FramePorts.h"
 #include "view/game/bars/BarPorts.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -19,24 +19,20 @@ constexpr int kMonthCardPromotedToLevel = 30;
 
 EventIcon::Highlight litIf(bool lit, EventIcon::Highlight kind = On) { return lit ? kind : Off; }
 
-void open(const char* key, const Value& data) { SystemEventManager::getInstance().show(key, data); }
 
-Action opener(const char* key) {
-  return [key] { open(key, nullptr); };
-}
 
 void openLuckyWheel() {
   const bool running = UserDataManager::getInstance().infoTips.roulette_end_time > 0;
-  open(GameManager::LUCKYWHEEL, running ? Value::null() : Value::object({{"isAllFeatures", true}}));
+  Screens::open(GameManager::LUCKYWHEEL, running ? Value::null() : Value::object({{"isAllFeatures", true}}));
 }
 
 void onBirdShootingInfo(const Value& info) {
   const int status = info["status"].toInt(-1);
   const int lastAward = info["has_last_award"].toInt();
   if (status == 1 && lastAward == 0) {
-    open(GameManager::ARCHERY_SCENE, Value::object({{"data", info}, {"type", true}}));
+    Screens::open(GameManager::ARCHERY_SCENE, Value::object({{"data", info}, {"type", true}}));
   } else if (status == 0 || (status == 1 && lastAward == 1)) {
-    open(GameManager::ARCHERY_UI, Value::object({{"bigImages", nullptr}, {"user_shediao_info", info}}));
+    Screens::open(GameManager::ARCHERY_UI, Value::object({{"bigImages", nullptr}, {"user_shediao_info", info}}));
   }
 }
 
@@ -53,23 +49,23 @@ std::vector<EventIcon> EventIcons::of(const UserDataManager& player) {
   return {
       {"hd", [] { FramePorts::openEvents(nullptr); }, true, litIf(tips.activity_receive != 0)},
       {"timeActivity", [] { BarPorts::openTimedEvents(); }, true, litIf(player.rightIconShowNum() > 0, OnHereOnly)},
-      {"signDays", opener(GameManager::NEW_SIGN), player.level >= kSignInLevel, litIf(player.month_reward != 0)},
-      {"bangerActivity", opener(GameManager::BANGER), tips.new_year_activity == 1, Off, tips.new_year_free_num},
+      {"signDays", Screens::opener(GameManager::NEW_SIGN), player.level >= kSignInLevel, litIf(player.month_reward != 0)},
+      {"bangerActivity", Screens::opener(GameManager::BANGER), tips.new_year_activity == 1, Off, tips.new_year_free_num},
       {"btn_lucky", openLuckyWheel, tips.roulette_open != 0},
       {"btn_wenda", [] { BarPorts::openQuestionnaire(); }, tips.wenda != 0},
       {"btn_archery", openBirdShooting, tips.archeryStatus != 0},
-      {"send_flowers", opener(GameManager::SEND_FLOWERS_MAIN), tips.sendFlowers != 0, litIf(tips.flower_liuguang == 1)},
+      {"send_flowers", Screens::opener(GameManager::SEND_FLOWERS_MAIN), tips.sendFlowers != 0, litIf(tips.flower_liuguang == 1)},
       {"yueka_", [] { BarPorts::openMonthCard(); }, true, litIf(monthCardLit), std::max(tips.month_card_tips, 0)},
-      {"bgn_ScratchAndWinTickets", opener(GameManager::SCRATCHANDWINTICKET), tips.lucky_status != 0,
+      {"bgn_ScratchAndWinTickets", Screens::opener(GameManager::SCRATCHANDWINTICKET), tips.lucky_status != 0,
        litIf(tips.lucky_liuguang == 1), tips.lucky_num},
-      {"bzp", opener(GameManager::SCENE_BAOZIPU), tips.baozi_status != 0},
-      {"kill_", opener(GameManager::SCENE_ASSASINATION), tips.kill_status != 0},
-      {"消费排行icon0", opener(GameManager::UI_FWQWAR_RANK), tips.server_gold_cost != 0,
+      {"bzp", Screens::opener(GameManager::SCENE_BAOZIPU), tips.baozi_status != 0},
+      {"kill_", Screens::opener(GameManager::SCENE_ASSASINATION), tips.kill_status != 0},
+      {"消费排行icon0", Screens::opener(GameManager::UI_FWQWAR_RANK), tips.server_gold_cost != 0,
        litIf(tips.server_gold_cost == 3)},
-      {concat("qixi_type", tips.qixi_type, "_"), opener(GameManager::SCENE_QIXI), tips.qixi_open != 0,
+      {concat("qixi_type", tips.qixi_type, "_"), Screens::opener(GameManager::SCENE_QIXI), tips.qixi_open != 0,
        litIf(tips.qixi_light == 1)},
-      {"shengDan_", opener(GameManager::SHENG_DAN), tips.christmas_open == 1, litIf(tips.christmas_light == 1)},
-      {"shakeFlag_", opener(GameManager::UI_SHAKE_FLAG), tips.shakeflag_open == 1,
+      {"shengDan_", Screens::opener(GameManager::SHENG_DAN), tips.christmas_open == 1, litIf(tips.christmas_light == 1)},
+      {"shakeFlag_", Screens::opener(GameManager::UI_SHAKE_FLAG), tips.shakeflag_open == 1,
        litIf(tips.shakeflag_light == 1, OnHereOnly)},
   };
 }

@@ -5,7 +5,6 @@
 #include "core/Settings.h"
 #include "core/channel/ChainAdSdkManager.h"
 #include "core/rtools/Format.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Digest.h"
 #include "platform/data/Encoding.h"
@@ -15,6 +14,7 @@
 #include "ui/web/CWebShow.h"
 #include "view/game/bars/BarPorts.h"
 #include "view/game/bars/top/UserTopInfoPanel.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void openSignedServicePage() {
 
 LeftBtnListPanel::LeftBtnListPanel() : RSprite(true) {
   add<PBmpButton>(UserTopInfoPanel::bigImages, "闯荡攻略",
-                  [] { SystemEventManager::getInstance().show(GameManager::GONGLUE); });
+                  Screens::opener(GameManager::GONGLUE));
   addAreaLinks();
   if (UserDataManager::getInstance().close_cd_key == 0)
     addLink(startUpFile("btn_cdkey"), [] { BarPorts::openGiftCode(); });

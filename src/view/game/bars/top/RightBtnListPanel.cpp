@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "server/NetSocket.h"
 #include "view/game/bars/BarPorts.h"
@@ -12,6 +11,7 @@
 #include "view/game/bars/top/SmallIconAlert.h"
 #include "view/game/bars/top/SmallIconBtn.h"
 #include "view/game/bars/top/UserTopInfoPanel.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -96,13 +96,13 @@ void RightBtnListPanel::updateIcons() {
       promotesFirstTopUp()) {
     firstTopUp_->updateTexiao(true);
   }
-  keepIcon(market_, true, "market_", [] { SystemEventManager::getInstance().show(GameManager::NEW_MARKET); });
+  keepIcon(market_, true, "market_", Screens::opener(GameManager::NEW_MARKET));
   market_->updateTexiao(tips.mystic_trader_light == 1);
   if (keepIcon(timedEvents_, player.rightIconShowNum() > 0, "timeActivity", [] { BarPorts::openTimedEvents(); })) {
     timedEvents_->updateTexiao(true);
   }
   if (keepIcon(serverWar_, tips.server_pk_open != 0, "fwqWarBtn_",
-               [] { SystemEventManager::getInstance().show(GameManager::SCENE_FWQ_WAR); })) {
+               Screens::opener(GameManager::SCENE_FWQ_WAR))) {
     serverWar_->updateTexiao(tips.server_pk_light == 1);
   }
 }

@@ -1,7 +1,6 @@
 #include "view/game/bars/top/SmallBtnListPanel.h"
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "platform/display/Bitmap.h"
 #include "server/NetSocket.h"
@@ -10,19 +9,20 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/game/bars/top/UserTopInfoPanel.h"
 #include "view/game/overlays/UpdateText.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
 constexpr double kPitch = 50;
 constexpr int kMailLevel = 15;
 
-void openMail() { SystemEventManager::getInstance().show(GameManager::EMAIL); }
+void openMail() { Screens::open(GameManager::EMAIL); }
 
 }  // namespace
 
 SmallBtnListPanel::SmallBtnListPanel() : RSprite(true) {
   const Ref<CBigImages>& sheet = UserTopInfoPanel::bigImages;
-  add<PBmpButton>(sheet, "myFriendsBtn", [] { SystemEventManager::getInstance().show(GameManager::MY_FRIENDS); });
+  add<PBmpButton>(sheet, "myFriendsBtn", Screens::opener(GameManager::MY_FRIENDS));
   mail_ = addAt<PBmpButton>({kPitch, 0}, sheet, "btn_email_", openMail);
   addAt<PBmpButton>({2 * kPitch, 0}, sheet, "btn_notice", UpdateText::show);
   envelope_ = addAt<PMovieChangeObjectList>(

@@ -4,7 +4,6 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "model/battle/InfoBattleResult.h"
 #include "platform/display/Bitmap.h"
@@ -16,6 +15,7 @@
 #include "ui/movie/PSwfLoader.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/battle/NowPKBattleScene.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ void MiniPK::giveUp() {
   RAlert::forceShow(Lan::t(kTextReportFailed));
   afterFailure_ = after(kCloseDelay, [this] {
     close();
-    SystemEventManager::getInstance().show(GameManager::MAIN);
+    Screens::goHome();
   });
 }
 
@@ -150,7 +150,7 @@ void MiniPK::showOutcome() {
 void MiniPK::showFullBattle() {
   const Value start = showing_.data.set("pkData", showing_.report);
   close();
-  SystemEventManager::getInstance().show(GameManager::PK, start);
+  Screens::open(GameManager::PK, start);
 }
 
 void MiniPK::btn2Click() {

@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
-#include "core/scene/SystemEventManager.h"
 #include "ui/alert/RAlert.h"
 #include "ui/base/PCountdown.h"
 #include "ui/button/PBmpButton.h"
@@ -16,6 +15,7 @@
 #include "view/scene/recruit/result/ContinueRecruitPanel.h"
 #include "view/scene/recruit/result/NowRecruitLoadingPanel.h"
 #include "model/Wallet.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void showContinuous(const Value& content) {
 
 void offerPrivilege() {
   RAlert::confirm(Lan::t(kNeedsPrivilegeText), [] {
-    SystemEventManager::getInstance().show(GameManager::DADIAN,
+    Screens::open(GameManager::DADIAN,
                                            Value::object({{"openTequanID", NowRecruitScene::kContinuousPrivilege}}));
   });
 }

@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/rtools/Lookups.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/player/SystemNumTb.h"
@@ -12,6 +11,7 @@
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/recruit/alert/NowRecruitYjbsAlert.h"
 #include "view/scene/recruit/alert/NowRecruitYjbyAlert.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr char kTraitJump[] = "qunying_tejilingwu";
 // Whether the feature is open is decided now, not at the tap.
 Action traitAction() {
   if (RTools::systemModeIsOpen(kTraitFeature))
-    return [] { SystemEventManager::getInstance().show(GameManager::UI_XIAKE_TEJI); };
+    return Screens::opener(GameManager::UI_XIAKE_TEJI);
   const auto opening = getTb<SystemNumTb>(kTraitFeature);
   return [level = opening ? opening->needLevel : 0] {
     SFloatTextEff::getInstance().addNormalFloat(Lan::t(kOpensAtLevelText, level));
@@ -38,7 +38,7 @@ MainLF::MainLF(const Ref<NowRecruitBasicInfo>& state) : RSprite(true) {
   sureWin_ = addButton("btn_yjbs", [this, state] {
     make<NowRecruitYjbsAlert>(grade_, state->onkey_win_cost_gold.at(grade_), state->onkey_win_resource);
   });
-  addButton("btn_exchange", [] { SystemEventManager::getInstance().show(GameManager::HEROSOUL_EXCHANGE); });
+  addButton("btn_exchange", Screens::opener(GameManager::HEROSOUL_EXCHANGE));
   const Action openTraits = traitAction();
   addButton("btn_tj", openTraits);
 

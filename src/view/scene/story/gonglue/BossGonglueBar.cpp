@@ -1,13 +1,13 @@
 #include "view/scene/story/gonglue/BossGonglueBar.h"
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "ui/button/PBmpButton.h"
+#include "core/scene/Screens.h"
 
 void BossGonglueBar::replay(int64_t reportId) {
-  SystemEventManager::getInstance().show(
+  Screens::open(
       GameManager::PK, Value::object({{"pkID", reportId}, {"type", "story"}, {"showAddAward", "not_showAddAward"}}));
 }
 

@@ -7,7 +7,6 @@
 #include "core/Lan.h"
 #include "core/assets/AssetReader.h"
 #include "core/rtools/Colors.h"
-#include "core/scene/SystemEventManager.h"
 #include "core/sound/SoundManager.h"
 #include "gpu/GpuStageStart.h"
 #include "gpu/figure/CPetMove3D.h"
@@ -39,6 +38,7 @@
 #include "view/scene/story/stage/PanelBossAward.h"
 #include "view/scene/story/title/ChapterItem.h"
 #include "model/Wallet.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -77,7 +77,6 @@ constexpr Point kPackageFromFeet{130, -40};
 
 Point fromRight(Point place) { return {GameManager::stageWidth + place.x, place.y}; }
 
-void goHome() { SystemEventManager::getInstance().show(GameManager::MAIN); }
 
 void addButton(RSprite& layer, Point at, Ref<BitmapData> up, Ref<BitmapData> down, Action onTap) {
   layer.add<RButton>(at.x, at.y, std::move(onTap))->updateBitmapData(std::move(up), std::move(down));
@@ -107,7 +106,7 @@ void MainLineScene::onShow(const Value&) {
       "StoryService.getStoryStatus", {playerId()},
       {.success = guard([this](const Value& content) { load(content); }), .ended = guard([this] {
                                                                             after(0ms, [this] {
-                                                                              if (!now_.sheet) goHome();
+                                                                              if (!now_.sheet) Screens::goHome();
                                                                             });
                                                                           })});
 }
@@ -151,7 +150,7 @@ void MainLineScene::build() {
   now_.coolDownBar =
       menu.addAt<MainLineCDBar>(kCoolDownAt, *now_.sheet, [this] { askToClearCD(); }, [this] { getCDStatus(); });
   addButton(menu, fromRight(kBackAt), now_.sheet->getBitmapData("button_back_up"),
-            now_.sheet->getBitmapData("button_back_down"), goHome);
+            now_.sheet->getBitmapData("button_back_down"), Screens::goHome);
   menu.addAt<BottomButtonList>({GameManager::stageWidth, GameManager::stageHeight},
                                std::vector{1, 0, 1, 1, 1, 1, 0, 1});
 
@@ -300,7 +299,7 @@ void MainLineScene::onInterrupted() {
 void MainLineScene::awardFun(const Value& award, bool paused) {
   addClip("MainLine_package_mc", Point(now_.player->x(), MainLineUserBox3D::groundY()) + kPackageFromFeet);
   FramePorts::showAwardPopUp(award, guard([paused] {
-                               if (!paused) goHome();
+                               if (!paused) Screens::goHome();
                              }));
 }
 

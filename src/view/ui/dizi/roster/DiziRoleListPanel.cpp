@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/rtools/Html.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/rtools/Lookups.h"
 #include "platform/data/Strings.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -16,6 +15,7 @@
 #include "view/ui/dizi/DiziLook.h"
 #include "view/ui/dizi/NowDiziUI.h"
 #include "view/ui/dizi/data/DiziDataManager.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void DiziRoleListPanel::showRecruitHint() {
   const Point home = kHintAt + kHintArrowAt;
   const auto arrow = hint->addPicture(home, diziSheet(), "else/img_arrow_right");
   make<PJumpUpDown>(arrow, home.x, home.y, 10, 0, 500ms)->startMove();
-  listen(hint, Mouse::kClick, [] { SystemEventManager::getInstance().show(GameManager::RECRUIT); });
+  listen(hint, Mouse::kClick, Screens::opener(GameManager::RECRUIT));
 }
 
 void DiziRoleListPanel::pick(const InfoDiziNpc& disciple) {

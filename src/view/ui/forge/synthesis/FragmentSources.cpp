@@ -4,13 +4,13 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Numbers.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "view/game/FramePorts.h"
 #include "view/game/systemJump/InfoSystemJump.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ bool areBranchQuestsOpen() { return UserDataManager::getInstance().level >= kBra
 Ref<RButton> makeButton(const char* folder, const Source& source, Value data = nullptr) {
   const std::string stem = concat("assets/images/img/btn_jump/", folder, "/", source.picture);
   return make<PSwfLoaderButton>(StatePaths{stem + "1.png", stem + "2.png"}, [key = source.key, data] {
-    key ? SystemEventManager::getInstance().show(key, data) : FramePorts::openEvents(nullptr);
+    key ? Screens::open(key, data) : FramePorts::openEvents(nullptr);
   });
 }
 

@@ -1,7 +1,6 @@
 #include "view/ui/dizi/train/starRise/QixiaLevelUpAlert.h"
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/rtools/Lookups.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/button/PBmpButton.h"
@@ -14,6 +13,7 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/dizi/data/DiziDataManager.h"
 #include "view/ui/dizi/train/starRise/QixiaPageBox.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void QixiaLevelUpAlert::showNoHero() {
      [this] {
        dialog_->discard();
        if (RTools::systemModeIsOpen(kExchangeFeature))
-         SystemEventManager::getInstance().show(GameManager::SCENE_EXCHANGE_DIZI);
+         Screens::open(GameManager::SCENE_EXCHANGE_DIZI);
      },
      {.capture = true});
   addChildAt(RTools::getAlphaSprite(true, dialog_->frameSize().width, dialog_->frameSize().height), 0);
