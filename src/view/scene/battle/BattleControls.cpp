@@ -2,10 +2,10 @@
 
 #include "core/GameManager.h"
 #include "ui/button/PBmpButton.h"
-#include "ui/button/RBmpButton.h"
 #include "ui/checkBox/RBmpCheckBox.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/battle/PKManager.h"
+#include "ui/button/PStateButton.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ BattleControls::BattleControls(CBigImages& sheet, std::function<void(int)> onSte
   fastSpeed_ = addSpeedBox(sheet, "battle_x2_", kFastSpeedX, true);
   btnfirst_ = addStepButton(sheet, "上一轮0", right - kPreviousInset, -1);
   btnNext_ = addStepButton(sheet, "下一轮0", right - kNextInset, 1);
-  btnOver_ = add<RBmpButton>(sheet.getBitmapData("btn_end_up"), sheet.getBitmapData("btn_end_down"),
-                             sheet.getBitmapData("btn_end_disabled"), right - kEndInset, 0, std::move(onEnd));
+  btnOver_ = addAt<PStateButton>({right - kEndInset, 0}, sheet, "btn_end", std::move(onEnd));
   chooseSpeed(PKManager::isFast);
 }
 

@@ -38,7 +38,7 @@ PackPanel::PackPanel(const Ref<CBigImages>& sheet) : RSprite(true) {
   tabs_ = add<RTabListPanel>([this](const std::string&) { showList(); });
   for (const Tab& tab : kTabs) {
     const std::string name = concat("tab_", tab.key);
-    tabs_->addTabBitmapData(sheet->getBitmapData(name + "_up"), sheet->getBitmapData(name + "_down"), tab.key, kTabX,
+    tabs_->addStateTab(sheet, name, tab.key, kTabX,
                             tab.y);
   }
   grid_ = addAt<RPageMovePanel<PackMatterBox>>(kGrid, kPage, [tips] { return make<PackMatterBox>(tips); });

@@ -66,8 +66,7 @@ void NowDiziUI::build() {
 
   tabs_ = addAt<RTabListPanel>(kTabsAt, [this](const std::string& type) { switchTab(type); });
   for (int x = 0; const auto& [type, feature] : kTabs) {
-    tabs_->addTabBitmapData(sheet_->getBitmapData(concat("tab_", type, "_up")),
-                            sheet_->getBitmapData(concat("tab_", type, "_down")), type, x, 0, feature);
+    tabs_->addStateTab(sheet_, concat("tab_", type), type, x, 0, feature);
     if (RTools::systemModeIsOpen(feature)) x += kTabPitch;
   }
   raiseButtons();

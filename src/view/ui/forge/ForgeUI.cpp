@@ -67,7 +67,7 @@ void ForgeUI::build(const Value& data) {
   });
   for (const Tab& tab : kTabs) {
     const std::string name = concat("forge/tab_", tab.key);
-    tabs_->addTabBitmapData(sheet_->getBitmapData(name + "_up"), sheet_->getBitmapData(name + "_down"), tab.key, tab.x,
+    tabs_->addStateTab(sheet_, name, tab.key, tab.x,
                             kTabY, tab.featureId);
   }
   badge_ = addAt<SynthesisBubbleTips>(kBadge);

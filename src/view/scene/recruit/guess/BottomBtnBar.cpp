@@ -1,9 +1,9 @@
 #include "view/scene/recruit/guess/BottomBtnBar.h"
 
 #include "core/Lan.h"
-#include "ui/button/RBmpButton.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/recruit/items/HallStyle.h"
+#include "ui/button/PStateButton.h"
 
 namespace {
 
@@ -35,7 +35,6 @@ void BottomBtnBar::setButtonEnalbe(bool enabled) {
 }
 
 void BottomBtnBar::addButton(const std::string& word, DiceCall call) {
-  const auto look = [&](const char* state) { return hallSheet()->getBitmapData(concat("guess/btn_", word, state)); };
-  buttons_.push_back(add<RBmpButton>(look("_up"), look("_down"), look("_disabled"), buttons_.size() * kPitch, 0,
+  buttons_.push_back(addAt<PStateButton>({buttons_.size() * kPitch, 0}, hallSheet(), concat("guess/btn_", word),
                                      [this, call] { emit(BOTTOM_BTN_EVENT, call); }));
 }

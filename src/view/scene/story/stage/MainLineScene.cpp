@@ -22,7 +22,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
-#include "ui/button/RButton.h"
+#include "ui/button/RBmpButton.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/LoadingManager.h"
 #include "view/game/FramePorts.h"
@@ -39,6 +39,7 @@
 #include "view/scene/story/title/ChapterItem.h"
 #include "model/Wallet.h"
 #include "core/scene/Screens.h"
+#include "ui/button/PStateButton.h"
 
 namespace {
 
@@ -78,9 +79,6 @@ constexpr Point kPackageFromFeet{130, -40};
 Point fromRight(Point place) { return {GameManager::stageWidth + place.x, place.y}; }
 
 
-void addButton(RSprite& layer, Point at, Ref<BitmapData> up, Ref<BitmapData> down, Action onTap) {
-  layer.add<RButton>(at.x, at.y, std::move(onTap))->updateBitmapData(std::move(up), std::move(down));
-}
 
 std::string levelLabel(int level, const std::string& name) { return concat("Lv.", level, " ", name); }
 
@@ -149,8 +147,7 @@ void MainLineScene::build() {
   menu.addAt<RUserAssetsTF>(kGoldAt, UserDataManager::TYPE_GOLD, kGold);
   now_.coolDownBar =
       menu.addAt<MainLineCDBar>(kCoolDownAt, *now_.sheet, [this] { askToClearCD(); }, [this] { getCDStatus(); });
-  addButton(menu, fromRight(kBackAt), now_.sheet->getBitmapData("button_back_up"),
-            now_.sheet->getBitmapData("button_back_down"), Screens::goHome);
+  menu.addAt<PStateButton>(fromRight(kBackAt), now_.sheet, "button_back", Screens::goHome);
   menu.addAt<BottomButtonList>({GameManager::stageWidth, GameManager::stageHeight},
                                std::vector{1, 0, 1, 1, 1, 1, 0, 1});
 
@@ -162,7 +159,7 @@ void MainLineScene::addBossButtons() {
   Point at = fromRight(kBossButtonAt);
   const auto addBossButton = [&](const char* region, Action onTap) {
     const auto picture = now_.sheet->getBitmapData(region);
-    addButton(*now_.menu, at, picture, picture, std::move(onTap));
+    now_.menu->add<RBmpButton>(picture, picture, nullptr, at.x, at.y, std::move(onTap));
     at.y += kBossButtonPitch;
   };
   if (now_.status.bossAward) {

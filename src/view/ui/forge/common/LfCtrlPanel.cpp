@@ -27,7 +27,7 @@ LfCtrlPanel::LfCtrlPanel(Filler worn, Filler unworn, bool isNarrow) {
   const auto tabs = add<RTabListPanel>(show);
   const auto addTab = [&](const std::string& key, double y) {
     const std::string name = "forge/tab_" + key + "Equip";
-    tabs->addTabBitmapData(forgeSheet()->getBitmapData(name + "_up"), forgeSheet()->getBitmapData(name + "_down"), key,
+    tabs->addStateTab(forgeSheet(), name, key,
                            4, y);
   };
   if (worn) addTab("yes", 88);

@@ -11,7 +11,6 @@
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/shop/VIPTb.h"
 #include "ui/amounts/RUserAssetsTF.h"
-#include "ui/button/PBmpButton.h"
 #include "ui/icon/ItemMatterEquipBox.h"
 #include "ui/movie/PMovieTeXiao.h"
 #include "ui/progress/ProgressBarRed.h"
@@ -22,6 +21,7 @@
 #include "view/ui/forge/InfoForgeManager.h"
 #include "view/ui/forge/forging/ForgingPanel.h"
 #include "view/ui/forge/forging/SaleFlag.h"
+#include "ui/button/PStateButton.h"
 
 namespace {
 
@@ -85,12 +85,9 @@ ForgingEquipMsg::ForgingEquipMsg(ForgingPanel& tab) {
 void ForgingEquipMsg::buildButtons(ForgingPanel& tab) {
   const auto addButton = [this](Point at, const std::string& name,
                                 std::function<void(const Ref<InfoForgeMatter>&)> action) {
-    const auto button = addAt<PBmpButton>(at, nullptr, "", [action = std::move(action)] {
+    return addAt<PStateButton>(at, forgeSheet(), "forge/btn_" + name, [action = std::move(action)] {
       if (const auto item = forgeData().curEquip(); item && item->matterTb) action(item);
     });
-    const auto picture = [&](const char* state) { return forgeSheet()->getBitmapData("forge/btn_" + name + state); };
-    button->updateBitmapData(picture("_up"), picture("_down"), picture("_disabled"));
-    return button;
   };
   continuous_ = addButton({205, 475}, "continuous", [&tab](const auto& item) {
     GuideManager::getInstance().done({101002});

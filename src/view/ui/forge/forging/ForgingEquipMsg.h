@@ -6,7 +6,7 @@
 #include "ui/base/RUIComponent.h"
 
 class ForgingPanel;
-class PBmpButton;
+class RButton;
 class ProgressBarRed;
 class RUserAssetsTF;
 
@@ -24,9 +24,9 @@ class ForgingEquipMsg : public RUIComponent {
   Ref<RSprite> content_;
   Ref<ProgressBarRed> progress_;
   Ref<RUserAssetsTF> cost_;
-  Ref<PBmpButton> forge_;
-  Ref<PBmpButton> continuous_;
-  Ref<PBmpButton> return_;
-  Ref<PBmpButton> sell_;
+  Ref<RButton> forge_;
+  Ref<RButton> continuous_;
+  Ref<RButton> return_;
+  Ref<RButton> sell_;
   int shownGrade_ = 0;
 };

@@ -16,6 +16,7 @@
 #include "view/ui/forge/synthesis/ContinueForgingAlert.h"
 #include "view/ui/forge/synthesis/FragmentSources.h"
 #include "view/ui/forge/synthesis/ProductPlate.h"
+#include "ui/button/PStateButton.h"
 
 namespace {
 
@@ -41,12 +42,7 @@ constexpr Point kSellButton{22, 258};
 constexpr Point kCraftButton{200, 258};
 
 Ref<RButton> makeButton(const std::string& name, Action action) {
-  const auto picture = [&](const char* state) {
-    return forgeSheet()->getBitmapData(concat("synthesis/", name, state));
-  };
-  const auto button = make<RButton>(0, 0, std::move(action));
-  button->updateBitmapData(picture("_up"), picture("_down"), picture("_disabled"));
-  return button;
+  return make<PStateButton>(forgeSheet(), "synthesis/" + name, std::move(action));
 }
 
 }  // namespace

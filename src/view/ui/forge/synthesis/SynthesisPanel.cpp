@@ -90,7 +90,7 @@ void SynthesisPanel::buildKindTabs() {
   });
   for (const KindTab& tab : kTabs) {
     const std::string name = concat("synthesis/tab_", tab.name);
-    tabs_->addTabBitmapData(forgeSheet()->getBitmapData(name + "_up"), forgeSheet()->getBitmapData(name + "_down"),
+    tabs_->addStateTab(forgeSheet(), name,
                             tab.name, tab.at.x, tab.at.y);
     addAt<SynthesisBubbleTips>(tab.at + kBadgeFromTab, tab.kind);
   }
