@@ -3,8 +3,8 @@
 #include "platform/data/Strings.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/loaders/CImageCache.h"
-#include "ui/sheet/CBigImages.h"
 #include "view/scene/recruit/items/HeroProfile.h"
+#include "ui/sheet/DialogSheet.h"
 
 namespace {
 
@@ -35,10 +35,7 @@ class NpcInfo : public HeroProfile {
 }  // namespace
 
 Recruit::Recruit(const Value& dizi) : RSprite(true) {
-  sheet_ = CBigImages::open(*this, "assets/images/game/recruit/1");
-  // Until the dialog exists, this listener keeps the card alive.
-  listen(sheet_, Events::kComplete, [self = Ref<Recruit>(this), dizi] { self->open(dizi); }, {.once = true});
-  listen(sheet_, CBigImages::kFailed, [this] { dispose(); });
+  sheet_ = DialogSheet::open(*this, "assets/images/game/recruit/1", [this, dizi] { open(dizi); });
 }
 
 void Recruit::open(const Value& dizi) {

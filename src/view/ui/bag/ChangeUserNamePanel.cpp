@@ -7,8 +7,8 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PBmpButton.h"
-#include "ui/sheet/CBigImages.h"
 #include "ui/text/PInputText.h"
+#include "ui/sheet/DialogSheet.h"
 
 namespace {
 
@@ -21,10 +21,7 @@ constexpr int kLongestName = 12;  // In plain letters; any other counts twice.
 
 ChangeUserNamePanel::ChangeUserNamePanel(const InfoPackItem& card, Action onRenamed)
     : RSprite(true), cardItemId_(card.sysMatterId), cardId_(card.id), onRenamed_(std::move(onRenamed)) {
-  sheet_ = CBigImages::open(*this, "assets/images/game/changeName/1");
-  // Until the dialog exists, this listener keeps the panel alive.
-  listen(sheet_, Events::kComplete, [self = Ref<ChangeUserNamePanel>(this)] { self->open(); }, {.once = true});
-  listen(sheet_, CBigImages::kFailed, [this] { dispose(); });
+  sheet_ = DialogSheet::open(*this, "assets/images/game/changeName/1", [this] { open(); });
 }
 
 void ChangeUserNamePanel::open() {

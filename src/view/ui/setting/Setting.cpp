@@ -20,13 +20,13 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/checkBox/RBmpCheckBox.h"
 #include "ui/grid9/GridBitmapShape.h"
-#include "ui/sheet/CBigImages.h"
 #include "ui/tips/CTips.h"
 #include "view/GameScene.h"
 #include "view/guide/GuideManager.h"
 #include "view/login/account/UserManagement.h"
 #include "view/ui/setting/PlayerSwitches.h"
 #include "view/ui/setting/SettingCodeEdit.h"
+#include "ui/sheet/DialogSheet.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ void showPlayerInfo() {
 
 void Setting::open() {
   const auto panel = make<Setting>();
-  panel->bigImages = CBigImages::open(*panel, "assets/images/ui/Login/setting", [panel] { panel->build(); });
+  panel->bigImages = DialogSheet::open(*panel, "assets/images/ui/Login/setting", [panel] { panel->build(); });
 }
 
 Setting::Setting() : RSprite(true) {}

@@ -4,9 +4,9 @@
 #include "model/UserDataManager.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
-#include "ui/sheet/CBigImages.h"
 #include "view/login/account/Input.h"
 #include "view/login/account/SoftKeyboard.h"
+#include "ui/sheet/DialogSheet.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void bindCode(const std::string& code, const SettingCodeEdit::BoundHandler& onBo
 void SettingCodeEdit::open(BoundHandler onBound) {
   const auto content = make<SettingCodeEdit>();
   content->sheet_ =
-      CBigImages::open(*content, "assets/images/ui/Login/code", [content, onBound] { content->build(onBound); });
+      DialogSheet::open(*content, "assets/images/ui/Login/code", [content, onBound] { content->build(onBound); });
 }
 
 void SettingCodeEdit::build(const BoundHandler& onBound) {

@@ -16,9 +16,9 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/movie/MovieBigImagesTexiao.h"
 #include "ui/scroll/PScroll.h"
-#include "ui/sheet/CBigImages.h"
 #include "view/game/bars/levelUp/LevelHints.h"
 #include "view/game/systemJump/SystemJumpManager.h"
+#include "ui/sheet/DialogSheet.h"
 
 namespace {
 
@@ -76,11 +76,11 @@ Ref<RSprite> makeRewardRow(const DropList& drops) {
 
 void LevelShowPanel::initPanel(int lev, const DropList& award) {
   sheet_ =
-      CBigImages::open(*this, "assets/images/ui/levelShow/1", [this, self = Ref<LevelShowPanel>(this), lev, award] {
+      DialogSheet::open(*this, "assets/images/ui/levelShow/1", [this, lev, award] {
         addBanner(lev);
         if (!award.empty()) addBox(kFirstBoxY, kRewardBoxHeight, "awardImg", 30, makeRewardRow(award));
         addFeatureBox(award.empty() ? kFirstBoxY : kSecondBoxY, lev);
-        dialog_ = PAlertPanel::showMyPanel("LevelShowPanel", self, kDialogWidth, kDialogHeight);
+        dialog_ = PAlertPanel::showMyPanel("LevelShowPanel", this, kDialogWidth, kDialogHeight);
       });
 }
 
