@@ -15,6 +15,7 @@
 #include "ui/loaders/PBitmapLoader.h"
 #include "ui/logo/LogoManager.h"
 #include "ui/movie/PMovieClip.h"
+#include "core/Editions.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr Rect kFill{8, 58, 678, 18};  // In the progress group.
 constexpr Point kStars{-25, -35};      // From the end of the fill.
 constexpr double kKoreanLogoWidth = 200;
 
-bool isKorean() { return ConfigManager::APP_type == 6; }
+bool isKorean() { return ConfigManager::APP_type == kKoreanEdition; }
 
 std::string picture(const std::string& name) { return GameManager::gameLoadAssets + name; }
 

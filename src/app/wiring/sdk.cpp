@@ -13,10 +13,10 @@
 #include "sdk/share/AdFacebook.h"
 #include "sdk/topUp/BuyGold.h"
 #include "view/ResultCodes.h"
+#include "core/Editions.h"
 
 namespace {
 
-constexpr int kVietnameseEdition = 10;
 
 void installChannel() {
   DesktopKits::install();

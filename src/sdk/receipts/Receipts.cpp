@@ -6,12 +6,8 @@
 #include "sdk/receipts/GoldOtherPMManager.h"
 #include "sdk/receipts/GoldPMManager.h"
 #include "sdk/receipts/GoldQ7Manager.h"
+#include "core/Editions.h"
 
-namespace {
-
-constexpr int kQ7Edition = 2;
-
-}  // namespace
 
 void Receipts::startAfterLogin() {
   if (ConfigManager::APP_type == kQ7Edition) GoldQ7Manager::instance().start();

@@ -5,12 +5,8 @@
 #include "sdk/share/IFacebook.h"
 #include "sdk/share/SinaWeibo.h"
 #include "server/PHPServer.h"
+#include "core/Editions.h"
 
-namespace {
-
-constexpr int kFacebookEdition = 10;
-
-}  // namespace
 
 void ShareRequest::complete() const {
   if (rewardId > 0) PHPServer::getInstance().sendData("WeiboService.done", {playerId(), rewardId});
@@ -18,7 +14,7 @@ void ShareRequest::complete() const {
 }
 
 void WeiBoSend(const ShareRequest& request) {
-  ConfigManager::APP_type == kFacebookEdition ? FacebookShow(request) : SinaWeibo::share(request);
+  ConfigManager::APP_type == kVietnameseEdition ? FacebookShow(request) : SinaWeibo::share(request);
 }
 
 void FacebookShow(const ShareRequest& request) {

@@ -9,10 +9,10 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/loaders/PSwfToBitmapData.h"
+#include "core/Editions.h"
 
 namespace {
 
-constexpr int kVietnameseEdition = 10;
 constexpr int kEditionWithOwnShop = 13;
 constexpr int kDialogWidth = 900;
 constexpr int kDialogHeight = 600;

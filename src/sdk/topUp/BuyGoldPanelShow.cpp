@@ -8,6 +8,7 @@
 #include "ui/loaders/PSwfToBitmapData.h"
 #include "ui/scroll/RVScrollBar.h"
 #include "ui/sheet/CBigImages.h"
+#include "core/Editions.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr Rect kWindow{5, 0, 700, 450};
 constexpr double kRowGap = 10;
 
 bool showsMonthCardHint() {
-  return UserDataManager::getInstance().month_card != 1 && !RTools::contrastToInt(ConfigManager::APP_type, {7, 8});
+  return UserDataManager::getInstance().month_card != 1 && !isEdition({7, 8});
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include "sdk/topUp/MoneyShow.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/sheet/CBigImages.h"
+#include "core/Editions.h"
 
 namespace {
 
-constexpr int kKoreanEdition = 6;
 constexpr uint32_t kInk = 0x530E06;
 constexpr char kSmallGold[] = "else/icon_gold_small";
 constexpr Point kGoldPicture{10, 5};

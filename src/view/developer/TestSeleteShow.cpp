@@ -6,6 +6,7 @@
 #include "platform/data/Strings.h"
 #include "view/developer/AlertInput.h"
 #include "view/developer/TestButton.h"
+#include "core/Editions.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ constexpr EndpointSet kSets[] = {
 };
 constexpr int kUnchangedCode = 100;
 
-constexpr int kPublisherEdition = 4;
 constexpr int kPublisherTestEdition = 90;
 constexpr double kRemovalX = 300;
 constexpr uint32_t kRemovalColor = 0xFF0000;

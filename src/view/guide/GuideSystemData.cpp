@@ -7,6 +7,7 @@
 #include "core/ConfigManager.h"
 #include "core/Lan.h"
 #include "core/Settings.h"
+#include "core/Editions.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ std::string InfoGuideSystemSingle::talk() const {
 namespace GuideSystemData {
 
 void init() {
-  if (ConfigManager::APP_type == 2 || ConfigManager::APP_type == 6) redirect(202902, 1030);  // No settings clip.
+  if (isEdition({kQ7Edition, kKoreanEdition})) redirect(202902, 1030);  // No settings clip.
   if (!ConfigManager::settings().guideShowsSettings) redirect(102802, 1030);
 }
 

@@ -5,13 +5,14 @@
 #include "core/storage/UserFile.h"
 #include "view/login/LoginServer.h"
 #include "view/login/account/UserManagement.h"
+#include "core/Editions.h"
 
 namespace {
 
 // The channel, not the account form, knows the account.
 bool channelHoldsAccount() {
-  if (ConfigManager::APP_type == 4) return RTools::contrastToInt(ConfigManager::PalMo_Market, {2033, 4, 5, 2064});
-  return RTools::contrastToInt(ConfigManager::APP_type, {2, 6, 7, 8, 10, 11, 13});
+  if (ConfigManager::APP_type == kPublisherEdition) return RTools::contrastToInt(ConfigManager::PalMo_Market, {2033, 4, 5, 2064});
+  return isEdition({2, 6, 7, 8, 10, 11, 13});
 }
 
 bool isWorthAnotherTry(int status) { return RTools::contrastToInt(status, {-5, -7, -8}); }

@@ -9,11 +9,11 @@
 #include "view/login/publisher/LoginBRENLOServer.h"
 #include "view/login/publisher/LoginPalRegistPanel.h"
 #include "view/login/publisher/LoginPalServer.h"
+#include "core/Editions.h"
 
 namespace {
 
 constexpr uint32_t kTextNoAnswer = 1186;
-constexpr int kMakersEdition = 9;
 
 }  // namespace
 

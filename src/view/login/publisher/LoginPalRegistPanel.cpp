@@ -9,6 +9,7 @@
 #include "view/login/publisher/ILoginServer.h"
 #include "view/login/publisher/LoginPalServerPanel.h"
 #include "view/login/publisher/LoginPalText.h"
+#include "core/Editions.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr uint32_t kTextPasswordEmpty = 1170;
 constexpr uint32_t kTextPasswordInvalid = 1171;
 constexpr uint32_t kTextPasswordsDiffer = 1172;
 constexpr uint32_t kTextNoAnswer = 1186;
-constexpr int kMakersEdition = 9;
 
 constexpr Point kBack{20, 20};
 constexpr Point kName{80, 90};

@@ -14,6 +14,7 @@
 #include "ui/scroll/RVScrollBar.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/login/serverList/ServerItem.h"
+#include "core/Editions.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void ServerList::requestList() {
 }
 
 bool ServerList::pickAutomatically(const std::vector<ServerItemData>& servers) {
-  if (!autoSelect || !RTools::contrastToInt(ConfigManager::APP_type, {8, 10}) || UserFile::hasUserData()) return false;
+  if (!autoSelect || !isEdition({8, 10}) || UserFile::hasUserData()) return false;
   autoSelect = false;
   const auto open = std::ranges::find(servers, false, &ServerItemData::isStop);
   if (open != servers.end()) login(*open);

@@ -20,7 +20,6 @@ constexpr uint32_t kTextHasGear = 21053;
 constexpr uint32_t kTextMindState = 21087;
 constexpr uint32_t kTextHasInnerArt = 21092;
 constexpr int kMindStateFromLevel = 50;
-constexpr int kVietnamese = 3;
 constexpr uint32_t kOrange = 0xFF6204;
 
 constexpr Point kHeadAt{16, 12};
@@ -66,7 +65,7 @@ void DiziListBar::addMindState(const DiziSimpleInfo& disciple) {
 }
 
 void DiziListBar::addBelongings(const DiziSimpleInfo& disciple) {
-  const bool inFull = ConfigManager::areaLan != kVietnamese;
+  const bool inFull = ConfigManager::areaLan != kAreaVietnam;
   const std::pair<uint32_t, bool> labels[] = {{kTextHasSkills, inFull && disciple.has_skill},
                                               {kTextHasGear, inFull && disciple.has_zhuangbei},
                                               {kTextHasInnerArt, disciple.has_xinfa}};

@@ -27,6 +27,7 @@
 #include "view/ui/setting/PlayerSwitches.h"
 #include "view/ui/setting/SettingCodeEdit.h"
 #include "ui/sheet/DialogSheet.h"
+#include "core/Editions.h"
 
 namespace {
 
@@ -51,8 +52,6 @@ constexpr int kHelpWidth = 480;
 constexpr Point kFirstSwitch{130, 424};
 constexpr double kSwitchPitch = 190;
 
-constexpr int kQ7Edition = 2;
-constexpr int kKoreanEdition = 6;
 constexpr int kGuide = 2029;
 constexpr int kFirstGuidePoint = 202902;
 constexpr int kLastGuidePoint = 202908;
@@ -196,7 +195,7 @@ void Setting::createServerRow() {
 void Setting::createInviteRows() {
   const auto codeRow = addRow(2, "wdyqm");
   myCodeText_ = codeRow->addLabel(kValue, "", kValueStyle);
-  const bool canInvite = !RTools::contrastToInt(ConfigManager::APP_type, {5, 7, 8, 13});
+  const bool canInvite = !isEdition({5, 7, 8, 13});
   if (canInvite) addButton(*codeRow, 0, "yqwj", [this] { invite(); });
   addHelp(*codeRow, canInvite ? 1 : 0,
           Lan::t(14005, kHighlight) + Lan::t(14006) + Lan::t(14007, kHighlight));  // On inviting.

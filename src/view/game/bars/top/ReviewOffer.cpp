@@ -10,13 +10,12 @@
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/CAwardShow.h"
+#include "core/Editions.h"
 
 namespace {
 
 constexpr char kClaimReward[] = "ActivityService.jifenReward";
 constexpr uint32_t kTextAskForReview = 1162;
-constexpr int kTaiwanEdition = 5;
-constexpr int kKoreanEdition = 6;
 constexpr int kIosChannelEdition = 7;
 constexpr int kAndroidChannelEdition = 8;
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kVietnameseArea = 3;
 constexpr Point kPictureAt{20, 20};
 constexpr Point kBadgeAt{186, 14};
 constexpr Point kStarsAt{244, 80};
@@ -53,7 +52,7 @@ void ItemZhenFaMove3D::addDetails(const Ref<OpenFormation>& formation, Size card
   if (formation->is_open) addFrame(*this, kBadgeAt, "使用中");
   if (formation->star > 0) addAt<StarList>(kStarsAt, false)->updateStar(formation->star);
 
-  if (ConfigManager::areaLan == kVietnameseArea) return;
+  if (ConfigManager::areaLan == kAreaVietnam) return;
   addFrame(*this, {0, card.height + 10}, "开启人物");
   addText(*this, {0, card.height + 42}, heroLine(*formation),
           {.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = card.width});

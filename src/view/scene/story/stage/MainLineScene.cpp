@@ -49,7 +49,6 @@ constexpr char kClearQuestionKey[] = "mainLine_cd";
 constexpr char kClips[] = "assets/images/ui/mainLine/clips.swf";
 constexpr auto kLatestStart = 500ms;
 constexpr auto kNoticePeriod = 1s;
-constexpr int kVietnam = 3;
 constexpr uint32_t kGold = 0xFFEA00;
 constexpr uint32_t kHostile = 0xB90000;
 
@@ -83,7 +82,7 @@ Point fromRight(Point place) { return {GameManager::stageWidth + place.x, place.
 std::string levelLabel(int level, const std::string& name) { return concat("Lv.", level, " ", name); }
 
 std::string petLabel(const InfoGetStoryData::Pet& pet, const PetTb& kind) {
-  const std::string title = ConfigManager::areaLan == kVietnam ? "" : RTools::getPetChenghao(pet.color, kind.pet_type);
+  const std::string title = ConfigManager::areaLan == kAreaVietnam ? "" : RTools::getPetChenghao(pet.color, kind.pet_type);
   return escapeHtml(pet.name) + "\n" + (title.empty() ? "" : "(" + title + ")");
 }
 

@@ -15,7 +15,6 @@ constexpr int kIconClass = 3;
 constexpr Point kGlow{29, 43};
 constexpr Point kName{10, 140};
 constexpr int kLongestName = 8;
-constexpr int kAreaWithoutNames = 3;
 
 }  // namespace
 
@@ -26,7 +25,7 @@ void SynthesisMatterBox::showData() {
   light_ = addPicture({}, forgeSheet(), "synthesis/img_box_light");
   add<ItemMatterTbBox>(product, kIcon.x, kIcon.y, kIconClass, false);
   glow_ = add<CMovieBigImagesTexiao>("item_70x70", kGlow.x, kGlow.y);
-  if (ConfigManager::areaLan != kAreaWithoutNames) {
+  if (ConfigManager::areaLan != kAreaVietnam) {
     addLabel(kName, RTools::getTxtLenToShrinkage(product->name(), kLongestName),
              {.color = RTools::getTFColor(product->colors),
               .size = 22,
