@@ -11,6 +11,7 @@
 #include "view/CodedMessage.h"
 #include "ui/amounts/StaminaPurchase.h"
 #include "core/scene/Screens.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ constexpr uint32_t kTextNoSilver = 1238;
 constexpr uint32_t kTextBountyFirst = 43001;
 
 constexpr int kLastLevelWithoutInn = 10;
-constexpr uint32_t kMessageColor = 0xFF6204;
+constexpr uint32_t kMessageColor = ColorManager::TXT_COLOR_ORANGE;
 
 
 Action pawnShop(PawnPage page) { return Screens::opener(GameManager::DIANDANG, page); }

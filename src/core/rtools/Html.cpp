@@ -9,6 +9,14 @@ std::string textAddColor(std::string_view html, std::string_view color) {
   return concat("<font color = '", escapeHtml(color), "'>", html, "</font>");
 }
 
+std::string plainInColor(std::string_view text, std::string_view color) { return textAddColor(escapeHtml(text), color); }
+
+std::string withRankColored(std::string html) {
+  const size_t digit = html.find_first_of("0123456789");
+  if (digit == std::string::npos) return html;
+  return html.replace(digit, 1, textAddColor(html.substr(digit, 1), ColorManager::HTML_COLOR_BLUE));
+}
+
 std::string _textAddColor(std::string_view html, std::string_view color) {
   return color.empty() ? std::string(html) : textAddColor(html, color);
 }

@@ -7,6 +7,10 @@
 namespace RTools {
 
 std::string textAddColor(std::string_view html, std::string_view color);
+// For a plain text, such as a name that a player chose: it is escaped.
+std::string plainInColor(std::string_view text, std::string_view color);
+// With the first digit, a rank, picked out.
+std::string withRankColored(std::string html);
 // Leaves the text as it is when the colour is empty.
 std::string _textAddColor(std::string_view html, std::string_view color);
 // A size of 0 and an empty face are left out.

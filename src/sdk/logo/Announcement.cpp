@@ -6,6 +6,7 @@
 #include "sdk/logo/PackagePicture.h"
 #include "ui/button/RLoaderButton.h"
 #include "ui/grid9/GridBitmapShape.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void Announcement::addText() {
     backdrop->setBitmapData(std::move(pixels));
     backdrop->setSize(area.width + 2 * kMargin, area.height + 2 * kMargin);
   });
-  const auto text = addLabel(area.topLeft(), html_, {.color = 0x530E06, .width = area.width, .wrap = true});
+  const auto text = addLabel(area.topLeft(), html_, {.color = ColorManager::TXT_COLOR_BLACK, .width = area.width, .wrap = true});
   text->setAutoSize(AutoSize::None);
   text->setHeight(area.height);
 }

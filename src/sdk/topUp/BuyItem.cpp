@@ -8,10 +8,11 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/sheet/CBigImages.h"
 #include "core/Editions.h"
+#include "core/ColorManager.h"
 
 namespace {
 
-constexpr uint32_t kInk = 0x530E06;
+constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr char kSmallGold[] = "else/icon_gold_small";
 constexpr Point kGoldPicture{10, 5};
 constexpr Point kEqualsSign{296, 30};

@@ -10,6 +10,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/button/ButClass.h"
 #include "ui/message/RCircleLoading.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void nrxClick() { ChainAdSdkManager::SDKManager->buy(0); }
 void showChoice(const Action& openStore) {
   const auto content = make<RSprite>(true);
   content->addLabel(kQuestion, "Chọn hình thức nạp thẻ",
-                    {.color = 0x530E06, .width = kWidth, .align = TextAlign::Center});
+                    {.color = ColorManager::TXT_COLOR_BLACK, .width = kWidth, .align = TextAlign::Center});
   const Weak<PAlertPanel> dialog =
       PAlertPanel::showMyPanel("buy_gold", content, kWidth, kHeight, {.title = "assets/images/img/title_tishi"});
   const auto addOption = [&](Point position, const char* stem, const Action& choose) {

@@ -4,6 +4,7 @@
 #include "platform/text/TextField.h"
 #include "ui/button/CommonButtons.h"
 #include "ui/button/PSwfLoaderButton.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr double kRightArrow = 164;
 
 SelectNUM::SelectNUM(Ref<DisplayObject> picture) : RSprite(true) {
   addChild(std::move(picture), kPicture);
-  label_ = addLabel(kNumber, concat(number_), {.color = 0x530E06, .size = 30, .align = TextAlign::Center});
+  label_ = addLabel(kNumber, concat(number_), {.color = ColorManager::TXT_COLOR_BLACK, .size = 30, .align = TextAlign::Center});
   addArrow(0, -1);
   addArrow(kRightArrow, 1)->setScaleX(-1);
 }

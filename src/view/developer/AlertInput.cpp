@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "platform/display/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ AlertInput::AlertInput(TextHandler onOk, const std::string& initialText) : RSpri
   const auto box = addAt<RSprite>(window.center() - kBox.center(), true);
   box->graphics().fillRect(kBox, 0x009999);
 
-  const auto input = box->addAt<TextField>(kInput.topLeft(), TextFormat{.size = 20, .color = 0x530E06});
+  const auto input = box->addAt<TextField>(kInput.topLeft(), TextFormat{.size = 20, .color = ColorManager::TXT_COLOR_BLACK});
   input->setSize(kInput.width, kInput.height);
   input->setEditable(true);
   input->setBorder(0x000000);

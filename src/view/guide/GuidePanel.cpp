@@ -1,5 +1,7 @@
 #include "view/guide/GuidePanel.h"
 
+#include "core/ColorManager.h"
+
 namespace {
 
 constexpr Size kBox{175, 65};
@@ -7,7 +9,7 @@ constexpr double kTextWidth = 150;
 constexpr double kLargestFont = 24;
 constexpr double kSmallestFont = 15;
 constexpr double kArrowHalfWidth = 14;
-constexpr uint32_t kInk = 0x530E06;
+constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr uint32_t kPaper = 0xFFF3D0;
 constexpr uint32_t kLacquer = 0xB3261E;
 

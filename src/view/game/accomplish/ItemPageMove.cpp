@@ -7,6 +7,7 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/movie/MovieBigImages.h"
 #include "ui/sheet/CBigImages.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void ItemPageMove::render() {
   addImage({20, 385}, picture("ddc"));
   addImage({30, 160}, picture("lock"));
   addLabel({7, 250}, Lan::t(kLockedText, chapter.name),
-           {.color = 0xFFF1D4, .bold = true, .width = kTextWidth, .wrap = true, .outline = RFilter::BORDER_BLACK});
+           {.color = ColorManager::TXT_COLOR_WHITE, .bold = true, .width = kTextWidth, .wrap = true, .outline = RFilter::BORDER_BLACK});
 }
 
 Ref<RButton> ItemPageMove::addButton() {

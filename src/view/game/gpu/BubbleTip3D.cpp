@@ -5,12 +5,13 @@
 #include "gpu/text/CText3DCache.h"
 #include "platform/data/Strings.h"
 #include "platform/tween/Tween.h"
+#include "core/ColorManager.h"
 
 namespace {
 
 constexpr Point kTextBackground{-50, -62};
 constexpr Point kLabel{-5, -47};
-constexpr uint32_t kLabelColor = 0x530E06;
+constexpr uint32_t kLabelColor = ColorManager::TXT_COLOR_BLACK;
 constexpr Point kCountBackground{-30, -66};
 constexpr Point kSign{35, -43};
 constexpr Point kDigits{45, -56};

@@ -10,6 +10,7 @@
 #include "ui/loaders/PSwfToBitmapData.h"
 #include "ui/scroll/PScrollContainer.h"
 #include "ui/scroll/PScrollSystemBar.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr char kMarkerFile[] = "update_version.data";
 constexpr auto kDelay = 0.5s;
 constexpr Size kDialog{900, 600};
 constexpr Rect kWindow{30, 70, 850, 500};
-constexpr LabelStyle kStyle{.color = 0x530E06, .width = 825, .wrap = true, .leading = 5};
+constexpr LabelStyle kStyle{.color = ColorManager::TXT_COLOR_BLACK, .width = 825, .wrap = true, .leading = 5};
 
 void openDialog(const std::string& notes) {
   PSwfToBitmapData::load(Loop::forever(), "assets/images/img/title_update.png", [notes](Ref<BitmapData> title) {

@@ -2,10 +2,11 @@
 
 #include "core/FontManager.h"
 #include "core/rtools/Format.h"
+#include "core/ColorManager.h"
 
 namespace {
 
-constexpr uint32_t kInk = 0x530E06;
+constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr int kMostCharacters = 20;
 
 }  // namespace

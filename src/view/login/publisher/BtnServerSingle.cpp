@@ -3,6 +3,7 @@
 #include "core/Lan.h"
 #include "platform/text/TextField.h"
 #include "ui/sheet/CBigImages.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr uint32_t kTextChooseServer = 1183;
 constexpr uint32_t kTextLastUsed = 1184;
 constexpr uint32_t kTextLastUsedOnRecommended = 1185;
 constexpr uint32_t kGold = 0xDBA250;
-constexpr uint32_t kLight = 0xFFF1D4;
+constexpr uint32_t kLight = ColorManager::TXT_COLOR_WHITE;
 
 }  // namespace
 
@@ -30,7 +31,7 @@ void BtnServerSingle::setData(const ServerItemData& server) {
   std::string text = server.name;
   if (!server.type.empty()) text += "（" + server.type + "）";
   if (server.nearLogin)
-    text += server.isRecommend ? Lan::t(kTextLastUsedOnRecommended) : Lan::t(kTextLastUsed, "#ff6204");
+    text += server.isRecommend ? Lan::t(kTextLastUsedOnRecommended) : Lan::t(kTextLastUsed, ColorManager::HTML_COLOR_ORANGE);
   label_->setColor(server.isRecommend || server.isStop ? kLight : kGold);
   label_->setHtml(text);
 }

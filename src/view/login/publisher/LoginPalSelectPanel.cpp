@@ -3,6 +3,7 @@
 #include "core/Lan.h"
 #include "ui/button/PBmpButton.h"
 #include "view/login/publisher/ILoginServer.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class ChoiceButton : public PBmpButton {
       : PBmpButton(LoginPalPanel::getInstance().bigImages(), stem, std::move(onClick)) {
     setChildIndex(addPicture({-10, -10}, LoginPalPanel::getInstance().bigImages(), "loginSelect/bg_1"), 0);
     addLabel({25, captionY}, Lan::t(caption),
-             {.color = 0xFFF1D4, .width = 170, .align = TextAlign::Center, .wrap = true});
+             {.color = ColorManager::TXT_COLOR_WHITE, .width = 170, .align = TextAlign::Center, .wrap = true});
   }
 };
 
@@ -35,9 +36,9 @@ class BtnLoginContinue : public ChoiceButton {
  public:
   explicit BtnLoginContinue(const ServerItemData& record)
       : ChoiceButton("loginSelect/bg_continue_", kTextContinue, 130, [record] { accountService().login(record); }) {
-    addLabel({22, 45}, record.name + "-", {.color = 0xFFEA00, .size = 22});
+    addLabel({22, 45}, record.name + "-", {.color = ColorManager::TXT_COLOR_YELLOW, .size = 22});
     addLabel({22, 77}, escapeHtml(record.userName),
-             {.color = 0xFFEA00, .size = 22, .width = 175, .align = TextAlign::Right});
+             {.color = ColorManager::TXT_COLOR_YELLOW, .size = 22, .width = 175, .align = TextAlign::Right});
   }
 };
 

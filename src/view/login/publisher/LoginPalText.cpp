@@ -5,6 +5,7 @@
 #include "platform/display/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ LoginPalText::LoginPalText(Type type) : RSprite(true) {
   addImage(kWell, concat(kFolder, "bg_txt.swf"));
   placeholder_ = addLabel(kInput.topLeft(), Lan::t(kind.placeholder), {.color = 0x5E4435, .size = 32});
 
-  input_ = addAt<TextField>(kInput.topLeft(), TextFormat{.size = 32, .color = 0xFFF1D4});
+  input_ = addAt<TextField>(kInput.topLeft(), TextFormat{.size = 32, .color = ColorManager::TXT_COLOR_WHITE});
   FontManager::setTextField(*input_);
   input_->setSize(kInput.width, kInput.height);
   input_->setEditable(true);

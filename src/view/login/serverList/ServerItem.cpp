@@ -7,12 +7,13 @@
 #include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 #include "ui/button/PBmpButton.h"
+#include "core/ColorManager.h"
 
 namespace {
 
 constexpr Point kLabelPlace{70, 16};
-constexpr uint32_t kLightText = 0xFFF1D4;
-constexpr uint32_t kDarkText = 0x530E06;
+constexpr uint32_t kLightText = ColorManager::TXT_COLOR_WHITE;
+constexpr uint32_t kDarkText = ColorManager::TXT_COLOR_BLACK;
 constexpr double kDragThreshold = 10;
 constexpr char kPlainPictures[] = "item1";
 

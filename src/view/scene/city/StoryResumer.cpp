@@ -3,6 +3,7 @@
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "view/game/FramePorts.h"
+#include "core/rtools/Html.h"
 
 namespace StoryResumer {
 namespace {
@@ -25,7 +26,7 @@ void resume(int storyId) {
   } else if (player.storyID > 0 && player.chapterID > 0 && player.chapterID != kChapterAfterTheEnd) {
     playCurrentStep();
   } else {
-    FramePorts::setTaskLine("<font color='#ffff04'>" + Lan::t(kTextStoryOver) + "</font>");
+    FramePorts::setTaskLine(RTools::textAddColor(Lan::t(kTextStoryOver), "#ffff04"));
   }
 }
 

@@ -9,11 +9,12 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/text/PInputText.h"
 #include "ui/sheet/DialogSheet.h"
+#include "core/ColorManager.h"
 
 namespace {
 
 constexpr uint32_t kNameLabel = 21017, kRenamed = 24004, kNotRenamed = 24006;
-constexpr uint32_t kInk = 0x530E06;
+constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr int kWidth = 600, kHeight = 264;
 constexpr int kLongestName = 12;  // In plain letters; any other counts twice.
 

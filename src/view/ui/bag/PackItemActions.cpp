@@ -19,6 +19,7 @@
 #include "view/ui/bag/ChangeUserNamePanel.h"
 #include "model/Wallet.h"
 #include "core/scene/Screens.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void PackItemActions::sell(const Item& item, int count) {
   if (count == 1 && item->colors > kBestCommonQuality) {
     RAlert::show(Lan::t(kPreciousWarning), {.onOk = send, .cancel = true, .key = "pack_sell_colors"});
   } else {
-    const std::string price = RTools::textAddColor(concat(int64_t{item->matterTb->price} * count), "#E60000");
+    const std::string price = RTools::textAddColor(concat(int64_t{item->matterTb->price} * count), ColorManager::HTML_COLOR_RED_LIGHT);
     RAlert::show(Lan::t(kSellQuestion, price), {.onOk = send, .cancel = true, .key = "pack_sell_more"});
   }
 }

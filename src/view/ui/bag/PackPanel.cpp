@@ -11,6 +11,7 @@
 #include "view/guide/GuideManager.h"
 #include "view/ui/bag/PackUI.h"
 #include "view/ui/bag/TipsPack.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr Tab kTabs[] = {
 constexpr double kTabX = 30;
 constexpr Point kGrid{111, 185};
 constexpr PageLayout kPage{6, 3, {135, 135}, {790, 370}};
-constexpr uint32_t kInk = 0x530E06;
+constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 
 }  // namespace
 

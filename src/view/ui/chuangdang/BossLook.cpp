@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "view/ui/chuangdang/NpcRedBox.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr double kEmptySlotAlpha = 0.4;
 }  // namespace
 
 std::string BossLook::countHtml(const RoamingBoss& boss) {
-  return concat(RTools::textAddColor(concat(boss.pk_rest_times), "#E60000"), "/", boss.pk_max_times);
+  return concat(RTools::textAddColor(concat(boss.pk_rest_times), ColorManager::HTML_COLOR_RED_LIGHT), "/", boss.pk_max_times);
 }
 
 BossLook::BossLook(CBigImages& sheet, const Layout& layout, bool bustTakesTouches)

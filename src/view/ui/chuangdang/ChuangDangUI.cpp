@@ -11,13 +11,14 @@
 #include "view/ui/chuangdang/ItemWulinBoss.h"
 #include "view/ui/chuangdang/WulinBossListUI.h"
 #include "view/ui/chuangdang/WulinBossPkUI.h"
+#include "core/ColorManager.h"
 
 namespace {
 
 constexpr Point kTitleAt{20, 10};
 constexpr Point kGoldAt{330, 18};
 constexpr Point kStaminaAt{565, 18};
-constexpr uint32_t kAmountColor = 0x530E06;
+constexpr uint32_t kAmountColor = ColorManager::TXT_COLOR_BLACK;
 
 // The boss of a battle that has been replayed, or none.
 Ref<RoamingBoss> bossFought(const Value& battle) {

@@ -8,6 +8,7 @@
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void ItemFlip::setData(std::optional<DropRecord> data) {
   if (!reward) return;
   award_->addAt<CBmpNumEasy>(kCountEnd - Point(kDigitWidth * concat(reward->num).size(), 0), reward->num);
   award_->addLabel({-kNameWidth / 2, kNameY}, reward->name,
-                   {.color = 0x530E06, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
+                   {.color = ColorManager::TXT_COLOR_BLACK, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
 }
 
 void ItemFlip::setIsFront(bool isFront) {

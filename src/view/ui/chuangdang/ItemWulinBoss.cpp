@@ -10,6 +10,7 @@
 #include "view/ui/chuangdang/ChuangdangChapter.h"
 #include "view/ui/chuangdang/EventManger.h"
 #include "view/ui/chuangdang/NpcRedBox.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void ItemWulinBoss::render() {
   look->showMarkAndRewards(boss);
   addPicture(kCountPlateAt, sheet_, "tips_num");
   count_ = addLabel(kCountPlateAt, "",
-                    {.color = 0x530E06, .size = 28, .bold = true, .width = kCountWidth, .align = TextAlign::Center});
+                    {.color = ColorManager::TXT_COLOR_BLACK, .size = 28, .bold = true, .width = kCountWidth, .align = TextAlign::Center});
   chest_ = addPicture(kChestAt, sheet_, "box");
   showProgress();
 

@@ -8,6 +8,7 @@
 #include "ui/icon/head/RoundBust.h"
 #include "ui/loaders/CImageCache.h"
 #include "ui/loaders/CSpriteImageCache.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ NpcRedBox::NpcRedBox(bool takesTouches)
   addAt<CSpriteImageCache>(kNamePlateAt, "assets/images/img/bg_npc_big/bg_name.png",
                            [](CSpriteImageCache& plate) { plate.setWidth(kNameWidth); });
   name_ =
-      addLabel(kNamePlateAt, "", {.color = 0xFF6204, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
+      addLabel(kNamePlateAt, "", {.color = ColorManager::TXT_COLOR_ORANGE, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
   updataIsXLBM(false);
   showPressed(false);
 }
@@ -42,7 +43,7 @@ NpcRedBox::NpcRedBox(bool takesTouches)
 void NpcRedBox::updateIConID(int iconId) { bust_->setIcon(iconId); }
 
 void NpcRedBox::updateName(const std::string& name, int color) {
-  name_->setHtml(RTools::textAddColor(name, color <= 1 ? "#FFF1D4" : RTools::getTFColorHtml(color)));
+  name_->setHtml(RTools::textAddColor(name, color <= 1 ? ColorManager::HTML_COLOR_WHITE : RTools::getTFColorHtml(color)));
   name_->setFilter(color <= 1 ? RFilter::BORDER_BLACK : RFilter::BORDER_WHITE);
 }
 

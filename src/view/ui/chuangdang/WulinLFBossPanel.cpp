@@ -18,6 +18,7 @@
 #include "view/ui/chuangdang/NpcRedBox.h"
 #include "view/ui/chuangdang/RtArrow.h"
 #include "model/Wallet.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void WulinLFBossPanel::bindData(Ref<RoamingBoss> boss) {
 }
 
 void WulinLFBossPanel::showProgress() {
-  count_->updateCon(BossLook::countHtml(*boss_), 0x00538D);
+  count_->updateCon(BossLook::countHtml(*boss_), ColorManager::TXT_COLOR_BLUE);
   button_->updateBigImages(sheet_, boss_->pk_rest_times > 0 ? "btn_capture" : "btn_gold");
   button_->setVisible(!boss_->is_received);
   pickHint_->setVisible(boss_->is_received);

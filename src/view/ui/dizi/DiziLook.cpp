@@ -13,7 +13,7 @@ CBigImages& diziSheet() { return *NowDiziUI::getInstance().bigImages(); }
 void openDiziHelp() { make<HelpAlert>("assets/images/ui/nowDizi/help.png", 847, 525, 0, 70); }
 
 std::string diziNameHtml(const InfoDiziNpc& disciple) {
-  return RTools::textAddColor(escapeHtml(disciple.npcName), RTools::getHTMLColor_2(disciple.colors));
+  return RTools::plainInColor(disciple.npcName, RTools::getHTMLColor_2(disciple.colors));
 }
 
 void slideRowIn(DisplayObject& row, int index, double distance) {

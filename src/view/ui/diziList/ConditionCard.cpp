@@ -25,11 +25,6 @@ constexpr double kIconWidth = 32;
 constexpr int kLevelStyle = 2;
 
 // A trait's name may end in its rank.
-std::string withRankColored(std::string name) {
-  const size_t digit = name.find_first_of("0123456789");
-  if (digit != std::string::npos) name.replace(digit, 1, RTools::textAddColor(name.substr(digit, 1), "#005a8d"));
-  return name;
-}
 
 }  // namespace
 
@@ -54,7 +49,7 @@ ConditionCard::ConditionCard(const Ref<CBigImages>& sheet, const ExchangeDiziCon
     if (!trait) return;
     const Point at = beginLine("img_tiji");
     addChild(RTools::getBuffIconByIconId(trait->icon_id), at);
-    addLabel(at + Point(kIconWidth, 1), withRankColored(trait->name()),
+    addLabel(at + Point(kIconWidth, 1), RTools::withRankColored(trait->name()),
              {.color = HeroParts::kInk, .size = 21, .bold = true, .width = kValueWidth - kIconWidth});
   }
   if (const int color = hero ? hero->colors : condition.diziColor; color != 0) {

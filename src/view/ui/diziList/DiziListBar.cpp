@@ -12,6 +12,7 @@
 #include "ui/rtools/Icons.h"
 #include "view/scene/exchangeDizi/model/DiziSimpleInfo.h"
 #include "view/ui/xiake/HeroParts.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr uint32_t kTextHasGear = 21053;
 constexpr uint32_t kTextMindState = 21087;
 constexpr uint32_t kTextHasInnerArt = 21092;
 constexpr int kMindStateFromLevel = 50;
-constexpr uint32_t kOrange = 0xFF6204;
+constexpr uint32_t kOrange = ColorManager::TXT_COLOR_ORANGE;
 
 constexpr Point kHeadAt{16, 12};
 constexpr Point kNameAt{155, 14};
@@ -61,7 +62,7 @@ void DiziListBar::addMindState(const DiziSimpleInfo& disciple) {
   const auto state = disciple.xinjinTb();
   if (!state) return;
   addLabel(kMindStateAt, Lan::t(kTextMindState, state->name, state->xinjing_level),
-           {.color = 0x00538D, .size = 22, .width = kTraitsAt.x - kMindStateAt.x});
+           {.color = ColorManager::TXT_COLOR_BLUE, .size = 22, .width = kTraitsAt.x - kMindStateAt.x});
 }
 
 void DiziListBar::addBelongings(const DiziSimpleInfo& disciple) {

@@ -7,11 +7,12 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
+#include "core/ColorManager.h"
 
 namespace {
 
 constexpr uint32_t kNeededLevelText = 38000;
-constexpr LabelStyle kHeadStyle{.color = 0x00538D, .bold = true, .width = 122};
+constexpr LabelStyle kHeadStyle{.color = ColorManager::TXT_COLOR_BLUE, .bold = true, .width = 122};
 constexpr int kButtonTravel = 20;
 
 // One to five stars in a row.
@@ -30,8 +31,8 @@ ItemGetResource::ItemGetResource(CBigImages& sheet, Ref<BitmapData> background, 
   const auto frame = addPicture({10, 0}, sheet, "bg_item");
   addImage(frame->position() + Point(20, 17), "assets/images/icon/gonglue/" + way.icon + ".jpg");
   addLabel({115, 20}, way.name, kHeadStyle);
-  addLabel({115, 60}, Lan::t(kNeededLevelText, "#E60000", way.need_level), kHeadStyle);
-  addLabel({240, 10}, way.desc, {.color = 0x530E06, .width = 320, .wrap = true});
+  addLabel({115, 60}, Lan::t(kNeededLevelText, ColorManager::HTML_COLOR_RED_LIGHT, way.need_level), kHeadStyle);
+  addLabel({240, 10}, way.desc, {.color = ColorManager::TXT_COLOR_BLACK, .width = 320, .wrap = true});
   const auto caption = addPicture({570, 30}, sheet, "tips_level");
   addAt<StarLevel>({caption->bounds().right() + 5, caption->y()}, sheet, way.star_level);
 

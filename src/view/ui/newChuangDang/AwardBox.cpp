@@ -6,6 +6,7 @@
 #include "model/tb/item/MatterTb.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "view/ui/newChuangDang/ItemAward.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr double kCaptionY = 92;
 constexpr Point kCountEnd{86, 62};
 constexpr double kDigitWidth = 20;
 constexpr int kNameLength = 6;
-constexpr uint32_t kPlainColor = 0x530E06;
+constexpr uint32_t kPlainColor = ColorManager::TXT_COLOR_BLACK;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "model/tb/item/MatterTb.h"
 #include "view/ui/newChuangDang/ItemAward.h"
 #include "view/ui/newChuangDang/ItemResouce.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr int kSizeClass = 1;
 constexpr double kCellSide = 74;
 constexpr double kResourceInset = 7;
 constexpr int kNameLength = 5;
-constexpr uint32_t kPlainColor = 0xFFF1D4;
+constexpr uint32_t kPlainColor = ColorManager::TXT_COLOR_WHITE;
 
 }  // namespace
 

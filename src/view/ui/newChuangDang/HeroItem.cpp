@@ -9,6 +9,7 @@
 #include "ui/icon/head/RoundBust.h"
 #include "ui/scroll/CardPress.h"
 #include "core/scene/Screens.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr Point kFrameCenter{118, 95};
 constexpr Point kBustAt{25, -20};
 constexpr double kBustScale = 0.5;
 constexpr double kNameY = 130;
-constexpr uint32_t kDefeatedColor = 0xFFF1D4;
+constexpr uint32_t kDefeatedColor = ColorManager::TXT_COLOR_WHITE;
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "view/ui/newChuangDang/DropBox.h"
 #include "view/ui/newChuangDang/HeroBox.h"
 #include "core/scene/Screens.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void NewChuangDangUI::onShow(const Value&) {
 void NewChuangDangUI::build() {
   now_.playerChapter = ChapterOverview::reachedChapter(UserDataManager::getInstance().chapterID);
   addPicture(kTitleAt, sheet_, "title");
-  addAt<RUserAssetsTF>(kGoldAt, UserDataManager::TYPE_GOLD, 0x530E06);
+  addAt<RUserAssetsTF>(kGoldAt, UserDataManager::TYPE_GOLD, ColorManager::TXT_COLOR_BLACK);
 
   const auto chapters = addAt<ChapterBox>(kChaptersAt, [this](int chapterId) { requestChapter(chapterId); });
   chapters->setBg(sheet_->getBitmap("bg_red"));
@@ -84,7 +85,7 @@ void NewChuangDangUI::buildAwardBand() {
   const auto band = addAt<RSprite>(kAwardBandAt, true);
   band->addPicture({}, sheet_, "bg_award");
   band->addPicture({20, 18}, sheet_, "title_progress");
-  now_.progress = band->addLabel({150, 18}, "", {.color = 0x530E06, .size = 26, .bold = true});
+  now_.progress = band->addLabel({150, 18}, "", {.color = ColorManager::TXT_COLOR_BLACK, .size = 26, .bold = true});
   now_.awardTitle = band->addPicture({20, 68}, sheet_, "title_award");
   now_.awards = band->addAt<AwardBox>({110, 2});
   now_.getAward = band->addAt<PBmpButton>({765, 34}, sheet_, "btn_getAward", [this] { takeAward(); });
@@ -96,7 +97,7 @@ void NewChuangDangUI::buildAwardBand() {
 void NewChuangDangUI::buildNextStageBand() {
   const auto band = addAt<RSprite>(kNextStageBandAt, true);
   band->addPicture({}, sheet_, "bg_drop");
-  now_.note = band->addLabel({15, 22}, "", {.color = 0xFFF1D4, .size = 22, .width = 300, .wrap = true});
+  now_.note = band->addLabel({15, 22}, "", {.color = ColorManager::TXT_COLOR_WHITE, .size = 22, .width = 300, .wrap = true});
   now_.drops = band->addAt<DropBox>({315, 5});
   now_.go = band->addAt<PBmpButton>({800, 22}, sheet_, "btn_go",
                                     Screens::opener(GameManager::MAINLINE));
@@ -116,7 +117,7 @@ void NewChuangDangUI::showChapter(const ChapterOverview& chapter) {
   now_.go->setEnabled(chapter.canGoOn);
   now_.stages->createBox(*sheet_, chapter.stages);
   now_.progress->setHtml(
-      concat(RTools::textAddColor(concat(chapter.defeatedCount), "#B90000"), " / ", chapter.bossCount));
+      concat(RTools::textAddColor(concat(chapter.defeatedCount), ColorManager::HTML_COLOR_RED), " / ", chapter.bossCount));
   // Filled once, from the player's own chapter, whichever is looked at afterwards.
   if (!now_.nextStageFilled && chapter.listsStages) showNextStage(chapter);
 }

@@ -28,6 +28,7 @@
 #include "view/ui/setting/SettingCodeEdit.h"
 #include "ui/sheet/DialogSheet.h"
 #include "core/Editions.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ constexpr uint32_t kTextUnboundWarning = 1192;
 constexpr uint32_t kTextPlayerInfo = 1194;
 constexpr uint32_t kTextNoInviter = 14004;
 constexpr uint32_t kTextInvitation = 14008;
-constexpr char kHighlight[] = "#ffea00";
+constexpr char kHighlight[] = ColorManager::HTML_COLOR_YELLOW;
 
 constexpr int kWidth = 940;
 constexpr int kHeight = 590;
@@ -44,7 +45,7 @@ constexpr Rect kFirstRow{25, 66, 890, 80};
 constexpr double kRowPitch = 88;
 constexpr Point kCaption{24, 18};
 constexpr Point kValue{220, 23};
-constexpr LabelStyle kValueStyle{.color = 0x530E06, .size = 26};
+constexpr LabelStyle kValueStyle{.color = ColorManager::TXT_COLOR_BLACK, .size = 26};
 constexpr Point kRightmostButton{755, 15};
 constexpr double kButtonPitch = 130;
 constexpr Point kHelpInSlot{68, 0};

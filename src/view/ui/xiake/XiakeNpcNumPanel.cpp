@@ -4,6 +4,8 @@
 #include "ui/button/PBmpButton.h"
 #include "view/ui/xiake/HeroParts.h"
 #include "view/ui/xiake/XiakeControl.h"
+#include "core/rtools/Html.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -12,7 +14,7 @@ constexpr double kCountX = 140;
 constexpr Point kBuyAt{235, 38};
 
 std::string countText(int current, int total) {
-  return RTools::replaceString("<font color = '$1$'>$2$</font>/$3$", "#E60000", current, total);
+  return concat(RTools::textAddColor(concat(current), ColorManager::HTML_COLOR_RED_LIGHT), "/", total);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ CandidatePortrait::CandidatePortrait(const TraitCandidate& hero) {
     add<PSwfBitmap>(npc->busts(), kBust.x, kBust.y, [](PSwfBitmap& bust) { bust.setSize(kBust.width, kBust.height); });
   }
   addImage(kPlateAt, "assets/images/ui/teamInstance/role/img_zhanli.png");
-  addLabel(kNameAt, RTools::textAddColor(escapeHtml(hero.npcName), RTools::getHTMLColor_2(hero.colors)),
+  addLabel(kNameAt, RTools::plainInColor(hero.npcName, RTools::getHTMLColor_2(hero.colors)),
            {.width = kNameWidth, .align = TextAlign::Center});
   addAt<CBmpNumEasy>(kLevelAt, hero.level, kLevelStyle);
   addAt<CBmpNumEasy>(kPowerAt, hero.zhanli, kPowerStyle);

@@ -18,6 +18,7 @@
 #include "ui/tab/RTabListPanel.h"
 #include "view/ui/xiake/HeroParts.h"
 #include "model/Wallet.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ constexpr uint32_t kTextHeroQuestion = 2000028;
 constexpr uint32_t kTextDispersed = 2000029;
 constexpr uint32_t kTextOrdinaryCount = 2000035;
 constexpr uint32_t kTextCardQuestion = 2000037;
-constexpr char kRed[] = "#E60000";
+constexpr char kRed[] = ColorManager::HTML_COLOR_RED_LIGHT;
 constexpr int kKindHero = 1;
 constexpr int kKindCard = 2;
 

@@ -16,6 +16,7 @@
 #include "view/ui/xiakeTeji/LwSuccessAlert.h"
 #include "view/ui/xiakeTeji/SelectedHero.h"
 #include "model/Wallet.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ using Player = UserDataManager;
 constexpr uint32_t kTextChooseHero = 2000027;
 constexpr uint32_t kTextQuestion = 2000032;
 constexpr uint32_t kTextComprehended = 2000033;
-constexpr uint32_t kAffordable = 0x5DB10A;
-constexpr uint32_t kTooDear = 0xE60000;
+constexpr uint32_t kAffordable = ColorManager::TXT_COLOR_GREEN;
+constexpr uint32_t kTooDear = ColorManager::TXT_COLOR_RED_LIGHT;
 
 constexpr Size kDialog{920, 610};
 constexpr Point kSilverAt{40, 40};

@@ -30,7 +30,7 @@ class NpcBox : public RSprite {
     placeOnSide(level, isLeft, kLevel);
 
     const auto head = addAt<NpcHead>({isLeft ? 0 : -kHeadWidth, 0}, scene, fighter, true);
-    const std::string name = RTools::textAddColor(escapeHtml(fighter.name), RTools::getHTMLColor(fighter.color, false));
+    const std::string name = RTools::plainInColor(fighter.name, RTools::getHTMLColor(fighter.color, false));
     placeOnSide(addChild(RTextField::initBmpTextField(0, 0, name, 0xFFFFFF, kTextSize, false, RFilter::BORDER_BLACK)),
                 isLeft, kName);
 

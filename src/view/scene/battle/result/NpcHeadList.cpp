@@ -9,6 +9,7 @@
 #include "ui/scroll/PScroll.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/battle/RoundPortrait.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr double kHeadPitch = 100;
 constexpr Point kRing{-18, -14}, kBadge{-10, -10}, kLevel{51, 60}, kAbsentMark{0, 40};
 constexpr int kPlacesWithBadge = 3;
 constexpr LabelStyle kLevelStyle{
-    .color = 0xFFEA00, .size = 20, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK};
+    .color = ColorManager::TXT_COLOR_YELLOW, .size = 20, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK};
 
 }  // namespace
 

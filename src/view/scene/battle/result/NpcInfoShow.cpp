@@ -73,7 +73,7 @@ void NpcInfoShow::setNpcID(int id, int opponentId) {
   const FighterStatistics* found = head.getNpcstatistics(opponentId, !isLeft_);
   const FighterStatistics opponent = found ? *found : FighterStatistics();
 
-  const std::string name = RTools::textAddColor(escapeHtml(fighter->name), RTools::getTFColorHtml2(fighter->color));
+  const std::string name = RTools::plainInColor(fighter->name, RTools::getTFColorHtml2(fighter->color));
   squeezeTo(*figures_->addLabel({kLeft, kNameY}, name + " " + Lan::t(kTextRounds, own->round), kTextStyle),
             kFrame.width - kLeft - kFrameBorder);
   for (int slot = 0; slot < std::min(std::ssize(own->skill), std::ssize(kSkillRowsY)); ++slot) {

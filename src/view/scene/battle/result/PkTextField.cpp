@@ -5,11 +5,12 @@
 #include "core/rtools/Format.h"
 #include "core/rtools/Html.h"
 #include "ui/text/RTextField.h"
+#include "core/ColorManager.h"
 
 namespace {
 
 constexpr double kSize = 22;
-constexpr char kAtLeastColor[] = "#5db10a", kLessColor[] = "#B90000";
+constexpr char kAtLeastColor[] = ColorManager::HTML_COLOR_GREEN, kLessColor[] = ColorManager::HTML_COLOR_RED;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "ui/rtools/Icons.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/exchangeDizi/model/QiXiaInfo.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct Look {
 };
 
 // By kind.
-constexpr Look kLooks[] = {{"whiteBg", 0xFFEA00, 0xCCCCCC, 215, {2, 34}, 250, {18, 80}},
+constexpr Look kLooks[] = {{"whiteBg", ColorManager::TXT_COLOR_YELLOW, 0xCCCCCC, 215, {2, 34}, 250, {18, 80}},
                            {"yellowBg", 0x4E2D0D, 0x4E2D0D, 215, {2, 34}, 250, {18, 80}},
                            {"yellowBg", 0x4E2D0D, 0x4E2D0D, 144, {190, 1}, 350, {160, 40}}};
 

@@ -63,7 +63,7 @@ void ItemIcon::addAttributeMark(int type, double value) {
 }
 
 void ItemIcon::setNpcName(const std::string& name, int color) {
-  if (card_) card_->updateName(RTools::textAddColor(escapeHtml(name), RTools::getTipsTFColorHtml(color)), color);
+  if (card_) card_->updateName(RTools::plainInColor(name, RTools::getTipsTFColorHtml(color)), color);
 }
 
 void ItemIcon::updateLevel(int level) {

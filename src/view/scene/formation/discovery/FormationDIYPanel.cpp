@@ -33,7 +33,7 @@ enum Text {
   kFillAllSlots = 500159
 };
 
-constexpr char kRed[] = "#E60000";
+constexpr char kRed[] = ColorManager::HTML_COLOR_RED_LIGHT;
 constexpr int kSizes[] = {3, 5, 7};
 constexpr int kWrongDisciples = 102;  // A result code.
 constexpr int kEffectRate = 24;
@@ -171,7 +171,7 @@ std::string FormationDIYPanel::getNpcNames() const {
   std::string html;
   for (const DiscoveryGuess& slot : slots_) {
     if (slot.npc_id > 0)
-      html += RTools::textAddColor(escapeHtml(slot.npc_name), RTools::getHTMLColor(slot.npc_color)) + " ";
+      html += RTools::plainInColor(slot.npc_name, RTools::getHTMLColor(slot.npc_color)) + " ";
   }
   return html;
 }

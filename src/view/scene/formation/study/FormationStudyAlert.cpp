@@ -22,6 +22,7 @@
 #include "view/scene/formation/model/CacheDataManger.h"
 #include "view/scene/formation/model/FormationDataManger.h"
 #include "view/scene/formation/study/StudyLevelItem.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ void FormationStudyAlert::study() {
   const auto apply = [formation = formation_, onStudied = onStudied_, redraw](const Value& content) {
     applyStudy(*formation, content);
     CAwardShow::show(content["award"], {.txt = Lan::t(kRewardLine)});
-    RAlert::floatMsg(Lan::t(kExpGained, "#E60000", content["add_exp"].toInt()));
+    RAlert::floatMsg(Lan::t(kExpGained, ColorManager::HTML_COLOR_RED_LIGHT, content["add_exp"].toInt()));
     redraw(content["delete_dizi"].toInts());
     onStudied();
   };

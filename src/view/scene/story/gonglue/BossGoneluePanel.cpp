@@ -9,6 +9,7 @@
 #include "ui/sheet/CBigImages.h"
 #include "ui/tab/RTabListPanel.h"
 #include "view/scene/story/gonglue/BossGonglueBar.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ BossGoneluePanel::BossGoneluePanel(Ref<CBigImages> sheet, InfoGongluePanel info)
     showRows(info_.zuijin);
   } else {
     addLabel({0, 200}, Lan::t(kNobodyYetText),
-             {.color = 0x530E06, .width = kSize.width, .align = TextAlign::Center, .outline = RFilter::BORDER_WHITE});
+             {.color = ColorManager::TXT_COLOR_BLACK, .width = kSize.width, .align = TextAlign::Center, .outline = RFilter::BORDER_WHITE});
   }
 }
 

@@ -40,6 +40,7 @@
 #include "model/Wallet.h"
 #include "core/scene/Screens.h"
 #include "ui/button/PStateButton.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ constexpr char kClearQuestionKey[] = "mainLine_cd";
 constexpr char kClips[] = "assets/images/ui/mainLine/clips.swf";
 constexpr auto kLatestStart = 500ms;
 constexpr auto kNoticePeriod = 1s;
-constexpr uint32_t kGold = 0xFFEA00;
-constexpr uint32_t kHostile = 0xB90000;
+constexpr uint32_t kGold = ColorManager::TXT_COLOR_YELLOW;
+constexpr uint32_t kHostile = ColorManager::TXT_COLOR_RED;
 
 // The controls. A negative x counts from the right edge.
 constexpr Point kTitleAt{156, 50};

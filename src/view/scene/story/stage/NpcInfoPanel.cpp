@@ -10,6 +10,7 @@
 #include "ui/icon/head/CNPCHead2.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void NpcInfoPanel::addAttributes(CBigImages& sheet, const NPCTb& enemy) {
   for (int column = 0; column < 2; ++column) {
     for (int row = 0; row < 3; ++row) {
       addLabel(kAttributesAt + kFirstNumberAt + Point(column * kNumberPitch.width, row * kNumberPitch.height),
-               concat(columns[column][row]), {.color = 0xFF6204, .size = 28});
+               concat(columns[column][row]), {.color = ColorManager::TXT_COLOR_ORANGE, .size = 28});
     }
   }
 }

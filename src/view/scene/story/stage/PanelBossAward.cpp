@@ -14,13 +14,14 @@
 #include "ui/scroll/RVScrollBar.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/tips/CTips.h"
+#include "core/ColorManager.h"
 
 namespace {
 
 constexpr uint32_t kTextBeatBoss = 16022;
 constexpr int kWidth = 540;
 constexpr int kHeight = 400;
-constexpr uint32_t kInk = 0x530E06;
+constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr int kTitleY = 58;
 constexpr Point kHeaderAt{48, 100};
 constexpr Rect kWindow{48, 150, 445, 210};

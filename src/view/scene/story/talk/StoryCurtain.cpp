@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "platform/display/Bitmap.h"
 #include "platform/tween/Tween.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr auto kExitTime = 0.5s;
 StoryCurtain::StoryCurtain(const std::string& html, Exit exit, Action onEnd) : RSprite(true) {
   const Rect screen{0, 0, GameManager::stageWidth, GameManager::stageHeight};
   graphics().fillRect(screen, 0);
-  const auto text = addChild(RTextField::initBmpTextField(0, 0, html, 0xFFF1D4, 36));
+  const auto text = addChild(RTextField::initBmpTextField(0, 0, html, ColorManager::TXT_COLOR_WHITE, 36));
   text->centerOn(screen.center());
   text->setAlpha(0);
   tween(text, kTextTime, {.alpha = 1});

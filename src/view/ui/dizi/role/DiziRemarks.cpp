@@ -29,7 +29,7 @@ constexpr int kLargestSmallSect = 15;
 template <class Row>
 std::string coloredName(int id) {
   const auto row = getTb<Row>(id);
-  return row ? RTools::textAddColor(escapeHtml(row->name()), RTools::getHTMLColor(row->colors)) : "?";
+  return row ? RTools::plainInColor(row->name(), RTools::getHTMLColor(row->colors)) : "?";
 }
 
 template <class Test>

@@ -19,6 +19,7 @@
 #include "view/ui/dizi/widgets/DiziPlate.h"
 #include "view/ui/dizi/widgets/DiziTexiaoMovie.h"
 #include "view/ui/dizi/widgets/QualifiedStarLevel.h"
+#include "core/rtools/Html.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void DiziTrainMidPanel::showFormation() {
   CTips::delBinding(formationButton_);
   formationButton_->setVisible(formationId > 0);
   if (const auto formation = getTb<FormationTb>(formationId)) {
-    CTips::bindingTxt(formationButton_, "在<font color='#E60000'>" + formation->name + "</font>上助威");
+    CTips::bindingTxt(formationButton_, "在" + RTools::textAddColor(formation->name, ColorManager::HTML_COLOR_RED_LIGHT) + "上助威");
   }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/forge/ForgeUI.h"
+#include "core/rtools/Html.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ AttributeRow::AttributeRow(const Ref<XilianTb>& attribute, double height, double
     addPicture({10, y}, forgeSheet(), concat("xilian/", kKinds[attribute->attr - 1]));
   }
   const auto inColor = [&](const std::string& text) {
-    return concat("<font color='", RTools::getHTMLColor(attribute->colors), "'>", text, "</font>");
+    return RTools::textAddColor(text, RTools::getHTMLColor(attribute->colors));
   };
   addLabel({125, y}, inColor(concat("+", attribute->add_value)), {.bold = bold});
   addLabel({starsX, y}, inColor(Lan::t(kTextStars, attribute->star)), {.bold = bold});

@@ -6,6 +6,8 @@
 #include "ui/digits/CBmpNumEasy.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/forge/InfoForgeManager.h"
+#include "core/rtools/Html.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -22,9 +24,9 @@ void ForgingNpcBox::showData() {
   chosen_ = addPicture({}, forgeSheet(), "forge/弟子名修改002");
   chosen_->setVisible(false);
   addLabel({6, 2},
-           concat("<font color='", RTools::getHTMLColor_2(data().colors), "'>", escapeHtml(data().npcName), "</font>"),
+           RTools::plainInColor(data().npcName, RTools::getHTMLColor_2(data().colors)),
            {.size = 22, .width = kBox.width - 12, .align = TextAlign::Center});
-  addLabel({30, 30}, "LV:", {.color = 0xFFF1D4});
+  addLabel({30, 30}, "LV:", {.color = ColorManager::TXT_COLOR_WHITE});
   addAt<CBmpNumEasy>({80, 30}, data().level);
 }
 

@@ -4,6 +4,8 @@
 #include "ui/button/PBmpButton.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/forge/InfoForgeManager.h"
+#include "core/rtools/Html.h"
+#include "core/ColorManager.h"
 
 LfRtPager::LfRtPager(PageHandler onPage, int pageSize, double rightArrowX)
     : onPage_(std::move(onPage)), maxPage_(forgeData().pageCount(pageSize)) {
@@ -11,13 +13,13 @@ LfRtPager::LfRtPager(PageHandler onPage, int pageSize, double rightArrowX)
   left_ = addAt<PBmpButton>({85, -8}, forgeSheet(), "else/btn_arrow_", [this] { turn(-1); });
   right_ = addAt<PBmpButton>({rightArrowX, -8}, forgeSheet(), "else/btn_arrow_", [this] { turn(1); });
   right_->setScaleX(-1);
-  text_ = addLabel({259, 3}, "", {.color = 0xFFF1D4, .size = 30});
+  text_ = addLabel({259, 3}, "", {.color = ColorManager::TXT_COLOR_WHITE, .size = 30});
   turn(0);
 }
 
 void LfRtPager::turn(int step) {
   page_ += step;
-  text_->setHtml(concat("<font color='#ffea00'>", page_, "</font>/", maxPage_));
+  text_->setHtml(concat(RTools::textAddColor(concat(page_), ColorManager::HTML_COLOR_YELLOW), "/", maxPage_));
   left_->setEnabled(page_ > 1);
   right_->setEnabled(page_ < maxPage_);
   onPage_(page_, step);

@@ -9,6 +9,7 @@
 #include "ui/loaders/CImageCache.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/forge/InfoForgeManager.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void ForgingEquipBox::redraw() {
                        {.color = RTools::getTFColor(matter->colors), .size = 26, .width = 190});
   }
   content_->addLabel({112, 50}, Lan::t(kTextGrade, RTools::numToCN(item_->duan)),
-                     {.color = 0x530E06, .size = 26, .width = 100});
+                     {.color = ColorManager::TXT_COLOR_BLACK, .size = 26, .width = 100});
   content_->addAt<CBmpNumEasy>({112, 90}, item_->step().progress, 0, true);
   if (item_->isNew) content_->addAt<CImageCache>({120, -10}, "assets/images/img/new.png");
 }

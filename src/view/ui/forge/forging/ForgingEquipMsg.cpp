@@ -22,11 +22,13 @@
 #include "view/ui/forge/forging/ForgingPanel.h"
 #include "view/ui/forge/forging/SaleFlag.h"
 #include "ui/button/PStateButton.h"
+#include "core/rtools/Html.h"
+#include "core/ColorManager.h"
 
 namespace {
 
-constexpr uint32_t kInk = 0x530E06;
-constexpr uint32_t kAmountColor = 0xFF6204;
+constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
+constexpr uint32_t kAmountColor = ColorManager::TXT_COLOR_ORANGE;
 constexpr int kContinuousForgingBenefit = 10010;
 constexpr Point kGuideArrow{-5, 35};
 
@@ -146,7 +148,7 @@ void ForgingEquipMsg::drawStats(const MatterTb& matter, const MatterRefineTb& st
   for (const auto& [label, base, gain] : rows) {
     content_->addLabel({128, y}, Lan::t(label), {.color = kInk});
     content_->addLabel({232, y},
-                       concat("<font color='#ff6204'>", base, "</font> <font color='#5db10a'>+", gain, "</font>"));
+                       concat(RTools::textAddColor(concat(base), ColorManager::HTML_COLOR_ORANGE), " ", RTools::textAddColor(concat("+", gain), ColorManager::HTML_COLOR_GREEN)));
     y += 36;
   }
 }

@@ -13,13 +13,14 @@
 #include "view/ui/forge/forging/ForgingMovieChuizi.h"
 #include "view/ui/forge/forging/ForgingSuccess.h"
 #include "model/Wallet.h"
+#include "core/ColorManager.h"
 
 namespace {
 
 using Item = ForgingPanel::Item;
 
 constexpr int kSilverGiftOffer = 3;
-constexpr char kGainColor[] = "#5db10a";
+constexpr char kGainColor[] = ColorManager::HTML_COLOR_GREEN;
 
 constexpr uint32_t kTextAskReturn = 22005;
 constexpr uint32_t kTextReturned = 22006;

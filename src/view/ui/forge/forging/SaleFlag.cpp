@@ -5,6 +5,7 @@
 #include "core/Lan.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/tips/CTips.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -15,5 +16,5 @@ constexpr uint32_t kTextSale = 22034;
 SaleFlag::SaleFlag(double discountFactor) {
   addImage({}, "assets/images/img/img_tehui.png");
   const double tenths = std::round(discountFactor * 1000) / 100;
-  CTips::bindingTxt(this, Lan::t(kTextSale, "#ffea00", tenths));
+  CTips::bindingTxt(this, Lan::t(kTextSale, ColorManager::HTML_COLOR_YELLOW, tenths));
 }

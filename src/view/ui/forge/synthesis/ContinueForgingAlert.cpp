@@ -7,6 +7,7 @@
 #include "ui/chooser/LfRtCancelOk.h"
 #include "ui/chooser/LfRtSeletPanel.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::string percentText(double percent) { return formatNumber(roundPercent(perce
 ContinueForgingAlert::ContinueForgingAlert(const InfoSynthesisItem& blueprint, const InfoSynthesisFragments& stack,
                                            std::function<void(int)> onSure)
     : RSprite(true) {
-  const LabelStyle style{.color = 0x530E06, .width = 240, .align = TextAlign::Center};
+  const LabelStyle style{.color = ColorManager::TXT_COLOR_BLACK, .width = 240, .align = TextAlign::Center};
   addLabel(kNow, Lan::t(kProgressNow, percentText(blueprint.progress)), style);
   addImage(kArrow, "assets/images/img/img_arrow_right.png");
   const auto preview = [label = addLabel(kAfter, "", style), now = blueprint.progress, effect = stack.effect](

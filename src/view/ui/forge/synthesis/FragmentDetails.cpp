@@ -17,11 +17,12 @@
 #include "view/ui/forge/synthesis/FragmentSources.h"
 #include "view/ui/forge/synthesis/ProductPlate.h"
 #include "ui/button/PStateButton.h"
+#include "core/ColorManager.h"
 
 namespace {
 
 constexpr uint32_t kSellQuestion = 22022, kProgress = 22023, kNoProgress = 22028, kFragmentText = 22029;
-constexpr uint32_t kInk = 0x530E06;
+constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr int kSlots = 3;
 constexpr int kFewestForDialog = 3;
 constexpr int kCraftGuide = 1027;
@@ -117,8 +118,8 @@ void FragmentDetails::selectSlot(int index) {
   stack_ = blueprint_->fragmentsList.at(index);
   for (int i = 0; i < kSlots; ++i) slots_[i]->setSelect(i == index);
   const MatterTb& fragment = *stack_->matterTb;
-  description_->setHtml(Lan::t(kFragmentText, RTools::getHTMLColor(fragment.colors), fragment.name(), "#005a8d",
-                               "#ff6204", stack_->effect, RTools::changeToHtmlTxt(fragment.description())));
+  description_->setHtml(Lan::t(kFragmentText, RTools::getHTMLColor(fragment.colors), fragment.name(), ColorManager::HTML_COLOR_BLUE,
+                               ColorManager::HTML_COLOR_ORANGE, stack_->effect, RTools::changeToHtmlTxt(fragment.description())));
   tween(marker_, 0.5s, {.x = kFirstMarker.x + index * kSlotPitch});
 }
 

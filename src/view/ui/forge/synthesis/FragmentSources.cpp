@@ -11,6 +11,7 @@
 #include "view/game/FramePorts.h"
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "core/scene/Screens.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void NonePanel::updateType(SynthesisKind kind) {
 }
 
 JumpPanel::JumpPanel() : RSprite(true), branchQuestsOpen_(areBranchQuestsOpen()), buttons_(add<RSprite>(true)) {
-  addLabel({}, Lan::t(kSourcesTitle), {.color = 0x530E06, .size = 20, .width = 290, .align = TextAlign::Right});
+  addLabel({}, Lan::t(kSourcesTitle), {.color = ColorManager::TXT_COLOR_BLACK, .size = 20, .width = 290, .align = TextAlign::Right});
 }
 
 void JumpPanel::updateMatterTb(const MatterTb& product) {

@@ -5,11 +5,12 @@
 #include "core/rtools/Html.h"
 #include "model/tb/TbResourceManager.h"
 #include "view/ui/forge/ForgeUI.h"
+#include "core/ColorManager.h"
 
 namespace {
 
 constexpr uint32_t kLevelLabel = 22021, kNeedsLabel = 22035;
-constexpr uint32_t kInk = 0x530E06;
+constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr Point kNamePlate{40, 16};
 constexpr double kLeft = 28, kTop = 74, kWidth = 340, kLine = 30;
 constexpr double kNeedsX = 130, kNeedsWidth = 180;

@@ -12,6 +12,7 @@
 #include "view/ui/forge/InfoForgeManager.h"
 #include "view/ui/forge/common/AttributeRow.h"
 #include "view/ui/forge/transfer/TransferRules.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr Point kSlots[] = {{50, 122}, {255, 122}};
 constexpr Point kIconInSlot{10, 10};
 constexpr double kRowsY = 240;
 constexpr double kRowPitch = 43;
-constexpr uint32_t kPriceColor = 0xE60000;
+constexpr uint32_t kPriceColor = ColorManager::TXT_COLOR_RED_LIGHT;
 
 constexpr uint32_t kTextCost = 1051;
 constexpr uint32_t kTextHeld = 2001106;
@@ -35,7 +36,7 @@ class ItemZhuanyiProperty : public AttributeRow {
   explicit ItemZhuanyiProperty(const Ref<XilianTb>& attribute) : AttributeRow(attribute, 40, 295, true) {
     if (!attribute) return;
     if (attribute->tranferStatus == 0) {
-      addLabel({240, 3}, "-", {.color = 0x530E06, .size = 26, .bold = true});
+      addLabel({240, 3}, "-", {.color = ColorManager::TXT_COLOR_BLACK, .size = 26, .bold = true});
     } else {
       addAt<CImageCache>({235, 5}, attribute->tranferStatus > 0 ? "assets/images/img/youhua/greenArrowUp.png"
                                                                 : "assets/images/img/youhua/redArrowDown.png");

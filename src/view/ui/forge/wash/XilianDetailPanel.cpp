@@ -16,13 +16,14 @@
 #include "view/ui/forge/InfoForgeManager.h"
 #include "view/ui/forge/common/AttributeRow.h"
 #include "view/ui/forge/wash/XilianLockHash.h"
+#include "core/ColorManager.h"
 
 namespace {
 
 constexpr double kRowHeight = 52;
 constexpr double kRowPitch = 55;
 constexpr int kMostStarsUnasked = 10;
-constexpr uint32_t kPriceColor = 0xE60000;
+constexpr uint32_t kPriceColor = ColorManager::TXT_COLOR_RED_LIGHT;
 
 constexpr uint32_t kTextCost = 1051;
 constexpr uint32_t kTextHeld = 2001106;
@@ -39,7 +40,7 @@ class XilianBubbleTip : public RSprite {
   XilianBubbleTip() {
     const auto content = add<RSprite>();
     const auto picture = content->addPicture({}, forgeSheet(), "xilian/xunshan_award");
-    content->addLabel({}, Lan::t(kTextNeverWashed), {.color = 0x530E06, .size = 20})
+    content->addLabel({}, Lan::t(kTextNeverWashed), {.color = ColorManager::TXT_COLOR_BLACK, .size = 20})
         ->centerOn(picture->bounds().center());
     onFrame([content = content.get(), phase = 0.0]() mutable {
       content->setY(std::cos(std::exchange(phase, phase + 0.2)) * 10);

@@ -49,5 +49,5 @@ void MsgBar::update(const SlotItem& item, const SlotChoices& choices) {
 }
 
 void MsgBar::showName(const std::string& name, const std::string& htmlColor) {
-  name_->setHtml(RTools::textAddColor(escapeHtml(name), htmlColor));
+  name_->setHtml(RTools::plainInColor(name, htmlColor));
 }

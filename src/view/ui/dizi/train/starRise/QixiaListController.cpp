@@ -12,7 +12,7 @@ namespace {
 enum Text { kStarGained = 2001029, kQuestion = 2001104 };
 
 std::string nameHtml(const InfoDiziNpc& hero) {
-  return RTools::textAddColor(escapeHtml(hero.npcName), RTools::getHTMLColor(hero.colors));
+  return RTools::plainInColor(hero.npcName, RTools::getHTMLColor(hero.colors));
 }
 
 void applyStarRise(const std::vector<int>& spent, const Value& answer) {

@@ -28,11 +28,6 @@ constexpr Point kTraitAt{12, 178};
 constexpr Point kCombinationsAt{12, 214};
 constexpr Point kChoiceAt{63, 254};
 
-std::string withFirstDigitColored(const std::string& name) {
-  const size_t digit = name.find_first_of("0123456789");
-  if (digit == std::string::npos) return name;
-  return name.substr(0, digit) + RTools::textAddColor(name.substr(digit, 1), "#005a8d") + name.substr(digit + 1);
-}
 
 }  // namespace
 
@@ -71,7 +66,7 @@ void QixiaPageBox::addTraits(const InfoDiziNpc& hero) {
   const LabelStyle style{.color = ColorManager::TXT_COLOR_WHITE, .size = 18, .width = 126};
   if (const auto trait = getTb<BuffTb>(hero.special_buff_id)) {
     addChild(RTools::getBuffIconByIconId(trait->icon_id), kTraitAt);
-    addLabel(kTraitAt + Point(32, 1), withFirstDigitColored(trait->name()), style);
+    addLabel(kTraitAt + Point(32, 1), RTools::withRankColored(trait->name()), style);
   }
   if (hero.dizi_buff.empty()) addLabel(kCombinationsAt, Lan::t(kNoCombinations), style);
   const int pitch = hero.dizi_buff.size() > 3 ? 25 : 30;
