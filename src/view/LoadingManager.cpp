@@ -11,6 +11,7 @@
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/MovieFile.h"
 #include "ui/logo/LogoManager.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void LoadingManager::build() {
   const Rect window{0, 0, GameManager::windowsWidth, GameManager::windowsHeight};
   graphics().fillRect(window, kBackdropColor);
 
-  const Ref<Sprite> art = addChild(loadArt(), {GameManager::stageWidth / 2, GameManager::stageHeight / 2});
+  const Ref<Sprite> art = addChild(loadArt(), StageArea::middle());
   partOf<Sprite>(*art, "logo")->addChild(LogoManager::getInstance().getLoading());
   const Ref<Sprite> picture = partOf<Sprite>(*art, "bg");
   picture->setSize(std::max(picture->width(), window.width), std::max(picture->height(), window.height));

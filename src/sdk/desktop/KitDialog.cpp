@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "ui/loaders/PBitmapLoader.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ Ref<KitDialog> KitDialog::open(const std::string& title, const std::string& text
   if (!buttons.empty()) y += kMargin + kButton.height;
 
   card->graphics().lineStyle(2, kRule).beginFill(kPaper).drawRoundRect(0, 0, kWidth, y + kMargin, 20).endFill();
-  card->centerOn({GameManager::stageWidth / 2, GameManager::stageHeight / 2});
+  card->centerOn(StageArea::middle());
   if (!fields.empty()) Stage::get().setFocus(dialog->inputs_.front());
   return dialog;
 }

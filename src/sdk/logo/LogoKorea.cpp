@@ -5,6 +5,7 @@
 #include "core/storage/UserFile.h"
 #include "ui/movie/MovieBigImages.h"
 #include "ui/sheet/CBigImages.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ LogoKorea::LogoKorea(Action done)
 }
 
 void LogoKorea::play() {
-  graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0xFFFFFF);
+  graphics().fillRect(StageArea::whole(), 0xFFFFFF);
   // The player's switches are not applied before the login.
   if (UserFile::getSetting().music) SoundManager::getInstance().playBackSound("logo_korea/BI_fin.mp3", 1, true);
 

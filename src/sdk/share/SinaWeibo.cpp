@@ -9,6 +9,7 @@
 #include "ui/button/CommonButtons.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/rtools/Display.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void SinaWeibo::logIn() {
   const Ref<SinaWeibo> self = this;
   const Ref<RSprite> cover = GameManager::lodingBox->addChild(RTools::getAlphaSprite(true, 0, 0, 1));
   onDispose([cover] { cover->discard(); });
-  cover->addAt<PSwfLoaderButton>({GameManager::stageWidth - kCancelFromRight, 0}, CommonButtons::cancel(), [self] {
+  cover->addAt<PSwfLoaderButton>(StageArea::fromTopRight({-kCancelFromRight, 0}), CommonButtons::cancel(), [self] {
     service().closeLoginPage();
     self->dispose();
   });

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "core/GameManager.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Graphics.h"
 #include "ui/button/RBmpButton.h"
 #include "ui/grid9/PGrid9Panel.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ Ref<RButton> PAlert::setBtnCloseBitmapData(Ref<BitmapData> up, Ref<BitmapData> d
 }
 
 void PAlert::setShadeAlpha(double alpha) {
-  shade_->graphics().clear().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0, alpha);
+  shade_->graphics().clear().fillRect(StageArea::whole(), 0, alpha);
 }
 
 // `handler` is one of the dialog's fields, read when the button is tapped.

@@ -1,6 +1,6 @@
 #include "ui/logo/LogoManager.h"
 
-#include "core/GameManager.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ Ref<PBitmapLoader> LogoManager::getLoading() {
 Ref<PBitmapLoader> LogoManager::getServerList(Action callBack) { return logo("serverList", {}, std::move(callBack)); }
 
 Ref<PBitmapLoader> LogoManager::getAssetsLoading() {
-  return logo("assetsLoading", {GameManager::stageWidth - kUpdateLogoWidth, 0});
+  return logo("assetsLoading", StageArea::fromTopRight({-kUpdateLogoWidth, 0}));
 }
 
 Ref<PBitmapLoader> LogoManager::getForum() { return logo("forum"); }

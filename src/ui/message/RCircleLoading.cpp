@@ -10,6 +10,7 @@
 #include "platform/movie/MovieFile.h"
 #include "server/PHPServer.h"
 #include "ui/base/RSprite.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Indicator {
 Indicator& indicator() { return singleton<Indicator>(); }
 
 Ref<RSprite> makeOverlay(const std::string& message, double alpha, bool showSpinner) {
-  const Rect screen{0, 0, GameManager::stageWidth, GameManager::stageHeight};
+  const Rect screen = StageArea::whole();
   const auto overlay = make<RSprite>(true);
   overlay->setMouseChildren(false);
   overlay->graphics().fillRect(screen, 0, alpha);

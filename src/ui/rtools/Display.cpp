@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "platform/display/BitmapData.h"
 #include "ui/base/RSprite.h"
+#include "core/StageArea.h"
 
 namespace RTools {
 
@@ -41,7 +42,7 @@ Ref<RSprite> getAlphaSprite(bool mouseEvent, double width, double height, double
   const bool wholeStage = width == 0 && height == 0;
   auto sprite = make<RSprite>(mouseEvent);
   sprite->graphics().fillRect(
-      wholeStage ? Rect{0, 0, GameManager::stageWidth, GameManager::stageHeight} : Rect{0, 0, width, height}, color,
+      wholeStage ? StageArea::whole() : Rect{0, 0, width, height}, color,
       alpha);
   return sprite;
 }

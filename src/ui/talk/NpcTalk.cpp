@@ -7,6 +7,7 @@
 #include "platform/tween/Tween.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/talk/NpcTalkBox.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr auto kDeafTime = 100ms;
 }  // namespace
 
 NpcTalk::NpcTalk() : RSprite(true) {
-  graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0, 0.6);
+  graphics().fillRect(StageArea::whole(), 0, 0.6);
 }
 
 void NpcTalk::dispose() {

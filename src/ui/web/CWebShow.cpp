@@ -7,6 +7,7 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/loaders/PBitmapLoader.h"
 #include "ui/logo/LogoManager.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ constexpr int kCloseFromRight = 120;
 }  // namespace
 
 CWebShow::CWebShow(const std::string& url, Action onClose) : RSprite(true) {
-  graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0x000000);
+  graphics().fillRect(StageArea::whole(), 0x000000);
   addChild(LogoManager::getInstance().getForum());
-  addAt<PSwfLoaderButton>({GameManager::stageWidth - kCloseFromRight, 0},
+  addAt<PSwfLoaderButton>(StageArea::fromTopRight({-kCloseFromRight, 0}),
                           CommonButtons::named("btn_cancel", "_disabled", ".png"), [this, onClose] {
                             discard();
                             if (onClose) onClose();

@@ -4,6 +4,7 @@
 #include "platform/display/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "core/ColorManager.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void AlertInput::open(TextHandler onOk, const std::string& initialText) {
 }
 
 AlertInput::AlertInput(TextHandler onOk, const std::string& initialText) : RSprite(true) {
-  const Rect window(0, 0, GameManager::stageWidth, GameManager::stageHeight);
+  const Rect window = StageArea::whole();
   graphics().fillRect(window, 0x000000, 0.6);
   const auto box = addAt<RSprite>(window.center() - kBox.center(), true);
   box->graphics().fillRect(kBox, 0x009999);

@@ -4,6 +4,7 @@
 #include "core/Lan.h"
 #include "platform/movie/MovieClip.h"
 #include "view/guide/GuideSystemData.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr double kFontSize = 30;
 
 GuideClip::GuideClip(Ref<MovieClip> clip, int pointID, Action onClosed)
     : GuideOverlay(std::move(onClosed)), clip_(std::move(clip)), pointID_(pointID) {
-  graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0, 0);
+  graphics().fillRect(StageArea::whole(), 0, 0);
   addChild(clip_, {GameManager::offsetX, GameManager::offsetY})->stop();
   translate();
   fadeIn([this] {

@@ -15,6 +15,7 @@
 #include "view/game/accomplish/ItemPageMove.h"
 #include "view/scene/story/role/MainLineRoleBox.h"
 #include "core/scene/Screens.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -48,14 +49,14 @@ AccomplishAlert::AccomplishAlert(bool figureRuns, Action onClosed) : RSprite(tru
 }
 
 void AccomplishAlert::buildFrame(Action onClosed) {
-  graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0x000000, kCoverAlpha);
+  graphics().fillRect(StageArea::whole(), 0x000000, kCoverAlpha);
   add<PSwfBitmap>("assets/images/img/selectPanelBg.png", 0, 0,
                   [](PSwfBitmap& band) { band.setWidth(GameManager::stageWidth); });
   addImage({0, 12}, "assets/images/img/leftTitleBg.png");
   addImage({70, 18}, "assets/images/ui/accomplish/list/title.png");
   const StatePaths close{"assets/images/button/selectPanelCloseBtn_1.png",
                          "assets/images/button/selectPanelCloseBtn_2.png"};
-  addAt<PSwfLoaderButton>({GameManager::stageWidth - 80, 10}, close, [this, onClosed] {
+  addAt<PSwfLoaderButton>(StageArea::fromTopRight({-80, 10}), close, [this, onClosed] {
     const Action next = onClosed;  // The button's handler goes with the overlay.
     discard();
     if (next) next();

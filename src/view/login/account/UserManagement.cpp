@@ -1,6 +1,5 @@
 #include "view/login/account/UserManagement.h"
 
-#include "core/GameManager.h"
 #include "loadAssets/VersionLine.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/movie/PMovieClip.h"
@@ -10,6 +9,7 @@
 #include "view/login/account/UserServerBG.h"
 #include "view/login/serverList/ServerList.h"
 #include "core/scene/Screens.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ UserManagement::UserManagement() : RSprite(true) {
   addVersionLine(*this);
   const StatePaths pictures{"assets/images/button/btn_close1_up.swf", "assets/images/button/btn_close2_up.swf"};
   closeButton_ =
-      addAt<PSwfLoaderButton>({GameManager::stageWidth - kCloseFromRight, 10}, pictures, [this] { leave(); });
+      addAt<PSwfLoaderButton>(StageArea::fromTopRight({-kCloseFromRight, 10}), pictures, [this] { leave(); });
 }
 
 void UserManagement::show(std::string_view type, ServerHandler callFun, bool cancel, Action closeFun) {

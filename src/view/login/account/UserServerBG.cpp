@@ -6,10 +6,11 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/logo/LogoManager.h"
 #include "view/login/account/UserManagement.h"
+#include "core/StageArea.h"
 
 UserServerBG::UserServerBG(std::string_view type) : RSprite(true) {
   // Keeps taps from the game beneath, also while the picture loads.
-  graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0);
+  graphics().fillRect(StageArea::whole(), 0);
   const std::string name = type == UserManagement::kEditUser ? "BG2" : "BG";
   picture_ = add<PSwfBitmap>("assets/images/ui/Login/" + name + ".swf", 0, 0, [this] { layOut(); });
   logo_ = addChild(LogoManager::getInstance().getServerList([this] { layOut(); }));

@@ -10,6 +10,7 @@
 #include "view/login/publisher/LoginPalLoginPanel.h"
 #include "view/login/publisher/LoginPalRegistPanel.h"
 #include "view/login/publisher/LoginPalSelectPanel.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void LoginPalPage::addFrame(const std::string& background, const std::string& ti
   const Ref<CBigImages>& sheet = LoginPalPanel::getInstance().bigImages();
   const Size size = addPicture({}, sheet, background)->bounds().size();
   addPicture({}, sheet, title)->centerOn({size.width / 2, kTitleMiddle});
-  setPosition((GameManager::stageWidth - size.width) / 2, (GameManager::stageHeight - size.height) / 2);
+  setPosition(StageArea::centered(size));
 }
 
 LoginPalPanel& LoginPalPanel::getInstance() {

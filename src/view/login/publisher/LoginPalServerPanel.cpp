@@ -15,6 +15,7 @@
 #include "view/login/publisher/BtnServerSingle.h"
 #include "view/login/publisher/ILoginServer.h"
 #include "view/login/publisher/LoginPalPanel.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ LoginPalServerPanel::LoginPalServerPanel(ServerHandler callBack, Action errorFun
 
 void LoginPalServerPanel::build() {
   addChild(RTools::getAlphaSprite(true, 0, 0, 0.8));
-  addAt<PSwfLoaderButton>({GameManager::stageWidth - 80, 20}, CommonButtons::alertClose(), [this] { discard(); });
+  addAt<PSwfLoaderButton>(StageArea::fromTopRight({-80, 20}), CommonButtons::alertClose(), [this] { discard(); });
   addLabel({10, GameManager::stageHeight - 44}, ConfigManager::version, {.size = 30});
   requestList();
 }

@@ -7,6 +7,7 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "view/login/video/RenderVideo.h"
 #include "view/ui/setting/PlayerSwitches.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void IntroFilm::play(Sprite& box, Action done) {
     done();
   });
   const StatePaths skip{"assets/images/button/skipMovie1.swf", "assets/images/button/skipMovie2.swf"};
-  controls->addAt<PSwfLoaderButton>({GameManager::stageWidth - kSkipFromRight, 10}, skip, finish);
+  controls->addAt<PSwfLoaderButton>(StageArea::fromTopRight({-kSkipFromRight, 10}), skip, finish);
 
   const ServerData switches = UserFile::getSetting();
   PlayerSwitches::setMusic(switches.music);

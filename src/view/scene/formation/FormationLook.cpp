@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/GameManager.h"
 #include "gpu/texture/CTextureAtlas.h"
 #include "platform/display/InputEvents.h"
 #include "platform/text/TextField.h"
@@ -45,10 +44,6 @@ Ref<CButton3DEasy> addButton(Sprite& parent, Point at, const std::string& name, 
   return button;
 }
 
-Point centredOnStage(Size area) {
-  return {std::floor((GameManager::stageWidth - area.width) / 2),
-          std::floor((GameManager::stageHeight - area.height) / 2)};
-}
 
 void slideIn(DisplayObject& object, Point home, Point offset) {
   object.setPosition(home + offset);

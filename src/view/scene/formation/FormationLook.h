@@ -24,8 +24,6 @@ Ref<Image> addStretchedFrame(Sprite& parent, const Rect& place, const std::strin
 Ref<CText3D> addText(Sprite& parent, Point at, const std::string& html, const LabelStyle& style);
 Ref<CButton3DEasy> addButton(Sprite& parent, Point at, const std::string& name, Action onClick);
 
-// The top left corner of an area in the middle of the stage.
-Point centredOnStage(Size area);
 // Moves the object to `home`, starting `offset` away from it.
 void slideIn(DisplayObject& object, Point home, Point offset);
 void growIn(DisplayObject& object, double fromScale);

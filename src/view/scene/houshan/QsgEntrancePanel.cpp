@@ -5,6 +5,7 @@
 #include "view/guide/GuideManager.h"
 #include "view/scene/houshan/BtnEntrance.h"
 #include "core/scene/Screens.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ constexpr Card kCards[] = {
 }  // namespace
 
 QsgEntrancePanel::QsgEntrancePanel() : RSprite(true) {
-  graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0x000000, kBackdropAlpha);
+  graphics().fillRect(StageArea::whole(), 0x000000, kBackdropAlpha);
   addAt<PSwfLoaderButton>(
-      {GameManager::stageWidth - kCloseFromRight, 0},
+      StageArea::fromTopRight({-kCloseFromRight, 0}),
       StatePaths{"assets/images/button/btn_close1_up.png", "assets/images/button/btn_close2_up.png"},
       [this] { discard(); });
 

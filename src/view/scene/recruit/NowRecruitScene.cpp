@@ -23,6 +23,7 @@
 #include "view/scene/recruit/result/ContinueRecruitPanel.h"
 #include "view/scene/recruit/result/NowRecruitMsgPanel.h"
 #include "core/scene/Screens.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -36,7 +37,6 @@ constexpr Point kHelp{-160, 6};
 constexpr Point kHeroList{-244, 2};
 constexpr Point kPrivilege{-316, 12};
 
-Point fromTopRight(Point offset) { return offset + Point(GameManager::stageWidth, 0); }
 
 }  // namespace
 
@@ -86,10 +86,10 @@ void NowRecruitScene::build() {
 
 void NowRecruitScene::addButtons() {
   const auto close =
-      header_->addAt<PBmpButton>(fromTopRight(kClose), bigImages, "else/btn_close_", [this] { leave(); });
-  header_->addAt<PSwfLoaderButton>(fromTopRight(kHelp), CommonButtons::named("btn_help", "_down"),
+      header_->addAt<PBmpButton>(StageArea::fromTopRight(kClose), bigImages, "else/btn_close_", [this] { leave(); });
+  header_->addAt<PSwfLoaderButton>(StageArea::fromTopRight(kHelp), CommonButtons::named("btn_help", "_down"),
                                    [] { make<NowRecruitDiziDetails>(); });
-  header_->addAt<PBmpButton>(fromTopRight(kHeroList), bigImages, "else/btn_yxp", [this] { showHeroList(); });
+  header_->addAt<PBmpButton>(StageArea::fromTopRight(kHeroList), bigImages, "else/btn_yxp", [this] { showHeroList(); });
   GuideManager::getInstance().registerTargets(*this, {{close, kGuide, kClosePoint, {-5, 45}, GuideDirection::Right}});
 }
 
@@ -131,7 +131,7 @@ void NowRecruitScene::showPrivilege() {
   const int id = atDice ? kDicePrivilege : kContinuousPrivilege;
   const bool grey = !(atDice ? infoPanel->tequan : infoPanel->tequan1);
   if (privilege_) return privilege_->update(id, grey);
-  privilege_ = header_->addAt<TequanIcon>(fromTopRight(kPrivilege), id, grey);
+  privilege_ = header_->addAt<TequanIcon>(StageArea::fromTopRight(kPrivilege), id, grey);
   privilege_->setScale(0.7);
 }
 

@@ -29,6 +29,7 @@
 #include "view/scene/story/talk/NewMainLineNpcTalk.h"
 #include "view/scene/story/talk/StoryCurtain.h"
 #include "core/scene/Screens.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void MainLineStory::init(Sprite& chatLayer) {
   chatLayer.addChild(this);
   play_ = keep(make<Object>());
   button_ = add<StoryButton>([this] { onButtonTap(); });
-  mask_ = add<Shape>(Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0, 0.6);
+  mask_ = add<Shape>(StageArea::whole(), 0, 0.6);
   mask_->setVisible(false);
   bars_ = add<CinemaBars>(false);
   talk_ = add<NewMainLineNpcTalk>();

@@ -16,6 +16,7 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "core/scene/Screens.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr auto kRetryTime = 1000ms, kQuickRetryTime = 500ms, kCloseDelay = 1000m
 constexpr std::pair<std::string_view, int> kResourceIds[] = {
     {"physical", 13}, {"exp", 20}, {"silver", 31}, {"action_exp", 33}};
 
-Point fromMiddle(Point offset) { return offset + Point(GameManager::windowsWidth, GameManager::windowsHeight) * 0.5; }
+Point fromMiddle(Point offset) { return StageArea::middle() + offset; }
 
 std::pair<std::string, Value::List> reportRequest(const std::string& mode, const std::string& reportId) {
   if (mode == MiniPK::kWorldBoss) return {"WorldBossService.getReport", {playerId(), reportId}};

@@ -14,6 +14,7 @@
 #include "view/scene/formation/model/CacheDataManger.h"
 #include "view/scene/formation/model/FormationDataManger.h"
 #include "view/scene/formation/widgets/SVSimpleScroll3D.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ DiziUpPosPanel::DiziUpPosPanel(Ref<OpenFormation> formation, int position, Actio
     rows->addAt<ItemDiziUpList>({0, rows->numChildren() * kRowPitch}, *disciple, needLevel,
                                 [=, this] { choose(disciple); });
   }
-  addAt<SVSimpleScroll3D>(centredOnStage(kView), kView, rows, rows->numChildren() * kRowPitch);
+  addAt<SVSimpleScroll3D>(StageArea::centered(kView), kView, rows, rows->numChildren() * kRowPitch);
 }
 
 void DiziUpPosPanel::choose(const Ref<MatchDiziData>& disciple) {

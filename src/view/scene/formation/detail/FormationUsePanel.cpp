@@ -21,6 +21,7 @@
 #include "view/scene/formation/widgets/SFormationBtn.h"
 #include "view/scene/formation/widgets/SVSimpleScroll3D.h"
 #include "view/scene/formation/widgets/StarList.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ std::string starHtml(const OpenFormation& formation) {
 }  // namespace
 
 FormationUsePanel::FormationUsePanel() {
-  setPosition(centredOnStage(kArea));
+  setPosition(StageArea::centered(kArea));
   circle_ = addAt<FormationCircle>(kCircleAt, [this](int position) { askForCandidates(position); });
   column_ = add<CSprite3D>();
   addStretchedFrame(*column_, kBlocksBack, "激活效果BG", {30, 30, 20, 20});

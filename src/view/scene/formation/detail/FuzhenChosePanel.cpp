@@ -9,6 +9,7 @@
 #include "view/scene/formation/FormationLook.h"
 #include "view/scene/formation/model/FormationDataManger.h"
 #include "view/scene/formation/widgets/StarList.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void applyAssist(OpenFormation& main, int askedSlot, const Value& answer) {
 FuzhenChosePanel::FuzhenChosePanel(Ref<OpenFormation> main, int slot, Action onChanged)
     : FormationCover("添加辅阵标题"), main_(std::move(main)), slot_(slot), onChanged_(std::move(onChanged)) {
   const Point middle{kWindow.width / 2, kWindow.height / 2};
-  grid_ = addAt<SPageMovePanel3D>(centredOnStage(kWindow) + middle + Point(0, kTopStrip / 2),
+  grid_ = addAt<SPageMovePanel3D>(StageArea::centered(kWindow) + middle + Point(0, kTopStrip / 2),
                                   classOf<ItemFuzhenMove3D>(currentAssist()), 3, 1, 310, 520, kWindow.width,
                                   kWindow.height);
   grid_->setPivot(middle.x, middle.y);

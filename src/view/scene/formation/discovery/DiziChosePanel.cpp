@@ -12,6 +12,7 @@
 #include "model/tb/hero/NPCTb.h"
 #include "view/scene/formation/FormationLook.h"
 #include "view/scene/formation/model/FormationDataManger.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class ItemDiziChoseMove3D : public SBasicPageRender3D {
 
 DiziChosePanel::DiziChosePanel(std::function<void(const DiziData&)> onChoose, std::vector<int> chosenIds)
     : FormationCover("选择弟子") {
-  const auto grid = addAt<SPageMovePanel3D>(centredOnStage(kWindow), classOf<ItemDiziChoseMove3D>(), 2, 3, kCell.width,
+  const auto grid = addAt<SPageMovePanel3D>(StageArea::centered(kWindow), classOf<ItemDiziChoseMove3D>(), 2, 3, kCell.width,
                                             kCell.height, kWindow.width, kWindow.height);
   on(ItemDiziChoseMove3D::kSelected, [=, this](const Ref<DiziData>& disciple) {
     onChoose(*disciple);

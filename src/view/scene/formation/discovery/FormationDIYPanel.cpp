@@ -20,6 +20,7 @@
 #include "view/scene/formation/model/FormationDataManger.h"
 #include "view/scene/formation/widgets/SList3D.h"
 #include "model/Wallet.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ Ref<AtlasMovie> playEffect(Sprite& parent, const CTextureAtlas& sheet, const cha
 }  // namespace
 
 FormationDIYPanel::FormationDIYPanel() : allRows_(getAllTb<FormationTb>()) {
-  setPosition(centredOnStage(kArea));
+  setPosition(StageArea::centered(kArea));
   circle_ = addAt<FormationCircle>(kCircleCenter + Point(0, 40), [this](int position) { chooseForSlot(position - 1); });
   circle_->setPivot(FormationCircle::kCenter.x, FormationCircle::kCenter.y);
 

@@ -11,6 +11,7 @@
 #include "view/scene/formation/FormationScene.h"
 #include "view/scene/formation/list/ItemZhenFaMove3D.h"
 #include "view/scene/formation/model/FormationDataManger.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int kTabPitch = 200;
 constexpr Size kStrip{960, 102};
 constexpr Point kSlide{0, 50};
 
-Point pagesHome() { return centredOnStage({960, 450}); }
+Point pagesHome() { return StageArea::centered({960, 450}); }
 Point tabsHome() { return {(GameManager::stageWidth - 700) / 2, GameManager::stageHeight - 70}; }
 
 }  // namespace

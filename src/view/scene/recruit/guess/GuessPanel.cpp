@@ -12,6 +12,7 @@
 #include "view/scene/recruit/guess/MCDice.h"
 #include "view/scene/recruit/guess/TimeBoardBar.h"
 #include "model/Wallet.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -49,7 +50,6 @@ class DialogBox : public RSprite {
   }
 };
 
-Point screenMiddle() { return {GameManager::stageWidth / 2, GameManager::stageHeight / 2}; }
 
 // Fades an object in while it comes to its place from `offset` away.
 void bringIn(RSprite& object, Point offset) {
@@ -78,7 +78,7 @@ std::string outcomeText(const DiceThrow& result) {
 }  // namespace
 
 GuessPanel::GuessPanel(const DiceGame& game) : RSprite(true), state_(NowRecruitScene::getInstance().infoPanel) {
-  const Point middle = screenMiddle();
+  const Point middle = StageArea::middle();
   addBust(UserDataManager::getInstance().iconID, kLeft);
   addBust(kHostIcon, kRight);
   boards_ = add<TimeBoardBar>(game);
@@ -95,7 +95,7 @@ GuessPanel::GuessPanel(const DiceGame& game) : RSprite(true), state_(NowRecruitS
 }
 
 void GuessPanel::addBust(const std::string& iconId, int side) {
-  const auto stand = addAt<RSprite>({screenMiddle().x + side * 340, GameManager::stageHeight});
+  const auto stand = addAt<RSprite>({StageArea::middle().x + side * 340, GameManager::stageHeight});
   stand->add<PSwfBitmap>(concat("assets/images/npc/busts/", iconId, ".swf"), 0, 0,
                          [](PSwfBitmap& bust) { bust.setPosition(-bust.width() / 2, -bust.height()); });
   bringIn(*stand, {side * kBustSlide, 0});

@@ -1,6 +1,5 @@
 #include "view/scene/recruit/result/NowRecruitLoadingPanel.h"
 
-#include "core/GameManager.h"
 #include "core/Lan.h"
 #include "platform/display/Shape.h"
 #include "platform/tween/Tween.h"
@@ -10,6 +9,7 @@
 #include "view/scene/recruit/items/HallStyle.h"
 #include "view/scene/recruit/items/NowRecruitLoadingBar.h"
 #include "view/scene/recruit/result/NowRecruitMsgPanel.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr double kBarY = 220;
 
 NowRecruitLoadingPanel::NowRecruitLoadingPanel(const RecruitedHero& hero, int grade) : RSprite(true) {
   addChild(RTools::getAlphaSprite(true, 0, 0, 0.8));
-  const auto view = addAt<RSprite>({GameManager::stageWidth / 2, GameManager::stageHeight / 2});
+  const auto view = addAt<RSprite>(StageArea::middle());
   view->add<PSwfBitmap>("assets/images/ui/nowRecruit/manhua1.swf", 0, 0,
                         [](PSwfBitmap& picture) { picture.centerOn({0, kPictureY}); });
   view->addPicture({}, hallSheet(), "loading/ziBG")->centerOn({0, kPlateY});

@@ -15,6 +15,7 @@
 #include "view/scene/recruit/items/HeroProfile.h"
 #include "view/scene/recruit/result/Assignment.h"
 #include "view/ui/dizi/widgets/DiziTexiaoMovie.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void sendTo(Hill hill) { assignRecruits(NowRecruitAction::RECRUITSERVICE_SINGLEF
 }  // namespace
 
 NowRecruitMsgPanel::NowRecruitMsgPanel(const RecruitedHero& hero, int grade) : RSprite(true) {
-  const Point corner{(GameManager::stageWidth - kArea.width) / 2, (GameManager::stageHeight - kArea.height) / 2};
+  const Point corner = StageArea::centered(kArea);
   const auto npc = getTb<NPCTb>(hero.npc_id);
   if (npc) addPortrait(corner, *npc);
   addPicture(corner + kBand, hallSheet(), concat("msg/mask", grade - 1LL));

@@ -10,6 +10,7 @@
 #include "view/scene/story/script/ScriptBG.h"
 #include "view/scene/story/script/ScriptPlayer.h"
 #include "view/scene/story/talk/CinemaBars.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ std::string ScriptPlay::getMiddle(std::string_view line) {
 
 ScriptPlay::ScriptPlay(std::string_view script, Action onEnd, Action onSkip)
     : RSprite(true), lines_(queueOf(script, "\n")), onEnd_(std::move(onEnd)), actorLayer_(add<RSprite>()) {
-  graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0);
+  graphics().fillRect(StageArea::whole(), 0);
   if (!onSkip) return;
-  addAt<PSwfLoaderButton>({GameManager::stageWidth - kSkipFromRight, kSkipY},
+  addAt<PSwfLoaderButton>(StageArea::fromTopRight({-kSkipFromRight, kSkipY}),
                           StatePaths{"assets/images/button/skipStory1.png", "assets/images/button/skipStory2.png"},
                           [this, onSkip = std::move(onSkip)](MouseEvent& tap) {
                             tap.stopPropagation();

@@ -41,6 +41,7 @@
 #include "core/scene/Screens.h"
 #include "ui/button/PStateButton.h"
 #include "core/ColorManager.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -76,7 +77,6 @@ constexpr int kPlayerShiftWhenDone = 300;
 constexpr int kEnemyShiftWhenDone = -210;
 constexpr Point kPackageFromFeet{130, -40};
 
-Point fromRight(Point place) { return {GameManager::stageWidth + place.x, place.y}; }
 
 
 
@@ -147,7 +147,7 @@ void MainLineScene::build() {
   menu.addAt<RUserAssetsTF>(kGoldAt, UserDataManager::TYPE_GOLD, kGold);
   now_.coolDownBar =
       menu.addAt<MainLineCDBar>(kCoolDownAt, *now_.sheet, [this] { askToClearCD(); }, [this] { getCDStatus(); });
-  menu.addAt<PStateButton>(fromRight(kBackAt), now_.sheet, "button_back", Screens::goHome);
+  menu.addAt<PStateButton>(StageArea::fromTopRight(kBackAt), now_.sheet, "button_back", Screens::goHome);
   menu.addAt<BottomButtonList>({GameManager::stageWidth, GameManager::stageHeight},
                                std::vector{1, 0, 1, 1, 1, 1, 0, 1});
 
@@ -156,7 +156,7 @@ void MainLineScene::build() {
 }
 
 void MainLineScene::addBossButtons() {
-  Point at = fromRight(kBossButtonAt);
+  Point at = StageArea::fromTopRight(kBossButtonAt);
   const auto addBossButton = [&](const char* region, Action onTap) {
     const auto picture = now_.sheet->getBitmapData(region);
     now_.menu->add<RBmpButton>(picture, picture, nullptr, at.x, at.y, std::move(onTap));
@@ -176,7 +176,7 @@ void MainLineScene::addBossButtons() {
 void MainLineScene::addStageStrip() {
   const auto& stages = now_.status.npcList;
   const int targetID = now_.status.target().sysQuanqiaID;
-  Point at = fromRight(kLastStageAt);
+  Point at = StageArea::fromTopRight(kLastStageAt);
   for (auto stage = stages.rbegin(); stage != stages.rend(); ++stage, at.x -= kStagePitch) {
     now_.menu->add<MainLineNpcIconBox>(now_.sheet, *stage, at, stage->sysQuanqiaID == targetID);
   }

@@ -1,9 +1,9 @@
 #include "view/scene/story/talk/StoryCurtain.h"
 
-#include "core/GameManager.h"
 #include "platform/display/Bitmap.h"
 #include "platform/tween/Tween.h"
 #include "core/ColorManager.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr auto kExitTime = 0.5s;
 }  // namespace
 
 StoryCurtain::StoryCurtain(const std::string& html, Exit exit, Action onEnd) : RSprite(true) {
-  const Rect screen{0, 0, GameManager::stageWidth, GameManager::stageHeight};
+  const Rect screen = StageArea::whole();
   graphics().fillRect(screen, 0);
   const auto text = addChild(RTextField::initBmpTextField(0, 0, html, ColorManager::TXT_COLOR_WHITE, 36));
   text->centerOn(screen.center());

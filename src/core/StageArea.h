@@ -1,0 +1,22 @@
+// Places on the stage, in design pixels. Its width differs from screen to screen, so what belongs to an edge or to the
+// middle is laid out from here. Halves are cut to whole pixels, which keeps pictures sharp.
+#pragma once
+
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "platform/base/Geometry.h"
+
+namespace StageArea {
+
+inline Rect whole() { return {0, 0, GameManager::stageWidth, GameManager::stageHeight}; }
+inline Point middle() { return {GameManager::stageWidth / 2, GameManager::stageHeight / 2}; }
+// `offset.x` is negative for a place on the stage.
+inline Point fromTopRight(Point offset) { return offset + Point(GameManager::stageWidth, 0); }
+
+// The top left corner of an area in the middle.
+inline Point centered(Size area) {
+  return {std::floor((GameManager::stageWidth - area.width) / 2), std::floor((GameManager::stageHeight - area.height) / 2)};
+}
+
+}  // namespace StageArea
