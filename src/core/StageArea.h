@@ -16,7 +16,8 @@ inline Point fromTopRight(Point offset) { return offset + Point(GameManager::sta
 
 // The top left corner of an area in the middle.
 inline Point centered(Size area) {
-  return {std::floor((GameManager::stageWidth - area.width) / 2), std::floor((GameManager::stageHeight - area.height) / 2)};
+  return {std::floor((GameManager::stageWidth - area.width) / 2),
+          std::floor((GameManager::stageHeight - area.height) / 2)};
 }
 
 }  // namespace StageArea

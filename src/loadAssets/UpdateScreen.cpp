@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Device.h"
@@ -15,7 +16,6 @@
 #include "ui/loaders/PBitmapLoader.h"
 #include "ui/logo/LogoManager.h"
 #include "ui/movie/PMovieClip.h"
-#include "core/Editions.h"
 
 namespace {
 

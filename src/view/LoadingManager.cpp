@@ -3,6 +3,7 @@
 #include "core/FontManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
 #include "platform/base/Random.h"
@@ -11,7 +12,6 @@
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/MovieFile.h"
 #include "ui/logo/LogoManager.h"
-#include "core/StageArea.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include "view/ResultCodes.h"
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/scene/ISceneFrame.h"
+#include "core/scene/Screens.h"
 #include "model/Heartbeat.h"
 #include "model/UserDataManager.h"
 #include "server/NetSocket.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
-#include "view/CodedMessage.h"
 #include "ui/amounts/StaminaPurchase.h"
-#include "core/scene/Screens.h"
-#include "core/ColorManager.h"
+#include "view/CodedMessage.h"
 
 namespace {
 
@@ -42,7 +42,6 @@ constexpr uint32_t kTextBountyFirst = 43001;
 
 constexpr int kLastLevelWithoutInn = 10;
 constexpr uint32_t kMessageColor = ColorManager::TXT_COLOR_ORANGE;
-
 
 Action pawnShop(PawnPage page) { return Screens::opener(GameManager::DIANDANG, page); }
 

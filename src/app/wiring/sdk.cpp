@@ -2,6 +2,7 @@
 #include "app/StartPorts.h"
 #include "app/Wiring.h"
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/GameManager.h"
 #include "core/channel/ChainAdSdkManager.h"
 #include "sdk/channel/AdYuenanAne.h"
@@ -13,10 +14,8 @@
 #include "sdk/share/AdFacebook.h"
 #include "sdk/topUp/BuyGold.h"
 #include "view/ResultCodes.h"
-#include "core/Editions.h"
 
 namespace {
-
 
 void installChannel() {
   DesktopKits::install();

@@ -9,7 +9,9 @@ std::string textAddColor(std::string_view html, std::string_view color) {
   return concat("<font color = '", escapeHtml(color), "'>", html, "</font>");
 }
 
-std::string plainInColor(std::string_view text, std::string_view color) { return textAddColor(escapeHtml(text), color); }
+std::string plainInColor(std::string_view text, std::string_view color) {
+  return textAddColor(escapeHtml(text), color);
+}
 
 std::string withRankColored(std::string html) {
   const size_t digit = html.find_first_of("0123456789");

@@ -1,11 +1,11 @@
 #include "sdk/desktop/KitDialog.h"
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "ui/loaders/PBitmapLoader.h"
-#include "core/StageArea.h"
 
 namespace {
 

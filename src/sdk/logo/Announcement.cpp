@@ -1,12 +1,12 @@
 #include "sdk/logo/Announcement.h"
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "platform/data/Strings.h"
 #include "platform/text/TextField.h"
 #include "sdk/logo/PackagePicture.h"
 #include "ui/button/RLoaderButton.h"
 #include "ui/grid9/GridBitmapShape.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ void Announcement::addText() {
     backdrop->setBitmapData(std::move(pixels));
     backdrop->setSize(area.width + 2 * kMargin, area.height + 2 * kMargin);
   });
-  const auto text = addLabel(area.topLeft(), html_, {.color = ColorManager::TXT_COLOR_BLACK, .width = area.width, .wrap = true});
+  const auto text =
+      addLabel(area.topLeft(), html_, {.color = ColorManager::TXT_COLOR_BLACK, .width = area.width, .wrap = true});
   text->setAutoSize(AutoSize::None);
   text->setHeight(area.height);
 }

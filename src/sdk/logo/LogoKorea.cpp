@@ -1,11 +1,11 @@
 #include "sdk/logo/LogoKorea.h"
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "core/sound/SoundManager.h"
 #include "core/storage/UserFile.h"
 #include "ui/movie/MovieBigImages.h"
 #include "ui/sheet/CBigImages.h"
-#include "core/StageArea.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 #include "sdk/receipts/Receipts.h"
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "sdk/receipts/ChainAdGoldPoll.h"
 #include "sdk/receipts/GoldLoop.h"
 #include "sdk/receipts/GoldOtherPMManager.h"
 #include "sdk/receipts/GoldPMManager.h"
 #include "sdk/receipts/GoldQ7Manager.h"
-#include "core/Editions.h"
-
 
 void Receipts::startAfterLogin() {
   if (ConfigManager::APP_type == kQ7Edition) GoldQ7Manager::instance().start();

@@ -1,12 +1,11 @@
 #include "sdk/share/Share.h"
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "model/UserDataManager.h"
 #include "sdk/share/IFacebook.h"
 #include "sdk/share/SinaWeibo.h"
 #include "server/PHPServer.h"
-#include "core/Editions.h"
-
 
 void ShareRequest::complete() const {
   if (rewardId > 0) PHPServer::getInstance().sendData("WeiboService.done", {playerId(), rewardId});

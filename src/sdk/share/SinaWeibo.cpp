@@ -3,13 +3,13 @@
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "platform/data/Numbers.h"
 #include "sdk/share/weibo/SinaWeiboService.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/CommonButtons.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/rtools/Display.h"
-#include "core/StageArea.h"
 
 namespace {
 

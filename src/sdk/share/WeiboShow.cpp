@@ -1,11 +1,11 @@
 #include "sdk/share/WeiboShow.h"
 
+#include "core/ColorManager.h"
 #include "platform/data/Numbers.h"
 #include "platform/data/Strings.h"
 #include "platform/text/TextField.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/sheet/CBigImages.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ void WeiboShow::open(const std::string& heading, ShareRequest request) {
 WeiboShow::WeiboShow(CBigImages& sheet, const std::string& heading, const std::string& text) {
   addPicture(kHint, sheet, "wb_ts");
   addLabel(kHeading, heading, {.color = ColorManager::TXT_COLOR_PURPLE});
-  const auto post = addLabel(kText, escapeHtml(text), {.color = ColorManager::TXT_COLOR_BLACK, .width = kTextWidth, .wrap = true});
+  const auto post =
+      addLabel(kText, escapeHtml(text), {.color = ColorManager::TXT_COLOR_BLACK, .width = kTextWidth, .wrap = true});
   graphics()
       .lineStyle(1, 0xB49974)
       .beginFill(0xF3EADB)

@@ -1,6 +1,7 @@
 #include "sdk/topUp/BuyGold.h"
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/channel/ChainAdSdkManager.h"
 #include "model/UserDataManager.h"
 #include "platform/base/Loop.h"
@@ -9,7 +10,6 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/loaders/PSwfToBitmapData.h"
-#include "core/Editions.h"
 
 namespace {
 

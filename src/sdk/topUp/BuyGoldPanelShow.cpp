@@ -1,6 +1,7 @@
 #include "sdk/topUp/BuyGoldPanelShow.h"
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
 #include "sdk/topUp/BuyItem.h"
@@ -8,7 +9,6 @@
 #include "ui/loaders/PSwfToBitmapData.h"
 #include "ui/scroll/RVScrollBar.h"
 #include "ui/sheet/CBigImages.h"
-#include "core/Editions.h"
 
 namespace {
 
@@ -18,9 +18,7 @@ constexpr Rect kBackdrop{-5, -5, 690, 460};
 constexpr Rect kWindow{5, 0, 700, 450};
 constexpr double kRowGap = 10;
 
-bool showsMonthCardHint() {
-  return UserDataManager::getInstance().month_card != 1 && !isEdition({7, 8});
-}
+bool showsMonthCardHint() { return UserDataManager::getInstance().month_card != 1 && !isEdition({7, 8}); }
 
 }  // namespace
 

@@ -1,14 +1,14 @@
 #include "sdk/topUp/BuyItem.h"
 
+#include "core/ColorManager.h"
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "platform/data/Strings.h"
 #include "platform/text/TextField.h"
 #include "sdk/logo/PackagePicture.h"
 #include "sdk/topUp/MoneyShow.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/sheet/CBigImages.h"
-#include "core/Editions.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "sdk/topUp/IosYuenanBuyGoldSelect.h"
 
+#include "core/ColorManager.h"
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "core/Settings.h"
@@ -10,7 +11,6 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/button/ButClass.h"
 #include "ui/message/RCircleLoading.h"
-#include "core/ColorManager.h"
 
 namespace {
 

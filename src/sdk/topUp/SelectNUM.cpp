@@ -1,10 +1,10 @@
 #include "sdk/topUp/SelectNUM.h"
 
+#include "core/ColorManager.h"
 #include "platform/data/Strings.h"
 #include "platform/text/TextField.h"
 #include "ui/button/CommonButtons.h"
 #include "ui/button/PSwfLoaderButton.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ constexpr double kRightArrow = 164;
 
 SelectNUM::SelectNUM(Ref<DisplayObject> picture) : RSprite(true) {
   addChild(std::move(picture), kPicture);
-  label_ = addLabel(kNumber, concat(number_), {.color = ColorManager::TXT_COLOR_BLACK, .size = 30, .align = TextAlign::Center});
+  label_ = addLabel(kNumber, concat(number_),
+                    {.color = ColorManager::TXT_COLOR_BLACK, .size = 30, .align = TextAlign::Center});
   addArrow(0, -1);
   addArrow(kRightArrow, 1)->setScaleX(-1);
 }

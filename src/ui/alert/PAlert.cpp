@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "core/StageArea.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Graphics.h"
 #include "ui/button/RBmpButton.h"
 #include "ui/grid9/PGrid9Panel.h"
 #include "ui/loaders/PSwfBitmap.h"
-#include "core/StageArea.h"
 
 namespace {
 
@@ -114,9 +114,7 @@ Ref<RButton> PAlert::setBtnCloseBitmapData(Ref<BitmapData> up, Ref<BitmapData> d
   return replaceButton(close_, make<RBmpButton>(up, down, disabled, 0, 0, runAndClose(closeFun)), offset);
 }
 
-void PAlert::setShadeAlpha(double alpha) {
-  shade_->graphics().clear().fillRect(StageArea::whole(), 0, alpha);
-}
+void PAlert::setShadeAlpha(double alpha) { shade_->graphics().clear().fillRect(StageArea::whole(), 0, alpha); }
 
 // `handler` is one of the dialog's fields, read when the button is tapped.
 ClickHandler PAlert::runAndClose(const Action& handler) {

@@ -4,11 +4,11 @@
 
 #include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
-#include "ui/effects/CTextFlicker.h"
-#include "ui/loaders/CImageCache.h"
 #include "ui/amounts/StaminaPurchase.h"
 #include "ui/button/CommonButtons.h"
 #include "ui/button/PSwfLoaderButton.h"
+#include "ui/effects/CTextFlicker.h"
+#include "ui/loaders/CImageCache.h"
 
 namespace {
 
@@ -52,7 +52,6 @@ std::string amountText(const std::string& key, double value) {
   return key == Player::TYPE_GOLD ? concat(value) : RTools::numToWan(value);
 }
 
-
 }  // namespace
 
 RUserAssetsTF::RUserAssetsTF(std::string type, uint32_t color, double x, double y, bool follow,
@@ -74,9 +73,7 @@ RUserAssetsTF::RUserAssetsTF(std::string type, uint32_t color, double x, double 
   flicker_ = flicker && modelKey_ != Player::TYPE_PHYSICAL;
 }
 
-void RUserAssetsTF::buyPhysical() {
-  StaminaPurchase::offer(kBuyPhysicalText, "buy_physical");
-}
+void RUserAssetsTF::buyPhysical() { StaminaPurchase::offer(kBuyPhysicalText, "buy_physical"); }
 
 void RUserAssetsTF::update(double value) {
   amount_->setText(amountText(modelKey_, value));

@@ -3,11 +3,11 @@
 #include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
+#include "model/Wallet.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/tb/hero/NPCTb.h"
 #include "ui/alert/RAlert.h"
 #include "ui/message/SFloatTextEff.h"
-#include "model/Wallet.h"
 
 namespace {
 

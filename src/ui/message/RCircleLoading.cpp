@@ -1,6 +1,7 @@
 #include "ui/message/RCircleLoading.h"
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Graphics.h"
@@ -10,7 +11,6 @@
 #include "platform/movie/MovieFile.h"
 #include "server/PHPServer.h"
 #include "ui/base/RSprite.h"
-#include "core/StageArea.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "platform/display/BitmapData.h"
 #include "ui/base/RSprite.h"
-#include "core/StageArea.h"
 
 namespace RTools {
 
@@ -41,9 +41,7 @@ void setMatrix(Arg<DisplayObject> object, int x, int y, int degrees) {
 Ref<RSprite> getAlphaSprite(bool mouseEvent, double width, double height, double alpha, uint32_t color) {
   const bool wholeStage = width == 0 && height == 0;
   auto sprite = make<RSprite>(mouseEvent);
-  sprite->graphics().fillRect(
-      wholeStage ? StageArea::whole() : Rect{0, 0, width, height}, color,
-      alpha);
+  sprite->graphics().fillRect(wholeStage ? StageArea::whole() : Rect{0, 0, width, height}, color, alpha);
   return sprite;
 }
 

@@ -28,8 +28,10 @@ Ref<RTabBox> RTabListPanel::addSheetTab(Arg<CBigImages> sheet, const std::string
                           featureId);
 }
 
-Ref<RTabBox> RTabListPanel::addStateTab(Arg<CBigImages> sheet, const std::string& name, std::string type, double x, double y, int featureId) {
-  return addTabBitmapData(sheet->getBitmapData(name + "_up"), sheet->getBitmapData(name + "_down"), std::move(type), x, y, featureId);
+Ref<RTabBox> RTabListPanel::addStateTab(Arg<CBigImages> sheet, const std::string& name, std::string type, double x,
+                                        double y, int featureId) {
+  return addTabBitmapData(sheet->getBitmapData(name + "_up"), sheet->getBitmapData(name + "_down"), std::move(type), x,
+                          y, featureId);
 }
 
 void RTabListPanel::selectTabType(const std::string& type) {

@@ -23,7 +23,8 @@ class RTabListPanel : public RUIComponent {
   Ref<RTabBox> addSheetTab(Arg<CBigImages> sheet, const std::string& name, std::string type, double x, double y,
                            int featureId = 0);
   // Of the regions name + "_up" and name + "_down".
-  Ref<RTabBox> addStateTab(Arg<CBigImages> sheet, const std::string& name, std::string type, double x, double y, int featureId = 0);
+  Ref<RTabBox> addStateTab(Arg<CBigImages> sheet, const std::string& name, std::string type, double x, double y,
+                           int featureId = 0);
 
   // Does not call the change handler.
   void selectTabType(const std::string& type);

@@ -1,13 +1,13 @@
 #include "ui/talk/NpcTalk.h"
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/talk/NpcTalkBox.h"
-#include "core/StageArea.h"
 
 namespace {
 
@@ -23,9 +23,7 @@ constexpr auto kDeafTime = 100ms;
 
 }  // namespace
 
-NpcTalk::NpcTalk() : RSprite(true) {
-  graphics().fillRect(StageArea::whole(), 0, 0.6);
-}
+NpcTalk::NpcTalk() : RSprite(true) { graphics().fillRect(StageArea::whole(), 0, 0.6); }
 
 void NpcTalk::dispose() {
   bust_.reset();

@@ -1,13 +1,13 @@
 #include "ui/web/CWebShow.h"
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "platform/data/Numbers.h"
 #include "platform/device/WebView.h"
 #include "platform/display/Graphics.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/loaders/PBitmapLoader.h"
 #include "ui/logo/LogoManager.h"
-#include "core/StageArea.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "view/developer/AlertInput.h"
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "platform/display/InputEvents.h"
 #include "platform/text/TextField.h"
-#include "core/ColorManager.h"
-#include "core/StageArea.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ AlertInput::AlertInput(TextHandler onOk, const std::string& initialText) : RSpri
   const auto box = addAt<RSprite>(window.center() - kBox.center(), true);
   box->graphics().fillRect(kBox, 0x009999);
 
-  const auto input = box->addAt<TextField>(kInput.topLeft(), TextFormat{.size = 20, .color = ColorManager::TXT_COLOR_BLACK});
+  const auto input =
+      box->addAt<TextField>(kInput.topLeft(), TextFormat{.size = 20, .color = ColorManager::TXT_COLOR_BLACK});
   input->setSize(kInput.width, kInput.height);
   input->setEditable(true);
   input->setBorder(0x000000);

@@ -1,12 +1,12 @@
 #include "view/developer/TestSeleteShow.h"
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/Settings.h"
 #include "core/storage/UserFile.h"
 #include "platform/data/Strings.h"
 #include "view/developer/AlertInput.h"
 #include "view/developer/TestButton.h"
-#include "core/Editions.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "view/developer/myTest.h"
 
+#include "core/GameManager.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Numbers.h"
 #include "platform/text/TextField.h"
 #include "server/PHPServer.h"
 #include "ui/button/SystemButton.h"
 #include "view/guide/GuideManager.h"
-#include "core/scene/Screens.h"
-#include "core/GameManager.h"
 
 namespace {
 
@@ -15,7 +15,6 @@ namespace {
 void addButton(RSprite& parent, Point place, const std::string& caption, Action onClick = {}) {
   parent.add<PSystemButton>(place.x, place.y, caption, std::move(onClick))->setScale(0.66);
 }
-
 
 void replay(const Value& content) {
   Screens::open(GameManager::PK, Value::object({{"pkID", content["pk_id"]}, {"type", "arena"}}));

@@ -2,9 +2,9 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "platform/movie/MovieClip.h"
 #include "view/guide/GuideSystemData.h"
-#include "core/StageArea.h"
 
 namespace {
 

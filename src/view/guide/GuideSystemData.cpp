@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/Lan.h"
 #include "core/Settings.h"
-#include "core/Editions.h"
 
 namespace {
 

@@ -1,17 +1,18 @@
 #include "view/login/UserLogin.h"
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/rtools/Format.h"
 #include "core/storage/UserFile.h"
 #include "view/login/LoginServer.h"
 #include "view/login/account/UserManagement.h"
-#include "core/Editions.h"
 
 namespace {
 
 // The channel, not the account form, knows the account.
 bool channelHoldsAccount() {
-  if (ConfigManager::APP_type == kPublisherEdition) return RTools::contrastToInt(ConfigManager::PalMo_Market, {2033, 4, 5, 2064});
+  if (ConfigManager::APP_type == kPublisherEdition)
+    return RTools::contrastToInt(ConfigManager::PalMo_Market, {2033, 4, 5, 2064});
   return isEdition({2, 6, 7, 8, 10, 11, 13});
 }
 

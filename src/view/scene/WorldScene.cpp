@@ -2,11 +2,11 @@
 
 #include "core/GameManager.h"
 #include "core/assets/AssetReader.h"
+#include "core/scene/Screens.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/MovieFile.h"
 #include "ui/button/RMovieButton.h"
 #include "ui/loaders/PSwfBitmap.h"
-#include "core/scene/Screens.h"
 
 namespace {
 

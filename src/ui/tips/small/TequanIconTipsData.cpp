@@ -2,11 +2,11 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/scene/Screens.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/shop/TequanTb.h"
 #include "ui/button/CommonButtons.h"
 #include "ui/tips/RTips.h"
-#include "core/scene/Screens.h"
 
 namespace {
 

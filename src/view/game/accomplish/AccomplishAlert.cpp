@@ -4,6 +4,8 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "platform/tween/Tween.h"
 #include "ui/award/CAwardShow.h"
@@ -14,8 +16,6 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/game/accomplish/ItemPageMove.h"
 #include "view/scene/story/role/MainLineRoleBox.h"
-#include "core/scene/Screens.h"
-#include "core/StageArea.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ constexpr double kRunFromX = -84;
 }  // namespace
 
 void AccomplishAlert::openFromOverview() {
-  GameManager::gameBox->add<AccomplishAlert>(
-      false, Screens::opener(GameManager::NEWCHUANGDANG));
+  GameManager::gameBox->add<AccomplishAlert>(false, Screens::opener(GameManager::NEWCHUANGDANG));
 }
 
 void AccomplishAlert::openAfterChapter(Action onClosed) {

@@ -1,5 +1,6 @@
 #include "view/game/accomplish/ItemPageMove.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "platform/data/Strings.h"
 #include "ui/base/RFilter.h"
@@ -7,7 +8,6 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/movie/MovieBigImages.h"
 #include "ui/sheet/CBigImages.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -47,7 +47,11 @@ void ItemPageMove::render() {
   addImage({20, 385}, picture("ddc"));
   addImage({30, 160}, picture("lock"));
   addLabel({7, 250}, Lan::t(kLockedText, chapter.name),
-           {.color = ColorManager::TXT_COLOR_WHITE, .bold = true, .width = kTextWidth, .wrap = true, .outline = RFilter::BORDER_BLACK});
+           {.color = ColorManager::TXT_COLOR_WHITE,
+            .bold = true,
+            .width = kTextWidth,
+            .wrap = true,
+            .outline = RFilter::BORDER_BLACK});
 }
 
 Ref<RButton> ItemPageMove::addButton() {

@@ -1,11 +1,11 @@
 #include "view/game/gpu/BubbleTip3D.h"
 
+#include "core/ColorManager.h"
 #include "gpu/digits/CBmpNumEasy3D.h"
 #include "gpu/image/CImage3DCache.h"
 #include "gpu/text/CText3DCache.h"
 #include "platform/data/Strings.h"
 #include "platform/tween/Tween.h"
-#include "core/ColorManager.h"
 
 namespace {
 

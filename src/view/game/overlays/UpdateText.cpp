@@ -1,5 +1,6 @@
 #include "view/game/overlays/UpdateText.h"
 
+#include "core/ColorManager.h"
 #include "core/ConfigManager.h"
 #include "core/storage/UserFile.h"
 #include "model/rtools/Markup.h"
@@ -10,7 +11,6 @@
 #include "ui/loaders/PSwfToBitmapData.h"
 #include "ui/scroll/PScrollContainer.h"
 #include "ui/scroll/PScrollSystemBar.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/scene/ISceneFrame.h"
+#include "core/scene/Screens.h"
 #include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
@@ -12,7 +13,6 @@
 #include "sdk/topUp/BuyGold.h"
 #include "ui/alert/RAlert.h"
 #include "view/game/FramePorts.h"
-#include "core/scene/Screens.h"
 
 namespace SystemJumpManager {
 namespace {

@@ -1,8 +1,8 @@
 #include "view/login/account/Input.h"
 
+#include "core/ColorManager.h"
 #include "core/FontManager.h"
 #include "core/rtools/Format.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "view/login/account/UserManagement.h"
 
+#include "core/StageArea.h"
+#include "core/scene/Screens.h"
 #include "loadAssets/VersionLine.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/movie/PMovieClip.h"
@@ -8,8 +10,6 @@
 #include "view/login/account/Login.h"
 #include "view/login/account/UserServerBG.h"
 #include "view/login/serverList/ServerList.h"
-#include "core/scene/Screens.h"
-#include "core/StageArea.h"
 
 namespace {
 

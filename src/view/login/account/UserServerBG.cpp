@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/logo/LogoManager.h"
 #include "view/login/account/UserManagement.h"
-#include "core/StageArea.h"
 
 UserServerBG::UserServerBG(std::string_view type) : RSprite(true) {
   // Keeps taps from the game beneath, also while the picture loads.

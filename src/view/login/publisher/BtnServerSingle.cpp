@@ -1,9 +1,9 @@
 #include "view/login/publisher/BtnServerSingle.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "platform/text/TextField.h"
 #include "ui/sheet/CBigImages.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ void BtnServerSingle::setData(const ServerItemData& server) {
   std::string text = server.name;
   if (!server.type.empty()) text += "（" + server.type + "）";
   if (server.nearLogin)
-    text += server.isRecommend ? Lan::t(kTextLastUsedOnRecommended) : Lan::t(kTextLastUsed, ColorManager::HTML_COLOR_ORANGE);
+    text += server.isRecommend ? Lan::t(kTextLastUsedOnRecommended)
+                               : Lan::t(kTextLastUsed, ColorManager::HTML_COLOR_ORANGE);
   label_->setColor(server.isRecommend || server.isStop ? kLight : kGold);
   label_->setHtml(text);
 }

@@ -1,6 +1,7 @@
 #include "view/login/publisher/ILoginServer.h"
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/storage/UserFile.h"
@@ -9,7 +10,6 @@
 #include "view/login/publisher/LoginBRENLOServer.h"
 #include "view/login/publisher/LoginPalRegistPanel.h"
 #include "view/login/publisher/LoginPalServer.h"
-#include "core/Editions.h"
 
 namespace {
 

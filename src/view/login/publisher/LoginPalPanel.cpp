@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "core/storage/UserFile.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
@@ -10,7 +11,6 @@
 #include "view/login/publisher/LoginPalLoginPanel.h"
 #include "view/login/publisher/LoginPalRegistPanel.h"
 #include "view/login/publisher/LoginPalSelectPanel.h"
-#include "core/StageArea.h"
 
 namespace {
 

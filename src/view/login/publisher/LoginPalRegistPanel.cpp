@@ -1,6 +1,7 @@
 #include "view/login/publisher/LoginPalRegistPanel.h"
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/Lan.h"
 #include "platform/data/Json.h"
 #include "ui/alert/RAlert.h"
@@ -9,7 +10,6 @@
 #include "view/login/publisher/ILoginServer.h"
 #include "view/login/publisher/LoginPalServerPanel.h"
 #include "view/login/publisher/LoginPalText.h"
-#include "core/Editions.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "view/login/publisher/LoginPalSelectPanel.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "ui/button/PBmpButton.h"
 #include "view/login/publisher/ILoginServer.h"
-#include "core/ColorManager.h"
 
 namespace {
 

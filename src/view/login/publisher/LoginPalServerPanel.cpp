@@ -5,6 +5,7 @@
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "core/storage/UserFile.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/CommonButtons.h"
@@ -15,7 +16,6 @@
 #include "view/login/publisher/BtnServerSingle.h"
 #include "view/login/publisher/ILoginServer.h"
 #include "view/login/publisher/LoginPalPanel.h"
-#include "core/StageArea.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "view/login/publisher/LoginPalText.h"
 
+#include "core/ColorManager.h"
 #include "core/FontManager.h"
 #include "core/Lan.h"
 #include "platform/display/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "ui/loaders/PSwfBitmap.h"
-#include "core/ColorManager.h"
 
 namespace {
 

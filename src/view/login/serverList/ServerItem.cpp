@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/ColorManager.h"
 #include "core/ConfigManager.h"
 #include "platform/data/Strings.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 #include "ui/button/PBmpButton.h"
-#include "core/ColorManager.h"
 
 namespace {
 

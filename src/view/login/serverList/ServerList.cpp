@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/GameManager.h"
 #include "core/rtools/Format.h"
 #include "core/storage/UserFile.h"
@@ -14,7 +15,6 @@
 #include "ui/scroll/RVScrollBar.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/login/serverList/ServerItem.h"
-#include "core/Editions.h"
 
 namespace {
 

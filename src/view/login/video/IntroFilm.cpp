@@ -1,13 +1,13 @@
 #include "view/login/video/IntroFilm.h"
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "core/sound/SoundManager.h"
 #include "core/storage/UserFile.h"
 #include "platform/io/Folders.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "view/login/video/RenderVideo.h"
 #include "view/ui/setting/PlayerSwitches.h"
-#include "core/StageArea.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "core/GameManager.h"
 #include "ui/button/PBmpButton.h"
+#include "ui/button/PStateButton.h"
 #include "ui/checkBox/RBmpCheckBox.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/battle/PKManager.h"
-#include "ui/button/PStateButton.h"
 
 namespace {
 

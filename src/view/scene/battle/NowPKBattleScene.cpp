@@ -4,6 +4,7 @@
 
 #include "core/Lan.h"
 #include "core/rtools/Values.h"
+#include "core/scene/Screens.h"
 #include "core/sound/SoundManager.h"
 #include "gpu/GpuStageStart.h"
 #include "model/UserDataManager.h"
@@ -23,7 +24,6 @@
 #include "view/scene/battle/hud/BattleUI.h"
 #include "view/scene/battle/result/NowBattleResultPanel.h"
 #include "view/scene/battle/stage/Battle.h"
-#include "core/scene/Screens.h"
 
 namespace {
 
@@ -50,7 +50,6 @@ void showCover(int text) {
   LoadingManager::getInstance().show(true);
   LoadingManager::getInstance().setTF(Lan::t(text));
 }
-
 
 }  // namespace
 

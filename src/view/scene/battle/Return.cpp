@@ -3,8 +3,8 @@
 #include <map>
 
 #include "core/FeatureKeys.h"
-#include "model/battle/InfoPKBattleData.h"
 #include "core/scene/Screens.h"
+#include "model/battle/InfoPKBattleData.h"
 
 std::vector<Opening> wayBack(const std::string& battleType, const Value& start, bool isWin) {
   using Key = FeatureKeys;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "view/game/FramePorts.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/city/MainCityBuildType.h"
 #include "view/scene/houshan/QsgEntrancePanel.h"
-#include "core/scene/Screens.h"
 
 namespace CityEntrances {
 namespace {

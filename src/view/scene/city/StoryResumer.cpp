@@ -1,9 +1,9 @@
 #include "view/scene/city/StoryResumer.h"
 
 #include "core/Lan.h"
+#include "core/rtools/Html.h"
 #include "model/UserDataManager.h"
 #include "view/game/FramePorts.h"
-#include "core/rtools/Html.h"
 
 namespace StoryResumer {
 namespace {

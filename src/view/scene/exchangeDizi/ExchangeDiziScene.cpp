@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/scene/Screens.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/loaders/PSwfBitmap.h"
@@ -14,7 +15,6 @@
 #include "view/scene/exchangeDizi/view/NextQixiaView.h"
 #include "view/scene/exchangeDizi/view/QixiaGroupListView.h"
 #include "view/scene/exchangeDizi/view/QixiaHeadListView.h"
-#include "core/scene/Screens.h"
 
 namespace {
 
@@ -77,8 +77,7 @@ void ExchangeDiziScene::build() {
 
   const auto closeButton =
       view.add<PSwfLoaderButton>("assets/images/button/btn_close1_up.png", "assets/images/button/btn_close2_up.png", "",
-                                 window().width + kCloseButton.x, kCloseButton.y,
-                                 Screens::goHome);
+                                 window().width + kCloseButton.x, kCloseButton.y, Screens::goHome);
   movie->addLeaver(closeButton, {0, -kCloseButton.height - kClearance});
   view.addPicture({}, sheet_, "titleImg")->centerOn({window().width / 2, kTitleMiddleY});
   view.addChild(movie);

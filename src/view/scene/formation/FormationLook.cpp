@@ -44,7 +44,6 @@ Ref<CButton3DEasy> addButton(Sprite& parent, Point at, const std::string& name, 
   return button;
 }
 
-
 void slideIn(DisplayObject& object, Point home, Point offset) {
   object.setPosition(home + offset);
   object.tween(object, kEntranceTime, {.x = home.x, .y = home.y}, {.ease = Ease::ExpoOut});

@@ -1,12 +1,12 @@
 #include "view/scene/formation/FormationScene.h"
 
+#include "core/scene/Screens.h"
 #include "gpu/GpuStageStart.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/LoadingManager.h"
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/scene/formation/FormationScene3D.h"
-#include "core/scene/Screens.h"
 
 void FormationScene::onShow(const Value& data) {
   infoJump_ = InfoSystemJump::fromData(data);

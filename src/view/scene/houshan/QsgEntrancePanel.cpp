@@ -1,11 +1,11 @@
 #include "view/scene/houshan/QsgEntrancePanel.h"
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
+#include "core/scene/Screens.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/houshan/BtnEntrance.h"
-#include "core/scene/Screens.h"
-#include "core/StageArea.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/scene/Screens.h"
 #include "gpu/GpuStageStart.h"
 #include "gpu/button/CButton3DEasy.h"
 #include "gpu/image/CImage3D.h"
@@ -20,7 +21,6 @@
 #include "view/scene/city/CityEntrances.h"
 #include "view/scene/city/MainCityBuildType.h"
 #include "view/scene/city/TownLife.h"
-#include "core/scene/Screens.h"
 
 namespace {
 

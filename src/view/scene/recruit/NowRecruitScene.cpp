@@ -1,6 +1,8 @@
 #include "view/scene/recruit/NowRecruitScene.h"
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
+#include "core/scene/Screens.h"
 #include "core/sound/SoundManager.h"
 #include "model/UserDataManager.h"
 #include "model/recruit/XKLManger.h"
@@ -22,8 +24,6 @@
 #include "view/scene/recruit/main/MainRecruitPanel.h"
 #include "view/scene/recruit/result/ContinueRecruitPanel.h"
 #include "view/scene/recruit/result/NowRecruitMsgPanel.h"
-#include "core/scene/Screens.h"
-#include "core/StageArea.h"
 
 namespace {
 
@@ -36,7 +36,6 @@ constexpr Point kClose{-82, 6};
 constexpr Point kHelp{-160, 6};
 constexpr Point kHeroList{-244, 2};
 constexpr Point kPrivilege{-316, 12};
-
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include "platform/data/Strings.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/loaders/CImageCache.h"
-#include "view/scene/recruit/items/HeroProfile.h"
 #include "ui/sheet/DialogSheet.h"
+#include "view/scene/recruit/items/HeroProfile.h"
 
 namespace {
 

@@ -2,8 +2,10 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "core/rtools/Html.h"
 #include "core/scene/ISceneFrame.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/Markup.h"
 #include "model/story/InfoStory.h"
@@ -28,8 +30,6 @@
 #include "view/scene/story/talk/MainLinePlaceMsg.h"
 #include "view/scene/story/talk/NewMainLineNpcTalk.h"
 #include "view/scene/story/talk/StoryCurtain.h"
-#include "core/scene/Screens.h"
-#include "core/StageArea.h"
 
 namespace {
 
@@ -39,7 +39,6 @@ constexpr int kRowAfterSkip = 900004;
 constexpr char kScriptAfterCurtain[] = "1000";
 constexpr int kLacksStamina = 19;
 constexpr auto kTapLockTime = 0.5s;
-
 
 // Takes `cover` off the screen when the play is stopped.
 void tieTo(Object& play, Weak<DisplayObject> cover) {
@@ -142,9 +141,9 @@ void MainLineStory::scriptPlayCall(int id) {
       return;
     case StoryTb::kBattle:
       return Screens::open(GameManager::PK, Value::object({{"pkID", row->iconID},
-                                                  {"showAddAward", "not_showAddAward"},
-                                                  {"type", "storyMain"},
-                                                  {"nextid", row->nextStoryID}}));
+                                                           {"showAddAward", "not_showAddAward"},
+                                                           {"type", "storyMain"},
+                                                           {"nextid", row->nextStoryID}}));
   }
 }
 

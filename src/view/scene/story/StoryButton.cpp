@@ -1,5 +1,6 @@
 #include "view/scene/story/StoryButton.h"
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "platform/tween/Tween.h"
 #include "ui/base/RFilter.h"
@@ -8,7 +9,6 @@
 #include "ui/movie/MovieBigImagesTexiao.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/city/MainCityEventManager.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -37,8 +37,11 @@ StoryButton::StoryButton(const Action& onTap) : RSprite(true) {
 
   taskLine_ = addAt<RSprite>(kTaskLineAt, true);
   taskLine_->addImage({}, "assets/images/ui/main/img_chuangdang_bg.png")->setAlpha(0.6);
-  task_ = taskLine_->addLabel(
-      {14, 8}, {}, {.color = ColorManager::TXT_COLOR_YELLOW, .width = kTaskSize.width, .wrap = true, .outline = RFilter::BORDER_BLACK});
+  task_ = taskLine_->addLabel({14, 8}, {},
+                              {.color = ColorManager::TXT_COLOR_YELLOW,
+                               .width = kTaskSize.width,
+                               .wrap = true,
+                               .outline = RFilter::BORDER_BLACK});
   listen(taskLine_, Mouse::kClick, onTap);
 
   const auto button = add<PSwfLoaderButton>(

@@ -1,5 +1,6 @@
 #include "view/ui/bag/ChangeUserNamePanel.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "model/item/InfoPackItem.h"
@@ -7,9 +8,8 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PBmpButton.h"
-#include "ui/text/PInputText.h"
 #include "ui/sheet/DialogSheet.h"
-#include "core/ColorManager.h"
+#include "ui/text/PInputText.h"
 
 namespace {
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
+#include "core/scene/Screens.h"
+#include "model/Wallet.h"
 #include "model/drop/DropItem.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/item/InfoSundry.h"
@@ -17,9 +20,6 @@
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/scene/recruit/Recruit.h"
 #include "view/ui/bag/ChangeUserNamePanel.h"
-#include "model/Wallet.h"
-#include "core/scene/Screens.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ void PackItemActions::sell(const Item& item, int count) {
   if (count == 1 && item->colors > kBestCommonQuality) {
     RAlert::show(Lan::t(kPreciousWarning), {.onOk = send, .cancel = true, .key = "pack_sell_colors"});
   } else {
-    const std::string price = RTools::textAddColor(concat(int64_t{item->matterTb->price} * count), ColorManager::HTML_COLOR_RED_LIGHT);
+    const std::string price =
+        RTools::textAddColor(concat(int64_t{item->matterTb->price} * count), ColorManager::HTML_COLOR_RED_LIGHT);
     RAlert::show(Lan::t(kSellQuestion, price), {.onOk = send, .cancel = true, .key = "pack_sell_more"});
   }
 }
@@ -115,11 +116,10 @@ void PackItemActions::takeAway(const Item& item, int count) {
 }
 
 void PackItemActions::goToSynthesis(const MatterTb& fragment) {
-  Screens::open(GameManager::FORGE,
-                                         Value::object({{"forgeUIType", "synthesis_detail"},
-                                                        {"canpianType", 1},
-                                                        {"type", MatterTb::getOrBlank(fragment.re_effect_a)->type},
-                                                        {"re_effectID", fragment.re_effect_a}}));
+  Screens::open(GameManager::FORGE, Value::object({{"forgeUIType", "synthesis_detail"},
+                                                   {"canpianType", 1},
+                                                   {"type", MatterTb::getOrBlank(fragment.re_effect_a)->type},
+                                                   {"re_effectID", fragment.re_effect_a}}));
 }
 
 void PackItemActions::followJumpWord(const MatterTb& item) {

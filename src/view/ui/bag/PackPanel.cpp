@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
@@ -11,7 +12,6 @@
 #include "view/guide/GuideManager.h"
 #include "view/ui/bag/PackUI.h"
 #include "view/ui/bag/TipsPack.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ PackPanel::PackPanel(const Ref<CBigImages>& sheet) : RSprite(true) {
   tabs_ = add<RTabListPanel>([this](const std::string&) { showList(); });
   for (const Tab& tab : kTabs) {
     const std::string name = concat("tab_", tab.key);
-    tabs_->addStateTab(sheet, name, tab.key, kTabX,
-                            tab.y);
+    tabs_->addStateTab(sheet, name, tab.key, kTabX, tab.y);
   }
   grid_ = addAt<RPageMovePanel<PackMatterBox>>(kGrid, kPage, [tips] { return make<PackMatterBox>(tips); });
   grid_->autoComple = true;

@@ -1,12 +1,12 @@
 #include "view/ui/chuangdang/BossLook.h"
 
+#include "core/ColorManager.h"
 #include "core/rtools/Html.h"
 #include "model/story/RoamingBoss.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "view/ui/chuangdang/NpcRedBox.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ constexpr double kEmptySlotAlpha = 0.4;
 }  // namespace
 
 std::string BossLook::countHtml(const RoamingBoss& boss) {
-  return concat(RTools::textAddColor(concat(boss.pk_rest_times), ColorManager::HTML_COLOR_RED_LIGHT), "/", boss.pk_max_times);
+  return concat(RTools::textAddColor(concat(boss.pk_rest_times), ColorManager::HTML_COLOR_RED_LIGHT), "/",
+                boss.pk_max_times);
 }
 
 BossLook::BossLook(CBigImages& sheet, const Layout& layout, bool bustTakesTouches)

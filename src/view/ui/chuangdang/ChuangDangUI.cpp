@@ -1,5 +1,6 @@
 #include "view/ui/chuangdang/ChuangDangUI.h"
 
+#include "core/ColorManager.h"
 #include "model/UserDataManager.h"
 #include "platform/display/Bitmap.h"
 #include "ui/alert/HelpAlert.h"
@@ -11,7 +12,6 @@
 #include "view/ui/chuangdang/ItemWulinBoss.h"
 #include "view/ui/chuangdang/WulinBossListUI.h"
 #include "view/ui/chuangdang/WulinBossPkUI.h"
-#include "core/ColorManager.h"
 
 namespace {
 

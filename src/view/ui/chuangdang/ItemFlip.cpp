@@ -1,5 +1,6 @@
 #include "view/ui/chuangdang/ItemFlip.h"
 
+#include "core/ColorManager.h"
 #include "model/drop/DropItem.h"
 #include "platform/data/Strings.h"
 #include "platform/display/InputEvents.h"
@@ -8,7 +9,6 @@
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -57,8 +57,9 @@ void ItemFlip::setData(std::optional<DropRecord> data) {
   const auto& reward = icon->itemData();
   if (!reward) return;
   award_->addAt<CBmpNumEasy>(kCountEnd - Point(kDigitWidth * concat(reward->num).size(), 0), reward->num);
-  award_->addLabel({-kNameWidth / 2, kNameY}, reward->name,
-                   {.color = ColorManager::TXT_COLOR_BLACK, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
+  award_->addLabel(
+      {-kNameWidth / 2, kNameY}, reward->name,
+      {.color = ColorManager::TXT_COLOR_BLACK, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
 }
 
 void ItemFlip::setIsFront(bool isFront) {

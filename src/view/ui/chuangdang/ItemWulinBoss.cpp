@@ -1,5 +1,6 @@
 #include "view/ui/chuangdang/ItemWulinBoss.h"
 
+#include "core/ColorManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/story/NPCTaskTb.h"
 #include "platform/display/Bitmap.h"
@@ -10,7 +11,6 @@
 #include "view/ui/chuangdang/ChuangdangChapter.h"
 #include "view/ui/chuangdang/EventManger.h"
 #include "view/ui/chuangdang/NpcRedBox.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -40,7 +40,11 @@ void ItemWulinBoss::render() {
   look->showMarkAndRewards(boss);
   addPicture(kCountPlateAt, sheet_, "tips_num");
   count_ = addLabel(kCountPlateAt, "",
-                    {.color = ColorManager::TXT_COLOR_BLACK, .size = 28, .bold = true, .width = kCountWidth, .align = TextAlign::Center});
+                    {.color = ColorManager::TXT_COLOR_BLACK,
+                     .size = 28,
+                     .bold = true,
+                     .width = kCountWidth,
+                     .align = TextAlign::Center});
   chest_ = addPicture(kChestAt, sheet_, "box");
   showProgress();
 

@@ -1,5 +1,6 @@
 #include "view/ui/chuangdang/NpcRedBox.h"
 
+#include "core/ColorManager.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
 #include "platform/text/TextField.h"
@@ -8,7 +9,6 @@
 #include "ui/icon/head/RoundBust.h"
 #include "ui/loaders/CImageCache.h"
 #include "ui/loaders/CSpriteImageCache.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -34,8 +34,9 @@ NpcRedBox::NpcRedBox(bool takesTouches)
   setMouseChildren(false);
   addAt<CSpriteImageCache>(kNamePlateAt, "assets/images/img/bg_npc_big/bg_name.png",
                            [](CSpriteImageCache& plate) { plate.setWidth(kNameWidth); });
-  name_ =
-      addLabel(kNamePlateAt, "", {.color = ColorManager::TXT_COLOR_ORANGE, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
+  name_ = addLabel(
+      kNamePlateAt, "",
+      {.color = ColorManager::TXT_COLOR_ORANGE, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
   updataIsXLBM(false);
   showPressed(false);
 }
@@ -43,7 +44,8 @@ NpcRedBox::NpcRedBox(bool takesTouches)
 void NpcRedBox::updateIConID(int iconId) { bust_->setIcon(iconId); }
 
 void NpcRedBox::updateName(const std::string& name, int color) {
-  name_->setHtml(RTools::textAddColor(name, color <= 1 ? ColorManager::HTML_COLOR_WHITE : RTools::getTFColorHtml(color)));
+  name_->setHtml(
+      RTools::textAddColor(name, color <= 1 ? ColorManager::HTML_COLOR_WHITE : RTools::getTFColorHtml(color)));
   name_->setFilter(color <= 1 ? RFilter::BORDER_BLACK : RFilter::BORDER_WHITE);
 }
 

@@ -1,6 +1,7 @@
 #include "view/ui/chuangdang/WulinBossListUI.h"
 
 #include "core/GameManager.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "server/PHPServer.h"
@@ -11,7 +12,6 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/chuangdang/ChuangDangUI.h"
 #include "view/ui/chuangdang/ItemWulinBoss.h"
-#include "core/scene/Screens.h"
 
 namespace {
 
@@ -65,6 +65,5 @@ void WulinBossListUI::showStoryNeeded() {
   addImage({110, 160}, "assets/images/ui/chuangDang/man.png");
   addImage({40, 480}, "assets/images/ui/chuangDang/clound.png");
   addPicture({460, 220}, sheet_, "tips_nopass");
-  addAt<PBmpButton>({560, 400}, sheet_, "btn_gocd",
-                    Screens::opener(GameManager::NEWCHUANGDANG));
+  addAt<PBmpButton>({560, 400}, sheet_, "btn_gocd", Screens::opener(GameManager::NEWCHUANGDANG));
 }

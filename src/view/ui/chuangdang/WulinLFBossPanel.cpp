@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
+#include "model/Wallet.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/story/NPCTaskTb.h"
 #include "platform/display/Bitmap.h"
@@ -17,8 +19,6 @@
 #include "view/ui/chuangdang/MoDot.h"
 #include "view/ui/chuangdang/NpcRedBox.h"
 #include "view/ui/chuangdang/RtArrow.h"
-#include "model/Wallet.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ constexpr int kLowestNameGrade = 2;
 
 void payForFight(RoamingBoss& boss, const Value& answer) {
   Wallet::pay(UserDataManager::TYPE_PHYSICAL, answer["cost_physical"]);
-  if (!answer["gold_balance"].isNull())
-    Wallet::setBalance(UserDataManager::TYPE_GOLD, answer["gold_balance"]);
+  Wallet::setBalance(UserDataManager::TYPE_GOLD, answer["gold_balance"]);
   boss.pk_rest_times = std::max(0, boss.pk_rest_times - 1);
 }
 

@@ -1,6 +1,7 @@
 #include "view/ui/dizi/NowDiziUI.h"
 
 #include "core/GameManager.h"
+#include "core/scene/Screens.h"
 #include "model/rtools/Lookups.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -13,7 +14,6 @@
 #include "view/ui/dizi/lineup/TabLineup.h"
 #include "view/ui/dizi/role/TabRoleUI.h"
 #include "view/ui/dizi/train/TabTrainUI.h"
-#include "core/scene/Screens.h"
 
 namespace {
 
@@ -59,9 +59,8 @@ void NowDiziUI::build() {
     openSkillAdvice();
   });
   if (RTools::systemModeIsOpen(kRecruitFeature)) {
-    addAt<PBmpButton>(kManagerButtonAt, sheet_, "侠客管理", [] {
-      Screens::open(GameManager::XIAKE_MANAGER, InfoXiakeFromDizi::toData());
-    });
+    addAt<PBmpButton>(kManagerButtonAt, sheet_, "侠客管理",
+                      [] { Screens::open(GameManager::XIAKE_MANAGER, InfoXiakeFromDizi::toData()); });
   }
 
   tabs_ = addAt<RTabListPanel>(kTabsAt, [this](const std::string& type) { switchTab(type); });

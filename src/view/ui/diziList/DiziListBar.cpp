@@ -1,5 +1,6 @@
 #include "view/ui/diziList/DiziListBar.h"
 
+#include "core/ColorManager.h"
 #include "core/ConfigManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
@@ -12,7 +13,6 @@
 #include "ui/rtools/Icons.h"
 #include "view/scene/exchangeDizi/model/DiziSimpleInfo.h"
 #include "view/ui/xiake/HeroParts.h"
-#include "core/ColorManager.h"
 
 namespace {
 

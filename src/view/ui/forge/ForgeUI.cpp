@@ -67,8 +67,7 @@ void ForgeUI::build(const Value& data) {
   });
   for (const Tab& tab : kTabs) {
     const std::string name = concat("forge/tab_", tab.key);
-    tabs_->addStateTab(sheet_, name, tab.key, tab.x,
-                            kTabY, tab.featureId);
+    tabs_->addStateTab(sheet_, name, tab.key, tab.x, kTabY, tab.featureId);
   }
   badge_ = addAt<SynthesisBubbleTips>(kBadge);
   raiseButtons();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "view/ui/newChuangDang/AwardBox.h"
 
+#include "core/ColorManager.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/tb/item/MatterTb.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "view/ui/newChuangDang/ItemAward.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "view/ui/newChuangDang/DropBox.h"
 
+#include "core/ColorManager.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/tb/item/MatterTb.h"
 #include "view/ui/newChuangDang/ItemAward.h"
 #include "view/ui/newChuangDang/ItemResouce.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "view/ui/newChuangDang/HeroItem.h"
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "core/rtools/Colors.h"
+#include "core/scene/Screens.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/story/NPCTaskTb.h"
 #include "platform/display/Bitmap.h"
 #include "ui/base/RFilter.h"
 #include "ui/icon/head/RoundBust.h"
 #include "ui/scroll/CardPress.h"
-#include "core/scene/Screens.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ HeroItem::HeroItem(CBigImages& sheet, double x, const HeroData& data) : RSprite(
     const auto overlay = addPicture({}, sheet, "btn_over");
     overlay->setVisible(false);
     bindCardPress(
-        *this, [overlay](bool pressed) { overlay->setVisible(pressed); },
-        Screens::opener(GameManager::MAINLINE));
+        *this, [overlay](bool pressed) { overlay->setVisible(pressed); }, Screens::opener(GameManager::MAINLINE));
   }
   addPortrait(sheet, data, background->width());
   if (isDefeated) addPicture(kStampAt, sheet, "killed_txt");

@@ -1,9 +1,11 @@
 #include "view/ui/newChuangDang/NewChuangDangUI.h"
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/story/ChapterOverview.h"
@@ -23,8 +25,6 @@
 #include "view/ui/newChuangDang/ChapterBox.h"
 #include "view/ui/newChuangDang/DropBox.h"
 #include "view/ui/newChuangDang/HeroBox.h"
-#include "core/scene/Screens.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -97,10 +97,10 @@ void NewChuangDangUI::buildAwardBand() {
 void NewChuangDangUI::buildNextStageBand() {
   const auto band = addAt<RSprite>(kNextStageBandAt, true);
   band->addPicture({}, sheet_, "bg_drop");
-  now_.note = band->addLabel({15, 22}, "", {.color = ColorManager::TXT_COLOR_WHITE, .size = 22, .width = 300, .wrap = true});
+  now_.note =
+      band->addLabel({15, 22}, "", {.color = ColorManager::TXT_COLOR_WHITE, .size = 22, .width = 300, .wrap = true});
   now_.drops = band->addAt<DropBox>({315, 5});
-  now_.go = band->addAt<PBmpButton>({800, 22}, sheet_, "btn_go",
-                                    Screens::opener(GameManager::MAINLINE));
+  now_.go = band->addAt<PBmpButton>({800, 22}, sheet_, "btn_go", Screens::opener(GameManager::MAINLINE));
 }
 
 void NewChuangDangUI::requestChapter(int chapterId) {
@@ -116,8 +116,8 @@ void NewChuangDangUI::showChapter(const ChapterOverview& chapter) {
   showAward(chapter);
   now_.go->setEnabled(chapter.canGoOn);
   now_.stages->createBox(*sheet_, chapter.stages);
-  now_.progress->setHtml(
-      concat(RTools::textAddColor(concat(chapter.defeatedCount), ColorManager::HTML_COLOR_RED), " / ", chapter.bossCount));
+  now_.progress->setHtml(concat(RTools::textAddColor(concat(chapter.defeatedCount), ColorManager::HTML_COLOR_RED),
+                                " / ", chapter.bossCount));
   // Filled once, from the player's own chapter, whichever is looked at afterwards.
   if (!now_.nextStageFilled && chapter.listsStages) showNextStage(chapter);
 }

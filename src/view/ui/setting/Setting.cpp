@@ -1,6 +1,8 @@
 #include "view/ui/setting/Setting.h"
 
+#include "core/ColorManager.h"
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/Settings.h"
@@ -20,15 +22,13 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/checkBox/RBmpCheckBox.h"
 #include "ui/grid9/GridBitmapShape.h"
+#include "ui/sheet/DialogSheet.h"
 #include "ui/tips/CTips.h"
 #include "view/GameScene.h"
 #include "view/guide/GuideManager.h"
 #include "view/login/account/UserManagement.h"
 #include "view/ui/setting/PlayerSwitches.h"
 #include "view/ui/setting/SettingCodeEdit.h"
-#include "ui/sheet/DialogSheet.h"
-#include "core/Editions.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ constexpr uint32_t kTextUnboundWarning = 1192;
 constexpr uint32_t kTextPlayerInfo = 1194;
 constexpr uint32_t kTextNoInviter = 14004;
 constexpr uint32_t kTextInvitation = 14008;
-constexpr char kHighlight[] = ColorManager::HTML_COLOR_YELLOW;
+constexpr const char* kHighlight = ColorManager::HTML_COLOR_YELLOW;
 
 constexpr int kWidth = 940;
 constexpr int kHeight = 590;

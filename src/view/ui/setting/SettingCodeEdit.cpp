@@ -4,9 +4,9 @@
 #include "model/UserDataManager.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
+#include "ui/sheet/DialogSheet.h"
 #include "view/login/account/Input.h"
 #include "view/login/account/SoftKeyboard.h"
-#include "ui/sheet/DialogSheet.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "view/ui/xiake/XiakeControl.h"
 
 #include "core/Lan.h"
+#include "model/Wallet.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/message/RCircleLoading.h"
-#include "model/Wallet.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "view/ui/xiake/XiakeHillPage.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/GridBitmapData.h"
@@ -9,7 +10,6 @@
 #include "view/ui/xiake/XiakeControl.h"
 #include "view/ui/xiake/XiakeNpcNumPanel.h"
 #include "view/ui/xiake/XiakePageBox.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -43,7 +43,9 @@ XiakeHillPage::XiakeHillPage(const Ref<CBigImages>& sheet, const Ref<XiakeContro
 
   const bool isFront = control->manager().curStatus() == Hill::Front;
   addPicture(kTipAt, sheet, isFront ? "manager_tip" : "叹号");
-  if (!isFront) addLabel(kTipTextAt, Lan::t(kTextBackHillTip, ColorManager::HTML_COLOR_RED_LIGHT), {.color = HeroParts::kInk, .size = 22});
+  if (!isFront)
+    addLabel(kTipTextAt, Lan::t(kTextBackHillTip, ColorManager::HTML_COLOR_RED_LIGHT),
+             {.color = HeroParts::kInk, .size = 22});
   addAt<PBmpButton>(kMoveButtonAt, sheet, isFront ? "派驻后山" : "派驻前山", [control] { control->diziMove(); });
 
   const auto fill = [list, control] { list->setData(shownHeroes(control->manager())); };

@@ -2,13 +2,13 @@
 
 #include "core/GameManager.h"
 #include "core/scene/ISceneFrame.h"
+#include "core/scene/Screens.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/tab/RTabListPanel.h"
 #include "view/ui/xiake/XiakeControl.h"
 #include "view/ui/xiake/XiakeHillPage.h"
-#include "core/scene/Screens.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "view/ui/xiake/XiakeManagerUI.h"
 
 #include "core/GameManager.h"
+#include "core/scene/Screens.h"
 #include "view/ui/dizi/InfoXiakeFromDizi.h"
 #include "view/ui/xiake/InfoXiakeFromMPJY.h"
 #include "view/ui/xiake/XiakeControl.h"
 #include "view/ui/xiake/XiakeManager.h"
-#include "core/scene/Screens.h"
 
 void XiakeManagerUI::onShow(const Value& data) {
   showData_ = data;

@@ -1,11 +1,11 @@
 #include "view/ui/xiake/XiakeNpcNumPanel.h"
 
+#include "core/ColorManager.h"
 #include "core/rtools/Format.h"
+#include "core/rtools/Html.h"
 #include "ui/button/PBmpButton.h"
 #include "view/ui/xiake/HeroParts.h"
 #include "view/ui/xiake/XiakeControl.h"
-#include "core/rtools/Html.h"
-#include "core/ColorManager.h"
 
 namespace {
 

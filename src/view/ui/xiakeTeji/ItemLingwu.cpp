@@ -34,8 +34,7 @@ ItemLingwu::ItemLingwu(const Ref<CBigImages>& sheet, const RowBackgrounds& backg
 
   HeroParts::addHead(*this, kHeadAt, hero_);
   if (hero_.position > 0) addAt<CImageCache>(kBadgeAt, concat("assets/images/img/index_", hero_.position, ".png"));
-  addLabel(kNameAt, RTools::plainInColor(hero_.npcName, RTools::getHTMLColor(hero_.colors)),
-           {.width = kColumnWidth});
+  addLabel(kNameAt, RTools::plainInColor(hero_.npcName, RTools::getHTMLColor(hero_.colors)), {.width = kColumnWidth});
   addPicture(kPowerCaptionAt, sheet, "txt_power");
   addLabel(kPowerAt, RTools::numToWan(hero_.zhanli), {.color = HeroParts::kInk, .size = 22});
   HeroParts::addTrait(*this, kSpecialTraitAt, hero_.special_buff_id, kColumnWidth);

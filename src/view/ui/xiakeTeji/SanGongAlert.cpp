@@ -1,7 +1,9 @@
 #include "view/ui/xiakeTeji/SanGongAlert.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Html.h"
+#include "model/Wallet.h"
 #include "model/drop/RGetDropItem.h"
 #include "platform/data/Strings.h"
 #include "platform/tween/Tween.h"
@@ -17,8 +19,6 @@
 #include "ui/sheet/CBigImages.h"
 #include "ui/tab/RTabListPanel.h"
 #include "view/ui/xiake/HeroParts.h"
-#include "model/Wallet.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr uint32_t kTextHeroQuestion = 2000028;
 constexpr uint32_t kTextDispersed = 2000029;
 constexpr uint32_t kTextOrdinaryCount = 2000035;
 constexpr uint32_t kTextCardQuestion = 2000037;
-constexpr char kRed[] = ColorManager::HTML_COLOR_RED_LIGHT;
+constexpr const char* kRed = ColorManager::HTML_COLOR_RED_LIGHT;
 constexpr int kKindHero = 1;
 constexpr int kKindCard = 2;
 

@@ -1,6 +1,8 @@
 #include "view/ui/xiakeTeji/TejiLingwuAlert.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
+#include "model/Wallet.h"
 #include "platform/data/Strings.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
@@ -15,8 +17,6 @@
 #include "view/ui/xiakeTeji/ItemLingwu.h"
 #include "view/ui/xiakeTeji/LwSuccessAlert.h"
 #include "view/ui/xiakeTeji/SelectedHero.h"
-#include "model/Wallet.h"
-#include "core/ColorManager.h"
 
 namespace {
 

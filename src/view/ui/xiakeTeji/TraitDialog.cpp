@@ -1,9 +1,9 @@
 #include "view/ui/xiakeTeji/TraitDialog.h"
 
+#include "core/scene/Screens.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/sheet/CBigImages.h"
-#include "core/scene/Screens.h"
 
 namespace {
 constexpr double kHintGap = 40;
@@ -26,7 +26,5 @@ void TraitDialog::closeDialog() {
 
 void TraitDialog::addNoHeroHint(Point middle) {
   addPicture({}, sheet_, "hint_no_hero")->centerOn({middle.x, middle.y - kHintGap});
-  add<PBmpButton>(sheet_, "btn_go_recruit", [] {
-    Screens::closePanel();
-  })->centerOn({middle.x, middle.y + kHintGap});
+  add<PBmpButton>(sheet_, "btn_go_recruit", [] { Screens::closePanel(); })->centerOn({middle.x, middle.y + kHintGap});
 }

@@ -16,9 +16,9 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/movie/MovieBigImagesTexiao.h"
 #include "ui/scroll/PScroll.h"
+#include "ui/sheet/DialogSheet.h"
 #include "view/game/bars/levelUp/LevelHints.h"
 #include "view/game/systemJump/SystemJumpManager.h"
-#include "ui/sheet/DialogSheet.h"
 
 namespace {
 
@@ -75,13 +75,12 @@ Ref<RSprite> makeRewardRow(const DropList& drops) {
 }  // namespace
 
 void LevelShowPanel::initPanel(int lev, const DropList& award) {
-  sheet_ =
-      DialogSheet::open(*this, "assets/images/ui/levelShow/1", [this, lev, award] {
-        addBanner(lev);
-        if (!award.empty()) addBox(kFirstBoxY, kRewardBoxHeight, "awardImg", 30, makeRewardRow(award));
-        addFeatureBox(award.empty() ? kFirstBoxY : kSecondBoxY, lev);
-        dialog_ = PAlertPanel::showMyPanel("LevelShowPanel", this, kDialogWidth, kDialogHeight);
-      });
+  sheet_ = DialogSheet::open(*this, "assets/images/ui/levelShow/1", [this, lev, award] {
+    addBanner(lev);
+    if (!award.empty()) addBox(kFirstBoxY, kRewardBoxHeight, "awardImg", 30, makeRewardRow(award));
+    addFeatureBox(award.empty() ? kFirstBoxY : kSecondBoxY, lev);
+    dialog_ = PAlertPanel::showMyPanel("LevelShowPanel", this, kDialogWidth, kDialogHeight);
+  });
 }
 
 void LevelShowPanel::addBanner(int level) {

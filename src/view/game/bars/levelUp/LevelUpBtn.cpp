@@ -1,5 +1,6 @@
 #include "view/game/bars/levelUp/LevelUpBtn.h"
 
+#include "model/Wallet.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/player/LevelTb.h"
 #include "platform/display/Bitmap.h"
@@ -14,7 +15,6 @@
 #include "view/game/bars/levelUp/LevelUpPanel.h"
 #include "view/game/bars/top/UserTopInfoPanel.h"
 #include "view/guide/GuideManager.h"
-#include "model/Wallet.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "view/game/bars/tools/BottomButtonList.h"
 
 #include "core/GameManager.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/movie/MovieBigImagesTexiao.h"
 #include "view/game/bars/tools/ToolsBottomButtonPanel.h"
 #include "view/guide/GuideManager.h"
-#include "core/scene/Screens.h"
 
 namespace {
 

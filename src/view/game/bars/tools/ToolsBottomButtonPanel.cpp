@@ -1,6 +1,7 @@
 #include "view/game/bars/tools/ToolsBottomButtonPanel.h"
 
 #include "core/GameManager.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "platform/tween/Tween.h"
 #include "ui/sheet/CBigImages.h"
@@ -10,7 +11,6 @@
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuidePanel.h"
 #include "view/scene/city/MainCityEventManager.h"
-#include "core/scene/Screens.h"
 
 namespace {
 
@@ -36,7 +36,6 @@ struct GuideAim {
 };
 constexpr GuideAim kFromAbove{{45, 0}, GuideDirection::Down};
 constexpr GuideAim kFromLeft{{-5, 35}, GuideDirection::Right};
-
 
 void openPawnShop() {
   if (UserDataManager::getInstance().level >= kPawnChooserLevel) {
@@ -133,8 +132,10 @@ void ToolsBottomButtonPanel::addColumn() {
   const auto append = [this](const ButtonSpec& spec) { return addButton<GameToolsBtnAddNum>(column_, spec); };
   append({"btn_wulin_", 1008, Screens::opener(GameManager::CHUANGDANG)});
   wandering_ = append({"btn_yunyou_", 1007, Screens::opener(GameManager::YUNYOU), {103001}});
-  branchQuests_ = append(
-      {"btn_feeder_", 1056, Screens::opener(GameManager::FEEDER), {103201, 105001, 106001, 107001, 108001, 109001, 109501}});
+  branchQuests_ = append({"btn_feeder_",
+                          1056,
+                          Screens::opener(GameManager::FEEDER),
+                          {103201, 105001, 106001, 107001, 108001, 109001, 109501}});
   append({"btn_dangpu_", 1028, openPawnShop, {101601}});
   arena_ = append({"btn_jingjichang_", 1032, Screens::opener(GameManager::ARENA), {102101}});
   append({"btn_rank_", kAlwaysOpen, Screens::opener(GameManager::RANK)});

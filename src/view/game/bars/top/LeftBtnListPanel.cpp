@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/channel/ChainAdSdkManager.h"
 #include "core/rtools/Format.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Digest.h"
 #include "platform/data/Encoding.h"
@@ -14,7 +15,6 @@
 #include "ui/web/CWebShow.h"
 #include "view/game/bars/BarPorts.h"
 #include "view/game/bars/top/UserTopInfoPanel.h"
-#include "core/scene/Screens.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ void openSignedServicePage() {
 }  // namespace
 
 LeftBtnListPanel::LeftBtnListPanel() : RSprite(true) {
-  add<PBmpButton>(UserTopInfoPanel::bigImages, "闯荡攻略",
-                  Screens::opener(GameManager::GONGLUE));
+  add<PBmpButton>(UserTopInfoPanel::bigImages, "闯荡攻略", Screens::opener(GameManager::GONGLUE));
   addAreaLinks();
   if (UserDataManager::getInstance().close_cd_key == 0)
     addLink(startUpFile("btn_cdkey"), [] { BarPorts::openGiftCode(); });

@@ -1,6 +1,7 @@
 #include "view/game/bars/top/ReviewOffer.h"
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
@@ -10,7 +11,6 @@
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/CAwardShow.h"
-#include "core/Editions.h"
 
 namespace {
 

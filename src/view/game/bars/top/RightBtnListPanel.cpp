@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "server/NetSocket.h"
 #include "view/game/bars/BarPorts.h"
@@ -11,7 +12,6 @@
 #include "view/game/bars/top/SmallIconAlert.h"
 #include "view/game/bars/top/SmallIconBtn.h"
 #include "view/game/bars/top/UserTopInfoPanel.h"
-#include "core/scene/Screens.h"
 
 namespace {
 
@@ -101,8 +101,7 @@ void RightBtnListPanel::updateIcons() {
   if (keepIcon(timedEvents_, player.rightIconShowNum() > 0, "timeActivity", [] { BarPorts::openTimedEvents(); })) {
     timedEvents_->updateTexiao(true);
   }
-  if (keepIcon(serverWar_, tips.server_pk_open != 0, "fwqWarBtn_",
-               Screens::opener(GameManager::SCENE_FWQ_WAR))) {
+  if (keepIcon(serverWar_, tips.server_pk_open != 0, "fwqWarBtn_", Screens::opener(GameManager::SCENE_FWQ_WAR))) {
     serverWar_->updateTexiao(tips.server_pk_light == 1);
   }
 }

@@ -1,6 +1,7 @@
 #include "view/game/bars/top/SmallBtnListPanel.h"
 
 #include "core/GameManager.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "platform/display/Bitmap.h"
 #include "server/NetSocket.h"
@@ -9,7 +10,6 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/game/bars/top/UserTopInfoPanel.h"
 #include "view/game/overlays/UpdateText.h"
-#include "core/scene/Screens.h"
 
 namespace {
 

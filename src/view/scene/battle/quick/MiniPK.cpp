@@ -4,6 +4,8 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "model/battle/InfoBattleResult.h"
 #include "platform/display/Bitmap.h"
@@ -15,8 +17,6 @@
 #include "ui/movie/PSwfLoader.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/battle/NowPKBattleScene.h"
-#include "core/scene/Screens.h"
-#include "core/StageArea.h"
 
 namespace {
 

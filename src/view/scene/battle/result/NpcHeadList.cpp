@@ -1,5 +1,6 @@
 #include "view/scene/battle/result/NpcHeadList.h"
 
+#include "core/ColorManager.h"
 #include "model/battle/InfoPKBattleData.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
@@ -9,7 +10,6 @@
 #include "ui/scroll/PScroll.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/battle/RoundPortrait.h"
-#include "core/ColorManager.h"
 
 namespace {
 

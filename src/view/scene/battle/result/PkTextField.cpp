@@ -2,15 +2,16 @@
 
 #include <cmath>
 
+#include "core/ColorManager.h"
 #include "core/rtools/Format.h"
 #include "core/rtools/Html.h"
 #include "ui/text/RTextField.h"
-#include "core/ColorManager.h"
 
 namespace {
 
 constexpr double kSize = 22;
-constexpr char kAtLeastColor[] = ColorManager::HTML_COLOR_GREEN, kLessColor[] = ColorManager::HTML_COLOR_RED;
+constexpr const char* kAtLeastColor = ColorManager::HTML_COLOR_GREEN;
+constexpr const char* kLessColor = ColorManager::HTML_COLOR_RED;
 
 }  // namespace
 

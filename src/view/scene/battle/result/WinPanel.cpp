@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
+#include "model/Wallet.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/rtools/Markup.h"
 #include "model/tb/IconPath.h"
@@ -20,7 +21,6 @@
 #include "ui/loaders/CSpriteImageCache.h"
 #include "ui/tips/item/MatterTipsData.h"
 #include "view/scene/battle/NowPKBattleScene.h"
-#include "model/Wallet.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "model/Wallet.h"
 #include "model/tb/TbResourceManager.h"
 #include "server/PHPServer.h"
-#include "model/Wallet.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "view/scene/exchangeDizi/view/OfferClock.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
 #include "ui/base/RFilter.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ constexpr int kDay = 24 * kHour;
 }  // namespace
 
 OfferClock::OfferClock(const Format& format, Point textAt)
-    : format_(format), text_(addLabel(textAt, "", {.color = ColorManager::TXT_COLOR_YELLOW, .outline = RFilter::BORDER_BLACK})) {}
+    : format_(format),
+      text_(addLabel(textAt, "", {.color = ColorManager::TXT_COLOR_YELLOW, .outline = RFilter::BORDER_BLACK})) {}
 
 void OfferClock::show(int seconds) {
   secondsLeft_ = seconds;

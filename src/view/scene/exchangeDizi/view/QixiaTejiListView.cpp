@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/Markup.h"
 #include "model/tb/TbResourceManager.h"
@@ -9,7 +10,6 @@
 #include "ui/rtools/Icons.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/exchangeDizi/model/QiXiaInfo.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/ColorManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
 #include "gpu/card/NpcColorHead3D.h"
@@ -14,7 +15,6 @@
 #include "view/scene/formation/model/CacheDataManger.h"
 #include "view/scene/formation/model/FormationDataManger.h"
 #include "view/scene/formation/widgets/SVSimpleScroll3D.h"
-#include "core/StageArea.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/ColorManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "platform/data/Strings.h"
@@ -21,7 +22,6 @@
 #include "view/scene/formation/widgets/SFormationBtn.h"
 #include "view/scene/formation/widgets/SVSimpleScroll3D.h"
 #include "view/scene/formation/widgets/StarList.h"
-#include "core/StageArea.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/ColorManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "gpu/list/paged/SPageMovePanel3D.h"
 #include "model/UserDataManager.h"
 #include "ui/alert/RAlert.h"
@@ -9,7 +10,6 @@
 #include "view/scene/formation/FormationLook.h"
 #include "view/scene/formation/model/FormationDataManger.h"
 #include "view/scene/formation/widgets/StarList.h"
-#include "core/StageArea.h"
 
 namespace {
 

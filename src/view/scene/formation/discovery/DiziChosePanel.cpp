@@ -4,6 +4,7 @@
 
 #include "core/ColorManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "core/rtools/Colors.h"
 #include "gpu/digits/CBmpNumEasy3D.h"
 #include "gpu/image/CImage3DCache.h"
@@ -12,7 +13,6 @@
 #include "model/tb/hero/NPCTb.h"
 #include "view/scene/formation/FormationLook.h"
 #include "view/scene/formation/model/FormationDataManger.h"
-#include "core/StageArea.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ class ItemDiziChoseMove3D : public SBasicPageRender3D {
 
 DiziChosePanel::DiziChosePanel(std::function<void(const DiziData&)> onChoose, std::vector<int> chosenIds)
     : FormationCover("选择弟子") {
-  const auto grid = addAt<SPageMovePanel3D>(StageArea::centered(kWindow), classOf<ItemDiziChoseMove3D>(), 2, 3, kCell.width,
-                                            kCell.height, kWindow.width, kWindow.height);
+  const auto grid = addAt<SPageMovePanel3D>(StageArea::centered(kWindow), classOf<ItemDiziChoseMove3D>(), 2, 3,
+                                            kCell.width, kCell.height, kWindow.width, kWindow.height);
   on(ItemDiziChoseMove3D::kSelected, [=, this](const Ref<DiziData>& disciple) {
     onChoose(*disciple);
     discard();

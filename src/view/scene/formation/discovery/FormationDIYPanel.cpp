@@ -2,12 +2,14 @@
 
 #include "core/ColorManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
 #include "core/rtools/Html.h"
 #include "gpu/button/STabPanel3D.h"
 #include "gpu/image/CImage3DCache.h"
 #include "gpu/texture/CTextureAtlas.h"
+#include "model/Wallet.h"
 #include "model/tb/TbResourceManager.h"
 #include "platform/texture/AtlasMovie.h"
 #include "ui/alert/RAlert.h"
@@ -19,8 +21,6 @@
 #include "view/scene/formation/discovery/DiziChosePanel.h"
 #include "view/scene/formation/model/FormationDataManger.h"
 #include "view/scene/formation/widgets/SList3D.h"
-#include "model/Wallet.h"
-#include "core/StageArea.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ enum Text {
   kFillAllSlots = 500159
 };
 
-constexpr char kRed[] = ColorManager::HTML_COLOR_RED_LIGHT;
+constexpr const char* kRed = ColorManager::HTML_COLOR_RED_LIGHT;
 constexpr int kSizes[] = {3, 5, 7};
 constexpr int kWrongDisciples = 102;  // A result code.
 constexpr int kEffectRate = 24;
@@ -171,8 +171,7 @@ std::vector<int> FormationDIYPanel::getNpcIDList() const {
 std::string FormationDIYPanel::getNpcNames() const {
   std::string html;
   for (const DiscoveryGuess& slot : slots_) {
-    if (slot.npc_id > 0)
-      html += RTools::plainInColor(slot.npc_name, RTools::getHTMLColor(slot.npc_color)) + " ";
+    if (slot.npc_id > 0) html += RTools::plainInColor(slot.npc_name, RTools::getHTMLColor(slot.npc_color)) + " ";
   }
   return html;
 }

@@ -1,6 +1,7 @@
 #include "view/scene/formation/list/FormationMainPanel.h"
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "gpu/button/STabPanel3D.h"
 #include "gpu/image/CImage3D.h"
 #include "gpu/list/paged/SPageMovePanel3D.h"
@@ -11,7 +12,6 @@
 #include "view/scene/formation/FormationScene.h"
 #include "view/scene/formation/list/ItemZhenFaMove3D.h"
 #include "view/scene/formation/model/FormationDataManger.h"
-#include "core/StageArea.h"
 
 namespace {
 

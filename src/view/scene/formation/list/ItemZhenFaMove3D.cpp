@@ -26,7 +26,8 @@ std::string heroLine(const OpenFormation& formation) {
     ++position;
     const auto hero = asked.npc > 0 ? getTb<NPCTb>(asked.npc) : nullptr;
     if (!hero) continue;
-    html += RTools::_textAddColor(hero->name() + " ", formation.formationInfo.npcAt(position) ? ColorManager::HTML_COLOR_RED_LIGHT : "");
+    html += RTools::_textAddColor(hero->name() + " ",
+                                  formation.formationInfo.npcAt(position) ? ColorManager::HTML_COLOR_RED_LIGHT : "");
     if (position % kHeroesToALine == 0) html += "<br/>";
   }
   return html;

@@ -1,10 +1,10 @@
 #include "view/scene/formation/model/ZFEffect.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Html.h"
 #include "model/tb/formation/FormationStarTb.h"
 #include "platform/data/Strings.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -13,7 +13,9 @@ enum Text { kLife = 1226, kAttack = 1227, kDefense = 1228, kAgility = 1229, kCon
 constexpr double ZFEffect::* kFields[] = {&ZFEffect::hp,     &ZFEffect::attack, &ZFEffect::defense,
                                           &ZFEffect::shenfa, &ZFEffect::bone,   &ZFEffect::in_force};
 
-std::string bonusHtml(double value) { return RTools::textAddColor("+" + formatFixed(value, 0), ColorManager::HTML_COLOR_GREEN); }
+std::string bonusHtml(double value) {
+  return RTools::textAddColor("+" + formatFixed(value, 0), ColorManager::HTML_COLOR_GREEN);
+}
 
 }  // namespace
 

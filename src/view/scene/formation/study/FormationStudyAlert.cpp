@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
@@ -22,7 +23,6 @@
 #include "view/scene/formation/model/CacheDataManger.h"
 #include "view/scene/formation/model/FormationDataManger.h"
 #include "view/scene/formation/study/StudyLevelItem.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "view/scene/recruit/alert/NowRecruitYjbsAlert.h"
 
 #include "core/Lan.h"
+#include "model/Wallet.h"
 #include "platform/data/Numbers.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/chooser/LfRtBotPanel.h"
@@ -10,7 +11,6 @@
 #include "ui/message/SFloatTextEff.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/recruit/items/HallStyle.h"
-#include "model/Wallet.h"
 
 namespace {
 

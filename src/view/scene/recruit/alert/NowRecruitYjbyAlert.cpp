@@ -1,6 +1,7 @@
 #include "view/scene/recruit/alert/NowRecruitYjbyAlert.h"
 
 #include "core/Lan.h"
+#include "model/Wallet.h"
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/button/PBmpButton.h"
@@ -9,7 +10,6 @@
 #include "view/scene/recruit/items/HallStyle.h"
 #include "view/scene/recruit/items/ItemTypeXiahun.h"
 #include "view/scene/recruit/items/NowRecruitLoadingBar.h"
-#include "model/Wallet.h"
 
 namespace {
 

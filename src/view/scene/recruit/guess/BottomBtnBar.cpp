@@ -1,9 +1,9 @@
 #include "view/scene/recruit/guess/BottomBtnBar.h"
 
 #include "core/Lan.h"
+#include "ui/button/PStateButton.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/recruit/items/HallStyle.h"
-#include "ui/button/PStateButton.h"
 
 namespace {
 
@@ -36,5 +36,5 @@ void BottomBtnBar::setButtonEnalbe(bool enabled) {
 
 void BottomBtnBar::addButton(const std::string& word, DiceCall call) {
   buttons_.push_back(addAt<PStateButton>({buttons_.size() * kPitch, 0}, hallSheet(), concat("guess/btn_", word),
-                                     [this, call] { emit(BOTTOM_BTN_EVENT, call); }));
+                                         [this, call] { emit(BOTTOM_BTN_EVENT, call); }));
 }

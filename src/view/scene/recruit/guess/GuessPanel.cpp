@@ -3,6 +3,8 @@
 #include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
+#include "model/Wallet.h"
 #include "platform/tween/Tween.h"
 #include "ui/alert/RAlert.h"
 #include "ui/loaders/PSwfBitmap.h"
@@ -11,8 +13,6 @@
 #include "view/scene/recruit/guess/BottomBtnBar.h"
 #include "view/scene/recruit/guess/MCDice.h"
 #include "view/scene/recruit/guess/TimeBoardBar.h"
-#include "model/Wallet.h"
-#include "core/StageArea.h"
 
 namespace {
 
@@ -49,7 +49,6 @@ class DialogBox : public RSprite {
     addPicture({}, hallSheet(), big ? "guess/big" : "guess/small")->centerOn({0, -8});
   }
 };
-
 
 // Fades an object in while it comes to its place from `offset` away.
 void bringIn(RSprite& object, Point offset) {

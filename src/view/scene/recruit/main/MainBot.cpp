@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/scene/Screens.h"
+#include "model/Wallet.h"
 #include "ui/alert/RAlert.h"
 #include "ui/base/PCountdown.h"
 #include "ui/button/PBmpButton.h"
@@ -14,8 +16,6 @@
 #include "view/scene/recruit/items/ItemTypeXiahun.h"
 #include "view/scene/recruit/result/ContinueRecruitPanel.h"
 #include "view/scene/recruit/result/NowRecruitLoadingPanel.h"
-#include "model/Wallet.h"
-#include "core/scene/Screens.h"
 
 namespace {
 
@@ -53,8 +53,7 @@ void showContinuous(const Value& content) {
 
 void offerPrivilege() {
   RAlert::confirm(Lan::t(kNeedsPrivilegeText), [] {
-    Screens::open(GameManager::DADIAN,
-                                           Value::object({{"openTequanID", NowRecruitScene::kContinuousPrivilege}}));
+    Screens::open(GameManager::DADIAN, Value::object({{"openTequanID", NowRecruitScene::kContinuousPrivilege}}));
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/scene/Screens.h"
 #include "model/rtools/Lookups.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/player/SystemNumTb.h"
@@ -11,7 +12,6 @@
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/recruit/alert/NowRecruitYjbsAlert.h"
 #include "view/scene/recruit/alert/NowRecruitYjbyAlert.h"
-#include "core/scene/Screens.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ constexpr char kTraitJump[] = "qunying_tejilingwu";
 
 // Whether the feature is open is decided now, not at the tap.
 Action traitAction() {
-  if (RTools::systemModeIsOpen(kTraitFeature))
-    return Screens::opener(GameManager::UI_XIAKE_TEJI);
+  if (RTools::systemModeIsOpen(kTraitFeature)) return Screens::opener(GameManager::UI_XIAKE_TEJI);
   const auto opening = getTb<SystemNumTb>(kTraitFeature);
   return [level = opening ? opening->needLevel : 0] {
     SFloatTextEff::getInstance().addNormalFloat(Lan::t(kOpensAtLevelText, level));

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "model/Wallet.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/message/RCircleLoading.h"
@@ -10,7 +11,6 @@
 #include "view/scene/recruit/items/ComXkl.h"
 #include "view/scene/recruit/items/HallStyle.h"
 #include "view/scene/recruit/items/ItemTypeXiahun.h"
-#include "model/Wallet.h"
 
 namespace {
 

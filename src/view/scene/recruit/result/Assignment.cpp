@@ -2,13 +2,13 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "model/recruit/XKLManger.h"
 #include "ui/alert/RAlert.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/message/SFloatTextEff.h"
 #include "view/scene/recruit/NowRecruitScene.h"
-#include "core/scene/Screens.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ constexpr int kMakeRoomQuestion = 9063;
 
 void offerRoom(const std::string&, int code) {
   if (code != kHillIsFull) return;
-  RAlert::confirm(Lan::t(kMakeRoomQuestion),
-                  Screens::opener(GameManager::XIAKE_MANAGER));
+  RAlert::confirm(Lan::t(kMakeRoomQuestion), Screens::opener(GameManager::XIAKE_MANAGER));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "view/scene/recruit/result/NowRecruitLoadingPanel.h"
 
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "platform/display/Shape.h"
 #include "platform/tween/Tween.h"
 #include "ui/loaders/PSwfBitmap.h"
@@ -9,7 +10,6 @@
 #include "view/scene/recruit/items/HallStyle.h"
 #include "view/scene/recruit/items/NowRecruitLoadingBar.h"
 #include "view/scene/recruit/result/NowRecruitMsgPanel.h"
-#include "core/StageArea.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/hero/NPCTb.h"
@@ -15,7 +16,6 @@
 #include "view/scene/recruit/items/HeroProfile.h"
 #include "view/scene/recruit/result/Assignment.h"
 #include "view/ui/dizi/widgets/DiziTexiaoMovie.h"
-#include "core/StageArea.h"
 
 namespace {
 

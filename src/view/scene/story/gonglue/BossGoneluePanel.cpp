@@ -1,5 +1,6 @@
 #include "view/scene/story/gonglue/BossGoneluePanel.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
@@ -9,7 +10,6 @@
 #include "ui/sheet/CBigImages.h"
 #include "ui/tab/RTabListPanel.h"
 #include "view/scene/story/gonglue/BossGonglueBar.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -43,7 +43,10 @@ BossGoneluePanel::BossGoneluePanel(Ref<CBigImages> sheet, InfoGongluePanel info)
     showRows(info_.zuijin);
   } else {
     addLabel({0, 200}, Lan::t(kNobodyYetText),
-             {.color = ColorManager::TXT_COLOR_BLACK, .width = kSize.width, .align = TextAlign::Center, .outline = RFilter::BORDER_WHITE});
+             {.color = ColorManager::TXT_COLOR_BLACK,
+              .width = kSize.width,
+              .align = TextAlign::Center,
+              .outline = RFilter::BORDER_WHITE});
   }
 }
 

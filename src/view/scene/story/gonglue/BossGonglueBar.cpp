@@ -1,14 +1,14 @@
 #include "view/scene/story/gonglue/BossGonglueBar.h"
 
 #include "core/GameManager.h"
+#include "core/scene/Screens.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "ui/button/PBmpButton.h"
-#include "core/scene/Screens.h"
 
 void BossGonglueBar::replay(int64_t reportId) {
-  Screens::open(
-      GameManager::PK, Value::object({{"pkID", reportId}, {"type", "story"}, {"showAddAward", "not_showAddAward"}}));
+  Screens::open(GameManager::PK,
+                Value::object({{"pkID", reportId}, {"type", "story"}, {"showAddAward", "not_showAddAward"}}));
 }
 
 BossGonglueBar::BossGonglueBar(CBigImages& sheet, const InfoGonglueBattle* battle) : RSprite(true) {

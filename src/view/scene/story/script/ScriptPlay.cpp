@@ -1,6 +1,7 @@
 #include "view/scene/story/script/ScriptPlay.h"
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "core/rtools/AssetFiles.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Numbers.h"
@@ -10,7 +11,6 @@
 #include "view/scene/story/script/ScriptBG.h"
 #include "view/scene/story/script/ScriptPlayer.h"
 #include "view/scene/story/talk/CinemaBars.h"
-#include "core/StageArea.h"
 
 namespace {
 

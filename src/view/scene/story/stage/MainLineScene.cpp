@@ -2,14 +2,18 @@
 
 #include <cmath>
 
+#include "core/ColorManager.h"
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "core/assets/AssetReader.h"
 #include "core/rtools/Colors.h"
+#include "core/scene/Screens.h"
 #include "core/sound/SoundManager.h"
 #include "gpu/GpuStageStart.h"
 #include "gpu/figure/CPetMove3D.h"
+#include "model/Wallet.h"
 #include "model/rtools/Lookups.h"
 #include "model/story/InfoStory.h"
 #include "model/tb/TbResourceManager.h"
@@ -22,6 +26,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
+#include "ui/button/PStateButton.h"
 #include "ui/button/RBmpButton.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/LoadingManager.h"
@@ -37,11 +42,6 @@
 #include "view/scene/story/stage/MainLineUserBox3D.h"
 #include "view/scene/story/stage/PanelBossAward.h"
 #include "view/scene/story/title/ChapterItem.h"
-#include "model/Wallet.h"
-#include "core/scene/Screens.h"
-#include "ui/button/PStateButton.h"
-#include "core/ColorManager.h"
-#include "core/StageArea.h"
 
 namespace {
 
@@ -77,13 +77,11 @@ constexpr int kPlayerShiftWhenDone = 300;
 constexpr int kEnemyShiftWhenDone = -210;
 constexpr Point kPackageFromFeet{130, -40};
 
-
-
-
 std::string levelLabel(int level, const std::string& name) { return concat("Lv.", level, " ", name); }
 
 std::string petLabel(const InfoGetStoryData::Pet& pet, const PetTb& kind) {
-  const std::string title = ConfigManager::areaLan == kAreaVietnam ? "" : RTools::getPetChenghao(pet.color, kind.pet_type);
+  const std::string title =
+      ConfigManager::areaLan == kAreaVietnam ? "" : RTools::getPetChenghao(pet.color, kind.pet_type);
   return escapeHtml(pet.name) + "\n" + (title.empty() ? "" : "(" + title + ")");
 }
 

@@ -1,5 +1,6 @@
 #include "view/scene/story/stage/NpcInfoPanel.h"
 
+#include "core/ColorManager.h"
 #include "core/rtools/Colors.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/hero/NPCTb.h"
@@ -10,7 +11,6 @@
 #include "ui/icon/head/CNPCHead2.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "view/scene/story/stage/PanelBossAward.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
@@ -14,7 +15,6 @@
 #include "ui/scroll/RVScrollBar.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/tips/CTips.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "view/scene/story/talk/MainLinePlaceMsg.h"
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "platform/tween/Tween.h"
 #include "ui/loaders/PSwfBitmap.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ MainLinePlaceMsg::MainLinePlaceMsg(const std::string& placeName, Action onEnd) :
   const Point home{(GameManager::windowsWidth - kWidth) / 2, (GameManager::windowsHeight - kHeight) / 2 - kRise};
   const auto box = addAt<RSprite>(home + Point(0, kRise));
   box->addImage({}, "assets/images/ui/mainLine/bg_place.swf");
-  box->addLabel({}, placeName, {.color = ColorManager::TXT_COLOR_WHITE, .size = 30})->centerOn({kWidth / 2, kHeight / 2});
+  box->addLabel({}, placeName, {.color = ColorManager::TXT_COLOR_WHITE, .size = 30})
+      ->centerOn({kWidth / 2, kHeight / 2});
   box->setAlpha(0);
 
   const auto end = [this, onEnd = std::move(onEnd)] {

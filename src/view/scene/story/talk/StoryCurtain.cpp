@@ -1,9 +1,9 @@
 #include "view/scene/story/talk/StoryCurtain.h"
 
-#include "platform/display/Bitmap.h"
-#include "platform/tween/Tween.h"
 #include "core/ColorManager.h"
 #include "core/StageArea.h"
+#include "platform/display/Bitmap.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "view/scene/story/title/ZhangjieNameImg.h"
 
+#include "core/ColorManager.h"
 #include "core/ConfigManager.h"
 #include "core/Lan.h"
 #include "model/story/ZhangjieTools.h"
 #include "ui/loaders/CSpriteImageCache.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -16,7 +16,9 @@ constexpr Point kPartAt{212, 6};
 
 ZhangjieNameImg::ZhangjieNameImg(Action onShown) : onShown_(std::move(onShown)) {
   if (ConfigManager::game_filed_change) {
-    text_ = addLabel({}, {}, {.color = ColorManager::TXT_COLOR_YELLOW, .size = 34, .width = kSize.width, .align = TextAlign::Center});
+    text_ = addLabel(
+        {}, {},
+        {.color = ColorManager::TXT_COLOR_YELLOW, .size = 34, .width = kSize.width, .align = TextAlign::Center});
     return;
   }
   const auto arrived = [this] {

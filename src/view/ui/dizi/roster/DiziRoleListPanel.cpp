@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/rtools/Html.h"
+#include "core/scene/Screens.h"
 #include "model/rtools/Lookups.h"
 #include "platform/data/Strings.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -15,7 +16,6 @@
 #include "view/ui/dizi/DiziLook.h"
 #include "view/ui/dizi/NowDiziUI.h"
 #include "view/ui/dizi/data/DiziDataManager.h"
-#include "core/scene/Screens.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/ColorManager.h"
 #include "core/Lan.h"
+#include "core/rtools/Html.h"
 #include "model/disciple/InfoDiziNpc.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/formation/FormationTb.h"
@@ -19,7 +20,6 @@
 #include "view/ui/dizi/widgets/DiziPlate.h"
 #include "view/ui/dizi/widgets/DiziTexiaoMovie.h"
 #include "view/ui/dizi/widgets/QualifiedStarLevel.h"
-#include "core/rtools/Html.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ void DiziTrainMidPanel::showFormation() {
   CTips::delBinding(formationButton_);
   formationButton_->setVisible(formationId > 0);
   if (const auto formation = getTb<FormationTb>(formationId)) {
-    CTips::bindingTxt(formationButton_, "在" + RTools::textAddColor(formation->name, ColorManager::HTML_COLOR_RED_LIGHT) + "上助威");
+    CTips::bindingTxt(formationButton_,
+                      "在" + RTools::textAddColor(formation->name, ColorManager::HTML_COLOR_RED_LIGHT) + "上助威");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
+#include "model/Wallet.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/RButton.h"
@@ -9,7 +10,6 @@
 #include "view/guide/GuideManager.h"
 #include "view/ui/dizi/data/DiziDataManager.h"
 #include "view/ui/dizi/train/DiziTrainRtPanel.h"
-#include "model/Wallet.h"
 
 namespace {
 

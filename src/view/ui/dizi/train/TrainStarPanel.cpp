@@ -1,6 +1,7 @@
 #include "view/ui/dizi/train/TrainStarPanel.h"
 
 #include "core/Lan.h"
+#include "model/Wallet.h"
 #include "model/rtools/Lookups.h"
 #include "platform/display/Bitmap.h"
 #include "server/PHPServer.h"
@@ -12,7 +13,6 @@
 #include "view/ui/dizi/data/DiziDataManager.h"
 #include "view/ui/dizi/train/DiziTrainRtPanel.h"
 #include "view/ui/dizi/train/starRise/QixiaLevelUpAlert.h"
-#include "model/Wallet.h"
 
 namespace {
 

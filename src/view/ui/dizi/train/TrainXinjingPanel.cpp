@@ -3,6 +3,7 @@
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
+#include "model/Wallet.h"
 #include "model/tb/skill/XinjinTb.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
@@ -10,7 +11,6 @@
 #include "view/ui/dizi/data/DiziDataManager.h"
 #include "view/ui/dizi/train/DiziTrainRtPanel.h"
 #include "view/ui/dizi/train/TrainProgress.h"
-#include "model/Wallet.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "view/ui/forge/common/AttributeRow.h"
 
 #include "core/rtools/Colors.h"
+#include "core/rtools/Html.h"
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/forge/ForgeUI.h"
-#include "core/rtools/Html.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "view/ui/forge/common/ForgingNpcPanel.h"
 
+#include "core/ColorManager.h"
 #include "core/rtools/Colors.h"
+#include "core/rtools/Html.h"
 #include "platform/data/Strings.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/forge/InfoForgeManager.h"
-#include "core/rtools/Html.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ void ForgingNpcBox::showData() {
   addPicture({}, forgeSheet(), "forge/弟子名修改001");
   chosen_ = addPicture({}, forgeSheet(), "forge/弟子名修改002");
   chosen_->setVisible(false);
-  addLabel({6, 2},
-           RTools::plainInColor(data().npcName, RTools::getHTMLColor_2(data().colors)),
+  addLabel({6, 2}, RTools::plainInColor(data().npcName, RTools::getHTMLColor_2(data().colors)),
            {.size = 22, .width = kBox.width - 12, .align = TextAlign::Center});
   addLabel({30, 30}, "LV:", {.color = ColorManager::TXT_COLOR_WHITE});
   addAt<CBmpNumEasy>({80, 30}, data().level);

@@ -27,8 +27,7 @@ LfCtrlPanel::LfCtrlPanel(Filler worn, Filler unworn, bool isNarrow) {
   const auto tabs = add<RTabListPanel>(show);
   const auto addTab = [&](const std::string& key, double y) {
     const std::string name = "forge/tab_" + key + "Equip";
-    tabs->addStateTab(forgeSheet(), name, key,
-                           4, y);
+    tabs->addStateTab(forgeSheet(), name, key, 4, y);
   };
   if (worn) addTab("yes", 88);
   addTab("no", worn ? 226 : 88);

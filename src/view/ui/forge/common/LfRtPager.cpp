@@ -1,11 +1,11 @@
 #include "view/ui/forge/common/LfRtPager.h"
 
+#include "core/ColorManager.h"
+#include "core/rtools/Html.h"
 #include "platform/data/Strings.h"
 #include "ui/button/PBmpButton.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/forge/InfoForgeManager.h"
-#include "core/rtools/Html.h"
-#include "core/ColorManager.h"
 
 LfRtPager::LfRtPager(PageHandler onPage, int pageSize, double rightArrowX)
     : onPage_(std::move(onPage)), maxPage_(forgeData().pageCount(pageSize)) {

@@ -1,5 +1,6 @@
 #include "view/ui/forge/forging/ForgingEquipBox.h"
 
+#include "core/ColorManager.h"
 #include "core/ConfigManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
@@ -9,7 +10,6 @@
 #include "ui/loaders/CImageCache.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/forge/InfoForgeManager.h"
-#include "core/ColorManager.h"
 
 namespace {
 

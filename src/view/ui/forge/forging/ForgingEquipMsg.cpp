@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
+#include "core/rtools/Html.h"
 #include "core/sound/SoundManager.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/shop/VIPTb.h"
 #include "ui/amounts/RUserAssetsTF.h"
+#include "ui/button/PStateButton.h"
 #include "ui/icon/ItemMatterEquipBox.h"
 #include "ui/movie/PMovieTeXiao.h"
 #include "ui/progress/ProgressBarRed.h"
@@ -21,9 +24,6 @@
 #include "view/ui/forge/InfoForgeManager.h"
 #include "view/ui/forge/forging/ForgingPanel.h"
 #include "view/ui/forge/forging/SaleFlag.h"
-#include "ui/button/PStateButton.h"
-#include "core/rtools/Html.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -147,8 +147,8 @@ void ForgingEquipMsg::drawStats(const MatterTb& matter, const MatterRefineTb& st
   double y = 155;
   for (const auto& [label, base, gain] : rows) {
     content_->addLabel({128, y}, Lan::t(label), {.color = kInk});
-    content_->addLabel({232, y},
-                       concat(RTools::textAddColor(concat(base), ColorManager::HTML_COLOR_ORANGE), " ", RTools::textAddColor(concat("+", gain), ColorManager::HTML_COLOR_GREEN)));
+    content_->addLabel({232, y}, concat(RTools::textAddColor(concat(base), ColorManager::HTML_COLOR_ORANGE), " ",
+                                        RTools::textAddColor(concat("+", gain), ColorManager::HTML_COLOR_GREEN)));
     y += 36;
   }
 }

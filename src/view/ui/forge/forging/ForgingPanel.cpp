@@ -1,6 +1,8 @@
 #include "view/ui/forge/forging/ForgingPanel.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
+#include "model/Wallet.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/message/SFloatTextEff.h"
@@ -12,15 +14,13 @@
 #include "view/ui/forge/forging/ForgingEquipMsg.h"
 #include "view/ui/forge/forging/ForgingMovieChuizi.h"
 #include "view/ui/forge/forging/ForgingSuccess.h"
-#include "model/Wallet.h"
-#include "core/ColorManager.h"
 
 namespace {
 
 using Item = ForgingPanel::Item;
 
 constexpr int kSilverGiftOffer = 3;
-constexpr char kGainColor[] = ColorManager::HTML_COLOR_GREEN;
+constexpr const char* kGainColor = ColorManager::HTML_COLOR_GREEN;
 
 constexpr uint32_t kTextAskReturn = 22005;
 constexpr uint32_t kTextReturned = 22006;
@@ -28,8 +28,6 @@ constexpr uint32_t kTextFailed = 22007;
 constexpr uint32_t kTextSold = 22008;
 constexpr uint32_t kTextAskSell = 22017;
 constexpr uint32_t kTextSaved = 2001010;
-
-
 
 RefineGains moveToStep(InfoForgeManager& data, const Item& item, int refineId) {
   const MatterRefineTb before = item->step();

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/tips/CTips.h"
-#include "core/ColorManager.h"
 
 namespace {
 

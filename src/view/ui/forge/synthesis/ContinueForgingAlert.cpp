@@ -1,5 +1,6 @@
 #include "view/ui/forge/synthesis/ContinueForgingAlert.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "platform/data/Numbers.h"
 #include "ui/alert/CountDialog.h"
@@ -7,7 +8,6 @@
 #include "ui/chooser/LfRtCancelOk.h"
 #include "ui/chooser/LfRtSeletPanel.h"
 #include "ui/loaders/PSwfBitmap.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "view/ui/forge/synthesis/FragmentDetails.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "model/rtools/Markup.h"
 #include "platform/display/InputEvents.h"
 #include "platform/tween/Tween.h"
 #include "ui/alert/RAlert.h"
+#include "ui/button/PStateButton.h"
 #include "ui/button/RButton.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/icon/ItemMatterTbBox.h"
@@ -16,8 +18,6 @@
 #include "view/ui/forge/synthesis/ContinueForgingAlert.h"
 #include "view/ui/forge/synthesis/FragmentSources.h"
 #include "view/ui/forge/synthesis/ProductPlate.h"
-#include "ui/button/PStateButton.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -118,8 +118,9 @@ void FragmentDetails::selectSlot(int index) {
   stack_ = blueprint_->fragmentsList.at(index);
   for (int i = 0; i < kSlots; ++i) slots_[i]->setSelect(i == index);
   const MatterTb& fragment = *stack_->matterTb;
-  description_->setHtml(Lan::t(kFragmentText, RTools::getHTMLColor(fragment.colors), fragment.name(), ColorManager::HTML_COLOR_BLUE,
-                               ColorManager::HTML_COLOR_ORANGE, stack_->effect, RTools::changeToHtmlTxt(fragment.description())));
+  description_->setHtml(Lan::t(kFragmentText, RTools::getHTMLColor(fragment.colors), fragment.name(),
+                               ColorManager::HTML_COLOR_BLUE, ColorManager::HTML_COLOR_ORANGE, stack_->effect,
+                               RTools::changeToHtmlTxt(fragment.description())));
   tween(marker_, 0.5s, {.x = kFirstMarker.x + index * kSlotPitch});
 }
 

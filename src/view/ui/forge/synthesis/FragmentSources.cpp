@@ -2,16 +2,16 @@
 
 #include <map>
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Numbers.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "view/game/FramePorts.h"
 #include "view/game/systemJump/InfoSystemJump.h"
-#include "core/scene/Screens.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ void NonePanel::updateType(SynthesisKind kind) {
 }
 
 JumpPanel::JumpPanel() : RSprite(true), branchQuestsOpen_(areBranchQuestsOpen()), buttons_(add<RSprite>(true)) {
-  addLabel({}, Lan::t(kSourcesTitle), {.color = ColorManager::TXT_COLOR_BLACK, .size = 20, .width = 290, .align = TextAlign::Right});
+  addLabel({}, Lan::t(kSourcesTitle),
+           {.color = ColorManager::TXT_COLOR_BLACK, .size = 20, .width = 290, .align = TextAlign::Right});
 }
 
 void JumpPanel::updateMatterTb(const MatterTb& product) {

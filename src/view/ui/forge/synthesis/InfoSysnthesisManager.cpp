@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "model/Heartbeat.h"
+#include "model/Wallet.h"
 #include "model/item/InfoForgeMatter.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/item/DaZaoTb.h"
@@ -13,7 +14,6 @@
 #include "ui/alert/RAlert.h"
 #include "ui/message/RCircleLoading.h"
 #include "view/ui/forge/InfoForgeManager.h"
-#include "model/Wallet.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "view/ui/forge/synthesis/ProductPlate.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
 #include "model/tb/TbResourceManager.h"
 #include "view/ui/forge/ForgeUI.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "view/ui/forge/synthesis/SynthesisBotPanel2.h"
 
+#include "core/ColorManager.h"
 #include "core/rtools/Html.h"
 #include "model/tb/TbResourceManager.h"
 #include "platform/data/Strings.h"
@@ -10,7 +11,6 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/forge/synthesis/ProductPlate.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ void SynthesisBotPanel2::update(Ref<InfoSynthesisItem> blueprint) {
   for (const RecipeMaterial& material : materials) {
     icons_->add<ItemMatterTbBox>(getTb<MatterTb>(material.id), at.x, at.y, kMaterialClass)->openTips();
     const std::string owned =
-        RTools::textAddColor(concat(material.owned), material.isCovered() ? ColorManager::HTML_COLOR_GREEN : ColorManager::HTML_COLOR_RED_LIGHT);
+        RTools::textAddColor(concat(material.owned), material.isCovered() ? ColorManager::HTML_COLOR_GREEN
+                                                                          : ColorManager::HTML_COLOR_RED_LIGHT);
     icons_->addLabel(at + kCountFromMaterial, concat(owned, "/", material.needed),
                      {.width = 140, .align = TextAlign::Center});
     at.x += kMaterialPitch;

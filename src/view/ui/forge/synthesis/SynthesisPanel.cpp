@@ -90,8 +90,7 @@ void SynthesisPanel::buildKindTabs() {
   });
   for (const KindTab& tab : kTabs) {
     const std::string name = concat("synthesis/tab_", tab.name);
-    tabs_->addStateTab(forgeSheet(), name,
-                            tab.name, tab.at.x, tab.at.y);
+    tabs_->addStateTab(forgeSheet(), name, tab.name, tab.at.x, tab.at.y);
     addAt<SynthesisBubbleTips>(tab.at + kBadgeFromTab, tab.kind);
   }
   marker_ = addPicture(kTabs[0].at + kMarkerFromTab, forgeSheet(), "else/img_leftArrow");

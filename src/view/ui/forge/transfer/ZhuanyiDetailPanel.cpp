@@ -1,5 +1,6 @@
 #include "view/ui/forge/transfer/ZhuanyiDetailPanel.h"
 
+#include "core/ColorManager.h"
 #include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
 #include "ui/alert/RAlert.h"
@@ -12,7 +13,6 @@
 #include "view/ui/forge/InfoForgeManager.h"
 #include "view/ui/forge/common/AttributeRow.h"
 #include "view/ui/forge/transfer/TransferRules.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "view/ui/forge/transfer/ZhuanyiPanel.h"
 
 #include "core/Lan.h"
+#include "model/Wallet.h"
 #include "model/rtools/Lookups.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/message/RCircleLoading.h"
@@ -13,7 +14,6 @@
 #include "view/ui/forge/common/PagerEffect.h"
 #include "view/ui/forge/transfer/ZhuanyiDetailPanel.h"
 #include "view/ui/forge/wash/XilianLockHash.h"
-#include "model/Wallet.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ColorManager.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
@@ -16,7 +17,6 @@
 #include "view/ui/forge/InfoForgeManager.h"
 #include "view/ui/forge/common/AttributeRow.h"
 #include "view/ui/forge/wash/XilianLockHash.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Lan.h"
+#include "model/Wallet.h"
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/message/SFloatTextEff.h"
@@ -18,7 +19,6 @@
 #include "view/ui/forge/common/PagerEffect.h"
 #include "view/ui/forge/wash/XilianDetailPanel.h"
 #include "view/ui/forge/wash/XilianLockHash.h"
-#include "model/Wallet.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "view/ui/dizi/train/starRise/QixiaLevelUpAlert.h"
 
 #include "core/GameManager.h"
+#include "core/scene/Screens.h"
 #include "model/rtools/Lookups.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/button/PBmpButton.h"
@@ -13,7 +14,6 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/dizi/data/DiziDataManager.h"
 #include "view/ui/dizi/train/starRise/QixiaPageBox.h"
-#include "core/scene/Screens.h"
 
 namespace {
 
@@ -89,8 +89,7 @@ void QixiaLevelUpAlert::showNoHero() {
   on(Mouse::kClick,
      [this] {
        dialog_->discard();
-       if (RTools::systemModeIsOpen(kExchangeFeature))
-         Screens::open(GameManager::SCENE_EXCHANGE_DIZI);
+       if (RTools::systemModeIsOpen(kExchangeFeature)) Screens::open(GameManager::SCENE_EXCHANGE_DIZI);
      },
      {.capture = true});
   addChildAt(RTools::getAlphaSprite(true, dialog_->frameSize().width, dialog_->frameSize().height), 0);

@@ -28,7 +28,6 @@ constexpr Point kTraitAt{12, 178};
 constexpr Point kCombinationsAt{12, 214};
 constexpr Point kChoiceAt{63, 254};
 
-
 }  // namespace
 
 QixiaPageBox::QixiaPageBox(Ref<CBigImages> sheet, Ref<QixiaListController> controller)
