@@ -10,10 +10,11 @@
 ChainAdGoldList::ChainAdGoldList() : RSprite(true) {
   Value::List arguments = {playerId(), ConfigManager::appUser};
   if (ConfigManager::PalMo) arguments.push_back(ChainAdSdkManager::SDKManager->getInfo("")["uuid"]);
-  PHPServer::getInstance().sendData("StoreService.itemList", arguments,
-                                    {.success = guard([this](const Value& rows) {
+  const auto onAnswer = guard([this](const Value& rows) {
                                        add<BuyGoldPanelShow>(std::vector<GoldOffer>(rows.begin(), rows.end()), charge);
-                                     })});
+                                     });
+  PHPServer::getInstance().sendData("StoreService.itemList", arguments,
+                                    {.success = onAnswer});
 }
 
 void ChainAdGoldList::charge(const GoldOffer& offer) {

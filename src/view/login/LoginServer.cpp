@@ -306,11 +306,12 @@ void LoginServer::createRole() {
 }
 
 void LoginServer::requestEntry() {
-  PHPServer::getInstance().sendData("LoginService.login", {record_.userPT, record_.serverID, deviceId()},
-                                    {.success = [self = Ref<LoginServer>(this)](const Value& content) {
+  const auto onAnswer = [self = Ref<LoginServer>(this)](const Value& content) {
                                       const Action enter = [self, content] { self->enterGame(content); };
                                       playsIntro ? IntroFilm::play(*self->box_, enter) : enter();
-                                    }});
+                                    };
+  PHPServer::getInstance().sendData("LoginService.login", {record_.userPT, record_.serverID, deviceId()},
+                                    {.success = onAnswer});
 }
 
 void LoginServer::enterGame(const Value& content) {

@@ -91,9 +91,10 @@ void AccomplishAlert::askForAward(ItemPageMove& cell) {
           CAwardShow::show(content["chapter_award"], {.isAdd = false, .txt = Lan::t(kPreviewText)});
         })});
   }
-  RCircleLoading::send("StoryService.getChapterAward", arguments,
-                       {.success = [showTaken = cell.guard([&cell] { cell.showAwardTaken(); })](const Value& content) {
+  const auto onAnswer = [showTaken = cell.guard([&cell] { cell.showAwardTaken(); })](const Value& content) {
                          CAwardShow::show(content["award"]);
                          showTaken();
-                       }});
+                       };
+  RCircleLoading::send("StoryService.getChapterAward", arguments,
+                       {.success = onAnswer});
 }

@@ -39,12 +39,13 @@ WulinBossListUI::WulinBossListUI(Ref<CBigImages> sheet, bool bountyFirst) : RSpr
   bounty_->setPosition(kBountyTopRight - Point(bounty_->width(), 0));
   bounty_->setVisible(false);
 
-  PHPServer::getInstance().sendData("GuanqiaService.getGuanqia", {playerId()},
-                                    {.success = guard([this, bountyFirst](const Value& content) {
+  const auto onAnswer = guard([this, bountyFirst](const Value& content) {
                                        bosses_ = toRecords<RoamingBoss>(content["guanqia"]);
                                        bounty_->setVisible(true);
                                        bounty_->setSelectedStauts(bountyFirst);
-                                     }),
+                                     });
+  PHPServer::getInstance().sendData("GuanqiaService.getGuanqia", {playerId()},
+                                    {.success = onAnswer,
                                      .noticeError = guard([this](const std::string&, int code) {
                                        if (code == kStoryNotFarEnough) showStoryNeeded();
                                      })});

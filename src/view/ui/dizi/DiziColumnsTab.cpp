@@ -55,11 +55,12 @@ void DiziColumnsTab::openRoster() {
 void DiziColumnsTab::fillPosition(const InfoDiziNpc& disciple, int position) {
   DiziDataManager& cache = DiziDataManager::getInstance();
   const auto select = guard([this](int filled) { strip_->tabZhenwei().switchTab(concat(filled)); });
-  RCircleLoading::send("LianGongService.setNPCPosition", {playerId(), disciple.npcID, position},
-                       {.success = cache.guard([&cache, select](const Value& content) {
+  const auto onAnswer = cache.guard([&cache, select](const Value& content) {
                          cache.moveDizi(content["user_npc_id"].toInt(), content["to_pos"].toInt());
                          select(content["to_pos"].toInt());
-                       })});
+                       });
+  RCircleLoading::send("LianGongService.setNPCPosition", {playerId(), disciple.npcID, position},
+                       {.success = onAnswer});
 }
 
 void DiziColumnsTab::showOutsider(const InfoDiziNpc& disciple) {

@@ -94,15 +94,14 @@ void HeroSoulExchageUI::addBalances() {
 }
 
 void HeroSoulExchageUI::requestOffers() {
+  const auto showOffers = guard([this](const Value& content) {
+    offers_.emplace(content["list"].begin(), content["list"].end());
+    fillList();
+  });
+  const auto keepSouls = guard([](const Value& content) { InfoSoul(content["resource"]).setBalances(Soul::kOrange); });
   PHPServer& server = PHPServer::getInstance();
-  server.sendData(SERVICE_STORE_EXCHANGE, {playerId()}, {.success = guard([this](const Value& content) {
-                                                           offers_.emplace(content["list"].begin(),
-                                                                           content["list"].end());
-                                                           fillList();
-                                                         })});
-  server.sendData(
-      NowRecruitAction::SERVICE_SHUAJIANG_GETINFO, {playerId()},
-      {.success = guard([](const Value& content) { InfoSoul(content["resource"]).setBalances(Soul::kOrange); })});
+  server.sendData(SERVICE_STORE_EXCHANGE, {playerId()}, {.success = showOffers});
+  server.sendData(NowRecruitAction::SERVICE_SHUAJIANG_GETINFO, {playerId()}, {.success = keepSouls});
 }
 
 void HeroSoulExchageUI::fillList() {

@@ -104,10 +104,11 @@ void NewChuangDangUI::buildNextStageBand() {
 }
 
 void NewChuangDangUI::requestChapter(int chapterId) {
-  PHPServer::getInstance().sendData("StoryService.getNewStory", {playerId(), chapterId},
-                                    {.success = guard([this](const Value& content) {
+  const auto onAnswer = guard([this](const Value& content) {
                                        if (!content.empty()) showChapter(ChapterOverview(content));
-                                     })});
+                                     });
+  PHPServer::getInstance().sendData("StoryService.getNewStory", {playerId(), chapterId},
+                                    {.success = onAnswer});
 }
 
 void NewChuangDangUI::showChapter(const ChapterOverview& chapter) {
@@ -150,10 +151,11 @@ void NewChuangDangUI::takeAward() {
     if (chapterId == now_.shownChapter) now_.getAward->setVisible(false);
     RAlert::floatMsg(Lan::t(kAwardTakenText));
   });
-  PHPServer::getInstance().sendData("StoryService.getChapterAward", {playerId(), now_.shownChapter},
-                                    {.success = [hideButton](const Value& content) {
+  const auto onAnswer = [hideButton](const Value& content) {
                                       if (content.empty()) return;
                                       creditBalances(content["award"]);
                                       hideButton();
-                                    }});
+                                    };
+  PHPServer::getInstance().sendData("StoryService.getChapterAward", {playerId(), now_.shownChapter},
+                                    {.success = onAnswer});
 }

@@ -20,11 +20,12 @@ constexpr double kKeyboardLift = 100;
 
 void bindCode(const std::string& code, const SettingCodeEdit::BoundHandler& onBound) {
   if (code.empty()) return;
-  PHPServer::getInstance().sendData("InviteService.bindCode", {playerId(), code},
-                                    {.success = [onBound](const Value& content) {
+  const auto onAnswer = [onBound](const Value& content) {
                                       onBound(content["result"].toString());
                                       RAlert::floatMsg(Lan::t(kTextAccepted));
-                                    }});
+                                    };
+  PHPServer::getInstance().sendData("InviteService.bindCode", {playerId(), code},
+                                    {.success = onAnswer});
 }
 
 }  // namespace

@@ -182,10 +182,11 @@ void SanGongAlert::disperse() {
     showFigures();
     showEmptyState();
   });
-  RCircleLoading::send("RecruitService.sangong",
-                       {playerId(), entry->id, mode_, entry->isCard() ? kKindCard : kKindHero},
-                       {.success = [redraw](const Value& content) {
+  const auto onAnswer = [redraw](const Value& content) {
                          settle(content);
                          redraw(content["ord_times"].toInt());
-                       }});
+                       };
+  RCircleLoading::send("RecruitService.sangong",
+                       {playerId(), entry->id, mode_, entry->isCard() ? kKindCard : kKindHero},
+                       {.success = onAnswer});
 }

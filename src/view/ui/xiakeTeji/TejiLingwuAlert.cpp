@@ -103,10 +103,11 @@ void TejiLingwuAlert::comprehend() {
     make<LwSuccessAlert>(sheet_, hero, offer_.terms->id);
     closeDialog();
   });
-  RCircleLoading::send("RecruitService.dolingwu", {playerId(), chosen_->data().npcID, offer_.terms->id},
-                       {.success = [celebrate](const Value& content) {
+  const auto onAnswer = [celebrate](const Value& content) {
                          Wallet::setBalance(Player::TYPE_SILVER, content["silver_bal"]);
                          Wallet::setBalance(Player::TYPE_TEJIDIAN, content["skill_point_bal"]);
                          celebrate();
-                       }});
+                       };
+  RCircleLoading::send("RecruitService.dolingwu", {playerId(), chosen_->data().npcID, offer_.terms->id},
+                       {.success = onAnswer});
 }

@@ -53,8 +53,9 @@ void MainSceneAwardPanel::refresh() {
 
 void MainSceneAwardPanel::claim(int giftId) {
   MainSceneAwardBtn::getInstance().delList(giftId);
-  PHPServer::getInstance().sendData("AwardService.receive", {playerId(), giftId}, {.success = [](const Value& content) {
+  const auto onAnswer = [](const Value& content) {
                                       CAwardShow::show(content["award"], {.txt = content["text"].toString()});
-                                    }});
+                                    };
+  PHPServer::getInstance().sendData("AwardService.receive", {playerId(), giftId}, {.success = onAnswer});
   refresh();
 }

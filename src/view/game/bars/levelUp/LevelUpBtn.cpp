@@ -65,10 +65,11 @@ void LevelUpBtn::onTap() {
   GuideManager::getInstance().done({kGuidePoint});
   UserDataManager& player = UserDataManager::getInstance();
   if (player.level < kFirstLevelWithGoals) return player.requestAutoLevelUp();
-  PHPServer::getInstance().sendData("UserService.getLevelUpInfo", {playerId()},
-                                    {.success = guard([this](const Value& content) {
+  const auto onAnswer = guard([this](const Value& content) {
                                        if (!content["status"].isNull()) showGoals(content["status"]);
-                                     })});
+                                     });
+  PHPServer::getInstance().sendData("UserService.getLevelUpInfo", {playerId()},
+                                    {.success = onAnswer});
 }
 
 void LevelUpBtn::showGoals(const Value& status) {

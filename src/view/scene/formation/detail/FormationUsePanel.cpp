@@ -210,11 +210,12 @@ void FormationUsePanel::study() {
     RAlert::confirm(Lan::t(kNobodyPlaced), {});
     return;
   }
-  RCircleLoading::send("FormationService.houshanDizi", {playerId()},
-                       {.success = guard([this, formation = formation_](const Value& content) {
+  const auto onAnswer = guard([this, formation = formation_](const Value& content) {
                           make<FormationStudyAlert>(formation, toRecords<DiziData>(content["list"]),
                                                     guard([this] { redraw(); }));
-                        })});
+                        });
+  RCircleLoading::send("FormationService.houshanDizi", {playerId()},
+                       {.success = onAnswer});
 }
 
 void FormationUsePanel::enable() {
@@ -226,10 +227,5 @@ void FormationUsePanel::enable() {
     RAlert::floatMsg(Lan::t(kEnabled));
     followModel();
   });
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData("FormationService.useFormation", {playerId(), formation_->id},
-                                    {.success = markInUse, .ended = [followModel] {
-                                       RCircleLoading::close();
-                                       followModel();
-                                     }});
+  RCircleLoading::send("FormationService.useFormation", {playerId(), formation_->id}, {.success = markInUse, .ended = followModel});
 }

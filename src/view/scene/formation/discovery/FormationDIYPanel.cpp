@@ -190,12 +190,13 @@ void FormationDIYPanel::combine() {
 }
 
 void FormationDIYPanel::payForTry() {
-  RCircleLoading::send("FormationService.searchCost", {playerId(), selected_->id},
-                       {.success = [showResult = guard([this] { showTryResult(); })](const Value& content) {
+  const auto onAnswer = [showResult = guard([this] { showTryResult(); })](const Value& content) {
                          Wallet::pay(UserDataManager::TYPE_WUHUN, content["cost_wuhun"]);
                          floatPointsSpent(content);
                          showResult();
-                       }});
+                       };
+  RCircleLoading::send("FormationService.searchCost", {playerId(), selected_->id},
+                       {.success = onAnswer});
 }
 
 void FormationDIYPanel::showTryResult() {

@@ -11,10 +11,11 @@ void FormationDataManger::dispose() {
 }
 
 void FormationDataManger::load(EventType<> event, const Value::List& params, std::function<void(const Value&)> read) {
-  RCircleLoading::send(std::string(event.name), params, {.success = guard([=, this](const Value& content) {
+  const auto onAnswer = guard([=, this](const Value& content) {
                                                            read(content);
                                                            emit(event);
-                                                         })});
+                                                         });
+  RCircleLoading::send(std::string(event.name), params, {.success = onAnswer});
 }
 
 void FormationDataManger::loadFormations() {

@@ -133,10 +133,11 @@ void MainBot::request(Kind kind) {
   if (kind == Kind::Continuous && !state_->tequan1) return offerPrivilege();
 
   const auto show = NowRecruitScene::getInstance().guard(kind == Kind::Single ? showSingle : showContinuous);
-  RCircleLoading::send(NowRecruitAction::SERVICE_SHUAJIANG_SHUA, {playerId(), grade_, kind},
-                       {.success = [state = state_, grade = grade_, kind, show](const Value& content) {
+  const auto onAnswer = [state = state_, grade = grade_, kind, show](const Value& content) {
                          if (kind == Kind::Single) settleSingle(*state, grade, content);
                          settleSouls(*state, grade, content);
                          show(content);
-                       }});
+                       };
+  RCircleLoading::send(NowRecruitAction::SERVICE_SHUAJIANG_SHUA, {playerId(), grade_, kind},
+                       {.success = onAnswer});
 }

@@ -98,13 +98,12 @@ void MainLineScene::onShow(const Value&) {
   story.openBtn(false);
   listen(story, MainLineStory::kInterrupted, [this] { onInterrupted(); });
   // The scene has no way out until it is built.
-  PHPServer::getInstance().sendData(
-      "StoryService.getStoryStatus", {playerId()},
-      {.success = guard([this](const Value& content) { load(content); }), .ended = guard([this] {
-                                                                            after(0ms, [this] {
-                                                                              if (!now_.sheet) Screens::goHome();
-                                                                            });
-                                                                          })});
+  const auto leaveUnlessLoading = [this] {
+    if (!now_.sheet) Screens::goHome();
+  };
+  PHPServer::getInstance().sendData("StoryService.getStoryStatus", {playerId()},
+      {.success = guard([this](const Value& content) { load(content); }),
+       .ended = guard([=, this] { after(0ms, leaveUnlessLoading); })});
 }
 
 void MainLineScene::dispose() {

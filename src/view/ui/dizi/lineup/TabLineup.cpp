@@ -93,11 +93,12 @@ void TabLineup::dragWorkToFree(const InfoDiziNpc& disciple) {
 
 void TabLineup::move(int npcID, int position) {
   const auto show = guard([this](const auto& mover, const auto& displaced) { showMove(mover, displaced); });
-  RCircleLoading::send("LianGongService.setNPCPosition", {playerId(), npcID, position}, {.success = cache().guard([=] {
+  const auto onAnswer = cache().guard([=] {
                          const Ref<InfoDiziNpc> displaced = discipleAt(position);
                          cache().moveDizi(npcID, position);
                          show(cache().DicDizis.getValue(npcID), displaced);
-                       })});
+                       });
+  RCircleLoading::send("LianGongService.setNPCPosition", {playerId(), npcID, position}, {.success = onAnswer});
 }
 
 void TabLineup::showMove(const Ref<InfoDiziNpc>& mover, const Ref<InfoDiziNpc>& displaced) {

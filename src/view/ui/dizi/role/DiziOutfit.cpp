@@ -32,13 +32,14 @@ template <class Apply>
 void send(const char* request, int npcID, const Value::List& arguments, Action done, Apply apply) {
   Value::List params{playerId(), npcID};
   params.insert(params.end(), arguments.begin(), arguments.end());
-  RCircleLoading::send(request, params, {.success = cache().guard([=](const Value& content) {
+  const auto onAnswer = cache().guard([=](const Value& content) {
                          if (!cache().DicDiziPlugin.contain(npcID)) {
                            cache().DicDiziPlugin.add(npcID, make<InfoDiziNpcBody>(Value()));
                          }
                          apply(content, *cache().DicDiziPlugin.getValue(npcID));
                          done();
-                       })});
+                       });
+  RCircleLoading::send(request, params, {.success = onAnswer});
 }
 
 void setFree(const Ref<InfoDiziEquip>& item) {
@@ -94,11 +95,12 @@ void changeAll(const char* request, int npcID, bool dresses, Action done) {
 }  // namespace
 
 void load(int npcID, Action done) {
-  PHPServer::getInstance().sendData("LianGongService.getNPCInfo", {playerId(), npcID},
-                                    {.success = cache().guard([=](const Value& content) {
+  const auto onAnswer = cache().guard([=](const Value& content) {
                                       cache().DicDiziPlugin.add(npcID, make<InfoDiziNpcBody>(content));
                                       done();
-                                    })});
+                                    });
+  PHPServer::getInstance().sendData("LianGongService.getNPCInfo", {playerId(), npcID},
+                                    {.success = onAnswer});
 }
 
 void setEquip(int npcID, const InfoDiziEquip& item, int position, Action done) {

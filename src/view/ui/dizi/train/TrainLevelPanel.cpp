@@ -57,10 +57,11 @@ void TrainLevelPanel::infoChange() {
   GuideManager::getInstance().check();
   if (showsSectLeader()) return;
 
-  PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_GET_SCHEDULE, {playerId(), npcID},
-                                    {.success = guard([=, this](const Value& content) {
+  const auto onAnswer = guard([=, this](const Value& content) {
                                        if (npcID == plansOwner_) takePlans(content[1]);
-                                     })});
+                                     });
+  PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_GET_SCHEDULE, {playerId(), npcID},
+                                    {.success = onAnswer});
 }
 
 void TrainLevelPanel::takePlans(const Value& entries) {
