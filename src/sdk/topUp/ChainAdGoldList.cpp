@@ -10,11 +10,9 @@
 ChainAdGoldList::ChainAdGoldList() : RSprite(true) {
   Value::List arguments = {playerId(), ConfigManager::appUser};
   if (ConfigManager::PalMo) arguments.push_back(ChainAdSdkManager::SDKManager->getInfo("")["uuid"]);
-  const auto onAnswer = guard([this](const Value& rows) {
-                                       add<BuyGoldPanelShow>(std::vector<GoldOffer>(rows.begin(), rows.end()), charge);
-                                     });
-  PHPServer::getInstance().sendData("StoreService.itemList", arguments,
-                                    {.success = onAnswer});
+  const auto onAnswer = guard(
+      [this](const Value& rows) { add<BuyGoldPanelShow>(std::vector<GoldOffer>(rows.begin(), rows.end()), charge); });
+  PHPServer::getInstance().sendData("StoreService.itemList", arguments, {.success = onAnswer});
 }
 
 void ChainAdGoldList::charge(const GoldOffer& offer) {

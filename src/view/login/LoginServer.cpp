@@ -307,9 +307,9 @@ void LoginServer::createRole() {
 
 void LoginServer::requestEntry() {
   const auto onAnswer = [self = Ref<LoginServer>(this)](const Value& content) {
-                                      const Action enter = [self, content] { self->enterGame(content); };
-                                      playsIntro ? IntroFilm::play(*self->box_, enter) : enter();
-                                    };
+    const Action enter = [self, content] { self->enterGame(content); };
+    playsIntro ? IntroFilm::play(*self->box_, enter) : enter();
+  };
   PHPServer::getInstance().sendData("LoginService.login", {record_.userPT, record_.serverID, deviceId()},
                                     {.success = onAnswer});
 }

@@ -92,9 +92,8 @@ void AccomplishAlert::askForAward(ItemPageMove& cell) {
         })});
   }
   const auto onAnswer = [showTaken = cell.guard([&cell] { cell.showAwardTaken(); })](const Value& content) {
-                         CAwardShow::show(content["award"]);
-                         showTaken();
-                       };
-  RCircleLoading::send("StoryService.getChapterAward", arguments,
-                       {.success = onAnswer});
+    CAwardShow::show(content["award"]);
+    showTaken();
+  };
+  RCircleLoading::send("StoryService.getChapterAward", arguments, {.success = onAnswer});
 }

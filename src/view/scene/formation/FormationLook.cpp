@@ -1,6 +1,5 @@
 #include "view/scene/formation/FormationLook.h"
 
-
 #include "gpu/texture/CTextureAtlas.h"
 #include "platform/texture/Scale9Image.h"
 #include "view/scene/formation/FormationScene3D.h"
@@ -27,13 +26,9 @@ Ref<Image> addStretchedFrame(Sprite& parent, const Rect& place, const std::strin
   return image;
 }
 
-
 Ref<CButton3DEasy> addButton(Sprite& parent, Point at, const std::string& name, Action onClick) {
   const auto button =
       parent.addAt<CButton3DEasy>(at, FormationScene3D::current().txtureAtals(), name, std::move(onClick));
   button->moveClickNum = kLongestTap;
   return button;
 }
-
-
-

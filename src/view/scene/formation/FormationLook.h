@@ -1,10 +1,10 @@
 // What the GPU parts of the formation scene have in common: the frames and buttons of its sheet.
 #pragma once
 
+#include "gpu/base/Compose.h"
 #include "gpu/button/CButton3DEasy.h"
 #include "gpu/image/CImageTextture3D.h"
 #include "platform/tween/Tween.h"
-#include "gpu/base/Compose.h"
 
 namespace FormationGuide {
 inline constexpr int kGuide = 1081;
@@ -21,4 +21,3 @@ constexpr int levelTier(int level) { return (level + 4) / 5; }
 Ref<CImageTextture3D> addFrame(Sprite& parent, Point at, const std::string& name);
 Ref<Image> addStretchedFrame(Sprite& parent, const Rect& place, const std::string& name, const Rect& middle);
 Ref<CButton3DEasy> addButton(Sprite& parent, Point at, const std::string& name, Action onClick);
-

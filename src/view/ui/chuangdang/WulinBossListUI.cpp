@@ -40,15 +40,14 @@ WulinBossListUI::WulinBossListUI(Ref<CBigImages> sheet, bool bountyFirst) : RSpr
   bounty_->setVisible(false);
 
   const auto onAnswer = guard([this, bountyFirst](const Value& content) {
-                                       bosses_ = toRecords<RoamingBoss>(content["guanqia"]);
-                                       bounty_->setVisible(true);
-                                       bounty_->setSelectedStauts(bountyFirst);
-                                     });
+    bosses_ = toRecords<RoamingBoss>(content["guanqia"]);
+    bounty_->setVisible(true);
+    bounty_->setSelectedStauts(bountyFirst);
+  });
   PHPServer::getInstance().sendData("GuanqiaService.getGuanqia", {playerId()},
-                                    {.success = onAnswer,
-                                     .noticeError = guard([this](const std::string&, int code) {
-                                       if (code == kStoryNotFarEnough) showStoryNeeded();
-                                     })});
+                                    {.success = onAnswer, .noticeError = guard([this](const std::string&, int code) {
+                                                            if (code == kStoryNotFarEnough) showStoryNeeded();
+                                                          })});
 }
 
 void WulinBossListUI::fill(bool bountyFirst) {

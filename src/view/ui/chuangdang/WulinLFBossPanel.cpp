@@ -78,21 +78,19 @@ void WulinLFBossPanel::showProgress() {
 
 void WulinLFBossPanel::offerGoldFight() {
   const auto onAnswer = guard([this, boss = boss_](const Value& content) {
-                          RAlert::showGold(Lan::t(kGoldFightText), content["need_gold"].toInt(),
-                                           guard([this, boss] { fight(boss); }), "wulinGoldPk");
-                        });
-  RCircleLoading::send("GuanqiaService.pkNeedGold", {playerId(), boss_->npc_task_id},
-                       {.success = onAnswer});
+    RAlert::showGold(Lan::t(kGoldFightText), content["need_gold"].toInt(), guard([this, boss] { fight(boss); }),
+                     "wulinGoldPk");
+  });
+  RCircleLoading::send("GuanqiaService.pkNeedGold", {playerId(), boss_->npc_task_id}, {.success = onAnswer});
 }
 
 void WulinLFBossPanel::fight(const Ref<RoamingBoss>& boss) {
   const auto show = guard([this, boss](const Value& reportId) { showBattle(boss, reportId); });
   const auto onAnswer = [boss, show](const Value& content) {
-                         payForFight(*boss, content);
-                         show(content["pk_id"]);
-                       };
-  RCircleLoading::send("GuanqiaService.play", {playerId(), boss->npc_task_id},
-                       {.success = onAnswer});
+    payForFight(*boss, content);
+    show(content["pk_id"]);
+  };
+  RCircleLoading::send("GuanqiaService.play", {playerId(), boss->npc_task_id}, {.success = onAnswer});
 }
 
 void WulinLFBossPanel::showBattle(const Ref<RoamingBoss>& boss, const Value& reportId) {

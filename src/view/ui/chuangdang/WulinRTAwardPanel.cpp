@@ -95,14 +95,13 @@ void WulinRTAwardPanel::pick(ItemFlip& card) {
     if (boss == boss_) layWonAward(card, won);
   });
   const auto onAnswer = [reveal, boss = boss_](const Value& content) {
-                         const DropList award = content["award"];
-                         boss->is_received = false;
-                         announce(award);
-                         if (!award.empty()) reveal(award.front());
-                         EventManger::getInstance().emit(WulinEvents::EVENT_ITEM_UPDATE);
-                       };
-  RCircleLoading::send("GuanqiaService.getOtherAward", {playerId(), boss_->npc_task_id},
-                       {.success = onAnswer});
+    const DropList award = content["award"];
+    boss->is_received = false;
+    announce(award);
+    if (!award.empty()) reveal(award.front());
+    EventManger::getInstance().emit(WulinEvents::EVENT_ITEM_UPDATE);
+  };
+  RCircleLoading::send("GuanqiaService.getOtherAward", {playerId(), boss_->npc_task_id}, {.success = onAnswer});
 }
 
 // The server chooses the award, so it changes places with what lay under the picked card.

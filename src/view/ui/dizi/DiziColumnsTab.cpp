@@ -56,11 +56,10 @@ void DiziColumnsTab::fillPosition(const InfoDiziNpc& disciple, int position) {
   DiziDataManager& cache = DiziDataManager::getInstance();
   const auto select = guard([this](int filled) { strip_->tabZhenwei().switchTab(concat(filled)); });
   const auto onAnswer = cache.guard([&cache, select](const Value& content) {
-                         cache.moveDizi(content["user_npc_id"].toInt(), content["to_pos"].toInt());
-                         select(content["to_pos"].toInt());
-                       });
-  RCircleLoading::send("LianGongService.setNPCPosition", {playerId(), disciple.npcID, position},
-                       {.success = onAnswer});
+    cache.moveDizi(content["user_npc_id"].toInt(), content["to_pos"].toInt());
+    select(content["to_pos"].toInt());
+  });
+  RCircleLoading::send("LianGongService.setNPCPosition", {playerId(), disciple.npcID, position}, {.success = onAnswer});
 }
 
 void DiziColumnsTab::showOutsider(const InfoDiziNpc& disciple) {

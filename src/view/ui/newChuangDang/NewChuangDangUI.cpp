@@ -105,10 +105,9 @@ void NewChuangDangUI::buildNextStageBand() {
 
 void NewChuangDangUI::requestChapter(int chapterId) {
   const auto onAnswer = guard([this](const Value& content) {
-                                       if (!content.empty()) showChapter(ChapterOverview(content));
-                                     });
-  PHPServer::getInstance().sendData("StoryService.getNewStory", {playerId(), chapterId},
-                                    {.success = onAnswer});
+    if (!content.empty()) showChapter(ChapterOverview(content));
+  });
+  PHPServer::getInstance().sendData("StoryService.getNewStory", {playerId(), chapterId}, {.success = onAnswer});
 }
 
 void NewChuangDangUI::showChapter(const ChapterOverview& chapter) {
@@ -152,10 +151,10 @@ void NewChuangDangUI::takeAward() {
     RAlert::floatMsg(Lan::t(kAwardTakenText));
   });
   const auto onAnswer = [hideButton](const Value& content) {
-                                      if (content.empty()) return;
-                                      creditBalances(content["award"]);
-                                      hideButton();
-                                    };
+    if (content.empty()) return;
+    creditBalances(content["award"]);
+    hideButton();
+  };
   PHPServer::getInstance().sendData("StoryService.getChapterAward", {playerId(), now_.shownChapter},
                                     {.success = onAnswer});
 }

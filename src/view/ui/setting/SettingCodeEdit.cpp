@@ -21,11 +21,10 @@ constexpr double kKeyboardLift = 100;
 void bindCode(const std::string& code, const SettingCodeEdit::BoundHandler& onBound) {
   if (code.empty()) return;
   const auto onAnswer = [onBound](const Value& content) {
-                                      onBound(content["result"].toString());
-                                      RAlert::floatMsg(Lan::t(kTextAccepted));
-                                    };
-  PHPServer::getInstance().sendData("InviteService.bindCode", {playerId(), code},
-                                    {.success = onAnswer});
+    onBound(content["result"].toString());
+    RAlert::floatMsg(Lan::t(kTextAccepted));
+  };
+  PHPServer::getInstance().sendData("InviteService.bindCode", {playerId(), code}, {.success = onAnswer});
 }
 
 }  // namespace

@@ -183,10 +183,9 @@ void SanGongAlert::disperse() {
     showEmptyState();
   });
   const auto onAnswer = [redraw](const Value& content) {
-                         settle(content);
-                         redraw(content["ord_times"].toInt());
-                       };
+    settle(content);
+    redraw(content["ord_times"].toInt());
+  };
   RCircleLoading::send("RecruitService.sangong",
-                       {playerId(), entry->id, mode_, entry->isCard() ? kKindCard : kKindHero},
-                       {.success = onAnswer});
+                       {playerId(), entry->id, mode_, entry->isCard() ? kKindCard : kKindHero}, {.success = onAnswer});
 }

@@ -104,10 +104,10 @@ void TejiLingwuAlert::comprehend() {
     closeDialog();
   });
   const auto onAnswer = [celebrate](const Value& content) {
-                         Wallet::setBalance(Player::TYPE_SILVER, content["silver_bal"]);
-                         Wallet::setBalance(Player::TYPE_TEJIDIAN, content["skill_point_bal"]);
-                         celebrate();
-                       };
+    Wallet::setBalance(Player::TYPE_SILVER, content["silver_bal"]);
+    Wallet::setBalance(Player::TYPE_TEJIDIAN, content["skill_point_bal"]);
+    celebrate();
+  };
   RCircleLoading::send("RecruitService.dolingwu", {playerId(), chosen_->data().npcID, offer_.terms->id},
                        {.success = onAnswer});
 }

@@ -54,8 +54,8 @@ void MainSceneAwardPanel::refresh() {
 void MainSceneAwardPanel::claim(int giftId) {
   MainSceneAwardBtn::getInstance().delList(giftId);
   const auto onAnswer = [](const Value& content) {
-                                      CAwardShow::show(content["award"], {.txt = content["text"].toString()});
-                                    };
+    CAwardShow::show(content["award"], {.txt = content["text"].toString()});
+  };
   PHPServer::getInstance().sendData("AwardService.receive", {playerId(), giftId}, {.success = onAnswer});
   refresh();
 }

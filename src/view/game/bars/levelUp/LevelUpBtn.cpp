@@ -66,10 +66,9 @@ void LevelUpBtn::onTap() {
   UserDataManager& player = UserDataManager::getInstance();
   if (player.level < kFirstLevelWithGoals) return player.requestAutoLevelUp();
   const auto onAnswer = guard([this](const Value& content) {
-                                       if (!content["status"].isNull()) showGoals(content["status"]);
-                                     });
-  PHPServer::getInstance().sendData("UserService.getLevelUpInfo", {playerId()},
-                                    {.success = onAnswer});
+    if (!content["status"].isNull()) showGoals(content["status"]);
+  });
+  PHPServer::getInstance().sendData("UserService.getLevelUpInfo", {playerId()}, {.success = onAnswer});
 }
 
 void LevelUpBtn::showGoals(const Value& status) {

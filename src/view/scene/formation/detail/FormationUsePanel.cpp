@@ -211,11 +211,9 @@ void FormationUsePanel::study() {
     return;
   }
   const auto onAnswer = guard([this, formation = formation_](const Value& content) {
-                          make<FormationStudyAlert>(formation, toRecords<DiziData>(content["list"]),
-                                                    guard([this] { redraw(); }));
-                        });
-  RCircleLoading::send("FormationService.houshanDizi", {playerId()},
-                       {.success = onAnswer});
+    make<FormationStudyAlert>(formation, toRecords<DiziData>(content["list"]), guard([this] { redraw(); }));
+  });
+  RCircleLoading::send("FormationService.houshanDizi", {playerId()}, {.success = onAnswer});
 }
 
 void FormationUsePanel::enable() {
@@ -227,5 +225,6 @@ void FormationUsePanel::enable() {
     RAlert::floatMsg(Lan::t(kEnabled));
     followModel();
   });
-  RCircleLoading::send("FormationService.useFormation", {playerId(), formation_->id}, {.success = markInUse, .ended = followModel});
+  RCircleLoading::send("FormationService.useFormation", {playerId(), formation_->id},
+                       {.success = markInUse, .ended = followModel});
 }

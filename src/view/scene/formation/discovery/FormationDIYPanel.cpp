@@ -191,12 +191,11 @@ void FormationDIYPanel::combine() {
 
 void FormationDIYPanel::payForTry() {
   const auto onAnswer = [showResult = guard([this] { showTryResult(); })](const Value& content) {
-                         Wallet::pay(UserDataManager::TYPE_WUHUN, content["cost_wuhun"]);
-                         floatPointsSpent(content);
-                         showResult();
-                       };
-  RCircleLoading::send("FormationService.searchCost", {playerId(), selected_->id},
-                       {.success = onAnswer});
+    Wallet::pay(UserDataManager::TYPE_WUHUN, content["cost_wuhun"]);
+    floatPointsSpent(content);
+    showResult();
+  };
+  RCircleLoading::send("FormationService.searchCost", {playerId(), selected_->id}, {.success = onAnswer});
 }
 
 void FormationDIYPanel::showTryResult() {

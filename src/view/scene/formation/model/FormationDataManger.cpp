@@ -12,9 +12,9 @@ void FormationDataManger::dispose() {
 
 void FormationDataManger::load(EventType<> event, const Value::List& params, std::function<void(const Value&)> read) {
   const auto onAnswer = guard([=, this](const Value& content) {
-                                                           read(content);
-                                                           emit(event);
-                                                         });
+    read(content);
+    emit(event);
+  });
   RCircleLoading::send(std::string(event.name), params, {.success = onAnswer});
 }
 

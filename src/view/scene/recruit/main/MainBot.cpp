@@ -134,10 +134,9 @@ void MainBot::request(Kind kind) {
 
   const auto show = NowRecruitScene::getInstance().guard(kind == Kind::Single ? showSingle : showContinuous);
   const auto onAnswer = [state = state_, grade = grade_, kind, show](const Value& content) {
-                         if (kind == Kind::Single) settleSingle(*state, grade, content);
-                         settleSouls(*state, grade, content);
-                         show(content);
-                       };
-  RCircleLoading::send(NowRecruitAction::SERVICE_SHUAJIANG_SHUA, {playerId(), grade_, kind},
-                       {.success = onAnswer});
+    if (kind == Kind::Single) settleSingle(*state, grade, content);
+    settleSouls(*state, grade, content);
+    show(content);
+  };
+  RCircleLoading::send(NowRecruitAction::SERVICE_SHUAJIANG_SHUA, {playerId(), grade_, kind}, {.success = onAnswer});
 }

@@ -21,11 +21,10 @@ void seekSouls(int grade) {
   NowRecruitScene& hall = NowRecruitScene::getInstance();
   const auto play = hall.guard([&hall](const DiceGame& game) { hall.switchPanel<GuessPanel>(game); });
   const auto onAnswer = [play](const Value& content) {
-                         Wallet::pay(UserDataManager::TYPE_SILVER, content["cost_silver"]);
-                         play(DiceGame::read(content));
-                       };
-  RCircleLoading::send(NowRecruitAction::SERVICE_GETRECRUITUSER, {playerId(), grade},
-                       {.success = onAnswer});
+    Wallet::pay(UserDataManager::TYPE_SILVER, content["cost_silver"]);
+    play(DiceGame::read(content));
+  };
+  RCircleLoading::send(NowRecruitAction::SERVICE_GETRECRUITUSER, {playerId(), grade}, {.success = onAnswer});
 }
 
 }  // namespace

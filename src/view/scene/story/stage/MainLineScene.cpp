@@ -102,8 +102,8 @@ void MainLineScene::onShow(const Value&) {
     if (!now_.sheet) Screens::goHome();
   };
   PHPServer::getInstance().sendData("StoryService.getStoryStatus", {playerId()},
-      {.success = guard([this](const Value& content) { load(content); }),
-       .ended = guard([=, this] { after(0ms, leaveUnlessLoading); })});
+                                    {.success = guard([this](const Value& content) { load(content); }),
+                                     .ended = guard([=, this] { after(0ms, leaveUnlessLoading); })});
 }
 
 void MainLineScene::dispose() {

@@ -94,10 +94,10 @@ void TabLineup::dragWorkToFree(const InfoDiziNpc& disciple) {
 void TabLineup::move(int npcID, int position) {
   const auto show = guard([this](const auto& mover, const auto& displaced) { showMove(mover, displaced); });
   const auto onAnswer = cache().guard([=] {
-                         const Ref<InfoDiziNpc> displaced = discipleAt(position);
-                         cache().moveDizi(npcID, position);
-                         show(cache().DicDizis.getValue(npcID), displaced);
-                       });
+    const Ref<InfoDiziNpc> displaced = discipleAt(position);
+    cache().moveDizi(npcID, position);
+    show(cache().DicDizis.getValue(npcID), displaced);
+  });
   RCircleLoading::send("LianGongService.setNPCPosition", {playerId(), npcID, position}, {.success = onAnswer});
 }
 

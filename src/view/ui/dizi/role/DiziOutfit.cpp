@@ -33,12 +33,12 @@ void send(const char* request, int npcID, const Value::List& arguments, Action d
   Value::List params{playerId(), npcID};
   params.insert(params.end(), arguments.begin(), arguments.end());
   const auto onAnswer = cache().guard([=](const Value& content) {
-                         if (!cache().DicDiziPlugin.contain(npcID)) {
-                           cache().DicDiziPlugin.add(npcID, make<InfoDiziNpcBody>(Value()));
-                         }
-                         apply(content, *cache().DicDiziPlugin.getValue(npcID));
-                         done();
-                       });
+    if (!cache().DicDiziPlugin.contain(npcID)) {
+      cache().DicDiziPlugin.add(npcID, make<InfoDiziNpcBody>(Value()));
+    }
+    apply(content, *cache().DicDiziPlugin.getValue(npcID));
+    done();
+  });
   RCircleLoading::send(request, params, {.success = onAnswer});
 }
 
@@ -96,11 +96,10 @@ void changeAll(const char* request, int npcID, bool dresses, Action done) {
 
 void load(int npcID, Action done) {
   const auto onAnswer = cache().guard([=](const Value& content) {
-                                      cache().DicDiziPlugin.add(npcID, make<InfoDiziNpcBody>(content));
-                                      done();
-                                    });
-  PHPServer::getInstance().sendData("LianGongService.getNPCInfo", {playerId(), npcID},
-                                    {.success = onAnswer});
+    cache().DicDiziPlugin.add(npcID, make<InfoDiziNpcBody>(content));
+    done();
+  });
+  PHPServer::getInstance().sendData("LianGongService.getNPCInfo", {playerId(), npcID}, {.success = onAnswer});
 }
 
 void setEquip(int npcID, const InfoDiziEquip& item, int position, Action done) {

@@ -26,11 +26,11 @@ constexpr int kWideCharacters = 10;
 void rename(int npcID, const std::string& name) {
   if (name.empty()) return RAlert::floatMsg(Lan::t(kEmptyName));
   const auto onAnswer = [=] {
-                         SFloatTextEff::getInstance().addNormalFloat(Lan::t(kRenamed));
-                         DiziDataManager& cache = DiziDataManager::getInstance();
-                         if (const auto disciple = cache.findDizi(npcID)) disciple->npcName = name;
-                         cache.emit(DiziEvents::CHANGE_DIZI_NAME, {npcID, name});
-                       };
+    SFloatTextEff::getInstance().addNormalFloat(Lan::t(kRenamed));
+    DiziDataManager& cache = DiziDataManager::getInstance();
+    if (const auto disciple = cache.findDizi(npcID)) disciple->npcName = name;
+    cache.emit(DiziEvents::CHANGE_DIZI_NAME, {npcID, name});
+  };
   RCircleLoading::send(DiziChangeName::SERVICE_RENAME, {playerId(), npcID, name}, {.success = onAnswer});
 }
 

@@ -58,8 +58,8 @@ void TrainLevelPanel::infoChange() {
   if (showsSectLeader()) return;
 
   const auto onAnswer = guard([=, this](const Value& content) {
-                                       if (npcID == plansOwner_) takePlans(content[1]);
-                                     });
+    if (npcID == plansOwner_) takePlans(content[1]);
+  });
   PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_GET_SCHEDULE, {playerId(), npcID},
                                     {.success = onAnswer});
 }

@@ -88,26 +88,23 @@ bool InfoSysnthesisManager::hasEnoughAssest(int matterID) const {
 
 void InfoSysnthesisManager::feed(const Blueprint& blueprint, const Ref<InfoSynthesisFragments>& stack, int count) {
   const auto onAnswer = [=, self = Ref<InfoSysnthesisManager>(this)](const Value& content) {
-                                      self->applyFeed(blueprint, *stack, content);
-                                    };
-  PHPServer::getInstance().sendData("DuanzaoService.tuZhiDaZao", {playerId(), stack->id, count},
-                                    {.success = onAnswer});
+    self->applyFeed(blueprint, *stack, content);
+  };
+  PHPServer::getInstance().sendData("DuanzaoService.tuZhiDaZao", {playerId(), stack->id, count}, {.success = onAnswer});
 }
 
 void InfoSysnthesisManager::sell(const Blueprint& blueprint) {
   const auto onAnswer = [=, self = Ref<InfoSysnthesisManager>(this)](const Value& content) {
-                                      self->applySale(blueprint, content);
-                                    };
-  PHPServer::getInstance().sendData("DuanzaoService.sell", {playerId(), blueprint->matterID},
-                                    {.success = onAnswer});
+    self->applySale(blueprint, content);
+  };
+  PHPServer::getInstance().sendData("DuanzaoService.sell", {playerId(), blueprint->matterID}, {.success = onAnswer});
 }
 
 void InfoSysnthesisManager::craft(const Blueprint& blueprint) {
   const auto onAnswer = [=, self = Ref<InfoSysnthesisManager>(this)](const Value& content) {
-                         self->applyCraft(blueprint, content);
-                       };
-  RCircleLoading::send("DuanzaoService.tuZhiDaZao2", {playerId(), blueprint->matterID},
-                       {.success = onAnswer});
+    self->applyCraft(blueprint, content);
+  };
+  RCircleLoading::send("DuanzaoService.tuZhiDaZao2", {playerId(), blueprint->matterID}, {.success = onAnswer});
 }
 
 void InfoSysnthesisManager::applyFeed(const Blueprint& blueprint, InfoSynthesisFragments& stack, const Value& content) {
