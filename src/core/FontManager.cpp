@@ -29,7 +29,7 @@ bool needsFont() {
 void registerFont(const Bytes& file) {
   const Result<Ref<MovieFile>> movie = MovieFile::decode(file);
   if (!movie) return;
-  const std::optional<std::string> family = Fonts::add((*movie)->symbolFont(kFontSymbol));
+  const std::optional<std::string> family = Fonts::add((*movie)->takeFont(kFontSymbol));
   if (!family) return;
   FontManager::fontName = *family;
   FontManager::embedFonts = true;

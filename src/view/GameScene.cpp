@@ -12,6 +12,7 @@
 #include "model/Heartbeat.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
+#include "platform/device/Memory.h"
 #include "sdk/channel/GameKorea.h"
 #include "sdk/receipts/GoldOtherPMManager.h"
 #include "sdk/receipts/Receipts.h"
@@ -51,6 +52,7 @@ constexpr int kVersionNotesLevel = 10;
 constexpr auto kVersionNotesDelay = 1s;
 constexpr auto kPublisherRefresherDelay = 15s;
 constexpr auto kTableClosePeriod = 60s;
+constexpr auto kMemoryReturnPeriod = 60s;
 
 // What keeps the player company over a scene. Scenes that are not listed have none of it.
 struct Company {
@@ -123,6 +125,7 @@ GameScene::GameScene() {
     after(kPublisherRefresherDelay, [] { GoldOtherPMManager::instance().play(); });
   }
   every(kTableClosePeriod, TbResourceManager::timeDelTb);
+  every(kMemoryReturnPeriod, Memory::returnUnused);
 }
 
 Ref<GameScene> GameScene::current() { return GameManager::game.as<GameScene>(); }

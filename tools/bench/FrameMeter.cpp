@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kFramesPerComparison = 8;
+
 Duration read(clockid_t clock) {
   timespec time{};
   clock_gettime(clock, &time);
@@ -54,7 +56,7 @@ void FrameMeter::measureFrame() {
   frames_.push_back({.loopThread = loopThread,
                      .client = loopThread + otherThreads,
                      .whole = whole,
-                     .bare = isDrawn && bareGl_ ? drawBare() : Duration(),
+                     .bare = isDrawn && bareGl_ && frames_.size() % kFramesPerComparison == 0 ? drawBare() : Duration(),
                      .drawCalls = isDrawn ? gl_->backend().drawCalls() : 0});
   threadMark_ = threadTime();
   processMark_ = processTime();

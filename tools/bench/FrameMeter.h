@@ -16,7 +16,7 @@ struct FrameCost {
   Duration loopThread;  // What could hold up the next frame, the calls into the driver included.
   Duration client;      // That, and the client's other threads.
   Duration whole;       // That, and the threads that rasterise.
-  Duration bare;        // The same quads in bare GL calls; nothing unless asked for.
+  Duration bare;        // The same quads in bare GL calls; taken for some frames only, and only when asked for.
   int drawCalls;
 };
 

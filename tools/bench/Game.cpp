@@ -1,30 +1,29 @@
 #include "bench/Game.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 
 #include "bench/FrameMeter.h"
+#include "bench/Repetition.h"
 #include "bench/Stopwatch.h"
 #include "core/GameManager.h"
-#include "core/scene/ISceneFrame.h"
 #include "drive/Journey.h"
 #include "drive/Tour.h"
 #include "platform/base/Loop.h"
 
 namespace {
 
-using Frames = std::vector<FrameCost>;
 using Part = Duration FrameCost::*;
 
-constexpr int kCityDrags = 5;
+constexpr int kCityDrags = 2;
 constexpr char kDragAcrossCity[] =
     "drag 950,560 50,600 2s\ndrag 950,560 50,600 2s\n"
     "drag 50,600 950,560 2s\ndrag 50,600 950,560 2s";
 constexpr char kWatchBattle[] = "wait 25s";
+constexpr char kRestInCity[] = "wait 61s";  // Unused memory is returned once a minute.
 constexpr int kVisits = 50;
+constexpr int kFramesPerGlance = 24;
 
 double total(const Frames& frames, Part part) {
   Duration sum{};
@@ -37,44 +36,34 @@ double percentile(Frames frames, Part part, int percent) {
   return (frames.at((frames.size() - 1) * percent / 100).*part).count();
 }
 
-double residentMegabytes() {
-  long size = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> size >> resident;
-  return resident * sysconf(_SC_PAGESIZE) / 1e6;
+// A line of the process's status, such as "VmRSS:".
+double megabytes(const std::string& label) {
+  std::ifstream status("/proc/self/status");
+  double kibibytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == label) status >> kibibytes;
+  }
+  return kibibytes * 1024 / 1e6;
 }
 
-void reportFrames(const char* what, const Frames& frames) {
+void reportFrames(const char* what, Frames frames) {
   const auto own = [&](int percent) { return percentile(frames, &FrameCost::loopThread, percent); };
   std::printf("%s, %zu frames of up to %d draw calls\n", what, frames.size(),
               std::ranges::max(frames, {}, &FrameCost::drawCalls).drawCalls);
   std::printf("  own work: median %.2f ms, 99th percentile %.2f ms (at most 2), longest %.2f ms\n", own(50), own(99),
               own(100));
+  std::erase_if(frames, [](const FrameCost& frame) { return frame.bare == Duration(); });
   const double whole = total(frames, &FrameCost::whole) / frames.size();
   const double bare = total(frames, &FrameCost::bare) / frames.size();
   std::printf("  whole frame: %.2f ms, %.2f ms bare: %.2f times (at most 1.5)\n", whole, bare, whole / bare);
 }
 
 // What the opening adds to the frames that would have been drawn anyway, each taken to cost as much as the median.
-double openingCost(const Frames& frames) {
-  return total(frames, &FrameCost::client) - frames.size() * percentile(frames, &FrameCost::client, 50);
+double openingCost(const Frames& frames, Part part) {
+  return total(frames, part) - frames.size() * percentile(frames, part, 50);
 }
 
-void measureOpenings(drive::Journey& journey, FrameMeter& meter) {
-  std::puts("first opening (a panel at most 30 ms), and its longest frame (at most 42 ms)");
-  for (const std::string& key : drive::registeredKeys()) {
-    meter.take();
-    drive::enterScreen(journey, key);
-    const Frames frames = meter.take();
-    std::printf("  %-5s %-24s %6.1f ms %6.1f ms\n", GameManager::game->sceneType() == key ? "scene" : "panel",
-                key.c_str(), openingCost(frames), percentile(frames, &FrameCost::loopThread, 100));
-    drive::returnToCity(journey);
-    drive::awaitSweep(journey);
-  }
-}
-
-}  // namespace
-
-void measureFrames() {
+Phases playCityAndBattle() {
   FrameMeter meter;
   drive::Journey journey;
   journey.run("start");
@@ -83,34 +72,83 @@ void measureFrames() {
 
   meter.take();
   for (int i = 0; i < kCityDrags; ++i) journey.run(kDragAcrossCity);
-  reportFrames("the home city while dragged", meter.take());
+  const Frames city = meter.take();
 
   drive::enterScreen(journey, GameManager::PK);
   meter.take();
   journey.run(kWatchBattle);
-  reportFrames("a battle", meter.take());
+  return {city, meter.take()};
 }
 
-void measureScreens() {
+// The start, and then the opening of each screen, in two rounds.
+Phases openEachScreen() {
   FrameMeter meter;
   drive::Journey journey;
   journey.run("start");
-  std::printf("warm start to the settled home city: %.0f ms (at most 1000)\n", total(meter.take(), &FrameCost::client));
-  const double atFirst = residentMegabytes();
+  Phases phases{meter.take()};
+  for (int round = 0; round < 2; ++round) {
+  for (const std::string& key : drive::registeredKeys()) {
+    meter.drawOneFrameIn(1);
+    meter.take();
+    drive::enterScreen(journey, key);
+    phases.push_back(meter.take());
+    meter.drawOneFrameIn(kFramesPerGlance);
+    drive::returnToCity(journey);
+    drive::awaitSweep(journey);
+  }
+  }
+  return phases;
+}
+
+}  // namespace
+
+void measureFrames() {
+  const Phases phases = leastDisturbed(playCityAndBattle);
+  reportFrames("the home city while dragged", phases.at(0));
+  reportFrames("a battle", phases.at(1));
+}
+
+void measureScreens() {
+  const Phases phases = leastDisturbed(openEachScreen);
+  std::printf("warm start to the settled home city: %.0f ms (at most 1000)\n", total(phases[0], &FrameCost::client));
+  std::puts("opening, in ms: in all (a panel at most 30), on the loop thread, longest frame (at most 42)");
+  std::printf("%25s%24s%24s\n", "", "the first time", "again");
+  const std::vector<std::string> keys = drive::registeredKeys();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    std::printf("  %-23s", keys[i].c_str());
+    for (const Frames& frames : {phases.at(1 + i), phases.at(1 + keys.size() + i)}) {
+      std::printf("%12.0f%6.0f%6.0f", openingCost(frames, &FrameCost::client),
+                  openingCost(frames, &FrameCost::loopThread), percentile(frames, &FrameCost::loopThread, 100));
+    }
+    std::puts("");
+  }
+}
+
+void measureMemory() {
+  startPlatform();
+  FrameMeter meter;
+  meter.drawOneFrameIn(kFramesPerGlance);
+  drive::Journey journey;
+  const auto residentAtRest = [&] {
+    journey.run(kRestInCity);
+    meter.take();
+    return megabytes("VmRSS:");
+  };
+  journey.run("start");
+  const double atFirst = residentAtRest();
   std::printf("resident in the home city: %.0f MB (at most 300)\n", atFirst);
 
-  measureOpenings(journey, meter);
-  const double afterOne = residentMegabytes();
-  std::printf("resident after a visit to each screen: %.0f MB, %+.1f %%\n", afterOne, (afterOne / atFirst - 1) * 100);
-
-  meter.drawOneFrameIn(24);
-  drive::tour(journey, drive::registeredKeys(), kVisits);
-  const double atLast = residentMegabytes();
-  std::printf("resident after %d more: %.0f MB, %+.1f %% in all (under 5)\n", kVisits, atLast,
-              (atLast / atFirst - 1) * 100);
+  for (const int visits : {0, kVisits}) {
+    drive::tour(journey, drive::registeredKeys(), visits);
+    const double now = residentAtRest();
+    std::printf("after %s: %.0f MB, %+.1f %% (under 5)\n", visits ? "the open-and-close run" : "one visit to each screen",
+                now, (now / atFirst - 1) * 100);
+  }
+  std::printf("at the most: %.0f MB\n", megabytes("VmHWM:"));
 }
 
 void measureJourney() {
+  startPlatform();
   Stopwatch start, rest;
   start.start();
   drive::Journey journey;

@@ -3,7 +3,9 @@
 
 // Frames of the dragged home city and of a battle.
 void measureFrames();
-// The warm start, the first opening of each registered screen, and resident memory.
+// The warm start, and the opening of each registered screen.
 void measureScreens();
+// Resident memory before and after opening and closing every screen many times.
+void measureMemory();
 // How fast a journey runs when nothing is drawn.
 void measureJourney();

@@ -6,6 +6,7 @@
 
 #include "bench/BareQuads.h"
 #include "bench/FrameMeter.h"
+#include "bench/Repetition.h"
 #include "bench/Stopwatch.h"
 #include "platform/base/Loop.h"
 #include "platform/display/BitmapData.h"
@@ -113,6 +114,7 @@ void measureStillScreen(const Window& window) {
 }  // namespace
 
 void measureRenderer() {
+  startPlatform();
   const Window window({.title = "Velmora bench", .width = kScreen.width(), .height = kScreen.height()});
   // A context each, so that neither inherits the other's state.
   const auto layerGl = OffscreenGl::create();

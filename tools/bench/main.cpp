@@ -8,7 +8,6 @@
 #include "bench/Sprites.h"
 #include "bench/TableReads.h"
 #include "drive/Session.h"
-#include "platform/window/Platform.h"
 
 int main(int argc, char** argv) try {
   const std::map<std::string, void (*)()> measurements = {
@@ -16,13 +15,13 @@ int main(int argc, char** argv) try {
       {"tables", [] { measureTableReads(drive::buildFolder() + "/content/installed/assets/data.sqlite"); }},
       {"frames", measureFrames},
       {"screens", measureScreens},
+      {"memory", measureMemory},
       {"journey", measureJourney}};
   if (argc != 2 || !measurements.contains(argv[1])) {
-    std::fputs("usage: velmora-bench renderer|tables|frames|screens|journey\n", stderr);
+    std::fputs("usage: velmora-bench renderer|tables|frames|screens|memory|journey\n", stderr);
     return 2;
   }
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  const Platform platform(argc, argv);
   measurements.at(argv[1])();
   std::_Exit(EXIT_SUCCESS);  // Single instances are never torn down.
 } catch (const std::exception& failure) {

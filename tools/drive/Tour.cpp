@@ -27,6 +27,19 @@ void visit(Journey& journey, const std::string& key, int times) {
   awaitSweep(journey);
 }
 
+// The city has a life of its own, whose timers and pictures come and go. What has leaked stays.
+void expectNoLeak(Journey& journey) {
+  constexpr int kLooks = 30;
+  for (int look = 1;; ++look) {
+    try {
+      return journey.step("no-leak");
+    } catch (const StepFailure&) {
+      if (look == kLooks) throw;
+    }
+    journey.step("wait 700ms");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> registeredKeys() {
@@ -49,7 +62,7 @@ void tour(Journey& journey, const std::vector<std::string>& keys, int visits) {
       visit(journey, key, 1);
       journey.step("count");
       visit(journey, key, visits);
-      journey.step("no-leak");
+      expectNoLeak(journey);
     } catch (const StepFailure& failure) {
       faults.push_back(concat(key, ": ", failure.what()));
     }

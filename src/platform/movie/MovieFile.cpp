@@ -64,10 +64,10 @@ Ref<BitmapData> MovieFile::symbolPixels(const std::string& name) {
   return picture ? pixels(picture->imageId, INT32_MAX) : nullptr;
 }
 
-Bytes MovieFile::symbolFont(const std::string& name) const {
+Bytes MovieFile::takeFont(const std::string& name) {
   const auto symbol = document_->symbols.find(name);
   if (symbol == document_->symbols.end() || !document_->fonts.contains(symbol->second)) return {};
-  return document_->fonts.at(symbol->second);
+  return std::move(document_->fonts.extract(symbol->second).mapped());
 }
 
 Ref<DisplayObject> MovieFile::createChild(const Movie::Placement& placement) {

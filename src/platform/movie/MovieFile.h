@@ -42,7 +42,7 @@ class MovieFile : public RefCounted {
   // These are empty when the file has no such symbol, or one of another kind.
   Ref<MovieClip> createSymbol(const std::string& name);
   Ref<BitmapData> symbolPixels(const std::string& name);
-  Bytes symbolFont(const std::string& name) const;  // An embedded OpenType or TrueType file, for Fonts::add.
+  Bytes takeFont(const std::string& name);  // An embedded OpenType or TrueType file, for Fonts::add.
 
  private:
   friend class MovieClip;
@@ -50,7 +50,7 @@ class MovieFile : public RefCounted {
   Ref<DisplayObject> createChild(const Movie::Placement& placement);
   Ref<BitmapData> pixels(int imageId, int imagesDefined);
 
-  std::unique_ptr<const Movie::Document> document_;
+  std::unique_ptr<Movie::Document> document_;
   std::string source_;
   std::map<int, Ref<BitmapData>> pixels_;  // By position in the document's images.
 };

@@ -30,6 +30,10 @@ Rect texCoordsOf(const RenderQuad& quad) {
   return {area.x / width, area.y / height, area.width / width, area.height / height};
 }
 
+bool isWholeUprightPicture(const RenderQuad& quad) {
+  return quad.pixels && quad.source == quad.pixels->rect() && quad.transform.isUpright() && quad.color.alpha == 1;
+}
+
 }  // namespace
 
 GlBackend::GlBackend() : QOpenGLFunctions(QOpenGLContext::currentContext()), textures_(*this) {
@@ -49,6 +53,7 @@ void GlBackend::beginFrame(QSize size, uint32_t background) {
   passes_ = {{.framebuffer = static_cast<GLuint>(framebuffer)}};
   vertices_.clear();
   drawCalls_ = 0;
+  programs_.forgetCurrent();
   textures_.deleteOrphans();
   if (std::exchange(size_, size) != size) dropSheets();
 
@@ -88,16 +93,30 @@ void GlBackend::draw(const RenderQuad& quad) {
     append(quad, 0, {});
     return;
   }
-  const GLuint texture = textures_.find(*quad.pixels);
-  append(quad, texture ? texture : textures_.upload(*quad.pixels), texCoordsOf(quad));
+  append(quad, textureOf(*quad.pixels), texCoordsOf(quad));
 }
 
+GLuint GlBackend::textureOf(const BitmapData& pixels) {
+  const GLuint texture = textures_.find(pixels);
+  return texture ? texture : textures_.upload(pixels);
+}
+
+Matrix GlBackend::toSheetTexCoords() const { return {1.0 / size_.width(), 0, 0, -1.0 / size_.height(), 0, 1}; }
+
 // The shape goes into a sheet through the mask that holds already, and the shaders then multiply by that sheet. Unlike
-// a stencil, this keeps smooth edges.
+// a stencil, this keeps smooth edges. One upright picture, such as a round window, can serve as it is.
 void GlBackend::beginMask(std::span<const RenderQuad> shape) {
-  pushSheet(passes_.back().mask);
-  for (const RenderQuad& quad : shape) draw(quad);
-  const GLuint mask = popSheet();
+  Mask mask;
+  if (!passes_.back().mask.texture && shape.size() == 1 && isWholeUprightPicture(shape[0])) {
+    flush();
+    const RenderQuad& quad = shape[0];
+    mask = {textureOf(*quad.pixels),
+            quad.transform.affine.inverted().then(Matrix::scaling(1 / quad.source.width, 1 / quad.source.height))};
+  } else {
+    pushSheet(passes_.back().mask);
+    for (const RenderQuad& quad : shape) draw(quad);
+    mask = {popSheet(), toSheetTexCoords()};
+  }
   passes_.push_back({passes_.back().framebuffer, mask});
 }
 
@@ -106,11 +125,11 @@ void GlBackend::endMask() {
   passes_.pop_back();
 }
 
-void GlBackend::beginLayer() { pushSheet(0); }
+void GlBackend::beginLayer() { pushSheet({}); }
 
 void GlBackend::endLayer(float alpha) {
   const GLuint texture = popSheet();
-  const Matrix toTexCoords{1.0 / size_.width(), 0, 0, -1.0 / size_.height(), 0, 1};
+  const Matrix toTexCoords = toSheetTexCoords();
   const Point corner = toTexCoords.map(clip_.topLeft());
   append({.source = clip_, .transform = Matrix::translation(clip_.x, clip_.y), .color = {.alpha = alpha}}, texture,
          {corner.x, corner.y, clip_.width * toTexCoords.a, clip_.height * toTexCoords.d});
@@ -137,19 +156,22 @@ void GlBackend::append(const RenderQuad& quad, GLuint texture, const Rect& texCo
 
 void GlBackend::flush() {
   if (vertices_.empty()) return;
-  const GLuint mask = passes_.back().mask;
+  const auto& [mask, toMask] = passes_.back().mask;
   const ColorTransform& c = batch_.recolor;
   const bool recolored = c != ColorTransform();
   QOpenGLShaderProgram& program =
-      programs_.use({.textured = batch_.texture != 0, .recolored = recolored, .masked = mask != 0});
-  program.setUniformValue("pixelSize", 1.f / size_.width(), 1.f / size_.height());
+      programs_.use({.textured = batch_.texture != 0, .recolored = recolored, .masked = mask != 0}, size_);
   if (recolored) {
     program.setUniformValue("factors", c.red, c.green, c.blue, c.alpha);
     program.setUniformValue("offsets", c.redOffset / 255, c.greenOffset / 255, c.blueOffset / 255, c.alphaOffset / 255);
   }
-  glActiveTexture(GL_TEXTURE0 + GlPrograms::kMaskUnit);
-  glBindTexture(GL_TEXTURE_2D, mask);
-  glActiveTexture(GL_TEXTURE0 + GlPrograms::kPictureUnit);
+  if (mask) {
+    // Fragments count their rows from the bottom.
+    program.setUniformValue("toMask", QVector4D(toMask.a, -toMask.d, toMask.tx, toMask.ty + toMask.d * size_.height()));
+    glActiveTexture(GL_TEXTURE0 + GlPrograms::kMaskUnit);
+    glBindTexture(GL_TEXTURE_2D, mask);
+    glActiveTexture(GL_TEXTURE0 + GlPrograms::kPictureUnit);
+  }
   glBindTexture(GL_TEXTURE_2D, batch_.texture);
   // Without blending, what the mask hides would come out black.
   applyBlendMode(mask && batch_.blendMode == BlendMode::None ? BlendMode::Normal : batch_.blendMode);
@@ -171,7 +193,7 @@ void GlBackend::applyBlendMode(BlendMode mode) {
   }
 }
 
-void GlBackend::pushSheet(GLuint mask) {
+void GlBackend::pushSheet(Mask mask) {
   flush();
   if (sheets_.size() < passes_.size()) {
     Sheet& sheet = sheets_.emplace_back();

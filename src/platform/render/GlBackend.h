@@ -47,16 +47,22 @@ class GlBackend final : public RenderBackend, private QOpenGLFunctions {
     GLuint framebuffer = 0;
     GLuint texture = 0;
   };
+  struct Mask {
+    GLuint texture = 0;
+    Matrix toTexCoords;  // From the frame's pixels; upright.
+  };
   struct Pass {
     GLuint framebuffer = 0;
-    GLuint mask = 0;
+    Mask mask;
   };
 
+  GLuint textureOf(const BitmapData& pixels);
+  Matrix toSheetTexCoords() const;
   void append(const RenderQuad& quad, GLuint texture, const Rect& texCoords);
   void flush();
   void applyBlendMode(BlendMode mode);
   // Starts a pass into a cleared sheet.
-  void pushSheet(GLuint mask);
+  void pushSheet(Mask mask);
   // Ends the pass, and returns the texture of its sheet.
   GLuint popSheet();
   void dropSheets();

@@ -1,6 +1,7 @@
 #include "platform/render/GlPrograms.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -22,7 +23,7 @@ void main() {
 constexpr char kFragmentShader[] = R"(
 uniform sampler2D picture;
 uniform sampler2D mask;
-uniform highp vec2 pixelSize;
+uniform highp vec4 toMask;
 uniform mediump vec4 factors;
 uniform mediump vec4 offsets;
 varying highp vec2 at;
@@ -39,7 +40,7 @@ void main() {
   }
 #endif
 #ifdef MASKED
-  color *= texture2D(mask, gl_FragCoord.xy * pixelSize).a;
+  color *= texture2D(mask, gl_FragCoord.xy * toMask.xy + toMask.zw).a;
 #endif
   gl_FragColor = color;
 })";
@@ -64,9 +65,12 @@ std::unique_ptr<QOpenGLShaderProgram> compile(GlPrograms::Features features) {
 
 }  // namespace
 
-QOpenGLShaderProgram& GlPrograms::use(Features features) {
+QOpenGLShaderProgram& GlPrograms::use(Features features, QSize frame) {
   auto& program = programs_[features.textured + 2 * features.recolored + 4 * features.masked];
   if (!program) program = compile(features);
-  program->bind();
+  if (std::exchange(current_, program.get()) != program.get()) {
+    program->bind();
+    program->setUniformValue("pixelSize", 1.f / frame.width(), 1.f / frame.height());
+  }
   return *program;
 }

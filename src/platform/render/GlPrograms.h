@@ -17,8 +17,11 @@ class GlPrograms {
   };
 
   // Binds the program, which is compiled on first use. Throws when the driver refuses it.
-  QOpenGLShaderProgram& use(Features features);
+  QOpenGLShaderProgram& use(Features features, QSize frame);
+  // Before each frame, whose size may be another.
+  void forgetCurrent() { current_ = nullptr; }
 
  private:
   std::array<std::unique_ptr<QOpenGLShaderProgram>, 8> programs_;
+  const QOpenGLShaderProgram* current_ = nullptr;
 };

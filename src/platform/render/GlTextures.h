@@ -15,7 +15,7 @@ class GlTextures {
   GLuint find(const BitmapData& pixels) const;
   GLuint upload(const BitmapData& pixels);
   // Makes and binds a texture with our sampling settings.
-  GLuint create(int width, int height, const void* rgba);
+  GLuint create(int width, int height, const void* pixels, GLenum order = GL_RGBA);
   // Buffers die at any time, but their textures can only be deleted while the context is current.
   void deleteOrphans();
   int count() const { return count_; }
@@ -24,6 +24,7 @@ class GlTextures {
   struct Entry;
 
   QOpenGLFunctions& gl_;
+  const bool takesBgra_;
   std::shared_ptr<std::vector<GLuint>> orphans_ = std::make_shared<std::vector<GLuint>>();
   GLint longestSide_ = 0;
   int count_ = 0;

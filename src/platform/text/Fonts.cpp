@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 
 #include "platform/base/Ref.h"
@@ -15,12 +16,14 @@ struct Registry {
   // Few desktop fonts cover Vietnamese, Chinese and Korean alike; where this one is missing, the system chooses.
   std::string defaultFamily = "LXGW WenKai";
   std::map<std::string, bool> known;
+  std::deque<Bytes> files;  // The font database reads them in place; they are too large to copy.
 };
 
 }  // namespace
 
-std::optional<std::string> Fonts::add(const Bytes& file) {
-  const QByteArray data(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()));
+std::optional<std::string> Fonts::add(Bytes file) {
+  const std::string_view kept = asText(singleton<Registry>().files.emplace_back(std::move(file)));
+  const QByteArray data = QByteArray::fromRawData(kept.data(), static_cast<qsizetype>(kept.size()));
   const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
   if (families.isEmpty()) return std::nullopt;
   singleton<Registry>().known[families.first().toStdString()] = true;

@@ -9,7 +9,7 @@
 namespace Fonts {
 
 // Takes in a TrueType or OpenType font and returns its family name.
-std::optional<std::string> add(const Bytes& file);
+std::optional<std::string> add(Bytes file);
 void setDefault(const std::string& family);
 bool has(const std::string& family);
 

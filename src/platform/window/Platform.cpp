@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/base/Log.h"
+#include "platform/device/Memory.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void failWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString
 }  // namespace
 
 Platform::Platform(int& argc, char** argv, Display display) {
+  Memory::shareOneHeap();
   if (display == Display::Optional && qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const QtMessageHandler former = qInstallMessageHandler(failWithoutDisplay);
   application_ = std::make_unique<QGuiApplication>(argc, argv);

@@ -6,6 +6,7 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "platform/display/BitmapData.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/chat/RollShow.h"
 
@@ -15,6 +16,16 @@ constexpr double kBackdropAlpha = 0.8;
 constexpr char kBackground[] = "assets/images/img/ui_bg_img.swf";
 constexpr Point kCloseButton{885, 1};
 constexpr Point kHelpButton{800, 1};
+
+// Nearly every panel has this picture, so it is decoded once and kept.
+Ref<PSwfBitmap> makeBackground() {
+  static Ref<BitmapData>& kept = *new Ref<BitmapData>();
+  const auto picture = make<PSwfBitmap>(kept ? "" : kBackground, 0, 0, [](PSwfBitmap& loaded) {
+    if (loaded.url() == kBackground) kept = loaded.bitmapData();
+  });
+  if (kept) picture->updateBitmapData(kept);
+  return picture;
+}
 
 // Four edges and four corners, just outside the panel.
 void drawBorder(Sprite& border, CBigImages& sheet) {
@@ -75,7 +86,7 @@ void BasicUI::initUI(bool loadBG) {
     sheet->whenReady(uiBorder, [&uiBorder, sheet] { drawBorder(uiBorder, *sheet); });
   }
 
-  bmp_bg = addImage({0, 0}, loadBG ? kBackground : "");
+  bmp_bg = addChild(loadBG ? makeBackground() : make<PSwfBitmap>(""));
   btn_close = addAt<PSwfLoaderButton>(kCloseButton, CommonButtons::named("btn_close"), [this] { onBtnClose(); });
   btn_close->sound = false;  // Closing has a sound of its own.
   btn_help = addAt<PSwfLoaderButton>(kHelpButton, CommonButtons::named("btn_help2"), [this] { onBtnHelp(); });

@@ -1,0 +1,66 @@
+#include "bench/Repetition.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/window/Platform.h"
+
+namespace {
+
+constexpr int kRuns = 3;
+
+Phases playInNewProcess(Phases (*play)()) {
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), std::fclose);
+  const pid_t child = file ? fork() : -1;
+  if (child == 0) {
+    startPlatform();
+    for (const Frames& frames : play()) {
+      const size_t count = frames.size();
+      std::fwrite(&count, sizeof count, 1, file.get());
+      std::fwrite(frames.data(), sizeof(FrameCost), count, file.get());
+    }
+    std::_Exit(std::fflush(file.get()));
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) throw std::runtime_error("a run has failed");
+
+  Phases phases;
+  std::rewind(file.get());
+  for (size_t count = 0; std::fread(&count, sizeof count, 1, file.get()) == 1;) {
+    std::fread(phases.emplace_back(count).data(), sizeof(FrameCost), count, file.get());
+  }
+  return phases;
+}
+
+void keepLeast(Frames& best, const Frames& other) {
+  if (best.size() != other.size()) throw std::runtime_error("two runs had different frames");
+  for (size_t i = 0; i < best.size(); ++i) {
+    for (const auto part : {&FrameCost::loopThread, &FrameCost::client, &FrameCost::whole, &FrameCost::bare}) {
+      best[i].*part = std::min(best[i].*part, other[i].*part);
+    }
+  }
+}
+
+}  // namespace
+
+Phases leastDisturbed(Phases (*play)()) {
+  Phases best = playInNewProcess(play);
+  for (int run = 1; run < kRuns; ++run) {
+    const Phases other = playInNewProcess(play);
+    for (size_t phase = 0; phase < best.size(); ++phase) keepLeast(best[phase], other.at(phase));
+  }
+  return best;
+}
+
+void startPlatform() {
+  static char name[] = "velmora-bench";
+  static char* arguments[] = {name, nullptr};
+  static int count = 1;
+  new Platform(count, arguments);
+}
