@@ -5,6 +5,9 @@
 
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
+#include "core/scene/IUI.h"
+#include "core/scene/SystemEventManager.h"
+#include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/base/RSprite.h"
@@ -62,3 +65,23 @@ TEST_F(Driver, ACoveredButtonGetsNoTap) {
 }
 
 }  // namespace
+
+TEST(Journey, ATourNamesTheScreenThatLeaks) {
+  struct LeakingPanel : IUI {
+    static LeakingPanel& getInstance() { return singleton<LeakingPanel>(); }
+    void show(Sprite&, const Value&) override {
+      Loop::forever().every(1s, [] {});
+    }
+    void close() override {}
+    void dispose() override {}
+  };
+  drive::Journey journey;
+  journey.run("start");
+  SystemEventManager::getInstance().addPanel<LeakingPanel>("leaking");
+  try {
+    journey.step("tour 3 leaking");
+    ADD_FAILURE() << "the tour passed";
+  } catch (const drive::StepFailure& failure) {
+    EXPECT_TRUE(std::string(failure.what()).starts_with("leaking: more than at the count")) << failure.what();
+  }
+}

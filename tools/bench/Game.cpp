@@ -87,15 +87,15 @@ Phases openEachScreen() {
   journey.run("start");
   Phases phases{meter.take()};
   for (int round = 0; round < 2; ++round) {
-  for (const std::string& key : drive::registeredKeys()) {
-    meter.drawOneFrameIn(1);
-    meter.take();
-    drive::enterScreen(journey, key);
-    phases.push_back(meter.take());
-    meter.drawOneFrameIn(kFramesPerGlance);
-    drive::returnToCity(journey);
-    drive::awaitSweep(journey);
-  }
+    for (const std::string& key : drive::registeredKeys()) {
+      meter.drawOneFrameIn(1);
+      meter.take();
+      drive::enterScreen(journey, key);
+      phases.push_back(meter.take());
+      meter.drawOneFrameIn(kFramesPerGlance);
+      drive::returnToCity(journey);
+      drive::awaitSweep(journey);
+    }
   }
   return phases;
 }
@@ -141,8 +141,8 @@ void measureMemory() {
   for (const int visits : {0, kVisits}) {
     drive::tour(journey, drive::registeredKeys(), visits);
     const double now = residentAtRest();
-    std::printf("after %s: %.0f MB, %+.1f %% (under 5)\n", visits ? "the open-and-close run" : "one visit to each screen",
-                now, (now / atFirst - 1) * 100);
+    std::printf("after %s: %.0f MB, %+.1f %% (under 5)\n",
+                visits ? "the open-and-close run" : "one visit to each screen", now, (now / atFirst - 1) * 100);
   }
   std::printf("at the most: %.0f MB\n", megabytes("VmHWM:"));
 }

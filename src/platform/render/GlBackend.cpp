@@ -195,7 +195,7 @@ void GlBackend::applyBlendMode(BlendMode mode) {
 
 void GlBackend::pushSheet(Mask mask) {
   flush();
-  if (sheets_.size() < passes_.size()) {
+  while (sheets_.size() < passes_.size()) {
     Sheet& sheet = sheets_.emplace_back();
     sheet.texture = textures_.create(size_.width(), size_.height(), nullptr);
     glGenFramebuffers(1, &sheet.framebuffer);

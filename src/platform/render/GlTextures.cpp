@@ -27,7 +27,9 @@ struct GlTextures::Entry {
   uint64_t stamp;
 };
 
-GlTextures::GlTextures(QOpenGLFunctions& gl) : gl_(gl), takesBgra_(takesBgra()) { gl_.glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide_); }
+GlTextures::GlTextures(QOpenGLFunctions& gl) : gl_(gl), takesBgra_(takesBgra()) {
+  gl_.glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide_);
+}
 
 GLuint GlTextures::find(const BitmapData& pixels) const {
   const auto* entry = static_cast<const Entry*>(pixels.rendererData.get());

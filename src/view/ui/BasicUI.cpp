@@ -3,10 +3,10 @@
 #include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
 #include "core/sound/SoundManager.h"
+#include "platform/display/BitmapData.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/loaders/PSwfBitmap.h"
-#include "platform/display/BitmapData.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/chat/RollShow.h"
 
