@@ -41,13 +41,13 @@
 #include "view/game/overlays/YuyanTips.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/city/MainCityScene.h"
+#include "model/Wallet.h"
+#include "core/Editions.h"
 
 namespace {
 
 constexpr uint32_t kTextLoadingScene = 1158;
 constexpr uint32_t kTextGoldCharged = 1159;
-constexpr int kPublisherEdition = 4;
-constexpr int kKoreanEdition = 6;
 constexpr int kVersionNotesLevel = 10;
 constexpr auto kVersionNotesDelay = 1s;
 constexpr auto kPublisherRefresherDelay = 15s;
@@ -90,7 +90,7 @@ void onCharge(const Value& message) {
   const Value& charge = message["content"];
   UserDataManager& player = UserDataManager::getInstance();
   RAlert::floatMsg(Lan::t(kTextGoldCharged, charge["gold_charge"]));
-  player.updateSingle(UserDataManager::TYPE_GOLD, charge["gold_balance"].toInt());
+  Wallet::setBalance(UserDataManager::TYPE_GOLD, charge["gold_balance"]);
   player.vipLevel = charge["vip_level"].toInt();
 }
 

@@ -4,6 +4,7 @@
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/movie/MovieBigImagesRender.h"
 #include "ui/sheet/BigImagesManager.h"
+#include "ui/sheet/DialogSheet.h"
 
 namespace {
 
@@ -43,6 +44,20 @@ class SheetsTest : public DisplayTest {
 
   TestStore files;
 };
+
+TEST_F(SheetsTest, ADialogsSheetHoldsItsContentOnlyWhileItLoads) {
+  for (const bool exists : {true, false}) {
+    bool shown = false;
+    auto content = make<Object>();
+    const Weak<Object> watched = content;
+    DialogSheet::open(*content, exists ? "assets/s" : "assets/missing", [&shown] { shown = true; });
+    content.reset();
+    finishLoads();
+    EXPECT_EQ(shown, exists);
+    EXPECT_FALSE(watched) << exists;
+  }
+  EXPECT_EQ(std::exchange(missingAssets, {}).size(), 1u);
+}
 
 TEST_F(SheetsTest, CutsPlainTrimmedAndTurnedRegionsFromStoreAndLanguageFolder) {
   for (const bool fromStore : {true, false}) {

@@ -22,6 +22,7 @@
 #include "view/chat/window/ChatLinks.h"
 #include "view/chat/window/ChatShow.h"
 #include "view/chat/window/VoiceRecorder.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void ChatBox::appendSys(const std::string& html) { append(make<ChatItem>(html));
 
 void ChatBox::appendLocalSys(const std::string& text) {
   if (!isOpen()) return;
-  const std::string markup = Lan::t(kTextLocalHead) + RTools::textAddColor(text, "#B90000");
+  const std::string markup = Lan::t(kTextLocalHead) + RTools::textAddColor(text, ColorManager::HTML_COLOR_RED);
   frame_->addLine(make<ChatItem>(RTools::formatHtmlText(RTools::changeToHtmlTxt(markup), "#ff6803")));
 }
 

@@ -8,13 +8,14 @@
 #include "view/chat/ChatText.h"
 #include "view/chat/MainChatBox.h"
 #include "view/chat/window/Blacklist.h"
+#include "core/ColorManager.h"
 
 namespace {
 
 constexpr size_t kMostLines = 45;
 constexpr size_t kMostSystemLines = 40;
 constexpr int kLinesPerCut = 30;
-constexpr char kSystemColor[] = "#ff6204";
+constexpr const char* kSystemColor = ColorManager::HTML_COLOR_ORANGE;
 constexpr char kAtOnceMark[] = "@BY";
 
 constexpr uint32_t kTextWelcome = 12010;

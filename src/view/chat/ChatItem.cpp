@@ -4,6 +4,7 @@
 #include "core/Lan.h"
 #include "view/chat/ChatBox.h"
 #include "view/chat/ChatItemTalk.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void ChatItem::show() {
   if (text_) return;
   text_ = addLabel(
       {}, html_,
-      {.color = 0xFF6204, .size = 30, .width = talk_ ? 0 : kWidth, .wrap = !talk_, .leading = kLineGap, .links = true});
+      {.color = ColorManager::TXT_COLOR_ORANGE, .size = 30, .width = talk_ ? 0 : kWidth, .wrap = !talk_, .leading = kLineGap, .links = true});
   if (talk_) {
     widget_ = addAt<ChatItemTalk>({text_->width() + kWidgetGap, 0}, talk_->duration / 1000, [this] { toggleVoice(); });
   }

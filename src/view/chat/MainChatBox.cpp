@@ -10,6 +10,7 @@
 #include "view/GameScene.h"
 #include "view/chat/ChatItem.h"
 #include "view/scene/city/MainCityEventManager.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ MainChatBox::MainChatBox() : RSprite(true) {
   window->setClipRect(Rect(0, 0, kTextArea.width, kTextArea.height));
   text_ = window->addLabel(
       {}, "",
-      {.color = 0xFF6204, .size = 25, .width = kTextArea.width, .wrap = true, .outline = RFilter::BORDER_BLACK});
+      {.color = ColorManager::TXT_COLOR_ORANGE, .size = 25, .width = kTextArea.width, .wrap = true, .outline = RFilter::BORDER_BLACK});
 
   on(Mouse::kClick, [] { GameScene::current()->showChat(true); });
   MainCityEventManager::follow(

@@ -6,6 +6,7 @@
 #include "platform/data/Strings.h"
 #include "platform/tween/Tween.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ RollShow::RollShow() {
   addImage({kView.x - 46, 0}, "assets/images/ui/chat/rollBG.png")->setAlpha(0.8);
   const auto view = addAt<RSprite>(kView.topLeft());
   view->setClipRect(Rect(0, 0, kView.width, kView.height));
-  text_ = view->addLabel({}, "", {.color = 0xFFF1D4, .size = 20});
+  text_ = view->addLabel({}, "", {.color = ColorManager::TXT_COLOR_WHITE, .size = 20});
 }
 
 void RollShow::add(std::string html) {

@@ -8,7 +8,6 @@
 #include "core/channel/ITalkChat.h"
 #include "core/rtools/Device.h"
 #include "core/rtools/Format.h"
-#include "core/scene/SystemEventManager.h"
 #include "core/storage/UserFile.h"
 #include "model/Heartbeat.h"
 #include "model/UserDataManager.h"
@@ -37,6 +36,8 @@
 #include "view/login/role/NewCreateRoleView.h"
 #include "view/login/video/IntroFilm.h"
 #include "view/ui/setting/PlayerSwitches.h"
+#include "core/scene/Screens.h"
+#include "core/Editions.h"
 
 namespace {
 
@@ -44,9 +45,6 @@ constexpr uint32_t kTextLoggingIn = 14002;
 constexpr uint32_t kTextLoginFailed = 1221;
 constexpr int kUnreadableAnswer = 1;
 
-constexpr int kQ7Edition = 2;
-constexpr int kKoreanEdition = 6;
-constexpr int kVietnameseEdition = 10;
 
 constexpr Size kGuestButton{220, 80};
 constexpr int kGuestButtonGap = 60;
@@ -58,7 +56,6 @@ struct RoleCreation : Object {};
 struct VoiceChatTimers : Object {};
 
 IChainAdSdkManager& adapter() { return *ChainAdSdkManager::SDKManager; }
-bool isEdition(std::initializer_list<int> editions) { return RTools::contrastToInt(ConfigManager::APP_type, editions); }
 
 Form operator+(Form fields, const Form& more) {
   fields.insert(fields.end(), more.begin(), more.end());
@@ -102,7 +99,7 @@ void warnOfExpiredPrivilege() {
   const std::string& notice = UserDataManager::getInstance().infoTips.tequan_guoqi;
   if (notice.empty()) return;
   RAlert::forceShow(notice, [] {
-    SystemEventManager::getInstance().show("dadian");
+    Screens::open(GameManager::DADIAN);
   })->setBtnOKURL(StatePaths::numbered("assets/images/button/btn_xuqi_", ".png"));
 }
 
@@ -346,7 +343,7 @@ void LoginServer::openFrame() {
     return;
   }
   GuideManager::getInstance().start();
-  SystemEventManager::getInstance().show(GameManager::MAIN);
+  Screens::goHome();
   if (ConfigManager::APP_type == kVietnameseEdition && ConfigManager::deviceType == kDeviceAndroid) {
     adapter().getInfo("AndroidTWFacebook.getInstance().twFacebookLogout()");
   }

@@ -1,7 +1,6 @@
 #include "view/ui/BasicUI.h"
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
 #include "core/sound/SoundManager.h"
 #include "platform/display/BitmapData.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -9,6 +8,7 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/chat/RollShow.h"
+#include "core/scene/Screens.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ void BasicUI::setOpenHelp(bool open, Action openFun) {
 
 void BasicUI::onBtnClose() {
   btnCloseClickHandler();
-  SystemEventManager::getInstance().show("");
+  Screens::closePanel();
 }
 
 void BasicUI::onBtnHelp() {

@@ -11,6 +11,7 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/scroll/PScroll.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class BlacklistItem : public RSprite {
     add<PSwfLoaderButton>(StatePaths{icon, icon}, [uid = entry.uid] {
       Blacklist::getInstance().del(uid);
     })->moveClickNum = kTapTravel;
-    addLabel({46, 4}, escapeHtml(entry.name), {.color = 0xFFF1D4, .width = 196});
+    addLabel({46, 4}, escapeHtml(entry.name), {.color = ColorManager::TXT_COLOR_WHITE, .width = 196});
   }
 };
 

@@ -12,6 +12,8 @@
 #include "ui/tab/RTabListPanel.h"
 #include "ui/text/PInputText.h"
 #include "view/chat/ChatItem.h"
+#include "core/ColorManager.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ double listHeight() { return GameManager::stageHeight - kTopHeight - kBottomHeig
 }  // namespace
 
 ChatShow::ChatShow(const Handlers& handlers) : RSprite(true) {
-  graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0, 0.7);
+  graphics().fillRect(StageArea::whole(), 0, 0.7);
   const double left = (GameManager::stageWidth - kFrameWidth) / 2;
   add<PSwfBitmap>(art("BG.png"), left, 0,
                   [](PSwfBitmap& background) { background.setHeight(GameManager::stageHeight); });
@@ -53,7 +55,7 @@ void ChatShow::buildTop(RSprite& top, const Handlers& handlers) {
   well->addImage({}, art("input.png"));
   listen(well, Mouse::kDown, [this] { Stage::get().setFocus(input_); });
 
-  input_ = well->add<PInputText>(12, 10, 0xFFF1D4, 26);
+  input_ = well->add<PInputText>(12, 10, ColorManager::TXT_COLOR_WHITE, 26);
   input_->setWH(456, 38);
   input_->setRestrict("^<>{}");
   listen(input_, Keyboard::kDown, [send = handlers.send](KeyEvent& event) {

@@ -7,6 +7,7 @@
 #include "ui/base/RSprite.h"
 #include "ui/movie/MovieBigImages.h"
 #include "ui/sheet/CBigImages.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ Ref<RSprite> makeAnimation() {
 void VoiceRecorder::startTalk(const std::string& place) {
   if (animation_) return;
   animation_ =
-      GameManager::notMouseBox->addChild(makeAnimation(), {GameManager::stageWidth / 2, GameManager::stageHeight / 2});
+      GameManager::notMouseBox->addChild(makeAnimation(), StageArea::middle());
   release_ = listen(Stage::get(), Stage::kPointerReleased, [this] { overTalk(); });
   ConfigManager::talkChat->Talk(place);
 }

@@ -30,7 +30,7 @@ void FriendItem::fill(const FriendRecord& player) {
   head->updateIconID(player.icon_id);
   head->updateColor(player.colors);
   addPicture({14, 78}, sheet_, "blackBg");
-  addLabel({18, 78}, RTools::textAddColor(escapeHtml(player.name), RTools::getTFColorHtml2(player.colors)),
+  addLabel({18, 78}, RTools::plainInColor(player.name, RTools::getTFColorHtml2(player.colors)),
            {.size = 20, .width = 148, .align = TextAlign::Center});
 
   const Point rank = addLines({210, 22}, player);

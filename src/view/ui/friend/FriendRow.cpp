@@ -3,6 +3,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -27,5 +28,5 @@ Point FriendRow::addLines(Point at, const FriendRecord& player) {
 }
 
 void FriendRow::addValue(Point at, const std::string& html) {
-  addLabel(at, html, {.color = 0x530E06, .size = 22, .width = 190});
+  addLabel(at, html, {.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = 190});
 }

@@ -5,6 +5,7 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/text/PInputText.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr uint32_t kTextPlaceholder = 41069;
 FriendSearchBar::FriendSearchBar(const Ref<CBigImages>& sheet, const Action& onAction) : RSprite(true) {
   field_ = add<RSprite>(true);
   field_->add<PGrid9BasicPanel>(280, 46, Padding(20), "assets/images/img/input_9air.png", "input_9air");
-  input_ = field_->add<PInputText>(12, 7, 0xFFF1D4, 22);
+  input_ = field_->add<PInputText>(12, 7, ColorManager::TXT_COLOR_WHITE, 22);
   input_->setWH(256, 34);
   input_->setMaxChars(kLongestName);
   input_->setRestrict("^<>{}");

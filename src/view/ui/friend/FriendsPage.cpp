@@ -7,7 +7,6 @@
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "platform/display/Stage.h"
 #include "ui/alert/RAlert.h"
@@ -19,6 +18,8 @@
 #include "view/ui/mail/WriteEmailPanel.h"
 #include "view/ui/playerCard/PlayerMenu.h"
 #include "view/ui/playerCard/ShowPlayerMsg.h"
+#include "core/scene/Screens.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void request(const char* name, Value::List arguments, SuccessHandler success) {
 
 void challenge(int uid) {
   request("FriendService.pvpFriend", {uid}, [](const Value& answer) {
-    SystemEventManager::getInstance().show(GameManager::PK,
+    Screens::open(GameManager::PK,
                                            Value::object({{"pkID", answer["pk_id"].toInt()}, {"type", "myFriends"}}));
   });
 }
@@ -58,7 +59,7 @@ FriendsPage::FriendsPage(Ref<CBigImages> sheet) : RSprite(true), sheet_(std::mov
   addPicture({14, 70}, sheet_, "bg");
   addImage({0, 610}, "assets/images/img/mrdown.swf");
   addPicture({34, 86}, sheet_, "txt");
-  count_ = addLabel({134, 84}, "", {.color = 0x530E06});
+  count_ = addLabel({134, 84}, "", {.color = ColorManager::TXT_COLOR_BLACK});
   searchBar_ = addAt<FriendSearchBar>({510, 80}, sheet_, [this] { runAction(); });
 
   tabs_ = add<RTabListPanel>([this](const std::string& key) {
@@ -147,7 +148,7 @@ void FriendsPage::takeFriends(int page, const Value& answer) {
     std::ranges::move(FriendRecord::listOf(answer["list"]), std::back_inserter(friends_));
     return requestFriends(page + 1);
   }
-  count_->setHtml(concat(RTools::textAddColor(concat(total), "#b90000"), "/", answer["max_count"].toInt()));
+  count_->setHtml(concat(RTools::textAddColor(concat(total), ColorManager::HTML_COLOR_RED), "/", answer["max_count"].toInt()));
   if (total == 0) return showOnly(nullptr, NullShowPanel::View::NoFriends);
   friendList_->setData(friends_);
   showOnly(friendList_);
@@ -221,7 +222,7 @@ void FriendsPage::loadApplications() {
 void FriendsPage::answerApplication(const FriendRecord& applicant, bool agreed) {
   const auto reload = guard([this] { loadApplications(); });
   if (!agreed) return request("FriendService.refuseApply", {applicant.uid}, reload);
-  const std::string name = RTools::textAddColor(escapeHtml(applicant.name), RTools::getHTMLColor_2(applicant.colors));
+  const std::string name = RTools::plainInColor(applicant.name, RTools::getHTMLColor_2(applicant.colors));
   request("FriendService.agreeApply", {applicant.uid}, [name, reload] {
     RAlert::floatMsg(Lan::t(kTextAgreed, name));
     reload();

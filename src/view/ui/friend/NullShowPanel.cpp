@@ -1,7 +1,6 @@
 #include "view/ui/friend/NullShowPanel.h"
 
 #include "core/Lan.h"
-#include "core/scene/SystemEventManager.h"
 #include "model/UserDataManager.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Bitmap.h"
@@ -9,6 +8,8 @@
 #include "ui/button/PBmpButton.h"
 #include "view/chat/ChatBox.h"
 #include "view/ui/friend/FriendCalls.h"
+#include "core/scene/Screens.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -21,14 +22,14 @@ constexpr uint32_t kTextCallsUsedUp = 41084;
 void callForFriends(const std::string& text) {
   if (!FriendCalls::take(playerId(), Loop::wallClock())) return RAlert::floatMsg(Lan::t(kTextCallsUsedUp));
   ChatBox::publicChat(text);
-  SystemEventManager::getInstance().show("");
+  Screens::closePanel();
 }
 
 class AddChatBtn : public RSprite {
  public:
   AddChatBtn(const Ref<CBigImages>& sheet, const std::string& txt) : RSprite(true) {
     add<PBmpButton>(sheet, "charBtn_", [txt] { callForFriends(txt); });
-    addLabel({20, 16}, txt, {.color = 0xFFF1D4, .width = 600, .align = TextAlign::Center});
+    addLabel({20, 16}, txt, {.color = ColorManager::TXT_COLOR_WHITE, .width = 600, .align = TextAlign::Center});
   }
 };
 

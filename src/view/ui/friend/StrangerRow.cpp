@@ -17,7 +17,7 @@ constexpr uint32_t kTextPlace = 16003;
 
 void StrangerRow::addProfile(const FriendRecord& player, const std::string& noRank) {
   addPicture({16, 14}, sheet_, "yellow");
-  addLabel({24, 17}, RTools::textAddColor(escapeHtml(player.name), RTools::getTFColorHtml(player.colors)),
+  addLabel({24, 17}, RTools::plainInColor(player.name, RTools::getTFColorHtml(player.colors)),
            {.size = 22, .bold = true, .width = 164, .align = TextAlign::Center});
   addAt<CImageCache>({180, 18}, "assets/images/img/bg_npc_big/lv.png");
   addAt<CBmpNumEasy>({244, 18}, player.level);

@@ -12,6 +12,7 @@
 #include "view/ui/mail/EmailAwardPanel.h"
 #include "view/ui/mail/EmailDescTxtPanel.h"
 #include "view/ui/mail/WriteEmailPanel.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ constexpr Point kLeftButton{90, 478};
 constexpr Point kMiddleButton{195, 478};
 constexpr Point kRightButton{300, 478};
 
-constexpr uint32_t kInk = 0x530E06;
-constexpr char kSenderColor[] = "#ff6204";
+constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
+constexpr const char* kSenderColor = ColorManager::HTML_COLOR_ORANGE;
 constexpr uint32_t kTextFromGame = 31091;
 constexpr uint32_t kTextFromPlayer = 31092;
 constexpr uint32_t kTextBeware = 31093;
@@ -62,7 +63,7 @@ void EmailDescPanel::showLetter() {
   addHead(escapeHtml(content_.title), Lan::t(kTextFromPlayer, kSenderColor, escapeHtml(content_.from)));
   addBody(RTools::escapePlayerMessage(content_.desc), kBodyOverTip);
   page_->addLabel({kLeft, kBodyY + kBodyOverTip + 10}, Lan::t(kTextBeware),
-                  {.color = 0xB90000, .size = 20, .width = kWidth, .wrap = true});
+                  {.color = ColorManager::TXT_COLOR_RED, .size = 20, .width = kWidth, .wrap = true});
   page_->addAt<PBmpButton>(kLeftButton, sheet_, "btn_reply_", [this] { WriteEmailPanel::open(content_.from); });
   addDeleteButton(kRightButton);
 }

@@ -4,12 +4,13 @@
 #include "model/mail/InfoEmailManager.h"
 #include "platform/display/Bitmap.h"
 #include "ui/sheet/CBigImages.h"
+#include "core/ColorManager.h"
 
 namespace {
 
 constexpr uint32_t kTextSender = 31094;
 constexpr uint32_t kTextTitle = 31095;
-constexpr char kInk[] = "#530E06";
+constexpr const char* kInk = ColorManager::HTML_COLOR_BLACK;
 constexpr double kTextX = 76;
 
 }  // namespace
@@ -31,7 +32,7 @@ void EmailListBar::render() {
   showState();
 
   const InfoEmailListSingle& row = *data();
-  const LabelStyle style{.color = 0x530E06, .size = 22, .width = 296};
+  const LabelStyle style{.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = 296};
   if (row.isSystem) {
     addLabel({kTextX, 30}, row.title, style);
     return;

@@ -12,6 +12,8 @@
 #include "ui/message/RCircleLoading.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/mail/WritePanel.h"
+#include "model/Wallet.h"
+#include "core/StageArea.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ void WriteEmailPanel::build(const std::string& name) {
   if (!name.empty()) file_->msg = {.name = name};
 
   bringToFront();
-  graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0, 0.6);
+  graphics().fillRect(StageArea::whole(), 0, 0.6);
   const auto frame = addAt<RSprite>(
       Point(GameManager::stageWidth - kFrame.width, GameManager::stageHeight - kFrame.height) * 0.5, true);
   fields_ = frame->addAt<WritePanel>({0, 30}, sheet_, file_, groupMailGold_.has_value());
@@ -77,7 +79,7 @@ void WriteEmailPanel::send() {
   });
   const auto sent = [finish](const Value& answer) {
     RAlert::floatMsg(Lan::t(kTextSent));
-    UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_GOLD, answer["gold_balance"].toInt());
+    Wallet::setBalance(UserDataManager::TYPE_GOLD, answer["gold_balance"]);
     finish();
   };
   const InfoEmailManager::Letter& letter = file_->msg;

@@ -9,6 +9,7 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/text/PInputText.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr Rect kTitleBox{160, 130, 751, 38};
 constexpr Rect kBodyBox{41, 228, 870, 180};
 constexpr double kWellMargin = 6;
 constexpr Point kCounter{657, 424};
-constexpr uint32_t kInk = 0x530E06;
+constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 
 struct Limits {
   int recipient;

@@ -8,6 +8,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/rtools/Icons.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int kAttributes = 6;
 constexpr Point kFirstValue{100, 131};
 constexpr double kValuePitch = 38;
 constexpr double kStarPitch = 28;
-constexpr uint32_t kInk = 0x530E06;
+constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr uint32_t kTextMindLevel = 23042;
 
 void openHelp() {

@@ -7,6 +7,7 @@
 #include "platform/display/Bitmap.h"
 #include "ui/rtools/Icons.h"
 #include "ui/scroll/PScroll.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr Size kWindow{270, 340};
 constexpr double kTraitTop = 25;
 constexpr double kBuffTop = 30;
 constexpr double kGap = 20;
-constexpr uint32_t kInk = 0x530E06;
+constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 
 }  // namespace
 

@@ -13,10 +13,11 @@
 #include "server/PHPServer_PK_Server.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
-#include "ui/sheet/CBigImages.h"
+#include "ui/sheet/DialogSheet.h"
 #include "ui/tips/CTips.h"
 #include "view/ui/playerCard/PlayerHead.h"
 #include "view/ui/playerCard/PlayerMsgPanel.h"
+#include "core/ColorManager.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::string bonusLines(const Value& bonuses) {
   for (const auto& [key, amount] : bonuses.entries()) {
     if (amount.toInt() <= 0) continue;
     for (const auto& [known, name] : kBonusNames) {
-      if (key == known) html += Lan::t(name) + RTools::textAddColor(concat(" +", amount.toInt()), "#ff6204");
+      if (key == known) html += Lan::t(name) + RTools::textAddColor(concat(" +", amount.toInt()), ColorManager::HTML_COLOR_ORANGE);
     }
     html += "\n";
   }
@@ -43,15 +44,11 @@ std::string bonusLines(const Value& bonuses) {
 
 }  // namespace
 
-void ShowPlayerMsg::open(int uid, bool isFwqWar) {
-  const auto card = make<ShowPlayerMsg>(uid, isFwqWar);
-  card->onDispose([card] {});  // Nothing else holds it while its sheet loads.
-}
+void ShowPlayerMsg::open(int uid, bool isFwqWar) { make<ShowPlayerMsg>(uid, isFwqWar); }
 
 ShowPlayerMsg::ShowPlayerMsg(int uid, bool isFwqWar) : RSprite(true) {
-  sheet_ = CBigImages::open(*this, "assets/images/game/showPlayerMsg/showPlayerMsg",
+  sheet_ = DialogSheet::open(*this, "assets/images/game/showPlayerMsg/showPlayerMsg",
                             [=, this] { showAndAsk(uid, isFwqWar); });
-  listen(sheet_, CBigImages::kFailed, [this] { dispose(); });
 }
 
 void ShowPlayerMsg::showAndAsk(int uid, bool isFwqWar) {
@@ -94,14 +91,14 @@ void ShowPlayerMsg::build(const Value& answer) {
 
 void ShowPlayerMsg::addTopRow(int64_t power, const Value& answer) {
   addPicture({40, 42}, sheet_, "bg_zhan");
-  addLabel({180, 44}, concat(power), {.color = 0xB90000, .size = 26, .bold = true});
+  addLabel({180, 44}, concat(power), {.color = ColorManager::TXT_COLOR_RED, .size = 26, .bold = true});
   if (answer["alliance_id"].toInt() <= 0) return;
 
   const auto badge = addAt<RSprite>({640, 42}, true);
   badge->setMouseChildren(false);
   badge->addPicture({}, sheet_, "bg_alliance");
   badge->addLabel({20, 2}, escapeHtml(answer["alliance_name"].toString()),
-                  {.color = 0xFFF1D4, .size = 22, .width = 180, .align = TextAlign::Center});
+                  {.color = ColorManager::TXT_COLOR_WHITE, .size = 22, .width = 180, .align = TextAlign::Center});
   CTips::bindingTxt(badge, bonusLines(answer["npc"][0]["alliance_attr"]));
 }
 
