@@ -3,15 +3,15 @@
 namespace Wallet {
 
 void setBalance(std::string_view type, const Value& balance) {
-  if (!balance.isNull()) UserDataManager::getInstance().updateSingle(type, balance.toNumber());
+  if (!balance.isNull()) UserDataManager::getInstance().updateSingle(type, balance.toInt64());
 }
 
 void pay(std::string_view type, const Value& amount) {
-  UserDataManager::getInstance().updateSingleAdd(type, -amount.toNumber());
+  UserDataManager::getInstance().updateSingleAdd(type, -1.0 * amount.toInt64());
 }
 
 void earn(std::string_view type, const Value& amount) {
-  UserDataManager::getInstance().updateSingleAdd(type, amount.toNumber());
+  UserDataManager::getInstance().updateSingleAdd(type, amount.toInt64());
 }
 
 }  // namespace Wallet

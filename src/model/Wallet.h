@@ -1,4 +1,4 @@
-// Books what an answer says of the player's balances. `type` is one of UserDataManager's type keys:
+// Books what an answer says of the player's balances, in whole units. `type` is one of UserDataManager's type keys:
 //
 //   Wallet::setBalance(UserDataManager::TYPE_GOLD, content["gold_balance"]);
 //   Wallet::pay(UserDataManager::TYPE_SILVER, content["cost_silver"]);

@@ -5,7 +5,7 @@
 TEST(WalletTest, BooksLooseNumbersAndKeepsABalanceThatTheAnswerLeavesOut) {
   constexpr auto kSilver = UserDataManager::TYPE_SILVER;
   const UserDataManager& player = UserDataManager::getInstance();
-  const Value answer = Value::object({{"balance", "500"}, {"cost", "120"}, {"refund", 20}, {"spent", 0}});
+  const Value answer = Value::object({{"balance", "500"}, {"cost", "120.9"}, {"refund", 20}, {"spent", 0}});
 
   Wallet::setBalance(kSilver, answer["balance"]);
   Wallet::pay(kSilver, answer["cost"]);

@@ -1,6 +1,6 @@
 #include "view/game/bars/levelUp/LevelUpBtn.h"
 
-#include "model/Wallet.h"
+#include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/player/LevelTb.h"
 #include "platform/display/Bitmap.h"
@@ -30,7 +30,7 @@ void onLevelUpAnswer(const Value& content) {
   if (user.isNull()) return;
   UserDataManager& player = UserDataManager::getInstance();
   if (const int level = user["level"].toInt(); level != 0) player.updateSingle(UserDataManager::TYPE_LEVEL, level);
-  Wallet::setBalance(UserDataManager::TYPE_EXP, user["exp"]);
+  if (!user["exp"].isNull()) player.updateSingle(UserDataManager::TYPE_EXP, user["exp"].toNumber());
 
   if (player.level == kFirstLevelWithPreview) MainSceneAwardBtn::getInstance().getPHPList();
   const bool hasPreview = player.level >= kFirstLevelWithPreview;
