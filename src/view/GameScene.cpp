@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/channel/ITalkChat.h"
@@ -11,6 +12,7 @@
 #include "core/storage/UserFile.h"
 #include "model/Heartbeat.h"
 #include "model/UserDataManager.h"
+#include "model/Wallet.h"
 #include "model/tb/TbResourceManager.h"
 #include "platform/device/Memory.h"
 #include "sdk/channel/GameKorea.h"
@@ -41,8 +43,6 @@
 #include "view/game/overlays/YuyanTips.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/city/MainCityScene.h"
-#include "model/Wallet.h"
-#include "core/Editions.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "view/chat/ChatBox.h"
 
+#include "core/ColorManager.h"
 #include "core/ConfigManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
@@ -22,7 +23,6 @@
 #include "view/chat/window/ChatLinks.h"
 #include "view/chat/window/ChatShow.h"
 #include "view/chat/window/VoiceRecorder.h"
-#include "core/ColorManager.h"
 
 namespace {
 

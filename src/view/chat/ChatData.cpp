@@ -1,5 +1,6 @@
 #include "view/chat/ChatData.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Html.h"
 #include "model/UserDataManager.h"
@@ -8,7 +9,6 @@
 #include "view/chat/ChatText.h"
 #include "view/chat/MainChatBox.h"
 #include "view/chat/window/Blacklist.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "view/chat/ChatItem.h"
 
+#include "core/ColorManager.h"
 #include "core/ConfigManager.h"
 #include "core/Lan.h"
 #include "view/chat/ChatBox.h"
 #include "view/chat/ChatItemTalk.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -18,9 +18,13 @@ std::string ChatItem::txtMsg() const { return talk_ ? html_ + Lan::t(kTextVoiceM
 
 void ChatItem::show() {
   if (text_) return;
-  text_ = addLabel(
-      {}, html_,
-      {.color = ColorManager::TXT_COLOR_ORANGE, .size = 30, .width = talk_ ? 0 : kWidth, .wrap = !talk_, .leading = kLineGap, .links = true});
+  text_ = addLabel({}, html_,
+                   {.color = ColorManager::TXT_COLOR_ORANGE,
+                    .size = 30,
+                    .width = talk_ ? 0 : kWidth,
+                    .wrap = !talk_,
+                    .leading = kLineGap,
+                    .links = true});
   if (talk_) {
     widget_ = addAt<ChatItemTalk>({text_->width() + kWidgetGap, 0}, talk_->duration / 1000, [this] { toggleVoice(); });
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Html.h"
 #include "model/UserDataManager.h"
@@ -11,7 +12,6 @@
 #include "platform/data/Json.h"
 #include "platform/data/Pattern.h"
 #include "view/chat/ChatData.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -36,9 +36,16 @@ struct ChannelLook {
   uint32_t name;
   const char* color;
 };
-constexpr ChannelLook kChannels[] = {{12011, ColorManager::HTML_COLOR_WHITE}, {12012, ColorManager::HTML_COLOR_BLUE_LIGHT}, {12013, "#b265ff"}};
+constexpr ChannelLook kChannels[] = {
+    {12011, ColorManager::HTML_COLOR_WHITE}, {12012, ColorManager::HTML_COLOR_BLUE_LIGHT}, {12013, "#b265ff"}};
 
-constexpr const char* kQualityColors[] = {ColorManager::HTML_COLOR_BLACK, ColorManager::HTML_COLOR_GREEN, ColorManager::HTML_COLOR_BLUE, ColorManager::HTML_COLOR_PURPLE, ColorManager::HTML_COLOR_ORANGE, ColorManager::HTML_COLOR_RED_LIGHT, "#D1AC00"};
+constexpr const char* kQualityColors[] = {ColorManager::HTML_COLOR_BLACK,
+                                          ColorManager::HTML_COLOR_GREEN,
+                                          ColorManager::HTML_COLOR_BLUE,
+                                          ColorManager::HTML_COLOR_PURPLE,
+                                          ColorManager::HTML_COLOR_ORANGE,
+                                          ColorManager::HTML_COLOR_RED_LIGHT,
+                                          "#D1AC00"};
 constexpr const char* kUnknownQualityColor = ColorManager::HTML_COLOR_ORANGE;
 
 std::string withoutHref(std::string_view text) {
@@ -97,7 +104,9 @@ std::optional<std::string> messageHtml(const std::string& text) {
 }
 
 std::string titlesOf(int uid) {
-  const auto honour = [](uint32_t text) { return textAddColor(concat("[", Lan::t(text), "]"), ColorManager::HTML_COLOR_YELLOW); };
+  const auto honour = [](uint32_t text) {
+    return textAddColor(concat("[", Lan::t(text), "]"), ColorManager::HTML_COLOR_YELLOW);
+  };
   const UserDataManager& player = UserDataManager::getInstance();
   std::string titles;
   if (uid == player.kfz_champion_uid) {
@@ -115,7 +124,9 @@ std::string senderHtml(const ChatRecord& record) {
   const std::string link = concat("<u><a href=\"event:@user:", name, "|", record.user_id, "\">", name, "</a></u>");
   if (record.user_id < 0) return link;
   const std::string label =
-      record.label_name.empty() ? "" : textAddColor("&lt;" + escapePlayerName(record.label_name) + "&gt;", ColorManager::HTML_COLOR_CYAN);
+      record.label_name.empty()
+          ? ""
+          : textAddColor("&lt;" + escapePlayerName(record.label_name) + "&gt;", ColorManager::HTML_COLOR_CYAN);
   return titlesOf(record.user_id) + label + link;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "platform/display/InputEvents.h"
 #include "platform/tween/Tween.h"
@@ -10,7 +11,6 @@
 #include "view/GameScene.h"
 #include "view/chat/ChatItem.h"
 #include "view/scene/city/MainCityEventManager.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -41,9 +41,12 @@ MainChatBox::MainChatBox() : RSprite(true) {
 
   const auto window = addAt<RSprite>(kTextArea.topLeft());
   window->setClipRect(Rect(0, 0, kTextArea.width, kTextArea.height));
-  text_ = window->addLabel(
-      {}, "",
-      {.color = ColorManager::TXT_COLOR_ORANGE, .size = 25, .width = kTextArea.width, .wrap = true, .outline = RFilter::BORDER_BLACK});
+  text_ = window->addLabel({}, "",
+                           {.color = ColorManager::TXT_COLOR_ORANGE,
+                            .size = 25,
+                            .width = kTextArea.width,
+                            .wrap = true,
+                            .outline = RFilter::BORDER_BLACK});
 
   on(Mouse::kClick, [] { GameScene::current()->showChat(true); });
   MainCityEventManager::follow(

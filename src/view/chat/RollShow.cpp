@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "platform/data/Strings.h"
 #include "platform/tween/Tween.h"
 #include "ui/loaders/PSwfBitmap.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "view/login/LoginServer.h"
 
 #include "core/ConfigManager.h"
+#include "core/Editions.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/Settings.h"
@@ -8,6 +9,7 @@
 #include "core/channel/ITalkChat.h"
 #include "core/rtools/Device.h"
 #include "core/rtools/Format.h"
+#include "core/scene/Screens.h"
 #include "core/storage/UserFile.h"
 #include "model/Heartbeat.h"
 #include "model/UserDataManager.h"
@@ -36,15 +38,12 @@
 #include "view/login/role/NewCreateRoleView.h"
 #include "view/login/video/IntroFilm.h"
 #include "view/ui/setting/PlayerSwitches.h"
-#include "core/scene/Screens.h"
-#include "core/Editions.h"
 
 namespace {
 
 constexpr uint32_t kTextLoggingIn = 14002;
 constexpr uint32_t kTextLoginFailed = 1221;
 constexpr int kUnreadableAnswer = 1;
-
 
 constexpr Size kGuestButton{220, 80};
 constexpr int kGuestButtonGap = 60;

@@ -1,6 +1,7 @@
 #include "view/ui/BasicUI.h"
 
 #include "core/GameManager.h"
+#include "core/scene/Screens.h"
 #include "core/sound/SoundManager.h"
 #include "platform/display/BitmapData.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -8,7 +9,6 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/chat/RollShow.h"
-#include "core/scene/Screens.h"
 
 namespace {
 

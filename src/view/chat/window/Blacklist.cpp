@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "core/storage/UserFile.h"
 #include "model/UserDataManager.h"
@@ -11,7 +12,6 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/scroll/PScroll.h"
-#include "core/ColorManager.h"
 
 namespace {
 

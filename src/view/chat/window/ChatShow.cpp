@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
 #include "ui/button/PSwfButClass.h"
@@ -12,8 +14,6 @@
 #include "ui/tab/RTabListPanel.h"
 #include "ui/text/PInputText.h"
 #include "view/chat/ChatItem.h"
-#include "core/ColorManager.h"
-#include "core/StageArea.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "core/channel/ITalkChat.h"
 #include "platform/display/Stage.h"
 #include "ui/base/RSprite.h"
 #include "ui/movie/MovieBigImages.h"
 #include "ui/sheet/CBigImages.h"
-#include "core/StageArea.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ Ref<RSprite> makeAnimation() {
 
 void VoiceRecorder::startTalk(const std::string& place) {
   if (animation_) return;
-  animation_ =
-      GameManager::notMouseBox->addChild(makeAnimation(), StageArea::middle());
+  animation_ = GameManager::notMouseBox->addChild(makeAnimation(), StageArea::middle());
   release_ = listen(Stage::get(), Stage::kPointerReleased, [this] { overTalk(); });
   ConfigManager::talkChat->Talk(place);
 }

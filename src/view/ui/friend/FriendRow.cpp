@@ -1,9 +1,9 @@
 #include "view/ui/friend/FriendRow.h"
 
+#include "core/ColorManager.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "view/ui/friend/FriendSearchBar.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "platform/display/InputEvents.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/text/PInputText.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "platform/display/Stage.h"
 #include "ui/alert/RAlert.h"
@@ -18,8 +20,6 @@
 #include "view/ui/mail/WriteEmailPanel.h"
 #include "view/ui/playerCard/PlayerMenu.h"
 #include "view/ui/playerCard/ShowPlayerMsg.h"
-#include "core/scene/Screens.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ void request(const char* name, Value::List arguments, SuccessHandler success) {
 
 void challenge(int uid) {
   request("FriendService.pvpFriend", {uid}, [](const Value& answer) {
-    Screens::open(GameManager::PK,
-                                           Value::object({{"pkID", answer["pk_id"].toInt()}, {"type", "myFriends"}}));
+    Screens::open(GameManager::PK, Value::object({{"pkID", answer["pk_id"].toInt()}, {"type", "myFriends"}}));
   });
 }
 
@@ -148,7 +147,8 @@ void FriendsPage::takeFriends(int page, const Value& answer) {
     std::ranges::move(FriendRecord::listOf(answer["list"]), std::back_inserter(friends_));
     return requestFriends(page + 1);
   }
-  count_->setHtml(concat(RTools::textAddColor(concat(total), ColorManager::HTML_COLOR_RED), "/", answer["max_count"].toInt()));
+  count_->setHtml(
+      concat(RTools::textAddColor(concat(total), ColorManager::HTML_COLOR_RED), "/", answer["max_count"].toInt()));
   if (total == 0) return showOnly(nullptr, NullShowPanel::View::NoFriends);
   friendList_->setData(friends_);
   showOnly(friendList_);

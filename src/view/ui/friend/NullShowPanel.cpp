@@ -1,6 +1,8 @@
 #include "view/ui/friend/NullShowPanel.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
+#include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Bitmap.h"
@@ -8,8 +10,6 @@
 #include "ui/button/PBmpButton.h"
 #include "view/chat/ChatBox.h"
 #include "view/ui/friend/FriendCalls.h"
-#include "core/scene/Screens.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "view/ui/mail/EmailDescPanel.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/Markup.h"
@@ -12,7 +13,6 @@
 #include "view/ui/mail/EmailAwardPanel.h"
 #include "view/ui/mail/EmailDescTxtPanel.h"
 #include "view/ui/mail/WriteEmailPanel.h"
-#include "core/ColorManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "view/ui/mail/EmailDescTxtPanel.h"
 
+#include "core/ColorManager.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/scroll/PScroll.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -18,7 +18,9 @@ EmailDescTxtPanel::EmailDescTxtPanel(const std::string& html, double height) : R
   addChild(makeBackground(height));
   const Size window{kWidth - 2 * kInset, height - 2 * kInset};
   const auto text = make<RSprite>(true);
-  text->addLabel({}, html, {.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = window.width, .wrap = true, .leading = 4});
+  text->addLabel(
+      {}, html,
+      {.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = window.width, .wrap = true, .leading = 4});
   text->graphics().fillRect(text->localBounds(), 0, 0);
   add<PScroll>(kInset, kInset, window.width, window.height, text);
 }

@@ -1,10 +1,10 @@
 #include "view/ui/mail/EmailListBar.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "model/mail/InfoEmailManager.h"
 #include "platform/display/Bitmap.h"
 #include "ui/sheet/CBigImages.h"
-#include "core/ColorManager.h"
 
 namespace {
 

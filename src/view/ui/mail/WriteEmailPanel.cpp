@@ -2,7 +2,9 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "model/UserDataManager.h"
+#include "model/Wallet.h"
 #include "model/mail/InfoEmailManager.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
@@ -12,8 +14,6 @@
 #include "ui/message/RCircleLoading.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/mail/WritePanel.h"
-#include "model/Wallet.h"
-#include "core/StageArea.h"
 
 namespace {
 

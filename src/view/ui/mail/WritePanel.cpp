@@ -1,5 +1,6 @@
 #include "view/ui/mail/WritePanel.h"
 
+#include "core/ColorManager.h"
 #include "core/ConfigManager.h"
 #include "core/Lan.h"
 #include "model/mail/InfoEmailManager.h"
@@ -9,7 +10,6 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/text/PInputText.h"
-#include "core/ColorManager.h"
 
 namespace {
 

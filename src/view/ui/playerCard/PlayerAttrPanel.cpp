@@ -1,5 +1,6 @@
 #include "view/ui/playerCard/PlayerAttrPanel.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "model/disciple/InfoDiziNpc.h"
 #include "model/tb/skill/XinjinTb.h"
@@ -8,7 +9,6 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/rtools/Icons.h"
-#include "core/ColorManager.h"
 
 namespace {
 

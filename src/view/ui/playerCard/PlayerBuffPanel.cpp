@@ -1,5 +1,6 @@
 #include "view/ui/playerCard/PlayerBuffPanel.h"
 
+#include "core/ColorManager.h"
 #include "model/disciple/InfoDiziNpc.h"
 #include "model/rtools/Markup.h"
 #include "model/tb/TbResourceManager.h"
@@ -7,7 +8,6 @@
 #include "platform/display/Bitmap.h"
 #include "ui/rtools/Icons.h"
 #include "ui/scroll/PScroll.h"
-#include "core/ColorManager.h"
 
 namespace {
 

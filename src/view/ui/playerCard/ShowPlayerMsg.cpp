@@ -1,5 +1,6 @@
 #include "view/ui/playerCard/ShowPlayerMsg.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Html.h"
 #include "model/UserDataManager.h"
@@ -17,7 +18,6 @@
 #include "ui/tips/CTips.h"
 #include "view/ui/playerCard/PlayerHead.h"
 #include "view/ui/playerCard/PlayerMsgPanel.h"
-#include "core/ColorManager.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ std::string bonusLines(const Value& bonuses) {
   for (const auto& [key, amount] : bonuses.entries()) {
     if (amount.toInt() <= 0) continue;
     for (const auto& [known, name] : kBonusNames) {
-      if (key == known) html += Lan::t(name) + RTools::textAddColor(concat(" +", amount.toInt()), ColorManager::HTML_COLOR_ORANGE);
+      if (key == known)
+        html += Lan::t(name) + RTools::textAddColor(concat(" +", amount.toInt()), ColorManager::HTML_COLOR_ORANGE);
     }
     html += "\n";
   }
@@ -48,7 +49,7 @@ void ShowPlayerMsg::open(int uid, bool isFwqWar) { make<ShowPlayerMsg>(uid, isFw
 
 ShowPlayerMsg::ShowPlayerMsg(int uid, bool isFwqWar) : RSprite(true) {
   sheet_ = DialogSheet::open(*this, "assets/images/game/showPlayerMsg/showPlayerMsg",
-                            [=, this] { showAndAsk(uid, isFwqWar); });
+                             [=, this] { showAndAsk(uid, isFwqWar); });
 }
 
 void ShowPlayerMsg::showAndAsk(int uid, bool isFwqWar) {
