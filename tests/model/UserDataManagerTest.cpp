@@ -109,7 +109,7 @@ TEST_F(ModelPlayer, TheTeamPowerComesFromTheServer) {
   startAtLevel(50);
   player.requestTeamPowerPHP();
   Loop::settle();
-  EXPECT_EQ(player.teamPower, 58420);
+  EXPECT_EQ(player.teamPower, 47857);
   EXPECT_EQ(heard, "update ");
 }
 

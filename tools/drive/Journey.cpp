@@ -193,7 +193,8 @@ bool Journey::isPreparation(const std::string& verb) {
 }
 
 void Journey::step(const std::string& text) {
-  Line line(session_ ? replaceAll(text, "$uid", concat(standin().playerId())) : text);
+  const std::string screen = concat(Stage::get().stageWidth(), "x", Stage::get().stageHeight());
+  Line line(session_ ? replaceAll(replaceAll(text, "$uid", concat(standin().playerId())), "$screen", screen) : text);
   if (line.atEnd()) return;
   const std::string verb = line.word();
   const Step& step = choose(steps(), verb);

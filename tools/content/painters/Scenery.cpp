@@ -50,7 +50,7 @@ void birds(Canvas& c, QPointF around, double size) {
 // Sky and far ranges down to `horizon`.
 void distance(Canvas& c, const Mood& mood, double horizon) {
   c.fillRect(c.box(), downward({0, 0, c.w, horizon * 0.8}, mood.sky, mood.mist));
-  const QPointF sun(c.w * c.dice.between(0.2, 0.8), horizon * c.dice.between(0.18, 0.26));
+  const QPointF sun(c.w * c.art.number("sun", c.dice.between(0.2, 0.8)), horizon * c.dice.between(0.18, 0.26));
   const double radius = std::min(horizon, c.w) * 0.075;
   c.glow(sun, radius * 4, radius * 4, withAlpha(mood.sun, 0.25));
   c.fillPath(circle(sun, radius), withAlpha(mood.sun, 0.88));
