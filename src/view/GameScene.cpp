@@ -43,6 +43,10 @@
 #include "view/game/overlays/YuyanTips.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/city/MainCityScene.h"
+#include "view/scene/story/MainLineStory.h"
+#include "view/login/LoginServer.h"
+#include "view/login/UserLogin.h"
+#include "view/login/publisher/LoginPalPanel.h"
 
 namespace {
 
@@ -73,13 +77,19 @@ constexpr Company kCompany[] = {
     {GameManager::PAGODA, false, false, true},
 };
 
+void showStoryBox(bool shown) {
+  MainLineStory& story = MainLineStory::getInstance();
+  story.setVisible(shown);
+  if (!shown) story.stop();  // No cut-scene may play on over another scene or the login.
+}
+
 void showCompanyOf(const std::string& sceneKey) {
   const auto found = std::ranges::find(kCompany, sceneKey, &Company::sceneKey);
   const Company company = found == std::end(kCompany) ? Company() : *found;
-  FramePorts::showStoryBox(company.storyBox);
+  showStoryBox(company.storyBox);
   MainChatBox::getInstance().setShown(company.chatPreview);
   MainChatBox::getInstance().setSceneTypePosition(sceneKey);
-  FramePorts::showStoryButton(company.storyButton);
+  MainLineStory::getInstance().openBtn(company.storyButton);
 }
 
 bool isMarketOneOf(std::initializer_list<int> markets) {
@@ -110,7 +120,7 @@ GameScene::GameScene() {
 
   Lan::reLoad();
   GuideManager::getInstance().start();
-  FramePorts::createStoryBox(*GameManager::chatLayer);
+  MainLineStory::getInstance().init(*GameManager::chatLayer);
   ConfigManager::sinaWeibo = make<SinaWeiboService>(ConfigManager::sinaAppKey);
   ConfigManager::sinaWeibo->setLoginRedirectUrl(ConfigManager::sinaCallURL);
   bottomBar_ = make<ToolsBottomButtonPanel>();
@@ -230,7 +240,7 @@ void GameScene::clearUI() {
 
 void GameScene::closeAll() {
   closeScene();
-  FramePorts::showStoryBox(false);
+  showStoryBox(false);
   MainChatBox::getInstance().setShown(false);
   hideBars();
   clearUI();
@@ -244,7 +254,7 @@ void GameScene::closeAlert() {
 
 void GameScene::stopGame() {
   if (ConfigManager::talkChat) ConfigManager::talkChat->logout();
-  FramePorts::clearLoginLeftovers();
+  LoginServer::clear();
   InfoBubbleTip::uiType.clear();
   InfoBubbleTip::sceneType.clear();
   InfoBubbleTip::panelType.clear();
@@ -265,9 +275,9 @@ void GameScene::fun_log_out() {
   if (ConfigManager::APP_type == kKoreanEdition) {
     logOutOfKoreanEdition();
   } else if (ConfigManager::APP_type != kPublisherEdition) {
-    FramePorts::openInGameLogin(false, false);
+    UserLogin::openInGame(GameManager::gameBox, false, false);
   } else if (isMarketOneOf({0, 2})) {
-    FramePorts::openPublisherLogin();
+    LoginPalPanel::getInstance().start(LoginPalPanel::PANEL_LOGIN, false);
   }
 }
 
@@ -284,9 +294,9 @@ void GameScene::logOutOfKoreanEdition() {
   });
 }
 
-void GameScene::userSelectAccount() { FramePorts::openInGameLogin(true, true); }
+void GameScene::userSelectAccount() { UserLogin::openInGame(GameManager::gameBox, true, true); }
 
-void GameScene::userSelectServerList() { FramePorts::openInGameLogin(false, true); }
+void GameScene::userSelectServerList() { UserLogin::openInGame(GameManager::gameBox, false, true); }
 
 void GameScene::showChat(bool open) {
   if (!open) return ChatBox::getInstance().close();

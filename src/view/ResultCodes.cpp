@@ -12,6 +12,7 @@
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/StaminaPurchase.h"
 #include "view/CodedMessage.h"
+#include "view/scene/story/stage/MainLineScene.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ Action codedAction(CodedMessage::Action action) {
     case BuyArenaChallenges: return ResultCodes::buyArenaChallenges;
     case BuyWanderingTurns: return ResultCodes::buyWanderingTurns;
     case BuyBranchTries: return ResultCodes::buyBranchTries;
-    case ClearStaminaCooldown: return ResultCodes::clearStaminaCooldown;
+    case ClearStaminaCooldown: return [] { MainLineScene::getInstance().okClearCD(); };
     case BuyStamina: return offerStamina;
     case Recruit: return goRecruiting;
   }

@@ -17,6 +17,5 @@ inline Port<void()> buyCelebrityExchange;
 inline Port<void()> buyArenaChallenges;
 inline Port<void()> buyWanderingTurns;
 inline Port<void()> buyBranchTries;  // By the one-key branch panel when that is shown, else by the branch scene.
-inline Port<void()> clearStaminaCooldown;
 
 }  // namespace ResultCodes

@@ -7,13 +7,9 @@
 #include "loadAssets/Xieyi.h"
 #include "view/ResultCodes.h"
 #include "view/developer/TestSeleteShow.h"
-#include "view/developer/myTest.h"
 #include "view/game/FramePorts.h"
-#include "view/game/bars/BarPorts.h"
-#include "view/login/LoginServer.h"
 #include "view/login/UserLogin.h"
 #include "view/login/publisher/LoginPalPanel.h"
-#include "view/ui/setting/Setting.h"
 
 namespace {
 
@@ -39,15 +35,8 @@ const Wiring kStartUp([] {
 });
 
 const Wiring kInGame([] {
-  BarPorts::addDeveloperScreen.wire([](Sprite& topBar) { topBar.add<myTest>(); });
-  BarPorts::openSettings.wire(Setting::open);
   ResultCodes::logInAgain.wire(openLogin);
   FramePorts::openStartUpLogin.wire(openLogin);
-  FramePorts::openInGameLogin.wire([](bool accountPage, bool cancellable) {
-    UserLogin::openInGame(GameManager::gameBox, accountPage, cancellable);
-  });
-  FramePorts::openPublisherLogin.wire([] { LoginPalPanel::getInstance().start(LoginPalPanel::PANEL_LOGIN, false); });
-  FramePorts::clearLoginLeftovers.wire(LoginServer::clear);
 });
 
 }  // namespace

@@ -1,7 +1,6 @@
 // What the scene frame and the home city ask of the features. Each feature wires its own in app/wiring/.
 #pragma once
 
-#include <string>
 
 #include "platform/base/Job.h"
 #include "platform/base/Port.h"
@@ -11,25 +10,16 @@ class Sprite;
 
 namespace FramePorts {
 
-// The login screens.
-inline Port<void()> clearLoginLeftovers;
-inline Port<void(bool accountPage, bool cancellable)> openInGameLogin;
 inline Port<void()> openStartUpLogin;
-inline Port<void()> openPublisherLogin;  // On "panel_login", without automatic login.
 
 // The story line.
 using StoryAwardHandler = std::function<void(const Value& award, bool paused)>;
-inline Port<void(Sprite& chatLayer)> createStoryBox;
-inline Port<void(bool shown)> showStoryBox;
-inline Port<void(bool shown)> showStoryButton;
 inline Port<void(int storyId)> playStoryStep;
 inline Port<void(int storyId, int chapterId, StoryAwardHandler onAward)> playStory;  // In scene type "main".
-inline Port<void(const std::string& html)> setTaskLine;
 
 // Rewards. An award is an object of `user` and `drop`.
 inline Port<bool()> hasBattleAward;
 inline Port<void()> showBattleAward;  // Opens the pop-up with the pending reward, if there is one, and forgets it.
-inline Port<void(const Value& award)> floatAward;
 inline Port<void(const Value& award, Action onClosed)> showAwardPopUp;
 
 // The queue of achievement notices.

@@ -33,11 +33,11 @@
 #include "view/guide/GuideManager.h"
 #include "view/login/CUtils.h"
 #include "view/login/DeviceId.h"
-#include "view/login/LoginPorts.h"
 #include "view/login/publisher/LoginPalPanel.h"
 #include "view/login/role/NewCreateRoleView.h"
 #include "view/login/video/IntroFilm.h"
 #include "view/ui/setting/PlayerSwitches.h"
+#include "view/scene/story/MainLineStory.h"
 
 namespace {
 
@@ -346,7 +346,7 @@ void LoginServer::openFrame() {
   if (ConfigManager::APP_type == kVietnameseEdition && ConfigManager::deviceType == kDeviceAndroid) {
     adapter().getInfo("AndroidTWFacebook.getInstance().twFacebookLogout()");
   }
-  LoginPorts::clearStoryLeftovers();
+  MainLineStory::getInstance().stop();
   frame->userTopInfoPanel().update();
   frame->showActivity();
   frame->freshAwardList();

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "core/scene/IUI.h"
-#include "platform/base/Port.h"
 #include "ui/base/RSprite.h"
 
 class PSwfLoaderButton;
@@ -17,9 +16,6 @@ class PSwfLoaderButton;
 class BasicUI : public RSprite, public IUI {
  public:
   static constexpr Size size{960, 640};
-
-  // Behind it the rolling announcements, which the frame held back for the panel, are switched on again.
-  static inline Port<void()> resumeAnnouncements;
 
   BasicUI();
 

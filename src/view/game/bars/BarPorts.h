@@ -7,7 +7,6 @@ class Sprite;
 
 namespace BarPorts {
 
-inline Port<void()> openSettings;
 inline Port<void(Sprite& panelLayer)> openPawnShopChooser;
 inline Port<void()> openGiftCode;
 inline Port<void()> openFirstTopUpGift;
@@ -15,6 +14,5 @@ inline Port<void()> openTimedEvents;
 inline Port<void()> openQuestionnaire;
 inline Port<void()> openMonthCard;
 
-inline Port<void(Sprite& topBar)> addDeveloperScreen;
 
 }  // namespace BarPorts

@@ -4,6 +4,8 @@
 #include "core/rtools/Html.h"
 #include "model/UserDataManager.h"
 #include "view/game/FramePorts.h"
+#include "view/scene/story/MainLineStory.h"
+#include "ui/award/AwardDropPanel.h"
 
 namespace StoryResumer {
 namespace {
@@ -26,7 +28,7 @@ void resume(int storyId) {
   } else if (player.storyID > 0 && player.chapterID > 0 && player.chapterID != kChapterAfterTheEnd) {
     playCurrentStep();
   } else {
-    FramePorts::setTaskLine(RTools::textAddColor(Lan::t(kTextStoryOver), "#ffff04"));
+    MainLineStory::getInstance().setTaskInfo(RTools::textAddColor(Lan::t(kTextStoryOver), "#ffff04"));
   }
 }
 
@@ -36,7 +38,8 @@ void storyAwardFun(const Value& award, bool paused) {
     if (!paused) playCurrentStep();
   };
   if (UserDataManager::getInstance().level >= kAwardPopUpLevel) return FramePorts::showAwardPopUp(award, playOn);
-  FramePorts::floatAward(award);
+  AwardDropPanel::showUserAward(award["user"]);
+  AwardDropPanel::showAward(award["drop"]);
   playOn();
 }
 

@@ -211,7 +211,7 @@ void MainLineStory::onAdvanced(const Value& answer) {
   if (row_->para_f() == "1") showTaskAccepted();
   const int chapterLeft = UserDataManager::getInstance().chapterID;
   const bool endsChapter = answer["status"]["chapter_id"].toInt() != chapterLeft && getTb<ChapterTb>(chapterLeft);
-  if (!endsChapter || !StoryPorts::showChapterAwards.isWired()) return moveOn(answer);
+  if (!endsChapter) return moveOn(answer);
   clearOther();
   StoryPorts::showChapterAwards(play_->guard([this, answer] { moveOn(answer); }));
 }

@@ -11,6 +11,7 @@
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuidePanel.h"
 #include "view/scene/city/MainCityEventManager.h"
+#include "view/ui/setting/Setting.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ Ref<Button> ToolsBottomButtonPanel::addButton(Line& line, const ButtonSpec& spec
 void ToolsBottomButtonPanel::addRow() {
   row_.holder = addHolder(kRowAt, kRowClip);
   const ButtonSpec buttons[] = {
-      {"btn_setting_", kAlwaysOpen, [] { BarPorts::openSettings(); }, {202901}},
+      {"btn_setting_", kAlwaysOpen, [] { Setting::open(); }, {202901}},
       {"btn_pack_", 1005, Screens::opener(GameManager::PACK), {201401}, {{-5, 45}, GuideDirection::Right}},
       {"btn_animal", 5020, Screens::opener(GameManager::PET), {207109, 108201}, kFromAbove},
       {"btn_gem_", 1402, Screens::opener(GameManager::GEM), {203101}, kFromAbove},

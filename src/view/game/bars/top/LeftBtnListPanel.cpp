@@ -15,6 +15,7 @@
 #include "ui/web/CWebShow.h"
 #include "view/game/bars/BarPorts.h"
 #include "view/game/bars/top/UserTopInfoPanel.h"
+#include "view/ui/setting/Setting.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void LeftBtnListPanel::addAreaLinks() {
     addLink(startUpFile("facebook"), [] { Device::openUrl("http://" + ConfigManager::tw_facebookhttp); });
     addLink(startUpFile("mailserver"), [] { Device::openUrl("mailto:" + ConfigManager::tw_mailserver); });
   } else if (ConfigManager::areaLan == kAreaKorea) {
-    addLink("logo_korea/friend0", [] { BarPorts::openSettings(); });
+    addLink("logo_korea/friend0", [] { Setting::open(); });
     addLink("logo_korea/service0", [] { Device::openUrl(ConfigManager::settings().servicePage); });
     if (ConfigManager::koear_terrace != 4) addLink("logo_korea/homeweb", openCommunity);
   }

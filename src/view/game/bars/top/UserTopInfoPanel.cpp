@@ -10,7 +10,6 @@
 #include "ui/alert/RAlert.h"
 #include "ui/rtools/Display.h"
 #include "ui/sheet/CBigImages.h"
-#include "view/game/bars/BarPorts.h"
 #include "view/game/bars/top/CitySlide.h"
 #include "view/game/bars/top/LeftBtnListPanel.h"
 #include "view/game/bars/top/ReviewOffer.h"
@@ -18,6 +17,7 @@
 #include "view/game/bars/top/UserHeadPanel.h"
 #include "view/game/bars/top/UserResPanel.h"
 #include "view/guide/GuideManager.h"
+#include "view/developer/myTest.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void UserTopInfoPanel::build() {
   NetSocket::onCommand(*this, "single_finish_task", [](const Value&) { RAlert::floatMsg(Lan::t(kTextTaskFinished)); });
   NetSocket::onCommand(*this, "single_finish_daily_task",
                        [](const Value&) { RAlert::floatMsg(Lan::t(kTextDailyTaskFinished)); });
-  if (ConfigManager::TEST == 1) BarPorts::addDeveloperScreen(*this);
+  if (ConfigManager::TEST == 1) add<myTest>();
 }
 
 void UserTopInfoPanel::addDropDown() {
