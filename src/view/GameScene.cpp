@@ -42,11 +42,11 @@
 #include "view/game/overlays/UpdateText.h"
 #include "view/game/overlays/YuyanTips.h"
 #include "view/guide/GuideManager.h"
-#include "view/scene/city/MainCityScene.h"
-#include "view/scene/story/MainLineStory.h"
 #include "view/login/LoginServer.h"
 #include "view/login/UserLogin.h"
 #include "view/login/publisher/LoginPalPanel.h"
+#include "view/scene/city/MainCityScene.h"
+#include "view/scene/story/MainLineStory.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // What the scene frame and the home city ask of the features. Each feature wires its own in app/wiring/.
 #pragma once
 
-
 #include "platform/base/Job.h"
 #include "platform/base/Port.h"
 #include "platform/data/Value.h"

@@ -36,8 +36,8 @@
 #include "view/login/publisher/LoginPalPanel.h"
 #include "view/login/role/NewCreateRoleView.h"
 #include "view/login/video/IntroFilm.h"
-#include "view/ui/setting/PlayerSwitches.h"
 #include "view/scene/story/MainLineStory.h"
+#include "view/ui/setting/PlayerSwitches.h"
 
 namespace {
 

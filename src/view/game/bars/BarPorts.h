@@ -14,5 +14,4 @@ inline Port<void()> openTimedEvents;
 inline Port<void()> openQuestionnaire;
 inline Port<void()> openMonthCard;
 
-
 }  // namespace BarPorts

@@ -3,9 +3,9 @@
 #include "core/Lan.h"
 #include "core/rtools/Html.h"
 #include "model/UserDataManager.h"
+#include "ui/award/AwardDropPanel.h"
 #include "view/game/FramePorts.h"
 #include "view/scene/story/MainLineStory.h"
-#include "ui/award/AwardDropPanel.h"
 
 namespace StoryResumer {
 namespace {

@@ -10,6 +10,7 @@
 #include "ui/alert/RAlert.h"
 #include "ui/rtools/Display.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/developer/myTest.h"
 #include "view/game/bars/top/CitySlide.h"
 #include "view/game/bars/top/LeftBtnListPanel.h"
 #include "view/game/bars/top/ReviewOffer.h"
@@ -17,7 +18,6 @@
 #include "view/game/bars/top/UserHeadPanel.h"
 #include "view/game/bars/top/UserResPanel.h"
 #include "view/guide/GuideManager.h"
-#include "view/developer/myTest.h"
 
 namespace {
 
