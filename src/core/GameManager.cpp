@@ -10,6 +10,7 @@ Ref<ISceneFrame> GameManager::game;
 Ref<Sprite> GameManager::GameLayer;
 Ref<Sprite> GameManager::chatLayer;
 Ref<Sprite> GameManager::GameUILayer;
+Ref<Sprite> GameManager::windowLayer;
 Ref<Heartbeat> GameManager::heartbeat;
 Ref<CAssetsFileBtye> GameManager::assetsFile;
 std::shared_ptr<IHelper> GameManager::helper;

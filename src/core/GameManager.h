@@ -42,6 +42,9 @@ struct GameManager : FeatureKeys {
   static Ref<Sprite> GameLayer;
   static Ref<Sprite> chatLayer;
   static Ref<Sprite> GameUILayer;
+  // Windows that are neither the panel nor a dialog, over both the scene and the panel: the quick battle, the
+  // composer and the like. Each log-out empties it, so a window that belongs to one login goes here.
+  static Ref<Sprite> windowLayer;
 
   static Ref<Heartbeat> heartbeat;
   static Ref<CAssetsFileBtye> assetsFile;  // Empty unless ConfigManager::assetsLoadState is set.

@@ -145,6 +145,7 @@ void GameScene::createLayers() {
   GameManager::GameLayer = add<RSprite>(true);
   GameManager::chatLayer = add<RSprite>(true);
   GameManager::GameUILayer = add<UILayer>();
+  GameManager::windowLayer = add<RSprite>(true);
 }
 
 void GameScene::listenToServers() {
@@ -242,8 +243,10 @@ void GameScene::closeAll() {
   closeScene();
   showStoryBox(false);
   MainChatBox::getInstance().setShown(false);
+  showChat(false);
   hideBars();
   clearUI();
+  GameManager::windowLayer->discardChildren();
 }
 
 void GameScene::closeAlert() {
@@ -267,6 +270,9 @@ void GameScene::stopGame() {
     frame->closeAll();
     frame->closeAlert();
   }
+  FramePorts::forgetBattleAward();
+  MainSceneAwardBtn::getInstance().forgetList();
+  RAlert::forgetRememberedAnswers();
 }
 
 void GameScene::fun_log_out() {
@@ -294,9 +300,9 @@ void GameScene::logOutOfKoreanEdition() {
   });
 }
 
-void GameScene::userSelectAccount() { UserLogin::openInGame(GameManager::gameBox, true, true); }
+void GameScene::userSelectAccount() { UserLogin::openInGame(GameManager::windowLayer, true, true); }
 
-void GameScene::userSelectServerList() { UserLogin::openInGame(GameManager::gameBox, false, true); }
+void GameScene::userSelectServerList() { UserLogin::openInGame(GameManager::windowLayer, false, true); }
 
 void GameScene::showChat(bool open) {
   if (!open) return ChatBox::getInstance().close();

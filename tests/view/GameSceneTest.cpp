@@ -5,6 +5,7 @@
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "core/channel/ChainAdSdkManager.h"
+#include "core/rtools/Values.h"
 #include "core/scene/SystemEventManager.h"
 #include "core/storage/UserFile.h"
 #include "drive/Journey.h"
@@ -16,18 +17,25 @@
 #include "sdk/desktop/DesktopChannel.h"
 #include "sdk/desktop/DesktopKits.h"
 #include "server/PHPServer.h"
+#include "ui/alert/RAlert.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/message/RCircleLoading.h"
 #include "view/game/FramePorts.h"
+#include "view/game/accomplish/AccomplishAlert.h"
 #include "view/game/overlays/YuyanTips.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/scene/BasicScene.h"
 #include "view/scene/DragSprite.h"
+#include "view/scene/battle/NowPKBattleScene.h"
+#include "view/scene/battle/quick/MiniPK.h"
+#include "view/scene/city/CityEntrances.h"
 #include "view/scene/city/InfoMainCityPanel.h"
+#include "view/scene/city/MainCityBuildType.h"
 #include "view/scene/city/MainCityEventManager.h"
 #include "view/scene/city/MainCityScene.h"
 #include "view/scene/oldTown/MainScene.h"
 #include "view/ui/BasicUI.h"
+#include "view/ui/mail/WriteEmailPanel.h"
 
 namespace {
 
@@ -217,6 +225,44 @@ TEST_F(GameSceneTest, TheKoreanLogOutForgetsTheAccountAndWaitsForThePublisher) {
   EXPECT_EQ(UserFile::getUserData().user, "");
   NativeExtension::report(DesktopKits::kKoreanKitId, {GameKorea::kLoggedOut});
   EXPECT_EQ(after("wait 1s\nsee-no \"로그아웃\""), "login");
+}
+
+// Everything that one login opened or left pending ends with it, whatever kind of window it is.
+TEST_F(GameSceneTest, ALogOutLeavesNothingForTheNextLogin) {
+  start();
+  CityEntrances::enter(MainCityBuildType::QSG);
+  AccomplishAlert::openFromOverview();
+  WriteEmailPanel::open("Lin Feng");
+  MiniPK::getInstance().show(Value::object({{"pkID", 77}, {"type", "worldbossScene"}}), {},
+                             {.isPktype = MiniPK::kWorldBoss});
+  GameScene::current()->userSelectAccount();
+  GameScene::current()->showChat(true);
+  const std::vector<std::string> windows = {"QsgEntrancePanel", "AccomplishAlert", "WriteEmailPanel",
+                                            "MiniPK",           "Login",           "ChatBox"};
+  std::string seen, unseen;
+  for (const auto& window : windows) seen += "see class:" + window + "\n", unseen += "see-no class:" + window + "\n";
+  journey.run("wait 2s\n" + seen);
+
+  journey.run(R"(push {"cmd": "log_out", "content": "You have logged in elsewhere."})");
+  journey.run("wait 1s\ntap image:btn_ok\nwait 2s\nsee \"S2 Jade Peak\"\n" + unseen);
+  journey.run("tap \"S2 Jade Peak\"\nwait 8s\nsee image:label/b1018_1\n" + unseen);
+}
+
+// What one login left pending belongs to it: an award that a battle handed over and the frame has not yet shown
+// (the server has credited it meanwhile), and a gold cost that the player asked not to be asked about again.
+TEST_F(GameSceneTest, WhatALoginLeftPendingEndsWithIt) {
+  start();
+  const double silver = player.getSingle(UserDataManager::TYPE_SILVER);
+  NowPKBattleScene::getInstance().award = RTools::josn("{user: {silver: 500}, drop: []}");
+  RAlert::showGold(" to refresh?", 5, [] {}, "refresh");
+  journey.run("wait 1s\ntap image:checkBox\ntap image:btn_ok\nwait 1s");
+  ASSERT_FALSE(RAlert::showGold(" to refresh?", 5, [] {}, "refresh"));
+
+  journey.run(R"(push {"cmd": "log_out", "content": "You have logged in elsewhere."})"
+              "\nwait 1s\ntap image:btn_ok\nwait 2s\ntap \"S2 Jade Peak\"\nwait 8s\nsee image:label/b1018_1");
+  journey.run("open help\nwait 2s\nsee-no class:CAwardShow");
+  EXPECT_EQ(player.getSingle(UserDataManager::TYPE_SILVER), silver);
+  EXPECT_TRUE(RAlert::showGold(" to refresh?", 5, [] {}, "refresh"));
 }
 
 TEST_F(GameSceneTest, TheOlderTownOpensItsBuildings) {

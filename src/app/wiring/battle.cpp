@@ -9,6 +9,11 @@ namespace {
 const Wiring kBattle([] {
   FramePorts::hasBattleAward.wire([] { return !NowPKBattleScene::getInstance().award.isNull(); });
   FramePorts::showBattleAward.wire([] { CAwardShow::show(std::exchange(NowPKBattleScene::getInstance().award, {})); });
+  FramePorts::forgetBattleAward.wire([] {
+    NowPKBattleScene& battle = NowPKBattleScene::getInstance();
+    battle.award = {};
+    battle.awardHotel = {};
+  });
 });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The answers given with "do not remind me" ticked. They last for this run only.
+// The answers given with "do not remind me" ticked. They last until the player logs out.
 #pragma once
 
 #include <map>
@@ -18,6 +18,7 @@ class AlertNoTipsManager {
     return found == answers_.end() ? std::nullopt : std::optional(found->second);
   }
   void setKey(const std::string& key, Answer answer) { answers_[key] = answer; }
+  void clear() { answers_.clear(); }
 
  private:
   std::map<std::string, Answer> answers_;

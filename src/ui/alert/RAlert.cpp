@@ -212,6 +212,11 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
 
 void clearGoldKey(const std::string& key) { confirmedGoldKeys.erase(key); }
 
+void forgetRememberedAnswers() {
+  confirmedGoldKeys.clear();
+  AlertNoTipsManager::me().clear();
+}
+
 Ref<PAlertPanel> showGoldNew(const std::string& title, const std::string& firstLine, const std::string& afterAmount,
                              int gold, Action onOk, Action onCancel, int width) {
   const auto content = make<RSprite>(true);

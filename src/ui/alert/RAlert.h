@@ -49,6 +49,8 @@ Ref<PAlertPanel> showRemindPanel(const std::string& message);
 Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, const std::string& key = {},
                           GoldOptions options = {});
 void clearGoldKey(const std::string& key);
+// Forgets every "do not ask again" and confirmed gold cost: they were one player's answers, given in one login.
+void forgetRememberedAnswers();
 // A first line, then the price and the text after it.
 Ref<PAlertPanel> showGoldNew(const std::string& title, const std::string& firstLine, const std::string& afterAmount,
                              int gold, Action onOk, Action onCancel = {}, int width = 600);

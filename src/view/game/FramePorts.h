@@ -18,7 +18,8 @@ inline Port<void(int storyId, int chapterId, StoryAwardHandler onAward)> playSto
 
 // Rewards. An award is an object of `user` and `drop`.
 inline Port<bool()> hasBattleAward;
-inline Port<void()> showBattleAward;  // Opens the pop-up with the pending reward, if there is one, and forgets it.
+inline Port<void()> showBattleAward;    // Opens the pop-up with the pending reward, if there is one, and forgets it.
+inline Port<void()> forgetBattleAward;  // At a log-out: the next login gets its awards from the server.
 inline Port<void(const Value& award, Action onClosed)> showAwardPopUp;
 
 // The queue of achievement notices.

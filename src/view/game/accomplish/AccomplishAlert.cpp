@@ -28,11 +28,11 @@ constexpr double kRunFromX = -84;
 }  // namespace
 
 void AccomplishAlert::openFromOverview() {
-  GameManager::gameBox->add<AccomplishAlert>(false, Screens::opener(GameManager::NEWCHUANGDANG));
+  GameManager::windowLayer->add<AccomplishAlert>(false, Screens::opener(GameManager::NEWCHUANGDANG));
 }
 
 void AccomplishAlert::openAfterChapter(Action onClosed) {
-  GameManager::gameBox->add<AccomplishAlert>(true, std::move(onClosed));
+  GameManager::windowLayer->add<AccomplishAlert>(true, std::move(onClosed));
 }
 
 AccomplishAlert::AccomplishAlert(bool figureRuns, Action onClosed) : RSprite(true), figureRuns_(figureRuns) {

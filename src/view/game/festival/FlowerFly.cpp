@@ -17,7 +17,7 @@ constexpr auto kFadeTime = 0.5s;
 void FlowerFly::show(int num, Duration duration, double speed) {
   if (!settingOpen_) return;
   if (petals_.empty()) {
-    GameManager::gameBox->addChild(this);
+    GameManager::windowLayer->addChild(this);
     for (int i = 0; i < num; ++i) addPetal(speed);
     onFrame([this] { fall(); });
   }

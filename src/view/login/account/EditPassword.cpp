@@ -31,7 +31,7 @@ void EditPassword::submit() {
   if (UserFile::getUserData().editUserNUM == 0) {
     RAlert::show(Lan::t(kTextBindFirst), [closeHost = closeHost_] {
       closeHost();
-      GameManager::gameBox->add<UserManagement>()->show(UserManagement::kEditUser);
+      GameManager::windowLayer->add<UserManagement>()->show(UserManagement::kEditUser);
     });
     return;
   }

@@ -64,7 +64,7 @@ void enter(int buildType) {
   if (buildType == CJG) {
     FramePorts::openSkillChooser(*GameManager::GameUILayer);
   } else if (buildType == QSG) {
-    GameManager::gameBox->add<QsgEntrancePanel>();
+    GameManager::windowLayer->add<QsgEntrancePanel>();
   } else if (buildType == MRXZ && guide.curPointID() == kRescueInvitationPoint) {
     FramePorts::openRescueInvitation();
   } else {

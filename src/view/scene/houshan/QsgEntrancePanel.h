@@ -1,4 +1,4 @@
-// The chooser behind the back mountain's gate: three cards over a dimmed screen. Add it to the game box; it closes
+// The chooser behind the back mountain's gate: three cards over a dimmed screen. Add it to the window layer; it closes
 // itself.
 #pragma once
 

@@ -29,7 +29,7 @@ constexpr uint32_t kTextGroupMailPrice = 13026;
 void WriteEmailPanel::open(const std::string& name, std::optional<int> groupMailGold) {
   static Weak<WriteEmailPanel> current;
   if (current && current->parent()) return;
-  current = GameManager::gameBox->add<WriteEmailPanel>(name, groupMailGold);
+  current = GameManager::windowLayer->add<WriteEmailPanel>(name, groupMailGold);
 }
 
 WriteEmailPanel::WriteEmailPanel(const std::string& name, std::optional<int> groupMailGold)

@@ -81,7 +81,7 @@ IChainAdSdkManager& adapter() { return *ChainAdSdkManager::SDKManager; }
 Point slotPlace(int slot) { return kRightmostButton - Point(slot * kButtonPitch, 0); }
 
 Action showAccountScreen(std::string_view type) {
-  return [type] { GameManager::gameBox->add<UserManagement>()->show(type); };
+  return [type] { GameManager::windowLayer->add<UserManagement>()->show(type); };
 }
 
 void selectAccount() { GameScene::current()->userSelectAccount(); }

@@ -41,6 +41,12 @@ void MainSceneAwardBtn::delList(int id) {
   listChanged();
 }
 
+void MainSceneAwardBtn::forgetList() {
+  pendingRequest_.cancel();
+  gifts_.clear();
+  listChanged();
+}
+
 void MainSceneAwardBtn::listChanged() {
   setVisible(!gifts_.empty());
   if (sparkle_) sparkle_->update(visible());

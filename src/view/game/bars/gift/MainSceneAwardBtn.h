@@ -26,6 +26,8 @@ class MainSceneAwardBtn : public RSprite {
   void getPHPList();
   const std::vector<Gift>& getList() const { return gifts_; }
   void delList(int id);
+  // At a log-out: the list belonged to that login, and so does a request that has not gone out yet.
+  void forgetList();
 
  private:
   void listChanged();

@@ -64,7 +64,7 @@ MiniPK::~MiniPK() = default;
 void MiniPK::show(Value data, Callback onTaken, QuickBattleOptions options) {
   close();
   showing_ = {std::move(data), std::move(onTaken), std::move(options)};
-  GameManager::gameBox->addChild(this);
+  GameManager::windowLayer->addChild(this);
   graphics().fillRect({0, 0, GameManager::windowsWidth, GameManager::windowsHeight}, 0, 0);
 
   sheet_ = CBigImages::open(*this, kSheet, [this] {
