@@ -31,6 +31,14 @@ class RTabListPanel : public RUIComponent {
   Ref<RTabBox> getTab(const std::string& type) const;
   const std::string& type() const { return type_; }
 
+  // Puts a badge on the tab of `type`, at `position` in the bar's coordinates. It is the tab's child, so it shows only
+  // while the tab does: a tab hidden by the player's level hides its badge too.
+  template <class T>
+  Ref<T> addBadge(const std::string& type, Ref<T> badge, Point position) {
+    const Ref<RTabBox> tab = getTab(type);
+    return tab->addChild(std::move(badge), position - tab->position());
+  }
+
  private:
   Ref<RTabBox> addBlankTab(std::string type, Point position, int featureId);
   void choose(const RTabBox& chosen);

@@ -69,7 +69,7 @@ void ForgeUI::build(const Value& data) {
     const std::string name = concat("forge/tab_", tab.key);
     tabs_->addStateTab(sheet_, name, tab.key, tab.x, kTabY, tab.featureId);
   }
-  badge_ = addAt<SynthesisBubbleTips>(kBadge);
+  badge_ = tabs_->addBadge("synthesis", make<SynthesisBubbleTips>(), kBadge);
   raiseButtons();
   switchPanel(firstTab(data, infoJump), data);
 
