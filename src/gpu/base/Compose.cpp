@@ -1,7 +1,5 @@
 #include "gpu/base/Compose.h"
 
-#include <cmath>
-
 #include "platform/display/InputEvents.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -10,7 +8,6 @@
 namespace {
 
 constexpr auto kEntranceTime = 500ms;
-constexpr double kLongestSidewaysTravel = 20;
 
 }  // namespace
 
@@ -31,11 +28,11 @@ void growIn(DisplayObject& object, double fromScale) {
 }
 
 void takeCellTaps(DisplayObject& face, const Ref<DisplayObject>& pressedLook, Action onTap) {
-  const auto pressX = std::make_shared<double>();
+  const auto pressedAt = std::make_shared<Point>();
   face.setMouseEnabled(true);
   pressedLook->setVisible(false);
   face.on(Touch::kBegan, [=](const MouseEvent& touch) {
-    *pressX = touch.design.x;
+    *pressedAt = touch.design;
     pressedLook->setVisible(true);
   });
   face.on(Touch::kMoved, [=, &face](const MouseEvent& touch) {
@@ -43,6 +40,6 @@ void takeCellTaps(DisplayObject& face, const Ref<DisplayObject>& pressedLook, Ac
   });
   face.on(Touch::kEnded, [=, &face](const MouseEvent& touch) {
     pressedLook->setVisible(false);
-    if (face.hitTestPoint(touch.stage) && std::abs(touch.design.x - *pressX) <= kLongestSidewaysTravel) onTap();
+    if (face.hitTestPoint(touch.stage) && Tap::within(*pressedAt, touch.design)) onTap();
   });
 }

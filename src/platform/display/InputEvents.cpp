@@ -1,5 +1,7 @@
 #include "platform/display/InputEvents.h"
 
+#include <cmath>
+
 #include "platform/display/DisplayObject.h"
 
 DisplayObject* MouseEvent::targetObject() const { return dynamic_cast<DisplayObject*>(target); }
@@ -7,4 +9,8 @@ DisplayObject* MouseEvent::targetObject() const { return dynamic_cast<DisplayObj
 Point MouseEvent::local() const {
   const auto* object = dynamic_cast<const DisplayObject*>(currentTarget);
   return object ? object->globalToLocal(stage) : stage;
+}
+
+bool Tap::within(Point press, Point release) {
+  return std::abs(release.x - press.x) <= kTravel && std::abs(release.y - press.y) <= kTravel;
 }

@@ -39,6 +39,13 @@ inline constexpr EventType<MouseEvent> kMoved{"touchMoved", true};
 inline constexpr EventType<MouseEvent> kEnded{"touchEnded", true};
 }  // namespace Touch
 
+// Telling a tap from a drag. Whatever the finger drags (a list, a strip of cards, the city), a press that is released
+// within `kTravel` design pixels of where it began, on both axes, is a tap on what lies under it.
+namespace Tap {
+inline constexpr int kTravel = 20;
+bool within(Point press, Point release);
+}  // namespace Tap
+
 // Letters and digits have the codes of their capital ASCII characters.
 enum class Key {
   None = 0,

@@ -11,6 +11,7 @@
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/loaders/PBitmapLoader.h"
 #include "ui/rtools/Display.h"
+#include "ui/scroll/CardPress.h"
 #include "ui/scroll/RVScrollBar.h"
 
 namespace {
@@ -23,7 +24,6 @@ constexpr double kStripHeight = 106;
 constexpr double kControlsFromBottom = 140;
 constexpr double kControlsInset = 40;
 constexpr double kCloseWidth = 250;
-constexpr int kTapTravel = 20;
 
 int today() { return Date::local(Loop::wallClock()).day; }
 
@@ -60,10 +60,7 @@ void Ad::addAdvert(const Rect& area) {
     picture.setX(std::max(0.0, (area.width - picture.width()) / 2));
   });
   add<RVScrollBar>(area.x, area.y, area.width, area.height, advert);
-  listen(advert, Mouse::kDown, [this](MouseEvent& event) { pressedAt_ = event.design; });
-  listen(advert, Mouse::kClick, [this](MouseEvent& event) {
-    if (isWithinTravel(pressedAt_, event.design, kTapTravel)) Device::openUrl(address_);
-  });
+  bindCardPress(*advert, {}, [this] { Device::openUrl(address_); });
 }
 
 void Ad::close(bool declined) {

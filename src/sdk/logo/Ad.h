@@ -19,5 +19,4 @@ class Ad : public RSprite {
   std::string address_;
   std::string picture_;
   Action done_;
-  Point pressedAt_;
 };

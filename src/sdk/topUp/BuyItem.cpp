@@ -17,7 +17,6 @@ constexpr char kSmallGold[] = "else/icon_gold_small";
 constexpr Point kGoldPicture{10, 5};
 constexpr Point kEqualsSign{296, 30};
 constexpr Point kButton{550, 15};
-constexpr int kTapTravel = 20;
 
 const char* currencyRegion() {
   switch (ConfigManager::APP_type) {
@@ -62,5 +61,5 @@ void BuyItem::layOutGoldFirst() {
 }
 
 void BuyItem::addBuyButton() {
-  addAt<PBmpButton>(kButton, sheet_, "cz", [this] { onBuy_(offer_); })->moveClickNum = kTapTravel;
+  addAt<PBmpButton>(kButton, sheet_, "cz", [this] { onBuy_(offer_); })->moveClickNum = Tap::kTravel;
 }

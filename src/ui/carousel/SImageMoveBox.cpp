@@ -10,7 +10,6 @@ namespace {
 using std::numbers::pi;
 
 constexpr double kFront = pi / 2;
-constexpr double kTapTravel = 20;
 constexpr double kEaseShare = 0.2;
 constexpr double kNearEnough = 0.01;
 
@@ -68,8 +67,8 @@ void SImageMoveBox::press(const MouseEvent& event) {
     const double x = Stage::get().pointer().x;
     turnBy((std::exchange(lastX_, x) - x) / (2 * radius_.width) * pi);
   };
-  press_.begin(*this, follow, [this, pressed = (*found)->index_, pressX = event.stage.x] {
-    const bool isTap = std::abs(Stage::get().pointer().x - pressX) <= kTapTravel;
+  press_.begin(*this, follow, [this, pressed = (*found)->index_, pressedAt = event.design] {
+    const bool isTap = Tap::within(pressedAt, Stage::get().designPointer());
     setSelectIndex(isTap ? pressed : children().back().as<SBasicImageBox>()->index_);
   });
 }

@@ -1,17 +1,9 @@
 #include "ui/icon/IconBox.h"
 
-#include <cmath>
-
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
 #include "ui/loaders/CImageCache.h"
 #include "ui/sheet/ToolBarSheet.h"
-
-namespace {
-
-constexpr double kMaxTravel = 20;
-
-}  // namespace
 
 IconBox::IconBox(const IconSize& size, double x, double y, bool showBg)
     : size_(size), side_(showBg ? size.side : size.iconSide()) {
@@ -32,9 +24,8 @@ void IconBox::setSelect(bool selected) {
 void IconBox::setClickFunction(TapHandler onTap) {
   setMouseEvent(true);
   press_ = on(Mouse::kDown, [this, onTap](const MouseEvent& press) {
-    const auto release = [onTap, from = press.stage](MouseEvent& event) {
-      const Point travel = event.stage - from;
-      if (std::abs(travel.x) <= kMaxTravel && std::abs(travel.y) <= kMaxTravel) onTap(event);
+    const auto release = [onTap, from = press.design](MouseEvent& event) {
+      if (Tap::within(from, event.design)) onTap(event);
     };
     release_ = listen(Stage::get(), Mouse::kUp, release, {.once = true});
   });

@@ -1,26 +1,23 @@
 #include "ui/list/PageCell.h"
 
-#include <cmath>
-
 #include "core/GameManager.h"
 #include "platform/display/BitmapData.h"
 
 namespace {
 
-constexpr double kTapTravel = 20;
 constexpr Duration kHoldTime = 300ms;
 
 }  // namespace
 
 PageCell::PageCell() {
   on(Mouse::kDown, [this](const MouseEvent& event) {
-    pressX_ = event.design.x;
+    pressedAt_ = event.design;
     if (!dragType_.empty()) hold_ = after(kHoldTime, [this] { emit(START_DRAG_EVENT); });
   });
   on(Mouse::kUp, [this] { hold_.cancel(); });
   on(Mouse::kRollOut, [this] { hold_.cancel(); });
   on(Mouse::kClick, [this](const MouseEvent& event) {
-    if (std::abs(event.design.x - pressX_) >= kTapTravel) return;
+    if (!Tap::within(pressedAt_, event.design)) return;
     mouseClickFun();
     emit(kTapped);
   });

@@ -29,7 +29,7 @@ class PageCell : public RUIComponent {
 
  private:
   bool isRender_ = false;
-  double pressX_ = 0;
+  Point pressedAt_;
   std::string dragType_;
   UniqueHandle hold_;
 };

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double kTapTravel = 20;
 constexpr Duration kHoldTime = 500ms;
 
 }  // namespace
@@ -38,5 +37,5 @@ void SlidingBox::setSelect(bool select) {
 }
 
 bool SlidingBox::hasTravelled() const {
-  return std::abs(axis_.of(Stage::get().designPointer() - pressedAt_)) > kTapTravel;
+  return std::abs(axis_.of(Stage::get().designPointer() - pressedAt_)) > Tap::kTravel;
 }

@@ -1,6 +1,5 @@
 #include "ui/scroll/CardPress.h"
 
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -8,25 +7,20 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/InputEvents.h"
 
-namespace {
-
-constexpr double kTapTravel = 20;
-
-}  // namespace
-
 void bindCardPress(DisplayObject& card, std::function<void(bool)> showPressed, Action onTap) {
-  const auto pressX = std::make_shared<std::optional<double>>();
+  if (!showPressed) showPressed = [](bool) {};
+  const auto pressedAt = std::make_shared<std::optional<Point>>();
   card.on(Mouse::kDown, [=](const MouseEvent& event) {
-    *pressX = event.design.x;
+    *pressedAt = event.design;
     showPressed(true);
   });
   card.on(Mouse::kReleaseOutside, [=] {
-    pressX->reset();
+    pressedAt->reset();
     showPressed(false);
   });
   card.on(Mouse::kUp, [=](const MouseEvent& event) {
-    const auto from = std::exchange(*pressX, std::nullopt);
+    const auto from = std::exchange(*pressedAt, std::nullopt);
     showPressed(false);
-    if (from && std::abs(event.design.x - *from) <= kTapTravel) onTap();
+    if (from && Tap::within(*from, event.design)) onTap();
   });
 }

@@ -1,4 +1,4 @@
-// The press on a card that lies in a horizontally dragged strip.
+// The press on a card or row that lies in a dragged list or strip.
 #pragma once
 
 #include <functional>
@@ -7,6 +7,6 @@
 
 class DisplayObject;
 
-// Shows the pressed look while the finger is down. A release on the card is a tap, unless the finger has moved
-// sideways.
+// Shows the pressed look, if one is given, while the finger is down. A release on the card is a tap, unless the finger
+// has travelled far enough to drag (`Tap::within`).
 void bindCardPress(DisplayObject& card, std::function<void(bool pressed)> showPressed, Action onTap);

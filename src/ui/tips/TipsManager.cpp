@@ -1,14 +1,6 @@
 #include "ui/tips/TipsManager.h"
 
-#include <cmath>
-
 #include "ui/tips/BasicTips.h"
-
-namespace {
-
-constexpr int kMaxTravel = 20;
-
-}  // namespace
 
 void TipsManager::binding(Arg<DisplayObject> object, TipsFactory factory) {
   addBinding(object, std::move(factory));
@@ -21,7 +13,7 @@ void TipsManager::addBinding(Arg<DisplayObject> object, TipsFactory factory) {
 
 void TipsManager::addMouseHandler(Arg<DisplayObject> object) {
   Binding& binding = bindingOf(*object);
-  binding.press = object->on(Mouse::kDown, [this](const MouseEvent& event) { pressedAt_ = event.stage; });
+  binding.press = object->on(Mouse::kDown, [this](const MouseEvent& event) { pressedAt_ = event.design; });
   binding.click = object->on(Mouse::kClick, [this](MouseEvent& event) { click(event); });
 }
 
@@ -66,8 +58,7 @@ TipsManager::Binding* TipsManager::find(Arg<DisplayObject> object) {
 }
 
 void TipsManager::click(MouseEvent& event) {
-  const Point travel = event.stage - pressedAt_;
-  if (std::abs(travel.x) > kMaxTravel || std::abs(travel.y) > kMaxTravel) return;
+  if (!Tap::within(pressedAt_, event.design)) return;
   DisplayObject* const target = event.targetObject();
   const Binding* binding = find(target);
   const bool heardItself = binding && binding->click.active() && event.currentTarget != event.target;

@@ -16,6 +16,7 @@
 #include "ui/list/PMoveBoxVerticalPanel.h"
 #include "ui/list/RPageMovePanel.h"
 #include "ui/progress/ProgressBarRed.h"
+#include "ui/scroll/CardPress.h"
 #include "ui/scroll/PScrollContainer.h"
 #include "ui/scroll/PScrollSystemBar.h"
 #include "ui/scroll/RVScrollBar.h"
@@ -103,6 +104,32 @@ TEST_F(Lists, ASwipeTurnsThePageWithoutTappingAndAHoldDragsACell) {
   journey.run("wait 400ms");
   Stage::get().pointerReleased({640, 140});
   EXPECT_EQ(slot->received, 13);
+}
+
+// A cell of a paged grid and a card of a strip follow one rule: the press must end near where it began on both axes.
+TEST_F(Lists, APressTapsOnlyIfItEndsNearWhereItBeganOnBothAxes) {
+  const auto grid = addGrid();
+  int gridTaps = 0;
+  grid->onTap = [&](Cell&) { ++gridTaps; };
+  grid->setData(numbers(6));
+  const auto card = screen->addAt<RSprite>({600, 400}, true);
+  drawTile(*card, "card");
+  int cardTaps = 0;
+  bindCardPress(*card, {}, [&] { ++cardTaps; });
+
+  const std::pair<Point, bool> moves[] = {
+      {{0, 0}, true}, {{20, -20}, true}, {{0, 21}, false}, {{-21, 0}, false}, {{12, 30}, false}};
+  for (const auto& [move, isTap] : moves) {
+    const int before[] = {gridTaps, cardTaps};
+    for (const Point middle : {Point(146, 146), Point(646, 446)}) {
+      Stage::get().pointerPressed(middle);
+      Stage::get().pointerMoved(middle + move);
+      Stage::get().pointerReleased(middle + move);
+      journey.run("wait 1s");
+    }
+    EXPECT_EQ(gridTaps - before[0], isTap ? 1 : 0) << move.x << "," << move.y;
+    EXPECT_EQ(cardTaps - before[1], isTap ? 1 : 0) << move.x << "," << move.y;
+  }
 }
 
 TEST_F(Lists, AKeyedUpdateKeepsCellsAndAddsJustThePagesNeeded) {

@@ -19,7 +19,6 @@ constexpr double kHandleWidth = 46;
 constexpr Size kOpenSize{304, 412};
 constexpr Rect kPane{54, 16, 280, 380};
 constexpr double kRowPitch = 45;
-constexpr int kTapTravel = 20;
 
 std::string fileName() { return concat(playerId(), "_", UserFile::getUserData().serverID, "_blacklist.list"); }
 
@@ -36,7 +35,7 @@ class BlacklistItem : public RSprite {
     const std::string icon = "assets/images/ui/chat/xx.png";
     add<PSwfLoaderButton>(StatePaths{icon, icon}, [uid = entry.uid] {
       Blacklist::getInstance().del(uid);
-    })->moveClickNum = kTapTravel;
+    })->moveClickNum = Tap::kTravel;
     addLabel({46, 4}, escapeHtml(entry.name), {.color = ColorManager::TXT_COLOR_WHITE, .width = 196});
   }
 };

@@ -16,7 +16,6 @@ constexpr uint32_t kLockedText = 42017;
 constexpr double kTextWidth = 160;
 constexpr Point kButtonAt{55, 310};
 constexpr Point kSparkleAt{45, 295};
-constexpr int kButtonTravel = 20;
 
 std::string picture(const std::string& name) { return "assets/images/ui/accomplish/list/" + name + ".png"; }
 
@@ -57,7 +56,7 @@ void ItemPageMove::render() {
 Ref<RButton> ItemPageMove::addButton() {
   const auto button = buttonLayer_->addAt<PSwfLoaderButton>(kButtonAt, StatePaths{picture("btn_1"), picture("btn_2")},
                                                             [this] { emit(GET_AWARD); });
-  button->moveClickNum = kButtonTravel;
+  button->moveClickNum = Tap::kTravel;
   return button;
 }
 

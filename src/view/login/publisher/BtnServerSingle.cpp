@@ -19,7 +19,7 @@ constexpr uint32_t kLight = ColorManager::TXT_COLOR_WHITE;
 
 BtnServerSingle::BtnServerSingle(Ref<CBigImages> sheet, Action onClick)
     : PBmpButton(sheet, kPlain, std::move(onClick)), sheet_(sheet) {
-  moveClickNum = 20;
+  moveClickNum = Tap::kTravel;
   label_ = addLabel({0, 19}, "", {.color = kGold, .width = 545, .align = TextAlign::Center});
 }
 

@@ -4,12 +4,6 @@
 #include "platform/texture/Scale9Image.h"
 #include "view/scene/formation/FormationScene3D.h"
 
-namespace {
-
-constexpr double kLongestTap = 20;
-
-}  // namespace
-
 std::string formationPicture(const std::string& name) { return "assets/images/ui/formation/" + name; }
 
 Ref<Texture> formationFrame(const std::string& name) {
@@ -29,6 +23,6 @@ Ref<Image> addStretchedFrame(Sprite& parent, const Rect& place, const std::strin
 Ref<CButton3DEasy> addButton(Sprite& parent, Point at, const std::string& name, Action onClick) {
   const auto button =
       parent.addAt<CButton3DEasy>(at, FormationScene3D::current().txtureAtals(), name, std::move(onClick));
-  button->moveClickNum = kLongestTap;
+  button->moveClickNum = Tap::kTravel;
   return button;
 }

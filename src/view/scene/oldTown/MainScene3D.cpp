@@ -32,7 +32,6 @@ constexpr int kBackMountain = 5000;
 constexpr int kCelebrityExchange = 1038;
 constexpr uint32_t kTextExchangeOver = 7000;
 constexpr int kLooks = 3;
-constexpr int kTapDistance = 20;
 constexpr double kSkyOverhang = 50;
 constexpr double kSkyLag = 0.8;
 constexpr Size kBadgeSheet{512, 256};
@@ -133,7 +132,7 @@ void MainScene3D::addBuildings() {
     const auto button = buildingLayer_->addAt<CButton3DEasy>(
         place, sheet_, building.prefix, [this, &building] { enter(building.type); },
         sheet_->getPixelHitArrea(concat(building.prefix, 1)));
-    button->moveClickNum = kTapDistance;
+    button->moveClickNum = Tap::kTravel;
     buildings_.push_back(button);
     GuideManager::getInstance().registerTargets(
         *this, CityEntrances::guideTargets(*button, guidePointsOf(building.type), building.arrow, building.direction));

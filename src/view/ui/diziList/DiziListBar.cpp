@@ -34,7 +34,6 @@ constexpr double kTraitsWidth = 175;
 constexpr Point kBelongingsAt{605, 18};
 constexpr double kBelongingsPitch = 36;
 constexpr Point kButtonAt{732, 42};
-constexpr int kTapTravel = 20;
 
 }  // namespace
 
@@ -54,7 +53,7 @@ DiziListBar::DiziListBar(const Ref<CBigImages>& sheet, const DiziSimpleInfo& dis
   addMindState(disciple);
   addBelongings(disciple);
   HeroParts::addTraitColumn(*this, kTraitsAt, disciple.dizi_buff, kTraitsWidth);
-  addAt<PBmpButton>(kButtonAt, sheet, "btn_add_", std::move(onChosen))->moveClickNum = kTapTravel;
+  addAt<PBmpButton>(kButtonAt, sheet, "btn_add_", std::move(onChosen))->moveClickNum = Tap::kTravel;
 }
 
 void DiziListBar::addMindState(const DiziSimpleInfo& disciple) {

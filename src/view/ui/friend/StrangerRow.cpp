@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double kButtonX = 322;
-constexpr int kTapTravel = 20;
 constexpr uint32_t kTextPlace = 16003;
 
 }  // namespace
@@ -27,6 +26,6 @@ void StrangerRow::addProfile(const FriendRecord& player, const std::string& noRa
 
 Ref<DisplayObject> StrangerRow::addButton(double y, const std::string& name, Action onClick) {
   const auto button = addAt<PBmpButton>({kButtonX, y}, sheet_, name, std::move(onClick));
-  button->moveClickNum = kTapTravel;
+  button->moveClickNum = Tap::kTravel;
   return button;
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint32_t kNeededLevelText = 38000;
 constexpr LabelStyle kHeadStyle{.color = ColorManager::TXT_COLOR_BLUE, .bold = true, .width = 122};
-constexpr int kButtonTravel = 20;
 
 // One to five stars in a row.
 class StarLevel : public RSprite {
@@ -38,6 +37,6 @@ ItemGetResource::ItemGetResource(CBigImages& sheet, Ref<BitmapData> background, 
 
   const auto go = addAt<PBmpButton>({815, 5}, sheet, "btn_go",
                                     [word = way.entrance] { SystemJumpManager::jump(make<InfoSystemJump>(word)); });
-  go->moveClickNum = kButtonTravel;
+  go->moveClickNum = Tap::kTravel;
   go->setEnabled(way.open);
 }

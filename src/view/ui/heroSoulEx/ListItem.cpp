@@ -24,7 +24,6 @@ constexpr double kNameX = 112;
 constexpr double kDetailsX = 360;
 constexpr double kUpperY = 14;
 constexpr double kLowerY = 54;
-constexpr int kTapTravel = 20;
 constexpr LabelStyle kInk{.color = ColorManager::TXT_COLOR_BLACK};
 
 const char* soulPicture(int color) {
@@ -79,5 +78,5 @@ void ListItem::addNameAndPrice(const std::string& name, int quality) {
 }
 
 void ListItem::addBuyButton() {
-  addAt<PBmpButton>({695, 24}, sheet_, "btn_buy", [this] { onBuy_(data()); })->moveClickNum = kTapTravel;
+  addAt<PBmpButton>({695, 24}, sheet_, "btn_buy", [this] { onBuy_(data()); })->moveClickNum = Tap::kTravel;
 }

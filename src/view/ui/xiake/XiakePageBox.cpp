@@ -25,7 +25,6 @@ constexpr Point kTraitsAt{52, 210};
 constexpr double kTraitPitch = 30;
 constexpr Rect kTipArea{0, 0, 175, 242};
 constexpr Point kSelectMiddle{88, 276};
-constexpr int kTapTravel = 20;
 
 }  // namespace
 
@@ -65,7 +64,7 @@ void XiakePageBox::addTraits() {
 void XiakePageBox::addSelectBox() {
   RBmpCheckBox& box = *add<RBmpCheckBox>(sheet_->getBitmapData("勾选框"), sheet_->getBitmapData("勾选框选中"));
   box.centerOn(kSelectMiddle);
-  box.moveClickNum = kTapTravel;
+  box.moveClickNum = Tap::kTravel;
   box.on(RCheckBox::CHANGE_EVENT, [this, &box] { control_->setSelect(data().npcID, box.selected()); });
 
   // A far page is first drawn when it comes near, so a card asks for the limit rather than remembering the events.

@@ -1,6 +1,5 @@
 #include "view/ui/xiakeTeji/ItemLingwu.h"
 
-#include <cmath>
 #include "platform/data/Strings.h"
 
 #include "core/rtools/Colors.h"
@@ -9,6 +8,7 @@
 #include "platform/display/Bitmap.h"
 #include "ui/icon/head/NpcColorHead.h"
 #include "ui/loaders/CImageCache.h"
+#include "ui/scroll/CardPress.h"
 #include "view/ui/xiake/HeroParts.h"
 
 namespace {
@@ -21,7 +21,6 @@ constexpr Point kPowerCaptionAt{152, 54};
 constexpr Point kPowerAt{218, 55};
 constexpr Point kSpecialTraitAt{152, 94};
 constexpr Point kTraitsAt{316, 4};
-constexpr double kTapTravel = 20;
 
 }  // namespace
 
@@ -41,8 +40,5 @@ ItemLingwu::ItemLingwu(const Ref<CBigImages>& sheet, const RowBackgrounds& backg
   HeroParts::addTraitColumn(*this, kTraitsAt, hero_.dizi_buff, kColumnWidth);
 
   setMouseChildren(false);
-  on(Mouse::kDown, [this](const MouseEvent& event) { pressedY_ = event.design.y; });
-  on(Mouse::kClick, [this, onSelected](const MouseEvent& event) {
-    if (std::abs(event.design.y - pressedY_) <= kTapTravel) onSelected(*this);
-  });
+  bindCardPress(*this, {}, [this, onSelected] { onSelected(*this); });
 }

@@ -18,5 +18,4 @@ class ItemLingwu : public RSprite {
  private:
   const TraitCandidate hero_;
   Ref<DisplayObject> highlight_;
-  double pressedY_ = 0;
 };

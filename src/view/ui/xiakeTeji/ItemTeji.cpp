@@ -19,7 +19,6 @@ constexpr Point kCostAt{172, 59};
 constexpr Point kDescriptionMiddle{510, 52};
 constexpr double kDescriptionWidth = 420;
 constexpr Point kButtonAt{742, 25};
-constexpr int kTapTravel = 20;
 
 }  // namespace
 
@@ -45,5 +44,6 @@ void ItemTeji::render() {
   addLabel({}, trait.description,
            {.color = HeroParts::kInk, .size = 22, .width = kDescriptionWidth, .align = TextAlign::Center, .wrap = true})
       ->centerOn(kDescriptionMiddle);
-  addAt<PBmpButton>(kButtonAt, sheet_, "btn_lingwu", [this] { emit(kComprehend, data()); })->moveClickNum = kTapTravel;
+  addAt<PBmpButton>(kButtonAt, sheet_, "btn_lingwu", [this] { emit(kComprehend, data()); })->moveClickNum =
+      Tap::kTravel;
 }

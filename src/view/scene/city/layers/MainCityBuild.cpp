@@ -1,7 +1,5 @@
 #include "view/scene/city/layers/MainCityBuild.h"
 
-#include <cmath>
-
 #include "gpu/texture/CTextureAtlas.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
@@ -23,7 +21,6 @@ constexpr double kGrownScale = 2;
 constexpr Point kGrownOffset{-23, -72};
 constexpr auto kGrowTime = 0.2s;
 constexpr auto kPressLockTime = 700ms;
-constexpr double kTapDistance = 20;
 
 }  // namespace
 
@@ -69,8 +66,7 @@ void MainCityBuild::onRelease(Point at) {
   if (open_) {
     tween(label_, kGrowTime, {.x = record_.namePoint.x, .y = record_.namePoint.y, .scale = 1}, {.ease = Ease::BackIn});
   }
-  const Point way = at - layer_.city().mouseDownXY;
-  if (std::abs(way.x) >= kTapDistance || std::abs(way.y) >= kTapDistance) return;
+  if (!Tap::within(layer_.city().mouseDownXY, at)) return;
   if (open_) {
     layer_.city().go(record_.type);
   } else {

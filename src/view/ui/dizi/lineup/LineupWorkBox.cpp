@@ -1,7 +1,5 @@
 #include "view/ui/dizi/lineup/LineupWorkBox.h"
 
-#include <cmath>
-
 #include "core/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "model/UserDataManager.h"
@@ -34,7 +32,6 @@ constexpr Size kTraitsTapArea{40, 80};
 constexpr int kTraitPitch = 35;
 constexpr int kLevelStyle = 2;
 constexpr Duration kHoldTime = 500ms;
-constexpr double kHoldTravel = 20;
 constexpr double kGhostScale = 0.5;
 
 }  // namespace
@@ -123,8 +120,8 @@ void LineupWorkBox::press(Point at) {
   setSelect(true);
   emit(kSelect);
   hold_ = after(kHoldTime, [this, at] {
-    const Point travel = Stage::get().designPointer() - at;
-    if (info_ && std::abs(travel.x) <= kHoldTravel && std::abs(travel.y) <= kHoldTravel) startDragging();
+    // A finger that has moved as far as a drag does not pick the disciple up.
+    if (info_ && Tap::within(at, Stage::get().designPointer())) startDragging();
   });
 }
 

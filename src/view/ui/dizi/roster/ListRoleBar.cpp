@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kButtons[] = {"role/all/btn_up_", "role/all/btn_show_", "role/all/btn_change_",
                                     "role/all/btn_train_"};
-constexpr int kTapTravel = 20;
 constexpr int kMindStateLevel = 50;
 constexpr int kMindStateText = 21087;
 constexpr int kHasSkillsText = 21052;
@@ -47,7 +46,7 @@ ListRoleBar::ListRoleBar(const Ref<InfoDiziNpc>& disciple, RosterKind kind, Pick
   addBonuses(disciple->dizi_buff);
   addAt<PBmpButton>(kButtonAt, diziSheet(), kButtons[static_cast<int>(kind) - 1], [=] {
     callBack(*disciple);
-  })->moveClickNum = kTapTravel;
+  })->moveClickNum = Tap::kTravel;
 }
 
 void ListRoleBar::addHead(const InfoDiziNpc& disciple) {

@@ -1,12 +1,11 @@
 #include "view/ui/forge/wash/XilianPanel.h"
 
-#include <cmath>
-
 #include "core/Lan.h"
 #include "model/Wallet.h"
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/message/SFloatTextEff.h"
+#include "ui/scroll/CardPress.h"
 #include "ui/scroll/RVScrollBar.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/forge/ForgeUI.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr Point kList{71, 182};
 constexpr int kWornRows = 5;
-constexpr double kTapTravel = 20;
 constexpr uint32_t kTextWashed = 43002;
 constexpr uint32_t kTextNotWashable = 43003;
 
@@ -35,14 +33,11 @@ class ItemXilian : public ForgeItemRow {
     overlay_ = add<GridBitmapShape>(forgeSheet()->getBitmapData("xilian/scale9_2"), kSize, Padding(20));
     overlay_->setVisible(false);
     listen(forgeData(), InfoForgeManager::EVENT_CAHNGE_EQUIP, [this] { overlay_->setVisible(false); });
-    on(Mouse::kDown, [this](const MouseEvent& event) { pressY_ = event.stage.y; });
-    on(Mouse::kUp, [this](const MouseEvent& event) {
-      const auto pressY = std::exchange(pressY_, std::nullopt);
-      if (!pressY || std::abs(event.stage.y - *pressY) > kTapTravel || overlay_->visible() || !data()) return;
+    bindCardPress(*this, {}, [this] {
+      if (overlay_->visible() || !data()) return;
       data()->matterTb->xilian_level > 0 ? choose()
                                          : SFloatTextEff::getInstance().addNormalFloat(Lan::t(kTextNotWashable));
     });
-    on(Mouse::kReleaseOutside, [this] { pressY_.reset(); });
   }
 
   void choose() {
@@ -52,7 +47,6 @@ class ItemXilian : public ForgeItemRow {
 
  private:
   Ref<DisplayObject> overlay_;
-  std::optional<double> pressY_;
 };
 
 // A fixed number of rows, of which the first is selected whatever it holds.

@@ -12,7 +12,6 @@ namespace {
 
 constexpr Point kButtonAt{272, 50};
 constexpr Point kMarkAt{336, 0};
-constexpr int kTapTravel = 20;
 constexpr uint32_t kHighlightColor = 0xFFC933;
 
 }  // namespace
@@ -34,7 +33,7 @@ MsgBar::MsgBar(const Backgrounds& backgrounds, Handler onButton) : RSprite(true)
   name_ = addLabel({kTextLeft, 11}, "", {.size = 21, .bold = true});
   remove_ = addAt<PBmpButton>(kButtonAt, diziSheet(), "role/msg/btn_disboard_", [=, this] { onButton(item_, true); });
   equip_ = addAt<PBmpButton>(kButtonAt, diziSheet(), "role/msg/btn_replace_", [=, this] { onButton(item_, false); });
-  remove_->moveClickNum = equip_->moveClickNum = kTapTravel;
+  remove_->moveClickNum = equip_->moveClickNum = Tap::kTravel;
 }
 
 void MsgBar::update(const SlotItem& item, const SlotChoices& choices) {

@@ -81,7 +81,7 @@ void QixiaPageBox::addChoice(const InfoDiziNpc& hero) {
   }
   box_ = addAt<RBmpCheckBox>(kChoiceAt, sheet_->getBitmapData("qixia_check_1"), sheet_->getBitmapData("qixia_check_2"),
                              sheet_->getBitmapData("qixia_check_3"));
-  box_->moveClickNum = 20;
+  box_->moveClickNum = Tap::kTravel;
   listen(box_, RCheckBox::CHANGE_EVENT, [this] { tick(); });
   followLock();
 }
