@@ -48,6 +48,20 @@ TEST_F(TextsAndDigitsTest, LabelsKeepTheirAlignmentWhenTheTextChanges) {
   EXPECT_GT(wrapped->numLines(), 1);
 }
 
+// Quality colours keep their meaning on dark plates; the dark ones among them get a glow to read by.
+TEST_F(TextsAndDigitsTest, ANameOnADarkPlateGlowsOnlyWhenItsColourIsDark) {
+  const std::pair<const char*, bool> cases[] = {
+      {"#005a8d", true},  {"#E60000", true},  {"#9933FF", true},  {"#646464", true}, {"#ff6204", false},
+      {"#5db10a", false}, {"#FFF1D4", false}, {"#D1CD25", false}, {"red", false},    {"#E6000", false},
+  };
+  for (const auto& [color, glows] : cases) {
+    const auto name = RTextField::nameOnDark({}, "<b>Lin</b>", color, {.outline = RFilter::BORDER_BLACK});
+    EXPECT_EQ(name->text(), "<b>Lin</b>") << color;
+    ASSERT_EQ(name->filters().size(), 1u) << color;
+    EXPECT_EQ(std::get<GlowFilter>(name->filters()[0]), glows ? RFilter::GLOW_PALE : RFilter::BORDER_BLACK) << color;
+  }
+}
+
 TEST_F(TextsAndDigitsTest, DigitsAppearWithTheStripEvenIfTheFirstDisplayHasGone) {
   screen->add<CBmpNumEasy>(1)->discard();
   const auto number = screen->add<CBmpNumEasy>(-1.5);

@@ -1,5 +1,6 @@
 #include "core/rtools/Colors.h"
 
+#include <charconv>
 #include <iterator>
 
 #include "core/Lan.h"
@@ -29,6 +30,8 @@ constexpr GradeColors kGrades[] = {
     {0xD1AC00, "#D1AC00", "#D1CD25", "#D1CD25", 0xD1CD25, "#D1CD25"},
 };
 constexpr int kFallbackGrade = 5;
+// Below this brightness (0 to 255, by the eye's weights) a text on a dark plate needs a light glow.
+constexpr double kDarkInk = 110;
 
 const GradeColors& colorsOf(int grade) {
   const bool known = grade >= 1 && grade <= std::ssize(kGrades);
@@ -53,6 +56,19 @@ int getLevelGrade(int level) {
     if (level >= firstLevelOfGrade) ++grade;
   }
   return grade;
+}
+
+bool isDarkInk(uint32_t color) {
+  const double red = color >> 16 & 0xFF, green = color >> 8 & 0xFF, blue = color & 0xFF;
+  return 0.299 * red + 0.587 * green + 0.114 * blue < kDarkInk;
+}
+
+bool isDarkInk(std::string_view htmlColor) {
+  if (htmlColor.starts_with('#')) htmlColor.remove_prefix(1);
+  uint32_t color = 0;
+  const auto [end, error] = std::from_chars(htmlColor.data(), htmlColor.data() + htmlColor.size(), color, 16);
+  return error == std::errc() && end == htmlColor.data() + htmlColor.size() && htmlColor.size() == 6 &&
+         isDarkInk(color);
 }
 
 std::string getLevelColor(int level) { return getTFColorHtml(getLevelGrade(level)); }

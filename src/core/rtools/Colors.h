@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace RTools {
 
@@ -22,6 +23,10 @@ std::string getTipsTFColorHtml(int grade);
 // The grade that a player level is shown in, and that grade's html colour on a light panel.
 int getLevelGrade(int level);
 std::string getLevelColor(int level);
+
+// Whether a text colour is too dark to read on a dark plate without help. Of "#rrggbb" or 0xRRGGBB.
+bool isDarkInk(uint32_t color);
+bool isDarkInk(std::string_view htmlColor);
 
 // The colour word of a grade; empty when the language has none for it.
 std::string getColorText(int grade);

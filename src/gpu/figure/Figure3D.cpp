@@ -1,5 +1,6 @@
 #include "gpu/figure/Figure3D.h"
 
+#include "core/rtools/Colors.h"
 #include "gpu/image/CImage3DCache.h"
 #include "gpu/text/CText3D.h"
 #include "ui/base/RFilter.h"
@@ -35,8 +36,7 @@ void Figure3D::showName(const std::string& html, uint32_t color, double y) {
   if (label_) label_->discard();
   label_.reset();
   if (html.empty()) return;
-  const bool isDark = (color >> 8 & 0xFF) < 0x40;  // Green carries most of the brightness.
-  const GlowFilter outline = isDark ? RFilter::BORDER_WHITE : RFilter::BORDER_BLACK;
+  const GlowFilter outline = RTools::isDarkInk(color) ? RFilter::BORDER_WHITE : RFilter::BORDER_BLACK;
   const auto label =
       add<CText3D>(html, RTextField::label({}, "", {.color = color, .size = kNameSize, .outline = outline}));
   label->setPosition(-static_cast<int>(label->textWidth() / 2), y);

@@ -12,6 +12,8 @@ inline constexpr GlowFilter BORDER_WHITE{.color = 0xFFFFFF, .blurX = 3, .blurY =
 inline constexpr GlowFilter BORDER_YELLOW{.color = 0xFFFF00, .blurX = 2, .blurY = 2, .strength = 6};
 inline constexpr GlowFilter BORDER_RED_BOLD{.color = 0xFF0000, .blurX = 4, .blurY = 4, .strength = 10};
 inline constexpr GlowFilter BORDER_PINK_BOLD{.color = 0xE6B27E, .blurX = 4, .blurY = 4, .strength = 10};
+// Lifts a dark text off a dark plate without changing its colour.
+inline constexpr GlowFilter GLOW_PALE{.color = 0xFFF1D4, .alpha = 0.85, .blurX = 4, .blurY = 4, .strength = 3};
 
 // clang-format off
 inline constexpr ColorMatrixFilter COLOR_MATRIX_BW{{0.3086, 0.6094, 0.082, 0, 0,

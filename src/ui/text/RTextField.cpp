@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/rtools/Colors.h"
+#include "core/rtools/Html.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 
@@ -31,6 +33,11 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style) 
   field->setAutoSize(anchorOf(style.align));
   field->setHtml(std::move(html));
   return field;
+}
+
+Ref<TextField> nameOnDark(Point position, std::string_view name, std::string_view color, LabelStyle style) {
+  if (RTools::isDarkInk(color)) style.outline = RFilter::GLOW_PALE;
+  return label(position, RTools::plainInColor(name, color), style);
 }
 
 TextFormat getFormat(double size, bool isBolder, std::string font) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/display/Color.h"
 #include "platform/text/TextField.h"
@@ -29,6 +30,9 @@ struct LabelStyle {
 namespace RTextField {
 
 Ref<TextField> label(Point position, std::string html, const LabelStyle& style = {});
+// A plain name (it is escaped) in a quality colour "#rrggbb", on a dark plate. A dark colour keeps its meaning and gets
+// a pale glow, so that it still reads there; the style's own outline gives way to it.
+Ref<TextField> nameOnDark(Point position, std::string_view name, std::string_view color, LabelStyle style = {});
 
 TextFormat getFormat(double size = 24, bool isBolder = false, std::string font = {});
 Ref<TextField> initTextField(double x, double y, std::string html = {}, uint32_t color = 0xFFFFFF, double size = 24,

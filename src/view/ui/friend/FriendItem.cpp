@@ -1,7 +1,6 @@
 #include "view/ui/friend/FriendItem.h"
 
 #include "core/rtools/Colors.h"
-#include "core/rtools/Html.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -30,8 +29,8 @@ void FriendItem::fill(const FriendRecord& player) {
   head->updateIconID(player.icon_id);
   head->updateColor(player.colors);
   addPicture({14, 78}, sheet_, "blackBg");
-  addLabel({18, 78}, RTools::plainInColor(player.name, RTools::getTFColorHtml2(player.colors)),
-           {.size = 20, .width = 148, .align = TextAlign::Center});
+  addChild(RTextField::nameOnDark({18, 78}, player.name, RTools::getTFColorHtml2(player.colors),
+                                  {.size = 20, .width = 148, .align = TextAlign::Center}));
 
   const Point rank = addLines({210, 22}, player);
   if (player.alliance_name.empty()) {

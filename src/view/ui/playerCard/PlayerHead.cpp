@@ -1,7 +1,6 @@
 #include "view/ui/playerCard/PlayerHead.h"
 
 #include "core/rtools/Colors.h"
-#include "core/rtools/Html.h"
 #include "model/disciple/InfoDiziNpc.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
@@ -31,8 +30,8 @@ PlayerHead::PlayerHead(Ref<CBigImages> sheet, int position, Ref<InfoDiziNpc> inf
     addAt<CBmpNumEasy>({142, 43}, info_->level, kLevelStyle)->setScale(0.8);
     addAt<CImageCache>(kNamePlate, "assets/images/img/bg_npc_big/bg_name.png");
   }
-  addLabel(kNamePlate + Point(4, 2), RTools::plainInColor(info_->npcName, RTools::getTFColorHtml2(info_->colors)),
-           {.size = 20, .width = 128, .align = TextAlign::Center});
+  addChild(RTextField::nameOnDark(kNamePlate + Point(4, 2), info_->npcName, RTools::getTFColorHtml2(info_->colors),
+                                  {.size = 20, .width = 128, .align = TextAlign::Center}));
   for (int i = 0; i < InfoDiziNpc::kTopRate && i + 1 <= info_->rate; ++i) {
     addPicture(kFirstStar + Point(i * kStarPitch, 0), sheet_, "star");
   }

@@ -27,7 +27,7 @@ constexpr double kNameY = 10, kSkillsLabelY = 38, kOwnPowerY = 146, kPetPowerY =
 constexpr double kSkillRowsY[] = {68, 93, 117};
 constexpr LabelStyle kTextStyle{.size = 22};
 
-void squeezeTo(TextField& text, double width) {
+void squeezeTo(DisplayObject& text, double width) {
   if (text.width() > width) text.setScaleX(width / text.width());
 }
 
@@ -73,9 +73,11 @@ void NpcInfoShow::setNpcID(int id, int opponentId) {
   const FighterStatistics* found = head.getNpcstatistics(opponentId, !isLeft_);
   const FighterStatistics opponent = found ? *found : FighterStatistics();
 
-  const std::string name = RTools::plainInColor(fighter->name, RTools::getTFColorHtml2(fighter->color));
-  squeezeTo(*figures_->addLabel({kLeft, kNameY}, name + " " + Lan::t(kTextRounds, own->round), kTextStyle),
-            kFrame.width - kLeft - kFrameBorder);
+  const auto line = figures_->addAt<RSprite>({kLeft, kNameY});
+  const auto name =
+      line->addChild(RTextField::nameOnDark({}, fighter->name, RTools::getTFColorHtml2(fighter->color), kTextStyle));
+  line->addLabel({name->width(), 0}, " " + Lan::t(kTextRounds, own->round), kTextStyle);
+  squeezeTo(*line, kFrame.width - kLeft - kFrameBorder);
   for (int slot = 0; slot < std::min(std::ssize(own->skill), std::ssize(kSkillRowsY)); ++slot) {
     const double opponentHurt = slot < std::ssize(opponent.skill) ? opponent.skill[slot].hurt : 0;
     figures_->addAt<SkillShow>({kLeft, kSkillRowsY[slot]}, slot, own->skill[slot], opponentHurt);

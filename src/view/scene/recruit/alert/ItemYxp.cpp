@@ -2,7 +2,6 @@
 
 #include "core/ColorManager.h"
 #include "core/rtools/Colors.h"
-#include "core/rtools/Html.h"
 #include "platform/data/Strings.h"
 #include "platform/tween/Tween.h"
 #include "ui/loaders/CSpriteImageCache.h"
@@ -52,7 +51,7 @@ class ItemYxpNpc : public RSprite {
     plate->setScaleX(look.plateStretch);
     plate->centerOn(middle);
     const std::string color = RTools::getTFColorHtml2(HeroCatalogue::qualityOf(hero.colors));
-    addLabel({}, RTools::textAddColor(hero.npc_name, color), {.size = look.nameSize})->centerOn(middle);
+    addChild(RTextField::nameOnDark({}, hero.npc_name, color, {.size = look.nameSize}))->centerOn(middle);
   }
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/ColorManager.h"
 #include "core/rtools/Colors.h"
-#include "core/rtools/Html.h"
 #include "platform/data/Strings.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -23,8 +22,8 @@ void ForgingNpcBox::showData() {
   addPicture({}, forgeSheet(), "forge/弟子名修改001");
   chosen_ = addPicture({}, forgeSheet(), "forge/弟子名修改002");
   chosen_->setVisible(false);
-  addLabel({6, 2}, RTools::plainInColor(data().npcName, RTools::getHTMLColor_2(data().colors)),
-           {.size = 22, .width = kBox.width - 12, .align = TextAlign::Center});
+  addChild(RTextField::nameOnDark({6, 2}, data().npcName, RTools::getHTMLColor_2(data().colors),
+                                  {.size = 22, .width = kBox.width - 12, .align = TextAlign::Center}));
   addLabel({30, 30}, "LV:", {.color = ColorManager::TXT_COLOR_WHITE});
   addAt<CBmpNumEasy>({80, 30}, data().level);
 }
