@@ -1,6 +1,5 @@
 #include "bench/BareQuads.h"
 
-#include <QImage>
 #include <QOpenGLContext>
 
 #include "platform/display/BitmapData.h"
@@ -26,17 +25,16 @@ BareQuads::BareQuads(QSize screen)
 
 GLuint BareQuads::textureOf(const BitmapData* pixels) {
   GLuint& texture = textures_[pixels ? pixels->stamp() : 0];
-  if (!texture) {
-    const QImage image = pixels->image().convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    texture = GlTextures(*this).create(image.width(), image.height(), image.constBits());
-  }
+  if (!texture) texture = GlTextures(*this).copy(*pixels);
   return texture;
 }
 
 void BareQuads::draw(const RenderQuad& quad) {
   const GLuint texture = textureOf(quad.pixels);
-  if (calls_.empty() || calls_.back().texture != texture || calls_.back().clip != clip_) {
-    calls_.push_back({texture, clip_});
+  const bool isOpaque = quad.blendMode == BlendMode::None;
+  if (calls_.empty() || calls_.back().texture != texture || calls_.back().clip != clip_ ||
+      calls_.back().isOpaque != isOpaque) {
+    calls_.push_back({texture, clip_, isOpaque});
   }
   ++calls_.back().quads;
   const Size sheet = quad.pixels ? quad.pixels->rect().size() : quad.source.size();
@@ -57,14 +55,14 @@ void BareQuads::drawNoted() {
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   program_.bind();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, vertices_.data());
   const GLushort* next = indices_.data();
-  for (const auto& [texture, clip, quads] : calls_) {
+  for (const auto& [texture, clip, isOpaque, quads] : calls_) {
     glScissor(clip.x, screen_.height() - clip.bottom(), clip.width, clip.height);
+    glBlendFunc(GL_ONE, isOpaque ? GL_ZERO : GL_ONE_MINUS_SRC_ALPHA);
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, next);
     next += quads * 6;

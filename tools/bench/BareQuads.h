@@ -1,5 +1,5 @@
 // The yardstick: textured quads in the fewest GL calls, with nothing of the platform layer in between. It knows no
-// colours, blend modes, masks or layers, so it never does more than the renderer has to.
+// colours, masks, layers or blend modes but the opaque one, so it never does more than the renderer has to.
 #pragma once
 
 #include <QOpenGLFunctions>
@@ -28,6 +28,7 @@ class BareQuads final : public RenderBackend, private QOpenGLFunctions {
   struct Call {
     GLuint texture;
     Rect clip;
+    bool isOpaque;  // Drawn over what was there, as the renderer draws a quad whose blend mode is `None`.
     int quads = 0;
   };
 

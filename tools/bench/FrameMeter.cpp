@@ -1,6 +1,7 @@
 #include "bench/FrameMeter.h"
 
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -32,9 +33,51 @@ std::unique_ptr<OffscreenGl> requireGl() {
 
 }  // namespace
 
+// Passes all on to the window's back end and, when asked, keeps a copy of the quads and clips. The yardstick then draws
+// what this frame drew, after the frame has been timed: a second walk of the tree would not see the same rasters, and
+// would make some of them ready for the client's next frame.
+class QuadRecorder final : public RenderBackend {
+ public:
+  explicit QuadRecorder(RenderBackend& target) : target_(target) {}
+
+  void note(bool wanted) { noting_ = wanted; }
+  // Hands what was noted to the yardstick, and forgets it.
+  void replay(RenderBackend& yardstick) {
+    for (const auto& [clip, quad] : noted_) {
+      if (quad) {
+        yardstick.draw(*quad);
+      } else {
+        yardstick.setClip(clip);
+      }
+    }
+    noted_.clear();
+  }
+
+  void setClip(const Rect& clip) override {
+    if (noting_) noted_.push_back({clip, std::nullopt});
+    target_.setClip(clip);
+  }
+  void draw(const RenderQuad& quad) override {
+    if (noting_) noted_.push_back({{}, quad});
+    target_.draw(quad);
+  }
+  void beginMask(std::span<const RenderQuad> shape) override { target_.beginMask(shape); }
+  void endMask() override { target_.endMask(); }
+  void beginLayer() override { target_.beginLayer(); }
+  void endLayer(float alpha) override { target_.endLayer(alpha); }
+
+ private:
+  RenderBackend& target_;
+  bool noting_ = false;
+  std::vector<std::pair<Rect, std::optional<RenderQuad>>> noted_;  // A clip, or a quad.
+};
+
 void finishDrawing() { QOpenGLContext::currentContext()->functions()->glFinish(); }
 
-FrameMeter::FrameMeter() : gl_(requireGl()), job_(Loop::eachFrame(Loop::FrameStep::Draw, [this] { measureFrame(); })) {}
+FrameMeter::FrameMeter()
+    : gl_(requireGl()),
+      recorder_(std::make_unique<QuadRecorder>(gl_->backend())),
+      job_(Loop::eachFrame(Loop::FrameStep::Draw, [this] { measureFrame(); })) {}
 
 FrameMeter::~FrameMeter() { job_->cancel(); }
 
@@ -49,22 +92,32 @@ std::vector<FrameCost> FrameMeter::take() { return std::exchange(frames_, {}); }
 void FrameMeter::measureFrame() {
   const Duration otherThreads = (processTime() - processMark_) - (threadTime() - threadMark_);
   const bool isDrawn = frames_.size() % drawingPeriod_ == 0 && renderer_.needsFrame();
-  if (isDrawn) gl_->drawStage(renderer_);
+  const bool isCompared = isDrawn && bareGl_ && frames_.size() % kFramesPerComparison == 0;
+  if (isDrawn) drawStage(isCompared);
   const Duration loopThread = threadTime() - threadMark_;
   if (isDrawn) finishDrawing();
   const Duration whole = processTime() - processMark_;
   frames_.push_back({.loopThread = loopThread,
                      .client = loopThread + otherThreads,
                      .whole = whole,
-                     .bare = isDrawn && bareGl_ && frames_.size() % kFramesPerComparison == 0 ? drawBare() : Duration(),
+                     .bare = isCompared ? drawBare() : Duration(),
                      .drawCalls = isDrawn ? gl_->backend().drawCalls() : 0});
   threadMark_ = threadTime();
   processMark_ = processTime();
 }
 
+// As the window draws, through the recorder.
+void FrameMeter::drawStage(bool noteQuads) {
+  gl_->bind(stageSize());
+  gl_->backend().beginFrame(stageSize(), Stage::get().backgroundColor());
+  recorder_->note(noteQuads);
+  renderer_.drawFrame(*recorder_);
+  gl_->backend().endFrame();
+}
+
 Duration FrameMeter::drawBare() {
   bareGl_->bind(stageSize());
-  bareRenderer_.drawFrame(*bareQuads_);
+  recorder_->replay(*bareQuads_);
   const Duration start = processTime();
   bareQuads_->drawNoted();
   finishDrawing();

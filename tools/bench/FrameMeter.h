@@ -10,13 +10,14 @@
 
 class BareQuads;
 class OffscreenGl;
+class QuadRecorder;
 
 // Processor times of all since the frame before: input, timers, answers, tweens and drawing.
 struct FrameCost {
   Duration loopThread;  // What could hold up the next frame, the calls into the driver included.
   Duration client;      // That, and the client's other threads.
   Duration whole;       // That, and the threads that rasterise.
-  Duration bare;        // The same quads in bare GL calls; taken for some frames only, and only when asked for.
+  Duration bare;        // The quads of this very frame in bare GL calls; for some frames only, and only when asked.
   int drawCalls;
 };
 
@@ -37,13 +38,14 @@ class FrameMeter {
 
  private:
   void measureFrame();
+  void drawStage(bool noteQuads);
   Duration drawBare();
 
   std::unique_ptr<OffscreenGl> gl_;
   StageRenderer renderer_;
+  std::unique_ptr<QuadRecorder> recorder_;
   std::unique_ptr<OffscreenGl> bareGl_;
   std::unique_ptr<BareQuads> bareQuads_;
-  StageRenderer bareRenderer_;
   std::shared_ptr<Job> job_;
   std::vector<FrameCost> frames_;
   int drawingPeriod_ = 1;

@@ -38,11 +38,18 @@ Phases playInNewProcess(Phases (*play)()) {
   return phases;
 }
 
+// A frame's whole cost and its yardstick are compared, so they stay a pair from one run.
 void keepLeast(Frames& best, const Frames& other) {
   if (best.size() != other.size()) throw std::runtime_error("two runs had different frames");
   for (size_t i = 0; i < best.size(); ++i) {
-    for (const auto part : {&FrameCost::loopThread, &FrameCost::client, &FrameCost::whole, &FrameCost::bare}) {
-      best[i].*part = std::min(best[i].*part, other[i].*part);
+    FrameCost& least = best[i];
+    const FrameCost& frame = other[i];
+    if ((least.bare == Duration()) != (frame.bare == Duration())) throw std::runtime_error("two runs compared apart");
+    least.loopThread = std::min(least.loopThread, frame.loopThread);
+    least.client = std::min(least.client, frame.client);
+    if (frame.whole + frame.bare < least.whole + least.bare) {
+      least.whole = frame.whole;
+      least.bare = frame.bare;
     }
   }
 }

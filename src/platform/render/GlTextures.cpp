@@ -37,15 +37,19 @@ GLuint GlTextures::find(const BitmapData& pixels) const {
 }
 
 GLuint GlTextures::upload(const BitmapData& pixels) {
+  const GLuint id = copy(pixels);
+  pixels.rendererData = std::make_shared<Entry>(orphans_, id, pixels.stamp());
+  ++count_;
+  return id;
+}
+
+GLuint GlTextures::copy(const BitmapData& pixels) {
   QImage image = pixels.image();
   if (const QSize fitting = image.size().boundedTo({longestSide_, longestSide_}); fitting != image.size()) {
     image = image.scaled(fitting, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   if (!takesBgra_) image.convertTo(QImage::Format_RGBA8888_Premultiplied);
-  const GLuint id = create(image.width(), image.height(), image.constBits(), takesBgra_ ? kBgra : GL_RGBA);
-  pixels.rendererData = std::make_shared<Entry>(orphans_, id, pixels.stamp());
-  ++count_;
-  return id;
+  return create(image.width(), image.height(), image.constBits(), takesBgra_ ? kBgra : GL_RGBA);
 }
 
 GLuint GlTextures::create(int width, int height, const void* pixels, GLenum order) {

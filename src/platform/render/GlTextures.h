@@ -14,6 +14,8 @@ class GlTextures {
   // 0 when the buffer has no texture here, or has changed since it was filled.
   GLuint find(const BitmapData& pixels) const;
   GLuint upload(const BitmapData& pixels);
+  // A texture of the buffer as `upload` fills it, which the caller owns and this does not keep.
+  GLuint copy(const BitmapData& pixels);
   // Makes and binds a texture with our sampling settings.
   GLuint create(int width, int height, const void* pixels, GLenum order = GL_RGBA);
   // Buffers die at any time, but their textures can only be deleted while the context is current.
