@@ -16,11 +16,6 @@ std::string diziNameHtml(const InfoDiziNpc& disciple) {
   return RTools::plainInColor(disciple.npcName, RTools::getHTMLColor_2(disciple.colors));
 }
 
-void slideRowIn(DisplayObject& row, int index, double distance) {
-  row.setX(-distance);
-  row.tween(row, 300ms, {.x = 0}, {.delay = index * 150ms, .ease = Ease::ExpoOut});
-}
-
 void revealSideView(DisplayObject& view) {
   if (view.visible()) return;
   view.setVisible(true);

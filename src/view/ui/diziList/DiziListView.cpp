@@ -4,11 +4,11 @@
 #include "core/rtools/Html.h"
 #include "model/rtools/Lookups.h"
 #include "platform/data/Strings.h"
-#include "platform/tween/Tween.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/effects/PJumpUpDown.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/list/RowEntrance.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/scroll/SVSimpleScroll.h"
 #include "ui/sheet/CBigImages.h"
@@ -34,8 +34,6 @@ constexpr Rect kList{50, 116, 860, 500};
 constexpr double kRowPitch = 145;
 constexpr int kSlidingRows = 6;
 constexpr double kSlideDistance = 450;
-constexpr auto kSlideTime = 0.3s;
-constexpr auto kSlideStagger = 0.15s;
 
 constexpr Rect kEmptyTip{0, 60, 470, 316};
 constexpr Point kTipMiddle{235, 170};
@@ -90,10 +88,7 @@ void DiziListView::addRows(RSprite& holder) {
       changeFun_(disciple);
       discard();
     });
-    if (index < kSlidingRows) {
-      row->setX(-kSlideDistance);
-      tween(row, kSlideTime, {.x = 0}, {.delay = index * kSlideStagger, .ease = Ease::ExpoOut});
-    }
+    if (index < kSlidingRows) slideRowIn(*row, index, kSlideDistance);
     ++index;
   }
 }

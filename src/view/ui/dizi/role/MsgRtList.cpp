@@ -3,7 +3,7 @@
 #include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "platform/display/Bitmap.h"
-#include "platform/tween/Tween.h"
+#include "ui/list/RowEntrance.h"
 #include "ui/scroll/SVSimpleScroll.h"
 #include "view/guide/GuideManager.h"
 #include "view/ui/dizi/DiziLook.h"

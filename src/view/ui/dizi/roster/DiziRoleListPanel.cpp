@@ -8,6 +8,7 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/effects/PJumpUpDown.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/list/RowEntrance.h"
 #include "ui/loaders/CImageCache.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/scroll/SVSimpleScroll.h"
