@@ -1,6 +1,7 @@
 #include "view/guide/GuidePanel.h"
 
 #include "core/ColorManager.h"
+#include "platform/display/Stage.h"
 
 namespace {
 
@@ -28,6 +29,26 @@ Layout layoutFor(GuideDirection direction) {
   }
 }
 
+GuideDirection mirrorOf(GuideDirection direction) {
+  switch (direction) {
+    case GuideDirection::Up: return GuideDirection::Down;
+    case GuideDirection::Down: return GuideDirection::Up;
+    case GuideDirection::Left: return GuideDirection::Right;
+    case GuideDirection::Right: return GuideDirection::Left;
+    default: return direction;
+  }
+}
+
+// Whether the box, with the arrow's tip at `tip` in `space`, lies wholly on the screen.
+bool fitsOnScreen(const DisplayObject& space, Point tip, GuideDirection direction) {
+  const Point corner = tip + layoutFor(direction).box;
+  const Point topLeft = space.localToGlobal(corner);
+  const Point bottomRight = space.localToGlobal(corner + Point(kBox.width, kBox.height));
+  const Stage& stage = Stage::get();
+  return topLeft.x >= 0 && topLeft.y >= 0 && bottomRight.x <= stage.stageWidth() &&
+         bottomRight.y <= stage.stageHeight();
+}
+
 void drawBackground(Graphics& graphics, const Layout& layout) {
   const Point base = layout.arrowBase;
   const Point across = base.x == 0 ? Point(kArrowHalfWidth, 0) : Point(0, kArrowHalfWidth);
@@ -44,21 +65,27 @@ void drawBackground(Graphics& graphics, const Layout& layout) {
 
 GuidePanel::GuidePanel(std::string text, InfoGuideSingleData record)
     : text_(std::move(text)), record_(std::move(record)) {
-  const Layout layout = layoutFor(record_.direction);
-  const auto content = add<RSprite>();
-  drawBackground(content->graphics(), layout);
+  build(record_.direction);
+  follow();
+  onFrame([this] { follow(); });
+}
 
-  const auto label = content->addLabel(
+void GuidePanel::build(GuideDirection direction) {
+  shown_ = direction;
+  if (content_) content_->discard();
+  const Layout layout = layoutFor(direction);
+  content_ = add<RSprite>();
+  drawBackground(content_->graphics(), layout);
+
+  const auto label = content_->addLabel(
       {}, text_, {.color = kInk, .size = kLargestFont, .width = kTextWidth, .align = TextAlign::Center, .wrap = true});
   // Some languages need three lines where others need two.
   while (label->height() > kBox.height && label->format().size > kSmallestFont)
     label->setFontSize(label->format().size - 1);
   label->centerOn(layout.box + Point(kBox.width, kBox.height) * 0.5);
 
-  tween(content, 0.5s, {.x = layout.bob.x, .y = layout.bob.y},
+  tween(content_, 0.5s, {.x = layout.bob.x, .y = layout.bob.y},
         {.ease = Ease::QuadInOut, .repeat = TweenOptions::kForever, .yoyo = true});
-  follow();
-  onFrame([this] { follow(); });
 }
 
 bool GuidePanel::shows(const std::string& text, const InfoGuideSingleData& record) const {
@@ -69,5 +96,14 @@ bool GuidePanel::shows(const std::string& text, const InfoGuideSingleData& recor
 void GuidePanel::follow() {
   const DisplayObject* target = record_.object.get();
   setVisible(target && target->parent() && target->visible() && target->alpha() > 0);
-  if (target) setPosition(target->position() + record_.offset);
+  if (!target) return;
+  setPosition(target->position() + record_.offset);
+  if (!target->parent()) return;
+
+  // The asked direction comes back as soon as it fits again, as when the player drags the city.
+  const GuideDirection wanted = record_.direction, mirror = mirrorOf(wanted);
+  const Sprite& space = *target->parent();
+  const GuideDirection fitting =
+      fitsOnScreen(space, position(), wanted) || !fitsOnScreen(space, position(), mirror) ? wanted : mirror;
+  if (fitting != shown_) build(fitting);
 }

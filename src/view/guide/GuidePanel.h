@@ -1,4 +1,5 @@
-// The tutorial's bobbing arrow bubble. It lives in its target's parent, on either layer, and follows the target.
+// The tutorial's bobbing arrow bubble. It lives in its target's parent, on either layer, and follows the target. A box
+// that would leave the screen points the other way, where it fits.
 #pragma once
 
 #include "ui/base/RSprite.h"
@@ -12,8 +13,11 @@ class GuidePanel : public RSprite {
   bool shows(const std::string& text, const InfoGuideSingleData& record) const;
 
  private:
+  void build(GuideDirection direction);
   void follow();
 
   const std::string text_;
   const InfoGuideSingleData record_;
+  GuideDirection shown_ = GuideDirection::None;  // The record's direction, or its mirror.
+  Ref<RSprite> content_;
 };

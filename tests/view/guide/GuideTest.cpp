@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuideMaskTxtData.h"
+#include "view/guide/GuidePanel.h"
 #include "view/guide/GuideSystemData.h"
 
 namespace {
@@ -57,6 +58,25 @@ TEST_F(Guide, OneBubbleFollowsItsTargetFromTheGpuLayerToTheClassicTree) {
   screen->dispose();
   guide.done({100811});
   EXPECT_EQ(guide.curPointID(), 100811) << "a closed screen's targets no longer count";
+}
+
+TEST_F(Guide, ABubbleThatWouldLeaveTheScreenPointsTheOtherWayUntilItFitsAgain) {
+  begin(1008, 6);
+  const double width = GameManager::stageWidth;
+  const auto building = control(*screen, {width - 150, 300});
+  guide.registerTargets(*screen, {{building, 1008, 100801, {100, 25}, Left}});
+  const auto bubble = [this] {
+    journey.run("wait 1s\nsee \"Visit the library\"");
+    for (const auto& child : screen->children()) {
+      if (child.as<GuidePanel>()) return child->bounds();
+    }
+    throw std::runtime_error("no bubble");
+  };
+  EXPECT_LE(bubble().right(), width);
+  journey.run("shot guide-bubble-edge.png");
+
+  building->setX(300);
+  EXPECT_GE(bubble().x, 300 + 100 - 10) << "to the right of the arrow, as asked";
 }
 
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
