@@ -1,11 +1,13 @@
 #include "core/ConfigManager.h"
 #include "core/sound/SoundManager.h"
+#include "gpu/figure/CPlayer3D.h"
 #include "model/UserDataManager.h"
 #include "model/story/InfoGetStoryData.h"
 #include "model/tb/story/StoryTb.h"
 #include "platform/data/ByteWriter.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Stage.h"
 #include "support/DisplayTest.h"
 #include "support/TestStore.h"
 #include "support/ToolkitTest.h"
@@ -167,6 +169,25 @@ TEST_F(StoryDriver, APauseGivesItsAwardButOpensNoBattle) {
   finishTalk();
   journey.run("see class:CAwardShow\ntap 500,700\nwait 3s\nsee-no class:NewMainLineNpcTalk\nsee class:MainCityScene3D");
   EXPECT_EQ(player.storyID, 1010580);
+}
+
+// The enemy waits at x 960 whatever the screen, at the very edge of a narrow one; walking up to it scrolls the world.
+TEST_F(StoryDriver, TheEnemyStandsAtItsPlaceAndTheWalkBringsItCloser) {
+  journey.run("start screen=960x640\nopen mainLine\nwait 2s");
+  std::vector<Ref<CPlayer3D>> figures;
+  const std::function<void(const Sprite&)> collect = [&](const Sprite& root) {
+    for (const auto& child : root.children()) {
+      if (const auto figure = child.as<CPlayer3D>()) figures.push_back(figure);
+      if (child->asSprite()) collect(*child->asSprite());
+    }
+  };
+  collect(Stage::get().gpuRoot());
+  ASSERT_EQ(figures.size(), 2u);
+  const Ref<CPlayer3D> enemy = std::ranges::max(figures, {}, [](const auto& figure) { return figure->x(); });
+  EXPECT_EQ(enemy->x(), 960);
+
+  journey.run("tap 700,420\nwait 4s\nshot story-enemy-narrow.png\nsee \"Halt!\"");
+  EXPECT_LT(enemy->x(), 900);
 }
 
 TEST_F(StoryDriver, AMarkerCarriesItsChapterAndAStoppedPlayLeavesNothingBehind) {

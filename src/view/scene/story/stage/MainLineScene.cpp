@@ -68,8 +68,7 @@ constexpr int kStagePitch = 75;
 
 // The figures.
 constexpr int kPlayerX = 100;
-constexpr int kEnemyX = 960;
-constexpr int kEnemyMargin = 135;  // Keeps the figure and its name on a narrow screen.
+constexpr int kEnemyX = 960;  // On a narrow screen at its edge, until the walk scrolls it in.
 constexpr int kPetDistance = 200;
 constexpr int kScrollDistance = 400;
 constexpr int kWaitingDistance = 330;
@@ -237,8 +236,7 @@ void MainLineScene::addFigures() {
   // An enemy without a row gets the figure that stands in for all missing ones.
   const InfoGuanqiaNpcData target = now_.status.target();
   const auto enemy = getTb<NPCTb>(target.npcID);
-  const int x = std::min<int>(kEnemyX, GameManager::stageWidth - kEnemyMargin);
-  now_.enemy = now_.stage->addNpcPlayer(enemy ? toInt(enemy->action_name) : 0, x);
+  now_.enemy = now_.stage->addNpcPlayer(enemy ? toInt(enemy->action_name) : 0, kEnemyX);
   if (const auto stage = getTb<NPCTaskTb>(target.sysQuanqiaID)) {
     now_.enemy->setNameLabel(levelLabel(stage->level, stage->name()), now_.status.allPassed() ? kGold : kHostile);
   }
