@@ -12,5 +12,5 @@ Point MouseEvent::local() const {
 }
 
 bool Tap::within(Point press, Point release) {
-  return std::abs(release.x - press.x) <= kTravel && std::abs(release.y - press.y) <= kTravel;
+  return std::abs(release.x - press.x) < kTravel && std::abs(release.y - press.y) < kTravel;
 }

@@ -40,7 +40,8 @@ inline constexpr EventType<MouseEvent> kEnded{"touchEnded", true};
 }  // namespace Touch
 
 // Telling a tap from a drag. Whatever the finger drags (a list, a strip of cards, the city), a press that is released
-// within `kTravel` design pixels of where it began, on both axes, is a tap on what lies under it.
+// less than `kTravel` design pixels from where it began, on both axes, is a tap on what lies under it. A button's
+// `moveClickNum` of `kTravel` applies the same rule.
 namespace Tap {
 inline constexpr int kTravel = 20;
 bool within(Point press, Point release);

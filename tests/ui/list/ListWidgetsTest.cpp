@@ -118,7 +118,7 @@ TEST_F(Lists, APressTapsOnlyIfItEndsNearWhereItBeganOnBothAxes) {
   bindCardPress(*card, {}, [&] { ++cardTaps; });
 
   const std::pair<Point, bool> moves[] = {
-      {{0, 0}, true}, {{20, -20}, true}, {{0, 21}, false}, {{-21, 0}, false}, {{12, 30}, false}};
+      {{0, 0}, true}, {{19, -19}, true}, {{0, 20}, false}, {{-21, 0}, false}, {{12, 30}, false}};
   for (const auto& [move, isTap] : moves) {
     const int before[] = {gridTaps, cardTaps};
     for (const Point middle : {Point(146, 146), Point(646, 446)}) {
