@@ -1,5 +1,7 @@
 #include "drive/Journey.h"
 
+#include "drive/Peer.h"
+
 #include <QByteArray>
 #include <algorithm>
 #include <cstdlib>
@@ -7,6 +9,7 @@
 #include "core/assets/CAssetsFileBtye.h"
 #include "core/scene/SystemEventManager.h"
 #include "drive/Finger.h"
+#include "drive/Peer.h"
 #include "drive/RoadToCity.h"
 #include "drive/Screen.h"
 #include "drive/Tour.h"
@@ -128,6 +131,7 @@ Journey::~Journey() {
   SoundChannel::observe(nullptr);
   Device::observeUrls(nullptr);
   NativeExtension::observeCalls(nullptr);
+  peer_.reset();
   Loop::setPeerProbe({});
   session_.reset();
   // A folder that the caller chose is the caller's to remove.
@@ -137,6 +141,7 @@ Journey::~Journey() {
 const std::map<std::string, Journey::Step>& Journey::steps() {
   static const std::map<std::string, Step> kSteps = {
       {"start", &Journey::start},
+      {"peer", &Journey::peer},
       {"restart", &Journey::start},
       {"allow",
        [](Journey& j, Line& line) {
@@ -194,7 +199,8 @@ bool Journey::isPreparation(const std::string& verb) {
 
 void Journey::step(const std::string& text) {
   const std::string screen = concat(Stage::get().stageWidth(), "x", Stage::get().stageHeight());
-  Line line(session_ ? replaceAll(replaceAll(text, "$uid", concat(standin().playerId())), "$screen", screen) : text);
+  const bool knowsPlayer = session_ && session_->hasStandin();
+  Line line(knowsPlayer ? replaceAll(replaceAll(text, "$uid", concat(standin().playerId())), "$screen", screen) : text);
   if (line.atEnd()) return;
   const std::string verb = line.word();
   const Step& step = choose(steps(), verb);
@@ -235,6 +241,19 @@ void Journey::start(Line& line) {
   session_ = std::make_unique<Session>(folder_, std::move(options));
   for (const auto& action : std::exchange(earlyScripts_, {})) action();
   session_->launch();
+}
+
+void Journey::peer(Line& line) {
+  const std::string text = line.text();
+  if (!peer_) {
+    if (!text.starts_with("start")) throw StepFailure("the second client begins with `peer start`");
+    const std::string settings = folder_ + "/peer-settings.json";
+    if (!Files::writeText(settings, Json::stringify(standin().settings())))
+      throw StepFailure("cannot write " + settings);
+    peer_ = std::make_unique<Peer>();
+    return peer_->step(text + " join=" + settings);
+  }
+  peer_->step(text);
 }
 
 void Journey::open(Line& line) {
@@ -332,7 +351,7 @@ void Journey::expectNoLeak() {
 }
 
 void Journey::checkProblems() {
-  while (session_ && unansweredSeen_ < standin().unanswered().size()) {
+  while (session_ && session_->hasStandin() && unansweredSeen_ < standin().unanswered().size()) {
     problems_.emplace_back("request", standin().unanswered()[unansweredSeen_++]);
   }
   std::set<std::string> found;

@@ -13,6 +13,8 @@
 
 namespace drive {
 
+class Peer;
+
 // Thrown by `restart`: the rest of the journey needs a new process, with the same folder.
 struct Restart {};
 
@@ -46,6 +48,7 @@ class Journey {
   static const std::map<std::string, Step>& steps();
 
   void start(Line& line);
+  void peer(Line& line);
   void open(Line& line);
   void key(Line& line);
   void answer(Line& line);
@@ -60,6 +63,7 @@ class Journey {
 
   std::string folder_;
   std::unique_ptr<Session> session_;
+  std::unique_ptr<Peer> peer_;
   std::vector<std::function<void()>> earlyScripts_;
   std::set<std::string> allowed_;
   std::vector<std::pair<std::string, std::string>> problems_;

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/base/Time.h"
 #include "platform/data/Value.h"
@@ -35,6 +36,7 @@ class Line {
   Duration duration();
   // All the rest.
   Value json();
+  std::string text() { return std::exchange(rest_, {}); }
 
  private:
   std::string rest_;

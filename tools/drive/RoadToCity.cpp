@@ -13,7 +13,6 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
 #include "sdk/channel/AdYuenanAne.h"
-#include "standin/Standin.h"
 #include "view/login/role/CreateRoleNameManager.h"
 
 namespace drive {
@@ -26,11 +25,11 @@ constexpr Duration kNoticeFading = 1s;
 constexpr char kStartButton[] = "image:startGameBtn";
 
 // What a returning player has on the device, so that every edition logs in without a tap.
-void rememberAccount(const standin::Standin& services, const std::string& player) {
+void rememberAccount(const Value& settings, const std::string& player) {
   const std::string file = concat(ConfigManager::settings().edition, "_user.data");
   if (UserFile::hasFile(file)) return;
   ServerItemData record;
-  record.PHPurl = split(services.settings()["centreUrl"].toString(), "/").at(2);
+  record.PHPurl = split(settings["centreUrl"].toString(), "/").at(2);
   record.serverID = "2";
   record.name = "S2 Jade Peak";
   record.user = record.userName = player;
@@ -77,8 +76,8 @@ void runUntil(const std::string& goal, const std::function<bool()>& arrived) {
   }
 }
 
-void runToCity(standin::Standin& services, const std::string& player) {
-  rememberAccount(services, player);
+void runToCity(const Value& settings, const std::string& player) {
+  rememberAccount(settings, player);
   runUntil("the game", [] {
     passUpdateScreen();
     passKoreanScreens();

@@ -4,15 +4,14 @@
 #include <functional>
 #include <string>
 
-namespace standin {
-class Standin;
-}
+#include "platform/data/Value.h"
 
 namespace drive {
 
 // Lets time pass until `arrived` holds; fails the step when that takes too long.
 void runUntil(const std::string& goal, const std::function<bool()>& arrived);
 
-void runToCity(standin::Standin& services, const std::string& player);
+// `settings` are those of the client, which name the services.
+void runToCity(const Value& settings, const std::string& player);
 
 }  // namespace drive

@@ -13,6 +13,7 @@
 #include "platform/base/Random.h"
 #include "platform/data/Json.h"
 #include "platform/display/Stage.h"
+#include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 #include "view/game/overlays/UpdateText.h"
 
@@ -55,12 +56,23 @@ Session::Session(std::string folder, StartOptions options)
       seed_(std::stoull(options_.take("seed", "1"))) {
   Loop::useSteppedClock(std::stoll(options_.take("clock", kDefaultClock)));
   Random::seed(seed_);
+  if (const std::string joined = options_.take("join", ""); !joined.empty()) {
+    const auto text = Files::readText(joined);
+    joined_ = text ? Json::parse(*text).valueOr() : Value();
+    if (!joined_.isObject()) throw StepFailure("cannot read the settings file " + joined);
+    return;
+  }
   standin_ = std::make_unique<standin::Standin>(standin::Options{.sampleFolder = buildFolder() + "/../../sample",
                                                                  .contentFolder = buildFolder() + "/content/server",
                                                                  .player = player_,
                                                                  .stateFile = folder_ + "/standin.json"});
   Loop::setPeerProbe({.heldCalls = [this] { return standin_->hangingCalls(); },
                       .busy = [this] { return standin_->hasBytesInFlight(); }});
+}
+
+standin::Standin& Session::standin() {
+  if (!standin_) throw StepFailure("this client plays against another's stand-in, and cannot script it");
+  return *standin_;
 }
 
 void Session::prepareStorage(bool withAssets) const {
@@ -89,7 +101,7 @@ void Session::launch() {
   }
   Stage::get().resize(width, height);
 
-  Value settings = standin_->settings();
+  Value settings = standin_ ? standin_->settings() : joined_;
   for (const auto& [key, text] : options_.rest()) settings.set(key, Json::parse(text).valueOr(text));
   Loop::turn([parsed = Settings::parse(settings)] { Application::start(parsed); });
 
@@ -100,7 +112,7 @@ void Session::launch() {
   }
 
   if (until == "toolkit") runToToolkit();
-  if (until == "city") runToCity(*standin_, player_);
+  if (until == "city") runToCity(settings, player_);
 }
 
 }  // namespace drive

@@ -27,12 +27,15 @@ class StartOptions {
 class Session {
  public:
   // Starts the stand-in. `folder` holds the storage and the stand-in's state, and may be that of an earlier run.
+  // With the option `join=FILE`, a settings file, it starts none and plays against the services that the file names.
   Session(std::string folder, StartOptions options);
 
   // Starts the client, and runs it as far as the options say.
   void launch();
 
-  standin::Standin& standin() { return *standin_; }
+  bool hasStandin() const { return standin_ != nullptr; }
+  // Throws StepFailure for a session that has joined another's stand-in.
+  standin::Standin& standin();
   uint64_t seed() const { return seed_; }
 
  private:
@@ -43,6 +46,7 @@ class Session {
   const std::string player_;
   const uint64_t seed_;
   std::unique_ptr<standin::Standin> standin_;
+  Value joined_;
 };
 
 }  // namespace drive

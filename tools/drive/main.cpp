@@ -1,5 +1,6 @@
 // velmora-drive FILE: runs one journey. Exits 0, or names the line that failed and leaves a screenshot.
-// With --keys, --calls or --trouble it serves scripts/stress. The file "-" takes steps as they are typed.
+// With --keys, --calls or --trouble it serves scripts/stress. The file "-" takes steps as they are typed; --peer is
+// the second client of a journey's `peer` steps.
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <iostream>
 
 #include "drive/Journey.h"
+#include "drive/Peer.h"
 #include "drive/Tour.h"
 #include "drive/Trouble.h"
 #include "platform/data/Strings.h"
@@ -103,11 +105,13 @@ int runTyped() {
 
 int runCommand(const std::vector<std::string>& words) {
   if (words.empty()) {
-    std::fputs("usage: velmora-drive - | --keys | FILE [--calls | --trouble REQUEST KIND | --resume LINE FOLDER]\n",
-               stderr);
+    std::fputs(
+        "usage: velmora-drive - | --keys | --peer | FILE [--calls | --trouble REQUEST KIND | --resume LINE FOLDER]\n",
+        stderr);
     return 2;
   }
   if (words[0] == "-") return runTyped();
+  if (words[0] == "--peer") return drive::servePeer();
   if (words[0] == "--keys") return std::puts(join(drive::registeredKeys(), "\n").c_str()) < 0;
   Script script;
   if (!readInto(script, words[0])) return 2;
