@@ -132,7 +132,7 @@ GameScene::GameScene() {
   freshAwardList();
 
   if (ConfigManager::APP_type == kPublisherEdition && !isMarketOneOf({0, 2033, 5})) {
-    after(kPublisherRefresherDelay, [] { GoldOtherPMManager::instance().play(); });
+    publisherRefresher_ = after(kPublisherRefresherDelay, [] { GoldOtherPMManager::instance().play(); });
   }
   every(kTableClosePeriod, TbResourceManager::timeDelTb);
   every(kMemoryReturnPeriod, Memory::returnUnused);
@@ -247,6 +247,8 @@ void GameScene::closeAll() {
   hideBars();
   clearUI();
   GameManager::windowLayer->discardChildren();
+  publisherRefresher_.cancel();
+  versionNotes_.cancel();
 }
 
 void GameScene::closeAlert() {
@@ -272,6 +274,7 @@ void GameScene::stopGame() {
   }
   FramePorts::forgetBattleAward();
   MainSceneAwardBtn::getInstance().forgetList();
+  RollShow::getInstance().clear();
   RAlert::forgetRememberedAnswers();
 }
 
@@ -316,5 +319,5 @@ void GameScene::freshAwardList() { MainSceneAwardBtn::getInstance().getPHPList()
 
 void GameScene::showActivity() {
   if (UserDataManager::getInstance().level < kVersionNotesLevel) return;
-  after(kVersionNotesDelay, [] { UpdateText::delayShow(true); });
+  versionNotes_ = after(kVersionNotesDelay, [] { UpdateText::delayShow(true); });
 }

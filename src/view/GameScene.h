@@ -56,4 +56,7 @@ class GameScene : public Sprite, public ISceneFrame {
   IScene* scene_ = nullptr;  // Scenes and panels are single instances that last the whole run.
   IUI* panel_ = nullptr;
   std::string sceneKey_;
+  // What a login set off for later, which must not run after it has ended.
+  UniqueHandle publisherRefresher_;
+  UniqueHandle versionNotes_;
 };

@@ -20,6 +20,7 @@
 #include "ui/alert/RAlert.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/message/RCircleLoading.h"
+#include "view/chat/ChatBox.h"
 #include "view/game/FramePorts.h"
 #include "view/game/accomplish/AccomplishAlert.h"
 #include "view/game/overlays/YuyanTips.h"
@@ -237,15 +238,21 @@ TEST_F(GameSceneTest, ALogOutLeavesNothingForTheNextLogin) {
                              {.isPktype = MiniPK::kWorldBoss});
   GameScene::current()->userSelectAccount();
   GameScene::current()->showChat(true);
+  for (const char* town : {"Pine Valley", "Jade Peak", "Old Ferry"}) {
+    ChatBox::notice(concat("The gates of ", town, " close at dusk, and the night watch keeps the roads until dawn."));
+  }
   const std::vector<std::string> windows = {"QsgEntrancePanel", "AccomplishAlert", "WriteEmailPanel",
                                             "MiniPK",           "Login",           "ChatBox"};
   std::string seen, unseen;
   for (const auto& window : windows) seen += "see class:" + window + "\n", unseen += "see-no class:" + window + "\n";
-  journey.run("wait 2s\n" + seen);
+  journey.run("wait 2s\nsee \"night watch\"\n" + seen);
+  unseen += "see-no \"night watch\"\n";
 
   journey.run(R"(push {"cmd": "log_out", "content": "You have logged in elsewhere."})");
   journey.run("wait 1s\ntap image:btn_ok\nwait 2s\nsee \"S2 Jade Peak\"\n" + unseen);
   journey.run("tap \"S2 Jade Peak\"\nwait 8s\nsee image:label/b1018_1\n" + unseen);
+  ChatBox::notice("The watch changes at midnight.");
+  journey.run("wait 1s\nsee \"changes at midnight\"");
 }
 
 // What one login left pending belongs to it: an award that a battle handed over and the frame has not yet shown
@@ -263,6 +270,14 @@ TEST_F(GameSceneTest, WhatALoginLeftPendingEndsWithIt) {
   journey.run("open help\nwait 2s\nsee-no class:CAwardShow");
   EXPECT_EQ(player.getSingle(UserDataManager::TYPE_SILVER), silver);
   EXPECT_TRUE(RAlert::showGold(" to refresh?", 5, [] {}, "refresh"));
+}
+
+TEST_F(GameSceneTest, ALoginThatEndsAtOnceAsksForNoVersionNotes) {
+  start("notes=due", 9);
+  player.level = 10;
+  GameScene::current()->showActivity();
+  GameScene::current()->fun_log_out();
+  journey.run("wait 3s\nsent-no /v.txt\nsee-no class:UpdateText\nsee \"S2 Jade Peak\"");
 }
 
 TEST_F(GameSceneTest, TheOlderTownOpensItsBuildings) {

@@ -38,7 +38,10 @@ void RollShow::add(std::string html) {
 
 void RollShow::setIsShow(bool isShow) {
   isShow_ = isShow;
-  if (isShow) return;
+  if (!isShow) clear();
+}
+
+void RollShow::clear() {
   queue_.clear();
   over_ = true;
   next_.cancel();

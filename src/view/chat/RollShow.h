@@ -17,6 +17,8 @@ class RollShow : public RSprite {
   bool isShow() const { return isShow_; }
   // Switching off also ends the roll and forgets the notices that wait.
   void setIsShow(bool isShow);
+  // Ends the roll and forgets the notices that wait, as at a log-out. The bar stays on for the next ones.
+  void clear();
 
  private:
   void roll();
