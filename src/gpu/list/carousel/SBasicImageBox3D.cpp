@@ -1,6 +1,8 @@
 #include "gpu/list/carousel/SBasicImageBox3D.h"
 
-#include "gpu/list/TapSlop.h"
+#include <cmath>
+
+#include "platform/display/InputEvents.h"
 
 void SBasicImageBox3D::setSelected(bool selected) {
   selected_ = selected;
@@ -17,6 +19,7 @@ void SBasicImageBox3D::takeTapsOn(DisplayObject& part) {
                   [this](MouseEvent& touch) { lastStep_ = touch.design.x - std::exchange(lastX_, touch.design.x); });
   ended_ = listen(part, Touch::kEnded, [this] {
     onUp();
-    if (isTapTravel(lastStep_)) selected_ ? onClick() : setSelected(true);
+    // A finger still moving fast at the end flings the carousel.
+    if (std::abs(lastStep_) < Tap::kTravel) selected_ ? onClick() : setSelected(true);
   });
 }

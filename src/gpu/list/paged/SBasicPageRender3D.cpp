@@ -1,11 +1,9 @@
 #include "gpu/list/paged/SBasicPageRender3D.h"
 
-#include "gpu/list/TapSlop.h"
-
 SBasicPageRender3D::SBasicPageRender3D() {
-  on(Touch::kBegan, [this](MouseEvent& touch) { pressX_ = touch.design.x; });
+  on(Touch::kBegan, [this](MouseEvent& touch) { pressedAt_ = touch.design; });
   on(Touch::kEnded, [this](MouseEvent& touch) {
-    if (isTapTravel(touch.design.x - pressX_)) mouseClickFun(touch);
+    if (Tap::within(pressedAt_, touch.design)) mouseClickFun(touch);
   });
 }
 

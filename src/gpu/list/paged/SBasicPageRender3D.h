@@ -31,5 +31,5 @@ class SBasicPageRender3D : public CSprite3D, public RecordHolder3D {
   static constexpr int kNoRecord = -999999;
 
   bool isRender_ = false;
-  double pressX_ = 0;
+  Point pressedAt_;
 };
