@@ -16,7 +16,7 @@ std::array<uint8_t, 4> premultiplied(const ColorTransform& color) {
 }
 
 // A stretched part of a sheet is sampled half a pixel further in, or its neighbours would bleed into its edges.
-Rect texCoordsOf(const RenderQuad& quad) {
+Rect texCoordsOf(const RenderQuad& quad, const Rect& inTexture) {
   const Matrix& m = quad.transform.affine;
   const bool isExact = quad.transform.isUpright() && std::abs(m.a) == 1 && std::abs(m.d) == 1;
   const double width = quad.pixels->width();
@@ -27,7 +27,9 @@ Rect texCoordsOf(const RenderQuad& quad) {
     const double dy = area.height < height ? std::min(area.height, 1.0) / 2 : 0;
     area = {area.x + dx, area.y + dy, area.width - 2 * dx, area.height - 2 * dy};
   }
-  return {area.x / width, area.y / height, area.width / width, area.height / height};
+  const double across = inTexture.width / width;
+  const double down = inTexture.height / height;
+  return {inTexture.x + area.x * across, inTexture.y + area.y * down, area.width * across, area.height * down};
 }
 
 bool isWholeUprightPicture(const RenderQuad& quad) {
@@ -55,6 +57,7 @@ void GlBackend::beginFrame(QSize size, uint32_t background) {
   drawCalls_ = 0;
   programs_.forgetCurrent();
   textures_.deleteOrphans();
+  textures_.share();
   if (std::exchange(size_, size) != size) dropSheets();
 
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -93,12 +96,13 @@ void GlBackend::draw(const RenderQuad& quad) {
     append(quad, 0, {});
     return;
   }
-  append(quad, textureOf(*quad.pixels), texCoordsOf(quad));
+  const GlTextures::Placed placed = textureOf(*quad.pixels);
+  append(quad, placed.texture, texCoordsOf(quad, placed.area));
 }
 
-GLuint GlBackend::textureOf(const BitmapData& pixels) {
-  const GLuint texture = textures_.find(pixels);
-  return texture ? texture : textures_.upload(pixels);
+GlTextures::Placed GlBackend::textureOf(const BitmapData& pixels, bool kept) {
+  const GlTextures::Placed placed = textures_.find(pixels);
+  return placed.texture ? placed : textures_.upload(pixels, kept);
 }
 
 Matrix GlBackend::toSheetTexCoords() const { return {1.0 / size_.width(), 0, 0, -1.0 / size_.height(), 0, 1}; }
@@ -107,10 +111,13 @@ Matrix GlBackend::toSheetTexCoords() const { return {1.0 / size_.width(), 0, 0, 
 // a stencil, this keeps smooth edges. One upright picture, such as a round window, can serve as it is.
 void GlBackend::beginMask(std::span<const RenderQuad> shape) {
   Mask mask;
-  if (!passes_.back().mask.texture && shape.size() == 1 && isWholeUprightPicture(shape[0])) {
+  const bool isOnePicture = !passes_.back().mask.texture && shape.size() == 1 && isWholeUprightPicture(shape[0]);
+  // Outside the picture, the mask reads its clamped edge: that needs a texture of its own.
+  if (const GlTextures::Placed placed = isOnePicture ? textureOf(*shape[0].pixels, true) : GlTextures::Placed();
+      placed.texture && placed.isWhole()) {
     flush();
     const RenderQuad& quad = shape[0];
-    mask = {textureOf(*quad.pixels),
+    mask = {placed.texture,
             quad.transform.affine.inverted().then(Matrix::scaling(1 / quad.source.width, 1 / quad.source.height))};
   } else {
     pushSheet(passes_.back().mask);

@@ -56,7 +56,7 @@ class GlBackend final : public RenderBackend, private QOpenGLFunctions {
     Mask mask;
   };
 
-  GLuint textureOf(const BitmapData& pixels);
+  GlTextures::Placed textureOf(const BitmapData& pixels, bool kept = false);
   Matrix toSheetTexCoords() const;
   void append(const RenderQuad& quad, GLuint texture, const Rect& texCoords);
   void flush();

@@ -2,13 +2,20 @@
 
 #include <QImage>
 #include <QOpenGLContext>
+#include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "platform/display/BitmapData.h"
 
 namespace {
 
 constexpr GLenum kBgra = 0x80E1;
+constexpr int kLargestPage = 2048;
+constexpr int kMostPages = 4;
+constexpr int kPagePerPicture = 4;  // A picture may take up to a quarter of a page's side.
+// A page that has run out of room while most of it is dead is cleared; what still lives there is uploaded again.
+constexpr double kMostDead = 0.5;
 
 // That is how our pixels lie in memory, so such a driver needs no converted copy of them.
 bool takesBgra() {
@@ -17,30 +24,86 @@ bool takesBgra() {
          (!context.isOpenGLES() || context.hasExtension("GL_EXT_texture_format_BGRA8888"));
 }
 
+// The picture with its edge pixels repeated once around it. Filtering then reads at the edges what a texture of its
+// own, clamped to its edges, would give, and never the neighbours on the page.
+QImage withBorder(const QImage& image) {
+  const int width = image.width();
+  const int height = image.height();
+  QImage framed(width + 2, height + 2, image.format());
+  for (int y = 0; y < height + 2; ++y) {
+    const auto* from = reinterpret_cast<const uint32_t*>(image.constScanLine(std::clamp(y - 1, 0, height - 1)));
+    auto* to = reinterpret_cast<uint32_t*>(framed.scanLine(y));
+    std::memcpy(to + 1, from, width * sizeof(uint32_t));
+    to[0] = from[0];
+    to[width + 1] = from[width - 1];
+  }
+  return framed;
+}
+
 }  // namespace
 
-struct GlTextures::Entry {
-  ~Entry() { orphans->push_back(id); }
+struct GlTextures::Page {
+  struct Shelf {
+    int y, height, end;
+  };
 
-  std::shared_ptr<std::vector<GLuint>> orphans;  // It also tells which context the texture belongs to.
-  GLuint id;
-  uint64_t stamp;
+  GLuint id = 0;
+  std::vector<Shelf> shelves;
+  int top = 0;
+  int live = 0;
+  double liveArea = 0;
+  bool isFull = false;
+  std::vector<std::weak_ptr<Entry>> entries;
 };
 
-GlTextures::GlTextures(QOpenGLFunctions& gl) : gl_(gl), takesBgra_(takesBgra()) {
+struct GlTextures::Shared {
+  std::vector<GLuint> orphans;
+  std::vector<Page> pages;
+  int live = 0;
+};
+
+struct GlTextures::Entry {
+  ~Entry() {
+    if (!id) return;
+    --shared->live;
+    if (page < 0) {
+      shared->orphans.push_back(id);
+    } else {
+      Page& on = shared->pages[page];
+      --on.live;
+      on.liveArea -= area;
+    }
+  }
+
+  std::shared_ptr<Shared> shared;  // It also tells which context the texture belongs to.
+  const BitmapData* pixels;        // The owner of this entry.
+  GLuint id;
+  uint64_t stamp;
+  GlTextures::Placed placed;
+  int page = -1;  // Or a texture of its own.
+  double area = 0;
+};
+
+GlTextures::GlTextures(QOpenGLFunctions& gl) : gl_(gl), takesBgra_(takesBgra()), shared_(std::make_shared<Shared>()) {
   gl_.glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide_);
+  pageSide_ = std::min<int>(longestSide_, kLargestPage);
 }
 
-GLuint GlTextures::find(const BitmapData& pixels) const {
+GlTextures::Placed GlTextures::find(const BitmapData& pixels) const {
   const auto* entry = static_cast<const Entry*>(pixels.rendererData.get());
-  return entry && entry->orphans == orphans_ && entry->stamp == pixels.stamp() ? entry->id : 0;
+  return entry && entry->shared == shared_ && entry->id && entry->stamp == pixels.stamp() ? entry->placed : Placed{};
 }
 
-GLuint GlTextures::upload(const BitmapData& pixels) {
+GlTextures::Placed GlTextures::upload(const BitmapData& pixels, bool kept) {
+  // A buffer that has changed since it was shown may well change again: it keeps a texture of its own.
+  const auto* earlier = static_cast<const Entry*>(pixels.rendererData.get());
+  const bool changes = earlier && earlier->shared == shared_ && earlier->id;
   const GLuint id = copy(pixels);
-  pixels.rendererData = std::make_shared<Entry>(orphans_, id, pixels.stamp());
-  ++count_;
-  return id;
+  auto entry = std::make_shared<Entry>(shared_, &pixels, id, pixels.stamp(), Placed{id});
+  ++shared_->live;
+  if (!kept && !changes && fitsOnPage(pixels.width(), pixels.height())) waiting_.push_back(entry);
+  pixels.rendererData = std::move(entry);
+  return {id};
 }
 
 GLuint GlTextures::copy(const BitmapData& pixels) {
@@ -66,8 +129,105 @@ GLuint GlTextures::create(int width, int height, const void* pixels, GLenum orde
 }
 
 void GlTextures::deleteOrphans() {
-  const int orphans = static_cast<int>(orphans_->size());
-  gl_.glDeleteTextures(orphans, orphans_->data());
-  count_ -= orphans;
-  orphans_->clear();
+  std::vector<GLuint>& orphans = shared_->orphans;
+  gl_.glDeleteTextures(static_cast<int>(orphans.size()), orphans.data());
+  orphans.clear();
+}
+
+int GlTextures::count() const { return shared_->live; }
+
+bool GlTextures::fitsOnPage(int width, int height) const {
+  const int largest = pageSide_ / kPagePerPicture;
+  return width <= largest && height <= largest;
+}
+
+void GlTextures::share() {
+  for (Page& page : shared_->pages) {
+    if (page.live == 0 || (page.isFull && page.liveArea < (1 - kMostDead) * pageSide_ * pageSide_)) evict(page);
+  }
+  for (const std::weak_ptr<Entry>& waiting : std::exchange(waiting_, {})) {
+    const std::shared_ptr<Entry> entry = waiting.lock();
+    if (!entry || entry->page >= 0 || entry->stamp != entry->pixels->stamp()) continue;
+    if (!place(entry)) break;  // The pages are full: the rest keep their own textures.
+  }
+}
+
+bool GlTextures::place(const std::shared_ptr<Entry>& shown) {
+  Entry& entry = *shown;
+  const int width = entry.pixels->width();
+  const int height = entry.pixels->height();
+  std::vector<Page>& pages = shared_->pages;
+  QPoint corner(-1, -1);
+  size_t index = 0;
+  for (; index < pages.size() && corner.x() < 0; ++index) corner = allocate(pages[index], width, height);
+  if (corner.x() < 0) {
+    if (pages.size() == kMostPages) return false;
+    corner = allocate(freshPage(), width, height);
+    index = pages.size();
+  }
+  Page& page = pages[index - 1];
+
+  QImage framed = withBorder(entry.pixels->image());
+  if (!takesBgra_) framed.convertTo(QImage::Format_RGBA8888_Premultiplied);
+  gl_.glBindTexture(GL_TEXTURE_2D, page.id);
+  gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x() - 1, corner.y() - 1, framed.width(), framed.height(),
+                      takesBgra_ ? kBgra : GL_RGBA, GL_UNSIGNED_BYTE, framed.constBits());
+
+  shared_->orphans.push_back(entry.id);
+  const double side = pageSide_;
+  entry.id = page.id;
+  entry.page = static_cast<int>(index - 1);
+  entry.placed = {page.id, {corner.x() / side, corner.y() / side, width / side, height / side}};
+  ++page.live;
+  entry.area = width * height;
+  page.liveArea += entry.area;
+  page.entries.push_back(shown);
+  return true;
+}
+
+GlTextures::Page& GlTextures::freshPage() {
+  Page& page = shared_->pages.emplace_back();
+  page.id = create(pageSide_, pageSide_, nullptr, takesBgra_ ? kBgra : GL_RGBA);
+  return page;
+}
+
+// Shelves: each picture goes on the shortest shelf that is tall enough and not much taller, or opens a new one.
+QPoint GlTextures::allocate(Page& page, int width, int height) {
+  const int across = width + 2;
+  const int tall = height + 2;
+  Page::Shelf* best = nullptr;
+  for (Page::Shelf& shelf : page.shelves) {
+    if (shelf.height >= tall && shelf.height <= tall + tall / 4 + 2 && shelf.end + across <= pageSide_ &&
+        (!best || shelf.height < best->height)) {
+      best = &shelf;
+    }
+  }
+  if (!best) {
+    if (page.top + tall > pageSide_) {
+      page.isFull = true;
+      return {-1, -1};
+    }
+    best = &page.shelves.emplace_back(Page::Shelf{page.top, tall, 0});
+    page.top += tall;
+  }
+  const QPoint corner(best->end + 1, best->y + 1);
+  best->end += across;
+  return corner;
+}
+
+// What still lives on the page draws from a texture of its own again, once it is next shown.
+void GlTextures::evict(Page& page) {
+  for (const std::weak_ptr<Entry>& weak : page.entries) {
+    if (const std::shared_ptr<Entry> entry = weak.lock(); entry && entry->id) {
+      --shared_->live;
+      entry->id = 0;
+      entry->page = -1;
+    }
+  }
+  page.entries.clear();
+  page.shelves.clear();
+  page.top = 0;
+  page.live = 0;
+  page.liveArea = 0;
+  page.isFull = false;
 }

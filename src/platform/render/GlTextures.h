@@ -1,33 +1,59 @@
 // The textures of one GL context. Each is filled from its pixel buffer on demand and goes when that buffer does.
+// Small pictures move onto shared pages, so that a screen of many icons and texts needs few draw calls.
 #pragma once
 
 #include <QOpenGLFunctions>
 #include <memory>
 #include <vector>
 
+#include "platform/base/Geometry.h"
+
 class BitmapData;
 
 class GlTextures {
  public:
+  // Where a picture lies: its texture, and its area within that texture, from 0 to 1.
+  struct Placed {
+    bool isWhole() const { return area == Rect{0, 0, 1, 1}; }
+
+    GLuint texture = 0;
+    Rect area{0, 0, 1, 1};
+  };
+
   explicit GlTextures(QOpenGLFunctions& gl);
 
-  // 0 when the buffer has no texture here, or has changed since it was filled.
-  GLuint find(const BitmapData& pixels) const;
-  GLuint upload(const BitmapData& pixels);
-  // A texture of the buffer as `upload` fills it, which the caller owns and this does not keep.
+  // A texture of 0 when the buffer has none here, or has changed since it was filled.
+  Placed find(const BitmapData& pixels) const;
+  // A texture of the picture's own. A small one that does not change moves onto a page at the next `share`, unless it
+  // is `kept` whole, as a mask must be.
+  Placed upload(const BitmapData& pixels, bool kept = false);
+  // A texture of the buffer's own, as `upload` first fills it, which the caller owns and this does not keep.
   GLuint copy(const BitmapData& pixels);
   // Makes and binds a texture with our sampling settings.
   GLuint create(int width, int height, const void* pixels, GLenum order = GL_RGBA);
   // Buffers die at any time, but their textures can only be deleted while the context is current.
   void deleteOrphans();
-  int count() const { return count_; }
+  // Moves the pictures uploaded since the last call onto the pages. Call it before a frame draws from them.
+  void share();
+  // Pictures that hold a texture, on a page or of their own.
+  int count() const;
 
  private:
   struct Entry;
+  struct Page;
+  struct Shared;
+
+  bool fitsOnPage(int width, int height) const;
+  bool place(const std::shared_ptr<Entry>& entry);
+  Page& freshPage();
+  // The first free place on a page, outside its one-pixel border; -1 in x when there is none.
+  QPoint allocate(Page& page, int width, int height);
+  void evict(Page& page);
 
   QOpenGLFunctions& gl_;
   const bool takesBgra_;
-  std::shared_ptr<std::vector<GLuint>> orphans_ = std::make_shared<std::vector<GLuint>>();
+  std::shared_ptr<Shared> shared_;
+  std::vector<std::weak_ptr<Entry>> waiting_;
   GLint longestSide_ = 0;
-  int count_ = 0;
+  int pageSide_ = 0;
 };

@@ -27,6 +27,14 @@ int difference(uint32_t a, uint32_t b) {
   return most;
 }
 
+int mostDifference(const QImage& a, const QImage& b) {
+  int most = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) most = std::max(most, difference(a.pixel(x, y), b.pixel(x, y)));
+  }
+  return most;
+}
+
 // Red and green above, blue and white below.
 Ref<BitmapData> quarters() {
   auto pixels = make<BitmapData>(60, 60, false, kWhite);
@@ -215,6 +223,8 @@ TEST_F(Renderer, GlDrawsEveryFeatureAsSoftwareDoes) {
   const Ref<BitmapData> gl = captureStageWithGl();
   if (!gl) GTEST_SKIP() << "no OpenGL";
   expectEveryFeature(*gl);
+  // The second time, the small pictures come from shared pages.
+  EXPECT_EQ(captureStageWithGl()->image(), gl->image());
 
   const Ref<BitmapData> software = captureStageInSoftware();
   for (int index = 0; index < kFeatures.size(); ++index) {
@@ -300,6 +310,40 @@ TEST_F(Renderer, GlBatchesAnAtlasFreesTexturesAndSurvivesALostContext) {
   EXPECT_EQ(gl->readPixels().pixel(0, 0), 0xFF000000 | kGreen);
 
   pixels->dispose();
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().textureCount(), 0);
+}
+
+TEST_F(Renderer, GlDrawsSmallPicturesFromSharedPagesAsFromTheirOwn) {
+  auto gl = OffscreenGl::create();
+  if (!gl) GTEST_SKIP() << "no OpenGL";
+  std::vector<Ref<BitmapData>> pictures;
+  for (int i = 0; i < 12; ++i) {
+    pictures.push_back(quarters());
+    // Stretched, shrunk and turned, so that filtering reads past their edges.
+    const auto shown = stage.gpuRoot().addAt<Bitmap>({i % 4 * 50 + 5, i / 4 * 60 + 5}, pictures.back());
+    shown->setScale(0.6 + i * 0.07);
+    shown->setRotation(i * 4);
+  }
+  gl->drawStage(renderer);
+  const QImage ownTextures = gl->readPixels();
+  EXPECT_EQ(gl->backend().drawCalls(), 12);
+
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().drawCalls(), 1);
+  EXPECT_LE(mostDifference(gl->readPixels(), ownTextures), 1);  // The filter's weights round a little otherwise.
+  EXPECT_EQ(gl->backend().textureCount(), 12);
+
+  // A picture that changes draws from a texture of its own again.
+  pictures[0]->fillRect({0, 0, 30, 30}, kBlue);
+  gl->drawStage(renderer);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().drawCalls(), 2);
+  EXPECT_EQ(gl->readPixels().pixel(8, 8), 0xFF000000 | kBlue);
+
+  stage.gpuRoot().discardChildren();
+  pictures.clear();
+  Loop::settle();
   gl->drawStage(renderer);
   EXPECT_EQ(gl->backend().textureCount(), 0);
 }
