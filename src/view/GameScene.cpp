@@ -246,6 +246,8 @@ void GameScene::closeAll() {
   showChat(false);
   hideBars();
   clearUI();
+  // With what features opened beside the panel or over everything: choosers, the composer, the quick battle.
+  GameManager::GameUILayer->discardChildren();
   GameManager::windowLayer->discardChildren();
   publisherRefresher_.cancel();
   versionNotes_.cancel();

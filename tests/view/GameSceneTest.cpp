@@ -231,6 +231,11 @@ TEST_F(GameSceneTest, TheKoreanLogOutForgetsTheAccountAndWaitsForThePublisher) {
 // Everything that one login opened or left pending ends with it, whatever kind of window it is.
 TEST_F(GameSceneTest, ALogOutLeavesNothingForTheNextLogin) {
   start();
+  struct Chooser : RSprite {
+    Chooser() { graphics().fillRect({0, 0, 300, 200}, 0x336699); }
+  };
+  FramePorts::openSkillChooser.wire([](Sprite& panelLayer) { panelLayer.add<Chooser>(); });
+  CityEntrances::enter(MainCityBuildType::CJG);
   CityEntrances::enter(MainCityBuildType::QSG);
   AccomplishAlert::openFromOverview();
   WriteEmailPanel::open("Lin Feng");
@@ -241,8 +246,8 @@ TEST_F(GameSceneTest, ALogOutLeavesNothingForTheNextLogin) {
   for (const char* town : {"Pine Valley", "Jade Peak", "Old Ferry"}) {
     ChatBox::notice(concat("The gates of ", town, " close at dusk, and the night watch keeps the roads until dawn."));
   }
-  const std::vector<std::string> windows = {"QsgEntrancePanel", "AccomplishAlert", "WriteEmailPanel",
-                                            "MiniPK",           "Login",           "ChatBox"};
+  const std::vector<std::string> windows = {
+      "Chooser", "QsgEntrancePanel", "AccomplishAlert", "WriteEmailPanel", "MiniPK", "Login", "ChatBox"};
   std::string seen, unseen;
   for (const auto& window : windows) seen += "see class:" + window + "\n", unseen += "see-no class:" + window + "\n";
   journey.run("wait 2s\nsee \"night watch\"\n" + seen);
