@@ -1,6 +1,7 @@
 // One disciple, built from the server's disciple object and changed in place by later answers.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,11 @@ struct InfoDiziNpc : RefCounted {
 
   double hp = 0;
   int attack = 0, defense = 0, shenfa = 0, bone = 0, inForce = 0;
+  static constexpr int kAttributes = 6;
+  // In the order in which the screens list them: life, attack, defence, agility, constitution, inner force.
+  std::array<double, kAttributes> attributes() const {
+    return {hp, double(attack), double(defense), double(shenfa), double(bone), double(inForce)};
+  }
   Value alliance_attr;          // The alliance's bonus, keyed "hp", "attack" and "defense".
   int smart = 0, maxSmart = 0;  // Comprehension taken by its skills, and its limit.
   int skillWay = 0;

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr Rect kTapArea{0, 0, 192, 362};
-constexpr int kAttributes = 6;
 constexpr Point kFirstValue{100, 131};
 constexpr double kValuePitch = 38;
 constexpr double kStarPitch = 28;
@@ -39,7 +38,7 @@ PlayerAttrPanel::PlayerAttrPanel(const Ref<CBigImages>& sheet) : RSprite(true) {
     stars_.back()->setVisible(false);
   }
   mindState_ = addLabel({4, 82}, "", {.color = kInk, .size = 20, .width = 186});
-  for (int i = 0; i < kAttributes; ++i) {
+  for (int i = 0; i < InfoDiziNpc::kAttributes; ++i) {
     values_.push_back(addLabel(kFirstValue + Point(0, i * kValuePitch), "0", {.color = kInk, .size = 22, .width = 92}));
   }
 }
@@ -49,9 +48,8 @@ void PlayerAttrPanel::update(const InfoDiziNpc& info) {
   if (info.special_buff_id > 0) trait_->addChild(RTools::getBuffIconByBuffId(info.special_buff_id));
   for (int i = 0; i < InfoDiziNpc::kTopRate; ++i) stars_[i]->setVisible(i + 1 <= info.rate);
 
-  const std::string values[kAttributes] = {concat(info.hp),     concat(info.attack), concat(info.defense),
-                                           concat(info.shenfa), concat(info.bone),   concat(info.inForce)};
-  for (int i = 0; i < kAttributes; ++i) values_[i]->setHtml(values[i]);
+  const auto values = info.attributes();
+  for (int i = 0; i < InfoDiziNpc::kAttributes; ++i) values_[i]->setHtml(concat(values[i]));
 
   const auto& state = info.xinjinTb;
   mindState_->setHtml(state ? state->name + Lan::t(kTextMindLevel, state->xinjing_level) : "");

@@ -77,9 +77,8 @@ void DiziInfoPanel::showStats(Arg<const InfoDiziNpc> disciple) {
   const InfoDiziNpc nobody{Value()};
   const InfoDiziNpc& shown = disciple ? *disciple : nobody;
   stars_->updateStar(static_cast<int>(shown.rate));
-  const std::string values[] = {concat(shown.hp),     concat(shown.attack), concat(shown.defense),
-                                concat(shown.shenfa), concat(shown.bone),   concat(shown.inForce)};
-  for (size_t i = 0; i < stats_.size(); ++i) stats_[i]->setText(values[i]);
+  const auto values = shown.attributes();
+  for (size_t i = 0; i < stats_.size(); ++i) stats_[i]->setText(concat(values[i]));
   const Ref<XinjinTb>& state = shown.xinjinTb;
   mindState_->setHtml(state ? state->name + Lan::t(kMindLevelText, state->xinjing_level) : "");
 }

@@ -73,11 +73,8 @@ DiziTrainRtPanel::DiziTrainRtPanel(const std::string& jumpWord) : RSprite(true) 
 }
 
 void DiziTrainRtPanel::showStats() {
-  std::array<double, std::size(kStatIcons)> values{};
-  if (const auto& shown = disciple_) {
-    values = {shown->hp,           double(shown->attack), double(shown->defense), double(shown->shenfa),
-              double(shown->bone), double(shown->inForce)};
-  }
+  static_assert(std::size(kStatIcons) == InfoDiziNpc::kAttributes);
+  const auto values = disciple_ ? disciple_->attributes() : std::array<double, InfoDiziNpc::kAttributes>{};
   for (size_t index = 0; index < values.size(); ++index) stats_[index]->setText(concat(values[index]));
 }
 
