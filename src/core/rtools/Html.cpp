@@ -23,6 +23,10 @@ std::string _textAddColor(std::string_view html, std::string_view color) {
   return color.empty() ? std::string(html) : textAddColor(html, color);
 }
 
+std::string countAgainstLimit(int count, int limit, std::string_view countColor, std::string_view limitColor) {
+  return textAddColor(concat(count), countColor) + _textAddColor(concat("/", limit), limitColor);
+}
+
 std::string formatHtmlText(std::string_view html, std::string_view color, int fontSize, bool isCenter,
                            std::string_view face) {
   std::string result = concat("<font color=\"", escapeHtml(color), "\"");

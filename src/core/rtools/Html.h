@@ -13,6 +13,8 @@ std::string plainInColor(std::string_view text, std::string_view color);
 std::string withRankColored(std::string html);
 // Leaves the text as it is when the colour is empty.
 std::string _textAddColor(std::string_view html, std::string_view color);
+// "3/20": a count against its limit, the count in its colour, and "/20" in another when one is given.
+std::string countAgainstLimit(int count, int limit, std::string_view countColor, std::string_view limitColor = {});
 // A size of 0 and an empty face are left out.
 std::string formatHtmlText(std::string_view html, std::string_view color, int fontSize = 0, bool isCenter = false,
                            std::string_view face = {});

@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/rtools/Html.h"
 #include "model/rtools/Lookups.h"
-#include "platform/data/Strings.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/effects/PJumpUpDown.h"
@@ -70,10 +69,9 @@ void DiziListView::build() {
 
   const size_t rows = candidates_.diziList.size();
   addPicture(kCountAt, sheet_, "bg_dizi_num");
-  addLabel(
-      kCountAt + Point(0, 6),
-      RTools::textAddColor(concat(rows), "#ff3b52") + RTools::textAddColor(concat("/", candidates_.total), "#c0ae78"),
-      {.width = kCountWidth, .align = TextAlign::Center});
+  addLabel(kCountAt + Point(0, 6),
+           RTools::countAgainstLimit(static_cast<int>(rows), candidates_.total, "#ff3b52", "#c0ae78"),
+           {.width = kCountWidth, .align = TextAlign::Center});
 
   const auto holder = make<RSprite>(true);
   addAt<SVSimpleScroll>({kList.x, kList.y}, kList.width, kList.height, holder, rows * kRowPitch, true);

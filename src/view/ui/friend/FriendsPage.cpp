@@ -147,8 +147,7 @@ void FriendsPage::takeFriends(int page, const Value& answer) {
     std::ranges::move(FriendRecord::listOf(answer["list"]), std::back_inserter(friends_));
     return requestFriends(page + 1);
   }
-  count_->setHtml(
-      concat(RTools::textAddColor(concat(total), ColorManager::HTML_COLOR_RED), "/", answer["max_count"].toInt()));
+  count_->setHtml(RTools::countAgainstLimit(total, answer["max_count"].toInt(), ColorManager::HTML_COLOR_RED));
   if (total == 0) return showOnly(nullptr, NullShowPanel::View::NoFriends);
   friendList_->setData(friends_);
   showOnly(friendList_);

@@ -14,7 +14,7 @@ constexpr double kCountX = 140;
 constexpr Point kBuyAt{235, 38};
 
 std::string countText(int current, int total) {
-  return concat(RTools::textAddColor(concat(current), ColorManager::HTML_COLOR_RED_LIGHT), "/", total);
+  return RTools::countAgainstLimit(current, total, ColorManager::HTML_COLOR_RED_LIGHT);
 }
 
 }  // namespace

@@ -94,8 +94,7 @@ void DiziRoleListPanel::showTab(const std::string& type) {
 void DiziRoleListPanel::showList(const std::vector<Ref<InfoDiziNpc>>& disciples) {
   const int count = static_cast<int>(disciples.size());
   scroller_->updateContentHeight(count * ListRoleBar::kPitch, SVSimpleScroll::kStart, false);
-  count_->setHtml(RTools::textAddColor(concat(count), "#ff3b52") +
-                  RTools::textAddColor(concat("/", DiziDataManager::getInstance().numDizi), "#c0ae78"));
+  count_->setHtml(RTools::countAgainstLimit(count, DiziDataManager::getInstance().numDizi, "#ff3b52", "#c0ae78"));
   rows_->discardChildren();
   if (count == 0 && RTools::systemModeIsOpen(NowDiziUI::kRecruitFeature)) showRecruitHint();
   for (int i = 0; i < count; ++i) {

@@ -2,7 +2,6 @@
 
 #include "core/ColorManager.h"
 #include "core/rtools/Html.h"
-#include "platform/data/Strings.h"
 #include "ui/button/PBmpButton.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/forge/InfoForgeManager.h"
@@ -19,7 +18,7 @@ LfRtPager::LfRtPager(PageHandler onPage, int pageSize, double rightArrowX)
 
 void LfRtPager::turn(int step) {
   page_ += step;
-  text_->setHtml(concat(RTools::textAddColor(concat(page_), ColorManager::HTML_COLOR_YELLOW), "/", maxPage_));
+  text_->setHtml(RTools::countAgainstLimit(page_, maxPage_, ColorManager::HTML_COLOR_YELLOW));
   left_->setEnabled(page_ > 1);
   right_->setEnabled(page_ < maxPage_);
   onPage_(page_, step);
