@@ -116,7 +116,9 @@ int runInTrouble(const std::vector<std::string>& lines, const std::string& reque
   int stepsLeft = kStepsAfterTrouble;
   const bool survived = replay(journey, lines, [&] { return !struck || stepsLeft-- > 0; }) &&
                         replay(journey, {"wait 6s", "monkey 15"}, [&] { return struck && journey.isRunning(); });
-  return survived ? 0 : 1;
+  // A journey that never sends the request has tried nothing, and must not pass for a survivor.
+  if (!struck) Log::line(request + " was never sent, so nothing went wrong");
+  return survived && struck ? 0 : 1;
 }
 
 }  // namespace drive
