@@ -6,7 +6,11 @@
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 
-ToolkitTest::ToolkitTest() { run("start until=toolkit"); }
+ToolkitTest::ToolkitTest() {
+  run("start until=toolkit");
+  // There is no scene frame before a login, so the windows that it would hold go straight onto the screen.
+  GameManager::windowLayer = GameManager::gameBox;
+}
 
 void ToolkitTest::logIn() {
   ConfigManager::serverURL = split(ConfigManager::settings().centreUrl, "/")[2];

@@ -117,7 +117,7 @@ TEST_F(BattleOverlay, StatisticsCompareWideTotalsAndFollowTheOtherSidesChoice) {
   sides[1].dizi[0].user_power = 500;
   head.getNpcData(sides[0].dizi[0].id, 0)->name = "<b>Li</b>";
   skip();
-  run("see \"<b>Li</b> (\"");
+  run("see \"<b>Li</b>\"\nsee \" (rounds: 1)\"");
 
   const auto isGreen = [](int side, const std::string& start) {
     for (const auto& field : findAll<PkTextField>(*findAll<InfoShow>(scene()).at(side))) {
