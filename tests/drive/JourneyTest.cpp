@@ -85,3 +85,17 @@ TEST(Journey, ATourNamesTheScreenThatLeaks) {
     EXPECT_TRUE(std::string(failure.what()).starts_with("leaking: more than at the count")) << failure.what();
   }
 }
+
+// A long run may leave the traffic out, but then no step may pass for want of it.
+TEST(Journey, WithoutTrafficEveryStepThatReadsItFails) {
+  drive::Journey journey;
+  journey.run("start until=toolkit traffic=none");
+  for (const char* step : {"sent TestService.echo", "sent-no TestService.echo", "traffic all.jsonl"}) {
+    try {
+      journey.run(step);
+      ADD_FAILURE() << step << " passed";
+    } catch (const drive::StepFailure& failure) {
+      EXPECT_PRED2(contains, failure.what(), "the traffic is not kept") << step;
+    }
+  }
+}

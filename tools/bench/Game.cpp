@@ -1,5 +1,6 @@
 #include "bench/Game.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -46,6 +47,12 @@ double megabytes(const std::string& label) {
   return kibibytes * 1024 / 1e6;
 }
 
+// What the allocator has handed out and not had back: a growth of resident memory beyond it is pages that hold little.
+double heapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return (heap.uordblks + heap.hblkhd) / 1e6;
+}
+
 void reportFrames(const char* what, Frames frames) {
   const auto own = [&](int percent) { return percentile(frames, &FrameCost::loopThread, percent); };
   std::printf("%s, %zu frames of up to %d draw calls\n", what, frames.size(),
@@ -56,6 +63,19 @@ void reportFrames(const char* what, Frames frames) {
   const double whole = total(frames, &FrameCost::whole) / frames.size();
   const double bare = total(frames, &FrameCost::bare) / frames.size();
   std::printf("  whole frame: %.2f ms, %.2f ms bare: %.2f times (at most 1.5)\n", whole, bare, whole / bare);
+}
+
+// One frame that costs all of them, so that the least of several runs is that of one whole run, not a sum of the least
+// frames of different runs.
+Frames summed(const Frames& frames) {
+  FrameCost sum{};
+  for (const FrameCost& frame : frames) {
+    sum.loopThread += frame.loopThread;
+    sum.client += frame.client;
+    sum.whole += frame.whole;
+    sum.drawCalls = std::max(sum.drawCalls, frame.drawCalls);
+  }
+  return {sum};
 }
 
 // What the opening adds to the frames that would have been drawn anyway, each taken to cost as much as the median.
@@ -80,12 +100,12 @@ Phases playCityAndBattle() {
   return {city, meter.take()};
 }
 
-// The start, and then the opening of each screen, in two rounds.
+// The start, as one sum, and then the opening of each screen, in two rounds.
 Phases openEachScreen() {
   FrameMeter meter;
   drive::Journey journey;
   journey.run("start");
-  Phases phases{meter.take()};
+  Phases phases{summed(meter.take())};
   for (int round = 0; round < 2; ++round) {
     for (const std::string& key : drive::registeredKeys()) {
       meter.drawOneFrameIn(1);
@@ -134,15 +154,17 @@ void measureMemory() {
     meter.take();
     return megabytes("VmRSS:");
   };
-  journey.run("start");
+  journey.run("start traffic=none");
   const double atFirst = residentAtRest();
-  std::printf("resident in the home city: %.0f MB (at most 300)\n", atFirst);
+  std::printf("resident in the home city: %.0f MB (at most 300), %.0f MB of it in use on the heap\n", atFirst,
+              heapInUse());
 
   for (const int visits : {0, kVisits}) {
     drive::tour(journey, drive::registeredKeys(), visits);
     const double now = residentAtRest();
-    std::printf("after %s: %.0f MB, %+.1f %% (under 5)\n",
-                visits ? "the open-and-close run" : "one visit to each screen", now, (now / atFirst - 1) * 100);
+    std::printf("after %s: %.0f MB, %+.1f %% (under 5), %.0f MB in use on the heap\n",
+                visits ? "the open-and-close run" : "one visit to each screen", now, (now / atFirst - 1) * 100,
+                heapInUse());
   }
   std::printf("at the most: %.0f MB\n", megabytes("VmHWM:"));
 }

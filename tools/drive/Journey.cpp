@@ -306,7 +306,7 @@ void Journey::sent(Line& line, bool wanted) {
     return exchange.name == name && (detail.isUndefined() || fits(detail, exchange.args));
   };
 
-  const std::vector<Exchange>& traffic = standin().traffic();
+  const std::vector<Exchange>& traffic = keptTraffic();
   std::vector<std::string> others;
   for (size_t i = 0; i < traffic.size(); ++i) {
     if (consumed_.contains(i) || traffic[i].kind == Exchange::Kind::kPush) continue;
@@ -327,9 +327,14 @@ void Journey::expectEvent(std::vector<std::string>& events, const std::string& w
   events.erase(found);
 }
 
+const std::vector<Exchange>& Journey::keptTraffic() {
+  if (!session_ || !session_->keepsTraffic()) throw StepFailure("the traffic is not kept");
+  return standin().traffic();
+}
+
 void Journey::writeTraffic(Line& line) {
   std::string lines;
-  for (const Exchange& exchange : standin().traffic()) {
+  for (const Exchange& exchange : keptTraffic()) {
     lines += Json::stringify(
                  Value::object({{"name", exchange.name}, {"args", exchange.args}, {"answer", exchange.answer}})) +
              "\n";

@@ -56,6 +56,7 @@ class Journey {
   void see(Line& line, bool wanted);
   void sent(Line& line, bool wanted);
   void expectEvent(std::vector<std::string>& events, const std::string& wanted);
+  const std::vector<standin::Exchange>& keptTraffic();
   void writeTraffic(Line& line);
   void expectNoLeak();
   void checkProblems();

@@ -53,7 +53,8 @@ Session::Session(std::string folder, StartOptions options)
     : folder_(std::move(folder)),
       options_(std::move(options)),
       player_(options_.take("player", "veteran")),
-      seed_(std::stoull(options_.take("seed", "1"))) {
+      seed_(std::stoull(options_.take("seed", "1"))),
+      keepsTraffic_(options_.take("traffic", "kept") != "none") {
   Loop::useSteppedClock(std::stoll(options_.take("clock", kDefaultClock)));
   Random::seed(seed_);
   if (const std::string joined = options_.take("join", ""); !joined.empty()) {
@@ -65,7 +66,8 @@ Session::Session(std::string folder, StartOptions options)
   standin_ = std::make_unique<standin::Standin>(standin::Options{.sampleFolder = buildFolder() + "/../../sample",
                                                                  .contentFolder = buildFolder() + "/content/server",
                                                                  .player = player_,
-                                                                 .stateFile = folder_ + "/standin.json"});
+                                                                 .stateFile = folder_ + "/standin.json",
+                                                                 .keepTraffic = keepsTraffic_});
   Loop::setPeerProbe({.heldCalls = [this] { return standin_->hangingCalls(); },
                       .busy = [this] { return standin_->hasBytesInFlight(); }});
 }

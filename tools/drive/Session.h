@@ -37,6 +37,8 @@ class Session {
   // Throws StepFailure for a session that has joined another's stand-in.
   standin::Standin& standin();
   uint64_t seed() const { return seed_; }
+  // With `traffic=none` the stand-in forgets what crossed the network, so that a long run measures the client alone.
+  bool keepsTraffic() const { return keepsTraffic_; }
 
  private:
   void prepareStorage(bool withAssets) const;
@@ -45,6 +47,7 @@ class Session {
   StartOptions options_;
   const std::string player_;
   const uint64_t seed_;
+  const bool keepsTraffic_;
   std::unique_ptr<standin::Standin> standin_;
   Value joined_;
 };
