@@ -60,6 +60,9 @@ TEST_F(TextsAndDigitsTest, ANameOnADarkPlateGlowsOnlyWhenItsColourIsDark) {
     ASSERT_EQ(name->filters().size(), 1u) << color;
     EXPECT_EQ(std::get<GlowFilter>(name->filters()[0]), glows ? RFilter::GLOW_PALE : RFilter::BORDER_BLACK) << color;
   }
+  EXPECT_EQ(RTextField::nameOnDark({}, "<Lin>", 0xE60000)->text(), "<Lin>");
+  EXPECT_FALSE(RTextField::nameOnDark({}, "Lin", 0xE60000)->filters().empty());
+  EXPECT_TRUE(RTextField::nameOnDark({}, "Lin", 0x009EF8)->filters().empty());
 }
 
 TEST_F(TextsAndDigitsTest, DigitsAppearWithTheStripEvenIfTheFirstDisplayHasGone) {

@@ -4,6 +4,7 @@
 
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
+#include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 
@@ -38,6 +39,12 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style) 
 Ref<TextField> nameOnDark(Point position, std::string_view name, std::string_view color, LabelStyle style) {
   if (RTools::isDarkInk(color)) style.outline = RFilter::GLOW_PALE;
   return label(position, RTools::plainInColor(name, color), style);
+}
+
+Ref<TextField> nameOnDark(Point position, std::string_view name, uint32_t color, LabelStyle style) {
+  style.color = color;
+  if (RTools::isDarkInk(color)) style.outline = RFilter::GLOW_PALE;
+  return label(position, escapeHtml(name), style);
 }
 
 TextFormat getFormat(double size, bool isBolder, std::string font) {

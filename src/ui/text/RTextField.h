@@ -33,6 +33,8 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style =
 // A plain name (it is escaped) in a quality colour "#rrggbb", on a dark plate. A dark colour keeps its meaning and gets
 // a pale glow, so that it still reads there; the style's own outline gives way to it.
 Ref<TextField> nameOnDark(Point position, std::string_view name, std::string_view color, LabelStyle style = {});
+// The same, in the text colour 0xRRGGBB.
+Ref<TextField> nameOnDark(Point position, std::string_view name, uint32_t color, LabelStyle style = {});
 
 TextFormat getFormat(double size = 24, bool isBolder = false, std::string font = {});
 Ref<TextField> initTextField(double x, double y, std::string html = {}, uint32_t color = 0xFFFFFF, double size = 24,

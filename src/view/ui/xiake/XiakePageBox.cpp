@@ -40,8 +40,8 @@ void XiakePageBox::render() {
   HeroParts::addHead(*this, kHeadAt, hero);
   addPicture(kStatusAt, sheet_, control_->manager().curStatus() == Hill::Front ? "战" : "休");
   addPicture(kPlateAt, sheet_, "人名BG");
-  addLabel(kNameAt, escapeHtml(hero.npcName),
-           {.color = RTools::getTipsTFColor(hero.colors), .size = 20, .width = kLineWidth, .align = TextAlign::Center});
+  addChild(RTextField::nameOnDark(kNameAt, hero.npcName, RTools::getTipsTFColor(hero.colors),
+                                  {.size = 20, .width = kLineWidth, .align = TextAlign::Center}));
   addTraits();
   if (hero.isMovable()) return addSelectBox();
   addPicture({}, sheet_, hero.isLeader() ? "掌门" : "已上阵")->centerOn(kSelectMiddle);

@@ -82,8 +82,8 @@ class AwardItem : public RSprite {
  public:
   explicit AwardItem(const Ref<MatterTb>& item) : RSprite(true) {
     const auto icon = add<ItemMatterTbBox>(item, 0, 0, kIconSizeClass);
-    const auto name = addLabel({}, escapeHtml(RTools::getTxtLenToShrinkage(item->name(), kNameLength)),
-                               {.color = RTools::getTipsTFColor(item->colors)});
+    const auto name = addChild(RTextField::nameOnDark({}, RTools::getTxtLenToShrinkage(item->name(), kNameLength),
+                                                      RTools::getTipsTFColor(item->colors)));
     name->setPosition(icon->width() + kNameGap, (icon->height() - name->height()) / 2);
     setMouseChildren(false);
     setTipsData(make<MatterTipsData>(item));

@@ -51,11 +51,8 @@ void QixiaPageBox::addCard(const Ref<InfoDiziNpc>& hero) {
   card->updateStar(toInt(hero->rate));
   card->updateLevel(hero->level);
   hero->type == InfoDiziNpc::kSectLeader ? card->updateIconID(hero->iconID) : card->updateSystemID(hero->systemNpcID);
-  addLabel(kNameAt, escapeHtml(hero->npcName),
-           {.color = RTools::getTipsTFColor(hero->colors),
-            .size = 22,
-            .width = kWidth - 2 * kNameAt.x,
-            .align = TextAlign::Center});
+  addChild(RTextField::nameOnDark(kNameAt, hero->npcName, RTools::getTipsTFColor(hero->colors),
+                                  {.size = 22, .width = kWidth - 2 * kNameAt.x, .align = TextAlign::Center}));
   addChild(RTools::getAlphaSprite(true, kTipArea.width, kTipArea.height))->setTipsFun([hero] {
     return BasicTips::open<TipsDiziTeji>(make<InfoTipsDiziTeji>(*hero));
   });
