@@ -277,6 +277,7 @@ void GameScene::stopGame() {
   FramePorts::forgetBattleAward();
   MainSceneAwardBtn::getInstance().forgetList();
   RollShow::getInstance().clear();
+  if (NoticeTop& notice = NoticeTop::getInstance(); notice.parent()) notice.close();
   RAlert::forgetRememberedAnswers();
 }
 

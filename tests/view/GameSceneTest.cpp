@@ -253,7 +253,10 @@ TEST_F(GameSceneTest, ALogOutLeavesNothingForTheNextLogin) {
   journey.run("wait 2s\nsee \"night watch\"\n" + seen);
   unseen += "see-no \"night watch\"\n";
 
-  journey.run(R"(push {"cmd": "log_out", "content": "You have logged in elsewhere."})");
+  journey.run(R"(push {"cmd": "notice_top", "content": "The Pine Valley fair opens."})"
+              "\nwait 1s\nsee \"fair opens\"\n"
+              R"(push {"cmd": "log_out", "content": "You have logged in elsewhere."})");
+  unseen += "see-no \"fair opens\"\n";
   journey.run("wait 1s\ntap image:btn_ok\nwait 2s\nsee \"S2 Jade Peak\"\n" + unseen);
   journey.run("tap \"S2 Jade Peak\"\nwait 8s\nsee image:label/b1018_1\n" + unseen);
   ChatBox::notice("The watch changes at midnight.");
