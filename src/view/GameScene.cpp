@@ -274,6 +274,7 @@ void GameScene::stopGame() {
     frame->closeAll();
     frame->closeAlert();
   }
+  // What the login left pending or on its way belongs to it: the next one hears of it from the server.
   FramePorts::forgetBattleAward();
   MainSceneAwardBtn::getInstance().forgetList();
   RollShow::getInstance().clear();
