@@ -1,11 +1,11 @@
 #include "bench/FrameMeter.h"
 
-#include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "bench/BareQuads.h"
+#include "bench/Stopwatch.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Stage.h"
 #include "platform/render/OffscreenGl.h"
@@ -14,14 +14,8 @@ namespace {
 
 constexpr int kFramesPerComparison = 8;
 
-Duration read(clockid_t clock) {
-  timespec time{};
-  clock_gettime(clock, &time);
-  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
-Duration threadTime() { return read(CLOCK_THREAD_CPUTIME_ID); }
-Duration processTime() { return read(CLOCK_PROCESS_CPUTIME_ID); }
+Duration threadTime() { return timeOn(CLOCK_THREAD_CPUTIME_ID); }
+Duration processTime() { return timeOn(CLOCK_PROCESS_CPUTIME_ID); }
 
 QSize stageSize() { return QSize(Stage::get().stageWidth(), Stage::get().stageHeight()); }
 

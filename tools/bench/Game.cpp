@@ -171,7 +171,7 @@ void measureMemory() {
 
 void measureJourney() {
   startPlatform();
-  Stopwatch start, rest;
+  Stopwatch start(CLOCK_MONOTONIC), rest(CLOCK_MONOTONIC);
   start.start();
   drive::Journey journey;
   journey.run("start");
