@@ -2,17 +2,35 @@
 
 #include "core/assets/AssetReader.h"
 #include "platform/base/Log.h"
+#include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "platform/display/BitmapData.h"
 #include "ui/loaders/PSwfToBitmapData.h"
 
-AnimationArchive::AnimationArchive(std::string path, const std::optional<Bytes>& bytes) : path_(std::move(path)) {
-  if (!bytes) return;
-  if (auto opened = SimpleZip::open(*bytes)) {
+AnimationArchive::AnimationArchive(std::string path, Result<SimpleZip> opened) : path_(std::move(path)) {
+  if (opened) {
     entries_ = std::move(*opened);
   } else {
     Log::line(concat("The archive ", path_, " is damaged: ", opened.error()));
   }
+}
+
+Handle AnimationArchive::open(Object& owner, const std::string& path, AssetRoute route,
+                              std::function<void(std::optional<AnimationArchive>)> done) {
+  return AssetReader::inSteps(owner, [&](Object& steps, Action finish) {
+    AssetReader::read(steps, path, route, [&steps, path, finish, done](std::optional<Bytes> bytes) {
+      if (!bytes) {
+        finish();
+        return done(std::nullopt);
+      }
+      Loop::compute(
+          steps, [bytes = std::move(*bytes)] { return std::optional(SimpleZip::open(bytes)); },
+          [path, finish, done](std::optional<Result<SimpleZip>> opened) {
+            finish();
+            done(AnimationArchive(path, std::move(*opened)));
+          });
+    });
+  });
 }
 
 Handle AnimationArchive::decodePage(Object& owner, const std::string& name, double scale,

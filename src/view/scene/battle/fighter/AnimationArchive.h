@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "core/assets/AssetReader.h"
 #include "platform/base/Object.h"
 #include "platform/data/SimpleZip.h"
 #include "platform/data/Xml.h"
@@ -10,7 +11,12 @@
 
 class AnimationArchive {
  public:
-  AnimationArchive(std::string path, const std::optional<Bytes>& bytes);
+  // An empty archive.
+  explicit AnimationArchive(std::string path) : path_(std::move(path)) {}
+  // Reads and inflates the archive off the frame's thread, as it may take milliseconds. `done` runs as a later turn,
+  // with nothing when there is no such file; a damaged one is empty.
+  static Handle open(Object& owner, const std::string& path, AssetRoute route,
+                     std::function<void(std::optional<AnimationArchive>)> done);
 
   bool hasPage(const std::string& name) const { return entries_.getData(name + ".png") != nullptr; }
   // Makes the atlas of `name` + ".png" and ".xml". `done` runs as a later turn, with nothing if there is no such image.
@@ -19,6 +25,7 @@ class AnimationArchive {
   XmlElement document(const std::string& entry) const { return Xml::parse(text(entry)).valueOr(); }
 
  private:
+  AnimationArchive(std::string path, Result<SimpleZip> opened);
   std::string text(const std::string& entry) const;
 
   std::string path_;

@@ -10,15 +10,6 @@ namespace {
 
 constexpr auto kPagePause = 200ms;
 
-AnimationArchive openArchive(const std::string& name) {
-  AssetRoute ifThere = AssetReader::kLocalized;
-  ifThere.optional = true;
-  const std::string path = concat("assets/images/battle/pkNpc/", name, ".z");
-  if (const auto bytes = AssetReader::readNow(path, ifThere)) return {path, bytes};
-  const std::string fallback = LoadPlayer3D::archivePath(LoadPlayer3D::kFallbackFigure);
-  return {fallback, AssetReader::readNow(fallback, AssetReader::kLocalized)};
-}
-
 }  // namespace
 
 void PlayerLoad::clearUpIconID(const std::vector<std::string>& names) {
@@ -35,7 +26,22 @@ void PlayerLoad::load() {
   const auto missing = std::ranges::find_if(sets_, [](const auto& set) { return !set.second->isOK; });
   if (missing == sets_.end()) return onLoaded_();
   loading_ = missing->second;
-  archive_ = openArchive(loading_->id);
+  AssetRoute ifThere = AssetReader::kLocalized;
+  ifThere.optional = true;
+  AnimationArchive::open(*this, concat("assets/images/battle/pkNpc/", loading_->id, ".z"), ifThere,
+                         [this](std::optional<AnimationArchive> archive) {
+                           if (archive) return readPages(std::move(*archive));
+                           const std::string fallback = LoadPlayer3D::archivePath(LoadPlayer3D::kFallbackFigure);
+                           AnimationArchive::open(
+                               *this, fallback, AssetReader::kLocalized,
+                               [this, fallback](std::optional<AnimationArchive> archive) {
+                                 readPages(archive ? std::move(*archive) : AnimationArchive(fallback));
+                               });
+                         });
+}
+
+void PlayerLoad::readPages(AnimationArchive archive) {
+  archive_ = std::move(archive);
   loadPage();
 }
 

@@ -16,6 +16,7 @@ class PlayerLoad : public Object {
   Ref<PlayerLoadValue> getTextureAtlas(const std::string& name) const;
 
  private:
+  void readPages(AnimationArchive archive);
   void loadPage();
   void finishSet();
 

@@ -23,6 +23,7 @@ SkillMove::SkillMove() : movie_(add<PlayMC>(kSpeedFactor)) {
 SkillMove::~SkillMove() = default;
 
 void SkillMove::update(const Skills& leftSkills, const Skills& rightSkills) {
+  open_.cancel();
   decode_.cancel();
   pending_.clear();
   for (const Skills* skills : {&leftSkills, &rightSkills}) {
@@ -42,10 +43,15 @@ void SkillMove::decodeNext() {
   const int skillId = pending_.begin()->first;
   const std::string effect = concat(pending_.begin()->second);
   const std::string path = concat("assets/images/battle/skills/", effect, ".z");
-  const AnimationArchive archive(path, AssetReader::readNow(path, AssetReader::kLocalized));
+  open_ = AnimationArchive::open(*this, path, AssetReader::kLocalized,
+                                 [this, skillId, path, effect](std::optional<AnimationArchive> opened) {
+                                   decodeEffect(skillId, effect, opened ? std::move(*opened) : AnimationArchive(path));
+                                 });
+}
+
+void SkillMove::decodeEffect(int skillId, const std::string& effect, const AnimationArchive& archive) {
   const XmlElement origin = archive.document(effect + "_origins.xml").child("Origin");
   const Point corner(toInt(origin.attribute("left")), toInt(origin.attribute("top")));
-
   decode_ = archive.decodePage(*this, effect, kSheetScale, [this, skillId, corner](Ref<TextureAtlas> page) {
     if (page) effects_[skillId] = {page->textures(), corner};
     pending_.erase(skillId);

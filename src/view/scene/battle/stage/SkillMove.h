@@ -5,6 +5,7 @@
 
 #include "platform/display/Sprite.h"
 
+class AnimationArchive;
 class PlayMC;
 class Texture;
 struct SkillTb;
@@ -31,9 +32,11 @@ class SkillMove : public Sprite {
 
  private:
   void decodeNext();
+  void decodeEffect(int skillId, const std::string& effect, const AnimationArchive& archive);
 
   std::map<int, int> pending_;  // Skill id to effect id.
   std::map<int, SkillMoveData> effects_;
   Ref<PlayMC> movie_;
+  UniqueHandle open_;
   UniqueHandle decode_;
 };
