@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Numbers.h"
+#include "ui/alert/PAlertObject.h"
 
 namespace drive {
 namespace {
@@ -51,12 +52,19 @@ std::map<std::string, Value> openingData(const std::vector<std::string>& lines) 
   return data;
 }
 
+// Closes whatever the request may have come from: the dialogs, the windows over everything, the panel with what it
+// opened beside it, or else the scene. Reopens the panel or scene when asked.
 void leaveScreen(bool comeBack, std::map<std::string, Value> data) {
   if (!GameManager::game) return;
+  for (const auto& child : std::vector(GameManager::gameBox->children())) {
+    if (const auto dialog = child.as<PAlertObject>()) dialog->forceClose();
+  }
+  GameManager::windowLayer->discardChildren();
   SystemEventManager& opener = SystemEventManager::getInstance();
   const bool inPanel = !InfoBubbleTip::uiType.empty();
   const std::string key = inPanel ? InfoBubbleTip::uiType : InfoBubbleTip::sceneType;
   opener.show(inPanel ? "" : "main");
+  GameManager::GameUILayer->discardChildren();
   if (comeBack) opener.show(key, data[key]);
 }
 
