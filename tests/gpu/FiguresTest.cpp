@@ -1,7 +1,9 @@
+#include "core/GameManager.h"
 #include "gpu/GpuTest.h"
 #include "gpu/figure/CPetMove3D.h"
 #include "gpu/figure/CPlayer3D.h"
 #include "gpu/movie/CSequenceMap.h"
+#include "gpu/text/CText3D.h"
 #include "platform/data/SimpleZip.h"
 #include "platform/data/Zlib.h"
 
@@ -92,6 +94,33 @@ TEST_F(GpuFigures, APetRunsAfterItsOwner) {
   EXPECT_EQ(pet->x(), 200 + 3 * 16);
   run("see image:run/[1]\nshot gpu-run.png\nwait 2s\nsee image:idle/");
   EXPECT_NEAR(pet->x(), hero->x(), 116);
+}
+
+TEST_F(GpuFigures, ANameStaysOnTheScreenAtItsEdges) {
+  const auto nameOf = [](const Sprite& figure) {
+    for (const auto& child : figure.children()) {
+      if (dynamic_cast<const CText3D*>(child.get())) return child->designBounds();
+    }
+    ADD_FAILURE() << "no name label";
+    return Rect();
+  };
+  const double right = GameManager::stageWidth;
+  const auto left = scene->addAt<CPlayer3D>({0, 200}, 1002);
+  left->setNameLabel("Lv.100 Grey Heron");
+  const auto middle = scene->addAt<CPlayer3D>({right / 2, 200}, 1002);
+  middle->setNameLabel("Lv.100 Grey Heron");
+  const auto pet = scene->addAt<CPetMove3D>({right - 10, 300}, 1);
+  pet->setNameLabel("Ember Fox\n(Fine Beast)");
+  run("wait 500ms");
+
+  EXPECT_GE(nameOf(*left).x, 0);
+  EXPECT_LE(nameOf(*pet).right(), right);
+  // Away from the edges a name stays centred, as far as the picture drawn a little wider than its text allows.
+  EXPECT_NEAR(nameOf(*middle).center().x, right / 2, 2);
+  // Walking back from the edge, the name comes home over its figure.
+  left->setX(right / 2);
+  run("wait 200ms");
+  EXPECT_NEAR(nameOf(*left).center().x, right / 2, 2);
 }
 
 TEST_F(GpuFigures, AnUnknownFigureFallsBackAndASharedSourceOutlivesItsFigures) {

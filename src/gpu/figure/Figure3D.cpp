@@ -1,5 +1,8 @@
 #include "gpu/figure/Figure3D.h"
 
+#include <algorithm>
+
+#include "core/GameManager.h"
 #include "core/rtools/Colors.h"
 #include "gpu/image/CImage3DCache.h"
 #include "gpu/text/CText3D.h"
@@ -12,6 +15,20 @@ constexpr int kFramesPerSecond = 12;
 constexpr int kNameSize = 22;
 constexpr int kShadowX = -55;
 constexpr char kShadow[] = "assets/images/img/battle_yz_bmp.png";
+constexpr double kNameMargin = 4;  // Between a name and the screen's edge.
+
+// Where a label whose place over the figure is `home` stands, so that the whole of it lies on the screen. A label
+// wider than the screen stays at home.
+double nameOnScreen(const DisplayObject& label, double home) {
+  const DisplayObject& figure = *label.parent();
+  const double width = label.width();
+  const double y = label.y();
+  const double left = std::min(figure.localToDesign({home, y}).x, figure.localToDesign({home + width, y}).x);
+  const double room = GameManager::stageWidth - 2 * kNameMargin;
+  if (width <= 0 || width > room) return home;
+  const double shift = std::clamp(left, kNameMargin, kNameMargin + room - width) - left;
+  return figure.designToLocal(figure.localToDesign({home, y}) + Point(shift, 0)).x;
+}
 
 }  // namespace
 
@@ -39,6 +56,9 @@ void Figure3D::showName(const std::string& html, uint32_t color, double y) {
   const GlowFilter outline = RTools::isDarkInk(color) ? RFilter::BORDER_WHITE : RFilter::BORDER_BLACK;
   const auto label =
       add<CText3D>(html, RTextField::label({}, "", {.color = color, .size = kNameSize, .outline = outline}));
-  label->setPosition(-static_cast<int>(label->textWidth() / 2), y);
+  const double home = -static_cast<int>(label->textWidth() / 2);
+  label->setPosition(home, y);
+  // A figure at the screen's edge, or one walking off it, keeps its whole name in sight.
+  label->onFrame([&shown = *label, home] { shown.setX(nameOnScreen(shown, home)); });
   label_ = label;
 }

@@ -70,6 +70,9 @@ constexpr int kStagePitch = 75;
 constexpr int kPlayerX = 100;
 constexpr int kEnemyX = 960;  // On a narrow screen at its edge, until the walk scrolls it in.
 constexpr int kPetDistance = 200;
+// The player starts near the screen's left edge, with no room behind him: his pet waits one follow distance ahead,
+// where the two names stand apart, until he passes it.
+constexpr int kPetX = kPlayerX + kPetDistance;
 constexpr int kScrollDistance = 400;
 constexpr int kWaitingDistance = 330;
 constexpr int kMeetingDistance = 300;
@@ -226,7 +229,7 @@ void MainLineScene::addFigures() {
   Ref<CPetMove3D> pet;
   if (const auto& shown = now_.status.petShow) {
     if (const auto kind = getTb<PetTb>(shown->id)) {
-      pet = now_.stage->addPet(kind->pet_action, petLabel(*shown, *kind), RTools::getTipsTFColor(shown->color), 0);
+      pet = now_.stage->addPet(kind->pet_action, petLabel(*shown, *kind), RTools::getTipsTFColor(shown->color), kPetX);
     }
   }
   now_.player =
