@@ -40,6 +40,6 @@ void takeCellTaps(DisplayObject& face, const Ref<DisplayObject>& pressedLook, Ac
   });
   face.on(Touch::kEnded, [=, &face](const MouseEvent& touch) {
     pressedLook->setVisible(false);
-    if (face.hitTestPoint(touch.stage) && Tap::within(*pressedAt, touch.design)) onTap();
+    if (face.hitTestPoint(touch.stage) && Tap::within(touch.design.x - pressedAt->x)) onTap();
   });
 }

@@ -11,6 +11,6 @@ Point MouseEvent::local() const {
   return object ? object->globalToLocal(stage) : stage;
 }
 
-bool Tap::within(Point press, Point release) {
-  return std::abs(release.x - press.x) < kTravel && std::abs(release.y - press.y) < kTravel;
-}
+bool Tap::within(Point press, Point release) { return within(release.x - press.x) && within(release.y - press.y); }
+
+bool Tap::within(double travelAlongTheList) { return std::abs(travelAlongTheList) <= kTravel; }

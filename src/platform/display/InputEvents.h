@@ -39,12 +39,13 @@ inline constexpr EventType<MouseEvent> kMoved{"touchMoved", true};
 inline constexpr EventType<MouseEvent> kEnded{"touchEnded", true};
 }  // namespace Touch
 
-// Telling a tap from a drag. Whatever the finger drags (a list, a strip of cards, the city), a press that is released
-// less than `kTravel` design pixels from where it began, on both axes, is a tap on what lies under it. A button's
-// `moveClickNum` of `kTravel` applies the same rule.
+// Telling a tap from a drag, in design pixels. A press released at most `kTravel` from where it began, on both axes, is
+// a tap on what lies under it; further, the finger drags. A list that is dragged along one axis counts only the travel
+// along it. A button in a dragged list takes `moveClickNum = kTravel`.
 namespace Tap {
 inline constexpr int kTravel = 20;
 bool within(Point press, Point release);
+bool within(double travelAlongTheList);
 }  // namespace Tap
 
 // Letters and digits have the codes of their capital ASCII characters.

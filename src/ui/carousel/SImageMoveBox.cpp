@@ -68,7 +68,7 @@ void SImageMoveBox::press(const MouseEvent& event) {
     turnBy((std::exchange(lastX_, x) - x) / (2 * radius_.width) * pi);
   };
   press_.begin(*this, follow, [this, pressed = (*found)->index_, pressedAt = event.design] {
-    const bool isTap = Tap::within(pressedAt, Stage::get().designPointer());
+    const bool isTap = Tap::within(Stage::get().designPointer().x - pressedAt.x);
     setSelectIndex(isTap ? pressed : children().back().as<SBasicImageBox>()->index_);
   });
 }

@@ -37,5 +37,5 @@ void SlidingBox::setSelect(bool select) {
 }
 
 bool SlidingBox::hasTravelled() const {
-  return std::abs(axis_.of(Stage::get().designPointer() - pressedAt_)) >= Tap::kTravel;
+  return std::abs(axis_.of(Stage::get().designPointer() - pressedAt_)) > Tap::kTravel;
 }

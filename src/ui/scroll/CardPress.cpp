@@ -7,7 +7,8 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/InputEvents.h"
 
-void bindCardPress(DisplayObject& card, std::function<void(bool)> showPressed, Action onTap) {
+void bindCardPress(DisplayObject& card, std::function<void(bool)> showPressed, Action onTap,
+                   std::optional<Axis> listAxis) {
   if (!showPressed) showPressed = [](bool) {};
   const auto pressedAt = std::make_shared<std::optional<Point>>();
   card.on(Mouse::kDown, [=](const MouseEvent& event) {
@@ -21,6 +22,7 @@ void bindCardPress(DisplayObject& card, std::function<void(bool)> showPressed, A
   card.on(Mouse::kUp, [=](const MouseEvent& event) {
     const auto from = std::exchange(*pressedAt, std::nullopt);
     showPressed(false);
-    if (from && Tap::within(*from, event.design)) onTap();
+    if (!from) return;
+    if (listAxis ? Tap::within(listAxis->of(event.design - *from)) : Tap::within(*from, event.design)) onTap();
   });
 }

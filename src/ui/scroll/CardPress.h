@@ -2,11 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/base/Job.h"
+#include "ui/scroll/Axis.h"
 
-class DisplayObject;
-
-// Shows the pressed look, if one is given, while the finger is down. A release on the card is a tap, unless the finger
-// has travelled far enough to drag (`Tap::within`).
-void bindCardPress(DisplayObject& card, std::function<void(bool pressed)> showPressed, Action onTap);
+// Shows the pressed look, if one is given, while the finger is down. A release on the card is a tap unless the finger
+// has travelled far enough to drag (`Tap::within`): along `listAxis`, the axis along which the list is dragged, or
+// without one on either axis.
+void bindCardPress(DisplayObject& card, std::function<void(bool pressed)> showPressed, Action onTap,
+                   std::optional<Axis> listAxis = std::nullopt);

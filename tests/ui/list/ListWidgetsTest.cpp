@@ -1,6 +1,9 @@
 // Lists, scrollers, choosers and carousels under a finger.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "core/GameManager.h"
 #include "drive/Journey.h"
 #include "platform/data/Strings.h"
@@ -106,29 +109,34 @@ TEST_F(Lists, ASwipeTurnsThePageWithoutTappingAndAHoldDragsACell) {
   EXPECT_EQ(slot->received, 13);
 }
 
-// A cell of a paged grid and a card of a strip follow one rule: the press must end near where it began on both axes.
-TEST_F(Lists, APressTapsOnlyIfItEndsNearWhereItBeganOnBothAxes) {
-  const auto grid = addGrid();
-  int gridTaps = 0;
-  grid->onTap = [&](Cell&) { ++gridTaps; };
+// Whatever takes the tap, it ends at 20 px of travel; a list dragged along one axis counts only the travel along it.
+TEST_F(Lists, APressTapsUntilItTravelsAlongTheListAsFarAsADrag) {
+  const auto grid = addGrid();  // Turns its pages sideways.
+  int taps[3] = {};
+  grid->onTap = [&](Cell&) { ++taps[0]; };
   grid->setData(numbers(6));
-  const auto card = screen->addAt<RSprite>({600, 400}, true);
-  drawTile(*card, "card");
-  int cardTaps = 0;
-  bindCardPress(*card, {}, [&] { ++cardTaps; });
+  const Point middles[] = {{146, 146}, {646, 446}, {846, 446}};
+  for (const int i : {1, 2}) {
+    const auto card = screen->addAt<RSprite>(middles[i] - Point(46, 46), true);
+    drawTile(*card, "card");
+    bindCardPress(*card, {}, [&taps, i] { ++taps[i]; }, i == 2 ? std::optional(Axis::vertical()) : std::nullopt);
+  }
 
-  const std::pair<Point, bool> moves[] = {
-      {{0, 0}, true}, {{19, -19}, true}, {{0, 20}, false}, {{-21, 0}, false}, {{12, 30}, false}};
-  for (const auto& [move, isTap] : moves) {
-    const int before[] = {gridTaps, cardTaps};
-    for (const Point middle : {Point(146, 146), Point(646, 446)}) {
-      Stage::get().pointerPressed(middle);
-      Stage::get().pointerMoved(middle + move);
-      Stage::get().pointerReleased(middle + move);
+  // Whether the grid, a card in no list and a card in a vertical list take the press as a tap.
+  const std::pair<Point, std::array<bool, 3>> moves[] = {{{0, 0}, {true, true, true}},
+                                                         {{20, -20}, {true, true, true}},
+                                                         {{21, 0}, {false, false, true}},
+                                                         {{0, 21}, {true, false, false}},
+                                                         {{-25, 25}, {false, false, false}}};
+  for (const auto& [move, expected] : moves) {
+    for (int i = 0; i < 3; ++i) {
+      const int before = taps[i];
+      Stage::get().pointerPressed(middles[i]);
+      Stage::get().pointerMoved(middles[i] + move);
+      Stage::get().pointerReleased(middles[i] + move);
       journey.run("wait 1s");
+      EXPECT_EQ(taps[i] - before, expected[i] ? 1 : 0) << "target " << i << ", " << move.x << "," << move.y;
     }
-    EXPECT_EQ(gridTaps - before[0], isTap ? 1 : 0) << move.x << "," << move.y;
-    EXPECT_EQ(cardTaps - before[1], isTap ? 1 : 0) << move.x << "," << move.y;
   }
 }
 

@@ -49,7 +49,9 @@ void ItemWulinBoss::render() {
   showProgress();
 
   NpcRedBox& bust = look->bust();
-  bindCardPress(bust, [&bust](bool pressed) { bust.showPressed(pressed); }, [this] { emit(ITEM_SELECTED, data()); });
+  bindCardPress(
+      bust, [&bust](bool pressed) { bust.showPressed(pressed); }, [this] { emit(ITEM_SELECTED, data()); },
+      Axis::horizontal());
   if (const auto stage = getTb<NPCTaskTb>(boss.npc_task_id)) {
     bust.updateIConID(stage->icon_id);
     bust.updateName(stage->name(), stage->color);

@@ -36,7 +36,8 @@ HeroItem::HeroItem(CBigImages& sheet, double x, const HeroData& data) : RSprite(
     const auto overlay = addPicture({}, sheet, "btn_over");
     overlay->setVisible(false);
     bindCardPress(
-        *this, [overlay](bool pressed) { overlay->setVisible(pressed); }, Screens::opener(GameManager::MAINLINE));
+        *this, [overlay](bool pressed) { overlay->setVisible(pressed); }, Screens::opener(GameManager::MAINLINE),
+        Axis::horizontal());
   }
   addPortrait(sheet, data, background->width());
   if (isDefeated) addPicture(kStampAt, sheet, "killed_txt");

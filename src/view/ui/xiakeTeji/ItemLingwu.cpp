@@ -40,5 +40,5 @@ ItemLingwu::ItemLingwu(const Ref<CBigImages>& sheet, const RowBackgrounds& backg
   HeroParts::addTraitColumn(*this, kTraitsAt, hero_.dizi_buff, kColumnWidth);
 
   setMouseChildren(false);
-  bindCardPress(*this, {}, [this, onSelected] { onSelected(*this); });
+  bindCardPress(*this, {}, [this, onSelected] { onSelected(*this); }, Axis::vertical());
 }

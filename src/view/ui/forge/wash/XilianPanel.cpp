@@ -33,11 +33,14 @@ class ItemXilian : public ForgeItemRow {
     overlay_ = add<GridBitmapShape>(forgeSheet()->getBitmapData("xilian/scale9_2"), kSize, Padding(20));
     overlay_->setVisible(false);
     listen(forgeData(), InfoForgeManager::EVENT_CAHNGE_EQUIP, [this] { overlay_->setVisible(false); });
-    bindCardPress(*this, {}, [this] {
-      if (overlay_->visible() || !data()) return;
-      data()->matterTb->xilian_level > 0 ? choose()
-                                         : SFloatTextEff::getInstance().addNormalFloat(Lan::t(kTextNotWashable));
-    });
+    bindCardPress(
+        *this, {},
+        [this] {
+          if (overlay_->visible() || !data()) return;
+          data()->matterTb->xilian_level > 0 ? choose()
+                                             : SFloatTextEff::getInstance().addNormalFloat(Lan::t(kTextNotWashable));
+        },
+        Axis::vertical());
   }
 
   void choose() {
