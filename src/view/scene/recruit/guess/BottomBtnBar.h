@@ -5,6 +5,7 @@
 #include "ui/base/RSprite.h"
 
 class RButton;
+class Shape;
 
 class BottomBtnBar : public RSprite {
  public:
@@ -21,5 +22,6 @@ class BottomBtnBar : public RSprite {
   void addButton(const std::string& word, DiceCall call);
 
   std::vector<Ref<RButton>> buttons_;
+  Ref<Shape> plate_;  // Behind the count, which stands over the host's figure.
   Ref<TextField> freeWins_;
 };
