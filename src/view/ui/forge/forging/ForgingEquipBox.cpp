@@ -15,6 +15,9 @@ namespace {
 
 constexpr Point kIcon{20, 46};
 constexpr uint32_t kTextGrade = 22026;
+// The grade stands right of the icon; a long grade word is set smaller, to end clear of the cell's frame.
+constexpr Point kGradeAt{112, 50};
+constexpr double kGradeWidth = 88;
 
 }  // namespace
 
@@ -52,8 +55,8 @@ void ForgingEquipBox::redraw() {
     content_->addLabel({20, 10}, matter->name(),
                        {.color = RTools::getTFColor(matter->colors), .size = 26, .width = 190});
   }
-  content_->addLabel({112, 50}, Lan::t(kTextGrade, RTools::numToCN(item_->duan)),
-                     {.color = ColorManager::TXT_COLOR_BLACK, .size = 26, .width = 100});
+  content_->addLabel(kGradeAt, Lan::t(kTextGrade, RTools::numToCN(item_->duan)),
+                     {.color = ColorManager::TXT_COLOR_BLACK, .size = 26, .width = kGradeWidth});
   content_->addAt<CBmpNumEasy>({112, 90}, item_->step().progress, 0, true);
   if (item_->isNew) content_->addAt<CImageCache>({120, -10}, "assets/images/img/new.png");
 }
