@@ -1,5 +1,7 @@
 #include "view/scene/battle/result/NowBattleResultPanel.h"
 
+#include <algorithm>
+
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "model/UserDataManager.h"
@@ -29,11 +31,19 @@ constexpr int kReplayX = -390, kBackX = 230, kButtonRise = 60;
 constexpr Point kAward{0, 160};
 constexpr Point kGradeBesideAward{794, 430};
 constexpr Size kGrade{214, 220};
+constexpr double kScreenMargin = 8;
 constexpr double kGradeStartScale = 30;
 constexpr auto kEntryTime = 600ms, kFadeTime = 500ms;
 
 Point fromTopMiddle(Point offset) {
   return offset + Point(GameManager::stageWidth / 2 - GameManager::offsetX, -GameManager::offsetY);
+}
+
+// The grade's place beside the award is set in the 1024 x 768 layout; a narrower screen would cut it at its right edge.
+Point gradeBesideAward() {
+  const double right = GameManager::stageWidth - GameManager::offsetX - kScreenMargin;
+  const double bottom = GameManager::stageHeight - GameManager::offsetY - kScreenMargin;
+  return {std::min(kGradeBesideAward.x, right - kGrade.width), std::min(kGradeBesideAward.y, bottom - kGrade.height)};
 }
 
 bool showsAward(const NowPKBattleScene& scene) {
@@ -96,7 +106,7 @@ void NowBattleResultPanel::addHelp() {
 
 void NowBattleResultPanel::flyGradeIn() {
   const Point middle{fromTopMiddle({-kGrade.width / 2, 0}).x, (GameManager::stageHeight - kGrade.height) / 2};
-  const Point rest = showAward_ ? kGradeBesideAward : middle;
+  const Point rest = showAward_ ? gradeBesideAward() : middle;
   const auto grade = addChild(scene_.getB(gradeImage(scene_.battleInfo()->result)));
   grade->setScale(kGradeStartScale);
   grade->centerOn(fromTopMiddle({0, GameManager::stageHeight / 2}));
