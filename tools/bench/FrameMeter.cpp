@@ -80,6 +80,8 @@ void FrameMeter::compareWithBareGl() {
   bareQuads_ = std::make_unique<BareQuads>(stageSize());
 }
 
+int FrameMeter::texturePages() const { return gl_->backend().texturePageCount(); }
+
 std::vector<FrameCost> FrameMeter::take() { return std::exchange(frames_, {}); }
 
 // The stepped clock lets the client's other threads finish before a frame, so from here on only the driver's run.

@@ -35,6 +35,8 @@ class FrameMeter {
   void drawOneFrameIn(int frames) { drawingPeriod_ = frames; }
   // The frames since the last call. What the client has done since the last of them is charged to the next.
   std::vector<FrameCost> take();
+  // Of the window's back end.
+  int texturePages() const;
 
  private:
   void measureFrame();

@@ -156,15 +156,15 @@ void measureMemory() {
   };
   journey.run("start traffic=none");
   const double atFirst = residentAtRest();
-  std::printf("resident in the home city: %.0f MB (at most 300), %.0f MB of it in use on the heap\n", atFirst,
-              heapInUse());
+  std::printf("resident in the home city: %.0f MB (at most 300), %.0f MB of it in use on the heap, %d texture pages\n",
+              atFirst, heapInUse(), meter.texturePages());
 
   for (const int visits : {0, kVisits}) {
     drive::tour(journey, drive::registeredKeys(), visits);
     const double now = residentAtRest();
-    std::printf("after %s: %.0f MB, %+.1f %% (under 5), %.0f MB in use on the heap\n",
+    std::printf("after %s: %.0f MB, %+.1f %% (under 5), %.0f MB in use on the heap, %d texture pages\n",
                 visits ? "the open-and-close run" : "one visit to each screen", now, (now / atFirst - 1) * 100,
-                heapInUse());
+                heapInUse(), meter.texturePages());
   }
   std::printf("at the most: %.0f MB\n", megabytes("VmHWM:"));
 }

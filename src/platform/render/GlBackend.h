@@ -28,6 +28,7 @@ class GlBackend final : public RenderBackend, private QOpenGLFunctions {
   // Of the last frame.
   int drawCalls() const { return drawCalls_; }
   int textureCount() const { return textures_.count(); }
+  int texturePageCount() const { return textures_.pageCount(); }
 
  private:
   struct Vertex {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
+#include "platform/base/Loop.h"
 #include "platform/display/BitmapData.h"
 
 namespace {
@@ -16,6 +18,7 @@ constexpr int kMostPages = 4;
 constexpr int kPagePerPicture = 4;  // A picture may take up to a quarter of a page's side.
 // A page that has run out of room while most of it is dead is cleared; what still lives there is uploaded again.
 constexpr double kMostDead = 0.5;
+constexpr int64_t kEmptyPageKeptMs = 4000;
 
 // That is how our pixels lie in memory, so such a driver needs no converted copy of them.
 bool takesBgra() {
@@ -53,6 +56,7 @@ struct GlTextures::Page {
   int live = 0;
   double liveArea = 0;
   bool isFull = false;
+  int64_t emptySince = -1;  // On the loop's clock; -1 while a picture is on the page.
   std::vector<std::weak_ptr<Entry>> entries;
 };
 
@@ -136,6 +140,10 @@ void GlTextures::deleteOrphans() {
 
 int GlTextures::count() const { return shared_->live; }
 
+int GlTextures::pageCount() const {
+  return static_cast<int>(std::ranges::count_if(shared_->pages, [](const Page& page) { return page.id != 0; }));
+}
+
 bool GlTextures::fitsOnPage(int width, int height) const {
   const int largest = pageSide_ / kPagePerPicture;
   return width <= largest && height <= largest;
@@ -144,6 +152,14 @@ bool GlTextures::fitsOnPage(int width, int height) const {
 void GlTextures::share() {
   for (Page& page : shared_->pages) {
     if (page.live == 0 || (page.isFull && page.liveArea < (1 - kMostDead) * pageSide_ * pageSide_)) evict(page);
+    // A page that has held nothing for a while gives its memory back, and is made again when a picture needs the room.
+    // The next screen will often fill it at once.
+    if (page.live > 0 || !page.id) continue;
+    if (page.emptySince < 0) page.emptySince = Loop::now();
+    if (Loop::now() - page.emptySince >= kEmptyPageKeptMs) {
+      shared_->orphans.push_back(std::exchange(page.id, 0));
+      page.emptySince = -1;
+    }
   }
   for (const std::weak_ptr<Entry>& waiting : std::exchange(waiting_, {})) {
     const std::shared_ptr<Entry> entry = waiting.lock();
@@ -166,6 +182,7 @@ bool GlTextures::place(const std::shared_ptr<Entry>& shown) {
     index = pages.size();
   }
   Page& page = pages[index - 1];
+  if (!page.id) page.id = createPage();
 
   QImage framed = withBorder(entry.pixels->image());
   if (!takesBgra_) framed.convertTo(QImage::Format_RGBA8888_Premultiplied);
@@ -179,17 +196,16 @@ bool GlTextures::place(const std::shared_ptr<Entry>& shown) {
   entry.page = static_cast<int>(index - 1);
   entry.placed = {page.id, {corner.x() / side, corner.y() / side, width / side, height / side}};
   ++page.live;
+  page.emptySince = -1;
   entry.area = width * height;
   page.liveArea += entry.area;
   page.entries.push_back(shown);
   return true;
 }
 
-GlTextures::Page& GlTextures::freshPage() {
-  Page& page = shared_->pages.emplace_back();
-  page.id = create(pageSide_, pageSide_, nullptr, takesBgra_ ? kBgra : GL_RGBA);
-  return page;
-}
+GLuint GlTextures::createPage() { return create(pageSide_, pageSide_, nullptr, takesBgra_ ? kBgra : GL_RGBA); }
+
+GlTextures::Page& GlTextures::freshPage() { return shared_->pages.emplace_back(); }
 
 // Shelves: each picture goes on the shortest shelf that is tall enough and not much taller, or opens a new one.
 QPoint GlTextures::allocate(Page& page, int width, int height) {

@@ -37,6 +37,8 @@ class GlTextures {
   void share();
   // Pictures that hold a texture, on a page or of their own.
   int count() const;
+  // Shared pages that hold a texture now.
+  int pageCount() const;
 
  private:
   struct Entry;
@@ -45,6 +47,8 @@ class GlTextures {
 
   bool fitsOnPage(int width, int height) const;
   bool place(const std::shared_ptr<Entry>& entry);
+  GLuint createPage();
+  // A page without a texture yet.
   Page& freshPage();
   // The first free place on a page, outside its one-pixel border; -1 in x when there is none.
   QPoint allocate(Page& page, int width, int height);

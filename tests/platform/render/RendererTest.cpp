@@ -346,6 +346,18 @@ TEST_F(Renderer, GlDrawsSmallPicturesFromSharedPagesAsFromTheirOwn) {
   Loop::settle();
   gl->drawStage(renderer);
   EXPECT_EQ(gl->backend().textureCount(), 0);
+  // An empty page is kept a while for the next screen, and then gives its memory back.
+  EXPECT_EQ(gl->backend().texturePageCount(), 1);
+  Loop::advance(4s);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().texturePageCount(), 0);
+
+  // It is made again for the next small pictures.
+  stage.gpuRoot().addAt<Bitmap>({5, 5}, make<BitmapData>(20, 20, false, kGreen));
+  gl->drawStage(renderer);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().texturePageCount(), 1);
+  EXPECT_EQ(gl->readPixels().pixel(10, 10), 0xFF000000 | kGreen);
 }
 
 }  // namespace
