@@ -13,11 +13,15 @@
 namespace {
 
 constexpr GLenum kBgra = 0x80E1;
-constexpr int kLargestPage = 2048;
+constexpr int kLargestPage = 1024;
 constexpr int kMostPages = 4;
-constexpr int kPagePerPicture = 4;  // A picture may take up to a quarter of a page's side.
-// A page that has run out of room while most of it is dead is cleared; what still lives there is uploaded again.
+// A picture may take up to half a page's width and a quarter of its height.
+constexpr int kPagePerWidth = 2;
+constexpr int kPagePerHeight = 4;
+// A page that is mostly dead is cleared, and what still lives there is uploaded again; an empty one is deleted. So
+// pictures that have gone hold little memory.
 constexpr double kMostDead = 0.5;
+constexpr double kLeastCleared = 0.25;  // Of a page's area.
 constexpr int64_t kEmptyPageKeptMs = 4000;
 
 // That is how our pixels lie in memory, so such a driver needs no converted copy of them.
@@ -55,7 +59,7 @@ struct GlTextures::Page {
   int top = 0;
   int live = 0;
   double liveArea = 0;
-  bool isFull = false;
+  double placedArea = 0;    // Since it was last cleared, the dead included.
   int64_t emptySince = -1;  // On the loop's clock; -1 while a picture is on the page.
   std::vector<std::weak_ptr<Entry>> entries;
 };
@@ -145,13 +149,16 @@ int GlTextures::pageCount() const {
 }
 
 bool GlTextures::fitsOnPage(int width, int height) const {
-  const int largest = pageSide_ / kPagePerPicture;
-  return width <= largest && height <= largest;
+  return width <= pageSide_ / kPagePerWidth && height <= pageSide_ / kPagePerHeight;
 }
 
 void GlTextures::share() {
+  const double pageArea = double(pageSide_) * pageSide_;
   for (Page& page : shared_->pages) {
-    if (page.live == 0 || (page.isFull && page.liveArea < (1 - kMostDead) * pageSide_ * pageSide_)) evict(page);
+    if (page.live == 0 ||
+        (page.placedArea > kLeastCleared * pageArea && page.liveArea < (1 - kMostDead) * page.placedArea)) {
+      evict(page);
+    }
     // A page that has held nothing for a while gives its memory back, and is made again when a picture needs the room.
     // The next screen will often fill it at once.
     if (page.live > 0 || !page.id) continue;
@@ -199,6 +206,7 @@ bool GlTextures::place(const std::shared_ptr<Entry>& shown) {
   page.emptySince = -1;
   entry.area = width * height;
   page.liveArea += entry.area;
+  page.placedArea += entry.area;
   page.entries.push_back(shown);
   return true;
 }
@@ -219,10 +227,7 @@ QPoint GlTextures::allocate(Page& page, int width, int height) {
     }
   }
   if (!best) {
-    if (page.top + tall > pageSide_) {
-      page.isFull = true;
-      return {-1, -1};
-    }
+    if (page.top + tall > pageSide_) return {-1, -1};
     best = &page.shelves.emplace_back(Page::Shelf{page.top, tall, 0});
     page.top += tall;
   }
@@ -245,5 +250,5 @@ void GlTextures::evict(Page& page) {
   page.top = 0;
   page.live = 0;
   page.liveArea = 0;
-  page.isFull = false;
+  page.placedArea = 0;
 }
