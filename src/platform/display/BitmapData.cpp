@@ -116,6 +116,29 @@ void BitmapData::copyPixels(const BitmapData& from, const Rect& area, Point to, 
   painter.drawImage(toQRect(part.translated(to - area.topLeft())).topLeft(), source, toQRect(part));
 }
 
+void BitmapData::copyLines(const BitmapData& from, std::span<const int> columns, std::span<const int> rows) {
+  if (isDisposed() || from.isDisposed()) return;
+  // Both formats hold four bytes a pixel, and an opaque one holds full alpha, so a pixel copies as it stands unless
+  // this buffer is the opaque one.
+  const QImage source = image_->hasAlphaChannel() ? from.image() : from.image().convertToFormat(image_->format());
+  QImage& target = editImage();
+  const auto within = [](int line, int count) { return line >= 0 && line < count; };
+  const int width = std::min(static_cast<int>(columns.size()), width_);
+  const int height = std::min(static_cast<int>(rows.size()), height_);
+  for (int y = 0; y < height; ++y) {
+    if (!within(rows[y], source.height())) continue;
+    auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+    if (y > 0 && rows[y] == rows[y - 1]) {
+      std::copy_n(reinterpret_cast<const QRgb*>(target.constScanLine(y - 1)), width, out);
+      continue;
+    }
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(rows[y]));
+    for (int x = 0; x < width; ++x) {
+      if (within(columns[x], source.width())) out[x] = in[columns[x]];
+    }
+  }
+}
+
 void BitmapData::draw(Arg<DisplayObject> object, const Matrix& transform, const DrawOptions& options) {
   const Point scroll = object->scrollRect().value_or(Rect()).topLeft();
   drawInto(*this, Matrix::translation(-scroll.x, -scroll.y).then(transform), options,

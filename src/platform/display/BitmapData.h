@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/base/Geometry.h"
@@ -52,6 +53,9 @@ class BitmapData : public RefCounted {
   void fillRect(const Rect& area, uint32_t argb);
   void clear() { fillRect(rect(), 0); }
   void copyPixels(const BitmapData& from, const Rect& area, Point to, bool mergeAlpha = false);
+  // Pixel (x, y) becomes `from`'s at (columns[x], rows[y]), unblended and unsmoothed; a line out of `from` is left as
+  // it was. One pass, for pictures stretched by repeating whole lines.
+  void copyLines(const BitmapData& from, std::span<const int> columns, std::span<const int> rows);
   // Draws a subtree with its filters and mask. `transform` stands in for the object's own place, scale and alpha.
   void draw(Arg<DisplayObject> object, const Matrix& transform = {}, const DrawOptions& options = {});
   void draw(const BitmapData& from, const Matrix& transform = {}, const DrawOptions& options = {});

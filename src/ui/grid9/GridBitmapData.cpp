@@ -41,22 +41,14 @@ void GridBitmapData::bind(Ref<BitmapData> picture, const Padding& padding) {
   padding_ = padding;
 }
 
-// Columns first, then rows, each copied whole: nothing is smoothed, so no seam shows between the slices.
+// Whole lines of the picture are repeated: nothing is smoothed, so no seam shows between the slices.
 Ref<BitmapData> GridBitmapData::stretched(int width, int height) const {
   if (!picture_ || picture_->isDisposed()) return nullptr;
   const BitmapData& picture = *picture_;
   auto result = make<BitmapData>(width == 0 ? picture.width() : width, height == 0 ? picture.height() : height);
   result->setSource(picture.source());
-
-  const auto widened = make<BitmapData>(result->width(), picture.height());
-  int x = 0;
-  for (int column : sourceLines(picture.width(), result->width(), padding_.left, padding_.right)) {
-    widened->copyPixels(picture, {column, 0, 1, picture.height()}, {x++, 0});
-  }
-  int y = 0;
-  for (int row : sourceLines(picture.height(), result->height(), padding_.top, padding_.bottom)) {
-    result->copyPixels(*widened, {0, row, result->width(), 1}, {0, y++});
-  }
+  result->copyLines(picture, sourceLines(picture.width(), result->width(), padding_.left, padding_.right),
+                    sourceLines(picture.height(), result->height(), padding_.top, padding_.bottom));
   return result;
 }
 

@@ -19,6 +19,26 @@ TEST(BitmapData, CopiesWithAndWithoutMergingAndWithinItself) {
   for (int x = 1; x < 4; ++x) EXPECT_EQ(target->pixel(x, 0), before->pixel(x - 1, 0));
 }
 
+TEST(BitmapData, CopiesChosenLinesUnblendedAndLeavesOthers) {
+  const auto source = make<BitmapData>(3, 2, true, 0x80000080);
+  source->setPixel(2, 1, 0xFF00FF00);
+  const auto opaque = make<BitmapData>(3, 2, false, 0xFF0000FF);
+  const auto target = make<BitmapData>(4, 4, true, 0xFFFF0000);
+  const int columns[] = {2, 2, 0, 9};
+  const int rows[] = {1, 1, -1, 0};
+  target->copyLines(*source, columns, rows);
+  const uint32_t expected[4][4] = {{0xFF00FF00, 0xFF00FF00, 0x80000080, 0xFFFF0000},
+                                   {0xFF00FF00, 0xFF00FF00, 0x80000080, 0xFFFF0000},
+                                   {0xFFFF0000, 0xFFFF0000, 0xFFFF0000, 0xFFFF0000},
+                                   {0x80000080, 0x80000080, 0x80000080, 0xFFFF0000}};
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(target->pixel(x, y), expected[y][x]) << x << "," << y;
+  }
+
+  target->copyLines(*opaque, columns, rows);
+  EXPECT_EQ(target->pixel(0, 3), 0xFF0000FF);
+}
+
 TEST(BitmapData, DrawsAnObjectWhereverItStandsAndWithinTheClip) {
   const auto shape = make<Shape>(Rect(1, 1, 4, 4), 0x00FF00);
   shape->setPosition(100, 100);
