@@ -158,6 +158,12 @@ Ref<BitmapData> BitmapData::clone() const {
 
 Ref<BitmapData> BitmapData::copy(const Rect& area) const {
   const QRect box = toQRect(area);
+  // A transparent buffer's part is one copy of its lines; another is first made transparent too.
+  if (image_->format() == kPremultiplied && !box.isEmpty()) {
+    auto part = make<BitmapData>(image_->copy(box));
+    part->source_ = source_;
+    return part;
+  }
   auto part = make<BitmapData>(box.width(), box.height());
   part->copyPixels(*this, fromQRectF(box), {});
   part->source_ = source_;

@@ -18,8 +18,7 @@ Ref<BitmapData> placeholder() {
 
 FrameDate cutFrame(const BitmapData& image, const std::string& name, const SheetRegion& region) {
   const Rect& area = region.area;
-  const auto pixels = make<BitmapData>(toInt(area.width), toInt(area.height));
-  pixels->copyPixels(image, {toInt(area.x), toInt(area.y), toInt(area.width), toInt(area.height)}, {});
+  const auto pixels = image.copy({toInt(area.x), toInt(area.y), toInt(area.width), toInt(area.height)});
   pixels->setSource(name);
   const Rect whole = region.frame.value_or(pixels->rect());
   FrameDate frame{pixels, toInt(whole.x), toInt(whole.y), toInt(whole.width), toInt(whole.height),
