@@ -1,12 +1,14 @@
 #include "bench/BareQuads.h"
 
 #include <QOpenGLContext>
+#include <utility>
 
 #include "platform/display/BitmapData.h"
 #include "platform/render/GlTextures.h"
 
-BareQuads::BareQuads(QSize screen)
+BareQuads::BareQuads(QSize screen, Placements placements)
     : QOpenGLFunctions(QOpenGLContext::currentContext()),
+      placements_(std::move(placements)),
       screen_(screen),
       clip_(0, 0, screen.width(), screen.height()) {
   program_.addShaderFromSourceCode(QOpenGLShader::Vertex, R"(
@@ -23,14 +25,17 @@ BareQuads::BareQuads(QSize screen)
   textures_[0] = GlTextures(*this).create(1, 1, &kWhite);
 }
 
-GLuint BareQuads::textureOf(const BitmapData* pixels) {
+GlTextures::Placed BareQuads::textureOf(const BitmapData* pixels) {
+  if (pixels && placements_) {
+    if (const GlTextures::Placed placed = placements_(*pixels); placed.texture) return placed;
+  }
   GLuint& texture = textures_[pixels ? pixels->stamp() : 0];
   if (!texture) texture = GlTextures(*this).copy(*pixels);
-  return texture;
+  return {texture};
 }
 
 void BareQuads::draw(const RenderQuad& quad) {
-  const GLuint texture = textureOf(quad.pixels);
+  const auto [texture, area] = textureOf(quad.pixels);
   const bool isOpaque = quad.blendMode == BlendMode::None;
   if (calls_.empty() || calls_.back().texture != texture || calls_.back().clip != clip_ ||
       calls_.back().isOpaque != isOpaque) {
@@ -44,8 +49,8 @@ void BareQuads::draw(const RenderQuad& quad) {
     const Point place = quad.transform.affine.map(corner);
     vertices_.push_back(place.x * 2 / screen_.width() - 1);
     vertices_.push_back(1 - place.y * 2 / screen_.height());
-    vertices_.push_back((quad.source.x + corner.x) / sheet.width);
-    vertices_.push_back((quad.source.y + corner.y) / sheet.height);
+    vertices_.push_back(area.x + (quad.source.x + corner.x) / sheet.width * area.width);
+    vertices_.push_back(area.y + (quad.source.y + corner.y) / sheet.height * area.height);
   }
 }
 

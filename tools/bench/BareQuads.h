@@ -4,14 +4,21 @@
 
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
+#include <functional>
 #include <map>
 #include <vector>
+
+#include "platform/render/GlTextures.h"
 
 #include "platform/render/RenderBackend.h"
 
 class BareQuads final : public RenderBackend, private QOpenGLFunctions {
  public:
-  explicit BareQuads(QSize screen);
+  using Placements = std::function<GlTextures::Placed(const BitmapData&)>;
+
+  // With `placements`, a picture is drawn from where the renderer keeps it, in a context that shares its textures, so
+  // that both make the same calls; a picture that it has not placed gets a texture of its own.
+  explicit BareQuads(QSize screen, Placements placements = nullptr);
 
   // These only take note of the quads, and fill their textures.
   void setClip(const Rect& clip) override { clip_ = clip; }
@@ -32,8 +39,9 @@ class BareQuads final : public RenderBackend, private QOpenGLFunctions {
     int quads = 0;
   };
 
-  GLuint textureOf(const BitmapData* pixels);
+  GlTextures::Placed textureOf(const BitmapData* pixels);
 
+  Placements placements_;
   QOpenGLShaderProgram program_;
   std::map<uint64_t, GLuint> textures_;  // By the stamp of their pixels.
   QSize screen_;

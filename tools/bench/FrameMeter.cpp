@@ -76,8 +76,11 @@ FrameMeter::FrameMeter()
 FrameMeter::~FrameMeter() { job_->cancel(); }
 
 void FrameMeter::compareWithBareGl() {
-  bareGl_ = requireGl();
-  bareQuads_ = std::make_unique<BareQuads>(stageSize());
+  bareGl_ = OffscreenGl::create(gl_.get());
+  if (!bareGl_) throw std::runtime_error("there is no second OpenGL context");
+  const GlBackend& backend = gl_->backend();
+  bareQuads_ = std::make_unique<BareQuads>(stageSize(),
+                                           [&backend](const BitmapData& pixels) { return backend.placedOf(pixels); });
 }
 
 int FrameMeter::texturePages() const { return gl_->backend().texturePageCount(); }

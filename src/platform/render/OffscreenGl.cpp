@@ -3,8 +3,9 @@
 #include "platform/display/Stage.h"
 #include "platform/render/StageRenderer.h"
 
-std::unique_ptr<OffscreenGl> OffscreenGl::create() {
+std::unique_ptr<OffscreenGl> OffscreenGl::create(OffscreenGl* sharing) {
   auto gl = std::make_unique<OffscreenGl>();
+  if (sharing) gl->context_.setShareContext(&sharing->context_);
   if (!gl->context_.create()) return nullptr;
   gl->surface_.create();
   if (!gl->context_.makeCurrent(&gl->surface_)) return nullptr;

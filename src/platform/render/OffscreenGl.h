@@ -14,7 +14,8 @@ class StageRenderer;
 class OffscreenGl {
  public:
   // Empty where there is no OpenGL.
-  static std::unique_ptr<OffscreenGl> create();
+  // `sharing` lends it its textures.
+  static std::unique_ptr<OffscreenGl> create(OffscreenGl* sharing = nullptr);
   ~OffscreenGl();
 
   // Makes the context current, with a framebuffer of that size bound.
