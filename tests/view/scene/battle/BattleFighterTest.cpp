@@ -13,6 +13,7 @@
 #include "view/scene/battle/fighter/Player.h"
 #include "view/scene/battle/fighter/PlayerLoad.h"
 #include "view/scene/battle/stage/SkillMove.h"
+#include "view/scene/battle/stage/TextureList.h"
 
 class BattleFighter : public DisplayTest {
  protected:
@@ -160,4 +161,42 @@ TEST_F(BattleFighter, APetFollowsWandersAndShowsItsNameAsText) {
   EXPECT_NEAR(pet->x(), 1100, 116);
   frames(90);
   EXPECT_NEAR(pet->x(), 1250, 66);
+}
+
+TEST_F(BattleFighter, HurtNumbersInFlightTogetherNeverCross) {
+  TextureList::load(*screen, [] {});
+  finishLoads();
+  const auto sprite = fighter(false, 1200);
+  const int before = screen->numChildren();
+  const auto numbers = [&] {
+    std::vector<Rect> boxes;
+    for (int i = before; i < screen->numChildren(); ++i) boxes.push_back(screen->childAt(i)->bounds());
+    return boxes;
+  };
+  int crossings = 0;
+  const auto expectApart = [&](Duration span) {
+    for (Duration passed{}; passed < span; passed += 20ms) {
+      const std::vector<Rect> boxes = numbers();
+      for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) crossings += boxes[a].intersects(boxes[b]);
+      }
+      Loop::advance(20ms);
+    }
+  };
+
+  // Blows 300 ms apart, as a hurt step follows the last, and a heal that comes in among them.
+  for (const double amount : {3143.0, 512.0, -77.0, 9.0, 60.0, 1.0}) {
+    sprite->hurt(amount, HurtType::Hit, false);
+    expectApart(300ms);
+  }
+  expectApart(1.5s);
+  EXPECT_EQ(crossings, 0);
+  EXPECT_TRUE(numbers().empty());
+
+  // Alone, a number keeps its place: its top at the fighter's height plus 100.
+  sprite->hurt(42, HurtType::Silent, false);
+  ASSERT_EQ(numbers().size(), 1u);
+  EXPECT_EQ(screen->childAt(before)->y(), sprite->y() + 100);
+  EXPECT_GT(screen->childAt(before)->height(), 0);
+  TextureList::clear();
 }

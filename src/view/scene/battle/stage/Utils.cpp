@@ -8,6 +8,7 @@
 #include "gpu/text/CText3D.h"
 #include "model/tb/skill/SkillTb.h"
 #include "model/tb/skill/XinfaTb.h"
+#include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -25,6 +26,9 @@ constexpr auto kStay = 0.5s;
 
 constexpr int kDigitAdvance = 27;
 constexpr auto kNumberFade = 0.2s;
+constexpr auto kNumberLife = 2 * kMove + kNumberFade;
+constexpr auto kFlightStep = 10ms;
+constexpr int kFurthestShift = 3;  // In number heights, either way.
 constexpr int kWordRise = 20;
 
 constexpr char kBannerBackground[] = "battle_skill_bg";
@@ -60,10 +64,19 @@ struct SkillBanner {
   Ref<Sprite> view;
 };
 
+// A damage or heal number on its way up.
+struct NumberFlight {
+  Ref<Sprite> number;
+  Rect start;
+  int rise;
+  int64_t born;
+};
+
 struct BoutCache {
   std::map<int, SkillBanner> skills;
   std::map<std::string, Ref<Image>> reused;
   std::vector<Ref<Sprite>> shownBanners;
+  std::vector<NumberFlight> numbers;
 };
 
 BoutCache& cache() { return singleton<BoutCache>(); }
@@ -114,6 +127,46 @@ Ref<Sprite> getNUM(int value) {
   return number;
 }
 
+// How far a number has risen at that age, as its tweens move it.
+double risen(int rise, Duration age) {
+  if (age < kMove) return 3 * rise * eased(Ease::QuadOut, age / kMove);
+  if (age < 2 * kMove) return 3 * rise;
+  return 3 * rise + rise * eased(Ease::QuadOut, std::min<double>(1, (age - 2 * kMove) / kNumberFade));
+}
+
+// Whether a number starting now in `box` would cross, on its way, one that is still in flight beside it.
+bool crosses(const Sprite& parent, Rect box, int rise, int64_t now) {
+  for (const NumberFlight& other : cache().numbers) {
+    const Rect& otherBox = other.start;
+    if (other.number->parent() != &parent || otherBox.right() <= box.x || box.right() <= otherBox.x) continue;
+    for (Duration age{}; age < kNumberLife; age += kFlightStep) {
+      const Duration otherAge = std::chrono::milliseconds(now - other.born) + age;
+      if (otherAge >= kNumberLife) break;
+      const double apart = (box.y - risen(rise, age)) - (otherBox.y - risen(other.rise, otherAge));
+      if (std::abs(apart) < box.height) return true;
+    }
+  }
+  return false;
+}
+
+// The top nearest the box's own at which a new number stays clear of the others on their way up: a whole number of its
+// heights below or above, the nearer first and below before above. Where there is no room it keeps `top`.
+double clearTop(const Sprite& parent, Rect box, int rise) {
+  const int64_t now = Loop::now();
+  std::erase_if(cache().numbers, [&](const NumberFlight& flight) {
+    return !flight.number->parent() || std::chrono::milliseconds(now - flight.born) >= kNumberLife;
+  });
+  const double top = box.y;
+  for (int shift = 0; shift <= kFurthestShift; ++shift) {
+    for (const int side : {1, -1}) {
+      box.y = top + side * shift * box.height;
+      if (!crosses(parent, box, rise, now)) return box.y;
+      if (shift == 0) break;
+    }
+  }
+  return top;
+}
+
 Ref<CText3D> getDrawBtimMap(const SkillTb& skill) {
   const LabelStyle style{
       .color = RTools::getTipsTFColor(skill.colors), .size = 20, .bold = true, .outline = RFilter::BORDER_BLACK};
@@ -161,9 +214,14 @@ void dispose() { cache() = {}; }
 
 void showHurt(Sprite& parent, double value, Point at, int rise) {
   const auto number = getNUM(toInt(value));
-  parent.addChild(number, {at.x - std::floor(number->width() / 2), at.y});
-  number->tween(number, kMove, {.y = at.y - 3 * rise});
-  number->tween(number, kNumberFade, {.y = at.y - 4 * rise, .alpha = 0}, thenDiscard(*number, 2 * kMove));
+  const double left = at.x - std::floor(number->width() / 2);
+  Rect box{left, at.y, number->width(), number->height()};
+  box.y = clearTop(parent, box, rise);
+  const double top = box.y;
+  parent.addChild(number, {left, top});
+  cache().numbers.push_back({number, box, rise, Loop::now()});
+  number->tween(number, kMove, {.y = top - 3 * rise});
+  number->tween(number, kNumberFade, {.y = top - 4 * rise, .alpha = 0}, thenDiscard(*number, 2 * kMove));
 }
 
 void specialsEffect(Sprite& parent, HurtType type, Point at) {

@@ -27,7 +27,8 @@ void registerSkill(const Ref<SkillTb>& skill);
 // Forgets the skills and all else that is kept for one bout.
 void dispose();
 
-// A green gain or a red loss, with the middle of its top edge at `at`.
+// A green gain or a red loss, with the middle of its top edge at `at`. Where it would cross another number still
+// rising beside it in the same parent, it starts a whole number of its heights lower or higher, so that each reads.
 void showHurt(Sprite& parent, double value, Point at, int rise = kUsualRise);
 // The word for a dodge, a critical hit and their kin. Each shows in one place at a time.
 void specialsEffect(Sprite& parent, HurtType type, Point at);
