@@ -1,8 +1,10 @@
 #include "model/UserDataManager.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
+#include "platform/text/TextField.h"
 #include "support/ToolkitTest.h"
 #include "view/scene/exchangeDizi/model/ExchangeDiziModel.h"
+#include "view/scene/exchangeDizi/panel/NeedDiziItem.h"
 #include "view/scene/exchangeDizi/view/OfferClock.h"
 
 namespace {
@@ -82,3 +84,17 @@ TEST_F(QixiaExchangeTest, TheClockTurnsFromDaysToHoursAndHidesAtTheEnd) {
 }
 
 }  // namespace
+
+TEST_F(QixiaExchangeTest, AWantedHerosNameStaysOverTheHead) {
+  logIn();
+  for (const int hero : {1009, 2009}) {
+    const auto slot = screen().add<NeedDiziItem>(nullptr, true);
+    slot->updateData({.diziId = hero, .diziColor = 4, .diziLevel = 30});
+    const auto name = slot->childAt(1).as<Sprite>()->childAt(0).as<TextField>();
+    ASSERT_TRUE(name) << hero;
+    EXPECT_GT(name->text().size(), 10u) << hero;
+    EXPECT_LE(name->textWidth(), 100) << hero;
+    EXPECT_EQ(name->numLines(), 2) << hero;
+    slot->discard();
+  }
+}

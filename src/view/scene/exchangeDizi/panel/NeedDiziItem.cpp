@@ -31,15 +31,29 @@ constexpr auto kBlinkTime = 1s;
 constexpr int kFirstColor = 2;
 constexpr const char* kColorWords[] = {"green", "blue", "purple", "orange", "red"};
 
+constexpr double kNameSlot = 100;  // The width of the head that a name is written over.
+
 LabelStyle nameStyle(const NPCTb& hero) {
   const int length = utf16Length(hero.name());
   return {.color = RTools::getTFColor(hero.colors),
           .width = length < 4    ? 80.0
                    : length == 4 ? 60.0
-                                 : 200.0,
+                                 : kNameSlot,
           .align = TextAlign::Center,
-          .wrap = length >= 4,
+          .wrap = length == 4,
           .outline = RFilter::BORDER_WHITE};
+}
+
+// A long name of several words goes on two lines, broken at the space nearest its middle, and the label sets it
+// smaller where a line is still wider than the head: lines are never broken inside a word.
+std::string nameMarkup(std::string_view name, const LabelStyle& style) {
+  const auto offMiddle = [&](std::size_t space) { return std::abs(static_cast<double>(space) - name.size() / 2.0); };
+  std::size_t split = std::string_view::npos;
+  for (std::size_t at = name.find(' '); at != std::string_view::npos; at = name.find(' ', at + 1)) {
+    if (split == std::string_view::npos || offMiddle(at) < offMiddle(split)) split = at;
+  }
+  if (style.wrap || style.width != kNameSlot || split == std::string_view::npos) return escapeHtml(name);
+  return concat(escapeHtml(name.substr(0, split)), "<br>", escapeHtml(name.substr(split + 1)));
 }
 
 }  // namespace
@@ -67,7 +81,8 @@ void NeedDiziItem::showCondition(const ExchangeDiziConditionObj& condition) {
   if (const auto hero = getTb<NPCTb>(condition.diziId)) {
     head_->updateIconID(0);
     head_->updateColor(hero->colors);
-    content_->addLabel({}, hero->name(), nameStyle(*hero))->centerOn(kNameMiddle);
+    const LabelStyle style = nameStyle(*hero);
+    content_->addLabel({}, nameMarkup(hero->name(), style), style)->centerOn(kNameMiddle);
   } else {
     head_->updateIconURL("");
     head_->updateColor(std::max(condition.diziColor, 1));  // Any quality: the plain frame.
