@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 
@@ -12,6 +13,7 @@
 #include "drive/Journey.h"
 #include "drive/Tour.h"
 #include "platform/base/Loop.h"
+#include "platform/device/Memory.h"
 
 namespace {
 
@@ -51,6 +53,29 @@ double megabytes(const std::string& label) {
 double heapInUse() {
   const struct mallinfo2 heap = mallinfo2();
   return (heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+// Resident memory by where it lies: the heap's own mapping, other anonymous memory (large blocks, stacks) and files.
+struct Residence {
+  double heap = 0, otherAnonymous = 0, files = 0;
+};
+
+Residence residence() {
+  std::ifstream maps("/proc/self/smaps");
+  Residence split;
+  double* current = nullptr;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.empty()) continue;
+    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find(' ') != std::string::npos &&
+        line.find(':') > line.find(' ')) {
+      const bool heap = line.ends_with("[heap]");
+      const bool anonymous = line.find('/') == std::string::npos;
+      current = heap ? &split.heap : anonymous ? &split.otherAnonymous : &split.files;
+    } else if (line.starts_with("Rss:") && current) {
+      *current += std::stod(line.substr(4)) * 1024 / 1e6;
+    }
+  }
+  return split;
 }
 
 void reportFrames(const char* what, Frames frames) {
@@ -152,7 +177,14 @@ void measureMemory() {
   const auto residentAtRest = [&] {
     journey.run(kRestInCity);
     meter.take();
-    return megabytes("VmRSS:");
+    const double resident = megabytes("VmRSS:");
+    const Residence split = residence();
+    Memory::returnUnused();
+    std::printf(
+        "  resident: %.1f MB of heap (%.1f MB once free pages are returned at once), %.1f MB other anonymous, "
+        "%.1f MB of mapped files\n",
+        split.heap, residence().heap, split.otherAnonymous, split.files);
+    return resident;
   };
   journey.run("start traffic=none");
   const double atFirst = residentAtRest();
