@@ -4,6 +4,7 @@
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/skill/SkillTb.h"
 #include "platform/base/Loop.h"
+#include "platform/display/Stage.h"
 #include "support/BattleReports.h"
 #include "support/DisplayTest.h"
 #include "support/TestStore.h"
@@ -14,6 +15,7 @@
 #include "view/scene/battle/fighter/PlayerLoad.h"
 #include "view/scene/battle/stage/SkillMove.h"
 #include "view/scene/battle/stage/TextureList.h"
+#include "view/scene/battle/stage/Utils.h"
 
 class BattleFighter : public DisplayTest {
  protected:
@@ -198,5 +200,37 @@ TEST_F(BattleFighter, HurtNumbersInFlightTogetherNeverCross) {
   ASSERT_EQ(numbers().size(), 1u);
   EXPECT_EQ(screen->childAt(before)->y(), sprite->y() + 100);
   EXPECT_GT(screen->childAt(before)->height(), 0);
+  TextureList::clear();
+}
+
+TEST_F(BattleFighter, SpecialWordsStayOnTheScreenWhileTheLayerPans) {
+  TextureList::load(*screen, [] {});
+  finishLoads();
+  const auto layer = screen->add<Sprite>();
+  const double screenRight = Stage::get().stageWidth();
+  const auto word = [&] { return layer->childAt(layer->numChildren() - 1); };
+  const auto globalLeft = [&] { return word()->localToGlobal().x; };
+  const auto globalRight = [&] { return word()->localToGlobal({word()->width(), 0}).x; };
+
+  // Away from the edges the word keeps its place.
+  Utils::specialsEffect(*layer, HurtType::Dodge, {100, 50});
+  EXPECT_EQ(word()->position(), Point(100, 50));
+
+  // Near the right edge it slides in, and stays in as the layer pans on under it.
+  Utils::specialsEffect(*layer, HurtType::Critical, {screenRight - 20, 50});
+  ASSERT_GT(word()->width(), 20);
+  EXPECT_NEAR(globalRight(), screenRight, 0.01);
+  EXPECT_EQ(word()->y(), 50);
+  layer->setX(150);
+  Loop::advance(100ms);
+  EXPECT_NEAR(globalRight(), screenRight, 0.01);
+
+  // And so at the left edge.
+  layer->setX(-400);
+  Utils::specialsEffect(*layer, HurtType::Parry, {300, 50});
+  EXPECT_NEAR(globalLeft(), 0, 0.01);
+  layer->setX(-600);
+  Loop::advance(100ms);
+  EXPECT_NEAR(globalLeft(), 0, 0.01);
   TextureList::clear();
 }

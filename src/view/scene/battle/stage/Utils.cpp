@@ -11,6 +11,7 @@
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "platform/texture/Image.h"
 #include "platform/tween/Tween.h"
@@ -225,7 +226,26 @@ void showHurt(Sprite& parent, double value, Point at, int rise) {
 }
 
 void specialsEffect(Sprite& parent, HurtType type, Point at) {
-  if (const char* word = wordOf(type)) fadeInAndRise(*parent.addChild(reusedPicture(word), at));
+  const char* word = wordOf(type);
+  if (!word) return;
+  const auto image = reusedPicture(word);
+  parent.addChild(image, at);
+  // A fighter near the screen's edge would push the word past it, and the camera may pan its layer further while
+  // it shows: every frame, slide it back inside, keeping its height.
+  const auto keepInside = [self = image.get()] {
+    const Sprite* layer = self->parent();
+    if (!layer) return;
+    const double screenRight = Stage::get().stageWidth();
+    const Point left = layer->localToGlobal(self->position());
+    const double right = layer->localToGlobal(self->position() + Point(self->width(), 0)).x;
+    if (right > screenRight)
+      self->setX(layer->globalToLocal({screenRight - (right - left.x), left.y}).x);
+    else if (left.x < 0)
+      self->setX(layer->globalToLocal({0, left.y}).x);
+  };
+  keepInside();
+  image->onFrame(keepInside);
+  fadeInAndRise(*image);
 }
 
 void showXinfaName(Sprite& parent, const XinfaTb& xinfa, Point at) {

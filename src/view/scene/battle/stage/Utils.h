@@ -30,7 +30,8 @@ void dispose();
 // A green gain or a red loss, with the middle of its top edge at `at`. Where it would cross another number still
 // rising beside it in the same parent, it starts a whole number of its heights lower or higher, so that each reads.
 void showHurt(Sprite& parent, double value, Point at, int rise = kUsualRise);
-// The word for a dodge, a critical hit and their kin. Each shows in one place at a time.
+// The word for a dodge, a critical hit and their kin, its top-left corner at `at` but never past the screen's side
+// edges. Each shows in one place at a time.
 void specialsEffect(Sprite& parent, HurtType type, Point at);
 void showXinfaName(Sprite& parent, const XinfaTb& xinfa, Point at);
 
