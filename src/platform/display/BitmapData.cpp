@@ -4,30 +4,19 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/base/Loop.h"
 #include "platform/data/QtBridge.h"
+#include "platform/display/PixelBuffer.h"
 #include "platform/render/QtGeometry.h"
 #include "platform/render/ScenePainter.h"
 #include "platform/render/SoftwareBackend.h"
 
 namespace {
 
-constexpr int kLongestSide = 16384;
-constexpr int64_t kMostPixels = 1 << 26;
 constexpr QImage::Format kPremultiplied = QImage::Format_ARGB32_Premultiplied;
 
 int liveBuffers = 0;
-
-QImage allocate(int width, int height, bool transparent) {
-  if (width > kLongestSide || height > kLongestSide || static_cast<int64_t>(width) * height > kMostPixels) {
-    throw std::length_error("a pixel buffer of " + std::to_string(width) + " by " + std::to_string(height));
-  }
-  QImage image(width, height, transparent ? kPremultiplied : QImage::Format_RGB32);
-  if (image.isNull()) throw std::bad_alloc();
-  return image;
-}
 
 QImage decodeImage(const Bytes& bytes) {
   const std::string_view text = asText(bytes);
@@ -63,7 +52,7 @@ void drawInto(BitmapData& target, const Matrix& transform, const DrawOptions& op
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t argb)
-    : BitmapData(allocate(std::max(width, 1), std::max(height, 1), transparent)) {
+    : BitmapData(PixelBuffer::allocate(std::max(width, 1), std::max(height, 1), transparent)) {
   image_->fill(stored(*image_, argb));
 }
 

@@ -1,0 +1,20 @@
+// Where the pixels of a picture live. Every buffer that a BitmapData holds, drawn or decoded, is made here, within
+// limits that keep a damaged or hostile file from asking for more memory than a phone has.
+#pragma once
+
+#include <cstdint>
+
+class QImage;
+
+namespace PixelBuffer {
+
+inline constexpr int kLongestSide = 16384;
+inline constexpr int64_t kMostPixels = 1 << 26;
+
+// Whether a buffer of that size may be made at all.
+bool fits(int64_t width, int64_t height);
+// A premultiplied buffer, or an opaque one. Throws std::length_error past the limits and std::bad_alloc when memory
+// runs out. The pixels are not cleared.
+QImage allocate(int width, int height, bool transparent);
+
+}  // namespace PixelBuffer
