@@ -11,6 +11,7 @@
 #include "platform/io/Folders.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/MovieFile.h"
+#include "platform/render/RenderAhead.h"
 #include "ui/logo/LogoManager.h"
 
 namespace {
@@ -65,6 +66,7 @@ void LoadingManager::show(bool isStop) {
   setAlpha(1);
   tip_->setText(Lan::t(kTips[Random::below(std::size(kTips))]));
   GameManager::lodingBox->addChild(this);
+  RenderAhead::setPixelsPerFrame(RenderAhead::kPixelsPerHiddenFrame);
   setProgress(0);
   setSpeed(kBarTime);
 }
@@ -112,4 +114,5 @@ void LoadingManager::dispose() {
   stop();
   fade_.cancel();
   removeFromParent();
+  RenderAhead::setPixelsPerFrame(RenderAhead::kPixelsPerFrame);
 }

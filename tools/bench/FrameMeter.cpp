@@ -59,6 +59,8 @@ class QuadRecorder final : public RenderBackend {
   void endMask() override { target_.endMask(); }
   void beginLayer() override { target_.beginLayer(); }
   void endLayer(float alpha) override { target_.endLayer(alpha); }
+  bool keepsTextures() const override { return target_.keepsTextures(); }
+  bool fillAhead(const BitmapData& pixels, int64_t& budget) override { return target_.fillAhead(pixels, budget); }
 
  private:
   RenderBackend& target_;

@@ -100,6 +100,11 @@ void GlBackend::draw(const RenderQuad& quad) {
   append(quad, placed.texture, texCoordsOf(quad, placed.area));
 }
 
+bool GlBackend::fillAhead(const BitmapData& pixels, int64_t& budget) {
+  flush();  // The batch binds its texture again.
+  return textures_.fill(pixels, budget);
+}
+
 GlTextures::Placed GlBackend::textureOf(const BitmapData& pixels, bool kept) {
   const GlTextures::Placed placed = textures_.find(pixels);
   return placed.texture ? placed : textures_.upload(pixels, kept);

@@ -24,6 +24,8 @@ class GlBackend final : public RenderBackend, private QOpenGLFunctions {
   void endMask() override;
   void beginLayer() override;
   void endLayer(float alpha) override;
+  bool keepsTextures() const override { return true; }
+  bool fillAhead(const BitmapData& pixels, int64_t& budget) override;
 
   // Of the last frame.
   int drawCalls() const { return drawCalls_; }

@@ -90,6 +90,7 @@ struct GlTextures::Entry {
   GlTextures::Placed placed;
   int page = -1;  // Or a texture of its own.
   double area = 0;
+  int filledRows = -1;  // Of a texture that is filled ahead, a strip at a time; -1 once it is full.
 };
 
 GlTextures::GlTextures(QOpenGLFunctions& gl) : gl_(gl), takesBgra_(takesBgra()), shared_(std::make_shared<Shared>()) {
@@ -99,12 +100,22 @@ GlTextures::GlTextures(QOpenGLFunctions& gl) : gl_(gl), takesBgra_(takesBgra()),
 
 GlTextures::Placed GlTextures::find(const BitmapData& pixels) const {
   const auto* entry = static_cast<const Entry*>(pixels.rendererData.get());
-  return entry && entry->shared == shared_ && entry->id && entry->stamp == pixels.stamp() ? entry->placed : Placed{};
+  return entry && entry->shared == shared_ && entry->id && entry->stamp == pixels.stamp() && entry->filledRows < 0
+             ? entry->placed
+             : Placed{};
 }
 
 GlTextures::Placed GlTextures::upload(const BitmapData& pixels, bool kept) {
+  auto* earlier = static_cast<Entry*>(pixels.rendererData.get());
+  if (earlier && earlier->shared == shared_ && earlier->id && earlier->filledRows >= 0 &&
+      earlier->stamp == pixels.stamp()) {
+    fillRows(*earlier, pixels.height() - earlier->filledRows);
+    if (!kept && fitsOnPage(pixels.width(), pixels.height())) {
+      waiting_.push_back(std::static_pointer_cast<Entry>(pixels.rendererData));
+    }
+    return earlier->placed;
+  }
   // A buffer that has changed since it was shown may well change again: it keeps a texture of its own.
-  const auto* earlier = static_cast<const Entry*>(pixels.rendererData.get());
   const bool changes = earlier && earlier->shared == shared_ && earlier->id;
   const GLuint id = copy(pixels);
   auto entry = std::make_shared<Entry>(shared_, &pixels, id, pixels.stamp(), Placed{id});
@@ -112,6 +123,45 @@ GlTextures::Placed GlTextures::upload(const BitmapData& pixels, bool kept) {
   if (!kept && !changes && fitsOnPage(pixels.width(), pixels.height())) waiting_.push_back(entry);
   pixels.rendererData = std::move(entry);
   return {id};
+}
+
+bool GlTextures::fill(const BitmapData& pixels, int64_t& budget) {
+  auto* earlier = static_cast<Entry*>(pixels.rendererData.get());
+  const bool isOurs = earlier && earlier->shared == shared_ && earlier->id;
+  // One that is full, or has changed since, is drawn as it comes; so is one that the driver would take only shrunk.
+  if ((isOurs && (earlier->filledRows < 0 || earlier->stamp != pixels.stamp())) || pixels.rect().isEmpty() ||
+      std::max(pixels.width(), pixels.height()) > longestSide_) {
+    return true;
+  }
+  if (!isOurs) {
+    const GLuint id = create(pixels.width(), pixels.height(), nullptr, takesBgra_ ? kBgra : GL_RGBA);
+    auto entry = std::make_shared<Entry>(shared_, &pixels, id, pixels.stamp(), Placed{id});
+    entry->filledRows = 0;
+    ++shared_->live;
+    pixels.rendererData = std::move(entry);
+  }
+  auto& entry = *static_cast<Entry*>(pixels.rendererData.get());
+  const int rows =
+      static_cast<int>(std::clamp<int64_t>(budget / pixels.width(), 1, pixels.height() - entry.filledRows));
+  fillRows(entry, rows);
+  budget -= int64_t{rows} * pixels.width();
+  if (entry.filledRows >= 0) return false;
+  if (fitsOnPage(pixels.width(), pixels.height())) {
+    waiting_.push_back(std::static_pointer_cast<Entry>(pixels.rendererData));
+  }
+  return true;
+}
+
+void GlTextures::fillRows(Entry& entry, int rows) {
+  const QImage& image = entry.pixels->image();
+  const int top = entry.filledRows;
+  QImage converted;
+  if (!takesBgra_)
+    converted = image.copy(0, top, image.width(), rows).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  gl_.glBindTexture(GL_TEXTURE_2D, entry.id);
+  gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width(), rows, takesBgra_ ? kBgra : GL_RGBA, GL_UNSIGNED_BYTE,
+                      takesBgra_ ? image.constScanLine(top) : converted.constBits());
+  entry.filledRows = top + rows == image.height() ? -1 : top + rows;
 }
 
 GLuint GlTextures::copy(const BitmapData& pixels) {

@@ -27,6 +27,9 @@ class GlTextures {
   // A texture of the picture's own. A small one that does not change moves onto a page at the next `share`, unless it
   // is `kept` whole, as a mask must be.
   Placed upload(const BitmapData& pixels, bool kept = false);
+  // Fills some more rows of the picture's texture, at most `budget` pixels, which it takes off; true once the texture
+  // is full. Until then `find` has none, and `upload` fills the rest at once.
+  bool fill(const BitmapData& pixels, int64_t& budget);
   // A texture of the buffer's own, as `upload` first fills it, which the caller owns and this does not keep.
   GLuint copy(const BitmapData& pixels);
   // Makes and binds a texture with our sampling settings.
@@ -46,6 +49,8 @@ class GlTextures {
   struct Shared;
 
   bool fitsOnPage(int width, int height) const;
+  // Copies the rows from `entry`'s first unfilled one on into its texture.
+  void fillRows(Entry& entry, int rows);
   bool place(const std::shared_ptr<Entry>& entry);
   GLuint createPage();
   // A page without a texture yet.

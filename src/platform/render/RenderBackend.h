@@ -1,6 +1,7 @@
 // What the scene painter draws on: quads, in the pixels of the target, under nested masks and layers.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "platform/display/Color.h"
@@ -33,6 +34,11 @@ class RenderBackend {
   // Drawing goes to a clear sheet, which `endLayer` lays over what was there.
   virtual void beginLayer() = 0;
   virtual void endLayer(float alpha) = 0;
+
+  // Whether textures outlive the frame, so that filling them ahead of their first frame helps.
+  virtual bool keepsTextures() const { return false; }
+  // Fills at most `budget` more pixels of the picture's texture and takes them off it; true once the texture is full.
+  virtual bool fillAhead(const BitmapData& /*pixels*/, int64_t& /*budget*/) { return true; }
 };
 
 // Whether the transform does no more than multiply each channel by 0 to 1.

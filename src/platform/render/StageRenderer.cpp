@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Fingerprint.h"
+#include "platform/render/RenderAhead.h"
 #include "platform/render/ScenePainter.h"
 
 bool StageRenderer::needsFrame() {
@@ -23,4 +25,14 @@ void StageRenderer::drawFrame(RenderBackend& backend, const Matrix& view) {
   painter.drawChild(stage, {.transform = view});
   drawnAt_ = ChangeStamp::latest();
   needsFrame_ = painter.usedStaleRasters();
+  if (backend.keepsTextures()) fillAhead(backend);
+}
+
+void StageRenderer::fillAhead(RenderBackend& backend) {
+  int64_t budget = RenderAhead::pixelsPerFrame();
+  while (budget > 0) {
+    const Ref<BitmapData> picture = RenderAhead::first();
+    if (!picture) return;
+    if (backend.fillAhead(*picture, budget)) RenderAhead::pop();
+  }
 }

@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/Capture.h"
 #include "platform/render/OffscreenGl.h"
+#include "platform/render/RenderAhead.h"
 #include "platform/render/SoftwareBackend.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/text/TextField.h"
@@ -312,6 +313,50 @@ TEST_F(Renderer, GlBatchesAnAtlasFreesTexturesAndSurvivesALostContext) {
   pixels->dispose();
   gl->drawStage(renderer);
   EXPECT_EQ(gl->backend().textureCount(), 0);
+}
+
+// A picture of two halves, as tall as `rows` strips of the pace allow.
+Ref<BitmapData> halves(int width, int rows) {
+  const int height = static_cast<int>(RenderAhead::kPixelsPerFrame * rows / width);
+  const auto picture = make<BitmapData>(width, height, false, kRed);
+  picture->fillRect({0, height / 2.0, width, height / 2.0}, kGreen);
+  return picture;
+}
+
+TEST_F(Renderer, GlFillsWaitingPicturesAStripAFrameAndDrawsThemAsAnyOther) {
+  auto gl = OffscreenGl::create();
+  if (!gl) GTEST_SKIP() << "no OpenGL";
+  const auto ahead = halves(512, 3);
+  const auto early = halves(512, 3);
+  RenderAhead::add(make<BitmapData>(64, 64));  // Gone before its turn.
+  RenderAhead::add(ahead);
+  RenderAhead::add(early);
+
+  // A software back end keeps no textures, and takes nothing.
+  SoftwareBackend software(screen);
+  renderer.drawFrame(software);
+  EXPECT_EQ(RenderAhead::waiting(), 3);
+  Loop::settle();
+
+  for (int frames = 1; frames <= 3; ++frames) gl->drawStage(renderer);
+  EXPECT_EQ(RenderAhead::waiting(), 1);  // The first is full after three frames.
+  EXPECT_EQ(gl->backend().textureCount(), 1);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().textureCount(), 2);
+
+  // One that is shown before it is full is filled whole then, in its own texture.
+  for (const auto& picture : {ahead, early}) {
+    stage.gpuRoot().addAt<Bitmap>({ahead == picture ? 0.0 : 100.0, 0}, picture)->setScale(0.25);
+  }
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().textureCount(), 2);
+  const QImage seen = gl->readPixels();
+  for (const int x : {10, 110}) {
+    EXPECT_EQ(seen.pixel(x, 5), 0xFF000000 | kRed);
+    EXPECT_EQ(seen.pixel(x, ahead->height() / 4 - 5), 0xFF000000 | kGreen);
+  }
+  gl->drawStage(renderer);
+  EXPECT_EQ(RenderAhead::waiting(), 0);
 }
 
 TEST_F(Renderer, GlDrawsSmallPicturesFromSharedPagesAsFromTheirOwn) {

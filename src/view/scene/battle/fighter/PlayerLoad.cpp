@@ -5,6 +5,7 @@
 #include "core/assets/AssetReader.h"
 #include "gpu/figure/LoadPlayer3D.h"
 #include "platform/data/Strings.h"
+#include "platform/render/RenderAhead.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ Ref<PlayerLoadValue> PlayerLoad::getTextureAtlas(const std::string& name) const 
   return sets_.contains(name) ? sets_.at(name) : nullptr;
 }
 
-void PlayerLoad::load() {
+void PlayerLoad::load(bool hidden) {
+  hidden_ = hidden;
   if (loading_) return;
   const auto missing = std::ranges::find_if(sets_, [](const auto& set) { return !set.second->isOK; });
   if (missing == sets_.end()) return onLoaded_();
@@ -50,8 +52,9 @@ void PlayerLoad::loadPage() {
   if (!archive_->hasPage(number)) return finishSet();
   archive_->decodePage(*this, number, 1, [this](Ref<TextureAtlas> page) {
     if (!page) return finishSet();
+    RenderAhead::add(page->sheet()->bitmapData());
     loading_->pages.push_back(std::move(page));
-    after(kPagePause, [this] { loadPage(); });
+    after(hidden_ ? 0ms : kPagePause, [this] { loadPage(); });
   });
 }
 
@@ -61,5 +64,5 @@ void PlayerLoad::finishSet() {
   loading_->isOK = true;
   loading_.reset();
   archive_.reset();
-  load();
+  load(hidden_);
 }

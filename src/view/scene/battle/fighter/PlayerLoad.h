@@ -11,8 +11,9 @@ class PlayerLoad : public Object {
 
   // Keeps or begins the sets of these names, and drops all others.
   void clearUpIconID(const std::vector<std::string>& names);
-  // Calls back when every set is ready: at once, if nothing is missing.
-  void load();
+  // Calls back when every set is ready: at once, if nothing is missing. Pages are read 200 ms apart, so that a fight
+  // that goes on meanwhile stays smooth; with `hidden`, while a loading screen covers the stage, one after the other.
+  void load(bool hidden = false);
   Ref<PlayerLoadValue> getTextureAtlas(const std::string& name) const;
 
  private:
@@ -21,6 +22,7 @@ class PlayerLoad : public Object {
   void finishSet();
 
   Action onLoaded_;
+  bool hidden_ = false;
   std::map<std::string, Ref<PlayerLoadValue>> sets_;
   Ref<PlayerLoadValue> loading_;
   std::optional<AnimationArchive> archive_;

@@ -1,6 +1,9 @@
 #include "view/scene/battle/stage/Battle.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
+#include "model/battle/InfoPKBattleData.h"
 #include "model/battle/PetInfo.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/battle/fighter/Pet.h"
@@ -19,6 +22,8 @@ constexpr int kPetOffset[] = {-190, 190};
 constexpr int kPetLeash = 200;
 constexpr int kConsecutiveWordWidth = 321;
 constexpr int kConsecutiveWordY = 200;
+// Fighters whose animations are read before they are needed, the current bout's included.
+constexpr size_t kMostSetsAhead = 6;
 
 }  // namespace
 
@@ -58,9 +63,25 @@ void Battle::round(int boutIndex) {
   if (const auto player = std::exchange(boutPlayer_, nullptr)) player->dispose();
   bout_ = &scene_->battleInfo()->battleData.at(boutIndex);
   clearFloaters();
-  skillEffects_->update(record(0)->skillList, record(1)->skillList);
-  animations_->clearUpIconID({record(0)->actionName, record(1)->actionName});
-  animations_->load();
+  // The first bout also reads the fighters of the next ones, and each later bout keeps them, so that a bout that begins
+  // in the middle of the fight has nothing left to read or to upload. The loading screen hides the first.
+  const InfoPKBattleData& report = *scene_->battleInfo();
+  std::vector<std::string> names;
+  std::array<SkillMove::Skills, 2> skills;
+  for (size_t next = boutIndex; next < report.battleData.size(); ++next) {
+    const std::array pair{report.recordOf(report.battleData[next].leftNpcInfo),
+                          report.recordOf(report.battleData[next].rightNpcInfo)};
+    std::vector<std::string> more = names;
+    for (const auto& fighter : pair) {
+      if (std::ranges::count(more, fighter->actionName) == 0) more.push_back(fighter->actionName);
+    }
+    if (next > static_cast<size_t>(boutIndex) && more.size() > kMostSetsAhead) break;
+    names = std::move(more);
+    for (const int side : {0, 1}) std::ranges::copy(pair[side]->skillList, std::back_inserter(skills[side]));
+  }
+  skillEffects_->update(skills[0], skills[1]);
+  animations_->clearUpIconID(names);
+  animations_->load(boutIndex == 0);  // The first bout is the one under the loading screen.
 }
 
 void Battle::clearFloaters() {

@@ -4,6 +4,7 @@
 #include "core/assets/AssetReader.h"
 #include "model/tb/skill/SkillTb.h"
 #include "platform/data/Strings.h"
+#include "platform/render/RenderAhead.h"
 #include "view/scene/battle/fighter/AnimationArchive.h"
 #include "view/scene/battle/fighter/PlayMC.h"
 #include "view/scene/battle/stage/Utils.h"
@@ -53,7 +54,10 @@ void SkillMove::decodeEffect(int skillId, const std::string& effect, const Anima
   const XmlElement origin = archive.document(effect + "_origins.xml").child("Origin");
   const Point corner(toInt(origin.attribute("left")), toInt(origin.attribute("top")));
   decode_ = archive.decodePage(*this, effect, kSheetScale, [this, skillId, corner](Ref<TextureAtlas> page) {
-    if (page) effects_[skillId] = {page->textures(), corner};
+    if (page) {
+      RenderAhead::add(page->sheet()->bitmapData());
+      effects_[skillId] = {page->textures(), corner};
+    }
     pending_.erase(skillId);
     decodeNext();
   });

@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/data/Strings.h"
 #include "platform/display/BitmapData.h"
+#include "platform/render/RenderAhead.h"
 #include "platform/texture/TextureAtlas.h"
 #include "ui/loaders/queue/CLoadPNGAndXML.h"
 
@@ -32,7 +33,9 @@ Atlases& atlases() { return singleton<Atlases>(); }
 void build(const CLoadPNGAndXML& files) {
   for (const auto& [key, stem, scale] : kSources) {
     const auto sheet = files.getPNG(key);
-    if (sheet) atlases()[key] = make<TextureAtlas>(make<Texture>(sheet, scale), Xml::stringify(*files.getXML(key)));
+    if (!sheet) continue;
+    atlases()[key] = make<TextureAtlas>(make<Texture>(sheet, scale), Xml::stringify(*files.getXML(key)));
+    RenderAhead::add(sheet);
   }
 }
 
