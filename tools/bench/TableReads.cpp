@@ -38,6 +38,8 @@ void measureTableReads(const std::string& databaseFile) {
   sqlite3* connection = nullptr;
   sqlite3_stmt* statement = nullptr;
   sqlite3_open_v2(databaseFile.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+  // Like the client's own connection, this one keeps its shared lock, so that both compare the work of a read alone.
+  sqlite3_exec(connection, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
   sqlite3_prepare_v2(connection, "SELECT * FROM t_system_matter WHERE id = ?", -1, &statement, nullptr);
 
   Stopwatch bare, record;

@@ -34,6 +34,22 @@ std::string selectAll(const Table& table) { return concat("SELECT * FROM ", Data
 
 Value first(Value::List rows) { return rows.empty() ? Value() : std::move(rows.front()); }
 
+Value::List rows(std::string_view statement, const Value::List& parameters, std::size_t most) {
+  if (!openDB()) return {};
+  auto answer = SqliteConn::me().sql(statement, parameters, most);
+  if (answer) return *std::move(answer);
+  fail(answer.error());
+  return {};
+}
+
+Value::List rowsWhere(const Table& table, std::string_view column, const Value& value, std::size_t most) {
+  if (!openDB()) return {};
+  // Bound as text, the value takes the column's type: 5 and "5" find the same rows. In a numeric column a whole
+  // number finds them as its text would, without that text being converted at each row it is compared with.
+  const Value key = SqliteConn::me().keyFor(table.name, column, value.toString());
+  return rows(concat(selectAll(table), " WHERE ", Database::quoteName(column), " = ?"), {key}, most);
+}
+
 }  // namespace
 
 bool openDB() {
@@ -47,25 +63,21 @@ bool openDB() {
 void timeDelTb() { SqliteConn::me().close(); }
 
 Value::List getSQL(std::string_view statement, const Value::List& parameters) {
-  if (!openDB()) return {};
-  auto rows = SqliteConn::me().sql(statement, parameters);
-  if (rows) return *std::move(rows);
-  fail(rows.error());
-  return {};
+  return rows(statement, parameters, Database::kAllRows);
 }
 
 Value::List getDictionary(const Table& table) { return getSQL(selectAll(table)); }
 
 Value::List getRowsWhere(const Table& table, std::string_view column, const Value& value) {
-  // Bound as text, the value takes the column's type: 5 and "5" find the same rows.
-  return getSQL(concat(selectAll(table), " WHERE ", Database::quoteName(column), " = ?"), {value.toString()});
+  return rowsWhere(table, column, value, Database::kAllRows);
 }
 
+// The statement runs no further than the row that it gives.
 Value getFirstRow(std::string_view statement, const Value::List& parameters) {
-  return first(getSQL(statement, parameters));
+  return first(rows(statement, parameters, 1));
 }
 
-Value getRow(const Table& table, const Value& key) { return first(getRowsWhere(table, table.keyColumn, key)); }
+Value getRow(const Table& table, const Value& key) { return first(rowsWhere(table, table.keyColumn, key, 1)); }
 
 Value getObject(const std::string& name) {
   static std::map<std::string, Value> objects;

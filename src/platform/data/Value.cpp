@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/data/Strings.h"
 
@@ -23,25 +23,46 @@ std::optional<std::int64_t> asIndex(std::string_view key) {
 
 }  // namespace
 
+// An object's keys in order, indexed once there are many. Objects of one shape, such as the rows of one statement,
+// share theirs: a payload changes its keys only while it holds them alone.
+struct Value::Keys {
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+  };
+
+  std::vector<std::string> names;
+  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> positions;
+
+  std::optional<std::size_t> positionOf(std::string_view key) const {
+    if (names.size() > kIndexedSize) {
+      const auto found = positions.find(key);
+      return found == positions.end() ? std::nullopt : std::optional(found->second);
+    }
+    const auto found = std::find(names.begin(), names.end(), key);
+    return found == names.end() ? std::nullopt : std::optional<std::size_t>(found - names.begin());
+  }
+
+  void indexNewNames() {
+    if (names.size() <= kIndexedSize) return;
+    for (std::size_t i = positions.size(); i < names.size(); ++i) positions.emplace(names[i], i);
+  }
+};
+
 struct Value::Payload {
   std::string text;  // A string's text, or an object's class name.
   Bytes bytes;
   List members;
-  std::vector<std::string> keys;  // Of an object, beside its members.
-  std::map<std::string, std::size_t, std::less<>> positions;
+  std::shared_ptr<Keys> keys;  // Of an object that has any, beside its members.
 
   std::optional<std::size_t> positionOf(std::string_view key) const {
-    if (keys.size() > kIndexedSize) {
-      const auto found = positions.find(key);
-      return found == positions.end() ? std::nullopt : std::optional(found->second);
-    }
-    const auto found = std::find(keys.begin(), keys.end(), key);
-    return found == keys.end() ? std::nullopt : std::optional<std::size_t>(found - keys.begin());
+    return keys ? keys->positionOf(key) : std::nullopt;
   }
 
-  void indexNewKeys() {
-    if (keys.size() <= kIndexedSize) return;
-    for (std::size_t i = positions.size(); i < keys.size(); ++i) positions.emplace(keys[i], i);
+  Keys& editKeys() {
+    if (!keys) keys = std::make_shared<Keys>();
+    if (keys.use_count() > 1) keys = std::make_shared<Keys>(*keys);
+    return *keys;
   }
 };
 
@@ -69,6 +90,16 @@ Value Value::object(std::vector<Entry> entries) {
   Value object;
   object.becomeObject();
   for (auto& [key, value] : entries) object.store(key, std::move(value));
+  return object;
+}
+
+Value Value::alike(const Value& shape, List members) {
+  Value object;
+  object.type_ = Type::Object;
+  Payload& payload = object.edit();
+  if (shape.isObject()) payload.keys = shape.payload_->keys;
+  members.resize(payload.keys ? payload.keys->names.size() : 0);
+  payload.members = std::move(members);
   return object;
 }
 
@@ -130,7 +161,7 @@ const Value* Value::begin() const { return payload_ ? payload_->members.data() :
 const Value* Value::end() const { return begin() + size(); }
 
 std::vector<std::string> Value::keys() const {
-  if (isObject()) return payload_->keys;
+  if (isObject()) return payload_->keys ? payload_->keys->names : std::vector<std::string>();
   std::vector<std::string> indices;
   for (std::size_t i = 0; i < size(); ++i) indices.push_back(std::to_string(i));
   return indices;
@@ -168,7 +199,7 @@ bool operator==(const Value& a, const Value& b) {
   const Value::Payload& right = *b.payload_;
   if (left.text != right.text || left.bytes != right.bytes) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const Value* other = a.isObject() ? b.find(left.keys[i]) : &right.members[i];
+    const Value* other = a.isObject() ? b.find(left.keys->names[i]) : &right.members[i];
     if (!other || *other != left.members[i]) return false;
   }
   return true;
@@ -200,9 +231,10 @@ Value& Value::store(std::string_view key, Value value) {
   if (const auto position = payload.positionOf(key)) {
     payload.members[*position] = std::move(value);
   } else {
-    payload.keys.push_back(std::string(key));
+    Keys& keys = payload.editKeys();
+    keys.names.push_back(std::string(key));
+    keys.indexNewNames();
     payload.members.push_back(std::move(value));
-    payload.indexNewKeys();
   }
   return *this;
 }
@@ -223,9 +255,10 @@ void Value::remove(std::string_view key) {
   Payload& payload = edit();
   payload.members.erase(payload.members.begin() + position);
   if (!isObject()) return;
-  payload.keys.erase(payload.keys.begin() + position);
-  payload.positions.clear();
-  payload.indexNewKeys();
+  Keys& keys = payload.editKeys();
+  keys.names.erase(keys.names.begin() + position);
+  keys.positions.clear();
+  keys.indexNewNames();
 }
 
 void Value::remove(std::int64_t index) { remove(std::to_string(index)); }
@@ -239,8 +272,12 @@ Value::Payload& Value::edit() {
 void Value::becomeObject() {
   if (isObject()) return;
   if (!isList()) payload_.reset();
+  std::vector<std::string> names = keys();
   Payload& payload = edit();
-  payload.keys = keys();
-  payload.indexNewKeys();
+  if (!names.empty()) {
+    Keys& keys = payload.editKeys();
+    keys.names = std::move(names);
+    keys.indexNewNames();
+  }
   type_ = Type::Object;
 }

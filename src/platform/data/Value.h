@@ -47,6 +47,9 @@ class Value {
   static Value list(List items = {});
   static Value object(std::vector<Entry> entries = {});
   static Value date(double millisecondsSinceEpoch);
+  // An object with the keys of `shape` and `members` in their order; a missing member is undefined, one too many is
+  // dropped. Objects made alike share their keys until one of them adds or removes one: the rows of one statement.
+  static Value alike(const Value& shape, List members);
 
   Type type() const { return type_; }
   bool isUndefined() const { return type_ == Type::Undefined; }
@@ -118,6 +121,7 @@ class Value {
   friend bool operator==(const Value& a, const Value& b);
 
  private:
+  struct Keys;
   struct Payload;
 
   template <class Key>

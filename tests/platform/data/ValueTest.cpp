@@ -60,3 +60,20 @@ TEST(Value, LargeObjectsKeepOrderThroughErasing) {
   }
   EXPECT_EQ(join(object.keys(), " "), "100 10 9 8 7 6 5 4 3 2 1");
 }
+
+TEST(Value, ObjectsMadeAlikeShareOnlyTheirKeys) {
+  Value shape;
+  for (int column = 0; column < 30; ++column) shape.set(concat("c", column), nullptr);
+  Value a = Value::alike(shape, Value::List(40, 1));
+  const Value b = Value::alike(shape, {2, 3});
+  a.set("c29", 4).set("added", 5);
+  a.erase("c0");
+  EXPECT_EQ(a.size(), 30u);
+  EXPECT_EQ(a["c29"], 4);
+  EXPECT_EQ(a.keys().front(), "c1");
+  EXPECT_EQ(a.keys().back(), "added");
+  EXPECT_EQ(b.keys(), shape.keys());
+  EXPECT_EQ(b["c1"], 3);
+  EXPECT_TRUE(b.has("c29") && b["c29"].isUndefined() && !b.has("added"));
+  EXPECT_EQ(Value::alike(Value::list({1}), {1}), Value::object());
+}
