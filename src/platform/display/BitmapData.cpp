@@ -8,6 +8,7 @@
 #include "platform/base/Loop.h"
 #include "platform/data/QtBridge.h"
 #include "platform/display/PixelBuffer.h"
+#include "platform/display/PngDecoder.h"
 #include "platform/render/QtGeometry.h"
 #include "platform/render/ScenePainter.h"
 #include "platform/render/SoftwareBackend.h"
@@ -22,6 +23,7 @@ QImage decodeImage(const Bytes& bytes) {
   const std::string_view text = asText(bytes);
   const char* const format = text.starts_with("\x89PNG") ? "PNG" : text.starts_with("\xFF\xD8") ? "JPEG" : nullptr;
   if (!format) return {};
+  if (const PngDecoder png(bytes); png.canDecode()) return png.decode();
   return QImage::fromData(QByteArrayView(text.data(), text.size()), format).convertToFormat(kPremultiplied);
 }
 

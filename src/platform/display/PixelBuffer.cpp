@@ -1,6 +1,7 @@
 #include "platform/display/PixelBuffer.h"
 
 #include <QImage>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -16,4 +17,16 @@ QImage PixelBuffer::allocate(int width, int height, bool transparent) {
   QImage image(width, height, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   if (image.isNull()) throw std::bad_alloc();
   return image;
+}
+
+QImage PixelBuffer::allocate(int width, int height, std::size_t bytes) {
+  if (!fits(width, height) || bytes <= 4 * static_cast<std::size_t>(width) * height) {
+    return allocate(width, height, true);
+  }
+  // QImage makes its own memory only of the size of its pixels. This block is freed with the image's last copy.
+  void* block = std::malloc(bytes);
+  if (!block) throw std::bad_alloc();
+  return QImage(
+      static_cast<uchar*>(block), width, height, 4 * width, QImage::Format_ARGB32_Premultiplied,
+      [](void* memory) { std::free(memory); }, block);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/data/QtBridge.h"
 #include "platform/data/Zlib.h"
+#include "platform/display/PngDecoder.h"
 
 namespace Movie {
 namespace {
@@ -39,6 +40,14 @@ void fill(QImage& image, ColorAt colorAt) {
 }  // namespace
 
 QImage ImageReader::readCoded(ByteView coded, ByteView packedAlpha) {
+  if (const PngDecoder png(coded); png.canDecode()) {
+    if (int64_t{png.width()} * png.height() > kMostPixelsPerByte * int64_t(coded.size()))
+      throw DecodeError("an image is cut short");
+    spend(png.width(), png.height());
+    QImage image = png.decode();
+    if (image.isNull()) throw DecodeError("an image is damaged");
+    return image;
+  }
   QByteArray data = toQByteArray(coded);
   const bool isPng = data.startsWith("\x89PNG");
   // Tables and picture may be two JPEG streams in a row; a decoder wants one.
