@@ -24,7 +24,10 @@ QImage decodeImage(const Bytes& bytes) {
   const char* const format = text.starts_with("\x89PNG") ? "PNG" : text.starts_with("\xFF\xD8") ? "JPEG" : nullptr;
   if (!format) return {};
   if (const PngDecoder png(bytes); png.canDecode()) return png.decode();
-  return QImage::fromData(QByteArrayView(text.data(), text.size()), format).convertToFormat(kPremultiplied);
+  // Converted in place where Qt can: a copy would cost a new buffer the size of the picture.
+  QImage image = QImage::fromData(QByteArrayView(text.data(), text.size()), format);
+  image.convertTo(kPremultiplied);
+  return image;
 }
 
 Ref<BitmapData> wrap(QImage image) { return image.isNull() ? nullptr : make<BitmapData>(std::move(image)); }

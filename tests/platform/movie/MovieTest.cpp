@@ -140,6 +140,22 @@ TEST(Movie, DrawsGradientsAndImagesWithAlpha) {
   EXPECT_EQ(pixelOf(file->createClip(), 35, 5), kRed);
 }
 
+TEST(Movie, ReadsAPngPictureAndRefusesADamagedOne) {
+  const auto source = make<BitmapData>(3, 2, true, 0x80FF0000);
+  source->setPixel(2, 1, 0xFF00FF00);
+  const Bytes png = source->encodePng();
+  const auto withPicture = [](const Bytes& coded) {
+    Tags tags;
+    tags.tag(Tag::kJpeg, Tags().u16(1).raw(coded));
+    return MovieFile::decode(tags.tag(Tag::kSymbols, Tags().u16(1).u16(1).text("picture")).file());
+  };
+  const auto file = withPicture(png);
+  ASSERT_TRUE(file);
+  EXPECT_EQ((*file)->symbolPixels("picture")->pixel(0, 0), 0x80FF0000);
+  EXPECT_EQ((*file)->symbolPixels("picture")->pixel(2, 1), 0xFF00FF00);
+  EXPECT_FALSE(withPicture(Bytes(png.begin(), png.end() - 20)));
+}
+
 TEST(Movie, MasksAndColoursFollowTheTimeline) {
   Tags tags;
   tags.square(1, 10).square(2, 30);

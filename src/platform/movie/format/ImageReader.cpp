@@ -59,7 +59,8 @@ QImage ImageReader::readCoded(ByteView coded, ByteView packedAlpha) {
   if (int64_t{size.width()} * size.height() > kMostPixelsPerByte * data.size())
     throw DecodeError("an image is cut short");
   spend(size.width(), size.height());
-  QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage image = reader.read();
+  image.convertTo(QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) throw DecodeError("an image is damaged");
   if (isPng || packedAlpha.empty()) return image;
 
