@@ -132,10 +132,12 @@ TEST_F(BattleFighter, UnreadableArchivesHoldNothingUp) {
 
 TEST_F(BattleFighter, SkillEffectsLastWhileNeededAndWanted) {
   const auto first = getTb<SkillTb>(100401), second = getTb<SkillTb>(100501);
+  const auto sameEffect = getTb<SkillTb>(100402);  // Another level, which shows the same effect.
   const auto effects = screen->add<SkillMove>();
-  effects->update({first}, {first, second});
+  effects->update({first, sameEffect}, {first, second});
   EXPECT_FALSE(effects->isOk());
   Loop::advance(1s);
+  EXPECT_TRUE(effects->isOk() && effects->isSkillMC(first->id) && effects->isSkillMC(sameEffect->id));
   effects->update({}, {second});
   EXPECT_TRUE(effects->isOk() && effects->isSkillMC(second->id) && !effects->isSkillMC(first->id));
 

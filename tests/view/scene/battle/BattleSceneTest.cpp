@@ -107,7 +107,7 @@ TEST_F(BattleScene, FetchesATournamentReportFromItsOwnGateway) {
   const std::string open = R"(open pk {"pkID": 5, "type": "Finals", "phptype": 2})";
   PHPServer_PK_Server::getInstance().init(
       concat("http://", UserDataManager::getInstance().serverpk_url, "/amf/gateway.php"));
-  run(open + "\nwait 1s\nsent ServerPkService.getReport [5]\nsee image:dijichang_1");
+  run(open + "\nwait-for image:dijichang_1\nsent ServerPkService.getReport [5]");
   EXPECT_TRUE(scene().addUserData());
 }
 

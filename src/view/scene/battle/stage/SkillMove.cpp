@@ -53,12 +53,15 @@ void SkillMove::decodeNext() {
 void SkillMove::decodeEffect(int skillId, const std::string& effect, const AnimationArchive& archive) {
   const XmlElement origin = archive.document(effect + "_origins.xml").child("Origin");
   const Point corner(toInt(origin.attribute("left")), toInt(origin.attribute("top")));
-  decode_ = archive.decodePage(*this, effect, kSheetScale, [this, skillId, corner](Ref<TextureAtlas> page) {
-    if (page) {
-      RenderAhead::add(page->sheet()->bitmapData());
-      effects_[skillId] = {page->textures(), corner};
-    }
-    pending_.erase(skillId);
+  const int effectId = pending_.at(skillId);
+  decode_ = archive.decodePage(*this, effect, kSheetScale, [this, effectId, corner](Ref<TextureAtlas> page) {
+    if (page) RenderAhead::add(page->sheet()->bitmapData());
+    // Every skill that shows this effect gets its own copy of what was decoded once.
+    std::erase_if(pending_, [&](const auto& wanted) {
+      if (wanted.second != effectId) return false;
+      if (page) effects_[wanted.first] = {page->textures(), corner};
+      return true;
+    });
     decodeNext();
   });
 }
