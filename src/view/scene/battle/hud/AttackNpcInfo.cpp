@@ -53,8 +53,11 @@ AttackNpcInfo::AttackNpcInfo(NowPKBattleScene& scene, Ref<InfoNPCData> fighter, 
 AttackNpcInfo::~AttackNpcInfo() = default;
 
 void AttackNpcInfo::update(Ref<InfoNPCData> fighter) {
+  // The name, head and figures are the record's own and stay from bout to bout, unless the head has played its effect.
+  const bool stays = fighter == fighter_ && !head_->hasPlayedQianzhi();
   fighter_ = std::move(fighter);
   hpBar_->update(*fighter_);
+  if (stays) return;
 
   const SideLayout& layout = isLeft_ ? kLeft : kRight;
   identity_->disposeChildren();

@@ -12,6 +12,7 @@ class NpcHead : public RSprite {
 
   // The effect of a pet's potential. It plays only once on a head.
   void playQianzhi();
+  bool hasPlayedQianzhi() const { return effectPlayed_; }
 
  private:
   NowPKBattleScene& scene_;

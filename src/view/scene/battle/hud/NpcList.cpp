@@ -72,9 +72,19 @@ void NpcList::listOthers() {
   std::erase_if(others, [&](const auto& fighter) { return fighter->order != current->order || fighter == current; });
   std::ranges::stable_sort(others, {}, [](const auto& fighter) { return fighter->dieIndex(); });
 
-  rows_->disposeChildren();
+  std::map<const InfoNPCData*, std::pair<Ref<RSprite>, bool>> shown;
   double y = 0;
-  for (const auto& fighter : others) rows_->addAt<NpcBox>({0, y += kRowPitch}, scene_, *fighter, isLeft_);
+  for (const auto& fighter : others) {
+    const auto earlier = rowOf_.find(fighter.get());
+    const bool stays = earlier != rowOf_.end() && earlier->second.second == fighter->isDie;
+    const Ref<RSprite> row = stays ? earlier->second.first : make<NpcBox>(scene_, *fighter, isLeft_);
+    rows_->addChild(row, {0, y += kRowPitch});
+    shown[fighter.get()] = {row, fighter->isDie};
+  }
+  for (const auto& [fighter, row] : rowOf_) {
+    if (!shown.contains(fighter) || shown.at(fighter).first != row.first) row.first->discard();
+  }
+  rowOf_ = std::move(shown);
 }
 
 void NpcList::updateHP(int fighterId, double hp) {

@@ -1,6 +1,7 @@
 // One side's fighters on the status display: the one on the field large, the others in rows below it.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "ui/base/RSprite.h"
@@ -8,6 +9,7 @@
 class AttackNpcInfo;
 class NowPKBattleScene;
 struct InfoBuffData;
+struct InfoNPCData;
 struct InfoNpc;
 
 class NpcList : public RSprite {
@@ -29,5 +31,8 @@ class NpcList : public RSprite {
   NowPKBattleScene& scene_;
   const bool isLeft_;
   Ref<RSprite> rows_;
+  // Rows by their fighter's record, which outlives the list, and whether it had fallen: from bout to bout a row that is
+  // still right stays, so that a new bout draws only what has changed.
+  std::map<const InfoNPCData*, std::pair<Ref<RSprite>, bool>> rowOf_;
   Ref<AttackNpcInfo> panel_;
 };

@@ -64,13 +64,18 @@ NpcQishi::NpcQishi(NowPKBattleScene& scene, bool isLeft) : RSprite(true), scene_
 NpcQishi::~NpcQishi() = default;
 
 void NpcQishi::updateNpcInfo(const InfoNpc& boutFighter) {
-  fighter_ = scene_.battleInfo()->recordOf(boutFighter);
-  icons_->disposeChildren();
-  if (fighter_->xinfa) {
-    const auto box = icons_->addAt<XinfaBox>((isLeft_ ? kLeft : kRight).innerArt, scene_, *fighter_->xinfa);
-    if (boutFighter.noXinFa) box->setFilter(RFilter::COLOR_MATRIX_BW);
+  const Ref<InfoNPCData> fighter = scene_.battleInfo()->recordOf(boutFighter);
+  // A fighter who stays keeps its icons, unless its inner art is barred or freed.
+  if (fighter != fighter_ || boutFighter.noXinFa != noXinFa_) {
+    fighter_ = fighter;
+    noXinFa_ = boutFighter.noXinFa;
+    icons_->disposeChildren();
+    if (fighter_->xinfa) {
+      const auto box = icons_->addAt<XinfaBox>((isLeft_ ? kLeft : kRight).innerArt, scene_, *fighter_->xinfa);
+      if (noXinFa_) box->setFilter(RFilter::COLOR_MATRIX_BW);
+    }
+    addSkills();
   }
-  addSkills();
   gauge_->setTotalgas(toQuarters(boutFighter.maxZhenqi));
   showQi(boutFighter.zhenqi);
 }

@@ -28,6 +28,7 @@ class NpcQishi : public RSprite {
   NowPKBattleScene& scene_;
   const bool isLeft_;
   Ref<InfoNPCData> fighter_;
+  bool noXinFa_ = false;
   Ref<QiGauge> gauge_;
   Ref<RSprite> icons_;
   std::vector<Ref<SkillBox>> skillBoxes_;
