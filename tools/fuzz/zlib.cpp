@@ -8,5 +8,8 @@ void fuzz(ByteView input) {
     const auto plain = Zlib::uncompress(input, kLimit, format);
     require(!plain || plain->size() <= kLimit);
   }
+  const auto whole = Zlib::uncompressWhole(input, kLimit);
+  require(!whole || whole->size() <= kLimit);
   require(*Zlib::uncompress(Zlib::compress(input), input.size()) == toBytes(input));
+  require(*Zlib::uncompressWhole(Zlib::compress(input), input.size()) == toBytes(input));
 }

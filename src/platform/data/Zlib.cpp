@@ -1,10 +1,13 @@
 #include "platform/data/Zlib.h"
 
+#include <libdeflate.h>
 #define ZLIB_CONST
 #include <zlib.h>
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -13,7 +16,22 @@ constexpr int kMemoryLevel = 8;
 constexpr std::size_t kSmallestStep = 16 << 10;
 constexpr std::size_t kLargestStep = 16 << 20;
 
+// Deflate packs at most 1032 bytes into one.
+constexpr std::size_t kMostRatio = 1032;
+
 using StreamCloser = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+using Decompressor = std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)>;
+
+// Unpacks into `out`; what it unpacked, or nothing if the stream is damaged or needs more room.
+std::optional<std::size_t> unpackWhole(ByteView bytes, std::span<std::uint8_t> out) {
+  const Decompressor decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  if (!decompressor) throw std::bad_alloc();
+  std::size_t unpacked = 0;
+  const libdeflate_result result =
+      libdeflate_zlib_decompress(decompressor.get(), bytes.data(), bytes.size(), out.data(), out.size(), &unpacked);
+  if (result != LIBDEFLATE_SUCCESS) return std::nullopt;
+  return unpacked;
+}
 
 int windowBits(Zlib::Format format) { return format == Zlib::Format::Zlib ? MAX_WBITS : -MAX_WBITS; }
 
@@ -57,3 +75,14 @@ Result<Bytes> Zlib::uncompress(ByteView bytes, std::size_t limit, Format format)
   if (status != Z_STREAM_END) return Failure{"the compressed data is damaged or cut short"};
   return plain;
 }
+
+Result<Bytes> Zlib::uncompressWhole(ByteView bytes, std::size_t limit) {
+  // A damaged header may claim much more than the stream can hold.
+  Bytes plain(std::min(limit, bytes.size() * kMostRatio));
+  const std::optional<std::size_t> unpacked = unpackWhole(bytes, plain);
+  if (!unpacked) return Failure{"the compressed data is damaged, cut short or unpacks to too much"};
+  plain.resize(*unpacked);
+  return plain;
+}
+
+bool Zlib::uncompressInto(ByteView bytes, std::span<std::uint8_t> out) { return unpackWhole(bytes, out) == out.size(); }

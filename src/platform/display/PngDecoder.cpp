@@ -7,11 +7,10 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <optional>
-#include <vector>
 
+#include "platform/data/Zlib.h"
 #include "platform/display/PixelBuffer.h"
 
 #if defined(__SSE2__)
@@ -126,19 +125,19 @@ __m128i choose(__m128i mask, __m128i yes, __m128i no) {
 }
 
 // Four bytes a pixel: each pixel depends on its left neighbour, so the four channels go together.
-bool unfilterFourBytes(int filter, uint8_t* line, const uint8_t* prior, std::size_t size) {
+bool unfilterFourBytes(int filter, const uint8_t* raw, uint8_t* line, const uint8_t* prior, std::size_t size) {
   const __m128i bytes = _mm_set1_epi16(0xFF);
   if (filter == kSub) {
     __m128i left = _mm_setzero_si128();
     for (std::size_t i = 0; i < size; i += 4) {
-      left = _mm_add_epi8(left, _mm_cvtsi32_si128(static_cast<int>(load32(line + i))));
+      left = _mm_add_epi8(left, _mm_cvtsi32_si128(static_cast<int>(load32(raw + i))));
       store32(line + i, static_cast<uint32_t>(_mm_cvtsi128_si32(left)));
     }
   } else if (filter == kAverage) {
     __m128i left = _mm_setzero_si128();
     for (std::size_t i = 0; i < size; i += 4) {
       const __m128i mean = _mm_srli_epi16(_mm_add_epi16(left, widen(prior + i)), 1);
-      left = _mm_and_si128(_mm_add_epi16(widen(line + i), mean), bytes);
+      left = _mm_and_si128(_mm_add_epi16(widen(raw + i), mean), bytes);
       narrow(line + i, left);
     }
   } else if (filter == kPaeth) {
@@ -154,7 +153,7 @@ bool unfilterFourBytes(int filter, uint8_t* line, const uint8_t* prior, std::siz
       const __m128i least = _mm_min_epi16(_mm_min_epi16(toLeft, toUp), toUpLeft);
       const __m128i nearest =
           choose(_mm_cmpeq_epi16(toLeft, least), left, choose(_mm_cmpeq_epi16(toUp, least), up, upLeft));
-      left = _mm_and_si128(_mm_add_epi16(widen(line + i), nearest), bytes);
+      left = _mm_and_si128(_mm_add_epi16(widen(raw + i), nearest), bytes);
       narrow(line + i, left);
       upLeft = up;
     }
@@ -166,12 +165,13 @@ bool unfilterFourBytes(int filter, uint8_t* line, const uint8_t* prior, std::siz
 
 #endif
 
-// Undoes a line's filter in place. The first pixel has no neighbours to its left: they count as zero.
-bool unfilter(int filter, uint8_t* line, const uint8_t* prior, std::size_t size, std::size_t step) {
+// Undoes the filter of the bytes `raw` of a line into `line`, with `prior` the line above, unfiltered. The first
+// pixel has no neighbours to its left: they count as zero.
+bool unfilter(int filter, const uint8_t* raw, uint8_t* line, const uint8_t* prior, std::size_t size, std::size_t step) {
   switch (filter) {
-    case kNone: return true;
+    case kNone: std::memcpy(line, raw, size); return true;
     case kUp:
-      for (std::size_t i = 0; i < size; ++i) line[i] = uint8_t(line[i] + prior[i]);
+      for (std::size_t i = 0; i < size; ++i) line[i] = uint8_t(raw[i] + prior[i]);
       return true;
     case kSub:
     case kAverage:
@@ -179,18 +179,19 @@ bool unfilter(int filter, uint8_t* line, const uint8_t* prior, std::size_t size,
     default: return false;
   }
 #if defined(__SSE2__)
-  if (step == 4) return unfilterFourBytes(filter, line, prior, size);
+  if (step == 4) return unfilterFourBytes(filter, raw, line, prior, size);
 #endif
   const std::size_t first = std::min(step, size);
   if (filter == kSub) {
-    for (std::size_t i = step; i < size; ++i) line[i] = uint8_t(line[i] + line[i - step]);
+    std::memcpy(line, raw, first);
+    for (std::size_t i = step; i < size; ++i) line[i] = uint8_t(raw[i] + line[i - step]);
   } else if (filter == kAverage) {
-    for (std::size_t i = 0; i < first; ++i) line[i] = uint8_t(line[i] + (prior[i] >> 1));
-    for (std::size_t i = step; i < size; ++i) line[i] = uint8_t(line[i] + ((line[i - step] + prior[i]) >> 1));
+    for (std::size_t i = 0; i < first; ++i) line[i] = uint8_t(raw[i] + (prior[i] >> 1));
+    for (std::size_t i = step; i < size; ++i) line[i] = uint8_t(raw[i] + ((line[i - step] + prior[i]) >> 1));
   } else {
-    for (std::size_t i = 0; i < first; ++i) line[i] = uint8_t(line[i] + prior[i]);
+    for (std::size_t i = 0; i < first; ++i) line[i] = uint8_t(raw[i] + prior[i]);
     for (std::size_t i = step; i < size; ++i)
-      line[i] = uint8_t(line[i] + paeth(line[i - step], prior[i], prior[i - step]));
+      line[i] = uint8_t(raw[i] + paeth(line[i - step], prior[i], prior[i - step]));
   }
   return true;
 }
@@ -290,8 +291,6 @@ std::optional<uint32_t> clearColor(ByteView transparency) {
   return rgb;
 }
 
-using Decompressor = std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)>;
-
 }  // namespace
 
 PngDecoder::PngDecoder(ByteView file) : file_(file) {
@@ -356,27 +355,24 @@ QImage PngDecoder::decode() const {
     QImage image = PixelBuffer::allocate(width_, height_, unpacked);
     const std::size_t room = std::max<std::size_t>(unpacked, image.sizeInBytes());
     uint8_t* lines = image.bits() + room - unpacked;
-    const Decompressor decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    if (!decompressor) return {};
-    // Exactly the lines' size: the call fails on data that ends short of it or goes on beyond it.
-    if (libdeflate_zlib_decompress(decompressor.get(), packed.data(), packed.size(), lines, unpacked, nullptr) !=
-        LIBDEFLATE_SUCCESS) {
-      return {};
-    }
-    Bytes prior(size);
+    // Exactly the lines' size: data that ends short of it or goes on beyond it is damaged.
+    if (!Zlib::uncompressInto(packed, {lines, unpacked})) return {};
+    Bytes unfiltered(2 * size);
+    uint8_t* line = unfiltered.data();
+    uint8_t* prior = line + size;
     for (int y = 0; y < height_; ++y) {
-      uint8_t* line = lines + y * (size + 1);
-      if (!unfilter(line[0], line + 1, prior.data(), size, step)) return {};
-      std::memcpy(prior.data(), line + 1, size);
+      const uint8_t* raw = lines + y * (size + 1);
+      if (!unfilter(raw[0], raw + 1, line, prior, size, step)) return {};
       auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
       if (colorType_ == kRgba)
-        convertRgba(prior.data(), out, width_);
+        convertRgba(line, out, width_);
       else if (colorType_ == kRgb)
-        convertRgb(prior.data(), out, width_, clear);
+        convertRgb(line, out, width_, clear);
       else if (colorType_ == kGreyAlpha)
-        convertGreyAlpha(prior.data(), out, width_);
+        convertGreyAlpha(line, out, width_);
       else
-        convertIndexed(prior.data(), out, width_, depth_, table);
+        convertIndexed(line, out, width_, depth_, table);
+      std::swap(line, prior);
     }
     return image;
   } catch (const std::bad_alloc&) {

@@ -126,6 +126,27 @@ TEST(Codecs, KeepEveryKindAndRefuseEveryTruncation) {
   for (size_t n = 0; n < json.size(); ++n) EXPECT_FALSE(Json::parseLenient(json.substr(0, n))) << n;
 }
 
+TEST(Codecs, UnpackAStreamOfKnownSizeInOnePiece) {
+  const Bytes plain = Amf0::encode(everyKind()), packed = Zlib::compress(plain);
+  EXPECT_EQ(*Zlib::uncompressWhole(packed, plain.size()), plain);
+  EXPECT_EQ(*Zlib::uncompressWhole(packed, plain.size() + 100), plain);
+  EXPECT_FALSE(Zlib::uncompressWhole(packed, plain.size() - 1));
+  for (size_t n = 0; n < packed.size(); ++n) EXPECT_FALSE(Zlib::uncompressWhole(ByteView(packed).first(n), 1000)) << n;
+  Bytes checksumWrong = packed;
+  checksumWrong.back() ^= 1;
+  EXPECT_FALSE(Zlib::uncompressWhole(checksumWrong, plain.size()));
+  // A header that claims far more than the stream holds costs no more than the stream could.
+  EXPECT_EQ(*Zlib::uncompressWhole(packed, 1u << 30), plain);
+
+  Bytes out(plain.size());
+  EXPECT_TRUE(Zlib::uncompressInto(packed, out));
+  EXPECT_EQ(out, plain);
+  for (const std::size_t size : {plain.size() - 1, plain.size() + 1}) {
+    Bytes wrong(size);
+    EXPECT_FALSE(Zlib::uncompressInto(packed, wrong)) << size;
+  }
+}
+
 TEST(Codecs, RefuseEndlessNestingAndFalseLengths) {
   EXPECT_FALSE(Amf0::decode(hex(repeated("0a00000001", 20'000) + "05")));
   EXPECT_FALSE(Amf3::decode(hex(repeated("090301", 20'000) + "01")));

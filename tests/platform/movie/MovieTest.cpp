@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+
 #include "platform/base/Loop.h"
 #include "platform/data/ByteWriter.h"
 #include "platform/data/Zlib.h"
@@ -138,6 +140,26 @@ TEST(Movie, DrawsGradientsAndImagesWithAlpha) {
   EXPECT_EQ(pixelOf(file->createClip(), 4, 4), kBlue);  // The picture repeats.
   EXPECT_NEAR(pixelOf(file->createClip(), 25, 5) >> 16 & 255, 198, 4);
   EXPECT_EQ(pixelOf(file->createClip(), 35, 5), kRed);
+}
+
+TEST(Movie, ReadsPremultipliedPixelsAndKeepsEachChannelWithinItsAlpha) {
+  // Alpha, red, green, blue; five pixels, so that both groups of four and single pixels are read.
+  const Bytes pixels = {255, 1, 2, 3, 128, 200, 100, 50, 0, 9, 9, 9, 64, 10, 80, 64, 128, 1, 2, 200, 0, 0, 0, 0};
+  const uint32_t premultiplied[] = {qRgba(1, 2, 3, 255), qRgba(128, 100, 50, 128), 0, qRgba(10, 64, 64, 64),
+                                    qRgba(1, 2, 128, 128)};
+  for (const bool withAlpha : {true, false}) {
+    Tags tags;
+    tags.tag(withAlpha ? Tag::kLosslessWithAlpha : Tag::kLossless,
+             Tags().u16(1).raw({5}).u16(5).u16(1).raw(Zlib::compress(pixels)));
+    const auto file = MovieFile::decode(tags.tag(Tag::kSymbols, Tags().u16(1).u16(1).text("picture")).file());
+    ASSERT_TRUE(file);
+    const Ref<BitmapData> picture = (*file)->symbolPixels("picture");
+    for (int x = 0; x < 5; ++x) {
+      const uint8_t* argb = &pixels[4 * x];
+      const uint32_t expected = withAlpha ? qUnpremultiply(premultiplied[x]) : qRgb(argb[1], argb[2], argb[3]);
+      EXPECT_EQ(picture->pixel(x, 0), expected) << x << (withAlpha ? " with alpha" : " opaque");
+    }
+  }
 }
 
 TEST(Movie, ReadsAPngPictureAndRefusesADamagedOne) {

@@ -177,7 +177,7 @@ Result<Document> readDocument(ByteView file) {
     if (size < kHeaderSize || size > kLargestFile) throw DecodeError("the movie file has an impossible size");
     if (signature == "FWS") return DocumentReader().read(input.bytes(size - kHeaderSize));
 
-    const auto body = Zlib::uncompress(input.rest(), size);
+    const auto body = Zlib::uncompressWhole(input.rest(), size);
     if (!body) throw DecodeError(body.error());
     return DocumentReader().read(*body);
   });

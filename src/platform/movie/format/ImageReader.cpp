@@ -3,10 +3,16 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <algorithm>
+#include <array>
 
 #include "platform/data/QtBridge.h"
 #include "platform/data/Zlib.h"
+#include "platform/display/PixelBuffer.h"
 #include "platform/display/PngDecoder.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Movie {
 namespace {
@@ -19,7 +25,7 @@ constexpr std::size_t kSpareBytes = 4096;  // Some writers pad the pixels.
 constexpr int64_t kMostPixelsPerByte = 8 * 1032;
 
 Bytes unpack(ByteView packed, std::size_t size) {
-  auto plain = Zlib::uncompress(packed, size + kSpareBytes);
+  auto plain = Zlib::uncompressWhole(packed, size + kSpareBytes);
   if (!plain || plain->size() < size) throw DecodeError("the pixels of an image are damaged");
   return *std::move(plain);
 }
@@ -34,6 +40,30 @@ void fill(QImage& image, ColorAt colorAt) {
   for (int y = 0; y < image.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0, width = image.width(); x < width; ++x) row[x] = colorAt(x, y, row[x]);
+  }
+}
+
+// Alpha, red, green and blue in turn, as a QRgb holds them.
+void copyArgb(const uint8_t* in, QRgb* out, int width, bool withAlpha) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i opaque = _mm_set1_epi32(withAlpha ? 0 : int(0xFF000000));
+  for (; x + 4 <= width; x += 4, in += 16) {
+    __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    // Each pixel's bytes in the order of a QRgb in memory: blue, green, red, alpha.
+    pixels = _mm_or_si128(_mm_slli_epi16(pixels, 8), _mm_srli_epi16(pixels, 8));
+    pixels = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1));
+    pixels = _mm_or_si128(pixels, opaque);
+    __m128i alpha = _mm_srli_epi32(pixels, 24);
+    alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 8));
+    alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_min_epu8(pixels, alpha));
+  }
+#endif
+  for (; x < width; ++x, in += 4) {
+    const QRgb argb = uint32_t(in[0]) << 24 | uint32_t(in[1]) << 16 | uint32_t(in[2]) << 8 | in[3];
+    const int alpha = withAlpha ? in[0] : 255;
+    out[x] = alpha == 255 ? argb | 0xFF000000 : premultiplied(in[1], in[2], in[3], alpha);
   }
 }
 
@@ -83,17 +113,24 @@ QImage ImageReader::readLossless(ByteReader& input, bool withAlpha) {
   const std::size_t rowSize = (width * pixelSize + 3) / 4 * 4;
   const Bytes data = unpack(input.rest(), colors * colorSize + rowSize * height);
 
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  fill(image, [&](int x, int y, QRgb) -> QRgb {
-    const uint8_t* pixel = &data[colors * colorSize + y * rowSize + x * pixelSize];
-    if (format == kArgb) return premultiplied(pixel[1], pixel[2], pixel[3], withAlpha ? pixel[0] : 255);
-    if (format == kRgb15) {
-      const auto channel = [rgb = pixel[0] << 8 | pixel[1]](int shift) { return (rgb >> shift & 31) * 255 / 31; };
-      return qRgb(channel(10), channel(5), channel(0));
+  QImage image = PixelBuffer::allocate(width, height, true);
+  const uint8_t* pixels = &data[colors * colorSize];
+  if (format == kArgb) {
+    for (int y = 0; y < height; ++y) {
+      copyArgb(pixels + y * rowSize, reinterpret_cast<QRgb*>(image.scanLine(y)), width, withAlpha);
     }
-    if (*pixel >= colors) return 0;
-    const uint8_t* color = &data[*pixel * colorSize];
-    return premultiplied(color[0], color[1], color[2], withAlpha ? color[3] : 255);
+    return image;
+  }
+  std::array<QRgb, 256> palette{};  // An index beyond the colours is transparent.
+  for (std::size_t i = 0; i < colors; ++i) {
+    const uint8_t* color = &data[i * colorSize];
+    palette[i] = premultiplied(color[0], color[1], color[2], withAlpha ? color[3] : 255);
+  }
+  fill(image, [&](int x, int y, QRgb) -> QRgb {
+    const uint8_t* pixel = pixels + y * rowSize + x * pixelSize;
+    if (format == kIndexed) return palette[*pixel];
+    const auto channel = [rgb = pixel[0] << 8 | pixel[1]](int shift) { return (rgb >> shift & 31) * 255 / 31; };
+    return qRgb(channel(10), channel(5), channel(0));
   });
   return image;
 }
