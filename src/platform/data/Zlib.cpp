@@ -16,9 +16,6 @@ constexpr int kMemoryLevel = 8;
 constexpr std::size_t kSmallestStep = 16 << 10;
 constexpr std::size_t kLargestStep = 16 << 20;
 
-// Deflate packs at most 1032 bytes into one.
-constexpr std::size_t kMostRatio = 1032;
-
 using StreamCloser = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 using Decompressor = std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)>;
 
@@ -78,7 +75,7 @@ Result<Bytes> Zlib::uncompress(ByteView bytes, std::size_t limit, Format format)
 
 Result<Bytes> Zlib::uncompressWhole(ByteView bytes, std::size_t limit) {
   // A damaged header may claim much more than the stream can hold.
-  Bytes plain(std::min(limit, bytes.size() * kMostRatio));
+  Bytes plain(std::min(limit, bytes.size() * Zlib::kMostRatio));
   const std::optional<std::size_t> unpacked = unpackWhole(bytes, plain);
   if (!unpacked) return Failure{"the compressed data is damaged, cut short or unpacks to too much"};
   plain.resize(*unpacked);

@@ -11,6 +11,8 @@ namespace Zlib {
 enum class Format { Zlib, RawDeflate };
 
 inline constexpr std::size_t kDefaultLimit = 256 << 20;
+// Deflate packs at most this many bytes into one.
+inline constexpr std::size_t kMostRatio = 1032;
 
 Bytes compress(ByteView bytes, Format format = Format::Zlib);
 // Refuses a stream that is damaged, cut short, or unpacks to more than `limit` bytes.

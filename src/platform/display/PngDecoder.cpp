@@ -346,12 +346,15 @@ QImage PngDecoder::decode() const {
   const std::size_t step = std::max(1, depth_ * channels / 8);
   const std::size_t size = (std::size_t(width_) * depth_ * channels + 7) / 8;
   const std::size_t unpacked = (size + 1) * height_;
+  // A damaged or hostile file may claim far more pixels than its data can hold.
+  if (unpacked / Zlib::kMostRatio > packed.size()) return {};
   const std::array<QRgb, 256> table = colorTable(colorType_, depth_, colors);
   const std::optional<uint32_t> clear = colorType_ == kRgb ? clearColor(colors.transparency) : std::nullopt;
 
   try {
     // The lines are inflated into the end of the image's own memory, and its pixels written over them from the
-    // start: a pixel never takes fewer bytes than its line held, so none is written over a line still to be read.
+    // start. A pixel takes at least as many bytes as it had in its line, less the filter type's byte that each line
+    // begins with, and that room is at the end: so the pixels written so far never reach a line still to be read.
     QImage image = PixelBuffer::allocate(width_, height_, unpacked);
     const std::size_t room = std::max<std::size_t>(unpacked, image.sizeInBytes());
     uint8_t* lines = image.bits() + room - unpacked;
