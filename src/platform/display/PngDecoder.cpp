@@ -124,6 +124,43 @@ __m128i choose(__m128i mask, __m128i yes, __m128i no) {
   return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
 }
 
+// Undoes Paeth's filter for the 16-bit lanes of one or two pixels at once.
+__m128i paethStep(__m128i raw, __m128i left, __m128i up, __m128i upLeft) {
+  const __m128i upToUpLeft = _mm_sub_epi16(up, upLeft);
+  const __m128i leftToUpLeft = _mm_sub_epi16(left, upLeft);
+  const __m128i toLeft = absolute(upToUpLeft);
+  const __m128i toUp = absolute(leftToUpLeft);
+  const __m128i toUpLeft = absolute(_mm_add_epi16(upToUpLeft, leftToUpLeft));
+  const __m128i least = _mm_min_epi16(_mm_min_epi16(toLeft, toUp), toUpLeft);
+  const __m128i nearest =
+      choose(_mm_cmpeq_epi16(toLeft, least), left, choose(_mm_cmpeq_epi16(toUp, least), up, upLeft));
+  return _mm_and_si128(_mm_add_epi16(raw, nearest), _mm_set1_epi16(0xFF));
+}
+
+// Two lines with Paeth's filter, of four bytes a pixel, at once. A pixel waits on the one to its left, so a single
+// line leaves the processor idle most of the time; here the second line runs a pixel behind the first, and the low
+// half of each register holds a pixel of the first line, the high half one of the second.
+void unpaethTwoLines(const uint8_t* raw, const uint8_t* nextRaw, uint8_t* line, uint8_t* next, const uint8_t* prior,
+                     std::size_t size) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i upLeft = widen(prior);
+  __m128i left = paethStep(widen(raw), zero, upLeft, zero);
+  narrow(line, left);
+  const auto keep = [](uint8_t* first, uint8_t* second, __m128i pixels) {
+    const __m128i packed = _mm_packus_epi16(pixels, pixels);
+    if (first) store32(first, static_cast<uint32_t>(_mm_cvtsi128_si32(packed)));
+    store32(second, static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(packed, 4))));
+  };
+  for (std::size_t i = 4; i < size; i += 4) {
+    const __m128i up = _mm_unpacklo_epi64(widen(prior + i), left);
+    left = paethStep(_mm_unpacklo_epi64(widen(raw + i), widen(nextRaw + i - 4)), left, up, upLeft);
+    keep(line + i, next + i - 4, left);
+    upLeft = up;
+  }
+  const __m128i up = _mm_unpacklo_epi64(zero, left);
+  keep(nullptr, next + size - 4, paethStep(_mm_unpacklo_epi64(zero, widen(nextRaw + size - 4)), left, up, upLeft));
+}
+
 // Four bytes a pixel: each pixel depends on its left neighbour, so the four channels go together.
 bool unfilterFourBytes(int filter, const uint8_t* raw, uint8_t* line, const uint8_t* prior, std::size_t size) {
   const __m128i bytes = _mm_set1_epi16(0xFF);
@@ -145,15 +182,7 @@ bool unfilterFourBytes(int filter, const uint8_t* raw, uint8_t* line, const uint
     __m128i upLeft = _mm_setzero_si128();
     for (std::size_t i = 0; i < size; i += 4) {
       const __m128i up = widen(prior + i);
-      const __m128i upToUpLeft = _mm_sub_epi16(up, upLeft);
-      const __m128i leftToUpLeft = _mm_sub_epi16(left, upLeft);
-      const __m128i toLeft = absolute(upToUpLeft);
-      const __m128i toUp = absolute(leftToUpLeft);
-      const __m128i toUpLeft = absolute(_mm_add_epi16(upToUpLeft, leftToUpLeft));
-      const __m128i least = _mm_min_epi16(_mm_min_epi16(toLeft, toUp), toUpLeft);
-      const __m128i nearest =
-          choose(_mm_cmpeq_epi16(toLeft, least), left, choose(_mm_cmpeq_epi16(toUp, least), up, upLeft));
-      left = _mm_and_si128(_mm_add_epi16(widen(raw + i), nearest), bytes);
+      left = paethStep(widen(raw + i), left, up, upLeft);
       narrow(line + i, left);
       upLeft = up;
     }
@@ -360,21 +389,37 @@ QImage PngDecoder::decode() const {
     uint8_t* lines = image.bits() + room - unpacked;
     // Exactly the lines' size: data that ends short of it or goes on beyond it is damaged.
     if (!Zlib::uncompressInto(packed, {lines, unpacked})) return {};
-    Bytes unfiltered(2 * size);
-    uint8_t* line = unfiltered.data();
-    uint8_t* prior = line + size;
-    for (int y = 0; y < height_; ++y) {
-      const uint8_t* raw = lines + y * (size + 1);
-      if (!unfilter(raw[0], raw + 1, line, prior, size, step)) return {};
+    // The line above, and room for the next one or two.
+    Bytes unfiltered(3 * size);
+    uint8_t* prior = unfiltered.data();
+    uint8_t* line = prior + size;
+    uint8_t* next = line + size;
+    const auto show = [&](int y, const uint8_t* pixels) {
       auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
       if (colorType_ == kRgba)
-        convertRgba(line, out, width_);
+        convertRgba(pixels, out, width_);
       else if (colorType_ == kRgb)
-        convertRgb(line, out, width_, clear);
+        convertRgb(pixels, out, width_, clear);
       else if (colorType_ == kGreyAlpha)
-        convertGreyAlpha(line, out, width_);
+        convertGreyAlpha(pixels, out, width_);
       else
-        convertIndexed(line, out, width_, depth_, table);
+        convertIndexed(pixels, out, width_, depth_, table);
+    };
+    for (int y = 0; y < height_; ++y) {
+      const uint8_t* raw = lines + y * (size + 1);
+#if defined(__SSE2__)
+      const uint8_t* nextRaw = raw + size + 1;
+      if (step == 4 && y + 1 < height_ && raw[0] == kPaeth && nextRaw[0] == kPaeth) {
+        unpaethTwoLines(raw + 1, nextRaw + 1, line, next, prior, size);
+        show(y, line);
+        show(++y, next);
+        std::swap(prior, next);
+        std::swap(line, next);
+        continue;
+      }
+#endif
+      if (!unfilter(raw[0], raw + 1, line, prior, size, step)) return {};
+      show(y, line);
       std::swap(line, prior);
     }
     return image;
