@@ -3,39 +3,58 @@
 #include <deque>
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject.h"
 
 namespace RenderAhead {
 namespace {
 
-// Without a window nothing is filled, so the dead are dropped as others come.
+// Without a window nothing is made ready, so the dead are dropped as others come.
 constexpr size_t kMostWaiting = 256;
 
-std::deque<Weak<BitmapData>>& queue() { return singleton<std::deque<Weak<BitmapData>>>(); }
+struct Entry {
+  bool isAlive() const { return picture || (object && parent); }
+
+  Weak<BitmapData> picture;
+  Weak<DisplayObject> object;
+  Weak<DisplayObject> parent;
+};
+
+std::deque<Entry>& queue() { return singleton<std::deque<Entry>>(); }
+
 int64_t& pace() {
   static int64_t pixels = kPixelsPerFrame;
   return pixels;
 }
 
 void dropDead() {
-  while (!queue().empty() && !queue().front()) queue().pop_front();
+  while (!queue().empty() && !queue().front().isAlive()) queue().pop_front();
+}
+
+void push(Entry entry) {
+  dropDead();
+  if (queue().size() >= kMostWaiting) std::erase_if(queue(), [](const Entry& waiting) { return !waiting.isAlive(); });
+  if (queue().size() < kMostWaiting) queue().push_back(std::move(entry));
 }
 
 }  // namespace
 
 void add(const Ref<BitmapData>& picture) {
-  if (!picture) return;
-  dropDead();
-  if (queue().size() >= kMostWaiting) std::erase_if(queue(), [](const Weak<BitmapData>& waiting) { return !waiting; });
-  if (queue().size() < kMostWaiting) queue().emplace_back(picture);
+  if (picture) push({.picture = picture});
+}
+
+void add(Arg<DisplayObject> object, Arg<DisplayObject> parent) {
+  if (object && parent) push({.object = object.get(), .parent = parent.get()});
 }
 
 void setPixelsPerFrame(int64_t pixels) { pace() = pixels; }
 
 int64_t pixelsPerFrame() { return pace(); }
 
-Ref<BitmapData> first() {
+Waiting first() {
   dropDead();
-  return queue().empty() ? nullptr : queue().front().lock();
+  if (queue().empty()) return {};
+  const Entry& entry = queue().front();
+  return {entry.picture.lock(), entry.object.lock(), entry.parent.lock()};
 }
 
 void pop() {

@@ -1,7 +1,7 @@
-// Pictures that will soon be shown. The window's renderer fills their textures in the frames before, a strip at a
-// time, so that the frame that first shows a large picture does not pay for all of it at once: a software driver's
-// first copy into fresh memory costs milliseconds for each million pixels. Nothing is kept alive for it, and a picture
-// shown before its turn is filled whole when it is drawn, as any other.
+// What will soon be shown. The window's renderer makes it ready in the frames before: it fills the textures of these
+// pictures a strip at a time, and rasterises these objects, so that the frame that first shows them does not pay for
+// it. A software driver's first copy into fresh memory costs milliseconds for each million pixels. Nothing is kept
+// alive for it, and what is shown before its turn is made ready then, as anything else.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "platform/base/Ref.h"
 
 class BitmapData;
+class DisplayObject;
 
 namespace RenderAhead {
 
@@ -18,12 +19,22 @@ inline constexpr int64_t kPixelsPerFrame = 128 * 1024;
 inline constexpr int64_t kPixelsPerHiddenFrame = 2 * 1024 * 1024;
 
 void add(const Ref<BitmapData>& picture);
+// Drawn unseen as a child of `parent` would be, off the stage: its texts and filters are rasterised at that scale, and
+// their textures filled, whole. It must not be on the stage elsewhere.
+void add(Arg<DisplayObject> object, Arg<DisplayObject> parent);
 void setPixelsPerFrame(int64_t pixels);
 int64_t pixelsPerFrame();
-// The oldest picture that is still alive and waits; it stays first until `pop`.
-Ref<BitmapData> first();
+
+// For the renderer: the oldest that is still alive, a picture or an object with its parent; it stays first until
+// `pop`. All empty when nothing waits.
+struct Waiting {
+  Ref<BitmapData> picture;
+  Ref<DisplayObject> object;
+  Ref<DisplayObject> parent;
+};
+Waiting first();
 void pop();
-// Pictures that wait, the dead ones included until they come up.
+// Those that wait, the dead included until they come up.
 int waiting();
 
 }  // namespace RenderAhead

@@ -17,7 +17,7 @@ class StageRenderer {
   void drawFrame(RenderBackend& backend, const Matrix& view = {});
 
  private:
-  void fillAhead(RenderBackend& backend);
+  void fillAhead(RenderBackend& backend, const Matrix& view);
 
   bool needsFrame_ = true;
   uint64_t fingerprint_ = 0;

@@ -359,6 +359,32 @@ TEST_F(Renderer, GlFillsWaitingPicturesAStripAFrameAndDrawsThemAsAnyOther) {
   EXPECT_EQ(RenderAhead::waiting(), 0);
 }
 
+TEST_F(Renderer, GlRasterisesWaitingObjectsAsTheirParentWillShowThem) {
+  auto gl = OffscreenGl::create();
+  if (!gl) GTEST_SKIP() << "no OpenGL";
+  const auto parent = stage.addAt<Sprite>({10, 10});
+  parent->setScale(1.5);
+  const auto label = make<TextField>(TextFormat{.size = 16, .color = kWhite});
+  label->setText("Ready ahead");
+  label->setFilter(outlineFilter());
+  RenderAhead::add(label, parent);
+  gl->drawStage(renderer);
+  EXPECT_EQ(RenderAhead::waiting(), 0);
+
+  const int pictures = BitmapData::liveCount();
+  const int textures = gl->backend().textureCount();
+  parent->addChild(label, {20, 20});
+  gl->drawStage(renderer);
+  EXPECT_EQ(BitmapData::liveCount(), pictures);
+  EXPECT_EQ(gl->backend().textureCount(), textures);
+  const QImage seen = gl->readPixels();
+  int inked = 0;
+  for (int y = 40; y < 70; ++y) {
+    for (int x = 40; x < 200; ++x) inked += seen.pixel(x, y) != (0xFF000000 | kBackground);
+  }
+  EXPECT_GT(inked, 100);
+}
+
 TEST_F(Renderer, GlDrawsSmallPicturesFromSharedPagesAsFromTheirOwn) {
   auto gl = OffscreenGl::create();
   if (!gl) GTEST_SKIP() << "no OpenGL";

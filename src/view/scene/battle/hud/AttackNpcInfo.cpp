@@ -7,6 +7,7 @@
 #include "model/rtools/Power.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
+#include "platform/render/RenderAhead.h"
 #include "ui/tips/CTips.h"
 #include "ui/tips/small/BuffTipsData.h"
 #include "view/scene/battle/NowPKBattleScene.h"
@@ -41,38 +42,65 @@ int powerOf(const InfoNPCData& fighter) {
 }  // namespace
 
 AttackNpcInfo::AttackNpcInfo(NowPKBattleScene& scene, Ref<InfoNPCData> fighter, bool isLeft)
-    : RSprite(true), scene_(scene), isLeft_(isLeft), barGroup_(add<RSprite>()), identity_(add<RSprite>()) {
+    : RSprite(true), scene_(scene), isLeft_(isLeft), barGroup_(add<RSprite>()) {
   barGroup_->setScaleX(isLeft ? 1 : -1);
   barGroup_->addChild(scene.getB("大头像BG"), kBackground);
   hpBar_ = barGroup_->add<HPShow>(scene);
   setMouseChildren(false);
   CTips::binding(*this, [this] { return makeBuffTips(); });
   update(std::move(fighter));
+  // The side's other fighters are made now, and drawn ahead under the loading screen, for the bouts that they begin.
+  for (const auto& other : scene.battleInfo()->loadData.npcList) {
+    if (other->order == fighter_->order && !identities_.contains(other.get())) {
+      RenderAhead::add(identityOf(*other).sprite, this);
+    }
+  }
 }
 
 AttackNpcInfo::~AttackNpcInfo() = default;
 
-void AttackNpcInfo::update(Ref<InfoNPCData> fighter) {
-  // The name, head and figures are the record's own and stay from bout to bout, unless the head has played its effect.
-  const bool stays = fighter == fighter_ && !head_->hasPlayedQianzhi();
-  fighter_ = std::move(fighter);
-  hpBar_->update(*fighter_);
-  if (stays) return;
-
-  const SideLayout& layout = isLeft_ ? kLeft : kRight;
-  identity_->disposeChildren();
-  const LabelStyle nameStyle{.color = RTools::getTipsTFColor(fighter_->color), .size = kNameSize, .bold = true};
-  const auto name = identity_->addLabel({}, escapeHtml(fighter_->name), nameStyle);
-  placeOnSide(name, isLeft_, kName);
-  name->moveBy(0, std::min(kNameRoom - name->height(), 0.0));  // A font with tall lines would run into the bar.
-  head_ = identity_->addAt<NpcHead>({layout.head, 0}, scene_, *fighter_, false);
-  addFigure("LV", layout.level, kLevelInset, fighter_->level);
-  addFigure("战力", layout.power, kPowerInset, powerOf(*fighter_));
+void AttackNpcInfo::dispose() {
+  for (const auto& [fighter, identity] : std::exchange(identities_, {})) {
+    if (!identity.sprite->parent()) identity.sprite->dispose();
+  }
+  RSprite::dispose();
 }
 
-void AttackNpcInfo::addFigure(const char* label, double x, double valueInset, int value) {
-  identity_->addChild(scene_.getB(label, x, kFiguresY));
-  identity_->addLabel({x + valueInset, kFiguresY}, concat(value), {.color = kHudNumberColor});
+void AttackNpcInfo::update(Ref<InfoNPCData> fighter) {
+  fighter_ = std::move(fighter);
+  hpBar_->update(*fighter_);
+  const Identity& shown = identityOf(*fighter_);
+  if (shown.sprite == identity_) return;
+  if (identity_) {
+    const bool kept =
+        std::ranges::any_of(identities_, [&](const auto& made) { return made.second.sprite == identity_; });
+    kept ? identity_->removeFromParent() : identity_->discard();
+  }
+  identity_ = addChild(shown.sprite);
+  head_ = shown.head;
+}
+
+// The name, head and figures are the record's own: they are made once a play, unless the head has played its effect,
+// which it plays only once.
+const AttackNpcInfo::Identity& AttackNpcInfo::identityOf(const InfoNPCData& fighter) {
+  Identity& identity = identities_[&fighter];
+  if (identity.sprite && !identity.head->hasPlayedQianzhi()) return identity;
+  if (identity.sprite && identity.sprite != identity_) identity.sprite->dispose();
+  identity.sprite = make<RSprite>();
+  const SideLayout& layout = isLeft_ ? kLeft : kRight;
+  const LabelStyle nameStyle{.color = RTools::getTipsTFColor(fighter.color), .size = kNameSize, .bold = true};
+  const auto name = identity.sprite->addLabel({}, escapeHtml(fighter.name), nameStyle);
+  placeOnSide(name, isLeft_, kName);
+  name->moveBy(0, std::min(kNameRoom - name->height(), 0.0));  // A font with tall lines would run into the bar.
+  identity.head = identity.sprite->addAt<NpcHead>({layout.head, 0}, scene_, fighter, false);
+  addFigure(*identity.sprite, "LV", layout.level, kLevelInset, fighter.level);
+  addFigure(*identity.sprite, "战力", layout.power, kPowerInset, powerOf(fighter));
+  return identity;
+}
+
+void AttackNpcInfo::addFigure(RSprite& identity, const char* label, double x, double valueInset, int value) {
+  identity.addChild(scene_.getB(label, x, kFiguresY));
+  identity.addLabel({x + valueInset, kFiguresY}, concat(value), {.color = kHudNumberColor});
 }
 
 void AttackNpcInfo::updateHP(double hp) {

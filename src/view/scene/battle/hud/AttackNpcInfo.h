@@ -1,6 +1,7 @@
 // The panel of the fighter now on the field: head, name, level, power, life bar and buffs. A tap explains the buffs.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "ui/base/RSprite.h"
@@ -17,6 +18,7 @@ class AttackNpcInfo : public RSprite {
   // The origin is the top corner at the screen's edge.
   AttackNpcInfo(NowPKBattleScene& scene, Ref<InfoNPCData> fighter, bool isLeft);
   ~AttackNpcInfo() override;
+  void dispose() override;
 
   const Ref<InfoNPCData>& info() const { return fighter_; }
   void update(Ref<InfoNPCData> fighter);
@@ -27,7 +29,12 @@ class AttackNpcInfo : public RSprite {
   void playQianzhi();
 
  private:
-  void addFigure(const char* label, double x, double valueInset, int value);
+  struct Identity {
+    Ref<RSprite> sprite;
+    Ref<NpcHead> head;
+  };
+  const Identity& identityOf(const InfoNPCData& fighter);
+  void addFigure(RSprite& identity, const char* label, double x, double valueInset, int value);
   Ref<BuffBox> boxOf(int buffId) const;
   Ref<DisplayObject> makeBuffTips() const;
 
@@ -36,7 +43,8 @@ class AttackNpcInfo : public RSprite {
   Ref<InfoNPCData> fighter_;
   Ref<RSprite> barGroup_;  // Mirrored on the right side.
   Ref<HPShow> hpBar_;
-  Ref<RSprite> identity_;
+  std::map<const InfoNPCData*, Identity> identities_;  // Of each fighter of the side, for the play.
+  Ref<RSprite> identity_;                              // The one shown.
   Ref<NpcHead> head_;
   std::vector<Ref<BuffBox>> buffBoxes_;
 };

@@ -7,6 +7,7 @@
 #include "model/battle/InfoPKBattleData.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
+#include "platform/render/RenderAhead.h"
 #include "ui/base/RFilter.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/battle/hud/AttackNpcInfo.h"
@@ -20,7 +21,7 @@ constexpr double kRowPitch = 90;
 // The row of a fighter that waits, or has fallen.
 class NpcBox : public RSprite {
  public:
-  NpcBox(NowPKBattleScene& scene, const InfoNPCData& fighter, bool isLeft) {
+  NpcBox(NowPKBattleScene& scene, const InfoNPCData& fighter, bool isLeft, bool fallen) {
     addChild(scene.getB("npc_bg_x"), kBackground)->setScaleX(isLeft ? 1 : -1);
 
     const auto level = add<RSprite>();
@@ -34,7 +35,7 @@ class NpcBox : public RSprite {
     placeOnSide(addChild(RTextField::initBmpTextField(0, 0, name, 0xFFFFFF, kTextSize, false, RFilter::BORDER_BLACK)),
                 isLeft, kName);
 
-    if (!fighter.isDie) return;
+    if (!fallen) return;
     head->setFilter(RFilter::COLOR_MATRIX_BW);
     addChild(scene.getB("text_zb"))->centerOn(head->position() + kHeadMiddle);
   }
@@ -55,6 +56,13 @@ NpcList::NpcList(NowPKBattleScene& scene, bool isLeft)
 
 NpcList::~NpcList() = default;
 
+void NpcList::dispose() {
+  for (const auto& [fighter, row] : std::exchange(rowOf_, {})) {
+    if (!row->parent()) row->dispose();
+  }
+  RSprite::dispose();
+}
+
 void NpcList::update(const InfoNpc& boutFighter) {
   const Ref<InfoNPCData> fighter = scene_.battleInfo()->recordOf(boutFighter);
   fighter->update(boutFighter);
@@ -62,6 +70,10 @@ void NpcList::update(const InfoNpc& boutFighter) {
     panel_->update(fighter);
   } else {
     panel_ = add<AttackNpcInfo>(scene_, fighter, isLeft_);
+    for (const auto& other : scene_.battleInfo()->loadData.npcList) {
+      if (other->order != fighter->order) continue;
+      for (const bool fallen : {false, true}) RenderAhead::add(rowOf(*other, fallen), rows_);
+    }
   }
   listOthers();
 }
@@ -72,19 +84,15 @@ void NpcList::listOthers() {
   std::erase_if(others, [&](const auto& fighter) { return fighter->order != current->order || fighter == current; });
   std::ranges::stable_sort(others, {}, [](const auto& fighter) { return fighter->dieIndex(); });
 
-  std::map<const InfoNPCData*, std::pair<Ref<RSprite>, bool>> shown;
+  for (const auto& row : std::vector(rows_->children())) row->removeFromParent();
   double y = 0;
-  for (const auto& fighter : others) {
-    const auto earlier = rowOf_.find(fighter.get());
-    const bool stays = earlier != rowOf_.end() && earlier->second.second == fighter->isDie;
-    const Ref<RSprite> row = stays ? earlier->second.first : make<NpcBox>(scene_, *fighter, isLeft_);
-    rows_->addChild(row, {0, y += kRowPitch});
-    shown[fighter.get()] = {row, fighter->isDie};
-  }
-  for (const auto& [fighter, row] : rowOf_) {
-    if (!shown.contains(fighter) || shown.at(fighter).first != row.first) row.first->discard();
-  }
-  rowOf_ = std::move(shown);
+  for (const auto& fighter : others) rows_->addChild(rowOf(*fighter, fighter->isDie), {0, y += kRowPitch});
+}
+
+const Ref<RSprite>& NpcList::rowOf(const InfoNPCData& fighter, bool fallen) {
+  Ref<RSprite>& row = rowOf_[{&fighter, fallen}];
+  if (!row) row = make<NpcBox>(scene_, fighter, isLeft_, fallen);
+  return row;
 }
 
 void NpcList::updateHP(int fighterId, double hp) {

@@ -17,6 +17,7 @@ class NpcList : public RSprite {
   // The origin is the top corner of the current fighter's panel. The list is empty until the first bout.
   NpcList(NowPKBattleScene& scene, bool isLeft);
   ~NpcList() override;
+  void dispose() override;
 
   // A bout begins.
   void update(const InfoNpc& boutFighter);
@@ -27,12 +28,13 @@ class NpcList : public RSprite {
 
  private:
   void listOthers();
+  const Ref<RSprite>& rowOf(const InfoNPCData& fighter, bool fallen);
 
   NowPKBattleScene& scene_;
   const bool isLeft_;
   Ref<RSprite> rows_;
-  // Rows by their fighter's record, which outlives the list, and whether it had fallen: from bout to bout a row that is
-  // still right stays, so that a new bout draws only what has changed.
-  std::map<const InfoNPCData*, std::pair<Ref<RSprite>, bool>> rowOf_;
+  // Rows by their fighter's record, which outlives the list, and whether it has fallen. Both of each fighter of the
+  // side are made with the first bout and drawn ahead under the loading screen, so that a new bout draws nothing new.
+  std::map<std::pair<const InfoNPCData*, bool>, Ref<RSprite>> rowOf_;
   Ref<AttackNpcInfo> panel_;
 };

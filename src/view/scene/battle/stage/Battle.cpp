@@ -67,7 +67,7 @@ void Battle::round(int boutIndex) {
   // in the middle of the fight has nothing left to read or to upload. The loading screen hides the first.
   const InfoPKBattleData& report = *scene_->battleInfo();
   std::vector<std::string> names;
-  std::array<SkillMove::Skills, 2> skills;
+  SkillMove::Skills later;
   for (size_t next = boutIndex; next < report.battleData.size(); ++next) {
     const std::array pair{report.recordOf(report.battleData[next].leftNpcInfo),
                           report.recordOf(report.battleData[next].rightNpcInfo)};
@@ -77,9 +77,9 @@ void Battle::round(int boutIndex) {
     }
     if (next > static_cast<size_t>(boutIndex) && more.size() > kMostSetsAhead) break;
     names = std::move(more);
-    for (const int side : {0, 1}) std::ranges::copy(pair[side]->skillList, std::back_inserter(skills[side]));
+    for (const auto& fighter : pair) std::ranges::copy(fighter->skillList, std::back_inserter(later));
   }
-  skillEffects_->update(skills[0], skills[1]);
+  skillEffects_->update(record(0)->skillList, record(1)->skillList, later);
   animations_->clearUpIconID(names);
   animations_->load(boutIndex == 0);  // The first bout is the one under the loading screen.
 }

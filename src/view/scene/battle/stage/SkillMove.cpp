@@ -23,14 +23,14 @@ SkillMove::SkillMove() : movie_(add<PlayMC>(kSpeedFactor)) {
 
 SkillMove::~SkillMove() = default;
 
-void SkillMove::update(const Skills& leftSkills, const Skills& rightSkills) {
+void SkillMove::update(const Skills& leftSkills, const Skills& rightSkills, const Skills& later) {
   open_.cancel();
   decode_.cancel();
   pending_.clear();
-  for (const Skills* skills : {&leftSkills, &rightSkills}) {
+  for (const Skills* skills : {&leftSkills, &rightSkills, &later}) {
     for (const auto& skill : *skills) {
       if (!skill) continue;
-      Utils::registerSkill(skill);
+      if (skills != &later) Utils::registerSkill(skill);
       if (ConfigManager::isSkillMC) pending_.emplace(skill->id, skill->aim_beated_movie_id);
     }
   }

@@ -22,8 +22,9 @@ class SkillMove : public Sprite {
   SkillMove();
   ~SkillMove() override;
 
-  // Keeps the effects that the new bout needs and loads the missing ones. One that cannot be read is gone without.
-  void update(const Skills& leftSkills, const Skills& rightSkills);
+  // Keeps the effects that the new bout needs, and those of the skills of `later` bouts, and loads the missing ones.
+  // One that cannot be read is gone without. Only the new bout's skills are registered with the floaters.
+  void update(const Skills& leftSkills, const Skills& rightSkills, const Skills& later = {});
   bool isOk() const { return pending_.empty(); }
   bool isSkillMC(int skillId) const { return effects_.contains(skillId); }
   // `isLeft` and `at` are those of the fighter that the effect covers.
