@@ -80,14 +80,15 @@ Handle BitmapData::decodeAsync(Object& owner, Bytes bytes, std::function<void(Re
       [done = std::move(done)](QImage image) { done(wrap(std::move(image))); });
 }
 
-Bytes BitmapData::encodeJpeg(int quality) const { return encodeImage(*image_, "JPEG", std::clamp(quality, 0, 100)); }
+Bytes BitmapData::encodeJpeg(int quality) const { return encodeImage(image(), "JPEG", std::clamp(quality, 0, 100)); }
 
-Bytes BitmapData::encodePng() const { return encodeImage(*image_, "PNG", -1); }
+Bytes BitmapData::encodePng() const { return encodeImage(image(), "PNG", -1); }
 
 uint32_t BitmapData::pixel(int x, int y) const {
-  if (!image_->valid(x, y)) return 0;
-  const QRgb value = reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x];
-  return image_->hasAlphaChannel() ? qUnpremultiply(value) : value | 0xFF000000;
+  const QImage& pixels = image();
+  if (!pixels.valid(x, y)) return 0;
+  const QRgb value = reinterpret_cast<const QRgb*>(pixels.constScanLine(y))[x];
+  return pixels.hasAlphaChannel() ? qUnpremultiply(value) : value | 0xFF000000;
 }
 
 void BitmapData::setPixel(int x, int y, uint32_t argb) { fillRect({x, y, 1, 1}, argb); }
@@ -114,7 +115,7 @@ void BitmapData::copyLines(const BitmapData& from, std::span<const int> columns,
   if (isDisposed() || from.isDisposed()) return;
   // Both formats hold four bytes a pixel, and an opaque one holds full alpha, so a pixel copies as it stands unless
   // this buffer is the opaque one.
-  const QImage source = image_->hasAlphaChannel() ? from.image() : from.image().convertToFormat(image_->format());
+  const QImage source = image().hasAlphaChannel() ? from.image() : from.image().convertToFormat(image().format());
   QImage& target = editImage();
   const auto within = [](int line, int count) { return line >= 0 && line < count; };
   const int width = std::min(static_cast<int>(columns.size()), width_);
@@ -145,7 +146,7 @@ void BitmapData::draw(const BitmapData& from, const Matrix& transform, const Dra
 }
 
 Ref<BitmapData> BitmapData::clone() const {
-  auto twin = make<BitmapData>(*image_);
+  auto twin = make<BitmapData>(image());
   twin->source_ = source_;
   return twin;
 }
@@ -153,8 +154,8 @@ Ref<BitmapData> BitmapData::clone() const {
 Ref<BitmapData> BitmapData::copy(const Rect& area) const {
   const QRect box = toQRect(area);
   // A transparent buffer's part is one copy of its lines; another is first made transparent too.
-  if (image_->format() == kPremultiplied && !box.isEmpty()) {
-    auto part = make<BitmapData>(image_->copy(box));
+  if (image().format() == kPremultiplied && !box.isEmpty()) {
+    auto part = make<BitmapData>(image().copy(box));
     part->source_ = source_;
     return part;
   }
@@ -167,7 +168,7 @@ Ref<BitmapData> BitmapData::copy(const Rect& area) const {
 Rect BitmapData::opaqueBounds() const {
   Rect bounds;
   for (int y = 0; y < height_; ++y) {
-    const QRgb* const row = reinterpret_cast<const QRgb*>(image_->constScanLine(y));
+    const QRgb* const row = reinterpret_cast<const QRgb*>(image().constScanLine(y));
     int left = 0;
     int right = width_;
     while (left < right && qAlpha(row[left]) == 0) ++left;
@@ -179,15 +180,39 @@ Rect BitmapData::opaqueBounds() const {
 
 void BitmapData::dispose() {
   if (isDisposed()) return;
-  editImage() = QImage();
+  stamp_.renew();
+  *image_ = QImage();
+  again_ = nullptr;
   width_ = height_ = 0;
   rendererData.reset();
   --liveBuffers;
 }
 
-const QImage& BitmapData::image() const { return *image_; }
+void BitmapData::setReloadable(std::function<Ref<BitmapData>()> again) {
+  if (!isDisposed()) again_ = std::move(again);
+}
+
+void BitmapData::releasePixels() const {
+  if (again_) *image_ = QImage();
+}
+
+const QImage& BitmapData::image() const {
+  if (image_->isNull() && !isDisposed()) {
+    // Pixels that went for a texture come back as they were; the stamp stays, so that the texture still matches.
+    const Ref<BitmapData> again = again_ ? again_() : nullptr;
+    if (again && again->rect() == rect()) {
+      *image_ = again->image();
+    } else {
+      *image_ = PixelBuffer::allocate(width_, height_, true);
+      image_->fill(Qt::transparent);
+    }
+  }
+  return *image_;
+}
 
 QImage& BitmapData::editImage() {
+  image();
+  again_ = nullptr;  // Changed pixels cannot be decoded again.
   stamp_.renew();
   return *image_;
 }

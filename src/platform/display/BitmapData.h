@@ -69,6 +69,13 @@ class BitmapData : public RefCounted {
   void dispose();
   bool isDisposed() const { return width_ == 0; }
 
+  // For a picture that stays for long but does not change: once a renderer holds it in a texture, its pixels may be
+  // freed, and `again` decodes them anew within the turn whenever something reads them, such as the renderer after a
+  // lost context, a software draw or a pixel read. Where `again` fails, they come back clear. A change ends it.
+  void setReloadable(std::function<Ref<BitmapData>()> again);
+  // For renderers that keep the pixels elsewhere: frees those of a reloadable buffer.
+  void releasePixels() const;
+
   // For the platform layer. The image is premultiplied; `editImage` counts as a change.
   const QImage& image() const;
   QImage& editImage();
@@ -84,4 +91,5 @@ class BitmapData : public RefCounted {
   int height_ = 0;
   std::string source_;
   ChangeStamp stamp_;
+  std::function<Ref<BitmapData>()> again_;
 };

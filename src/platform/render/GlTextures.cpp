@@ -120,7 +120,11 @@ GlTextures::Placed GlTextures::upload(const BitmapData& pixels, bool kept) {
   const GLuint id = copy(pixels);
   auto entry = std::make_shared<Entry>(shared_, &pixels, id, pixels.stamp(), Placed{id});
   ++shared_->live;
-  if (!kept && !changes && fitsOnPage(pixels.width(), pixels.height())) waiting_.push_back(entry);
+  if (!kept && !changes && fitsOnPage(pixels.width(), pixels.height())) {
+    waiting_.push_back(entry);  // Its pixels are read again to move it.
+  } else {
+    pixels.releasePixels();
+  }
   pixels.rendererData = std::move(entry);
   return {id};
 }

@@ -58,6 +58,19 @@ Handle decode(Object& owner, Bytes bytes, std::string name, Handler done) {
                                 [deliver](Ref<MovieFile> movie) { deliver(movie ? wrappedPicture(*movie) : nullptr); });
 }
 
+Ref<BitmapData> loadNow(const std::string& path) {
+  const std::optional<Bytes> bytes = AssetReader::readNow(path, AssetReader::kImage);
+  if (!bytes) return nullptr;
+  Ref<BitmapData> pixels;
+  if (!isMovieFile(*bytes)) {
+    pixels = BitmapData::decode(*bytes);
+  } else if (const auto movie = MovieFile::decode(*bytes, path)) {
+    pixels = wrappedPicture(**movie);
+  }
+  if (pixels) pixels->setSource(path);
+  return pixels;
+}
+
 Handle loadOrDecode(Object& owner, const std::string& path, Bytes bytes, Handler done) {
   if (bytes.empty()) return loadBy(owner, path, AssetReader::kImage, std::move(done));
   return decode(owner, std::move(bytes), path, std::move(done));

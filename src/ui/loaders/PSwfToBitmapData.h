@@ -21,6 +21,9 @@ Handle load(Object& owner, const std::string& path, Handler done, Action onError
 // With these three, `done` gets an empty Ref on a failure. `name` becomes the source name of the pixels.
 Handle loadBy(Object& owner, const std::string& path, AssetRoute route, Handler done);
 Handle decode(Object& owner, Bytes bytes, std::string name, Handler done);
+// The same as `loadBy` with the image route, at once: for pixels that must come back within the turn. Empty on a
+// failure.
+Ref<BitmapData> loadNow(const std::string& path);
 // Decodes the bytes if there are any, else looks for the path as `load` does.
 Handle loadOrDecode(Object& owner, const std::string& path, Bytes bytes, Handler done);
 

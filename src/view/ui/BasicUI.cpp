@@ -7,6 +7,7 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "ui/loaders/PSwfToBitmapData.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/chat/RollShow.h"
 
@@ -17,11 +18,14 @@ constexpr char kBackground[] = "assets/images/img/ui_bg_img.swf";
 constexpr Point kCloseButton{885, 1};
 constexpr Point kHelpButton{800, 1};
 
-// Nearly every panel has this picture, so it is decoded once and kept.
+// Nearly every panel has this picture, so it is decoded once and its texture kept. Its pixels are needed again only
+// after a lost context or for a drawing into a buffer, and are then decoded anew.
 Ref<PSwfBitmap> makeBackground() {
   static Ref<BitmapData>& kept = *new Ref<BitmapData>();
   const auto picture = make<PSwfBitmap>(kept ? "" : kBackground, 0, 0, [](PSwfBitmap& loaded) {
-    if (loaded.url() == kBackground) kept = loaded.bitmapData();
+    if (loaded.url() != kBackground || !loaded.bitmapData()) return;
+    kept = loaded.bitmapData();
+    kept->setReloadable([] { return PSwfToBitmapData::loadNow(kBackground); });
   });
   if (kept) picture->updateBitmapData(kept);
   return picture;

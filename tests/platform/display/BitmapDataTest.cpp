@@ -63,6 +63,32 @@ TEST(BitmapData, DecodesByContentAndRefusesTheRest) {
   EXPECT_THROW(make<BitmapData>(100000, 100000), std::length_error);
 }
 
+TEST(BitmapData, AReloadableBufferComesBackWhenReadUntilItChanges) {
+  int decoded = 0;
+  const auto buffer = make<BitmapData>(3, 2, true, 0xFF112233);
+  buffer->setReloadable([&decoded] {
+    ++decoded;
+    return make<BitmapData>(3, 2, true, 0xFF112233);
+  });
+  const uint64_t stamp = buffer->stamp();
+  buffer->releasePixels();
+  EXPECT_EQ(buffer->pixel(2, 1), 0xFF112233);
+  EXPECT_EQ(buffer->stamp(), stamp);
+  EXPECT_EQ(decoded, 1);
+
+  buffer->setPixel(0, 0, 0xFF00FF00);
+  buffer->releasePixels();
+  EXPECT_EQ(buffer->pixel(0, 0), 0xFF00FF00);
+  EXPECT_EQ(decoded, 1);
+
+  // Pixels that cannot be had again come back clear, in their size.
+  const auto lost = make<BitmapData>(4, 4, true, 0xFFFFFFFF);
+  lost->setReloadable([] { return nullptr; });
+  lost->releasePixels();
+  EXPECT_EQ(lost->clone()->pixel(3, 3), 0);
+  EXPECT_EQ(lost->rect(), Rect(0, 0, 4, 4));
+}
+
 TEST(BitmapData, ADisposedBufferIsHarmless) {
   const auto other = make<BitmapData>(4, 4, true, 0xFFFFFFFF);
   const auto gone = other->clone();

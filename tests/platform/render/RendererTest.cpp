@@ -385,6 +385,31 @@ TEST_F(Renderer, GlRasterisesWaitingObjectsAsTheirParentWillShowThem) {
   EXPECT_GT(inked, 100);
 }
 
+// A picture that is kept for long holds only its texture; its pixels are decoded again when something reads them.
+TEST_F(Renderer, GlFreesTheSourceOfAReloadablePictureAndDecodesItAgainAfterALostContext) {
+  auto gl = OffscreenGl::create();
+  if (!gl) GTEST_SKIP() << "no OpenGL";
+  int decoded = 0;
+  const auto fresh = [&decoded] {
+    ++decoded;
+    return make<BitmapData>(600, 300, true, 0xFF000000 | kBlue);
+  };
+  const auto kept = fresh();
+  kept->setReloadable(fresh);
+  stage.addAt<Bitmap>({0, 0}, kept);
+  gl->drawStage(renderer);
+  gl->drawStage(renderer);
+  EXPECT_EQ(decoded, 1);
+  EXPECT_EQ(gl->readPixels().pixel(5, 5), 0xFF000000 | kBlue);
+
+  gl = OffscreenGl::create();
+  gl->drawStage(renderer);
+  EXPECT_EQ(decoded, 2);
+  EXPECT_EQ(gl->readPixels().pixel(5, 5), 0xFF000000 | kBlue);
+  EXPECT_EQ(kept->pixel(599, 299), 0xFF000000 | kBlue);
+  EXPECT_EQ(decoded, 3);
+}
+
 TEST_F(Renderer, GlDrawsSmallPicturesFromSharedPagesAsFromTheirOwn) {
   auto gl = OffscreenGl::create();
   if (!gl) GTEST_SKIP() << "no OpenGL";
