@@ -4,6 +4,7 @@
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/skill/SkillTb.h"
 #include "platform/base/Loop.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "support/BattleReports.h"
 #include "support/DisplayTest.h"
@@ -234,5 +235,47 @@ TEST_F(BattleFighter, SpecialWordsStayOnTheScreenWhileTheLayerPans) {
   layer->setX(-600);
   Loop::advance(100ms);
   EXPECT_NEAR(globalLeft(), 0, 0.01);
+  TextureList::clear();
+}
+
+TEST_F(BattleFighter, SkillBannersOutliveTheFloatersOfTheirBout) {
+  TextureList::load(*screen, [] {});
+  finishLoads();
+  const auto skill = getTb<SkillTb>(100401), later = getTb<SkillTb>(100501);
+  const auto floaters = screen->add<Sprite>();
+  const auto bannerShown = [&](int skillId) {
+    while (floaters->numChildren() > 0) floaters->childAt(0)->removeFromParent();  // As when it has faded.
+    Utils::showSkillName(*floaters, skillId, true, {}, false);
+    if (floaters->numChildren() != 1) return false;
+    const auto wrapper = floaters->childAt(0).as<Sprite>();
+    return wrapper->numChildren() == 1 && wrapper->childAt(0).as<Sprite>()->numChildren() == 3;
+  };
+  const auto nextBout = [&] {
+    Utils::dispose();
+    floaters->discardChildren();
+  };
+
+  Utils::registerSkill(skill);
+  Utils::prepareSkill(*later);
+  const int drawn = BitmapData::liveCount();
+  EXPECT_TRUE(bannerShown(skill->id));
+  EXPECT_FALSE(bannerShown(later->id));  // Drawn, but not this bout's.
+  Utils::showSkillName(*floaters, skill->id, true, {}, false);
+  nextBout();                            // Before the banner has faded.
+  EXPECT_FALSE(bannerShown(skill->id));  // Each bout registers its own.
+  Utils::registerSkill(skill);
+  Utils::registerSkill(later);
+  EXPECT_TRUE(bannerShown(skill->id));
+  EXPECT_TRUE(bannerShown(later->id));
+  EXPECT_EQ(BitmapData::liveCount(), drawn);  // Neither was drawn again.
+
+  // One that went with its floater all the same is drawn anew.
+  floaters->discardChildren();
+  Utils::showSkillName(*floaters, skill->id, true, {}, false);
+  floaters->discardChildren();
+  nextBout();
+  Utils::registerSkill(skill);
+  EXPECT_TRUE(bannerShown(skill->id));
+  Utils::disposePlay();
   TextureList::clear();
 }

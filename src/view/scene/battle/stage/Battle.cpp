@@ -47,7 +47,7 @@ void Battle::start(NowPKBattleScene& scene) {
 void Battle::dispose() {
   if (const auto player = std::exchange(boutPlayer_, nullptr)) player->dispose();
   CSprite3D::dispose();
-  Utils::dispose();
+  Utils::disposePlay();
   bout_ = nullptr;
   background_.reset();
   fighterLayer_ = shadowLayer_ = floatBox_ = nullptr;

@@ -30,7 +30,11 @@ void SkillMove::update(const Skills& leftSkills, const Skills& rightSkills, cons
   for (const Skills* skills : {&leftSkills, &rightSkills, &later}) {
     for (const auto& skill : *skills) {
       if (!skill) continue;
-      if (skills != &later) Utils::registerSkill(skill);
+      if (skills == &later) {
+        Utils::prepareSkill(*skill);
+      } else {
+        Utils::registerSkill(skill);
+      }
       if (ConfigManager::isSkillMC) pending_.emplace(skill->id, skill->aim_beated_movie_id);
     }
   }

@@ -82,6 +82,9 @@ struct BoutCache {
 
 BoutCache& cache() { return singleton<BoutCache>(); }
 
+// Skill banners by skill id, drawn once a play.
+std::map<int, Ref<Sprite>>& banners() { return singleton<std::map<int, Ref<Sprite>>>(); }
+
 // The one picture of that name, stopped in whatever it was doing.
 Ref<Image> reusedPicture(const std::string& name) {
   Ref<Image>& image = cache().reused[name];
@@ -202,16 +205,31 @@ Ref<Image> picture(std::string_view name) {
   return make<Image>(TextureList::getManagerTexture(TextureList::kUi, name));
 }
 
-void registerSkill(const Ref<SkillTb>& skill) {
-  if (cache().skills.contains(skill->id)) return;
-  const auto view = make<Sprite>();
+void prepareSkill(const SkillTb& skill) {
+  Ref<Sprite>& view = banners()[skill.id];
+  if (view && view->numChildren() > 0) return;  // Or it went with a floater that was freed.
+  view = make<Sprite>();
   view->addChild(picture(kBannerBackground));
-  view->addChild(getDrawBtimMap(*skill), kSkillNameAt);
-  view->addChild(picture(concat("d", skill->level_init, "c")), kLevelMarkAt);
-  cache().skills[skill->id] = {skill, view};
+  view->addChild(getDrawBtimMap(skill), kSkillNameAt);
+  view->addChild(picture(concat("d", skill.level_init, "c")), kLevelMarkAt);
 }
 
-void dispose() { cache() = {}; }
+void registerSkill(const Ref<SkillTb>& skill) {
+  if (cache().skills.contains(skill->id)) return;
+  prepareSkill(*skill);
+  cache().skills[skill->id] = {skill, banners()[skill->id]};
+}
+
+void dispose() {
+  // Out of their floaters, which go with the bout.
+  for (const auto& [id, view] : banners()) view->removeFromParent();
+  cache() = {};
+}
+
+void disposePlay() {
+  dispose();
+  for (const auto& [id, view] : std::exchange(banners(), {})) view->dispose();
+}
 
 void showHurt(Sprite& parent, double value, Point at, int rise) {
   const auto number = getNUM(toInt(value));

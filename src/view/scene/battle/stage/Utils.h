@@ -24,8 +24,12 @@ Ref<Image> picture(std::string_view name);
 
 // Draws a skill's banner ahead of the bout, so that no text is drawn while it plays.
 void registerSkill(const Ref<SkillTb>& skill);
-// Forgets the skills and all else that is kept for one bout.
+// Draws the banner of a skill of a later bout, for which that bout registers it.
+void prepareSkill(const SkillTb& skill);
+// Forgets the skills and all else that is kept for one bout. The banners stay drawn until the play ends.
 void dispose();
+// Forgets the banners too.
+void disposePlay();
 
 // A green gain or a red loss, with the middle of its top edge at `at`. Where it would cross another number still
 // rising beside it in the same parent, it starts a whole number of its heights lower or higher, so that each reads.
