@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <memory>
 #include <new>
-#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -19,15 +18,39 @@ constexpr std::size_t kLargestStep = 16 << 20;
 using StreamCloser = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 using Decompressor = std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)>;
 
-// Unpacks into `out`; what it unpacked, or nothing if the stream is damaged or needs more room.
-std::optional<std::size_t> unpackWhole(ByteView bytes, std::span<std::uint8_t> out) {
+struct Unpacked {
+  libdeflate_result result;
+  std::size_t size;
+};
+
+// Unpacks the whole stream into `out` at once.
+Unpacked unpackInto(ByteView bytes, std::span<std::uint8_t> out, Zlib::Format format) {
   const Decompressor decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   if (!decompressor) throw std::bad_alloc();
-  std::size_t unpacked = 0;
+  const auto decompress = format == Zlib::Format::Zlib ? libdeflate_zlib_decompress : libdeflate_deflate_decompress;
+  std::size_t size = 0;
   const libdeflate_result result =
-      libdeflate_zlib_decompress(decompressor.get(), bytes.data(), bytes.size(), out.data(), out.size(), &unpacked);
-  if (result != LIBDEFLATE_SUCCESS) return std::nullopt;
-  return unpacked;
+      decompress(decompressor.get(), bytes.data(), bytes.size(), out.data(), out.size(), &size);
+  return {result, size};
+}
+
+// Unpacks in one piece, into a buffer of `room` bytes that grows fourfold while the data does not fit. No stream can
+// unpack to more than deflate's best ratio allows, so a damaged one that claims more costs no more memory.
+Result<Bytes> unpack(ByteView bytes, std::size_t limit, Zlib::Format format, std::size_t room) {
+  const std::size_t most = std::min(limit, (bytes.size() + 1) * Zlib::kMostRatio);
+  Bytes plain;
+  for (room = std::min(room, most);; room = std::min(4 * room, most)) {
+    plain.resize(room);
+    const Unpacked unpacked = unpackInto(bytes, plain, format);
+    if (unpacked.result == LIBDEFLATE_SUCCESS) {
+      plain.resize(unpacked.size);
+      return plain;
+    }
+    if (unpacked.result != LIBDEFLATE_INSUFFICIENT_SPACE || (room == most && most < limit)) {
+      return Failure{"the compressed data is damaged or cut short"};
+    }
+    if (room == most) return Failure{"the compressed data unpacks to too much"};
+  }
 }
 
 int windowBits(Zlib::Format format) { return format == Zlib::Format::Zlib ? MAX_WBITS : -MAX_WBITS; }
@@ -63,23 +86,15 @@ Bytes Zlib::compress(ByteView bytes, Format format) {
 }
 
 Result<Bytes> Zlib::uncompress(ByteView bytes, std::size_t limit, Format format) {
-  z_stream stream{};
-  inflateInit2(&stream, windowBits(format));
-  const StreamCloser closer(&stream, inflateEnd);
-  Bytes plain;
-  const int status = pump(stream, bytes, plain, limit, inflate, Z_NO_FLUSH);
-  if (plain.size() > limit) return Failure{"the compressed data unpacks to too much"};
-  if (status != Z_STREAM_END) return Failure{"the compressed data is damaged or cut short"};
-  return plain;
+  constexpr std::size_t kFirstRoom = 64 << 10;
+  return unpack(bytes, limit, format, std::max(kFirstRoom, 4 * bytes.size()));
 }
 
 Result<Bytes> Zlib::uncompressWhole(ByteView bytes, std::size_t limit) {
-  // A damaged header may claim much more than the stream can hold.
-  Bytes plain(std::min(limit, bytes.size() * Zlib::kMostRatio));
-  const std::optional<std::size_t> unpacked = unpackWhole(bytes, plain);
-  if (!unpacked) return Failure{"the compressed data is damaged, cut short or unpacks to too much"};
-  plain.resize(*unpacked);
-  return plain;
+  return unpack(bytes, limit, Format::Zlib, limit);
 }
 
-bool Zlib::uncompressInto(ByteView bytes, std::span<std::uint8_t> out) { return unpackWhole(bytes, out) == out.size(); }
+bool Zlib::uncompressInto(ByteView bytes, std::span<std::uint8_t> out) {
+  const Unpacked unpacked = unpackInto(bytes, out, Format::Zlib);
+  return unpacked.result == LIBDEFLATE_SUCCESS && unpacked.size == out.size();
+}
