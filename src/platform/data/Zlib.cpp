@@ -44,6 +44,7 @@ Result<Bytes> unpack(ByteView bytes, std::size_t limit, Zlib::Format format, std
     const Unpacked unpacked = unpackInto(bytes, plain, format);
     if (unpacked.result == LIBDEFLATE_SUCCESS) {
       plain.resize(unpacked.size);
+      plain.shrink_to_fit();  // What is kept, such as an archive's entries, should not hold the room it was given.
       return plain;
     }
     if (unpacked.result != LIBDEFLATE_INSUFFICIENT_SPACE || (room == most && most < limit)) {

@@ -135,8 +135,12 @@ TEST(Codecs, UnpackAStreamOfKnownSizeInOnePiece) {
   Bytes checksumWrong = packed;
   checksumWrong.back() ^= 1;
   EXPECT_FALSE(Zlib::uncompressWhole(checksumWrong, plain.size()));
-  // A header that claims far more than the stream holds costs no more than the stream could.
-  EXPECT_EQ(*Zlib::uncompressWhole(packed, 1u << 30), plain);
+  // A header that claims far more than the stream holds costs no more than the stream could, and what is kept holds
+  // no more than its bytes.
+  const Result<Bytes> claimed = Zlib::uncompressWhole(packed, 1u << 30);
+  EXPECT_EQ(*claimed, plain);
+  EXPECT_EQ(claimed->capacity(), plain.size());
+  EXPECT_EQ(Zlib::uncompress(packed)->capacity(), plain.size());
 
   Bytes out(plain.size());
   EXPECT_TRUE(Zlib::uncompressInto(packed, out));
