@@ -23,6 +23,14 @@ constexpr int kPagePerHeight = 4;
 constexpr double kMostDead = 0.5;
 constexpr double kLeastCleared = 0.25;  // Of a page's area.
 constexpr int64_t kEmptyPageKeptMs = 4000;
+// Screens leave dead places on the pages, which only clearing a page gives back. Once nothing new has come to a page
+// for long, it is cleared for less dead than while screens come and go, and a later page on which little still lives
+// hands its pictures to the pages before it where they have room. Else the few small pictures that stay for good
+// would keep whole pages once the screens that opened them have gone.
+constexpr double kMostDeadWhenQuiet = 0.25;
+constexpr int64_t kLongQuietMs = 30000;
+constexpr double kMostGathered = 0.25;  // Of a page's area.
+constexpr int64_t kQuietPageMs = 4000;
 
 // That is how our pixels lie in memory, so such a driver needs no converted copy of them.
 bool takesBgra() {
@@ -61,6 +69,7 @@ struct GlTextures::Page {
   double liveArea = 0;
   double placedArea = 0;    // Since it was last cleared, the dead included.
   int64_t emptySince = -1;  // On the loop's clock; -1 while a picture is on the page.
+  int64_t lastPlaced = 0;   // On the loop's clock.
   std::vector<std::weak_ptr<Entry>> entries;
 };
 
@@ -209,10 +218,19 @@ bool GlTextures::fitsOnPage(int width, int height) const {
 void GlTextures::share() {
   const double pageArea = double(pageSide_) * pageSide_;
   for (Page& page : shared_->pages) {
+    const double mostDead = Loop::now() - page.lastPlaced >= kLongQuietMs ? kMostDeadWhenQuiet : kMostDead;
     if (page.live == 0 ||
-        (page.placedArea > kLeastCleared * pageArea && page.liveArea < (1 - kMostDead) * page.placedArea)) {
+        (page.placedArea > kLeastCleared * pageArea && page.liveArea < (1 - mostDead) * page.placedArea)) {
       evict(page);
     }
+  }
+  for (int index = 1; index < static_cast<int>(shared_->pages.size()); ++index) {
+    const Page& page = shared_->pages[index];
+    if (page.live > 0 && page.liveArea < kMostGathered * pageArea && Loop::now() - page.lastPlaced >= kQuietPageMs) {
+      gather(index);
+    }
+  }
+  for (Page& page : shared_->pages) {
     // A page that has held nothing for a while gives its memory back, and is made again when a picture needs the room.
     // The next screen will often fill it at once.
     if (page.live > 0 || !page.id) continue;
@@ -244,25 +262,56 @@ bool GlTextures::place(const std::shared_ptr<Entry>& shown) {
   }
   Page& page = pages[index - 1];
   if (!page.id) page.id = createPage();
+  shared_->orphans.push_back(entry.id);
+  putOnPage(shown, static_cast<int>(index - 1), corner);
+  return true;
+}
 
+void GlTextures::putOnPage(const std::shared_ptr<Entry>& shown, int index, QPoint corner) {
+  Entry& entry = *shown;
+  Page& page = shared_->pages[index];
+  const int width = entry.pixels->width();
+  const int height = entry.pixels->height();
   QImage framed = withBorder(entry.pixels->image());
   if (!takesBgra_) framed.convertTo(QImage::Format_RGBA8888_Premultiplied);
   gl_.glBindTexture(GL_TEXTURE_2D, page.id);
   gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x() - 1, corner.y() - 1, framed.width(), framed.height(),
                       takesBgra_ ? kBgra : GL_RGBA, GL_UNSIGNED_BYTE, framed.constBits());
 
-  shared_->orphans.push_back(entry.id);
   const double side = pageSide_;
   entry.id = page.id;
-  entry.page = static_cast<int>(index - 1);
+  entry.page = index;
   entry.placed = {page.id, {corner.x() / side, corner.y() / side, width / side, height / side}};
   ++page.live;
   page.emptySince = -1;
+  page.lastPlaced = Loop::now();
   entry.area = width * height;
   page.liveArea += entry.area;
   page.placedArea += entry.area;
   page.entries.push_back(shown);
-  return true;
+}
+
+void GlTextures::gather(int index) {
+  std::vector<Page>& pages = shared_->pages;
+  for (const std::weak_ptr<Entry>& weak : std::vector(pages[index].entries)) {
+    const std::shared_ptr<Entry> entry = weak.lock();
+    // A picture that has changed since is about to leave the page anyway.
+    if (!entry || entry->page != index || entry->stamp != entry->pixels->stamp()) continue;
+    for (int earlier = 0; earlier < index; ++earlier) {
+      if (!pages[earlier].id) continue;
+      const QPoint corner = allocate(pages[earlier], entry->pixels->width(), entry->pixels->height());
+      if (corner.x() < 0) continue;
+      --pages[index].live;
+      pages[index].liveArea -= entry->area;
+      putOnPage(entry, earlier, corner);
+      break;
+    }
+  }
+  std::erase_if(pages[index].entries, [index](const std::weak_ptr<Entry>& weak) {
+    const std::shared_ptr<Entry> entry = weak.lock();
+    return !entry || entry->page != index;
+  });
+  pages[index].lastPlaced = Loop::now();  // What found no room tries again after another quiet while.
 }
 
 GLuint GlTextures::createPage() { return create(pageSide_, pageSide_, nullptr, takesBgra_ ? kBgra : GL_RGBA); }

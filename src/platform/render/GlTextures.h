@@ -52,6 +52,10 @@ class GlTextures {
   // Copies the rows from `entry`'s first unfilled one on into its texture.
   void fillRows(Entry& entry, int rows);
   bool place(const std::shared_ptr<Entry>& entry);
+  // Copies the picture into the page at `corner` and makes the entry draw from there.
+  void putOnPage(const std::shared_ptr<Entry>& entry, int index, QPoint corner);
+  // Moves what little lives on a later page onto the pages before it, where they have room.
+  void gather(int index);
   GLuint createPage();
   // A page without a texture yet.
   Page& freshPage();

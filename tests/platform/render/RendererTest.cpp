@@ -385,6 +385,65 @@ TEST_F(Renderer, GlRasterisesWaitingObjectsAsTheirParentWillShowThem) {
   EXPECT_GT(inked, 100);
 }
 
+// A few small pictures that stay after the screen that opened a page has gone move back to the first page.
+TEST_F(Renderer, GlGathersWhatLittleLivesOnALaterPage) {
+  auto gl = OffscreenGl::create();
+  if (!gl) GTEST_SKIP() << "no OpenGL";
+  std::vector<Ref<Bitmap>> large;  // Eight fill the first page.
+  for (int i = 0; i < 8; ++i) {
+    large.push_back(stage.gpuRoot().addAt<Bitmap>({i * 10.0, 0}, make<BitmapData>(500, 250, false, kRed)));
+  }
+  stage.gpuRoot().addAt<Bitmap>({150, 150}, make<BitmapData>(20, 20, false, kGreen));
+  gl->drawStage(renderer);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().texturePageCount(), 2);
+
+  // The first page is cleared when most of it has gone, and takes back the one large picture that stays.
+  for (int i = 1; i < 8; ++i) large[i]->removeFromParent();
+  large.resize(1);
+  Loop::settle();
+  gl->drawStage(renderer);
+  gl->drawStage(renderer);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().drawCalls(), 2);
+
+  Loop::advance(4s);
+  gl->drawStage(renderer);
+  Loop::advance(4s);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().texturePageCount(), 1);
+  EXPECT_EQ(gl->backend().drawCalls(), 1);
+  EXPECT_EQ(gl->readPixels().pixel(160, 160), 0xFF000000 | kGreen);
+  EXPECT_EQ(gl->readPixels().pixel(5, 5), 0xFF000000 | kRed);
+}
+
+// A page that screens left partly dead is cleared once nothing new has come to it for long, and so makes room.
+TEST_F(Renderer, GlClearsAPartlyDeadPageAfterALongQuiet) {
+  auto gl = OffscreenGl::create();
+  if (!gl) GTEST_SKIP() << "no OpenGL";
+  std::vector<Ref<Bitmap>> large;
+  for (int i = 0; i < 8; ++i) {
+    large.push_back(stage.gpuRoot().addAt<Bitmap>({i * 10.0, 0}, make<BitmapData>(500, 250, false, kRed)));
+  }
+  gl->drawStage(renderer);
+  gl->drawStage(renderer);
+  for (int i = 5; i < 8; ++i) large[i]->removeFromParent();
+  large.resize(5);
+  stage.gpuRoot().addAt<Bitmap>({150, 150}, make<BitmapData>(20, 20, false, kGreen));
+  Loop::settle();
+  gl->drawStage(renderer);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().texturePageCount(), 2);
+
+  Loop::advance(30s);
+  for (int frame = 0; frame < 3; ++frame) gl->drawStage(renderer);
+  Loop::advance(4s);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().texturePageCount(), 1);
+  EXPECT_EQ(gl->backend().drawCalls(), 1);
+  EXPECT_EQ(gl->readPixels().pixel(160, 160), 0xFF000000 | kGreen);
+}
+
 // A picture that is kept for long holds only its texture; its pixels are decoded again when something reads them.
 TEST_F(Renderer, GlFreesTheSourceOfAReloadablePictureAndDecodesItAgainAfterALostContext) {
   auto gl = OffscreenGl::create();
