@@ -87,22 +87,27 @@ void FrameMeter::compareWithBareGl() {
 
 int FrameMeter::texturePages() const { return gl_->backend().texturePageCount(); }
 
-std::vector<FrameCost> FrameMeter::take() { return std::exchange(frames_, {}); }
+std::vector<FrameCost> FrameMeter::take() {
+  framesSinceTaken_ = 0;
+  return std::exchange(frames_, {});
+}
 
 // The stepped clock lets the client's other threads finish before a frame, so from here on only the driver's run.
 void FrameMeter::measureFrame() {
   const Duration otherThreads = (processTime() - processMark_) - (threadTime() - threadMark_);
-  const bool isDrawn = frames_.size() % drawingPeriod_ == 0 && renderer_.needsFrame();
-  const bool isCompared = isDrawn && bareGl_ && frames_.size() % kFramesPerComparison == 0;
+  const size_t frame = framesSinceTaken_++;
+  const bool isDrawn = frame % drawingPeriod_ == 0 && renderer_.needsFrame();
+  const bool isCompared = isDrawn && bareGl_ && frame % kFramesPerComparison == 0;
   if (isDrawn) drawStage(isCompared);
   const Duration loopThread = threadTime() - threadMark_;
   if (isDrawn) finishDrawing();
   const Duration whole = processTime() - processMark_;
-  frames_.push_back({.loopThread = loopThread,
-                     .client = loopThread + otherThreads,
-                     .whole = whole,
-                     .bare = isCompared ? drawBare() : Duration(),
-                     .drawCalls = isDrawn ? gl_->backend().drawCalls() : 0});
+  const FrameCost cost{.loopThread = loopThread,
+                       .client = loopThread + otherThreads,
+                       .whole = whole,
+                       .bare = isCompared ? drawBare() : Duration(),
+                       .drawCalls = isDrawn ? gl_->backend().drawCalls() : 0};
+  if (notesFrames_) frames_.push_back(cost);
   threadMark_ = threadTime();
   processMark_ = processTime();
 }

@@ -33,6 +33,8 @@ class FrameMeter {
   void compareWithBareGl();
   // For long runs whose frames are not looked at: a software rasteriser would take most of their time.
   void drawOneFrameIn(int frames) { drawingPeriod_ = frames; }
+  // For runs that measure memory: a note of every frame of a long run is megabytes of the process's own.
+  void noteNoFrames() { notesFrames_ = false; }
   // The frames since the last call. What the client has done since the last of them is charged to the next.
   std::vector<FrameCost> take();
   // Of the window's back end.
@@ -50,6 +52,8 @@ class FrameMeter {
   std::unique_ptr<BareQuads> bareQuads_;
   std::shared_ptr<Job> job_;
   std::vector<FrameCost> frames_;
+  size_t framesSinceTaken_ = 0;
+  bool notesFrames_ = true;
   int drawingPeriod_ = 1;
   Duration threadMark_{};
   Duration processMark_{};

@@ -173,10 +173,10 @@ void measureMemory() {
   startPlatform();
   FrameMeter meter;
   meter.drawOneFrameIn(kFramesPerGlance);
+  meter.noteNoFrames();
   drive::Journey journey;
   const auto residentAtRest = [&] {
     journey.run(kRestInCity);
-    meter.take();
     const double resident = megabytes("VmRSS:");
     const Residence split = residence();
     Memory::returnUnused();
