@@ -2,6 +2,7 @@
 
 #include "core/assets/CAssetsFileBtye.h"
 #include "platform/base/Log.h"
+#include "platform/base/Loop.h"
 #include "platform/data/SimpleZip.h"
 #include "platform/data/Strings.h"
 #include "platform/display/BitmapData.h"
@@ -12,15 +13,13 @@ namespace {
 struct Page {
   Bytes image;
   std::string description;
+  std::string damage;  // Why the archive is of no use, when it is damaged.
 };
 
 // Empty when the archive is missing or damaged.
-Page readPage(const std::string& path) {
-  const auto archive = SimpleZip::open(AssetReader::readNow(path, AssetReader::kLocalized).value_or(Bytes()));
-  if (!archive) {
-    Log::line(concat("The archive ", path, " is damaged: ", archive.error()));
-    return {};
-  }
+Page readPage(const Bytes& bytes) {
+  const auto archive = SimpleZip::open(bytes);
+  if (!archive) return {.damage = archive.error()};
   const std::string number = archive->getData("3.png") ? "3" : "2";
   const Bytes* image = archive->getData(number + ".png");
   const Bytes* description = archive->getData(number + ".xml");
@@ -35,10 +34,24 @@ void LoadPlayer3D::load() {
   const CAssetsFileBtye* store = CAssetsFileBtye::active();
   if (store && !store->isFileExist(archivePath(id_))) id_ = kFallbackFigure;
 
-  Page page = readPage(archivePath(id_));
-  const auto take = [this, description = std::move(page.description)](Ref<BitmapData> image) {
-    if (!image) return onDone_(*this);
-    becomeReady(make<TextureAtlas>(make<Texture>(image), description), [this] { onDone_(*this); });
-  };
-  decode_ = PSwfToBitmapData::decode(*this, std::move(page.image), archivePath(id_), take);
+  // The archive is read, inflated and its page decoded off the loop.
+  const std::string path = archivePath(id_);
+  decode_ = AssetReader::inSteps(*this, [this, &path](Object& steps, Action finish) {
+    AssetReader::read(steps, path, AssetReader::kLocalized, [this, &steps, path, finish](std::optional<Bytes> bytes) {
+      Loop::compute(
+          steps, [bytes = std::move(bytes).value_or(Bytes())] { return std::optional(readPage(bytes)); },
+          [this, &steps, path, finish](std::optional<Page> page) {
+            if (!page->damage.empty()) Log::line(concat("The archive ", path, " is damaged: ", page->damage));
+            const auto take = [this, finish, description = std::move(page->description)](Ref<BitmapData> image) {
+              // Ending the steps may free this very handler, so what it holds is taken first.
+              LoadPlayer3D& self = *this;
+              std::string regions = description;
+              finish();
+              if (!image) return self.onDone_(self);
+              self.becomeReady(make<TextureAtlas>(make<Texture>(image), regions), [&self] { self.onDone_(self); });
+            };
+            PSwfToBitmapData::decode(steps, std::move(page->image), path, take);
+          });
+    });
+  });
 }

@@ -121,12 +121,24 @@ void MainLineScene::load(const Value& content) {
   now_.status = InfoGetStoryData(content);
   now_.row = InfoStory::getStory(now_.status.storyID, now_.status.chapterID);
   SoundManager::getInstance().playBackSound("main_line");
-  now_.sheet = CBigImages::open(*this, "assets/images/ui/mainLine/1", [this] { build(); });
+  // The sheet and the figures' movie are read and decoded side by side, off the loop; the screen is built once both
+  // are in. Without the movie the figures are left out.
+  const auto awaited = std::make_shared<int>(2);
+  const Action oneIn = [this, awaited] {
+    if (--*awaited == 0) build();
+  };
+  now_.sheet = CBigImages::open(*this, "assets/images/ui/mainLine/1", oneIn);
+  const auto decodeMovie = [](Object& steps, Bytes bytes, std::function<void(Ref<MovieFile>)> decoded) {
+    MovieFile::decodeAsync(steps, std::move(bytes), kClips, std::move(decoded));
+  };
+  AssetReader::readAndDecode<MovieFile>(*this, kClips, AssetReader::kLocalized, decodeMovie,
+                                        [this, oneIn](Ref<MovieFile> clips) {
+                                          now_.clips = std::move(clips);
+                                          oneIn();
+                                        });
 }
 
 void MainLineScene::build() {
-  const auto bytes = AssetReader::readNow(kClips, AssetReader::kLocalized);
-  now_.clips = bytes ? MovieFile::decode(*bytes, kClips).valueOr() : nullptr;
   // Without a row there is no stage to show, but the controls still work.
   if (now_.row) {
     const auto onReady = [this] {
