@@ -73,6 +73,31 @@ TEST_F(ContentBuilderTest, WritesTablesAndTexts) {
   EXPECT_EQ(text.attribute("txt"), "<b>%1%</b> & \"more\"\nnext");
 }
 
+// A read by key must find its row through the index, not by scanning the table, whatever column comes first.
+TEST_F(ContentBuilderTest, IndexesTheColumnsRowsAreLookedUpBy) {
+  sample("a/tables/t.txt",
+         "table npc\ndefault type=1\nid | name\n1 | A\n"
+         "table level\nlevel | exp\n1 | 10\n"
+         "table train\nkey npc_id step\nid | npc_id | step\n1 | 7 | 1\n2 | 7 | 2\n");
+  ASSERT_EQ(build(), "");
+
+  const Database database = *Database::open(path("out/installed/assets/data.sqlite"));
+  const auto plan = [&](const std::string& where) {
+    std::string steps;
+    for (const Value& step : *database.query("EXPLAIN QUERY PLAN SELECT * FROM " + where)) {
+      steps += step["detail"].toString();
+    }
+    return steps;
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"t_system_npc WHERE id = ?", "USING INDEX t_system_npc_key (id=?)"},
+      {"t_system_level WHERE level = ?", "USING INDEX t_system_level_key (level=?)"},
+      {"t_system_train WHERE npc_id = ? AND step = ?", "USING INDEX t_system_train_key (npc_id=? AND step=?)"},
+  };
+  for (const auto& [where, index] : cases) EXPECT_NE(plan(where).find(index), std::string::npos) << plan(where);
+  EXPECT_EQ(Json::stringify(*database.query("SELECT name FROM t_system_npc WHERE id = ?", {1})), R"([{"name":"A"}])");
+}
+
 TEST_F(ContentBuilderTest, ReportsEveryWrongLineAndWritesNothing) {
   sample("a/art.txt", "x.png fill\ny nonsense\n../z fill\nw fill color=plaid\nsheet s\n  r fill\n  r fill\n");
   sample("b/art.txt", "x.jpg fill\n");

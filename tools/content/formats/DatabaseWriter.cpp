@@ -37,8 +37,8 @@ void DatabaseWriter::run(const QString& statement) {
   }
 }
 
-void DatabaseWriter::addTable(const QString& name, const QStringList& columns, const QSet<QString>& textColumns,
-                              const std::vector<QMap<QString, QString>>& rows) {
+void DatabaseWriter::addTable(const QString& name, const QStringList& columns, const QStringList& keyColumns,
+                              const QSet<QString>& textColumns, const std::vector<QMap<QString, QString>>& rows) {
   const QString table = quoted(name, '"');
   QStringList declarations;
   QSet<QString> numeric;
@@ -47,7 +47,9 @@ void DatabaseWriter::addTable(const QString& name, const QStringList& columns, c
     declarations << quoted(column, '"') + (numeric.contains(column) ? " NUMERIC" : " TEXT");
   }
   run("CREATE TABLE " + table + " (" + declarations.join(',') + ")");
-  run("CREATE INDEX " + quoted(name + "_key", '"') + " ON " + table + " (" + quoted(columns[0], '"') + ")");
+  QStringList keys;
+  for (const QString& column : keyColumns) keys << quoted(column, '"');
+  run("CREATE INDEX " + quoted(name + "_key", '"') + " ON " + table + " (" + keys.join(',') + ")");
   for (const auto& row : rows) {
     QStringList values;
     for (const QString& column : columns) {

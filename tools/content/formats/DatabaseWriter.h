@@ -15,9 +15,9 @@ class DatabaseWriter {
  public:
   DatabaseWriter();
 
-  // A column outside `textColumns` is numeric when all its cells are. The first column is indexed.
-  void addTable(const QString& name, const QStringList& columns, const QSet<QString>& textColumns,
-                const std::vector<QMap<QString, QString>>& rows);
+  // A column outside `textColumns` is numeric when all its cells are. The table is indexed on `keyColumns`, in order.
+  void addTable(const QString& name, const QStringList& columns, const QStringList& keyColumns,
+                const QSet<QString>& textColumns, const std::vector<QMap<QString, QString>>& rows);
   QByteArray bytes() const;
 
  private:

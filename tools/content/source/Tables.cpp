@@ -31,6 +31,11 @@ QString Tables::Table::addColumn(const QString& declaration) {
   return name;
 }
 
+QStringList Tables::Table::keyColumns() const {
+  if (!key.isEmpty() && key != QStringList{"none"}) return key;
+  return {firstColumn.isEmpty() ? columns.value(0, "id") : firstColumn};
+}
+
 void Tables::read(const std::vector<SourceLine>& lines, Problems& problems) {
   Block block;
   for (const SourceLine& line : lines) problems.attempt([&] { readLine(line, block); });
@@ -53,6 +58,7 @@ void Tables::readLine(const SourceLine& line, Block& block) {
       if (!kColumn.match(cell).hasMatch()) throw ContentError(line.where, "bad column name `" + cell + "`");
       block.columns << block.table->addColumn(cell);
     }
+    if (block.table->firstColumn.isEmpty()) block.table->firstColumn = block.columns.front();
   } else {
     readRows(line, block);
   }
@@ -116,7 +122,7 @@ QByteArray Tables::toDatabase() const {
   DatabaseWriter database;
   for (auto table = tables_.begin(); table != tables_.end(); ++table) {
     const QStringList columns = table->columns.isEmpty() ? QStringList{"id"} : table->columns;
-    database.addTable(table.key(), columns, table->textColumns, rows(table.key()));
+    database.addTable(table.key(), columns, table->keyColumns(), table->textColumns, rows(table.key()));
   }
   return database.bytes();
 }

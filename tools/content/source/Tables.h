@@ -29,9 +29,12 @@ class Tables {
     Row defaults;
     std::vector<Row> rows;
     QStringList key;               // As the latest `key` line gave it.
+    QString firstColumn;           // The first of the first header line: the key unless a `key` line says otherwise.
     QHash<QString, QString> keys;  // Key of a row to where it was defined.
 
     QString addColumn(const QString& declaration);
+    // What the client looks rows up by, and so what the database indexes.
+    QStringList keyColumns() const;
   };
   struct Block {
     Table* table = nullptr;
