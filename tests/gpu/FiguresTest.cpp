@@ -40,6 +40,22 @@ TEST(GpuArchive, TakesTheLaterEntryAndRefusesDamage) {
   }
 }
 
+// A reader of one page leaves the others packed: their damage does not refuse the archive, but a cut does.
+TEST(GpuArchive, InflatesOnlyTheWantedEntries) {
+  Bytes archive = entry('a', "battle");
+  archive.back() ^= 0xFF;  // The stream's check value.
+  for (const uint8_t byte : entry('b', "figure")) archive.push_back(byte);
+  const auto onlyB = [](std::string_view name) { return name == "b"; };
+  EXPECT_FALSE(SimpleZip::open(archive));
+  const auto opened = SimpleZip::open(archive, onlyB);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(toText(*opened->getData("b")), "figure");
+  EXPECT_EQ(opened->getData("a"), nullptr);
+  EXPECT_FALSE(SimpleZip::open(archive, onlyB, 5));
+  EXPECT_FALSE(SimpleZip::open(archive, [](std::string_view name) { return name == "a"; }));
+  EXPECT_FALSE(SimpleZip::open(ByteView(archive).first(12), onlyB));
+}
+
 TEST_F(GpuFigures, AMovieHoldsItsFirstFrameTwiceAndStaysCentred) {
   const auto movie = scene->add<Movie3D>(sheet, 12, 200, 0, BlendMode::Normal, false, true);
   movie->setWidth(160);

@@ -16,9 +16,15 @@ struct Page {
   std::string damage;  // Why the archive is of no use, when it is damaged.
 };
 
+// The standing and running frames: page 3 where the archive has one, else page 2. The battle's pages are larger and
+// are left packed.
+bool isFigurePage(std::string_view name) {
+  return name == "2.png" || name == "2.xml" || name == "3.png" || name == "3.xml";
+}
+
 // Empty when the archive is missing or damaged.
 Page readPage(const Bytes& bytes) {
-  const auto archive = SimpleZip::open(bytes);
+  const auto archive = SimpleZip::open(bytes, isFigurePage);
   if (!archive) return {.damage = archive.error()};
   const std::string number = archive->getData("3.png") ? "3" : "2";
   const Bytes* image = archive->getData(number + ".png");

@@ -14,11 +14,17 @@ ByteView countedBytes(ByteReader& reader) {
 }  // namespace
 
 Result<SimpleZip> SimpleZip::open(ByteView archive, std::size_t limit) {
+  return open(archive, [](std::string_view) { return true; }, limit);
+}
+
+Result<SimpleZip> SimpleZip::open(ByteView archive, const Wanted& wanted, std::size_t limit) {
   SimpleZip zip;
   try {
     for (ByteReader reader(archive); !reader.atEnd();) {
       const std::string name = toText(countedBytes(reader));
-      Result<Bytes> data = Zlib::uncompress(countedBytes(reader), limit);
+      const ByteView packed = countedBytes(reader);
+      if (!wanted(name)) continue;
+      Result<Bytes> data = Zlib::uncompress(packed, limit);
       if (!data) return Failure{data.error()};
       limit -= data->size();
       zip.entries_[name] = std::move(*data);

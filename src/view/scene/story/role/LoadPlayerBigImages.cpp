@@ -1,6 +1,7 @@
 #include "view/scene/story/role/LoadPlayerBigImages.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/assets/AssetReader.h"
 #include "gpu/figure/LoadPlayer3D.h"
@@ -12,6 +13,15 @@ constexpr int kFirstExtraPage = 100;
 constexpr auto kPauseAfterMainPage = 1ms;
 constexpr auto kPauseAfterExtraPage = 200ms;  // Spreads the cutting of frames over time.
 
+// The standing and running page, 3 or 2, and the extra pages from 100 on; the battle's pages stay packed.
+bool isRolePage(std::string_view name) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+  const std::string_view ending(end, name.data() + name.size());
+  return error == std::errc() && (ending == ".png" || ending == ".xml") &&
+         (number == 2 || number == 3 || number >= kFirstExtraPage);
+}
+
 std::optional<SimpleZip> openArchive(int id) {
   AssetRoute ifThere = AssetReader::kLocalized;
   ifThere.optional = true;
@@ -20,7 +30,7 @@ std::optional<SimpleZip> openArchive(int id) {
     bytes = AssetReader::readNow(LoadPlayer3D::archivePath(LoadPlayer3D::kFallbackFigure), AssetReader::kLocalized);
   }
   if (!bytes) return std::nullopt;
-  auto archive = SimpleZip::open(*bytes);
+  auto archive = SimpleZip::open(*bytes, isRolePage);
   return archive ? std::optional(std::move(*archive)) : std::nullopt;
 }
 
