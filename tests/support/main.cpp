@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
 #include "platform/base/Random.h"
+#include "platform/io/Folders.h"
 
 // Qt and the GL driver keep memory until the process ends; our own leaks are found by counting live objects.
 extern "C" const char* __asan_default_options() {
@@ -20,6 +22,9 @@ int main(int argc, char** argv) {
   if (!std::getenv("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_LOGGING_RULES", "default.warning=false");
   QGuiApplication application(argc, argv);
+  // Decoded pictures are kept in a cache folder of the test's own, never the user's.
+  QTemporaryDir cache;
+  Folders::setCache(cache.path().toStdString());
 
   Loop::useSteppedClock(1'700'000'000'000);
   Random::seed(1);
@@ -29,5 +34,6 @@ int main(int argc, char** argv) {
 
   const int status = RUN_ALL_TESTS();
   std::fflush(nullptr);
+  cache.remove();
   std::_Exit(status);  // Single instances are never torn down.
 }

@@ -7,6 +7,7 @@
 
 #include "platform/base/Loop.h"
 #include "platform/data/QtBridge.h"
+#include "platform/display/PictureCache.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/display/PngDecoder.h"
 #include "platform/render/QtGeometry.h"
@@ -23,10 +24,20 @@ QImage decodeImage(const Bytes& bytes) {
   const std::string_view text = asText(bytes);
   const char* const format = text.starts_with("\x89PNG") ? "PNG" : text.starts_with("\xFF\xD8") ? "JPEG" : nullptr;
   if (!format) return {};
-  if (const PngDecoder png(bytes); png.canDecode()) return png.decode();
-  // Converted in place where Qt can: a copy would cost a new buffer the size of the picture.
-  QImage image = QImage::fromData(QByteArrayView(text.data(), text.size()), format);
-  image.convertTo(kPremultiplied);
+  const bool mayBeKept = PictureCache::mayHold(bytes);
+  const PictureCache::Key key = mayBeKept ? PictureCache::keyOf('b', bytes) : PictureCache::Key();
+  if (mayBeKept) {
+    if (QImage kept = PictureCache::find(key); !kept.isNull()) return kept;
+  }
+  QImage image;
+  if (const PngDecoder png(bytes); png.canDecode()) {
+    image = png.decode();
+  } else {
+    // Converted in place where Qt can: a copy would cost a new buffer the size of the picture.
+    image = QImage::fromData(QByteArrayView(text.data(), text.size()), format);
+    image.convertTo(kPremultiplied);
+  }
+  if (mayBeKept) PictureCache::keepLater(key, image);
   return image;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/data/QtBridge.h"
 #include "platform/data/Zlib.h"
+#include "platform/display/PictureCache.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/display/PngDecoder.h"
 
@@ -70,6 +71,20 @@ void copyArgb(const uint8_t* in, QRgb* out, int width, bool withAlpha) {
 }  // namespace
 
 QImage ImageReader::readCoded(ByteView coded, ByteView packedAlpha) {
+  if (!PictureCache::mayHold(coded)) return decodeCoded(coded, packedAlpha);
+  const PictureCache::Key key = PictureCache::keyOf('m', coded, packedAlpha);
+  if (QImage kept = PictureCache::find(key); !kept.isNull()) {
+    if (int64_t{kept.width()} * kept.height() > kMostPixelsPerByte * int64_t(coded.size()))
+      throw DecodeError("an image is cut short");
+    spend(kept.width(), kept.height());
+    return kept;
+  }
+  QImage image = decodeCoded(coded, packedAlpha);
+  PictureCache::keepLater(key, image);
+  return image;
+}
+
+QImage ImageReader::decodeCoded(ByteView coded, ByteView packedAlpha) {
   if (const PngDecoder png(coded); png.canDecode()) {
     if (int64_t{png.width()} * png.height() > kMostPixelsPerByte * int64_t(coded.size()))
       throw DecodeError("an image is cut short");

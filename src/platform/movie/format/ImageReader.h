@@ -15,6 +15,7 @@ class ImageReader {
   QImage readLossless(ByteReader& input, bool withAlpha);
 
  private:
+  QImage decodeCoded(ByteView coded, ByteView packedAlpha);
   void spend(int width, int height);
 
   int64_t pixelsLeft_ = 64 << 20;

@@ -1,0 +1,62 @@
+// Keeps the pixels of large decoded pictures on disk, so that a picture decoded once is read back several times faster
+// than it decodes. An entry is found by the bytes it was decoded from, so new assets need no invalidation: their bytes
+// differ. A cache file is outside input; one that is damaged, cut short or from elsewhere is removed and the picture
+// decoded again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/data/Bytes.h"
+
+class QImage;
+
+class PictureCache {
+ public:
+  // What an entry is kept under: the picture's encoded bytes and which decoder made the pixels from them.
+  struct Key {
+    char decoder = 0;
+    uint32_t crc = 0;
+    uint32_t adler = 0;
+    uint64_t length = 0;
+
+    std::string fileName() const;
+    bool operator==(const Key&) const = default;
+  };
+
+  static constexpr int64_t kCapacity = int64_t{512} << 20;
+  // Smaller pictures decode about as fast as they read back, and would only add files.
+  static constexpr int64_t kLeastPixels = 256 * 1024;
+
+  // `more` is further input that the pixels depend on, such as a separate alpha plane.
+  static Key keyOf(char decoder, ByteView coded, ByteView more = {});
+  static bool isWorthKeeping(const QImage& image);
+  // False for a file whose header already shows it too small to keep, so that it costs no look-up.
+  static bool mayHold(ByteView coded);
+
+  // An entry as it is stored, and back; a null image when the entry is damaged or is not for `key`.
+  static Bytes pack(const Key& key, const QImage& image);
+  static QImage unpack(const Key& key, ByteView entry);
+
+  PictureCache(std::string folder, int64_t capacity = kCapacity);
+
+  // A null image when there is no sound entry. A damaged one is removed. A hit counts as a use for the size cap.
+  QImage read(const Key& key) const;
+  // Writes to a file of its own and renames it into place, so that a kill at any moment leaves no entry or a whole
+  // one; then removes the least recently used entries until the rest fit the capacity.
+  bool write(const Key& key, const QImage& image) const;
+  const std::string& folder() const { return folder_; }
+
+  // The process's cache, in the cache folder, for the decoders. `find` reads the entry where there is one;
+  // `keepLater` writes one on a thread of its own at low priority, once the decoding threads are idle.
+  static QImage find(const Key& key);
+  static void keepLater(const Key& key, const QImage& image);
+  // Blocks until the entries queued so far are written, for tools and tests.
+  static void finishWriting();
+
+ private:
+  void trim() const;
+
+  std::string folder_;
+  int64_t capacity_;
+};

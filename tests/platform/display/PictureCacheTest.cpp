@@ -1,0 +1,230 @@
+#include "platform/display/PictureCache.h"
+
+#include <gtest/gtest.h>
+#include <libdeflate.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <filesystem>
+#include <thread>
+
+#include "platform/data/Zlib.h"
+#include "platform/display/BitmapData.h"
+#include "platform/movie/format/ImageReader.h"
+#include "support/ScratchFolders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 52;
+
+// Large enough to be kept, and with pixels that differ from line to line and in alpha.
+QImage picture(int seed, bool transparent = true, int width = 640, int height = 480) {
+  QImage image(width, height, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const int alpha = transparent ? (x * 7 + y + seed) % 256 : 255;
+      row[x] = qPremultiply(qRgba((x + seed) % 256, (y * 3) % 256, (x ^ y) % 256, alpha));
+    }
+  }
+  return image;
+}
+
+std::string entryPath(const PictureCache& cache, const PictureCache::Key& key) {
+  return cache.folder() + "/" + key.fileName();
+}
+
+std::vector<std::string> entriesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& item : fs::directory_iterator(folder)) names.push_back(item.path().filename().string());
+  std::ranges::sort(names);
+  return names;
+}
+
+TEST(PictureCache, ReadsBackExactlyThePixelsItWasGiven) {
+  const ScratchFolders folders;
+  const PictureCache cache(folders.root() + "/pictures");
+  for (const bool transparent : {true, false}) {
+    const QImage image = picture(transparent, transparent, 700, 401);
+    const auto key = PictureCache::keyOf('t', asBytes(transparent ? "clear" : "opaque"));
+    ASSERT_TRUE(cache.write(key, image));
+    const QImage back = cache.read(key);
+    EXPECT_EQ(back.format(), image.format());
+    EXPECT_EQ(back, image);
+  }
+  // A line padded beyond its pixels is stored without the padding.
+  const QImage wide = picture(3);
+  const QImage padded(wide.constBits(), 600, 480, wide.bytesPerLine(), wide.format());
+  const auto key = PictureCache::keyOf('t', asBytes("padded"));
+  ASSERT_TRUE(cache.write(key, padded));
+  EXPECT_EQ(cache.read(key), padded);
+}
+
+TEST(PictureCache, KeysTellApartTheBytesTheirSplitAndTheDecoder) {
+  const Bytes coded = toBytes("0123456789");
+  const auto key = PictureCache::keyOf('b', coded);
+  EXPECT_EQ(key, PictureCache::keyOf('b', ByteView(coded).first(4), ByteView(coded).subspan(4)));
+  EXPECT_NE(key, PictureCache::keyOf('m', coded));
+  EXPECT_NE(key, PictureCache::keyOf('b', asBytes("0123456788")));
+  EXPECT_NE(key.fileName(), PictureCache::keyOf('b', asBytes("01234567890")).fileName());
+}
+
+// Each way an entry on disk can be wrong, and what it is.
+TEST(PictureCache, RemovesADamagedOrForeignEntryAndFindsNothing) {
+  const ScratchFolders folders;
+  const PictureCache cache(folders.root() + "/pictures");
+  const auto key = PictureCache::keyOf('t', asBytes("picture"));
+  const auto other = PictureCache::keyOf('t', asBytes("another picture"));
+  const Bytes sound = PictureCache::pack(key, picture(1));
+  ASSERT_FALSE(sound.empty());
+  ASSERT_EQ(PictureCache::unpack(key, sound), picture(1));
+
+  const auto changed = [&](std::size_t at, uint8_t value) {
+    Bytes entry = sound;
+    entry.at(at) = value;
+    return entry;
+  };
+  const std::vector<std::pair<const char*, Bytes>> spoilt = {
+      {"empty", {}},
+      {"header only", Bytes(sound.begin(), sound.begin() + kHeaderSize)},
+      {"cut short", Bytes(sound.begin(), sound.end() - 1)},
+      {"one more byte",
+       [&] {
+         Bytes entry = sound;
+         entry.push_back(0);
+         return entry;
+       }()},
+      {"another magic", changed(0, 'W')},
+      {"another version", changed(4, 9)},
+      {"wider", changed(8, sound[8] + 1)},
+      {"huge", changed(11, 0x7F)},
+      {"another format", changed(16, 5)},
+      {"another key", PictureCache::pack(other, picture(1))},
+      {"another decoder",
+       PictureCache::pack({.decoder = 'u', .crc = key.crc, .adler = key.adler, .length = key.length}, picture(1))},
+      {"a payload byte changed", changed(sound.size() / 2, sound[sound.size() / 2] ^ 1)},
+      {"a payload checksum changed", changed(28, sound[28] ^ 1)},
+  };
+  for (const auto& [what, entry] : spoilt) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(PictureCache::unpack(key, entry).isNull());
+    ASSERT_TRUE(Files::write(entryPath(cache, key), entry));
+    EXPECT_TRUE(cache.read(key).isNull());
+    EXPECT_FALSE(fs::exists(entryPath(cache, key)));
+  }
+}
+
+// A payload whose checksum is right but which inflates to the wrong size, or not at all, is refused as well.
+TEST(PictureCache, RefusesAPayloadThatDoesNotFillThePicture) {
+  const auto key = PictureCache::keyOf('t', asBytes("picture"));
+  const Bytes small = PictureCache::pack(key, picture(1, true, 512, 512));
+  const Bytes large = PictureCache::pack(key, picture(1, true, 513, 512));
+  ASSERT_FALSE(small.empty());
+  // The header of the larger picture over the payload of the smaller: sound checksum, too few pixels.
+  Bytes mixed(large.begin(), large.begin() + kHeaderSize);
+  mixed.insert(mixed.end(), small.begin() + kHeaderSize, small.end());
+  std::copy_n(small.begin() + 28, 4, mixed.begin() + 28);
+  std::copy_n(small.begin() + 40, 8, mixed.begin() + 40);
+  EXPECT_TRUE(PictureCache::unpack(key, mixed).isNull());
+  // A payload that is no LZ4 at all.
+  Bytes garbage(small.begin(), small.begin() + kHeaderSize);
+  garbage.resize(small.size(), 0xFF);
+  const uint32_t sum = libdeflate_crc32(0, garbage.data() + kHeaderSize, garbage.size() - kHeaderSize);
+  for (int i = 0; i < 4; ++i) garbage[28 + i] = uint8_t(sum >> (8 * i));
+  EXPECT_TRUE(PictureCache::unpack(key, garbage).isNull());
+}
+
+TEST(PictureCache, RemovesTheLeastRecentlyUsedBeyondItsCapacity) {
+  const ScratchFolders folders;
+  const std::string folder = folders.root() + "/pictures";
+  const auto key = [](int n) { return PictureCache::keyOf('t', asBytes("picture " + std::to_string(n))); };
+  const int64_t entrySize = int64_t(PictureCache::pack(key(0), picture(0)).size());
+  const PictureCache cache(folder, entrySize * 5 / 2);
+  ASSERT_TRUE(cache.write(key(0), picture(0)));
+  ASSERT_TRUE(cache.write(key(1), picture(0)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));  // File times may be coarser than a write.
+  EXPECT_FALSE(cache.read(key(0)).isNull());
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(cache.write(key(2), picture(0)));
+  std::vector kept = {key(0).fileName(), key(2).fileName()};
+  std::ranges::sort(kept);
+  EXPECT_EQ(entriesIn(folder), kept);
+}
+
+// Entries are written in a child that is killed at random moments: whatever it leaves is whole or is no entry, and
+// what a dead writer left half done is cleared once it is old.
+TEST(PictureCache, AKilledWriterLeavesOnlyWholeEntries) {
+  const ScratchFolders folders;
+  const std::string folder = folders.root() + "/pictures";
+  const QImage image = picture(5, true, 1024, 1024);
+  const auto key = [](int n) { return PictureCache::keyOf('t', asBytes("picture " + std::to_string(n))); };
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = fork();
+    if (child == 0) {
+      const PictureCache cache(folder);
+      for (int n = 0;; ++n) cache.write(key(n % 4), image);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 * round + 300));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+  const PictureCache cache(folder);
+  int whole = 0;
+  bool leftHalfDone = false;
+  for (const std::string& name : entriesIn(folder)) {
+    if (name.starts_with(".writing-")) {
+      leftHalfDone = true;
+      fs::last_write_time(folder + "/" + name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+      continue;
+    }
+    for (int n = 0; n < 4; ++n) {
+      if (name == key(n).fileName()) {
+        EXPECT_EQ(cache.read(key(n)), image) << name;
+        ++whole;
+      }
+    }
+  }
+  EXPECT_GT(whole, 0);
+  ASSERT_TRUE(cache.write(key(9), image));  // Clears what was abandoned.
+  for (const std::string& name : entriesIn(folder)) EXPECT_FALSE(name.starts_with(".writing-")) << name;
+  if (!leftHalfDone) GTEST_LOG_(INFO) << "no kill fell within a write";
+}
+
+// Both decoders look in the process's cache first: an entry planted under a file's key is what it decodes to.
+TEST(PictureCache, DecodersReadTheirEntriesAndKeepWhatTheyDecode) {
+  const ScratchFolders folders;
+  const PictureCache cache(Folders::cache() + "/pictures");
+  const Bytes png = make<BitmapData>(picture(2))->encodePng();
+  const Bytes jpeg = make<BitmapData>(picture(4, false))->encodeJpeg();
+  for (const Bytes& file : {png, jpeg}) {
+    const QImage decoded = BitmapData::decode(file)->image();
+    PictureCache::finishWriting();
+    const auto key = PictureCache::keyOf('b', file);
+    ASSERT_EQ(cache.read(key), decoded);
+    EXPECT_EQ(BitmapData::decode(file)->image(), decoded);
+    ASSERT_TRUE(cache.write(key, picture(7)));
+    EXPECT_EQ(BitmapData::decode(file)->image(), picture(7));
+  }
+
+  // The movie reader keys a JPEG with its alpha plane, apart from the same file on its own.
+  const Bytes alpha = Zlib::compress(Bytes(640 * 480, 0x80));
+  const QImage withAlpha = Movie::ImageReader().readCoded(jpeg, alpha);
+  PictureCache::finishWriting();
+  const auto key = PictureCache::keyOf('m', jpeg, alpha);
+  EXPECT_EQ(cache.read(key), withAlpha);
+  EXPECT_EQ(qAlpha(withAlpha.pixel(10, 10)), 0x80);
+  EXPECT_EQ(Movie::ImageReader().readCoded(jpeg, alpha), withAlpha);
+  EXPECT_EQ(qAlpha(Movie::ImageReader().readCoded(jpeg).pixel(10, 10)), 0xFF);
+
+  // A small picture is not kept.
+  const Bytes icon = make<BitmapData>(picture(1, true, 64, 64))->encodePng();
+  BitmapData::decode(icon);
+  PictureCache::finishWriting();
+  EXPECT_FALSE(fs::exists(entryPath(cache, PictureCache::keyOf('b', icon))));
+}
+
+}  // namespace
