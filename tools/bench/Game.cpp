@@ -4,16 +4,22 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 
 #include "bench/FrameMeter.h"
 #include "bench/Repetition.h"
 #include "bench/Stopwatch.h"
 #include "core/GameManager.h"
 #include "drive/Journey.h"
+#include "drive/Session.h"
 #include "drive/Tour.h"
 #include "platform/base/Loop.h"
 #include "platform/device/Memory.h"
+#include "platform/display/PictureCache.h"
+#include "platform/io/Folders.h"
 
 namespace {
 
@@ -125,10 +131,41 @@ Phases playCityAndBattle() {
   return {city, meter.take()};
 }
 
+// The decoded pictures that a player's cache holds once he has seen every screen; empty for runs with an empty cache.
+std::string preparedPictures;
+
+std::string picturesOf(const std::string& cacheFolder) { return cacheFolder + "/pictures"; }
+
+// A journey in a new folder, whose cache holds the prepared pictures if there are any.
+std::unique_ptr<drive::Journey> newJourney() {
+  if (preparedPictures.empty()) return std::make_unique<drive::Journey>();
+  std::string folder = drive::buildFolder() + "/runs/XXXXXX";
+  std::filesystem::create_directories(drive::buildFolder() + "/runs");
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
+  std::filesystem::create_directories(picturesOf(folder + "/cache"));
+  std::filesystem::copy(preparedPictures, picturesOf(folder + "/cache"), std::filesystem::copy_options::recursive);
+  return std::make_unique<drive::Journey>(folder);
+}
+
+// Opens each screen once, as a player would before the measured runs, and keeps what the cache then holds.
+Phases preparePictures() {
+  drive::Journey journey;
+  journey.run("start");
+  for (const std::string& key : drive::registeredKeys()) {
+    drive::enterScreen(journey, key);
+    drive::returnToCity(journey);
+  }
+  PictureCache::finishWriting();
+  std::filesystem::remove_all(preparedPictures);
+  std::filesystem::copy(picturesOf(Folders::cache()), preparedPictures, std::filesystem::copy_options::recursive);
+  return {};
+}
+
 // The start, as one sum, and then the opening of each screen, in two rounds.
 Phases openEachScreen() {
   FrameMeter meter;
-  drive::Journey journey;
+  const std::unique_ptr<drive::Journey> made = newJourney();
+  drive::Journey& journey = *made;
   journey.run("start");
   Phases phases{summed(meter.take())};
   for (int round = 0; round < 2; ++round) {
@@ -153,8 +190,7 @@ void measureFrames() {
   reportFrames("a battle", phases.at(1));
 }
 
-void measureScreens() {
-  const Phases phases = leastDisturbed(openEachScreen);
+void printOpenings(const Phases& phases) {
   std::printf("warm start to the settled home city: %.0f ms (at most 1000)\n", total(phases[0], &FrameCost::client));
   std::puts("opening, in ms: in all (a panel at most 30), on the loop thread, longest frame (at most 42)");
   std::printf("%25s%24s%24s\n", "", "the first time", "again");
@@ -167,6 +203,24 @@ void measureScreens() {
     }
     std::puts("");
   }
+}
+
+void measureScreens() {
+  std::puts("with the cache of decoded pictures empty at the start:");
+  printOpenings(leastDisturbed(openEachScreen));
+
+  preparedPictures = drive::buildFolder() + "/runs/prepared-pictures";
+  playOnce(preparePictures);
+  int64_t bytes = 0;
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(preparedPictures)) {
+    bytes += int64_t(entry.file_size());
+    ++count;
+  }
+  std::printf("with the cache as a player has it once he has seen each screen: %d pictures, %.0f MB on disk\n", count,
+              bytes / 1e6);
+  printOpenings(leastDisturbed(openEachScreen));
+  std::filesystem::remove_all(preparedPictures);
 }
 
 void measureMemory() {

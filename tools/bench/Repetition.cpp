@@ -65,6 +65,8 @@ Phases leastDisturbed(Phases (*play)()) {
   return best;
 }
 
+Phases playOnce(Phases (*play)()) { return playInNewProcess(play); }
+
 void startPlatform() {
   static char name[] = "velmora-bench";
   static char* arguments[] = {name, nullptr};

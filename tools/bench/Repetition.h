@@ -12,5 +12,8 @@ using Phases = std::vector<Frames>;
 // Plays in new processes, one after the other. This one must not have started the platform.
 Phases leastDisturbed(Phases (*play)());
 
+// Plays once in a new process, such as to prepare what later runs find.
+Phases playOnce(Phases (*play)());
+
 // For the rest of the process.
 void startPlatform();
