@@ -51,9 +51,8 @@ struct Header {
 static_assert(sizeof(Header) == 56);  // Padded; 52 bytes on disk.
 constexpr std::size_t kHeaderSize = 52;
 
-bool isKept(QImage::Format format) {
-  return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
-}
+// A number, as a file may hold any.
+bool isKept(uint32_t format) { return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32; }
 
 template <class T>
 void put(uint8_t*& at, T value) {
@@ -227,7 +226,7 @@ PictureCache::Key PictureCache::keyOf(char decoder, ByteView coded, ByteView mor
 }
 
 bool PictureCache::isWorthKeeping(const QImage& image) {
-  return isKept(image.format()) && int64_t{image.width()} * image.height() >= kLeastPixels;
+  return isKept(uint32_t(image.format())) && int64_t{image.width()} * image.height() >= kLeastPixels;
 }
 
 bool PictureCache::mayHold(ByteView coded) {
@@ -236,7 +235,7 @@ bool PictureCache::mayHold(ByteView coded) {
 }
 
 Bytes PictureCache::pack(const Key& key, const QImage& image) {
-  if (!isKept(image.format()) || image.isNull()) return {};
+  if (!isKept(uint32_t(image.format())) || image.isNull()) return {};
   const int width = image.width();
   const int height = image.height();
   const std::size_t rowBytes = 4 * std::size_t(width);
@@ -272,7 +271,7 @@ QImage PictureCache::unpack(const Key& key, ByteView entry) {
   if (header.keyCrc != key.crc || header.keyAdler != key.adler || header.keyLength != key.length ||
       header.decoder != uint8_t(key.decoder))
     return {};
-  if (!isKept(QImage::Format(header.format)) || !PixelBuffer::fits(header.width, header.height)) return {};
+  if (!isKept(header.format) || !PixelBuffer::fits(header.width, header.height)) return {};
   if (header.payloadLength != payload.size() || payload.size() > std::size_t(LZ4_MAX_INPUT_SIZE)) return {};
   if (libdeflate_crc32(0, payload.data(), payload.size()) != header.payloadCrc) return {};
   const std::size_t size = 4 * std::size_t(header.width) * header.height;

@@ -25,8 +25,8 @@ class PictureCache {
   };
 
   static constexpr int64_t kCapacity = int64_t{512} << 20;
-  // Smaller pictures decode about as fast as they read back, and would only add files.
-  static constexpr int64_t kLeastPixels = 256 * 1024;
+  // Below this, a picture decodes in about the time that it takes to read back, and would only add a file.
+  static constexpr int64_t kLeastPixels = 64 * 1024;
 
   // `more` is further input that the pixels depend on, such as a separate alpha plane.
   static Key keyOf(char decoder, ByteView coded, ByteView more = {});

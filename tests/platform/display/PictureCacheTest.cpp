@@ -103,6 +103,7 @@ TEST(PictureCache, RemovesADamagedOrForeignEntryAndFindsNothing) {
       {"wider", changed(8, sound[8] + 1)},
       {"huge", changed(11, 0x7F)},
       {"another format", changed(16, 5)},
+      {"no format at all", changed(17, 0x32)},
       {"another key", PictureCache::pack(other, picture(1))},
       {"another decoder",
        PictureCache::pack({.decoder = 'u', .crc = key.crc, .adler = key.adler, .length = key.length}, picture(1))},
@@ -221,7 +222,7 @@ TEST(PictureCache, DecodersReadTheirEntriesAndKeepWhatTheyDecode) {
   EXPECT_EQ(qAlpha(Movie::ImageReader().readCoded(jpeg).pixel(10, 10)), 0xFF);
 
   // A small picture is not kept.
-  const Bytes icon = make<BitmapData>(picture(1, true, 64, 64))->encodePng();
+  const Bytes icon = make<BitmapData>(picture(1, true, 255, 256))->encodePng();
   BitmapData::decode(icon);
   PictureCache::finishWriting();
   EXPECT_FALSE(fs::exists(entryPath(cache, PictureCache::keyOf('b', icon))));
