@@ -35,18 +35,15 @@ Unpacked unpackInto(ByteView bytes, std::span<std::uint8_t> out, Zlib::Format fo
 }
 
 // Unpacks in one piece, into a buffer of `room` bytes that grows fourfold while the data does not fit. No stream can
-// unpack to more than deflate's best ratio allows, so a damaged one that claims more costs no more memory.
+// unpack to more than deflate's best ratio allows, so a damaged one that claims more costs no more memory. The buffer
+// is never cleared, and only what the stream filled is copied out: the room it did not need is neither written nor
+// kept.
 Result<Bytes> unpack(ByteView bytes, std::size_t limit, Zlib::Format format, std::size_t room) {
   const std::size_t most = std::min(limit, (bytes.size() + 1) * Zlib::kMostRatio);
-  Bytes plain;
   for (room = std::min(room, most);; room = std::min(4 * room, most)) {
-    plain.resize(room);
-    const Unpacked unpacked = unpackInto(bytes, plain, format);
-    if (unpacked.result == LIBDEFLATE_SUCCESS) {
-      plain.resize(unpacked.size);
-      plain.shrink_to_fit();  // What is kept, such as an archive's entries, should not hold the room it was given.
-      return plain;
-    }
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+    const Unpacked unpacked = unpackInto(bytes, {buffer.get(), room}, format);
+    if (unpacked.result == LIBDEFLATE_SUCCESS) return Bytes(buffer.get(), buffer.get() + unpacked.size);
     if (unpacked.result != LIBDEFLATE_INSUFFICIENT_SPACE || (room == most && most < limit)) {
       return Failure{"the compressed data is damaged or cut short"};
     }
