@@ -69,6 +69,7 @@ void Manager::awaitStage() {
   }
   scene_.controls().setEndEnabled(scene_.pkType() != kTypeWithEndLock || !endLock_.active());
   LoadingManager::getInstance().close();
+  scene_.battle().readAhead();
   Utils::showRound(scene_.battle(), boutIndex_ + 1);
   nextStep_ = after(kBannerTime, [this] { showSpecialBuffs(); });
 }

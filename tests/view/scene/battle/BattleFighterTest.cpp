@@ -1,4 +1,5 @@
 #include "core/ConfigManager.h"
+#include "gpu/figure/LoadPet3D.h"
 #include "gpu/text/CText3D.h"
 #include "model/battle/PetInfo.h"
 #include "model/tb/TbResourceManager.h"
@@ -152,7 +153,9 @@ TEST_F(BattleFighter, APetFollowsWandersAndShowsItsNameAsText) {
   const auto record = make<PetInfo>(RTools::josn("{pet_id: 1, pet_color: 4, pet_name: '<b>Rex'}"));
   const auto owner = screen->addAt<Sprite>({500, 0});
   ConfigManager::areaLan = kAreaChina;
-  const auto pet = screen->addAt<Pet>({690, 0}, record, false);
+  const auto sheet = screen->keep(make<LoadPet3D>(record->Tb->pet_action));
+  sheet->load();
+  const auto pet = screen->addAt<Pet>({690, 0}, record, false, sheet);
   pet->follow(owner, 200);
   const auto label = pet->children().back().as<CText3D>();
   EXPECT_TRUE(contains(label->htmlText(), "&lt;b&gt;Rex<br>("));

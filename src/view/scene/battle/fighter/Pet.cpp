@@ -43,8 +43,12 @@ std::string nameHtml(const PetInfo& pet) {
 
 }  // namespace
 
-Pet::Pet(Ref<PetInfo> info, bool isLeft)
-    : info_(std::move(info)), iconID_(info_->Tb->pet_action), isLeft_(isLeft), anchors_(PetBox::point(iconID_)) {
+Pet::Pet(Ref<PetInfo> info, bool isLeft, Ref<LoadPet3D> sheet)
+    : info_(std::move(info)),
+      iconID_(info_->Tb->pet_action),
+      isLeft_(isLeft),
+      anchors_(PetBox::point(iconID_)),
+      sheet_(std::move(sheet)) {
   addChild(Utils::picture(Utils::kGroundShadow), kShadowAt);
   animationLayer_ = addAt<Sprite>(anchors_.idle + Point(0, kAnimationY));
   body_ = animationLayer_->add<PlayMC>();
@@ -53,11 +57,11 @@ Pet::Pet(Ref<PetInfo> info, bool isLeft)
                              RTextField::label({}, "", {.bold = true, .outline = RFilter::BORDER_BLACK_50}));
   face(isLeft ? 1 : -1);
 
-  sheet_ = keep(make<LoadPet3D>(iconID_, [this] {
+  // The stage reads the sheet ahead and keeps it for the bouts that show the figure.
+  sheet_->isOkFun(*this, [this] {
     play(kIdle);
     onFrame([this] { goalX_ ? walk() : stand(); });
-  }));
-  sheet_->load();
+  });
 }
 
 Pet::~Pet() = default;

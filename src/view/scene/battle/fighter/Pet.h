@@ -11,8 +11,8 @@ struct PetInfo;
 
 class Pet : public Sprite {
  public:
-  // The record must have its table row.
-  Pet(Ref<PetInfo> info, bool isLeft);
+  // The record must have its table row, and `sheet` its figure; it may still be loading.
+  Pet(Ref<PetInfo> info, bool isLeft, Ref<LoadPet3D> sheet);
   ~Pet() override;
 
   // Its figure.

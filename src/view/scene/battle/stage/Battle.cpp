@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "gpu/figure/LoadPet3D.h"
 #include "model/battle/InfoPKBattleData.h"
 #include "model/battle/PetInfo.h"
+#include "model/tb/pet/PetTb.h"
+#include "model/tb/skill/SkillTb.h"
+#include "model/tb/skill/XinfaTb.h"
+#include "platform/render/RenderAhead.h"
+#include "ui/loaders/cache/CCache.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/battle/fighter/Pet.h"
 #include "view/scene/battle/fighter/Player.h"
@@ -55,6 +61,8 @@ void Battle::dispose() {
   animations_.reset();
   fighters_ = {};
   pets_ = {};
+  for (const auto& [id, sheet] : std::exchange(petSheets_, {})) sheet->dispose();
+  if (const auto icons = std::exchange(iconsAhead_, nullptr)) icons->dispose();
 }
 
 Ref<InfoNPCData> Battle::record(int side) const { return scene_->battleInfo()->recordOf(bout_->fighter(side)); }
@@ -67,6 +75,7 @@ void Battle::round(int boutIndex) {
   // in the middle of the fight has nothing left to read or to upload. The loading screen hides the first.
   const InfoPKBattleData& report = *scene_->battleInfo();
   std::vector<std::string> names;
+  comingFighters_.clear();
   SkillMove::Skills later;
   for (size_t next = boutIndex; next < report.battleData.size(); ++next) {
     const std::array pair{report.recordOf(report.battleData[next].leftNpcInfo),
@@ -77,11 +86,50 @@ void Battle::round(int boutIndex) {
     }
     if (next > static_cast<size_t>(boutIndex) && more.size() > kMostSetsAhead) break;
     names = std::move(more);
-    for (const auto& fighter : pair) std::ranges::copy(fighter->skillList, std::back_inserter(later));
+    for (const auto& fighter : pair) {
+      std::ranges::copy(fighter->skillList, std::back_inserter(later));
+      comingFighters_.push_back(fighter);
+    }
   }
   skillEffects_->update(record(0)->skillList, record(1)->skillList, later);
   animations_->clearUpIconID(names);
   animations_->load(boutIndex == 0);  // The first bout is the one under the loading screen.
+}
+
+const Ref<LoadPet3D>& Battle::petSheet(int figure) {
+  Ref<LoadPet3D>& sheet = petSheets_[figure];
+  if (sheet) return sheet;
+  sheet = make<LoadPet3D>(figure);
+  sheet->isOkFun(*sheet, [sheet = sheet.get()] { RenderAhead::add(sheet->textureAtls()->sheet()->bitmapData()); });
+  sheet->load();
+  return sheet;
+}
+
+// Once a bout has begun, what the next ones show of their fighters besides their animations: their pets, which load
+// their own sheets, and the icons of the status display, so that they are decoded and filled before those bouts begin.
+// Read any earlier, they would hold the first bout up.
+void Battle::readAhead() {
+  const InfoLoadData& loadData = scene_->battleInfo()->loadData;
+  std::map<int, Ref<LoadPet3D>> sheets;
+  const auto icons = make<Object>();
+  const auto fill = [](const Ref<BitmapData>& pixels) {
+    if (pixels) RenderAhead::add(pixels);
+  };
+  for (const auto& fighter : comingFighters_) {
+    if (const Ref<PetInfo> pet = loadData.petOf(*fighter); pet && pet->Tb) {
+      sheets[pet->Tb->pet_action] = petSheet(pet->Tb->pet_action);
+    }
+    for (const auto& skill : fighter->skillList) {
+      if (skill) CCache::cache().use(*icons, skill->icon_url(), fill);
+    }
+    if (fighter->xinfa) CCache::cache().use(*icons, fighter->xinfa->icon_url(), fill);
+  }
+  for (const auto& [id, sheet] : petSheets_) {
+    if (!sheets.contains(id)) sheet->dispose();
+  }
+  petSheets_ = std::move(sheets);
+  // The icons that stay are held by the new uses before the old ones end.
+  if (const auto old = std::exchange(iconsAhead_, icons)) old->dispose();
 }
 
 void Battle::clearFloaters() {
@@ -122,12 +170,13 @@ void Battle::placePet(int side) {
   Ref<Pet>& pet = pets_[side];
   if (pet && !(shown && pet->iconID() == info->Tb->pet_action)) std::exchange(pet, nullptr)->discard();
   if (!shown) return;
+  const int iconId = info->Tb->pet_action;
 
   if (pet) {
     pet->update(info);
     pet->setX(toInt(pet->x()));
   } else {
-    pet = make<Pet>(info, side == 0);
+    pet = make<Pet>(info, side == 0, petSheet(iconId));
     pet->setX(kFighterX[side] + kPetOffset[side]);
   }
   pet->follow(fighters_[side], kPetLeash);

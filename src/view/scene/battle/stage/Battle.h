@@ -3,12 +3,15 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <vector>
 
 #include "gpu/IGpuStageBox.h"
 #include "gpu/base/CSprite3D.h"
 
 class BattleBgPanel;
 class BoutPlayer;
+class LoadPet3D;
 class NowPKBattleScene;
 class Pet;
 class Player;
@@ -39,6 +42,9 @@ class Battle : public CSprite3D, public IGpuStageBox {
   // Announces a consecutive attack.
   void lianxugongji();
 
+  // Once the bout shows: reads what the next bouts will show besides their fighters' animations.
+  void readAhead();
+
   // Abandons the bout.
   void stopMovie();
   // The final poses, for a replay that is cut short.
@@ -53,6 +59,7 @@ class Battle : public CSprite3D, public IGpuStageBox {
   void placeFighter(int side);
   void placePet(int side);
   Ref<InfoNPCData> record(int side) const;
+  const Ref<LoadPet3D>& petSheet(int figure);
 
   NowPKBattleScene* scene_ = nullptr;
   const InfoBattleData* bout_ = nullptr;
@@ -62,5 +69,9 @@ class Battle : public CSprite3D, public IGpuStageBox {
   Ref<PlayerLoad> animations_;
   std::array<Ref<Player>, 2> fighters_;
   std::array<Ref<Pet>, 2> pets_;
+  // The pets' sheets and the skill and inner-art icons of the fighters read ahead, kept until their last bout.
+  std::vector<Ref<InfoNPCData>> comingFighters_;  // Of this bout and the next ones that are read ahead.
+  std::map<int, Ref<LoadPet3D>> petSheets_;
+  Ref<Object> iconsAhead_;
   Ref<BoutPlayer> boutPlayer_;  // Once the bout's fighters are placed.
 };
