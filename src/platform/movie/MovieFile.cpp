@@ -28,10 +28,13 @@ Result<Ref<MovieFile>> MovieFile::decode(ByteView bytes, const std::string& sour
   return make<MovieFile>(*std::move(document), source);
 }
 
-Handle MovieFile::decodeAsync(Object& owner, Bytes bytes, std::string source,
-                              std::function<void(Ref<MovieFile>)> done) {
+Handle MovieFile::decodeAsync(Object& owner, Bytes bytes, std::string source, std::function<void(Ref<MovieFile>)> done,
+                              std::vector<std::string> shownFirst) {
   return Loop::compute(
-      owner, [bytes = std::move(bytes)] { return std::optional(Movie::readDocument(bytes)); },
+      owner,
+      [bytes = std::move(bytes), shownFirst = std::move(shownFirst)] {
+        return std::optional(Movie::readDocument(bytes, shownFirst));
+      },
       [source = std::move(source), done = std::move(done)](std::optional<Result<Movie::Document>> result) {
         if (result->ok()) return done(make<MovieFile>(*std::move(*result), source));
         Log::line(source + ": " + result->error());
@@ -87,7 +90,14 @@ Ref<BitmapData> MovieFile::pixels(int imageId, int imagesDefined) {
 
   Ref<BitmapData>& pixels = pixels_[position];
   if (!pixels || pixels->isDisposed()) {
-    pixels = make<BitmapData>(document_->images[position]);
+    QImage& image = document_->images[position];
+    if (image.isNull()) {
+      std::string error;
+      image = Movie::decodeLater(*document_, position, error);
+      if (!error.empty()) Log::line(source_ + ": " + error);
+    }
+    if (image.isNull()) return nullptr;
+    pixels = make<BitmapData>(image);
     pixels->setSource(source_);
   }
   return pixels;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Job.h"
@@ -25,8 +26,11 @@ class MovieFile : public RefCounted {
  public:
   // `source`, as a rule the asset path, becomes the image name of all that the file shows.
   static Result<Ref<MovieFile>> decode(ByteView bytes, const std::string& source = {});
-  // The same off the frame's thread; `done` gets an empty Ref for a file that is refused.
-  static Handle decodeAsync(Object& owner, Bytes bytes, std::string source, std::function<void(Ref<MovieFile>)> done);
+  // The same off the frame's thread; `done` gets an empty Ref for a file that is refused. Given the names of the
+  // symbols shown first, only their pictures are decoded there, and each other one on the frame's thread when it is
+  // first shown; one that is damaged then is left out, where it would have refused the file.
+  static Handle decodeAsync(Object& owner, Bytes bytes, std::string source, std::function<void(Ref<MovieFile>)> done,
+                            std::vector<std::string> shownFirst = {});
 
   MovieFile(Movie::Document document, std::string source);
   ~MovieFile() override;

@@ -178,6 +178,34 @@ TEST(Movie, ReadsAPngPictureAndRefusesADamagedOne) {
   EXPECT_FALSE(withPicture(Bytes(png.begin(), png.end() - 20)));
 }
 
+// Only the pictures of the symbols shown first are decoded at once; a damaged one elsewhere then refuses nothing.
+TEST(Movie, DecodesThePicturesOfOtherSymbolsWhenTheyAreFirstShown) {
+  const auto picture = [](int id, Bytes packed) {
+    return Tags().tag(Tag::kLossless, Tags().u16(id).raw({5}).u16(1).u16(1).raw(packed));
+  };
+  const Bytes blue = Zlib::compress(Bytes{255, 0, 0, 255});
+  Tags tags;
+  tags.raw(picture(1, blue).data).raw(picture(2, Zlib::compress(Bytes{255, 255, 0, 0})).data);
+  tags.raw(picture(3, Bytes(blue.begin(), blue.end() - 3)).data);
+  tags.sprite(4, Tags().place(1, 1, 0).show());
+  tags.tag(Tag::kSymbols, Tags().u16(3).u16(4).text("first").u16(2).text("later").u16(3).text("damaged"));
+  const Bytes bytes = tags.file();
+  const auto decode = [&](std::vector<std::string> shownFirst) {
+    Ref<MovieFile> file;
+    MovieFile::decodeAsync(
+        Loop::forever(), bytes, "a.swf", [&](Ref<MovieFile> decoded) { file = decoded; }, std::move(shownFirst));
+    Loop::settle();
+    return file;
+  };
+  EXPECT_FALSE(decode({}));
+  const auto file = decode({"first"});
+  ASSERT_TRUE(file);
+  EXPECT_EQ(pixelOf(file->createSymbol("first"), 0, 0), kBlue);
+  EXPECT_EQ(file->symbolPixels("later")->pixel(0, 0), kRed);
+  EXPECT_EQ(file->symbolPixels("damaged"), nullptr);
+  EXPECT_EQ(file->symbolPixels("damaged"), nullptr);
+}
+
 TEST(Movie, MasksAndColoursFollowTheTimeline) {
   Tags tags;
   tags.square(1, 10).square(2, 30);

@@ -100,6 +100,13 @@ struct Character {
   int nesting = 0;
 };
 
+// A picture as the file holds it: the image tag, and what follows the image's id. A JPEG body has the file's
+// tables put before it, and is then read as a whole JPEG.
+struct CodedImage {
+  int tag = 0;
+  Bytes content;
+};
+
 struct Document {
   Rect stage;
   double frameRate = 0;
@@ -109,6 +116,9 @@ struct Document {
   std::map<int, Bytes> fonts;
   std::vector<QImage> images;
   std::map<int, std::vector<int>> imagesById;  // Rising positions in `images`.
+  // Beside `images`: the pictures left to decode when first shown, and the pixels they may still take.
+  std::vector<CodedImage> coded;
+  int64_t pixelsLeft = 0;
 };
 
 }  // namespace Movie

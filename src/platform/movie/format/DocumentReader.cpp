@@ -1,5 +1,7 @@
 #include "platform/movie/format/DocumentReader.h"
 
+#include <set>
+
 #include "platform/data/DecodeBudget.h"
 #include "platform/data/Zlib.h"
 #include "platform/movie/format/DrawingReader.h"
@@ -59,13 +61,33 @@ Text readText(RecordReader& input) {
   return text;
 }
 
+// The pictures that a character shows, by image id, in it and in all it holds.
+void collectImageIds(const Character& character, std::set<int>& ids, std::set<const Character*>& seen) {
+  if (!seen.insert(&character).second) return;
+  if (const auto* picture = std::get_if<Picture>(&character.content)) ids.insert(picture->imageId);
+  if (const auto* drawing = std::get_if<Drawing>(&character.content)) {
+    for (const Path& path : drawing->paths) {
+      const auto* fill = std::get_if<Fill>(&path.style);
+      if (fill && fill->kind == Fill::Kind::Image) ids.insert(fill->imageId);
+    }
+  }
+  if (const auto* timeline = std::get_if<Timeline>(&character.content)) {
+    for (const Frame& frame : timeline->frames) {
+      for (const auto& [depth, placement] : frame) {
+        if (placement) collectImageIds(*placement->character, ids, seen);
+      }
+    }
+  }
+}
+
 class DocumentReader {
  public:
-  Document read(ByteView body) {
+  Document read(ByteView body, const std::vector<std::string>& shownFirst) {
     RecordReader input(body);
     document_.stage = input.rect();
     document_.frameRate = input.u16() / 256.0;
     document_.main = std::get<Timeline>(readTimeline(input, true).content);
+    decodeImages(shownFirst);
     return std::move(document_);
   }
 
@@ -126,22 +148,41 @@ class DocumentReader {
     define(id, {readDrawing(input, version), cost});
   }
 
+  // Pictures are kept as they are coded until the whole file is read, and then decoded.
   void defineImage(int tag, RecordReader& input) {
     const int id = input.u16();
     document_.imagesById[id].push_back(static_cast<int>(document_.images.size()));
-    document_.images.push_back(readImage(tag, input));
+    document_.images.emplace_back();
+    if (tag == Tag::kJpegBody) {
+      document_.coded.push_back({Tag::kJpeg, toBytes(toText(jpegTables_) + toText(input.rest()))});
+    } else {
+      document_.coded.push_back({tag, toBytes(input.rest())});
+    }
     define(id, {Picture{id}});
   }
 
-  QImage readImage(int tag, RecordReader& input) {
-    if (tag == Tag::kLossless || tag == Tag::kLosslessWithAlpha)
-      return images_.readLossless(input, tag != Tag::kLossless);
-    if (tag == Tag::kJpeg) return images_.readCoded(input.rest());
-    if (tag == Tag::kJpegBody) return images_.readCoded(asBytes(toText(jpegTables_) + toText(input.rest())));
-    const uint32_t codedSize = input.u32();
-    if (tag == Tag::kJpegWithDeblocking) input.skip(2);
-    const ByteView coded = input.bytes(codedSize);
-    return images_.readCoded(coded, input.rest());
+  // All of them, or only those that the named symbols show; the others wait until they are first shown.
+  void decodeImages(const std::vector<std::string>& shownFirst) {
+    std::vector<bool> now(document_.images.size(), shownFirst.empty());
+    std::set<int> ids;
+    std::set<const Character*> seen;
+    for (const std::string& name : shownFirst) {
+      const auto symbol = document_.symbols.find(name);
+      if (symbol == document_.symbols.end()) continue;
+      const auto character = document_.characters.find(symbol->second);
+      if (character != document_.characters.end()) collectImageIds(*character->second, ids, seen);
+    }
+    for (const int id : ids) {
+      const auto positions = document_.imagesById.find(id);
+      if (positions == document_.imagesById.end()) continue;
+      for (const int position : positions->second) now[position] = true;
+    }
+    for (std::size_t position = 0; position < now.size(); ++position) {
+      if (!now[position]) continue;
+      document_.images[position] = images_.read(document_.coded[position]);
+      document_.coded[position] = {};
+    }
+    document_.pixelsLeft = images_.pixelsLeft();
   }
 
   void defineFont(RecordReader& input) {
@@ -167,7 +208,7 @@ class DocumentReader {
 
 }  // namespace
 
-Result<Document> readDocument(ByteView file) {
+Result<Document> readDocument(ByteView file, const std::vector<std::string>& shownFirst) {
   return decodeOrFail([&] {
     ByteReader input(file, Endian::Little);
     const std::string signature = input.text(3);
@@ -175,12 +216,26 @@ Result<Document> readDocument(ByteView file) {
     input.skip(1);  // The format's version.
     const std::size_t size = input.u32();
     if (size < kHeaderSize || size > kLargestFile) throw DecodeError("the movie file has an impossible size");
-    if (signature == "FWS") return DocumentReader().read(input.bytes(size - kHeaderSize));
+    if (signature == "FWS") return DocumentReader().read(input.bytes(size - kHeaderSize), shownFirst);
 
     const auto body = Zlib::uncompressWhole(input.rest(), size);
     if (!body) throw DecodeError(body.error());
-    return DocumentReader().read(*body);
+    return DocumentReader().read(*body, shownFirst);
   });
+}
+
+QImage decodeLater(Document& document, int position, std::string& error) {
+  CodedImage& coded = document.coded.at(position);
+  if (coded.content.empty()) return {};
+  ImageReader images(document.pixelsLeft);
+  auto image = decodeOrFail([&] { return images.read(coded); });
+  coded = {};
+  if (!image) {
+    error = image.error();
+    return {};
+  }
+  document.pixelsLeft = images.pixelsLeft();
+  return *std::move(image);
 }
 
 }  // namespace Movie

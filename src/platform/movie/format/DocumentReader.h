@@ -1,12 +1,20 @@
 // Reads a whole movie file, plain or zlib-compressed.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/data/Bytes.h"
 #include "platform/data/Result.h"
 #include "platform/movie/format/Document.h"
 
 namespace Movie {
 
-Result<Document> readDocument(ByteView file);
+// With symbol names, only the pictures that those symbols show are decoded; the others are left coded for
+// `decodeLater`. Without, all are, and a damaged one refuses the file.
+Result<Document> readDocument(ByteView file, const std::vector<std::string>& shownFirst = {});
+
+// A picture left coded. Null, with the reason in `error`, when it is damaged or would pass the file's limit.
+QImage decodeLater(Document& document, int position, std::string& error);
 
 }  // namespace Movie

@@ -10,6 +10,8 @@
 #include "platform/display/PictureCache.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/display/PngDecoder.h"
+#include "platform/movie/format/Document.h"
+#include "platform/movie/format/Tag.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -69,6 +71,17 @@ void copyArgb(const uint8_t* in, QRgb* out, int width, bool withAlpha) {
 }
 
 }  // namespace
+
+QImage ImageReader::read(const CodedImage& image) {
+  ByteReader input(image.content, Endian::Little);
+  if (image.tag == Tag::kLossless || image.tag == Tag::kLosslessWithAlpha)
+    return readLossless(input, image.tag != Tag::kLossless);
+  if (image.tag == Tag::kJpeg) return readCoded(input.rest());
+  const uint32_t codedSize = input.u32();
+  if (image.tag == Tag::kJpegWithDeblocking) input.skip(2);
+  const ByteView coded = input.bytes(codedSize);
+  return readCoded(coded, input.rest());
+}
 
 QImage ImageReader::readCoded(ByteView coded, ByteView packedAlpha) {
   if (!PictureCache::mayHold(coded)) return decodeCoded(coded, packedAlpha);

@@ -49,6 +49,7 @@ constexpr uint32_t kTextClearCoolDown = 6000;
 constexpr uint32_t kTextCoolingDown = 6001;
 constexpr char kClearQuestionKey[] = "mainLine_cd";
 constexpr char kClips[] = "assets/images/ui/mainLine/clips.swf";
+constexpr char kGoClip[] = "MainLine_go_mc";
 constexpr auto kLatestStart = 500ms;
 constexpr auto kNoticePeriod = 1s;
 constexpr uint32_t kGold = ColorManager::TXT_COLOR_YELLOW;
@@ -128,8 +129,9 @@ void MainLineScene::load(const Value& content) {
     if (--*awaited == 0) build();
   };
   now_.sheet = CBigImages::open(*this, "assets/images/ui/mainLine/1", oneIn);
+  // Of the figures' clips, the opening shows only the sign to walk on; the others wait for a tap or an award.
   const auto decodeMovie = [](Object& steps, Bytes bytes, std::function<void(Ref<MovieFile>)> decoded) {
-    MovieFile::decodeAsync(steps, std::move(bytes), kClips, std::move(decoded));
+    MovieFile::decodeAsync(steps, std::move(bytes), kClips, std::move(decoded), {kGoClip});
   };
   AssetReader::readAndDecode<MovieFile>(*this, kClips, AssetReader::kLocalized, decodeMovie,
                                         [this, oneIn](Ref<MovieFile> clips) {
@@ -228,7 +230,7 @@ void MainLineScene::playMovie() {
   story.setVisible(false);
   addFigures();
   if (!now_.status.allPassed()) {
-    now_.goHint = addClip("MainLine_go_mc", {GameManager::stageWidth / 2, GameManager::stageHeight / 2 - 60});
+    now_.goHint = addClip(kGoClip, {GameManager::stageWidth / 2, GameManager::stageHeight / 2 - 60});
     return;
   }
   now_.enemy->moveBy(kEnemyShiftWhenDone, 0);
