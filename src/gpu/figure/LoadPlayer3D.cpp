@@ -5,6 +5,7 @@
 #include "platform/base/Loop.h"
 #include "platform/data/SimpleZip.h"
 #include "platform/data/Strings.h"
+#include "platform/data/Xml.h"
 #include "platform/display/BitmapData.h"
 #include "ui/loaders/PSwfToBitmapData.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 struct Page {
   Bytes image;
-  std::string description;
-  std::string damage;  // Why the archive is of no use, when it is damaged.
+  XmlElement description;  // Parsed here, off the loop; an atlas without pictures when it is not XML.
+  std::string damage;      // Why the archive is of no use, when it is damaged.
 };
 
 // The standing and running frames: page 3 where the archive has one, else page 2. The battle's pages are larger and
@@ -29,7 +30,8 @@ Page readPage(const Bytes& bytes) {
   const std::string number = archive->getData("3.png") ? "3" : "2";
   const Bytes* image = archive->getData(number + ".png");
   const Bytes* description = archive->getData(number + ".xml");
-  return image && description ? Page{*image, AssetReader::textOf(*description)} : Page();
+  if (!image || !description) return {};
+  return {*image, Xml::parse(AssetReader::textOf(*description)).valueOr()};
 }
 
 }  // namespace
@@ -48,10 +50,10 @@ void LoadPlayer3D::load() {
           steps, [bytes = std::move(bytes).value_or(Bytes())] { return std::optional(readPage(bytes)); },
           [this, &steps, path, finish](std::optional<Page> page) {
             if (!page->damage.empty()) Log::line(concat("The archive ", path, " is damaged: ", page->damage));
-            const auto take = [this, finish, description = std::move(page->description)](Ref<BitmapData> image) {
+            auto take = [this, finish, description = std::move(page->description)](Ref<BitmapData> image) mutable {
               // Ending the steps may free this very handler, so what it holds is taken first.
               LoadPlayer3D& self = *this;
-              std::string regions = description;
+              XmlElement regions = std::move(description);
               finish();
               if (!image) return self.onDone_(self);
               self.becomeReady(make<TextureAtlas>(make<Texture>(image), regions), [&self] { self.onDone_(self); });

@@ -21,10 +21,16 @@ TextureRegion regionOf(const XmlElement& element, double unitsPerPixel) {
 }  // namespace
 
 TextureAtlas::TextureAtlas(Ref<Texture> sheet, std::string_view description) : sheet_(std::move(sheet)) {
-  const Result<XmlElement> root = Xml::parse(description);
-  if (!root) return;
+  if (const Result<XmlElement> root = Xml::parse(description)) addRegions(*root);
+}
+
+TextureAtlas::TextureAtlas(Ref<Texture> sheet, const XmlElement& description) : sheet_(std::move(sheet)) {
+  addRegions(description);
+}
+
+void TextureAtlas::addRegions(const XmlElement& description) {
   const double unitsPerPixel = safeRatio(sheet_->width(), sheet_->bitmapData()->width());
-  for (const XmlElement& element : root->children) {
+  for (const XmlElement& element : description.children) {
     if (element.hasAttribute("name")) addRegion(element.attribute("name"), regionOf(element, unitsPerPixel));
   }
 }

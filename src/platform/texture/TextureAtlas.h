@@ -8,11 +8,15 @@
 
 #include "platform/texture/Texture.h"
 
+struct XmlElement;
+
 class TextureAtlas : public RefCounted {
  public:
   // The description has one element a picture, with "name", "x", "y", "width" and "height", and optionally "frameX",
   // "frameY", "frameWidth", "frameHeight" and "rotated". One that is not XML gives an atlas without pictures.
   explicit TextureAtlas(Ref<Texture> sheet, std::string_view description = {});
+  // The same description already parsed, as a thread that is not the frame's can do.
+  TextureAtlas(Ref<Texture> sheet, const XmlElement& description);
 
   const Ref<Texture>& sheet() const { return sheet_; }
   void addRegion(const std::string& name, const TextureRegion& region);
@@ -25,6 +29,8 @@ class TextureAtlas : public RefCounted {
   std::vector<std::string> names(std::string_view prefix = {}) const;
 
  private:
+  void addRegions(const XmlElement& description);
+
   Ref<Texture> sheet_;
   std::map<std::string, Ref<Texture>, std::less<>> textures_;
 };
