@@ -24,6 +24,8 @@ class SimpleZip {
 
   // Null when there is no such entry. Of two with one name, the later counts.
   const Bytes* getData(std::string_view name) const;
+  // Every entry by its name.
+  const std::map<std::string, Bytes, std::less<>>& entries() const { return entries_; }
 
  private:
   std::map<std::string, Bytes, std::less<>> entries_;

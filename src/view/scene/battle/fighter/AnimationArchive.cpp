@@ -7,11 +7,24 @@
 #include "platform/display/BitmapData.h"
 #include "ui/loaders/PSwfToBitmapData.h"
 
-AnimationArchive::AnimationArchive(std::string path, Result<SimpleZip> opened) : path_(std::move(path)) {
-  if (opened) {
-    entries_ = std::move(*opened);
+AnimationArchive::Contents AnimationArchive::read(ByteView archive) {
+  Contents contents{SimpleZip::open(archive), {}};
+  if (!contents.entries) return contents;
+  for (const auto& [name, bytes] : contents.entries->entries()) {
+    if (!name.ends_with(".xml")) continue;
+    if (Result<XmlElement> root = Xml::parse(AssetReader::textOf(bytes))) {
+      contents.documents[name] = std::make_shared<const XmlElement>(std::move(*root));
+    }
+  }
+  return contents;
+}
+
+AnimationArchive::AnimationArchive(std::string path, Contents opened) : path_(std::move(path)) {
+  if (opened.entries) {
+    entries_ = std::move(*opened.entries);
+    documents_ = std::move(opened.documents);
   } else {
-    Log::line(concat("The archive ", path_, " is damaged: ", opened.error()));
+    Log::line(concat("The archive ", path_, " is damaged: ", opened.entries.error()));
   }
 }
 
@@ -24,8 +37,8 @@ Handle AnimationArchive::open(Object& owner, const std::string& path, AssetRoute
         return done(std::nullopt);
       }
       Loop::compute(
-          steps, [bytes = std::move(*bytes)] { return std::optional(SimpleZip::open(bytes)); },
-          [path, finish, done](std::optional<Result<SimpleZip>> opened) {
+          steps, [bytes = std::move(*bytes)] { return std::optional(read(bytes)); },
+          [path, finish, done](std::optional<Contents> opened) {
             finish();
             done(AnimationArchive(path, std::move(*opened)));
           });
@@ -37,13 +50,15 @@ Handle AnimationArchive::decodePage(Object& owner, const std::string& name, doub
                                     std::function<void(Ref<TextureAtlas>)> done) const {
   const Bytes* image = entries_.getData(name + ".png");
   if (!image) return owner.after(0ms, [done] { done(nullptr); });
-  return PSwfToBitmapData::decode(owner, *image, path_,
-                                  [regions = text(name + ".xml"), scale, done](Ref<BitmapData> sheet) {
-                                    done(sheet ? make<TextureAtlas>(make<Texture>(sheet, scale), regions) : nullptr);
-                                  });
+  const auto found = documents_.find(name + ".xml");
+  const auto regions = found == documents_.end() ? std::make_shared<const XmlElement>() : found->second;
+  return PSwfToBitmapData::decode(owner, *image, path_, [regions, scale, done](Ref<BitmapData> sheet) {
+    done(sheet ? make<TextureAtlas>(make<Texture>(sheet, scale), *regions) : nullptr);
+  });
 }
 
-std::string AnimationArchive::text(const std::string& entry) const {
-  const Bytes* bytes = entries_.getData(entry);
-  return bytes ? AssetReader::textOf(*bytes) : "";
+const XmlElement& AnimationArchive::document(std::string_view entry) const {
+  static const XmlElement none;
+  const auto found = documents_.find(entry);
+  return found == documents_.end() ? none : *found->second;
 }

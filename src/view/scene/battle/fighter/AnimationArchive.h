@@ -1,6 +1,8 @@
 // The opened archive of a fighter or a skill effect. One that is missing or damaged is empty.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "core/assets/AssetReader.h"
@@ -13,8 +15,8 @@ class AnimationArchive {
  public:
   // An empty archive.
   explicit AnimationArchive(std::string path) : path_(std::move(path)) {}
-  // Reads and inflates the archive off the frame's thread, as it may take milliseconds. `done` runs as a later turn,
-  // with nothing when there is no such file; a damaged one is empty.
+  // Reads and inflates the archive, and reads its descriptions, off the frame's thread, as that may take milliseconds.
+  // `done` runs as a later turn, with nothing when there is no such file; a damaged one is empty.
   static Handle open(Object& owner, const std::string& path, AssetRoute route,
                      std::function<void(std::optional<AnimationArchive>)> done);
 
@@ -22,12 +24,19 @@ class AnimationArchive {
   // Makes the atlas of `name` + ".png" and ".xml". `done` runs as a later turn, with nothing if there is no such image.
   Handle decodePage(Object& owner, const std::string& name, double scale,
                     std::function<void(Ref<TextureAtlas>)> done) const;
-  XmlElement document(const std::string& entry) const { return Xml::parse(text(entry)).valueOr(); }
+  // Empty when the archive lacks it or it is no XML.
+  const XmlElement& document(std::string_view entry) const;
 
  private:
-  AnimationArchive(std::string path, Result<SimpleZip> opened);
-  std::string text(const std::string& entry) const;
+  using Documents = std::map<std::string, std::shared_ptr<const XmlElement>, std::less<>>;
+  struct Contents {
+    Result<SimpleZip> entries;
+    Documents documents;
+  };
+  static Contents read(ByteView archive);
+  AnimationArchive(std::string path, Contents opened);
 
   std::string path_;
   SimpleZip entries_;
+  Documents documents_;  // Shared with the pages being decoded, which may outlive the archive.
 };

@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/data/Strings.h"
+#include "platform/data/Xml.h"
 #include "platform/display/BitmapData.h"
 #include "platform/render/RenderAhead.h"
 #include "platform/texture/TextureAtlas.h"
@@ -34,7 +35,8 @@ void build(const CLoadPNGAndXML& files) {
   for (const auto& [key, stem, scale] : kSources) {
     const auto sheet = files.getPNG(key);
     if (!sheet) continue;
-    atlases()[key] = make<TextureAtlas>(make<Texture>(sheet, scale), Xml::stringify(*files.getXML(key)));
+    const XmlElement* regions = files.getXML(key);
+    atlases()[key] = make<TextureAtlas>(make<Texture>(sheet, scale), regions ? *regions : XmlElement());
     RenderAhead::add(sheet);
   }
 }
