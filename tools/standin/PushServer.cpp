@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 
 #include <QTcpSocket>
+#include <algorithm>
+#include <vector>
 
 #include "platform/data/ByteReader.h"
 #include "platform/data/ByteWriter.h"
@@ -67,6 +69,7 @@ bool usesPort(int descriptor, int port) {
 
 PushServer::PushServer(int preferredPort, World& world, Recorder record) : world_(world), record_(std::move(record)) {
   listenOnLoopback(server_, preferredPort);
+  port_ = server_.serverPort();
   QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
 }
 
@@ -75,18 +78,29 @@ PushServer::~PushServer() {
 }
 
 // On loopback a written byte is at once readable at the other end, so for a client in this process it is enough to
-// ask which of the process's descriptors on our port have something to read.
+// ask which of the process's descriptors on our port have something to read. Those are the listening socket, the
+// accepted ones and the clients' ends, which are looked for whenever a connection is accepted; this is asked after
+// every turn of a journey, where polling every descriptor each time cost some 3 ms an opened screen.
 bool PushServer::hasBytesInFlight() const {
   for (const auto& [socket, client] : clients_) {
     if (socket->bytesToWrite() > 0) return true;
   }
-  pollfd descriptors[kDescriptorsSearched];
-  for (int i = 0; i < kDescriptorsSearched; ++i) descriptors[i] = {.fd = i, .events = POLLIN, .revents = 0};
-  poll(descriptors, kDescriptorsSearched, 0);
-  for (const pollfd& descriptor : descriptors) {
-    if ((descriptor.revents & POLLIN) && usesPort(descriptor.fd, port())) return true;
+  std::vector<pollfd> descriptors;
+  descriptors.push_back({.fd = static_cast<int>(server_.socketDescriptor()), .events = POLLIN, .revents = 0});
+  for (const int descriptor : connectionEnds_)
+    descriptors.push_back({.fd = descriptor, .events = POLLIN, .revents = 0});
+  poll(descriptors.data(), descriptors.size(), 0);
+  // A descriptor closed since may have been opened again for something else.
+  return std::any_of(descriptors.begin(), descriptors.end(), [this](const pollfd& descriptor) {
+    return (descriptor.revents & POLLIN) && usesPort(descriptor.fd, port_);
+  });
+}
+
+void PushServer::findConnectionEnds() {
+  connectionEnds_.clear();
+  for (int descriptor = 0; descriptor < kDescriptorsSearched; ++descriptor) {
+    if (descriptor != server_.socketDescriptor() && usesPort(descriptor, port_)) connectionEnds_.push_back(descriptor);
   }
-  return false;
 }
 
 void PushServer::pushSystem(const Value& message, const std::string& label) {
@@ -112,6 +126,7 @@ void PushServer::accept() {
       socket->deleteLater();
     });
   }
+  findConnectionEnds();
 }
 
 void PushServer::read(QTcpSocket& socket) {

@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "standin/Standin.h"
 
@@ -18,7 +19,7 @@ class PushServer {
   PushServer(int preferredPort, World& world, Recorder record);
   ~PushServer();
 
-  int port() const { return server_.serverPort(); }
+  int port() const { return port_; }
   int clientCount() const { return static_cast<int>(clients_.size()); }
   bool hasBytesInFlight() const;
 
@@ -33,6 +34,7 @@ class PushServer {
   };
 
   void accept();
+  void findConnectionEnds();
   void read(QTcpSocket& socket);
   void handleFrame(QTcpSocket& socket, ByteView frame);
   void relayChat(QTcpSocket& socket, ByteView body);
@@ -41,6 +43,8 @@ class PushServer {
   Recorder record_;
   std::map<QTcpSocket*, Client> clients_;
   QTcpServer server_;
+  int port_ = 0;
+  std::vector<int> connectionEnds_;  // Of connections to this server in this process: accepted ones and clients'.
 };
 
 }  // namespace standin
