@@ -2,6 +2,7 @@
 #include "support/DisplayTest.h"
 #include "support/TestStore.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/loaders/cache/CCache.h"
 #include "ui/movie/MovieBigImagesRender.h"
 #include "ui/sheet/BigImagesManager.h"
 #include "ui/sheet/DialogSheet.h"
@@ -122,6 +123,7 @@ TEST_F(SheetsTest, AClosedScreenLeavesNothingBehindButWhatOthersShow) {
     Loop::advance(100ms);
     return std::tuple(Object::liveCount(), Object::listenerCount(), BitmapData::liveCount(), Loop::jobCount());
   };
+  CCache::cache();  // Made on first use, and kept for good.
   const auto before = counts();
   Ref<Bitmap> elsewhere;
   for (const bool closedWhileLoading : {true, false}) {
@@ -158,6 +160,26 @@ TEST_F(SheetsTest, NineSlicesKeepTheirCornersAtAnySize) {
   EXPECT_EQ(slices.stretched(0, 0)->encodePng(), numberedImage()->encodePng());
   EXPECT_EQ(slices.stretched(2, 2)->opaqueBounds(), Rect(0, 0, 2, 2));
   EXPECT_EQ(RTools::getGrid9BitmapData(numberedImage(), 90, 90)->opaqueBounds(), Rect(0, 0, 90, 90));
+}
+
+TEST_F(SheetsTest, RowsThatShowOneBackgroundShareItsPixelsUntilTheyAreDrawnInto) {
+  const auto pixelsOf = [](const Ref<PGrid9BasicPanel>& panel) { return panel->childAt(0).as<Bitmap>()->bitmapData(); };
+  std::vector<Ref<PGrid9BasicPanel>> rows;
+  for (int row = 0; row < 3; ++row) rows.push_back(screen->add<PGrid9BasicPanel>(60, 20, Padding(2), "assets/s.png"));
+  const auto wider = screen->add<PGrid9BasicPanel>(70, 20, Padding(2), "assets/s.png");
+  const auto thinner = screen->add<PGrid9BasicPanel>(60, 20, Padding(1), "assets/s.png");
+  finishLoads();
+  // They share one picture, loaded once, and one stretch of it for each size and padding.
+  EXPECT_EQ(pixelsOf(rows[1]), pixelsOf(rows[0]));
+  EXPECT_EQ(pixelsOf(rows[2]), pixelsOf(rows[0]));
+  EXPECT_NE(pixelsOf(wider), pixelsOf(rows[0]));
+  EXPECT_NE(pixelsOf(thinner), pixelsOf(rows[0]));
+  EXPECT_EQ(pixelsOf(rows[2])->pixel(59, 19), colorAt(11, 7));
+
+  pixelsOf(rows[0])->setPixel(30, 10, 0xFFFFFFFF);
+  rows[1]->update(60, 20);
+  EXPECT_NE(pixelsOf(rows[1]), pixelsOf(rows[0]));
+  EXPECT_EQ(pixelsOf(rows[1])->pixel(30, 10), colorAt(6, 4));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/grid9/GridBitmapData.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/display/BitmapData.h"
@@ -34,6 +36,19 @@ std::vector<int> sourceLines(int sourceLength, int length, double before, double
   return lines;
 }
 
+// A picture's stamp is its own and changes with it, so it names the pixels stretched.
+using Stretch = std::tuple<uint64_t, int, int, double, double, double, double>;
+
+struct Shown {
+  Weak<BitmapData> pixels;
+  uint64_t stamp = 0;  // A later one means that somebody has drawn into them after all.
+};
+
+std::map<Stretch, Shown>& shownStretches() {
+  static std::map<Stretch, Shown> stretches;
+  return stretches;
+}
+
 }  // namespace
 
 void GridBitmapData::bind(Ref<BitmapData> picture, const Padding& padding) {
@@ -50,6 +65,28 @@ Ref<BitmapData> GridBitmapData::stretched(int width, int height) const {
   result->copyLines(picture, sourceLines(picture.width(), result->width(), padding_.left, padding_.right),
                     sourceLines(picture.height(), result->height(), padding_.top, padding_.bottom));
   return result;
+}
+
+Ref<BitmapData> GridBitmapData::shown(int width, int height) const {
+  if (!picture_ || picture_->isDisposed()) return nullptr;
+  const Stretch key{picture_->stamp(),
+                    width == 0 ? picture_->width() : width,
+                    height == 0 ? picture_->height() : height,
+                    padding_.top,
+                    padding_.right,
+                    padding_.bottom,
+                    padding_.left};
+  auto& stretches = shownStretches();
+  if (const auto found = stretches.find(key); found != stretches.end()) {
+    if (Ref<BitmapData> pixels = found->second.pixels.lock();
+        pixels && !pixels->isDisposed() && pixels->stamp() == found->second.stamp) {
+      return pixels;
+    }
+  }
+  std::erase_if(stretches, [](const auto& entry) { return !entry.second.pixels; });
+  Ref<BitmapData> pixels = stretched(width, height);
+  stretches[key] = {pixels, pixels->stamp()};
+  return pixels;
 }
 
 Ref<BitmapData> RTools::getGrid9BitmapData(Ref<BitmapData> picture, int width, int height, const Padding& padding) {

@@ -16,6 +16,9 @@ class GridBitmapData {
 
   // New pixels of that size; 0 for a side means the picture's own. Corners that do not fit shrink.
   Ref<BitmapData> stretched(int width, int height) const;
+  // The same, shared by everything that shows this picture at this size while any of it lives: rows of a list that
+  // show one background are stretched once, and make one texture. Not to be drawn into.
+  Ref<BitmapData> shown(int width, int height) const;
 
  private:
   Ref<BitmapData> picture_;

@@ -13,5 +13,5 @@ void GridBitmapShape::dispose() {
 }
 
 void GridBitmapShape::draw(double width, double height) {
-  setBitmapData(gridBitmapData.stretched(toInt(width), toInt(height)));
+  setBitmapData(gridBitmapData.shown(toInt(width), toInt(height)));
 }

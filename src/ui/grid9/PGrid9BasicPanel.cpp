@@ -2,7 +2,7 @@
 
 #include "platform/data/Numbers.h"
 #include "ui/grid9/GridBitmapShape.h"
-#include "ui/loaders/PSwfToBitmapData.h"
+#include "ui/loaders/cache/CCache.h"
 #include "ui/sheet/CBigImages.h"
 
 namespace {
@@ -22,8 +22,10 @@ PGrid9BasicPanel::PGrid9BasicPanel(double width, double height, const Padding& p
   if (sheet && sheet->hasImg(key_)) {
     init(sheet->getBitmapData(key_));
   } else if (!notLoad) {
-    PSwfToBitmapData::load(*this, path.empty() ? kDefaultPath : path,
-                           [this](Ref<BitmapData> picture) { init(picture); });
+    // Through the shared pictures, so that the rows of a list that share a background load it once.
+    CCache::cache().use(*this, path.empty() ? kDefaultPath : path, [this](Ref<BitmapData> picture) {
+      if (picture) init(std::move(picture));
+    });
   }
 }
 
