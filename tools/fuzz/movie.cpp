@@ -1,5 +1,7 @@
 #include <QGuiApplication>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "fuzz/Fuzz.h"
 #include "platform/base/Loop.h"
@@ -11,8 +13,9 @@ namespace {
 
 constexpr int kFramesVisited = 8;
 
-void exercise(ByteView bytes) {
-  const auto file = MovieFile::decode(bytes);
+// Each picture decoded as the file is, or, where no symbol is shown first, as the clip first shows it.
+void exercise(ByteView bytes, const std::vector<std::string>& shownFirst) {
+  const auto file = MovieFile::decode(bytes, {}, shownFirst);
   if (!file) return;
   const auto clip = (*file)->createClip();
   for (int frame = 1; frame <= std::min(clip->totalFrames(), kFramesVisited); ++frame) clip->gotoAndStop(frame);
@@ -35,10 +38,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 void fuzz(ByteView input) {
   constexpr std::size_t kHeaderSize = 8;
   // A mutation seldom keeps the stated size right, so a plain file gets a true one.
+  Bytes plain;
   if (input.size() >= kHeaderSize && input[0] != 'C') {
-    exercise(ByteWriter(Endian::Little).text("FWS").u8(10).u32(input.size()).bytes(input.subspan(kHeaderSize)).data());
-  } else {
-    exercise(input);
+    plain = ByteWriter(Endian::Little).text("FWS").u8(10).u32(input.size()).bytes(input.subspan(kHeaderSize)).data();
+    input = plain;
   }
+  exercise(input, {});
+  exercise(input, {"no such symbol"});
   Loop::advance(50ms);
 }

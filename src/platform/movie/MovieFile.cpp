@@ -22,8 +22,9 @@ const Content* findSymbol(const Movie::Document& document, const std::string& na
 
 }  // namespace
 
-Result<Ref<MovieFile>> MovieFile::decode(ByteView bytes, const std::string& source) {
-  auto document = Movie::readDocument(bytes);
+Result<Ref<MovieFile>> MovieFile::decode(ByteView bytes, const std::string& source,
+                                         const std::vector<std::string>& shownFirst) {
+  auto document = Movie::readDocument(bytes, shownFirst);
   if (!document) return Failure{document.error()};
   return make<MovieFile>(*std::move(document), source);
 }

@@ -25,7 +25,8 @@ struct Placement;
 class MovieFile : public RefCounted {
  public:
   // `source`, as a rule the asset path, becomes the image name of all that the file shows.
-  static Result<Ref<MovieFile>> decode(ByteView bytes, const std::string& source = {});
+  static Result<Ref<MovieFile>> decode(ByteView bytes, const std::string& source = {},
+                                       const std::vector<std::string>& shownFirst = {});
   // The same off the frame's thread; `done` gets an empty Ref for a file that is refused. Given the names of the
   // symbols shown first, only their pictures are decoded there, and each other one on the frame's thread when it is
   // first shown; one that is damaged then is left out, where it would have refused the file.
