@@ -31,6 +31,7 @@ class GlBackend final : public RenderBackend, private QOpenGLFunctions {
   int drawCalls() const { return drawCalls_; }
   int textureCount() const { return textures_.count(); }
   int texturePageCount() const { return textures_.pageCount(); }
+  int spareTextureCount() const { return textures_.spareCount(); }
   // Where the last frame found the picture; a texture of 0 if it has none here.
   GlTextures::Placed placedOf(const BitmapData& pixels) const { return textures_.find(pixels); }
 

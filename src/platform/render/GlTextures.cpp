@@ -31,6 +31,11 @@ constexpr double kMostDeadWhenQuiet = 0.25;
 constexpr int64_t kLongQuietMs = 30000;
 constexpr double kMostGathered = 0.25;  // Of a page's area.
 constexpr int64_t kQuietPageMs = 4000;
+// Freed textures are kept a while, by size, for the next picture of that size: a software driver clears a texture's
+// memory as it makes it, and the kernel hands that memory out afresh, which costs more than filling it. Screens that
+// open and close, pictures that change and pages made again mostly ask for sizes that went a moment before.
+constexpr int64_t kSpareKeptMs = 10000;
+constexpr int64_t kMostSpareBytes = 48 << 20;
 
 // That is how our pixels lie in memory, so such a driver needs no converted copy of them.
 bool takesBgra() {
@@ -55,6 +60,8 @@ QImage withBorder(const QImage& image) {
   return framed;
 }
 
+int64_t bytesOf(const GlTextures::Texture& texture) { return int64_t{4} * texture.width * texture.height; }
+
 }  // namespace
 
 struct GlTextures::Page {
@@ -74,7 +81,7 @@ struct GlTextures::Page {
 };
 
 struct GlTextures::Shared {
-  std::vector<GLuint> orphans;
+  std::vector<Texture> orphans;
   std::vector<Page> pages;
   int live = 0;
 };
@@ -84,7 +91,7 @@ struct GlTextures::Entry {
     if (!id) return;
     --shared->live;
     if (page < 0) {
-      shared->orphans.push_back(id);
+      shared->orphans.push_back({id, width, height});
     } else {
       Page& on = shared->pages[page];
       --on.live;
@@ -100,6 +107,8 @@ struct GlTextures::Entry {
   int page = -1;  // Or a texture of its own.
   double area = 0;
   int filledRows = -1;  // Of a texture that is filled ahead, a strip at a time; -1 once it is full.
+  int width = 0;        // Of its own texture, which may be smaller than the picture.
+  int height = 0;
 };
 
 GlTextures::GlTextures(QOpenGLFunctions& gl) : gl_(gl), takesBgra_(takesBgra()), shared_(std::make_shared<Shared>()) {
@@ -126,8 +135,11 @@ GlTextures::Placed GlTextures::upload(const BitmapData& pixels, bool kept) {
   }
   // A buffer that has changed since it was shown may well change again: it keeps a texture of its own.
   const bool changes = earlier && earlier->shared == shared_ && earlier->id;
-  const GLuint id = copy(pixels);
+  QSize size;
+  const GLuint id = copy(pixels, &size);
   auto entry = std::make_shared<Entry>(shared_, &pixels, id, pixels.stamp(), Placed{id});
+  entry->width = size.width();
+  entry->height = size.height();
   ++shared_->live;
   if (!kept && !changes && fitsOnPage(pixels.width(), pixels.height())) {
     waiting_.push_back(entry);  // Its pixels are read again to move it.
@@ -147,9 +159,11 @@ bool GlTextures::fill(const BitmapData& pixels, int64_t& budget) {
     return true;
   }
   if (!isOurs) {
-    const GLuint id = create(pixels.width(), pixels.height(), nullptr, takesBgra_ ? kBgra : GL_RGBA);
+    const GLuint id = make(pixels.width(), pixels.height(), nullptr);
     auto entry = std::make_shared<Entry>(shared_, &pixels, id, pixels.stamp(), Placed{id});
     entry->filledRows = 0;
+    entry->width = pixels.width();
+    entry->height = pixels.height();
     ++shared_->live;
     pixels.rendererData = std::move(entry);
   }
@@ -177,13 +191,28 @@ void GlTextures::fillRows(Entry& entry, int rows) {
   entry.filledRows = top + rows == image.height() ? -1 : top + rows;
 }
 
-GLuint GlTextures::copy(const BitmapData& pixels) {
+GLuint GlTextures::copy(const BitmapData& pixels, QSize* size) {
   QImage image = pixels.image();
   if (const QSize fitting = image.size().boundedTo({longestSide_, longestSide_}); fitting != image.size()) {
     image = image.scaled(fitting, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   if (!takesBgra_) image.convertTo(QImage::Format_RGBA8888_Premultiplied);
-  return create(image.width(), image.height(), image.constBits(), takesBgra_ ? kBgra : GL_RGBA);
+  if (size) *size = image.size();
+  return make(image.width(), image.height(), image.constBits());
+}
+
+GLuint GlTextures::make(int width, int height, const void* pixels) {
+  const GLenum order = takesBgra_ ? kBgra : GL_RGBA;
+  const auto spare = std::ranges::find_if(spares_.rbegin(), spares_.rend(), [&](const Spare& texture) {
+    return texture.width == width && texture.height == height;
+  });
+  if (spare == spares_.rend()) return create(width, height, pixels, order);
+  const GLuint id = spare->id;
+  spareBytes_ -= bytesOf(*spare);
+  spares_.erase(std::next(spare).base());
+  gl_.glBindTexture(GL_TEXTURE_2D, id);
+  if (pixels) gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, order, GL_UNSIGNED_BYTE, pixels);
+  return id;
 }
 
 GLuint GlTextures::create(int width, int height, const void* pixels, GLenum order) {
@@ -200,10 +229,22 @@ GLuint GlTextures::create(int width, int height, const void* pixels, GLenum orde
 }
 
 void GlTextures::deleteOrphans() {
-  std::vector<GLuint>& orphans = shared_->orphans;
-  gl_.glDeleteTextures(static_cast<int>(orphans.size()), orphans.data());
-  orphans.clear();
+  // A texture becomes spare as the frame after its last begins, so that no draw of the frame being made reads it as
+  // it is filled again.
+  for (const Texture& orphan : std::exchange(shared_->orphans, {})) {
+    spares_.push_back({orphan, Loop::now()});
+    spareBytes_ += bytesOf(orphan);
+  }
+  std::vector<GLuint> gone;
+  while (!spares_.empty() && (spareBytes_ > kMostSpareBytes || Loop::now() - spares_.front().since >= kSpareKeptMs)) {
+    gone.push_back(spares_.front().id);
+    spareBytes_ -= bytesOf(spares_.front());
+    spares_.erase(spares_.begin());
+  }
+  gl_.glDeleteTextures(static_cast<int>(gone.size()), gone.data());
 }
+
+int GlTextures::spareCount() const { return static_cast<int>(spares_.size()); }
 
 int GlTextures::count() const { return shared_->live; }
 
@@ -236,7 +277,7 @@ void GlTextures::share() {
     if (page.live > 0 || !page.id) continue;
     if (page.emptySince < 0) page.emptySince = Loop::now();
     if (Loop::now() - page.emptySince >= kEmptyPageKeptMs) {
-      shared_->orphans.push_back(std::exchange(page.id, 0));
+      shared_->orphans.push_back({std::exchange(page.id, 0), pageSide_, pageSide_});
       page.emptySince = -1;
     }
   }
@@ -262,7 +303,7 @@ bool GlTextures::place(const std::shared_ptr<Entry>& shown) {
   }
   Page& page = pages[index - 1];
   if (!page.id) page.id = createPage();
-  shared_->orphans.push_back(entry.id);
+  shared_->orphans.push_back({entry.id, entry.width, entry.height});
   putOnPage(shown, static_cast<int>(index - 1), corner);
   return true;
 }
@@ -314,7 +355,8 @@ void GlTextures::gather(int index) {
   pages[index].lastPlaced = Loop::now();  // What found no room tries again after another quiet while.
 }
 
-GLuint GlTextures::createPage() { return create(pageSide_, pageSide_, nullptr, takesBgra_ ? kBgra : GL_RGBA); }
+// What a page held before is never read: each picture is copied in with its border, and drawn only from there.
+GLuint GlTextures::createPage() { return make(pageSide_, pageSide_, nullptr); }
 
 GlTextures::Page& GlTextures::freshPage() { return shared_->pages.emplace_back(); }
 

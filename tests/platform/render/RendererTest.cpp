@@ -444,6 +444,49 @@ TEST_F(Renderer, GlClearsAPartlyDeadPageAfterALongQuiet) {
   EXPECT_EQ(gl->readPixels().pixel(160, 160), 0xFF000000 | kGreen);
 }
 
+// A texture that has gone is kept a while, and filled again for the next picture of its size, whether that is drawn at
+// once or filled ahead; nothing that it held before shows.
+TEST_F(Renderer, GlFillsAGoneTextureAgainForTheNextPictureOfItsSize) {
+  auto gl = OffscreenGl::create();
+  if (!gl) GTEST_SKIP() << "no OpenGL";
+  const auto replace = [&](const Ref<BitmapData>& picture) {
+    stage.gpuRoot().discardChildren();
+    if (picture) stage.gpuRoot().addAt<Bitmap>({0, 0}, picture);
+    Loop::settle();
+    gl->drawStage(renderer);
+  };
+  const auto expectShown = [&](uint32_t color) {
+    const QImage seen = gl->readPixels();
+    for (const QPoint at : {QPoint(5, 5), QPoint(595, 295)}) EXPECT_EQ(seen.pixel(at), 0xFF000000 | color);
+  };
+  // Too large for a page.
+  replace(make<BitmapData>(600, 300, false, kRed));
+  replace(make<BitmapData>(600, 300, false, kGreen));
+  EXPECT_EQ(gl->backend().spareTextureCount(), 0);
+  expectShown(kGreen);
+
+  replace(nullptr);
+  EXPECT_EQ(gl->backend().spareTextureCount(), 1);
+  {
+    const auto ahead = make<BitmapData>(600, 300, false, kBlue);
+    RenderAhead::add(ahead);
+    gl->drawStage(renderer);
+    EXPECT_EQ(gl->backend().spareTextureCount(), 0);
+    gl->drawStage(renderer);
+    EXPECT_EQ(RenderAhead::waiting(), 0);
+    replace(ahead);
+    expectShown(kBlue);
+  }
+
+  // Of another size, it is not taken, and after a while it is deleted.
+  replace(make<BitmapData>(600, 299, false, kRed));
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().spareTextureCount(), 1);
+  Loop::advance(10s);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().spareTextureCount(), 0);
+}
+
 // A picture that is kept for long holds only its texture; its pixels are decoded again when something reads them.
 TEST_F(Renderer, GlFreesTheSourceOfAReloadablePictureAndDecodesItAgainAfterALostContext) {
   auto gl = OffscreenGl::create();
