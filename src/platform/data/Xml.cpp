@@ -11,19 +11,33 @@ namespace {
 
 constexpr int kMaxDepth = 128;
 
+// Names and values are mostly ASCII, which needs no detour through a QString and the UTF-8 encoder. A sheet's
+// description is thousands of them, read as a screen opens.
+std::string toStdString(QStringView text) {
+  std::string ascii(static_cast<size_t>(text.size()), '\0');
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i].unicode();
+    if (unit >= 0x80) return text.toUtf8().toStdString();
+    ascii[static_cast<size_t>(i)] = static_cast<char>(unit);
+  }
+  return ascii;
+}
+
 XmlElement readElement(QXmlStreamReader& reader, int depth) {
   XmlElement element;
-  element.name = reader.qualifiedName().toString().toStdString();
-  for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-    element.attributes.emplace_back(attribute.qualifiedName().toString().toStdString(),
-                                    attribute.value().toString().toStdString());
+  element.name = toStdString(reader.qualifiedName());
+  const QXmlStreamAttributes attributes = reader.attributes();
+  element.attributes.reserve(static_cast<size_t>(attributes.size()));
+  for (const QXmlStreamAttribute& attribute : attributes) {
+    element.attributes.emplace_back(toStdString(attribute.qualifiedName()), toStdString(attribute.value()));
   }
   if (depth > kMaxDepth) reader.raiseError("Elements are nested too deeply.");
   while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::EndElement) {
     if (reader.isStartElement()) {
       element.children.push_back(readElement(reader, depth + 1));
-    } else if (reader.isCharacters()) {
-      element.text += reader.text().toString().toStdString();
+    } else if (reader.isCharacters() && !(element.text.empty() && reader.isWhitespace())) {
+      // Blanks before any text would be trimmed anyway; between elements they are most of a document's text.
+      element.text += toStdString(reader.text());
     }
   }
   element.text = trim(element.text);

@@ -196,6 +196,12 @@ TEST(Xml, ReadsATreeAndNoOutsideFile) {
   EXPECT_EQ(root->childrenNamed("File").size(), 2);
   EXPECT_EQ(Xml::parse(Xml::stringify(*root))->child("File").attribute("url"), "a&b");
   EXPECT_EQ(root->child("File").text, "x<");
+  // Text around and between elements keeps its inner blanks; names, values and text need not be ASCII.
+  const auto mixed = Xml::parse("<r>\n  <b/> \u0110\u00e0o <b/> <b/>\u6843 <b/>\n</r>").valueOr();
+  EXPECT_EQ(mixed.text, "\u0110\u00e0o  \u6843");
+  const auto named = Xml::parse("<\u0110 \u00e0='\u6843 x'/>").valueOr();
+  EXPECT_EQ(named.name, "\u0110");
+  EXPECT_EQ(named.attribute("\u00e0"), "\u6843 x");
   EXPECT_FALSE(Xml::parse("<r><a></r>") || Xml::parse("<r>") || Xml::parse(""));
   EXPECT_EQ(Xml::parse("<!DOCTYPE r [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><r>&e;</r>").valueOr().text, "");
 }
