@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <libdeflate.h>
 #include <lz4.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -81,38 +81,26 @@ Header readHeader(ByteView entry) {
   return header;
 }
 
-// A read-only view of a whole file, gone with the object.
-class MappedFile {
- public:
-  explicit MappedFile(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return;
-    opened_ = true;
-    struct stat status{};
-    if (::fstat(file, &status) == 0 && status.st_size > 0) {
-      void* map = ::mmap(nullptr, std::size_t(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
-      if (map != MAP_FAILED) {
-        data_ = static_cast<const uint8_t*>(map);
-        size_ = std::size_t(status.st_size);
-      }
+// A whole file, read at once; nothing when it cannot be opened.
+std::optional<Bytes> readEntry(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  Bytes bytes;
+  struct stat status{};
+  if (::fstat(file, &status) == 0 && status.st_size > 0) {
+    bytes.resize(std::size_t(status.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t got = ::read(file, bytes.data() + done, bytes.size() - done);
+      if (got <= 0) break;
+      done += std::size_t(got);
     }
-    ::futimens(file, nullptr);  // Last used now: the size cap removes the entries longest unused.
-    ::close(file);
+    bytes.resize(done);
   }
-  ~MappedFile() {
-    if (data_) ::munmap(const_cast<uint8_t*>(data_), size_);
-  }
-  MappedFile(const MappedFile&) = delete;
-  MappedFile& operator=(const MappedFile&) = delete;
-
-  bool exists() const { return opened_; }
-  ByteView bytes() const { return {data_, size_}; }
-
- private:
-  const uint8_t* data_ = nullptr;
-  std::size_t size_ = 0;
-  bool opened_ = false;
-};
+  ::futimens(file, nullptr);  // Last used now: the size cap removes the entries longest unused.
+  ::close(file);
+  return bytes;
+}
 
 void lowerThisThreadsPriority() {
 #if defined(__linux__)
@@ -125,7 +113,7 @@ void lowerThisThreadsPriority() {
 class Writer {
  public:
   // Pixels waiting beyond this are not kept this time; they will be at another opening.
-  static constexpr std::size_t kMostQueuedBytes = std::size_t{128} << 20;
+  static constexpr std::size_t kMostQueuedBytes = std::size_t{64} << 20;
 
   Writer() { QThreadPool::globalInstance(); }  // Made first, so that it is still there when this one stops.
   ~Writer() {
@@ -293,9 +281,9 @@ PictureCache::PictureCache(std::string folder, int64_t capacity) : folder_(std::
 
 QImage PictureCache::read(const Key& key) const {
   const std::string path = folder_ + "/" + key.fileName();
-  const MappedFile file(path);
-  if (!file.exists()) return {};
-  QImage image = unpack(key, file.bytes());
+  const std::optional<Bytes> entry = readEntry(path);
+  if (!entry) return {};
+  QImage image = unpack(key, *entry);
   if (image.isNull()) ::unlink(path.c_str());
   return image;
 }
