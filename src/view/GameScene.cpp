@@ -56,7 +56,7 @@ constexpr int kVersionNotesLevel = 10;
 constexpr auto kVersionNotesDelay = 1s;
 constexpr auto kPublisherRefresherDelay = 15s;
 constexpr auto kTableClosePeriod = 60s;
-constexpr auto kMemoryReturnPeriod = 60s;
+constexpr auto kMemoryCheckPeriod = 10s;
 
 // What keeps the player company over a scene. Scenes that are not listed have none of it.
 struct Company {
@@ -135,7 +135,7 @@ GameScene::GameScene() {
     publisherRefresher_ = after(kPublisherRefresherDelay, [] { GoldOtherPMManager::instance().play(); });
   }
   every(kTableClosePeriod, TbResourceManager::timeDelTb);
-  every(kMemoryReturnPeriod, Memory::returnUnused);
+  every(kMemoryCheckPeriod, Memory::returnUnusedAtRest);
 }
 
 Ref<GameScene> GameScene::current() { return GameManager::game.as<GameScene>(); }
@@ -169,6 +169,7 @@ void GameScene::listenToServers() {
 }
 
 void GameScene::showScene(IScene* scene, const std::string& key, const Value& data) {
+  Memory::noteScreenShown();
   InfoBubbleTip::sceneType = key;
   const auto* basic = dynamic_cast<const BasicScene*>(scene);
   if (scene == scene_ && !(basic && basic->reopens())) return;
@@ -218,6 +219,7 @@ void GameScene::chooseBars() {
 }
 
 void GameScene::showUI(IUI* panel, const std::string& key, const Value& data) {
+  Memory::noteScreenShown();
   const bool isOpenAlready = panel == panel_;
   if (!isOpenAlready) clearUI();
   InfoBubbleTip::uiType = key;

@@ -30,7 +30,7 @@ constexpr char kDragAcrossCity[] =
     "drag 950,560 50,600 2s\ndrag 950,560 50,600 2s\n"
     "drag 50,600 950,560 2s\ndrag 50,600 950,560 2s";
 constexpr char kWatchBattle[] = "wait 25s";
-constexpr char kRestInCity[] = "wait 61s";  // Unused memory is returned once a minute.
+constexpr char kRestInCity[] = "wait 61s";  // Unused memory is returned within a minute of rest.
 constexpr int kVisits = 50;
 constexpr int kFramesPerGlance = 24;
 

@@ -1,6 +1,39 @@
 #include "platform/device/Memory.h"
 
+#include <atomic>
 #include <cstdlib>
+
+namespace {
+
+// A screen that opens makes tens of megabytes of pictures; the home city's own life makes far less.
+constexpr int64_t kMostBytesAtRest = 16 << 20;  // Between two calls.
+constexpr int kCallsBeforeReturning = 3;
+constexpr int kCallsBetweenReturns = 3;
+
+std::atomic<bool> screenShown{false};
+std::atomic<int64_t> pictureBytes{0};
+
+}  // namespace
+
+void Memory::noteScreenShown() { screenShown.store(true, std::memory_order_relaxed); }
+
+void Memory::notePictureMade(int64_t bytes) { pictureBytes.fetch_add(bytes, std::memory_order_relaxed); }
+
+void Memory::returnUnusedAtRest() {
+  static RestWatch watch;
+  const bool shown = screenShown.exchange(false, std::memory_order_relaxed);
+  const int64_t made = pictureBytes.exchange(0, std::memory_order_relaxed);
+  if (watch.returnsNow(shown || made > kMostBytesAtRest)) returnUnused();
+}
+
+bool Memory::RestWatch::returnsNow(bool busy) {
+  if (busy) {
+    callsAtRest_ = 0;
+    return false;
+  }
+  ++callsAtRest_;
+  return callsAtRest_ >= kCallsBeforeReturning && (callsAtRest_ - kCallsBeforeReturning) % kCallsBetweenReturns == 0;
+}
 
 #ifdef __GLIBC__
 #include <malloc.h>

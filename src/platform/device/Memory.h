@@ -1,6 +1,8 @@
 // How the process deals with the system's allocator. Each does nothing where the C library offers no such control.
 #pragma once
 
+#include <cstdint>
+
 namespace Memory {
 
 // Pictures are decoded on one thread and freed on another. With one heap for all, and large blocks kept in it, the next
@@ -8,5 +10,22 @@ namespace Memory {
 void shareOneHeap();
 // Hands the pages that hold nothing back to the system.
 void returnUnused();
+// For a call every few seconds: hands the free pages back once the client has been at rest for a while, and again every
+// half minute that it stays so. Pages handed back while screens come and go are faulted in afresh by the next screen,
+// at a cost of milliseconds for every few megabytes.
+void returnUnusedAtRest();
+// What keeps the client from rest: a screen shown, and the bytes of each picture's new buffer, from any thread.
+void noteScreenShown();
+void notePictureMade(int64_t bytes);
+
+// The rule of `returnUnusedAtRest`: told at each call whether the client was busy since the last, whether to hand the
+// free pages back now.
+class RestWatch {
+ public:
+  bool returnsNow(bool busy);
+
+ private:
+  int callsAtRest_ = 0;
+};
 
 }  // namespace Memory

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/device/Memory.h"
+
 bool PixelBuffer::fits(int64_t width, int64_t height) {
   return width >= 1 && height >= 1 && width <= kLongestSide && height <= kLongestSide && width * height <= kMostPixels;
 }
@@ -16,6 +18,7 @@ QImage PixelBuffer::allocate(int width, int height, bool transparent) {
   }
   QImage image(width, height, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   if (image.isNull()) throw std::bad_alloc();
+  Memory::notePictureMade(image.sizeInBytes());
   return image;
 }
 
@@ -26,6 +29,7 @@ QImage PixelBuffer::allocate(int width, int height, std::size_t bytes) {
   // QImage makes its own memory only of the size of its pixels. This block is freed with the image's last copy.
   void* block = std::malloc(bytes);
   if (!block) throw std::bad_alloc();
+  Memory::notePictureMade(static_cast<int64_t>(bytes));
   return QImage(
       static_cast<uchar*>(block), width, height, 4 * width, QImage::Format_ARGB32_Premultiplied,
       [](void* memory) { std::free(memory); }, block);

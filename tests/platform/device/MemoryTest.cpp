@@ -1,0 +1,29 @@
+#include "platform/device/Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// Free pages go back only once the client has been at rest for three calls in a row, and then every third call while
+// it stays so; a screen shown starts the count again.
+TEST(Memory, ReturnsFreePagesOnlyOnceTheClientHasBeenAtRestForAWhile) {
+  struct Case {
+    const char* name;
+    std::vector<bool> busy;
+    std::vector<int> returnsAt;
+  };
+  const Case cases[] = {
+      {"at rest", std::vector<bool>(12, false), {2, 5, 8, 11}},
+      {"while screens open", std::vector<bool>(10, true), {}},
+      {"after a screen", {false, false, true, false, false, false}, {5}},
+      {"a screen between returns", {false, false, false, false, true, false, false, false}, {2, 7}},
+  };
+  for (const Case& c : cases) {
+    Memory::RestWatch watch;
+    std::vector<int> returnsAt;
+    for (int call = 0; call < static_cast<int>(c.busy.size()); ++call) {
+      if (watch.returnsNow(c.busy[call])) returnsAt.push_back(call);
+    }
+    EXPECT_EQ(returnsAt, c.returnsAt) << c.name;
+  }
+}
