@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/data/Bytes.h"
+#include "platform/display/PictureCache.h"
 
 void fuzz(ByteView input);
 
@@ -21,6 +22,12 @@ void requireRoundTrip(const Decoded& decoded, Encode encode, Decode decode) {
   const auto second = decode(encoded);
   require(second && encode(*second) == encoded);
 }
+
+// Made-up pictures are decoded afresh each time, and leave nothing on disk.
+inline const bool picturesUncached = [] {
+  PictureCache::setEnabled(false);
+  return true;
+}();
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz({data, size});

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -190,6 +191,8 @@ Writer& writer() {
 
 std::string processFolder() { return Folders::cache() + "/pictures"; }
 
+std::atomic<bool> enabled{true};
+
 }  // namespace
 
 std::string PictureCache::Key::fileName() const {
@@ -342,10 +345,10 @@ void PictureCache::trim() const {
   }
 }
 
-QImage PictureCache::find(const Key& key) { return PictureCache(processFolder()).read(key); }
+QImage PictureCache::find(const Key& key) { return enabled ? PictureCache(processFolder()).read(key) : QImage(); }
 
 void PictureCache::keepLater(const Key& key, const QImage& image) {
-  if (!isWorthKeeping(image)) return;
+  if (!enabled || !isWorthKeeping(image)) return;
   std::string folder = processFolder();
   std::error_code error;
   fs::create_directories(folder, error);  // Here rather than by the writer, which must not make a folder taken away.
@@ -353,3 +356,5 @@ void PictureCache::keepLater(const Key& key, const QImage& image) {
 }
 
 void PictureCache::finishWriting() { writer().finish(); }
+
+void PictureCache::setEnabled(bool on) { enabled = on; }

@@ -53,6 +53,8 @@ class PictureCache {
   static void keepLater(const Key& key, const QImage& image);
   // Blocks until the entries queued so far are written, for tools and tests.
   static void finishWriting();
+  // On unless turned off, as by tools that decode made-up pictures by the million and must leave no files.
+  static void setEnabled(bool enabled);
 
  private:
   void trim() const;

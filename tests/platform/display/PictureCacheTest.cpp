@@ -209,6 +209,9 @@ TEST(PictureCache, DecodersReadTheirEntriesAndKeepWhatTheyDecode) {
     EXPECT_EQ(BitmapData::decode(file)->image(), decoded);
     ASSERT_TRUE(cache.write(key, picture(7)));
     EXPECT_EQ(BitmapData::decode(file)->image(), picture(7));
+    PictureCache::setEnabled(false);
+    EXPECT_EQ(BitmapData::decode(file)->image(), decoded);
+    PictureCache::setEnabled(true);
   }
 
   // The movie reader keys a JPEG with its alpha plane, apart from the same file on its own.
