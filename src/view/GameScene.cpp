@@ -169,7 +169,7 @@ void GameScene::listenToServers() {
 }
 
 void GameScene::showScene(IScene* scene, const std::string& key, const Value& data) {
-  Memory::noteScreenShown();
+  Memory::noteBusy();
   InfoBubbleTip::sceneType = key;
   const auto* basic = dynamic_cast<const BasicScene*>(scene);
   if (scene == scene_ && !(basic && basic->reopens())) return;
@@ -219,7 +219,7 @@ void GameScene::chooseBars() {
 }
 
 void GameScene::showUI(IUI* panel, const std::string& key, const Value& data) {
-  Memory::noteScreenShown();
+  Memory::noteBusy();
   const bool isOpenAlready = panel == panel_;
   if (!isOpenAlready) clearUI();
   InfoBubbleTip::uiType = key;

@@ -10,20 +10,20 @@ constexpr int64_t kMostBytesAtRest = 16 << 20;  // Between two calls.
 constexpr int kCallsBeforeReturning = 3;
 constexpr int kCallsBetweenReturns = 3;
 
-std::atomic<bool> screenShown{false};
+std::atomic<bool> busy{false};
 std::atomic<int64_t> pictureBytes{0};
 
 }  // namespace
 
-void Memory::noteScreenShown() { screenShown.store(true, std::memory_order_relaxed); }
+void Memory::noteBusy() { busy.store(true, std::memory_order_relaxed); }
 
 void Memory::notePictureMade(int64_t bytes) { pictureBytes.fetch_add(bytes, std::memory_order_relaxed); }
 
 void Memory::returnUnusedAtRest() {
   static RestWatch watch;
-  const bool shown = screenShown.exchange(false, std::memory_order_relaxed);
+  const bool noted = busy.exchange(false, std::memory_order_relaxed);
   const int64_t made = pictureBytes.exchange(0, std::memory_order_relaxed);
-  if (watch.returnsNow(shown || made > kMostBytesAtRest)) returnUnused();
+  if (watch.returnsNow(noted || made > kMostBytesAtRest)) returnUnused();
 }
 
 bool Memory::RestWatch::returnsNow(bool busy) {

@@ -14,8 +14,9 @@ void returnUnused();
 // half minute that it stays so. Pages handed back while screens come and go are faulted in afresh by the next screen,
 // at a cost of milliseconds for every few megabytes.
 void returnUnusedAtRest();
-// What keeps the client from rest: a screen shown, and the bytes of each picture's new buffer, from any thread.
-void noteScreenShown();
+// What keeps the client from rest: a screen shown or the player's pointer, and the bytes of each picture's new buffer,
+// which any thread may note.
+void noteBusy();
 void notePictureMade(int64_t bytes);
 
 // The rule of `returnUnusedAtRest`: told at each call whether the client was busy since the last, whether to hand the

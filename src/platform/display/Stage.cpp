@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Loop.h"
+#include "platform/device/Memory.h"
 #include "platform/text/TextEditor.h"
 #include "platform/text/TextField.h"
 
@@ -130,6 +131,7 @@ void Stage::hover(DisplayObject& target) {
 }
 
 void Stage::pointerPressed(Point at) {
+  Memory::noteBusy();
   Loop::turn([&] {
     pointer_ = at;
     DisplayObject& target = classicTargetAt(at);
@@ -148,6 +150,7 @@ void Stage::pointerPressed(Point at) {
 
 void Stage::pointerMoved(Point at) {
   if (at == pointer_) return;
+  Memory::noteBusy();
   Loop::turn([&] {
     pointer_ = at;
     send(*this, kPointerMoved);

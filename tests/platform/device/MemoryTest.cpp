@@ -5,7 +5,7 @@
 #include <vector>
 
 // Free pages go back only once the client has been at rest for three calls in a row, and then every third call while
-// it stays so; a screen shown starts the count again.
+// it stays so; a screen shown or a touch starts the count again.
 TEST(Memory, ReturnsFreePagesOnlyOnceTheClientHasBeenAtRestForAWhile) {
   struct Case {
     const char* name;
