@@ -10,18 +10,18 @@ constexpr int64_t kMostBytesAtRest = 16 << 20;  // Between two calls.
 constexpr int kCallsBeforeReturning = 3;
 constexpr int kCallsBetweenReturns = 3;
 
-std::atomic<bool> busy{false};
+std::atomic<bool> busyNoted{false};
 std::atomic<int64_t> pictureBytes{0};
 
 }  // namespace
 
-void Memory::noteBusy() { busy.store(true, std::memory_order_relaxed); }
+void Memory::noteBusy() { busyNoted.store(true, std::memory_order_relaxed); }
 
 void Memory::notePictureMade(int64_t bytes) { pictureBytes.fetch_add(bytes, std::memory_order_relaxed); }
 
 void Memory::returnUnusedAtRest() {
   static RestWatch watch;
-  const bool noted = busy.exchange(false, std::memory_order_relaxed);
+  const bool noted = busyNoted.exchange(false, std::memory_order_relaxed);
   const int64_t made = pictureBytes.exchange(0, std::memory_order_relaxed);
   if (watch.returnsNow(noted || made > kMostBytesAtRest)) returnUnused();
 }
