@@ -72,6 +72,23 @@ TEST_F(StandinServices, ARoleAndTheAddressSurviveARestart) {
   EXPECT_EQ(roleId(), 20001);
 }
 
+TEST_F(StandinServices, OnlyARequestThatChangesThePlayerRewritesTheState) {
+  start();
+  const std::string state = scratch.root() + "/state.json";
+  const auto registers = [this](const char* name) {
+    post("interface.php",
+         {{"class", "UserService"}, {"method", "register"}, {"args", std::string("20001&") + name + "&8080002"}});
+  };
+  registers("Mei");
+  ASSERT_TRUE(Files::remove(state));
+  post("passport.php", {{"action", "login"}});
+  registers("Mei");
+  EXPECT_FALSE(Files::isFile(state)) << "a read, or a change to what is already there, writes nothing";
+  registers("Lan");
+  ASSERT_TRUE(Files::isFile(state));
+  EXPECT_NE(Files::readText(state).value_or("").find("\"Lan\""), std::string::npos);
+}
+
 TEST_F(StandinServices, MalformedTrafficIsRefusedAndNoPathLeavesTheContentFolder) {
   scratch.pack("packs/a.bin", "pack");
   start();

@@ -1,5 +1,7 @@
 #include "standin/Player.h"
 
+#include <atomic>
+
 #include "platform/data/Strings.h"
 
 namespace standin {
@@ -18,6 +20,11 @@ Value withValueAt(Value root, std::string_view path, Value value) {
   return root;
 }
 
+std::uint64_t newVersion() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 Value valueAt(const Value& root, std::string_view path) {
@@ -33,7 +40,14 @@ Value merged(Value base, const Value& over) {
   return base;
 }
 
-void Player::set(std::string_view path, Value value) { state_ = withValueAt(state_, path, std::move(value)); }
+Player::Player(std::string name, Value state)
+    : name_(std::move(name)), state_(std::move(state)), version_(newVersion()) {}
+
+void Player::set(std::string_view path, Value value) {
+  // Only the part at the path is compared: writing what is already there leaves the state as it was.
+  if (get(path) != value) version_ = newVersion();
+  state_ = withValueAt(state_, path, std::move(value));
+}
 
 void Player::erase(std::string_view path) { set(path, {}); }
 

@@ -1,6 +1,7 @@
 // What the stand-in remembers of one player: a loose tree, addressed by paths such as "user_info.silver".
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,11 +16,14 @@ Value merged(Value base, const Value& over);
 
 class Player {
  public:
-  Player(std::string name, Value state) : name_(std::move(name)), state_(std::move(state)) {}
+  Player(std::string name, Value state);
 
   const std::string& name() const { return name_; }  // "new" or "veteran".
   int id() const { return get("user_info.id").toInt(); }
   const Value& state() const { return state_; }
+  // Names the state as it stands: a change gives a number never given before, and a copy keeps its own, so an unchanged
+  // number means an unchanged state.
+  std::uint64_t version() const { return version_; }
 
   Value get(std::string_view path) const { return valueAt(state_, path); }
   void set(std::string_view path, Value value);
@@ -33,6 +37,7 @@ class Player {
  private:
   std::string name_;
   Value state_;
+  std::uint64_t version_;
 };
 
 }  // namespace standin

@@ -180,8 +180,11 @@ struct Standin::Services {
     if (options.keepTraffic) unanswered.push_back(name);
   }
 
+  // Writes the state when it differs from what was last read or written. A request that changed no player costs a
+  // look at their versions; the whole state is compared only after a change, since one may undo another.
   void saveState() {
-    if (options.stateFile.empty()) return;
+    if (options.stateFile.empty() || world.versions() == savedVersions) return;
+    savedVersions = world.versions();
     Value ports = Value::list();
     for (const HttpServer& server : http) ports.push(server.port());
     const Value state = Value::object({{"httpPorts", ports}, {"players", world.players()}});
@@ -194,6 +197,7 @@ struct Standin::Services {
 
   Options options;
   Value saved;
+  std::vector<std::uint64_t> savedVersions;  // The players' versions when last compared with `saved`; none at first.
   World world;
   std::map<std::string, std::deque<Script>> scripts;
   Interceptor interceptor;

@@ -89,6 +89,12 @@ Value World::players() const {
   return all;
 }
 
+std::vector<std::uint64_t> World::versions() const {
+  std::vector<std::uint64_t> all;
+  for (const auto& [name, player] : players_) all.push_back(player.version());
+  return all;
+}
+
 Player* World::findPlayer(const std::string& name) {
   const auto player = players_.find(name);
   return player == players_.end() ? nullptr : &player->second;

@@ -27,6 +27,8 @@ class World {
 
   const Value& answers() const { return answers_; }
   Value players() const;
+  // The players' versions, in the order of players(): equal lists mean equal players.
+  std::vector<std::uint64_t> versions() const;
   Player& current() { return players_.at(current_); }
   Player* findPlayer(const std::string& name);
   Player* findPlayer(int id);
