@@ -233,7 +233,10 @@ void GameStart::updateAssets() {
 }
 
 void GameStart::endLoading() {
-  if (ConfigManager::assetsLoadState) GameManager::assetsFile = make<CAssetsFileBtye>();
+  if (ConfigManager::assetsLoadState) {
+    GameManager::assetsFile = make<CAssetsFileBtye>();
+    GameManager::assetsFile->preparePictures();
+  }
   StartPorts::startTapEffect();
   switch (plan().login) {
     case EditionPlan::Login::Standard: return StartPorts::openLogin();

@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
+#include "platform/display/PictureCache.h"
 #include "platform/io/Folders.h"
 #include "platform/window/Platform.h"
 #include "platform/window/Window.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) try {
     line.window.height = static_cast<int>(Platform::screenSize().height);
   }
   const Window window(line.window);
+  PictureCache::setPreparing(true);
   Loop::turn([&] { Application::start(settings); });
   return Loop::run();
 } catch (const std::invalid_argument& error) {

@@ -12,6 +12,7 @@
 #include "platform/base/Loop.h"
 #include "platform/base/Random.h"
 #include "platform/data/Json.h"
+#include "platform/display/PictureCache.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
@@ -95,6 +96,8 @@ void Session::launch() {
   prepareStorage(options_.take("assets", until == "launch" ? "none" : "installed") == "installed");
 
   const bool notesAreDue = options_.take("notes", "read") == "due";
+  // Off unless asked for, as the driver's runs would each spend a second of processor time on it.
+  PictureCache::setPreparing(options_.take("pictures", "decoded") == "prepared");
 
   int width = 0;
   int height = 0;

@@ -1,6 +1,7 @@
 #include "core/assets/CAssetsFileBtye.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
@@ -12,6 +13,7 @@
 #include "platform/data/Amf3.h"
 #include "platform/data/Strings.h"
 #include "platform/data/Zlib.h"
+#include "platform/display/BitmapData.h"
 #include "platform/io/Files.h"
 
 namespace {
@@ -23,6 +25,8 @@ constexpr int kFramesPerSweep = 2401;
 constexpr size_t kSliceBudget = 51'200;
 constexpr size_t kCostOfText = 1024;
 constexpr Duration kSlicePause = 10ms;
+constexpr uint64_t kFnvOffset = 0xcbf29ce484222325;
+constexpr uint64_t kFnvPrime = 0x100000001b3;
 
 }  // namespace
 
@@ -58,6 +62,14 @@ CAssetsFileBtye* CAssetsFileBtye::active() {
 
 void CAssetsFileBtye::readIndex() {
   const Bytes packed = Files::read(getFile(kIndexFile)).value_or(Bytes());
+  uint64_t hash = kFnvOffset;
+  const auto mix = [&hash](std::string_view text) {
+    for (const char c : text) hash = (hash ^ uint8_t(c)) * kFnvPrime;
+    hash = (hash ^ 0xFF) * kFnvPrime;  // So that no two lists of texts run together alike.
+  };
+  mix(asText(packed));
+  for (const std::string& name : patchedPacks_) mix(name);
+  version_ = concat(packed.size(), "-", hash);
   const Result<Value> entries = Amf3::decode(Zlib::uncompress(packed).valueOr());
   if (!entries) {
     Log::problem(Problem::MissingAsset, kIndexFile);
@@ -66,6 +78,17 @@ void CAssetsFileBtye::readIndex() {
   for (const Value& entry : *entries) {
     index_[entry["u"].toString()] = {entry["n"].toString(), entry["s"].toInt64(), entry["e"].toInt64()};
   }
+}
+
+void CAssetsFileBtye::preparePictures() const {
+  if (index_.empty() || PictureCache::isPrepared(version_)) return;
+  std::vector<PictureCache::Stored> pictures;
+  pictures.reserve(index_.size());
+  for (const auto& [url, entry] : index_) pictures.push_back({getFile(entry.pack), entry.offset, entry.length});
+  // In the order of the packs, so that the disk reads each one through.
+  std::ranges::sort(pictures, {},
+                    [](const PictureCache::Stored& stored) { return std::tie(stored.file, stored.offset); });
+  BitmapData::prepareLater(std::move(pictures), version_);
 }
 
 std::string CAssetsFileBtye::removeExc(std::string_view url) {

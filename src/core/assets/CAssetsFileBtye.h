@@ -46,6 +46,10 @@ class CAssetsFileBtye : public Object {
   Handle getTxtAsync(Object& owner, std::string url, TextHandler answer);
   Handle getFileByteAsync(Object& owner, std::string url, BytesHandler answer);
 
+  // Decodes the large pictures of the packs in the background and keeps them, unless that has been done for these
+  // packs, so that the first opening after an update finds them as later ones do.
+  void preparePictures() const;
+
   bool hasQueuedReads() const { return !queue_.empty(); }
   int openPackCount() const;
 
@@ -65,6 +69,7 @@ class CAssetsFileBtye : public Object {
   void closeIdlePacks();
 
   std::set<std::string> patchedPacks_;
+  std::string version_;  // Names the installed packs: it changes with the index and with what is patched.
   std::unordered_map<std::string, Entry> index_;
   std::map<std::string, std::unique_ptr<CAssetsNewFile>> packs_;
   std::deque<std::shared_ptr<Request>> queue_;

@@ -20,23 +20,32 @@ constexpr QImage::Format kPremultiplied = QImage::Format_ARGB32_Premultiplied;
 
 int liveBuffers = 0;
 
-QImage decodeImage(const Bytes& bytes) {
+constexpr char kDecoder = 'b';  // What the cache knows this decoding by.
+
+const char* formatOf(std::string_view text) {
+  return text.starts_with("\x89PNG") ? "PNG" : text.starts_with("\xFF\xD8") ? "JPEG" : nullptr;
+}
+
+// Without the cache; a null image for bytes that are no PNG or JPEG picture.
+QImage decodeAnew(ByteView bytes) {
   const std::string_view text = asText(bytes);
-  const char* const format = text.starts_with("\x89PNG") ? "PNG" : text.starts_with("\xFF\xD8") ? "JPEG" : nullptr;
+  const char* const format = formatOf(text);
   if (!format) return {};
+  if (const PngDecoder png(bytes); png.canDecode()) return png.decode();
+  // Converted in place where Qt can: a copy would cost a new buffer the size of the picture.
+  QImage image = QImage::fromData(QByteArrayView(text.data(), text.size()), format);
+  image.convertTo(kPremultiplied);
+  return image;
+}
+
+QImage decodeImage(const Bytes& bytes) {
+  if (!formatOf(asText(bytes))) return {};
   const bool mayBeKept = PictureCache::mayHold(bytes);
-  const PictureCache::Key key = mayBeKept ? PictureCache::keyOf('b', bytes) : PictureCache::Key();
+  const PictureCache::Key key = mayBeKept ? PictureCache::keyOf(kDecoder, bytes) : PictureCache::Key();
   if (mayBeKept) {
     if (QImage kept = PictureCache::find(key); !kept.isNull()) return kept;
   }
-  QImage image;
-  if (const PngDecoder png(bytes); png.canDecode()) {
-    image = png.decode();
-  } else {
-    // Converted in place where Qt can: a copy would cost a new buffer the size of the picture.
-    image = QImage::fromData(QByteArrayView(text.data(), text.size()), format);
-    image.convertTo(kPremultiplied);
-  }
+  QImage image = decodeAnew(bytes);
   if (mayBeKept) PictureCache::keepLater(key, image);
   return image;
 }
@@ -84,6 +93,10 @@ BitmapData::~BitmapData() {
 }
 
 Ref<BitmapData> BitmapData::decode(const Bytes& bytes) { return wrap(decodeImage(bytes)); }
+
+void BitmapData::prepareLater(std::vector<PictureCache::Stored> pictures, const std::string& version) {
+  PictureCache::prepareLater(kDecoder, decodeAnew, std::move(pictures), version);
+}
 
 Handle BitmapData::decodeAsync(Object& owner, Bytes bytes, std::function<void(Ref<BitmapData>)> done) {
   return Loop::compute(

@@ -14,6 +14,7 @@
 #include "platform/data/Bytes.h"
 #include "platform/display/ChangeStamp.h"
 #include "platform/display/Color.h"
+#include "platform/display/PictureCache.h"
 
 class DisplayObject;
 class Object;
@@ -36,6 +37,9 @@ class BitmapData : public RefCounted {
   static Ref<BitmapData> decode(const Bytes& bytes);
   // The same off the frame's thread.
   static Handle decodeAsync(Object& owner, Bytes bytes, std::function<void(Ref<BitmapData>)> done);
+  // Decodes the large pictures among these in the background and keeps them in the cache, so that even their first
+  // showing reads them back; see PictureCache::prepareLater.
+  static void prepareLater(std::vector<PictureCache::Stored> pictures, const std::string& version);
   Bytes encodeJpeg(int quality = 80) const;
   Bytes encodePng() const;
 

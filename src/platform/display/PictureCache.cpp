@@ -109,8 +109,47 @@ void lowerThisThreadsPriority() {
 #endif
 }
 
+struct Preparation {
+  char decoder = 0;
+  PictureCache::Decode decode = nullptr;
+  std::deque<PictureCache::Stored> pictures;
+  std::string version;
+};
+
+// The bytes of a stored picture; nothing when the file cannot be read or holds no such range.
+std::optional<Bytes> readStored(const PictureCache::Stored& stored) {
+  const int file = ::open(stored.file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  struct stat status{};
+  std::optional<Bytes> bytes;
+  if (::fstat(file, &status) == 0 && stored.offset >= 0 && stored.length > 0 && stored.offset <= status.st_size &&
+      stored.length <= status.st_size - stored.offset) {
+    bytes.emplace(std::size_t(stored.length));
+    std::size_t done = 0;
+    while (done < bytes->size()) {
+      const ssize_t got = ::pread(file, bytes->data() + done, bytes->size() - done, off_t(stored.offset + done));
+      if (got <= 0) break;
+      done += std::size_t(got);
+    }
+    if (done < bytes->size()) bytes.reset();
+  }
+  ::close(file);
+  return bytes;
+}
+
+void prepareOne(const PictureCache& cache, char decoder, PictureCache::Decode decode,
+                const PictureCache::Stored& stored) {
+  const std::optional<Bytes> coded = readStored(stored);
+  if (!coded || !PictureCache::mayHold(*coded)) return;
+  const PictureCache::Key key = PictureCache::keyOf(decoder, *coded);
+  if (fs::exists(cache.folder() + "/" + key.fileName())) return;
+  const QImage image = decode(*coded);
+  if (PictureCache::isWorthKeeping(image)) cache.write(key, image);
+}
+
 // Writes the entries that the decoders queue, one at a time and only while no decoding is under way, so that the
-// opening that decoded a picture does not wait for its entry.
+// opening that decoded a picture does not wait for its entry. Then prepares the pictures that it has been given, in
+// the same way.
 class Writer {
  public:
   // Pixels waiting beyond this are not kept this time; they will be at another opening.
@@ -122,6 +161,7 @@ class Writer {
       const std::lock_guard lock(mutex_);
       stopping_ = true;
       jobs_.clear();
+      preparation_.pictures.clear();
     }
     wake_.notify_all();
     if (thread_.joinable()) thread_.join();
@@ -139,9 +179,20 @@ class Writer {
     wake_.notify_all();
   }
 
+  void prepare(std::string folder, std::string marker, Preparation preparation) {
+    const std::lock_guard lock(mutex_);
+    if (stopping_ || (folder_ == folder && preparation_.version == preparation.version)) return;
+    folder_ = std::move(folder);
+    marker_ = std::move(marker);
+    preparation_ = std::move(preparation);
+    ++generation_;
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    wake_.notify_all();
+  }
+
   void finish() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return jobs_.empty() && !writing_; });
+    done_.wait(lock, [&] { return jobs_.empty() && preparation_.pictures.empty() && !writing_; });
   }
 
  private:
@@ -155,11 +206,15 @@ class Writer {
     lowerThisThreadsPriority();
     std::unique_lock lock(mutex_);
     while (true) {
-      wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+      wake_.wait(lock, [&] { return stopping_ || !jobs_.empty() || !preparation_.pictures.empty(); });
       while (!stopping_ && QThreadPool::globalInstance()->activeThreadCount() > 0) {
         wake_.wait_for(lock, std::chrono::milliseconds(20));
       }
       if (stopping_) return;
+      if (jobs_.empty()) {
+        prepareNext(lock);
+        continue;
+      }
       Job job = std::move(jobs_.front());
       jobs_.pop_front();
       queuedBytes_ -= job.image.sizeInBytes();
@@ -174,11 +229,39 @@ class Writer {
     }
   }
 
+  // Called with the lock held, and returns with it held.
+  void prepareNext(std::unique_lock<std::mutex>& lock) {
+    const PictureCache::Stored stored = std::move(preparation_.pictures.front());
+    preparation_.pictures.pop_front();
+    const PictureCache cache(folder_);
+    const char decoder = preparation_.decoder;
+    const PictureCache::Decode decode = preparation_.decode;
+    const uint64_t generation = generation_;
+    writing_ = true;
+    lock.unlock();
+    prepareOne(cache, decoder, decode, stored);
+    lock.lock();
+    writing_ = false;
+    // Noted only when this preparation, not one that replaced it meanwhile, has gone through all its pictures.
+    if (generation == generation_ && preparation_.pictures.empty()) {
+      const std::string temporary = marker_ + ".new";
+      if (std::FILE* file = std::fopen(temporary.c_str(), "wb")) {
+        const bool written = std::fputs(preparation_.version.c_str(), file) >= 0;
+        if (std::fclose(file) == 0 && written) std::rename(temporary.c_str(), marker_.c_str());
+      }
+    }
+    done_.notify_all();
+  }
+
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
   std::deque<Job> jobs_;
   std::size_t queuedBytes_ = 0;
+  std::string folder_;  // Where the pictures being prepared get their entries.
+  std::string marker_;  // Where it is noted that they all have been.
+  Preparation preparation_;
+  uint64_t generation_ = 0;
   bool writing_ = false;
   bool stopping_ = false;
   std::thread thread_;
@@ -190,8 +273,11 @@ Writer& writer() {
 }
 
 std::string processFolder() { return Folders::cache() + "/pictures"; }
+// Beside the entries rather than among them, where the size cap would count it.
+std::string processMarker() { return Folders::cache() + "/pictures.prepared"; }
 
 std::atomic<bool> enabled{true};
+std::atomic<bool> preparing{false};
 
 }  // namespace
 
@@ -358,3 +444,21 @@ void PictureCache::keepLater(const Key& key, const QImage& image) {
 void PictureCache::finishWriting() { writer().finish(); }
 
 void PictureCache::setEnabled(bool on) { enabled = on; }
+
+void PictureCache::prepareLater(char decoder, Decode decode, std::vector<Stored> pictures, const std::string& version) {
+  if (!enabled || !preparing || isPrepared(version)) return;
+  std::string folder = processFolder();
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return;
+  Preparation preparation{.decoder = decoder, .decode = decode, .version = version};
+  preparation.pictures.assign(std::make_move_iterator(pictures.begin()), std::make_move_iterator(pictures.end()));
+  writer().prepare(std::move(folder), processMarker(), std::move(preparation));
+}
+
+bool PictureCache::isPrepared(const std::string& version) {
+  const std::optional<Bytes> noted = readEntry(processMarker());
+  return noted && asText(*noted) == version;
+}
+
+void PictureCache::setPreparing(bool on) { preparing = on; }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/data/Bytes.h"
 
@@ -51,10 +52,26 @@ class PictureCache {
   // `keepLater` writes one on a thread of its own at low priority, once the decoding threads are idle.
   static QImage find(const Key& key);
   static void keepLater(const Key& key, const QImage& image);
-  // Blocks until the entries queued so far are written, for tools and tests.
+  // Blocks until the entries queued or being prepared so far are written, for tools and tests.
   static void finishWriting();
   // On unless turned off, as by tools that decode made-up pictures by the million and must leave no files.
   static void setEnabled(bool enabled);
+
+  // A picture as it lies in a file of the installed assets.
+  struct Stored {
+    std::string file;
+    int64_t offset = 0;
+    int64_t length = 0;
+  };
+  using Decode = QImage (*)(ByteView coded);
+  // Gives the large pictures among `pictures` their entries ahead of their first showing, as after an update: on the
+  // writer's thread, one picture at a time, only while nothing else is being decoded or waits to be written, and
+  // skipping those that have an entry. `version` names the assets; once all are done it is noted beside the entries,
+  // and a later call with the same version does nothing. A kill before that leaves the rest for the next start.
+  // Nothing happens unless preparing has been turned on, as the client does and tests and tools need not.
+  static void prepareLater(char decoder, Decode decode, std::vector<Stored> pictures, const std::string& version);
+  static bool isPrepared(const std::string& version);
+  static void setPreparing(bool preparing);
 
  private:
   void trim() const;

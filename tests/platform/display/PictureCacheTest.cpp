@@ -231,4 +231,53 @@ TEST(PictureCache, DecodersReadTheirEntriesAndKeepWhatTheyDecode) {
   EXPECT_FALSE(fs::exists(entryPath(cache, PictureCache::keyOf('b', icon))));
 }
 
+// Preparing decodes the large pictures of a pack into entries, and notes the version once all are done.
+TEST(PictureCache, PreparesTheLargePicturesOfPacksOnce) {
+  const ScratchFolders folders;
+  const PictureCache cache(Folders::cache() + "/pictures");
+  const Bytes png = make<BitmapData>(picture(3))->encodePng();
+  const Bytes jpeg = make<BitmapData>(picture(5, false))->encodeJpeg();
+  const Bytes icon = make<BitmapData>(picture(1, true, 255, 256))->encodePng();
+  const Bytes text = toBytes("{\"not\": \"a picture\"}");
+  Bytes contents;
+  std::vector<PictureCache::Stored> stored;
+  const std::string pack = folders.root() + "/a.pack";
+  for (const Bytes* part : {&text, &png, &icon, &jpeg}) {
+    stored.push_back({pack, int64_t(contents.size()), int64_t(part->size())});
+    contents.insert(contents.end(), part->begin(), part->end());
+  }
+  stored.push_back({pack, int64_t(contents.size()) - 10, 20});  // Beyond the end of the file.
+  stored.push_back({folders.root() + "/missing.pack", 0, 100});
+  Files::write(pack, contents);
+  const auto pngKey = PictureCache::keyOf('b', png);
+  const auto jpegKey = PictureCache::keyOf('b', jpeg);
+  std::vector both{pngKey.fileName(), jpegKey.fileName()};
+  std::ranges::sort(both);
+
+  BitmapData::prepareLater(stored, "1");
+  PictureCache::finishWriting();
+  EXPECT_FALSE(fs::exists(Folders::cache() + "/pictures")) << "prepared without being turned on";
+
+  PictureCache::setPreparing(true);
+  BitmapData::prepareLater(stored, "1");
+  PictureCache::finishWriting();
+  EXPECT_EQ(entriesIn(cache.folder()), both);
+  EXPECT_EQ(cache.read(pngKey), BitmapData::decode(png)->image());
+  EXPECT_TRUE(PictureCache::isPrepared("1"));
+  EXPECT_FALSE(PictureCache::isPrepared("2"));
+
+  // The same version is not looked at again; a new one skips the entries there are.
+  fs::remove(entryPath(cache, jpegKey));
+  ASSERT_TRUE(cache.write(pngKey, picture(9)));
+  BitmapData::prepareLater(stored, "1");
+  PictureCache::finishWriting();
+  EXPECT_EQ(entriesIn(cache.folder()), std::vector{pngKey.fileName()});
+  BitmapData::prepareLater(stored, "2");
+  PictureCache::finishWriting();
+  EXPECT_EQ(entriesIn(cache.folder()), both);
+  EXPECT_EQ(cache.read(pngKey), picture(9));
+  EXPECT_TRUE(PictureCache::isPrepared("2"));
+  PictureCache::setPreparing(false);
+}
+
 }  // namespace
