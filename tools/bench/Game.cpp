@@ -13,6 +13,7 @@
 #include "bench/Repetition.h"
 #include "bench/Stopwatch.h"
 #include "core/GameManager.h"
+#include "core/assets/CAssetsFileBtye.h"
 #include "drive/Journey.h"
 #include "drive/Session.h"
 #include "drive/Tour.h"
@@ -131,7 +132,8 @@ Phases playCityAndBattle() {
   return {city, meter.take()};
 }
 
-// The decoded pictures that a player's cache holds once he has seen every screen; empty for runs with an empty cache.
+// The decoded pictures that a player's cache holds once the client has prepared them after an update; empty for runs
+// with an empty cache.
 std::string preparedPictures;
 
 std::string picturesOf(const std::string& cacheFolder) { return cacheFolder + "/pictures"; }
@@ -147,15 +149,34 @@ std::unique_ptr<drive::Journey> newJourney() {
   return std::make_unique<drive::Journey>(folder);
 }
 
-// Opens each screen once, as a player would before the measured runs, and keeps what the cache then holds.
+int entriesIn(const std::string& folder) {
+  std::error_code error;
+  const auto items = std::filesystem::directory_iterator(folder, error);
+  return error ? 0 : int(std::distance(begin(items), end(items)));
+}
+
+// Starts the client once with its assets newly installed, lets it prepare the pictures of the packs as it does after an
+// update, and keeps what the cache then holds. Preparing is timed on its own, with the client at rest: the pictures
+// that the start itself has kept are skipped, as they are after an update.
 Phases preparePictures() {
   drive::Journey journey;
   journey.run("start");
-  for (const std::string& key : drive::registeredKeys()) {
-    drive::enterScreen(journey, key);
-    drive::returnToCity(journey);
-  }
   PictureCache::finishWriting();
+  const int kept = entriesIn(picturesOf(Folders::cache()));
+  PictureCache::setPreparing(true);
+  Stopwatch processor;
+  Stopwatch clock(CLOCK_MONOTONIC);
+  processor.start();
+  clock.start();
+  GameManager::assetsFile->preparePictures();
+  PictureCache::finishWriting();
+  processor.stop();
+  clock.stop();
+  std::printf(
+      "preparing the packs' pictures: %d entries beside the %d that the start kept, %.0f ms of processor time, "
+      "%.0f ms on the clock\n",
+      entriesIn(picturesOf(Folders::cache())) - kept, kept, processor.bestMs(), clock.bestMs());
+  std::fflush(stdout);
   std::filesystem::remove_all(preparedPictures);
   std::filesystem::copy(picturesOf(Folders::cache()), preparedPictures, std::filesystem::copy_options::recursive);
   return {};
@@ -217,8 +238,7 @@ void measureScreens() {
     bytes += int64_t(entry.file_size());
     ++count;
   }
-  std::printf("with the cache as a player has it once he has seen each screen: %d pictures, %.0f MB on disk\n", count,
-              bytes / 1e6);
+  std::printf("with the cache prepared, as after an update: %d pictures, %.0f MB on disk\n", count, bytes / 1e6);
   printOpenings(leastDisturbed(openEachScreen));
   std::filesystem::remove_all(preparedPictures);
 }

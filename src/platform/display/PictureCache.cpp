@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QThreadPool>
 #include <algorithm>
@@ -181,13 +182,22 @@ class Writer {
 
   void prepare(std::string folder, std::string marker, Preparation preparation) {
     const std::lock_guard lock(mutex_);
-    if (stopping_ || (folder_ == folder && preparation_.version == preparation.version)) return;
+    const bool underWay = !preparation_.pictures.empty() && folder_ == folder;
+    if (stopping_ || (underWay && preparation_.version == preparation.version)) return;
     folder_ = std::move(folder);
     marker_ = std::move(marker);
     preparation_ = std::move(preparation);
     ++generation_;
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     wake_.notify_all();
+  }
+
+  // Leaves the rest of the pictures being prepared for another time, and waits for the one under way.
+  void stopPreparing() {
+    std::unique_lock lock(mutex_);
+    preparation_.pictures.clear();
+    ++generation_;
+    done_.wait(lock, [&] { return !writing_; });
   }
 
   void finish() {
@@ -453,6 +463,9 @@ void PictureCache::prepareLater(char decoder, Decode decode, std::vector<Stored>
   if (error) return;
   Preparation preparation{.decoder = decoder, .decode = decode, .version = version};
   preparation.pictures.assign(std::make_move_iterator(pictures.begin()), std::make_move_iterator(pictures.end()));
+  // Decoding a JPEG file needs Qt's plugins, which go with the application.
+  static std::once_flag stopsWithTheApplication;
+  std::call_once(stopsWithTheApplication, [] { qAddPostRoutine([] { writer().stopPreparing(); }); });
   writer().prepare(std::move(folder), processMarker(), std::move(preparation));
 }
 
