@@ -13,8 +13,8 @@
 #include "platform/data/Amf3.h"
 #include "platform/data/Strings.h"
 #include "platform/data/Zlib.h"
-#include "platform/display/BitmapData.h"
 #include "platform/io/Files.h"
+#include "platform/movie/PreparedPictures.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void CAssetsFileBtye::preparePictures() const {
   // In the order of the packs, so that the disk reads each one through.
   std::ranges::sort(pictures, {},
                     [](const PictureCache::Stored& stored) { return std::tie(stored.file, stored.offset); });
-  BitmapData::prepareLater(std::move(pictures), version_);
+  PreparedPictures::prepareLater(std::move(pictures), version_);
 }
 
 std::string CAssetsFileBtye::removeExc(std::string_view url) {

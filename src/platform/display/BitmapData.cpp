@@ -94,8 +94,11 @@ BitmapData::~BitmapData() {
 
 Ref<BitmapData> BitmapData::decode(const Bytes& bytes) { return wrap(decodeImage(bytes)); }
 
-void BitmapData::prepareLater(std::vector<PictureCache::Stored> pictures, const std::string& version) {
-  PictureCache::prepareLater(kDecoder, decodeAnew, std::move(pictures), version);
+void BitmapData::prepare(const PictureCache& cache, ByteView stored) {
+  if (!formatOf(asText(stored)) || !PictureCache::mayHold(stored)) return;
+  const PictureCache::Key key = PictureCache::keyOf(kDecoder, stored);
+  if (cache.has(key)) return;
+  if (const QImage image = decodeAnew(stored); PictureCache::isWorthKeeping(image)) cache.write(key, image);
 }
 
 Handle BitmapData::decodeAsync(Object& owner, Bytes bytes, std::function<void(Ref<BitmapData>)> done) {

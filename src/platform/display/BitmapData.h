@@ -37,9 +37,8 @@ class BitmapData : public RefCounted {
   static Ref<BitmapData> decode(const Bytes& bytes);
   // The same off the frame's thread.
   static Handle decodeAsync(Object& owner, Bytes bytes, std::function<void(Ref<BitmapData>)> done);
-  // Decodes the large pictures among these in the background and keeps them in the cache, so that even their first
-  // showing reads them back; see PictureCache::prepareLater.
-  static void prepareLater(std::vector<PictureCache::Stored> pictures, const std::string& version);
+  // Decodes a PNG or JPEG file into the cache if it may be worth keeping and has no entry there.
+  static void prepare(const PictureCache& cache, ByteView stored);
   Bytes encodeJpeg(int quality = 80) const;
   Bytes encodePng() const;
 

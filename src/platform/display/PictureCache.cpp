@@ -111,8 +111,7 @@ void lowerThisThreadsPriority() {
 }
 
 struct Preparation {
-  char decoder = 0;
-  PictureCache::Decode decode = nullptr;
+  PictureCache::Prepare prepare = nullptr;
   std::deque<PictureCache::Stored> pictures;
   std::string version;
 };
@@ -136,16 +135,6 @@ std::optional<Bytes> readStored(const PictureCache::Stored& stored) {
   }
   ::close(file);
   return bytes;
-}
-
-void prepareOne(const PictureCache& cache, char decoder, PictureCache::Decode decode,
-                const PictureCache::Stored& stored) {
-  const std::optional<Bytes> coded = readStored(stored);
-  if (!coded || !PictureCache::mayHold(*coded)) return;
-  const PictureCache::Key key = PictureCache::keyOf(decoder, *coded);
-  if (fs::exists(cache.folder() + "/" + key.fileName())) return;
-  const QImage image = decode(*coded);
-  if (PictureCache::isWorthKeeping(image)) cache.write(key, image);
 }
 
 // Writes the entries that the decoders queue, one at a time and only while no decoding is under way, so that the
@@ -231,7 +220,7 @@ class Writer {
       writing_ = true;
       lock.unlock();
       const PictureCache cache(job.folder);
-      if (!fs::exists(cache.folder() + "/" + job.key.fileName())) cache.write(job.key, job.image);
+      if (!cache.has(job.key)) cache.write(job.key, job.image);
       job.image = QImage();
       lock.lock();
       writing_ = false;
@@ -244,12 +233,11 @@ class Writer {
     const PictureCache::Stored stored = std::move(preparation_.pictures.front());
     preparation_.pictures.pop_front();
     const PictureCache cache(folder_);
-    const char decoder = preparation_.decoder;
-    const PictureCache::Decode decode = preparation_.decode;
+    const PictureCache::Prepare prepare = preparation_.prepare;
     const uint64_t generation = generation_;
     writing_ = true;
     lock.unlock();
-    prepareOne(cache, decoder, decode, stored);
+    if (const std::optional<Bytes> bytes = readStored(stored)) prepare(cache, *bytes);
     lock.lock();
     writing_ = false;
     // Noted only when this preparation, not one that replaced it meanwhile, has gone through all its pictures.
@@ -410,6 +398,11 @@ bool PictureCache::write(const Key& key, const QImage& image) const {
   return true;
 }
 
+bool PictureCache::has(const Key& key) const {
+  std::error_code error;
+  return fs::exists(folder_ + "/" + key.fileName(), error);
+}
+
 void PictureCache::trim() const {
   struct Entry {
     fs::file_time_type used;
@@ -455,13 +448,13 @@ void PictureCache::finishWriting() { writer().finish(); }
 
 void PictureCache::setEnabled(bool on) { enabled = on; }
 
-void PictureCache::prepareLater(char decoder, Decode decode, std::vector<Stored> pictures, const std::string& version) {
+void PictureCache::prepareLater(Prepare prepare, std::vector<Stored> pictures, const std::string& version) {
   if (!enabled || !preparing || isPrepared(version)) return;
   std::string folder = processFolder();
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) return;
-  Preparation preparation{.decoder = decoder, .decode = decode, .version = version};
+  Preparation preparation{.prepare = prepare, .version = version};
   preparation.pictures.assign(std::make_move_iterator(pictures.begin()), std::make_move_iterator(pictures.end()));
   // Decoding a JPEG file needs Qt's plugins, which go with the application.
   static std::once_flag stopsWithTheApplication;

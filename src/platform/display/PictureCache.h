@@ -46,6 +46,7 @@ class PictureCache {
   // Writes to a file of its own and renames it into place, so that a kill at any moment leaves no entry or a whole
   // one; then removes the least recently used entries until the rest fit the capacity.
   bool write(const Key& key, const QImage& image) const;
+  bool has(const Key& key) const;
   const std::string& folder() const { return folder_; }
 
   // The process's cache, in the cache folder, for the decoders. `find` reads the entry where there is one;
@@ -63,13 +64,14 @@ class PictureCache {
     int64_t offset = 0;
     int64_t length = 0;
   };
-  using Decode = QImage (*)(ByteView coded);
-  // Gives the large pictures among `pictures` their entries ahead of their first showing, as after an update: on the
-  // writer's thread, one picture at a time, only while nothing else is being decoded or waits to be written, and
-  // skipping those that have an entry. `version` names the assets; once all are done it is noted beside the entries,
-  // and a later call with the same version does nothing. A kill before that leaves the rest for the next start.
-  // Nothing happens unless preparing has been turned on, as the client does and tests and tools need not.
-  static void prepareLater(char decoder, Decode decode, std::vector<Stored> pictures, const std::string& version);
+  // Gives the pictures in a stored file their entries where they have none, in `cache`.
+  using Prepare = void (*)(const PictureCache& cache, ByteView stored);
+  // Has the pictures among `pictures` given their entries ahead of their first showing, as after an update: on the
+  // writer's thread, one file at a time, only while nothing else is being decoded or waits to be written. `version`
+  // names the assets; once all are done it is noted beside the entries, and a later call with the same version does
+  // nothing. A kill before that leaves the rest for the next start. Nothing happens unless preparing has been turned
+  // on, as the client does and tests and tools need not.
+  static void prepareLater(Prepare prepare, std::vector<Stored> pictures, const std::string& version);
   static bool isPrepared(const std::string& version);
   static void setPreparing(bool preparing);
 

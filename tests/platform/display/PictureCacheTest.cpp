@@ -12,6 +12,7 @@
 
 #include "platform/data/Zlib.h"
 #include "platform/display/BitmapData.h"
+#include "platform/movie/PreparedPictures.h"
 #include "platform/movie/format/ImageReader.h"
 #include "support/ScratchFolders.h"
 
@@ -254,12 +255,12 @@ TEST(PictureCache, PreparesTheLargePicturesOfPacksOnce) {
   std::vector both{pngKey.fileName(), jpegKey.fileName()};
   std::ranges::sort(both);
 
-  BitmapData::prepareLater(stored, "1");
+  PreparedPictures::prepareLater(stored, "1");
   PictureCache::finishWriting();
   EXPECT_FALSE(fs::exists(Folders::cache() + "/pictures")) << "prepared without being turned on";
 
   PictureCache::setPreparing(true);
-  BitmapData::prepareLater(stored, "1");
+  PreparedPictures::prepareLater(stored, "1");
   PictureCache::finishWriting();
   EXPECT_EQ(entriesIn(cache.folder()), both);
   EXPECT_EQ(cache.read(pngKey), BitmapData::decode(png)->image());
@@ -269,10 +270,10 @@ TEST(PictureCache, PreparesTheLargePicturesOfPacksOnce) {
   // The same version is not looked at again; a new one skips the entries there are.
   fs::remove(entryPath(cache, jpegKey));
   ASSERT_TRUE(cache.write(pngKey, picture(9)));
-  BitmapData::prepareLater(stored, "1");
+  PreparedPictures::prepareLater(stored, "1");
   PictureCache::finishWriting();
   EXPECT_EQ(entriesIn(cache.folder()), std::vector{pngKey.fileName()});
-  BitmapData::prepareLater(stored, "2");
+  PreparedPictures::prepareLater(stored, "2");
   PictureCache::finishWriting();
   EXPECT_EQ(entriesIn(cache.folder()), both);
   EXPECT_EQ(cache.read(pngKey), picture(9));

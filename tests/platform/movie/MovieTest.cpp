@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QImage>
 
 #include "platform/base/Loop.h"
 #include "platform/data/ByteWriter.h"
 #include "platform/data/Zlib.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/PictureCache.h"
 #include "platform/io/Files.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/MovieFile.h"
+#include "platform/movie/PreparedPictures.h"
 #include "platform/movie/format/Tag.h"
 #include "platform/text/TextField.h"
 #include "support/Scratch.h"
+#include "support/ScratchFolders.h"
 
 namespace {
 
@@ -250,6 +254,29 @@ TEST(Movie, ChildrenLiveAsLongAsTheTimelineKeepsThem) {
   clip->play();
   runFrames(2);
   EXPECT_EQ(Loop::jobCount(), 0);
+}
+
+// Preparing the packs decodes the pictures inside a movie file as its reader would, ahead of their first showing.
+TEST(Movie, PreparesThePicturesItHoldsAheadOfTheirShowing) {
+  const ScratchFolders folders;
+  QImage large(640, 480, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < large.height(); ++y) {
+    for (int x = 0; x < large.width(); ++x) large.setPixel(x, y, qRgba(x % 256, y % 256, (x ^ y) % 256, 255));
+  }
+  const Bytes coded = make<BitmapData>(large)->encodePng();
+  Tags tags;
+  tags.tag(Tag::kJpeg, Tags().u16(1).raw(coded));
+  const std::string path = folders.root() + "/movies.pack";
+  const Bytes movie = tags.tag(Tag::kSymbols, Tags().u16(1).u16(1).text("picture")).file();
+  Files::write(path, movie);
+
+  PictureCache::setPreparing(true);
+  PreparedPictures::prepareLater({{path, 0, int64_t(movie.size())}}, "1");
+  PictureCache::finishWriting();
+  PictureCache::setPreparing(false);
+  const PictureCache cache(Folders::cache() + "/pictures");
+  EXPECT_EQ(cache.read(PictureCache::keyOf('m', coded)), large);
+  EXPECT_TRUE(PictureCache::isPrepared("1"));
 }
 
 TEST(Movie, RefusesBadFiles) {
