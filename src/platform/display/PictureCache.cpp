@@ -210,6 +210,8 @@ class Writer {
         wake_.wait_for(lock, std::chrono::milliseconds(20));
       }
       if (stopping_) return;
+      // While it waited, the preparation may have been stopped or replaced by one with nothing left to do.
+      if (jobs_.empty() && preparation_.pictures.empty()) continue;
       if (jobs_.empty()) {
         prepareNext(lock);
         continue;

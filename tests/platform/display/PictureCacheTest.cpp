@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <QThreadPool>
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -278,6 +280,40 @@ TEST(PictureCache, PreparesTheLargePicturesOfPacksOnce) {
   EXPECT_EQ(entriesIn(cache.folder()), both);
   EXPECT_EQ(cache.read(pngKey), picture(9));
   EXPECT_TRUE(PictureCache::isPrepared("2"));
+  PictureCache::setPreparing(false);
+}
+
+std::atomic<int> filesPrepared{0};
+void countFile(const PictureCache&, ByteView) { ++filesPrepared; }
+
+// The writer waits for the decoding threads to be idle before it takes the next file. A preparation stopped or
+// replaced by an empty one meanwhile must leave it nothing to take.
+TEST(PictureCache, APreparationEmptiedWhileTheWriterWaitsIsLeftAlone) {
+  const ScratchFolders folders;
+  const std::string pack = folders.root() + "/a.pack";
+  Files::write(pack, toBytes("contents"));
+  const std::vector<PictureCache::Stored> stored{{pack, 0, 8}};
+  PictureCache::setPreparing(true);
+  filesPrepared = 0;
+
+  std::atomic<bool> decoding{true};
+  QThreadPool::globalInstance()->start([&] {
+    while (decoding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  PictureCache::prepareLater(countFile, stored, "1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  PictureCache::prepareLater(countFile, {}, "2");
+  decoding = false;
+  QThreadPool::globalInstance()->waitForDone();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // The writer's next look at the decoding threads.
+  PictureCache::finishWriting();
+  EXPECT_EQ(filesPrepared, 0);
+  EXPECT_FALSE(PictureCache::isPrepared("1"));
+
+  PictureCache::prepareLater(countFile, stored, "3");
+  PictureCache::finishWriting();
+  EXPECT_EQ(filesPrepared, 1);
+  EXPECT_TRUE(PictureCache::isPrepared("3"));
   PictureCache::setPreparing(false);
 }
 
