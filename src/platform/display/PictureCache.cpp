@@ -29,6 +29,7 @@
 
 #include "platform/display/PixelBuffer.h"
 #include "platform/display/PngDecoder.h"
+#include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 
 namespace fs = std::filesystem;
@@ -115,27 +116,6 @@ struct Preparation {
   std::deque<PictureCache::Stored> pictures;
   std::string version;
 };
-
-// The bytes of a stored picture; nothing when the file cannot be read or holds no such range.
-std::optional<Bytes> readStored(const PictureCache::Stored& stored) {
-  const int file = ::open(stored.file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
-  struct stat status{};
-  std::optional<Bytes> bytes;
-  if (::fstat(file, &status) == 0 && stored.offset >= 0 && stored.length > 0 && stored.offset <= status.st_size &&
-      stored.length <= status.st_size - stored.offset) {
-    bytes.emplace(std::size_t(stored.length));
-    std::size_t done = 0;
-    while (done < bytes->size()) {
-      const ssize_t got = ::pread(file, bytes->data() + done, bytes->size() - done, off_t(stored.offset + done));
-      if (got <= 0) break;
-      done += std::size_t(got);
-    }
-    if (done < bytes->size()) bytes.reset();
-  }
-  ::close(file);
-  return bytes;
-}
 
 // Writes the entries that the decoders queue, one at a time and only while no decoding is under way, so that the
 // opening that decoded a picture does not wait for its entry. Then prepares the pictures that it has been given, in
@@ -239,7 +219,11 @@ class Writer {
     const uint64_t generation = generation_;
     writing_ = true;
     lock.unlock();
-    if (const std::optional<Bytes> bytes = readStored(stored)) prepare(cache, *bytes);
+    if (stored.length > 0) {
+      if (const std::optional<Bytes> bytes = Files::readRange(stored.file, stored.offset, stored.length)) {
+        prepare(cache, *bytes);
+      }
+    }
     lock.lock();
     writing_ = false;
     // Noted only when this preparation, not one that replaced it meanwhile, has gone through all its pictures.
@@ -465,7 +449,7 @@ void PictureCache::prepareLater(Prepare prepare, std::vector<Stored> pictures, c
 }
 
 bool PictureCache::isPrepared(const std::string& version) {
-  const std::optional<Bytes> noted = readEntry(processMarker());
+  const std::optional<Bytes> noted = Files::read(processMarker());
   return noted && asText(*noted) == version;
 }
 
