@@ -52,21 +52,14 @@ bool AccountForm::check(std::initializer_list<Rule> rules) {
 void AccountForm::confirmAndSend(uint32_t question, uint32_t busyText, const std::string& command,
                                  Value::List arguments, std::function<void(const Value& content)> onSuccess) {
   RAlert::confirm(Lan::t(question), [=] {
-    const Action closeBusy = [busy = Weak<PAlertPanel>(RAlert::showInfo(Lan::t(busyText)))] {
-      if (busy) busy->forceClose();
-    };
-    const auto succeed = [=](const Value& content) {
-      closeBusy();
-      onSuccess(content);
-    };
-    const auto failInTransport = [=] {
-      closeBusy();
-      RAlert::forceShow(Lan::t(Lan::kNetworkError));
-    };
+    const Weak<PAlertPanel> busy = RAlert::showInfo(Lan::t(busyText));
     PHPServer::getInstance().sendData(command, arguments,
-                                      {.success = succeed,
+                                      {.success = [onSuccess](const Value& content) { onSuccess(content); },
                                        .error = [](const std::string& message) { RAlert::forceShow(message); },
-                                       .noticeError = closeBusy,
-                                       .systemError = failInTransport});
+                                       .systemError = [] { RAlert::forceShow(Lan::t(Lan::kNetworkError)); },
+                                       .ended =
+                                           [busy] {
+                                             if (busy) busy->forceClose();
+                                           }});
   });
 }
