@@ -8,25 +8,17 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#endif
-
+#include "platform/display/PictureCacheWriter.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/display/PngDecoder.h"
 #include "platform/io/Files.h"
@@ -103,157 +95,6 @@ std::optional<Bytes> readEntry(const std::string& path) {
   ::futimens(file, nullptr);  // Last used now: the size cap removes the entries longest unused.
   ::close(file);
   return bytes;
-}
-
-void lowerThisThreadsPriority() {
-#if defined(__linux__)
-  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-#endif
-}
-
-struct Preparation {
-  PictureCache::Prepare prepare = nullptr;
-  std::deque<PictureCache::Stored> pictures;
-  std::string version;
-};
-
-// Writes the entries that the decoders queue, one at a time and only while no decoding is under way, so that the
-// opening that decoded a picture does not wait for its entry. Then prepares the pictures that it has been given, in
-// the same way.
-class Writer {
- public:
-  // Pixels waiting beyond this are not kept this time; they will be at another opening.
-  static constexpr std::size_t kMostQueuedBytes = std::size_t{64} << 20;
-
-  Writer() { QThreadPool::globalInstance(); }  // Made first, so that it is still there when this one stops.
-  ~Writer() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-      jobs_.clear();
-      preparation_.pictures.clear();
-    }
-    wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
-  }
-
-  void add(std::string folder, const PictureCache::Key& key, const QImage& image) {
-    const std::lock_guard lock(mutex_);
-    if (stopping_ || queuedBytes_ + image.sizeInBytes() > kMostQueuedBytes) return;
-    for (const Job& job : jobs_) {
-      if (job.key == key && job.folder == folder) return;
-    }
-    queuedBytes_ += image.sizeInBytes();
-    jobs_.push_back({std::move(folder), key, image});
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-    wake_.notify_all();
-  }
-
-  void prepare(std::string folder, std::string marker, Preparation preparation) {
-    const std::lock_guard lock(mutex_);
-    const bool underWay = !preparation_.pictures.empty() && folder_ == folder;
-    if (stopping_ || (underWay && preparation_.version == preparation.version)) return;
-    folder_ = std::move(folder);
-    marker_ = std::move(marker);
-    preparation_ = std::move(preparation);
-    ++generation_;
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-    wake_.notify_all();
-  }
-
-  // Leaves the rest of the pictures being prepared for another time, and waits for the one under way.
-  void stopPreparing() {
-    std::unique_lock lock(mutex_);
-    preparation_.pictures.clear();
-    ++generation_;
-    done_.wait(lock, [&] { return !writing_; });
-  }
-
-  void finish() {
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return jobs_.empty() && preparation_.pictures.empty() && !writing_; });
-  }
-
- private:
-  struct Job {
-    std::string folder;
-    PictureCache::Key key;
-    QImage image;
-  };
-
-  void run() {
-    lowerThisThreadsPriority();
-    std::unique_lock lock(mutex_);
-    while (true) {
-      wake_.wait(lock, [&] { return stopping_ || !jobs_.empty() || !preparation_.pictures.empty(); });
-      while (!stopping_ && QThreadPool::globalInstance()->activeThreadCount() > 0) {
-        wake_.wait_for(lock, std::chrono::milliseconds(20));
-      }
-      if (stopping_) return;
-      // While it waited, the preparation may have been stopped or replaced by one with nothing left to do.
-      if (jobs_.empty() && preparation_.pictures.empty()) continue;
-      if (jobs_.empty()) {
-        prepareNext(lock);
-        continue;
-      }
-      Job job = std::move(jobs_.front());
-      jobs_.pop_front();
-      queuedBytes_ -= job.image.sizeInBytes();
-      writing_ = true;
-      lock.unlock();
-      const PictureCache cache(job.folder);
-      if (!cache.has(job.key)) cache.write(job.key, job.image);
-      job.image = QImage();
-      lock.lock();
-      writing_ = false;
-      done_.notify_all();
-    }
-  }
-
-  // Called with the lock held, and returns with it held.
-  void prepareNext(std::unique_lock<std::mutex>& lock) {
-    const PictureCache::Stored stored = std::move(preparation_.pictures.front());
-    preparation_.pictures.pop_front();
-    const PictureCache cache(folder_);
-    const PictureCache::Prepare prepare = preparation_.prepare;
-    const uint64_t generation = generation_;
-    writing_ = true;
-    lock.unlock();
-    if (stored.length > 0) {
-      if (const std::optional<Bytes> bytes = Files::readRange(stored.file, stored.offset, stored.length)) {
-        prepare(cache, *bytes);
-      }
-    }
-    lock.lock();
-    writing_ = false;
-    // Noted only when this preparation, not one that replaced it meanwhile, has gone through all its pictures.
-    if (generation == generation_ && preparation_.pictures.empty()) {
-      const std::string temporary = marker_ + ".new";
-      if (std::FILE* file = std::fopen(temporary.c_str(), "wb")) {
-        const bool written = std::fputs(preparation_.version.c_str(), file) >= 0;
-        if (std::fclose(file) == 0 && written) std::rename(temporary.c_str(), marker_.c_str());
-      }
-    }
-    done_.notify_all();
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable done_;
-  std::deque<Job> jobs_;
-  std::size_t queuedBytes_ = 0;
-  std::string folder_;  // Where the pictures being prepared get their entries.
-  std::string marker_;  // Where it is noted that they all have been.
-  Preparation preparation_;
-  uint64_t generation_ = 0;
-  bool writing_ = false;
-  bool stopping_ = false;
-  std::thread thread_;
-};
-
-Writer& writer() {
-  static Writer instance;
-  return instance;
 }
 
 std::string processFolder() { return Folders::cache() + "/pictures"; }
@@ -427,10 +268,10 @@ void PictureCache::keepLater(const Key& key, const QImage& image) {
   std::string folder = processFolder();
   std::error_code error;
   fs::create_directories(folder, error);  // Here rather than by the writer, which must not make a folder taken away.
-  if (!error) writer().add(std::move(folder), key, image);
+  if (!error) PictureCacheWriter::add(std::move(folder), key, image);
 }
 
-void PictureCache::finishWriting() { writer().finish(); }
+void PictureCache::finishWriting() { PictureCacheWriter::finish(); }
 
 void PictureCache::setEnabled(bool on) { enabled = on; }
 
@@ -440,12 +281,10 @@ void PictureCache::prepareLater(Prepare prepare, std::vector<Stored> pictures, c
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) return;
-  Preparation preparation{.prepare = prepare, .version = version};
-  preparation.pictures.assign(std::make_move_iterator(pictures.begin()), std::make_move_iterator(pictures.end()));
   // Decoding a JPEG file needs Qt's plugins, which go with the application.
   static std::once_flag stopsWithTheApplication;
-  std::call_once(stopsWithTheApplication, [] { qAddPostRoutine([] { writer().stopPreparing(); }); });
-  writer().prepare(std::move(folder), processMarker(), std::move(preparation));
+  std::call_once(stopsWithTheApplication, [] { qAddPostRoutine(PictureCacheWriter::stopPreparing); });
+  PictureCacheWriter::prepare(std::move(folder), processMarker(), prepare, std::move(pictures), version);
 }
 
 bool PictureCache::isPrepared(const std::string& version) {
