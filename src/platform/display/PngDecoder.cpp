@@ -320,6 +320,43 @@ std::optional<uint32_t> clearColor(ByteView transparency) {
   return rgb;
 }
 
+// Reads the chunks before the pixel data, and gives the palette and transparency that they hold. `firstData` gets the
+// first chunk of pixel data. Nothing when a palette is damaged, the chunks end first, or a palette picture has none.
+std::optional<Colors> readColors(Chunks& chunks, int colorType, int depth, std::optional<Chunk>& firstData) {
+  Colors colors;
+  std::optional<Chunk> chunk;
+  while ((chunk = chunks.next()) && chunk->type != chunkType("IDAT")) {
+    if (chunk->type == chunkType("PLTE") && colorType == kPalette) {
+      if (chunk->data.empty() || chunk->data.size() % 3 != 0 || chunk->data.size() > 3 * 256 || !chunk->sound())
+        return std::nullopt;
+      colors.palette = chunk->data.first(std::min<std::size_t>(chunk->data.size(), 3u << depth));
+    } else if (chunk->type == chunkType("tRNS") && chunk->sound()) {
+      colors.transparency = chunk->data;
+    } else if (chunk->type == chunkType("IEND")) {
+      return std::nullopt;
+    }
+  }
+  if (!chunk || (colorType == kPalette && colors.palette.empty())) return std::nullopt;
+  if (colorType == kPalette && colors.transparency.size() > colors.palette.size() / 3) colors.transparency = {};
+  firstData = chunk;
+  return colors;
+}
+
+// The pixel data may be split over many chunks; inflating wants it in one piece. That is the first chunk's own data
+// when it is the only one, else a copy of all in `joined`. Nothing when one of them is damaged.
+std::optional<ByteView> joinData(Chunks& chunks, const Chunk& firstData, Bytes& joined) {
+  ByteView packed = firstData.data;
+  for (std::optional<Chunk> chunk = firstData; chunk && chunk->type == chunkType("IDAT"); chunk = chunks.next()) {
+    if (!chunk->sound()) return std::nullopt;
+    if (chunk->data.data() != packed.data()) {
+      if (joined.empty()) joined.assign(packed.begin(), packed.end());
+      joined.insert(joined.end(), chunk->data.begin(), chunk->data.end());
+    }
+  }
+  if (!joined.empty()) packed = joined;
+  return packed;
+}
+
 }  // namespace
 
 PngDecoder::PngDecoder(ByteView file) : file_(file) {
@@ -343,42 +380,21 @@ QImage PngDecoder::decode() const {
   if (!canDecode_ || !PixelBuffer::fits(width_, height_)) return {};
   Chunks chunks(file_);
   chunks.next();
-  Colors colors;
-  std::optional<Chunk> chunk;
-  while ((chunk = chunks.next()) && chunk->type != chunkType("IDAT")) {
-    if (chunk->type == chunkType("PLTE") && colorType_ == kPalette) {
-      if (chunk->data.empty() || chunk->data.size() % 3 != 0 || chunk->data.size() > 3 * 256 || !chunk->sound())
-        return {};
-      colors.palette = chunk->data.first(std::min<std::size_t>(chunk->data.size(), 3u << depth_));
-    } else if (chunk->type == chunkType("tRNS") && chunk->sound()) {
-      colors.transparency = chunk->data;
-    } else if (chunk->type == chunkType("IEND")) {
-      return {};
-    }
-  }
-  if (!chunk || (colorType_ == kPalette && colors.palette.empty())) return {};
-  if (colorType_ == kPalette && colors.transparency.size() > colors.palette.size() / 3) colors.transparency = {};
-
-  // The pixel data may be split over many chunks; inflating wants it in one piece.
-  ByteView packed = chunk->data;
+  std::optional<Chunk> firstData;
+  const std::optional<Colors> colors = readColors(chunks, colorType_, depth_, firstData);
+  if (!colors) return {};
   Bytes joined;
-  for (; chunk && chunk->type == chunkType("IDAT"); chunk = chunks.next()) {
-    if (!chunk->sound()) return {};
-    if (chunk->data.data() != packed.data()) {
-      if (joined.empty()) joined.assign(packed.begin(), packed.end());
-      joined.insert(joined.end(), chunk->data.begin(), chunk->data.end());
-    }
-  }
-  if (!joined.empty()) packed = joined;
+  const std::optional<ByteView> packed = joinData(chunks, *firstData, joined);
+  if (!packed) return {};
 
   const int channels = channelsOf(colorType_);
   const std::size_t step = std::max(1, depth_ * channels / 8);
   const std::size_t size = (std::size_t(width_) * depth_ * channels + 7) / 8;
   const std::size_t unpacked = (size + 1) * height_;
   // A damaged or hostile file may claim far more pixels than its data can hold.
-  if (unpacked / Zlib::kMostRatio > packed.size()) return {};
-  const std::array<QRgb, 256> table = colorTable(colorType_, depth_, colors);
-  const std::optional<uint32_t> clear = colorType_ == kRgb ? clearColor(colors.transparency) : std::nullopt;
+  if (unpacked / Zlib::kMostRatio > packed->size()) return {};
+  const std::array<QRgb, 256> table = colorTable(colorType_, depth_, *colors);
+  const std::optional<uint32_t> clear = colorType_ == kRgb ? clearColor(colors->transparency) : std::nullopt;
 
   try {
     // The lines are inflated into the end of the image's own memory, and its pixels written over them from the
@@ -388,7 +404,7 @@ QImage PngDecoder::decode() const {
     const std::size_t room = std::max<std::size_t>(unpacked, image.sizeInBytes());
     uint8_t* lines = image.bits() + room - unpacked;
     // Exactly the lines' size: data that ends short of it or goes on beyond it is damaged.
-    if (!Zlib::uncompressInto(packed, {lines, unpacked})) return {};
+    if (!Zlib::uncompressInto(*packed, {lines, unpacked})) return {};
     // The line above, and room for the next one or two.
     Bytes unfiltered(3 * size);
     uint8_t* prior = unfiltered.data();
