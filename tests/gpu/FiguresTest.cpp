@@ -56,6 +56,23 @@ TEST(GpuArchive, InflatesOnlyTheWantedEntries) {
   EXPECT_FALSE(SimpleZip::open(ByteView(archive).first(12), onlyB));
 }
 
+// Preparing the packs' pictures looks into a file only when it begins as an archive does.
+TEST(GpuArchive, IsToldApartFromOtherFilesByItsFirstEntry) {
+  const Bytes archive = entry('a', "text");
+  EXPECT_TRUE(SimpleZip::looksLikeOne(archive));
+  const auto changed = [&](std::size_t at, uint8_t value) {
+    Bytes bytes = archive;
+    bytes[at] = value;
+    return bytes;
+  };
+  EXPECT_TRUE(SimpleZip::looksLikeOne(changed(archive.size() - 1, 0)));  // Damage within the stream shows later.
+  for (const Bytes& other : {Bytes{}, toBytes("\x89PNG\r\n\x1a\n"), toBytes("FWS\x0a"), toBytes("<frames/>"),
+                             toBytes(ByteView(archive).first(10)), changed(3, 0), changed(4, '\n'), changed(8, 200),
+                             changed(9, 0x79), changed(10, 0x9d)}) {
+    EXPECT_FALSE(SimpleZip::looksLikeOne(other)) << toText(other);
+  }
+}
+
 TEST_F(GpuFigures, AMovieHoldsItsFirstFrameTwiceAndStaysCentred) {
   const auto movie = scene->add<Movie3D>(sheet, 12, 200, 0, BlendMode::Normal, false, true);
   movie->setWidth(160);

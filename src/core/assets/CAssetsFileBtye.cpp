@@ -81,10 +81,10 @@ void CAssetsFileBtye::readIndex() {
 }
 
 void CAssetsFileBtye::preparePictures() const {
-  if (index_.empty() || PictureCache::isPrepared(version_)) return;
+  if (index_.empty() || PreparedPictures::isPrepared(version_)) return;
   std::vector<PictureCache::Stored> pictures;
   pictures.reserve(index_.size());
-  for (const auto& [url, entry] : index_) pictures.push_back({getFile(entry.pack), entry.offset, entry.length});
+  for (const auto& [url, entry] : index_) pictures.push_back({getFile(entry.pack), entry.offset, entry.length, url});
   // In the order of the packs, so that the disk reads each one through.
   std::ranges::sort(pictures, {},
                     [](const PictureCache::Stored& stored) { return std::tie(stored.file, stored.offset); });

@@ -22,6 +22,10 @@ class SimpleZip {
   // an entry passed over is only checked to fit in the archive.
   static Result<SimpleZip> open(ByteView archive, const Wanted& wanted, std::size_t limit = kDefaultLimit);
 
+  // Whether the bytes begin as an archive does: a short name, then a zlib stream. For telling archives apart from
+  // other files at little cost; only `open` shows whether one is sound.
+  static bool looksLikeOne(ByteView bytes);
+
   // Null when there is no such entry. Of two with one name, the later counts.
   const Bytes* getData(std::string_view name) const;
   // Every entry by its name.

@@ -293,3 +293,5 @@ bool PictureCache::isPrepared(const std::string& version) {
 }
 
 void PictureCache::setPreparing(bool on) { preparing = on; }
+
+bool PictureCache::giveWay() { return PictureCacheWriter::giveWay(); }

@@ -58,14 +58,15 @@ class PictureCache {
   // On unless turned off, as by tools that decode made-up pictures by the million and must leave no files.
   static void setEnabled(bool enabled);
 
-  // A picture as it lies in a file of the installed assets.
+  // A picture, or a file that holds pictures, as it lies in a file of the installed assets.
   struct Stored {
     std::string file;
     int64_t offset = 0;
     int64_t length = 0;
+    std::string name;  // The asset's path, for the log.
   };
-  // Gives the pictures in a stored file their entries where they have none, in `cache`.
-  using Prepare = void (*)(const PictureCache& cache, ByteView stored);
+  // Gives the pictures in the bytes of `where` their entries where they have none, in `cache`.
+  using Prepare = void (*)(const PictureCache& cache, const Stored& where, ByteView stored);
   // Has the pictures among `pictures` given their entries ahead of their first showing, as after an update: on the
   // writer's thread, one file at a time, only while nothing else is being decoded or waits to be written. `version`
   // names the assets; once all are done it is noted beside the entries, and a later call with the same version does
@@ -74,6 +75,9 @@ class PictureCache {
   static void prepareLater(Prepare prepare, std::vector<Stored> pictures, const std::string& version);
   static bool isPrepared(const std::string& version);
   static void setPreparing(bool preparing);
+  // For a `Prepare` that decodes several pictures of one file: waits while the client decodes, as the writer does
+  // between files. False once preparing has been stopped or replaced, when the rest of the file should be left.
+  static bool giveWay();
 
  private:
   void trim() const;

@@ -87,6 +87,14 @@ class Writer {
     done_.wait(lock, [&] { return jobs_.empty() && preparation_.pictures.empty() && !writing_; });
   }
 
+  // On this thread, within the file being prepared.
+  bool giveWay() {
+    std::unique_lock lock(mutex_);
+    const auto goesOn = [&] { return !stopping_ && generation_ == preparing_; };
+    while (goesOn() && isDecoding()) wake_.wait_for(lock, kPause);
+    return goesOn();
+  }
+
  private:
   struct Job {
     std::string folder;
@@ -94,14 +102,16 @@ class Writer {
     QImage image;
   };
 
+  static constexpr auto kPause = std::chrono::milliseconds(20);
+
+  static bool isDecoding() { return QThreadPool::globalInstance()->activeThreadCount() > 0; }
+
   void run() {
     lowerThisThreadsPriority();
     std::unique_lock lock(mutex_);
     while (true) {
       wake_.wait(lock, [&] { return stopping_ || !jobs_.empty() || !preparation_.pictures.empty(); });
-      while (!stopping_ && QThreadPool::globalInstance()->activeThreadCount() > 0) {
-        wake_.wait_for(lock, std::chrono::milliseconds(20));
-      }
+      while (!stopping_ && isDecoding()) wake_.wait_for(lock, kPause);
       if (stopping_) return;
       // While it waited, the preparation may have been stopped or replaced by one with nothing left to do.
       if (jobs_.empty() && preparation_.pictures.empty()) continue;
@@ -130,11 +140,12 @@ class Writer {
     const PictureCache cache(folder_);
     const PictureCache::Prepare prepare = preparation_.prepare;
     const uint64_t generation = generation_;
+    preparing_ = generation;
     writing_ = true;
     lock.unlock();
     if (stored.length > 0) {
       if (const std::optional<Bytes> bytes = Files::readRange(stored.file, stored.offset, stored.length)) {
-        prepare(cache, *bytes);
+        prepare(cache, stored, *bytes);
       }
     }
     lock.lock();
@@ -159,6 +170,7 @@ class Writer {
   std::string marker_;  // Where it is noted that they all have been.
   Preparation preparation_;
   uint64_t generation_ = 0;
+  uint64_t preparing_ = 0;  // The generation of the file under way.
   bool writing_ = false;
   bool stopping_ = false;
   std::thread thread_;
@@ -187,5 +199,7 @@ void prepare(std::string folder, std::string marker, PictureCache::Prepare prepa
 void stopPreparing() { writer().stopPreparing(); }
 
 void finish() { writer().finish(); }
+
+bool giveWay() { return writer().giveWay(); }
 
 }  // namespace PictureCacheWriter

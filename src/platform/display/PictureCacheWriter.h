@@ -21,5 +21,7 @@ void prepare(std::string folder, std::string marker, PictureCache::Prepare prepa
 void stopPreparing();
 // Blocks until everything queued or being prepared so far is done.
 void finish();
+// See PictureCache::giveWay.
+bool giveWay();
 
 }  // namespace PictureCacheWriter

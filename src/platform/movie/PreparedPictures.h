@@ -8,7 +8,10 @@
 
 namespace PreparedPictures {
 
-// PNG and JPEG files, and the pictures inside movie files; see PictureCache::prepareLater.
+// PNG and JPEG files, the pictures inside movie files and the picture pages of archives; see
+// PictureCache::prepareLater. `version` names the packs.
 void prepareLater(std::vector<PictureCache::Stored> files, const std::string& version);
+// Whether all of them have been prepared for packs of that version.
+bool isPrepared(const std::string& version);
 
 }  // namespace PreparedPictures

@@ -266,8 +266,8 @@ TEST(PictureCache, PreparesTheLargePicturesOfPacksOnce) {
   PictureCache::finishWriting();
   EXPECT_EQ(entriesIn(cache.folder()), both);
   EXPECT_EQ(cache.read(pngKey), BitmapData::decode(png)->image());
-  EXPECT_TRUE(PictureCache::isPrepared("1"));
-  EXPECT_FALSE(PictureCache::isPrepared("2"));
+  EXPECT_TRUE(PreparedPictures::isPrepared("1"));
+  EXPECT_FALSE(PreparedPictures::isPrepared("2"));
 
   // The same version is not looked at again; a new one skips the entries there are.
   fs::remove(entryPath(cache, jpegKey));
@@ -279,12 +279,12 @@ TEST(PictureCache, PreparesTheLargePicturesOfPacksOnce) {
   PictureCache::finishWriting();
   EXPECT_EQ(entriesIn(cache.folder()), both);
   EXPECT_EQ(cache.read(pngKey), picture(9));
-  EXPECT_TRUE(PictureCache::isPrepared("2"));
+  EXPECT_TRUE(PreparedPictures::isPrepared("2"));
   PictureCache::setPreparing(false);
 }
 
 std::atomic<int> filesPrepared{0};
-void countFile(const PictureCache&, ByteView) { ++filesPrepared; }
+void countFile(const PictureCache&, const PictureCache::Stored&, ByteView) { ++filesPrepared; }
 
 // The writer waits for the decoding threads to be idle before it takes the next file. A preparation stopped or
 // replaced by an empty one meanwhile must leave it nothing to take.

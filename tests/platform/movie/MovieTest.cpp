@@ -276,7 +276,7 @@ TEST(Movie, PreparesThePicturesItHoldsAheadOfTheirShowing) {
   PictureCache::setPreparing(false);
   const PictureCache cache(Folders::cache() + "/pictures");
   EXPECT_EQ(cache.read(PictureCache::keyOf('m', coded)), large);
-  EXPECT_TRUE(PictureCache::isPrepared("1"));
+  EXPECT_TRUE(PreparedPictures::isPrepared("1"));
 }
 
 TEST(Movie, RefusesBadFiles) {
