@@ -175,6 +175,8 @@ bool GlTextures::fill(const BitmapData& pixels, int64_t& budget) {
   if (entry.filledRows >= 0) return false;
   if (fitsOnPage(pixels.width(), pixels.height())) {
     waiting_.push_back(std::static_pointer_cast<Entry>(pixels.rendererData));
+  } else {
+    pixels.releasePixels();
   }
   return true;
 }

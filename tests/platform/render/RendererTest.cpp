@@ -512,6 +512,33 @@ TEST_F(Renderer, GlFreesTheSourceOfAReloadablePictureAndDecodesItAgainAfterALost
   EXPECT_EQ(decoded, 3);
 }
 
+// So does one that is filled ahead, once its texture is full, and is drawn from there.
+TEST_F(Renderer, GlFreesTheSourceOfAReloadablePictureOnceItIsFilledAhead) {
+  auto gl = OffscreenGl::create();
+  if (!gl) GTEST_SKIP() << "no OpenGL";
+  int decoded = 0;
+  const auto fresh = [&decoded] {
+    ++decoded;
+    return halves(600, 2);  // Too wide for a page.
+  };
+  const auto kept = fresh();
+  kept->setReloadable(fresh);
+  RenderAhead::add(kept);
+  gl->drawStage(renderer);
+  EXPECT_EQ(RenderAhead::waiting(), 1);
+  gl->drawStage(renderer);
+  EXPECT_EQ(RenderAhead::waiting(), 0);
+
+  stage.gpuRoot().addAt<Bitmap>({0, 0}, kept)->setScale(0.5);
+  gl->drawStage(renderer);
+  const QImage seen = gl->readPixels();
+  EXPECT_EQ(seen.pixel(5, 5), 0xFF000000 | kRed);
+  EXPECT_EQ(seen.pixel(5, kept->height() / 2 - 5), 0xFF000000 | kGreen);
+  EXPECT_EQ(decoded, 1);
+  EXPECT_EQ(kept->pixel(5, kept->height() - 1), 0xFF000000 | kGreen);
+  EXPECT_EQ(decoded, 2);
+}
+
 TEST_F(Renderer, GlDrawsSmallPicturesFromSharedPagesAsFromTheirOwn) {
   auto gl = OffscreenGl::create();
   if (!gl) GTEST_SKIP() << "no OpenGL";
