@@ -71,6 +71,10 @@ Ref<BitmapData> loadNow(const std::string& path) {
   return pixels;
 }
 
+void reloadFromSource(const Ref<BitmapData>& pixels) {
+  if (pixels && !pixels->source().empty()) pixels->setReloadable([path = pixels->source()] { return loadNow(path); });
+}
+
 Handle loadOrDecode(Object& owner, const std::string& path, Bytes bytes, Handler done) {
   if (bytes.empty()) return loadBy(owner, path, AssetReader::kImage, std::move(done));
   return decode(owner, std::move(bytes), path, std::move(done));

@@ -24,6 +24,10 @@ Handle decode(Object& owner, Bytes bytes, std::string name, Handler done);
 // The same as `loadBy` with the image route, at once: for pixels that must come back within the turn. Empty on a
 // failure.
 Ref<BitmapData> loadNow(const std::string& path);
+// Lets a renderer free the pixels once it holds them in a texture: they are then read again from their source name, an
+// asset path, whenever something reads them (`BitmapData::setReloadable`). For large pictures that stay but do not
+// change.
+void reloadFromSource(const Ref<BitmapData>& pixels);
 // Decodes the bytes if there are any, else looks for the path as `load` does.
 Handle loadOrDecode(Object& owner, const std::string& path, Bytes bytes, Handler done);
 

@@ -25,7 +25,7 @@ Ref<PSwfBitmap> makeBackground() {
   const auto picture = make<PSwfBitmap>(kept ? "" : kBackground, 0, 0, [](PSwfBitmap& loaded) {
     if (loaded.url() != kBackground || !loaded.bitmapData()) return;
     kept = loaded.bitmapData();
-    kept->setReloadable([] { return PSwfToBitmapData::loadNow(kBackground); });
+    PSwfToBitmapData::reloadFromSource(kept);
   });
   if (kept) picture->updateBitmapData(kept);
   return picture;

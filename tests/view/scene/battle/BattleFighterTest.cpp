@@ -1,3 +1,5 @@
+#include <QImage>
+
 #include "core/ConfigManager.h"
 #include "gpu/figure/LoadPet3D.h"
 #include "gpu/text/CText3D.h"
@@ -116,6 +118,22 @@ TEST_F(BattleFighter, TheLoaderKeepsWhoStaysAndFallsBack) {
   EXPECT_EQ(loader->getTextureAtlas("1001"), kept);
   EXPECT_FALSE(loader->getTextureAtlas("1002"));
   EXPECT_FALSE(loader->getTextureAtlas("no such figure")->getTypeTextures("idle").empty());
+}
+
+// Once its texture is filled a page holds no pixels; they come back from the archive for whatever reads them.
+TEST_F(BattleFighter, APageLetGoForItsTextureIsReadAgainFromItsArchive) {
+  load({"1001"});
+  const Ref<BitmapData> page = loader->getTextureAtlas("1001")->pages.at(0)->sheet()->bitmapData();
+  const Ref<BitmapData> decoded = page->clone();
+  ASSERT_FALSE(decoded->opaqueBounds().isEmpty());
+  page->releasePixels();
+  EXPECT_EQ(page->image(), decoded->image());
+
+  TestStore store;
+  store.add("assets/images/battle/pkNpc/1001.z", {1, 2, 3, 4, 5});
+  store.open();
+  page->releasePixels();
+  EXPECT_TRUE(page->opaqueBounds().isEmpty());  // Nothing to read them from: they come back clear.
 }
 
 TEST_F(BattleFighter, UnreadableArchivesHoldNothingUp) {

@@ -31,16 +31,18 @@ AnimationArchive::AnimationArchive(std::string path, Contents opened) : path_(st
 Handle AnimationArchive::open(Object& owner, const std::string& path, AssetRoute route,
                               std::function<void(std::optional<AnimationArchive>)> done) {
   return AssetReader::inSteps(owner, [&](Object& steps, Action finish) {
-    AssetReader::read(steps, path, route, [&steps, path, finish, done](std::optional<Bytes> bytes) {
+    AssetReader::read(steps, path, route, [&steps, path, route, finish, done](std::optional<Bytes> bytes) {
       if (!bytes) {
         finish();
         return done(std::nullopt);
       }
       Loop::compute(
           steps, [bytes = std::move(*bytes)] { return std::optional(read(bytes)); },
-          [path, finish, done](std::optional<Contents> opened) {
+          [path, route, finish, done](std::optional<Contents> opened) {
             finish();
-            done(AnimationArchive(path, std::move(*opened)));
+            AnimationArchive archive(path, std::move(*opened));
+            archive.route_ = route;
+            done(std::move(archive));
           });
     });
   });
@@ -55,6 +57,17 @@ Handle AnimationArchive::decodePage(Object& owner, const std::string& name, doub
   return PSwfToBitmapData::decode(owner, *image, path_, [regions, scale, done](Ref<BitmapData> sheet) {
     done(sheet ? make<TextureAtlas>(make<Texture>(sheet, scale), *regions) : nullptr);
   });
+}
+
+std::function<Ref<BitmapData>()> AnimationArchive::pageAgain(const std::string& name) const {
+  return [path = path_, route = route_, image = name + ".png"]() -> Ref<BitmapData> {
+    const std::optional<Bytes> archive = AssetReader::readNow(path, route);
+    if (!archive) return nullptr;
+    const Result<SimpleZip> entries =
+        SimpleZip::open(*archive, [&image](std::string_view entry) { return entry == image; });
+    const Bytes* bytes = entries ? entries->getData(image) : nullptr;
+    return bytes ? BitmapData::decode(*bytes) : nullptr;
+  };
 }
 
 const XmlElement& AnimationArchive::document(std::string_view entry) const {

@@ -24,6 +24,9 @@ class AnimationArchive {
   // Makes the atlas of `name` + ".png" and ".xml". `done` runs as a later turn, with nothing if there is no such image.
   Handle decodePage(Object& owner, const std::string& name, double scale,
                     std::function<void(Ref<TextureAtlas>)> done) const;
+  // Reads the pixels of page `name` anew from the archive's file, within the turn: for a page whose pixels the renderer
+  // frees once its texture is filled (`BitmapData::setReloadable`). Empty when they cannot be read.
+  std::function<Ref<BitmapData>()> pageAgain(const std::string& name) const;
   // Empty when the archive lacks it or it is no XML.
   const XmlElement& document(std::string_view entry) const;
 
@@ -37,6 +40,7 @@ class AnimationArchive {
   AnimationArchive(std::string path, Contents opened);
 
   std::string path_;
+  AssetRoute route_ = AssetReader::kLocalized;  // As `path_` was read.
   SimpleZip entries_;
   Documents documents_;  // Shared with the pages being decoded, which may outlive the archive.
 };

@@ -5,6 +5,7 @@
 #include "core/assets/AssetReader.h"
 #include "gpu/figure/LoadPlayer3D.h"
 #include "platform/data/Strings.h"
+#include "platform/display/BitmapData.h"
 #include "platform/render/RenderAhead.h"
 
 namespace {
@@ -50,8 +51,9 @@ void PlayerLoad::readPages(AnimationArchive archive) {
 void PlayerLoad::loadPage() {
   const std::string number = concat(loading_->pages.size() + 1);
   if (!archive_->hasPage(number)) return finishSet();
-  archive_->decodePage(*this, number, 1, [this](Ref<TextureAtlas> page) {
+  archive_->decodePage(*this, number, 1, [this, number](Ref<TextureAtlas> page) {
     if (!page) return finishSet();
+    page->sheet()->bitmapData()->setReloadable(archive_->pageAgain(number));
     RenderAhead::add(page->sheet()->bitmapData());
     loading_->pages.push_back(std::move(page));
     after(hidden_ ? 0ms : kPagePause, [this] { loadPage(); });

@@ -10,6 +10,7 @@
 #include "model/tb/skill/SkillTb.h"
 #include "model/tb/skill/XinfaTb.h"
 #include "platform/render/RenderAhead.h"
+#include "ui/loaders/PSwfToBitmapData.h"
 #include "ui/loaders/cache/CCache.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/battle/fighter/Pet.h"
@@ -100,7 +101,11 @@ const Ref<LoadPet3D>& Battle::petSheet(int figure) {
   Ref<LoadPet3D>& sheet = petSheets_[figure];
   if (sheet) return sheet;
   sheet = make<LoadPet3D>(figure);
-  sheet->isOkFun(*sheet, [sheet = sheet.get()] { RenderAhead::add(sheet->textureAtls()->sheet()->bitmapData()); });
+  sheet->isOkFun(*sheet, [sheet = sheet.get()] {
+    const Ref<BitmapData>& pixels = sheet->textureAtls()->sheet()->bitmapData();
+    PSwfToBitmapData::reloadFromSource(pixels);
+    RenderAhead::add(pixels);
+  });
   sheet->load();
   return sheet;
 }

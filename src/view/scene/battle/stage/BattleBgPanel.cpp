@@ -7,7 +7,9 @@
 #include "gpu/image/CImage3D.h"
 #include "model/battle/InfoLoadData.h"
 #include "platform/data/Strings.h"
+#include "platform/texture/Texture.h"
 #include "platform/tween/Tween.h"
+#include "ui/loaders/PSwfToBitmapData.h"
 
 namespace {
 
@@ -47,6 +49,9 @@ BattleBgPanel::~BattleBgPanel() = default;
 
 void BattleBgPanel::onLayerLoaded() {
   isOK_ = back_->CacheIsOK() && front_->CacheIsOK();
+  for (const auto& layer : {back_, front_}) {
+    if (layer->texture()) PSwfToBitmapData::reloadFromSource(layer->texture()->bitmapData());
+  }
   revXY();
 }
 

@@ -4,6 +4,7 @@
 #include "core/assets/AssetReader.h"
 #include "model/tb/skill/SkillTb.h"
 #include "platform/data/Strings.h"
+#include "platform/display/BitmapData.h"
 #include "platform/render/RenderAhead.h"
 #include "view/scene/battle/fighter/AnimationArchive.h"
 #include "view/scene/battle/fighter/PlayMC.h"
@@ -58,8 +59,12 @@ void SkillMove::decodeEffect(int skillId, const std::string& effect, const Anima
   const XmlElement origin = archive.document(effect + "_origins.xml").child("Origin");
   const Point corner(toInt(origin.attribute("left")), toInt(origin.attribute("top")));
   const int effectId = pending_.at(skillId);
-  decode_ = archive.decodePage(*this, effect, kSheetScale, [this, effectId, corner](Ref<TextureAtlas> page) {
-    if (page) RenderAhead::add(page->sheet()->bitmapData());
+  auto again = archive.pageAgain(effect);
+  decode_ = archive.decodePage(*this, effect, kSheetScale, [this, effectId, corner, again](Ref<TextureAtlas> page) {
+    if (page) {
+      page->sheet()->bitmapData()->setReloadable(again);
+      RenderAhead::add(page->sheet()->bitmapData());
+    }
     // Every skill that shows this effect gets its own copy of what was decoded once.
     std::erase_if(pending_, [&](const auto& wanted) {
       if (wanted.second != effectId) return false;

@@ -8,6 +8,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/render/RenderAhead.h"
 #include "platform/texture/TextureAtlas.h"
+#include "ui/loaders/PSwfToBitmapData.h"
 #include "ui/loaders/queue/CLoadPNGAndXML.h"
 
 namespace TextureList {
@@ -37,6 +38,7 @@ void build(const CLoadPNGAndXML& files) {
     if (!sheet) continue;
     const XmlElement* regions = files.getXML(key);
     atlases()[key] = make<TextureAtlas>(make<Texture>(sheet, scale), regions ? *regions : XmlElement());
+    PSwfToBitmapData::reloadFromSource(sheet);
     RenderAhead::add(sheet);
   }
 }
