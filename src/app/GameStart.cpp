@@ -60,6 +60,7 @@ std::string areaWord() {
 void applyDesignSize(const DesignSize& size) {
   GameManager::MstageWidth = size.longSide;
   GameManager::MstageHeight = size.shortSide;
+  GameManager::stageScale = size.scale;
   GameManager::windowsWidth = GameManager::stageWidth = size.width;
   GameManager::windowsHeight = GameManager::stageHeight = size.height;
   GameManager::offsetX = size.offsetX;

@@ -59,6 +59,9 @@ struct GameManager : FeatureKeys {
   // The device's long and short side, in pixels.
   static inline int MstageWidth = 0;
   static inline int MstageHeight = 0;
+  // Design pixels to device pixels. It is rounded up, so the device may end a few design pixels short of the design
+  // size's right and bottom edges.
+  static inline double stageScale = 1;
   // Where a 1024 by 768 layout lies in the design size.
   static inline int offsetX = 0;
   static inline int offsetY = 0;

@@ -1,6 +1,10 @@
+#include <tuple>
+
 #include "app/AppVersionValidation.h"
 #include "app/DesignSize.h"
 #include "core/ConfigManager.h"
+#include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "platform/data/Strings.h"
 #include "support/StandinTest.h"
 
@@ -15,6 +19,30 @@ TEST(DesignSize, FitsTheScreenEitherWayUp) {
     const DesignSize size = DesignSize::forScreen(screen[0], screen[1]);
     EXPECT_EQ(concat(size.width, "x", size.height, " ", size.scale, " ", size.offsetX, ",", size.offsetY), expected);
   }
+}
+
+// The scale is rounded up, so the screen can show a little less than the design size; what stands against the right or
+// bottom edge is placed within what it shows.
+TEST(DesignSize, TheShownPartOfTheStageEndsAtTheScreensEdge) {
+  const std::pair<std::array<int, 2>, const char*> kCases[] = {
+      {{1280, 720}, "1132x637"}, {{1920, 1080}, "1361x765"}, {{2048, 1536}, "1024x768"},
+      {{960, 640}, "960x640"},   {{800, 480}, "1066x640"},
+  };
+  const auto kept = std::tuple(GameManager::stageWidth, GameManager::stageHeight, GameManager::MstageWidth,
+                               GameManager::MstageHeight, GameManager::stageScale);
+  for (const auto& [screen, expected] : kCases) {
+    const DesignSize size = DesignSize::forScreen(screen[0], screen[1]);
+    GameManager::stageWidth = size.width;
+    GameManager::stageHeight = size.height;
+    GameManager::MstageWidth = size.longSide;
+    GameManager::MstageHeight = size.shortSide;
+    GameManager::stageScale = size.scale;
+    const Size shown = StageArea::shown();
+    EXPECT_EQ(concat(shown.width, "x", shown.height), expected) << screen[0] << "x" << screen[1];
+    EXPECT_EQ(StageArea::fromTopRight({-80, 0}).x, shown.width - 80);
+  }
+  std::tie(GameManager::stageWidth, GameManager::stageHeight, GameManager::MstageWidth, GameManager::MstageHeight,
+           GameManager::stageScale) = kept;
 }
 
 TEST(AppVersionValidation, TheFirstRowOfTheEditionDecides) {

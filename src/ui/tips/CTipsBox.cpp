@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "platform/display/Stage.h"
 
 namespace {
@@ -26,6 +27,7 @@ void CTipsBox::stopWatchingTaps() {
 }
 
 void CTipsBox::placeAt(Point wanted, Size size) {
-  setPosition(std::max(0.0, std::min(wanted.x, GameManager::stageWidth - size.width)),
-              std::max(0.0, std::min(wanted.y, GameManager::stageHeight - size.height)));
+  const Size shown = StageArea::shown();
+  setPosition(std::max(0.0, std::min(wanted.x, shown.width - size.width)),
+              std::max(0.0, std::min(wanted.y, shown.height - size.height)));
 }

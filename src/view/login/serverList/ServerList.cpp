@@ -4,7 +4,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/Editions.h"
-#include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "core/rtools/Format.h"
 #include "core/storage/UserFile.h"
 #include "loadAssets/Xieyi.h"
@@ -42,8 +42,9 @@ ServerList::ServerList(ServerHandler callFun) : RSprite(true), onChosen_(std::mo
 
 void ServerList::build() {
   const auto background = addPicture({}, sheet_, "BG");
-  setPosition(GameManager::stageWidth - background->width(),
-              (GameManager::stageHeight - background->height()) / 2 + kBelowMiddle);
+  const Size shown = StageArea::shown();
+  const double below = shown.height - background->height();
+  setPosition(shown.width - background->width(), std::min(below / 2 + kBelowMiddle, below));
 
   entries_ = make<RSprite>(true);
   add<RVScrollBar>(kWindow.x, kWindow.y, kWindow.width, kWindow.height, entries_);
