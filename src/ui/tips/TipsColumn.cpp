@@ -27,8 +27,8 @@ Ref<RSprite> TipsColumn::stackHolder(Size size) {
 }
 
 Ref<TextField> TipsColumn::addName(std::string html, uint32_t color) {
-  const auto name =
-      addLabel(kBesideIcon, std::move(html), {.color = color, .width = columnWidth_ - kBesideIcon.x, .wrap = true});
+  const auto name = addLabel(kBesideIcon, std::move(html),
+                             {.color = color, .width = columnWidth_ - kBesideIcon.x - kCloseButtonRoom, .wrap = true});
   nextY_ = std::max(nextY_, name->textHeight());
   return name;
 }

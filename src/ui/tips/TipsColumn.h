@@ -18,6 +18,8 @@ class TipsColumn : public TipsElements {
   static constexpr int kIconSizeClass = 3;
   static constexpr Point kBesideIcon{80, 0};
   static constexpr Point kSecondLineBesideIcon{80, 40};
+  // What a name beside the icon leaves free at the right: the tip's close button stands 55 into the column.
+  static constexpr double kCloseButtonRoom = 67;
 
   double columnWidth() const { return columnWidth_; }
   bool isNarrow() const { return columnWidth_ < TipsElementsTools::ELEMENTS_WIDTH; }
@@ -42,7 +44,7 @@ class TipsColumn : public TipsElements {
   // A holder that has its size before its pictures arrive.
   Ref<RSprite> stackHolder(Size size);
 
-  // The name beside the icon at the top. What follows stays clear of a name that wraps.
+  // The name beside the icon at the top, clear of the close button. What follows stays clear of a name that wraps.
   Ref<TextField> addName(std::string html, uint32_t color);
   // The whole of a simple body: icon and name, a line, and a description in server markup.
   void stackSummary(std::string icon, std::string name, uint32_t color, const std::string& description);

@@ -10,7 +10,6 @@ namespace {
 
 constexpr uint32_t kCombatPower = 15031;
 constexpr double kGap = 10;
-constexpr double kCloseButtonRoom = 55;
 
 }  // namespace
 
