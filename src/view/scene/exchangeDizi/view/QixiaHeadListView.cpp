@@ -1,5 +1,9 @@
 #include "view/scene/exchangeDizi/view/QixiaHeadListView.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameManager.h"
 #include "ui/base/RFilter.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/icon/head/NpcColorHead.h"
@@ -60,7 +64,12 @@ class QixiaHeadPanel : public PMoveBoxVerticalPanel<ItemQixiaTab> {
 }  // namespace
 
 QixiaHeadListView::QixiaHeadListView(const Ref<CBigImages>& sheet) : RSprite(true) {
-  addPicture({}, sheet, "leftBlackBg");
+  // The column stands in the middle of the stage; its dark backing runs from the stage's top to its bottom, also on a
+  // stage taller than the column.
+  const auto backing = addPicture({}, sheet, "leftBlackBg");
+  const double stageHeight = std::max<double>(GameManager::stageHeight, kSize.height);
+  backing->setY(std::floor((kSize.height - stageHeight) / 2));
+  backing->setHeight(stageHeight);
   const auto heads = addAt<QixiaHeadPanel>(kListAt - Point(0, SlidingList::kWindowStart));
   const auto fade = add<RSprite>()->addPicture(kListAt, sheet, "leftBottomMask");
   fade->moveBy(0, kWindowHeight - fade->height());
