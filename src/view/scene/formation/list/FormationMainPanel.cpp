@@ -22,7 +22,11 @@ constexpr int kTabPitch = 200;
 constexpr Size kStrip{960, 102};
 constexpr Point kSlide{0, 50};
 
-Point pagesHome() { return StageArea::centered({960, 450}); }
+constexpr double kCardPitch = 320;
+constexpr double kCardWidth = 300;
+
+// Three cards to a page, each at the left of its pitch: the row of cards, not the pitches, stands in the middle.
+Point pagesHome() { return StageArea::centered({960, 450}) + Point((kCardPitch - kCardWidth) / 2, 0); }
 Point tabsHome() { return {(GameManager::stageWidth - 700) / 2, GameManager::stageHeight - 70}; }
 
 }  // namespace
@@ -30,7 +34,7 @@ Point tabsHome() { return {(GameManager::stageWidth - 700) / 2, GameManager::sta
 FormationMainPanel::FormationMainPanel() {
   add<CImage3D>(formationPicture("bg_bot.png"), 0, GameManager::stageHeight - kStrip.height)
       ->setScaleX(GameManager::stageWidth / kStrip.width);
-  pages_ = addAt<SPageMovePanel3D>(pagesHome(), classOf<ItemZhenFaMove3D>(), 3, 1, 320, 340, 960, 440);
+  pages_ = addAt<SPageMovePanel3D>(pagesHome(), classOf<ItemZhenFaMove3D>(), 3, 1, kCardPitch, 340, 960, 440);
   pages_->openDian(true);
   tabs_ = addAt<STabPanel3D>(tabsHome(), [this](const std::string& type) { selectTab(type); });
   for (int index = 0; const auto& [type, frame] : kTabs) {
