@@ -23,6 +23,8 @@ constexpr Duration kEntranceTime = 1.5s;
 constexpr double kBustSlide = 300;
 constexpr double kBubbleDrop = 200;
 constexpr char kHostIcon[] = "4030005";
+// Room under the top of the button bar for the buttons and the free count below them, clear of the stage's edge.
+constexpr double kBarRoom = 108;
 
 enum Side { kLeft = -1, kRight = 1 };
 
@@ -84,7 +86,8 @@ GuessPanel::GuessPanel(const DiceGame& game) : RSprite(true), state_(NowRecruitS
   boards_->setPosition(middle.x - boards_->width() / 2, 96);
   dice_ = addAt<MCDice>(middle - Point(MCDice::kSize.width / 2, MCDice::kSize.height / 2 - 20));
   bubbles_ = addAt<RSprite>(middle);
-  bar_ = addAt<BottomBtnBar>({middle.x - BottomBtnBar::kWidth / 2, GameManager::stageHeight - 96}, state_->free_tequan);
+  bar_ = addAt<BottomBtnBar>({middle.x - BottomBtnBar::kWidth / 2, GameManager::stageHeight - kBarRoom},
+                             state_->free_tequan);
 
   listen(bar_, BottomBtnBar::BOTTOM_BTN_EVENT, [this](DiceCall call) { choose(call); });
   listen(dice_, MCDice::kDiceGuess, [this] {
