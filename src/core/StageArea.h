@@ -24,6 +24,7 @@ inline Size shown() {
 }
 // `offset.x` is negative for a place on the stage.
 inline Point fromTopRight(Point offset) { return offset + Point(shown().width, 0); }
+inline Point bottomRight() { return {shown().width, shown().height}; }
 
 // The top left corner of an area in the middle.
 inline Point centered(Size area) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Numbers.h"
 #include "platform/display/Graphics.h"
@@ -51,7 +52,8 @@ void RTips::show(Ref<RTipsData> description, int width) {
   update(std::move(description), width);
   if (atPointer_) {
     Point at = GameManager::gameBox->mouse() - Point(2, 2);
-    if (at.y + height() > GameManager::stageHeight) at.y = GameManager::stageHeight - height() - kWideGap;
+    const double bottom = StageArea::shown().height;
+    if (at.y + height() > bottom) at.y = bottom - height() - kWideGap;
     placeAt(at, {width, height()});
     GameManager::gameBox->addChild(this);
     watchTaps([this] {

@@ -4,6 +4,7 @@
 
 #include "core/ColorManager.h"
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "core/storage/UserFile.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
@@ -43,7 +44,7 @@ class BlacklistItem : public RSprite {
 }  // namespace
 
 Blacklist::Blacklist() : RSprite(true) {
-  setPosition(GameManager::stageWidth - kHandleWidth, (GameManager::stageHeight - kOpenSize.height) / 2);
+  setPosition(StageArea::shown().width - kHandleWidth, (GameManager::stageHeight - kOpenSize.height) / 2);
   graphics().fillRect({kHandleWidth, 0, kOpenSize.width - kHandleWidth, kOpenSize.height}, 0x1E140C, 0.95);
   addImage({}, "assets/images/ui/chat/hmd.png");
   rows_ = make<RSprite>(true);
@@ -86,5 +87,5 @@ void Blacklist::keepList(std::vector<Entry> entries) {
 
 void Blacklist::toggle() {
   open_ = !open_;
-  tween(this, 0.5s, {.x = GameManager::stageWidth - (open_ ? kOpenSize.width : kHandleWidth)});
+  tween(this, 0.5s, {.x = StageArea::shown().width - (open_ ? kOpenSize.width : kHandleWidth)});
 }

@@ -1,6 +1,7 @@
 #include "view/game/bars/tools/ToolsBottomButtonPanel.h"
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "platform/tween/Tween.h"
@@ -63,7 +64,7 @@ ToolsBottomButtonPanel::ToolsBottomButtonPanel() : RSprite(true) {
     if (const auto frame = GameScene::current()) frame->showActivity();
   });
   onDispose([] { bigImages.reset(); });
-  setPosition(Point(GameManager::stageWidth, GameManager::stageHeight) - kCornerInset);
+  setPosition(StageArea::bottomRight() - kCornerInset);
 
   addRow();
   addColumn();

@@ -3,6 +3,7 @@
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "model/UserDataManager.h"
 #include "platform/display/Stage.h"
 #include "server/NetSocket.h"
@@ -54,7 +55,7 @@ void UserTopInfoPanel::build() {
     toggleDropDown();
   });
   rightButtons_ = add<RightBtnListPanel>();
-  rightButtons_->setX(GameManager::stageWidth - kRightButtonsInset);
+  rightButtons_->setX(StageArea::shown().width - kRightButtonsInset);
   update();
 
   listen(UserDataManager::getInstance(), UserDataManager::USER_UPDATE_EVENT, onPlayerUpdate);

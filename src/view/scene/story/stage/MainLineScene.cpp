@@ -162,8 +162,7 @@ void MainLineScene::build() {
   now_.coolDownBar =
       menu.addAt<MainLineCDBar>(kCoolDownAt, *now_.sheet, [this] { askToClearCD(); }, [this] { getCDStatus(); });
   menu.addAt<PStateButton>(StageArea::fromTopRight(kBackAt), now_.sheet, "button_back", Screens::goHome);
-  menu.addAt<BottomButtonList>({GameManager::stageWidth, GameManager::stageHeight},
-                               std::vector{1, 0, 1, 1, 1, 1, 0, 1});
+  menu.addAt<BottomButtonList>(StageArea::bottomRight(), std::vector{1, 0, 1, 1, 1, 1, 0, 1});
 
   armStageStart();
   getCDStatus();
