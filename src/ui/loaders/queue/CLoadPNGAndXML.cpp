@@ -1,5 +1,6 @@
 #include "ui/loaders/queue/CLoadPNGAndXML.h"
 
+#include "platform/base/Loop.h"
 #include "ui/loaders/PSwfToBitmapData.h"
 
 void CLoadPNGAndXML::dispose() {
@@ -37,16 +38,21 @@ void CLoadPNGAndXML::loadNext() {
       loadNext();
     });
   } else if (!entry.bytes.empty()) {
-    addDocument(key, entry.bytes);
+    addDocument(key, std::move(entry.bytes));
   } else {
     AssetReader::read(*this, entry.path, AssetReader::kUnchanged,
                       [this, key](std::optional<Bytes> text) { addDocument(key, text.value_or(Bytes())); });
   }
 }
 
-void CLoadPNGAndXML::addDocument(const std::string& key, ByteView text) {
-  documents_.try_emplace(key, Xml::parse(AssetReader::textOf(text)).valueOr());
-  loadNext();
+// The descriptions of large sheets take milliseconds to read, which the frame's thread need not spend.
+void CLoadPNGAndXML::addDocument(const std::string& key, Bytes text) {
+  Loop::compute(
+      *this, [text = std::move(text)] { return Xml::parse(AssetReader::textOf(text)).valueOr(); },
+      [this, key](XmlElement document) {
+        documents_.try_emplace(key, std::move(document));
+        loadNext();
+      });
 }
 
 Ref<BitmapData> CLoadPNGAndXML::getPNG(const std::string& key) const {

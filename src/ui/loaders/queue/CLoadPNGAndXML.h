@@ -38,7 +38,7 @@ class CLoadPNGAndXML : public Object {
   };
 
   void loadNext();
-  void addDocument(const std::string& key, ByteView text);
+  void addDocument(const std::string& key, Bytes text);
 
   DoneHandler onDone_;
   std::deque<Entry> queue_;
