@@ -18,6 +18,7 @@ constexpr double kMiddle = 199;
 constexpr double kLeft = 38;
 constexpr double kRightColumn = 204;
 constexpr double kRowPitch = 35;
+constexpr double kValueGap = 6;  // Between a caption's picture, which a long caption fills, and its value.
 constexpr Size kFrameSize{360, 210};
 constexpr double kDiscipleTop = 58;
 constexpr double kAllianceTop = 328;
@@ -63,7 +64,8 @@ void DiziInfoPanel::addSection(double y, const std::string& heading) {
 }
 
 Ref<TextField> DiziInfoPanel::addRow(Point at, const std::string& caption) {
-  return addLabel({addPicture(at, diziSheet(), "弟子信息/" + caption)->bounds().right(), at.y}, "", kValueStyle);
+  return addLabel({addPicture(at, diziSheet(), "弟子信息/" + caption)->bounds().right() + kValueGap, at.y}, "",
+                  kValueStyle);
 }
 
 void DiziInfoPanel::show(Arg<InfoDiziNpc> disciple) {
