@@ -32,21 +32,22 @@ constexpr Channel kChannels[] = {{"sj", 140}, {"tm", 280}, {"sl", 0}};
 
 std::string art(std::string_view name) { return concat("assets/images/ui/chat/", name); }
 
-double listHeight() { return GameManager::stageHeight - kTopHeight - kBottomHeight; }
+// The window runs down to the bottom of what the screen shows.
+double shownHeight() { return StageArea::shown().height; }
+double listHeight() { return shownHeight() - kTopHeight - kBottomHeight; }
 
 }  // namespace
 
 ChatShow::ChatShow(const Handlers& handlers) : RSprite(true) {
   graphics().fillRect(StageArea::whole(), 0, 0.7);
   const double left = (GameManager::stageWidth - kFrameWidth) / 2;
-  add<PSwfBitmap>(art("BG.png"), left, 0,
-                  [](PSwfBitmap& background) { background.setHeight(GameManager::stageHeight); });
-  addImage({left + kFrameWidth - 250, GameManager::stageHeight - kBottomHeight - 200}, art("zz.png"));
+  add<PSwfBitmap>(art("BG.png"), left, 0, [](PSwfBitmap& background) { background.setHeight(shownHeight()); });
+  addImage({left + kFrameWidth - 250, shownHeight() - kBottomHeight - 200}, art("zz.png"));
 
   lines_ = make<RSprite>(true);
   scroll_ = addAt<SVSimpleScroll>({left + kMargin, kTopHeight}, ChatItem::kWidth, listHeight(), lines_, 0, true);
   buildTop(*addAt<RSprite>({left + kMargin, 22}, true), handlers);
-  buildBottom(*addAt<RSprite>({left + kMargin, GameManager::stageHeight - kBottomHeight}, true), handlers);
+  buildBottom(*addAt<RSprite>({left + kMargin, shownHeight() - kBottomHeight}, true), handlers);
 }
 
 void ChatShow::buildTop(RSprite& top, const Handlers& handlers) {
