@@ -37,7 +37,7 @@ void Manager::dispose() {
 
 void Manager::start() {
   endLock_ = after(kEndLock, [this] { scene_.controls().setEndEnabled(true); });
-  TextureList::load(*this, [this] { round(0); });
+  TextureList::load(*this, *report_, [this] { round(0); });
 }
 
 void Manager::playNext(int step) {

@@ -3,6 +3,7 @@
 #include "core/ConfigManager.h"
 #include "gpu/figure/LoadPet3D.h"
 #include "gpu/text/CText3D.h"
+#include "model/battle/InfoPKBattleData.h"
 #include "model/battle/PetInfo.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/skill/SkillTb.h"
@@ -34,6 +35,10 @@ class BattleFighter : public DisplayTest {
     const auto sprite = screen->addAt<Player>({x, 0}, isLeft, shadows);
     sprite->update(animations ? animations : loader->getTextureAtlas("1001"));
     return sprite;
+  }
+
+  void loadAtlases() {
+    TextureList::load(*screen, InfoPKBattleData(reports::report(reports::bout())), [] {});
   }
 
   int loads = 0;
@@ -189,8 +194,38 @@ TEST_F(BattleFighter, APetFollowsWandersAndShowsItsNameAsText) {
   EXPECT_NEAR(pet->x(), 1250, 66);
 }
 
+// The guard, the gathering before special buffs and a pet's potential are large sheets that many battles never show.
+TEST_F(BattleFighter, OnlyTheEffectsThatAReportShowsAreLoaded) {
+  using namespace reports;
+  struct Case {
+    const char* battle;
+    Value report;
+    std::string_view shown;
+  };
+  const Case cases[] = {
+      {"plain", report(bout(group(0, action(-1)))), ""},
+      {"a guard", report(bout(group(0, action(-1, "", ", yuanhu: 1")))), TextureList::kGuard},
+      {"special buffs", report(bout() + "," + bout("", "id: 2, special_buff: 1")), TextureList::kGathering},
+      {"a pet's potential", report(bout(), "version: 2, pet: [[], [null, {pet_id: 1, extra_hp: 30}]]"),
+       TextureList::kPetPotential},
+      {"a pet without", report(bout(), "version: 2, pet: [[null, {pet_id: 1}], []]"), ""},
+  };
+  for (const Case& one : cases) {
+    const InfoPKBattleData battle(one.report);
+    for (const std::string_view key : {TextureList::kGuard, TextureList::kGathering, TextureList::kPetPotential}) {
+      EXPECT_EQ(TextureList::isShown(key, battle), key == one.shown) << one.battle << ": " << key;
+    }
+    EXPECT_TRUE(TextureList::isShown(TextureList::kUi, battle) && TextureList::isShown(TextureList::kHit, battle));
+  }
+  TextureList::load(*screen, InfoPKBattleData(cases[0].report), [] {});
+  finishLoads();
+  EXPECT_FALSE(TextureList::frames(TextureList::kHit).empty());
+  EXPECT_TRUE(TextureList::frames(TextureList::kGuard).empty());
+  TextureList::clear();
+}
+
 TEST_F(BattleFighter, HurtNumbersInFlightTogetherNeverCross) {
-  TextureList::load(*screen, [] {});
+  loadAtlases();
   finishLoads();
   const auto sprite = fighter(false, 1200);
   const int before = screen->numChildren();
@@ -228,7 +263,7 @@ TEST_F(BattleFighter, HurtNumbersInFlightTogetherNeverCross) {
 }
 
 TEST_F(BattleFighter, SpecialWordsStayOnTheScreenWhileTheLayerPans) {
-  TextureList::load(*screen, [] {});
+  loadAtlases();
   finishLoads();
   const auto layer = screen->add<Sprite>();
   const double screenRight = Stage::get().stageWidth();
@@ -260,7 +295,7 @@ TEST_F(BattleFighter, SpecialWordsStayOnTheScreenWhileTheLayerPans) {
 }
 
 TEST_F(BattleFighter, SkillBannersOutliveTheFloatersOfTheirBout) {
-  TextureList::load(*screen, [] {});
+  loadAtlases();
   finishLoads();
   const auto skill = getTb<SkillTb>(100401), later = getTb<SkillTb>(100501);
   const auto floaters = screen->add<Sprite>();

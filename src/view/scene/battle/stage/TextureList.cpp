@@ -1,7 +1,10 @@
 #include "view/scene/battle/stage/TextureList.h"
 
+#include <algorithm>
 #include <map>
 
+#include "model/battle/InfoPKBattleData.h"
+#include "model/battle/PetInfo.h"
 #include "platform/base/Log.h"
 #include "platform/data/Strings.h"
 #include "platform/data/Xml.h"
@@ -43,14 +46,44 @@ void build(const CLoadPNGAndXML& files) {
   }
 }
 
+bool anyAction(const InfoPKBattleData& report, bool (*wanted)(const InfoBattleSkillInfo&)) {
+  for (const InfoBattleData& bout : report.battleData) {
+    for (const InfoBattleData::SmallRound& round : bout.roundList) {
+      for (const InfoRoundData& group : round) {
+        if (std::ranges::any_of(group.skillList, wanted)) return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-void load(Object& owner, Action done) {
+bool isShown(std::string_view key, const InfoPKBattleData& report) {
+  if (key == kGuard) return anyAction(report, [](const InfoBattleSkillInfo& action) { return action.yuanhu; });
+  if (key == kGathering) {
+    return std::ranges::any_of(report.battleData, [](const InfoBattleData& bout) {
+      return bout.leftNpcInfo.specialBuff == 1 || bout.rightNpcInfo.specialBuff == 1;
+    });
+  }
+  if (key == kPetPotential) {
+    for (const auto& side : {report.loadData.leftPetInfo, report.loadData.rightPetInfo}) {
+      if (std::ranges::any_of(side, [](const Ref<PetInfo>& pet) { return pet && pet->Tb && pet->extra_hp > 0; })) {
+        return true;
+      }
+    }
+    return false;
+  }
+  return true;
+}
+
+void load(Object& owner, const InfoPKBattleData& report, Action done) {
   const auto queue = owner.keep(make<CLoadPNGAndXML>([done = std::move(done)](CLoadPNGAndXML& files) {
     build(files);
     done();
   }));
   for (const Source& source : kSources) {
+    if (!isShown(source.key, report)) continue;
     queue->addPNG(source.key, concat(source.stem, ".png"));
     queue->addXML(source.key, concat(source.stem, ".xml"));
   }

@@ -9,6 +9,7 @@
 
 class Object;
 class Texture;
+struct InfoPKBattleData;
 
 namespace TextureList {
 
@@ -19,8 +20,11 @@ inline constexpr char kPetPotential[] = "qianzhiPetEffect";
 inline constexpr char kUi[] = "ui_pk1";
 inline constexpr char kGuard[] = "pkyuanhEffect";
 
-// An atlas that cannot be read is left out.
-void load(Object& owner, Action done);
+// Whether the report ever shows the atlas: the guard, the gathering before special buffs and a pet's potential show
+// only where its actions, bouts or pets have them.
+bool isShown(std::string_view key, const InfoPKBattleData& report);
+// The atlases that the report shows. An atlas that cannot be read is left out.
+void load(Object& owner, const InfoPKBattleData& report, Action done);
 void clear();
 
 // Nothing when the atlas is not loaded, or has no such picture.
