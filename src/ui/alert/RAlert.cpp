@@ -31,6 +31,7 @@ constexpr int kRoomForButtons = 120;
 constexpr int kGoldWidth = 600;
 constexpr int kGoldHeight = 320;
 constexpr Point kGoldPanelAt{0, 60};
+constexpr double kAfterPriceGap = 6;  // The text after a price does not start with a space in every language.
 
 using Answer = AlertNoTipsManager::Answer;
 using Factory = Ref<PAlertPanel> (*)(Ref<DisplayObject>, int, int, AlertOptions);
@@ -71,7 +72,7 @@ void addPrice(RSprite& row, double y, uint32_t word, int gold, const std::string
   const double iconX = row.addLabel({0, y}, Lan::t(word), kInk)->width();
   row.addImage({iconX, y - 3}, kGoldIcon);
   const auto digits = row.addAt<CBmpNumEasy>({iconX + 40, y}, gold);
-  row.addLabel({digits->x() + digits->width(), y}, after, kInk);
+  row.addLabel({digits->x() + digits->width() + kAfterPriceGap, y}, after, kInk);
 }
 
 void closeOnNextTap(const Ref<PAlertPanel>& dialog) {
