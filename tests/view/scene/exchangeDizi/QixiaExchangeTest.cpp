@@ -95,6 +95,8 @@ TEST_F(QixiaExchangeTest, AWantedHerosNameStaysOverTheHead) {
     EXPECT_GT(name->text().size(), 10u) << hero;
     EXPECT_LE(name->textWidth(), 100) << hero;
     EXPECT_EQ(name->numLines(), 2) << hero;
+    const auto plus = slot->childAt(2);
+    EXPECT_LE(name->y() + name->height(), plus->y()) << hero;
     slot->discard();
   }
 }

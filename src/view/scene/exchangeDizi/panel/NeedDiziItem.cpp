@@ -1,5 +1,7 @@
 #include "view/scene/exchangeDizi/panel/NeedDiziItem.h"
 
+#include <algorithm>
+
 #include "core/rtools/Colors.h"
 #include "model/rtools/Markup.h"
 #include "model/tb/TbResourceManager.h"
@@ -31,7 +33,8 @@ constexpr auto kBlinkTime = 1s;
 constexpr int kFirstColor = 2;
 constexpr const char* kColorWords[] = {"green", "blue", "purple", "orange", "red"};
 
-constexpr double kNameSlot = 100;  // The width of the head that a name is written over.
+constexpr double kNameSlot = 100;        // The width of the head that a name is written over.
+constexpr double kTwoLineNameSize = 20;  // So that two lines fit between the head's top and the plus sign.
 
 LabelStyle nameStyle(const NPCTb& hero) {
   const int length = utf16Length(hero.name());
@@ -81,8 +84,13 @@ void NeedDiziItem::showCondition(const ExchangeDiziConditionObj& condition) {
   if (const auto hero = getTb<NPCTb>(condition.diziId)) {
     head_->updateIconID(0);
     head_->updateColor(hero->colors);
-    const LabelStyle style = nameStyle(*hero);
-    content_->addLabel({}, nameMarkup(hero->name(), style), style)->centerOn(kNameMiddle);
+    LabelStyle style = nameStyle(*hero);
+    const std::string markup = nameMarkup(hero->name(), style);
+    if (markup.find("<br>") != std::string::npos) style.size = kTwoLineNameSize;
+    const auto name = content_->addLabel({}, markup, style);
+    name->centerOn(kNameMiddle);
+    // A name on two lines rises, so that it stays clear of the plus sign below it.
+    if (name->y() + name->height() > kMarkAt.y) name->setY(std::max(0.0, kMarkAt.y - name->height()));
   } else {
     head_->updateIconURL("");
     head_->updateColor(std::max(condition.diziColor, 1));  // Any quality: the plain frame.
