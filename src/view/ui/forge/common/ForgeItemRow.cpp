@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kStarsARow = 8;
+constexpr double kStarsTop = 40;  // The two rows of stars end above the row's lower border.
 
 class ForgeStarList : public RSprite {
  public:
@@ -44,8 +45,8 @@ void ForgeItemRow::redraw() {
 
   content_->addPicture({102, 8}, forgeSheet(), "xilian/mo");
   content_->addLabel({110, 9}, matter.name(), {.color = RTools::getTFColor(matter.colors)});
-  if (hasStarLabel_) content_->addPicture({104, 56}, forgeSheet(), "xilian/starlevel");
-  content_->addAt<ForgeStarList>({hasStarLabel_ ? 200 : 104, 46}, matter.xilianStar(),
+  if (hasStarLabel_) content_->addPicture({104, kStarsTop + 10}, forgeSheet(), "xilian/starlevel");
+  content_->addAt<ForgeStarList>({hasStarLabel_ ? 200 : 104, kStarsTop}, matter.xilianStar(),
                                  RTools::getEquipMaxStar(matter.colors));
   if (item_->isNew) content_->addAt<CImageCache>({340, -6}, "assets/images/img/new.png");
 }
