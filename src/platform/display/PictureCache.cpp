@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -103,6 +104,20 @@ std::string processMarker() { return Folders::cache() + "/pictures.prepared"; }
 
 std::atomic<bool> enabled{true};
 std::atomic<bool> preparing{false};
+
+// What this process knows of the size of each folder that it has written to: what it found there at its last look
+// through the entries, and what it has written since. That look costs a file-system call or two an entry, and after
+// each write it would cost a preparation of a few thousand pictures a quadratic number of them. A rewritten or removed
+// entry is counted too much, which only brings the next look nearer.
+struct KnownSizes {
+  std::mutex mutex;
+  std::map<std::string, int64_t, std::less<>> bytes;
+};
+
+KnownSizes& knownSizes() {
+  static KnownSizes sizes;
+  return sizes;
+}
 
 }  // namespace
 
@@ -221,7 +236,7 @@ bool PictureCache::write(const Key& key, const QImage& image) const {
     ::unlink(temporary.c_str());
     return false;
   }
-  trim();
+  trim(int64_t(entry.size()));
   return true;
 }
 
@@ -230,7 +245,16 @@ bool PictureCache::has(const Key& key) const {
   return fs::exists(folder_ + "/" + key.fileName(), error);
 }
 
-void PictureCache::trim() const {
+void PictureCache::trim(int64_t written) const {
+  {
+    KnownSizes& known = knownSizes();
+    const std::lock_guard lock(known.mutex);
+    const auto found = known.bytes.find(folder_);
+    if (found != known.bytes.end() && found->second + written <= capacity_) {
+      found->second += written;
+      return;
+    }
+  }
   struct Entry {
     fs::file_time_type used;
     int64_t size;
@@ -253,12 +277,16 @@ void PictureCache::trim() const {
     entries.push_back({used, int64_t(size), item.path()});
     total += int64_t(size);
   }
-  if (total <= capacity_) return;
-  std::ranges::sort(entries, {}, &Entry::used);
-  for (const Entry& entry : entries) {
-    if (total <= capacity_) break;
-    if (fs::remove(entry.path, error)) total -= entry.size;
+  if (total > capacity_) {
+    std::ranges::sort(entries, {}, &Entry::used);
+    for (const Entry& entry : entries) {
+      if (total <= capacity_) break;
+      if (fs::remove(entry.path, error)) total -= entry.size;
+    }
   }
+  KnownSizes& known = knownSizes();
+  const std::lock_guard lock(known.mutex);
+  known.bytes[folder_] = total;
 }
 
 QImage PictureCache::find(const Key& key) { return enabled ? PictureCache(processFolder()).read(key) : QImage(); }

@@ -44,7 +44,8 @@ class PictureCache {
   // A null image when there is no sound entry. A damaged one is removed. A hit counts as a use for the size cap.
   QImage read(const Key& key) const;
   // Writes to a file of its own and renames it into place, so that a kill at any moment leaves no entry or a whole
-  // one; then removes the least recently used entries until the rest fit the capacity.
+  // one; then removes the least recently used entries until the rest fit the capacity. The folder is looked through
+  // for that only at a process's first write to it and once what it has written since could pass the capacity.
   bool write(const Key& key, const QImage& image) const;
   bool has(const Key& key) const;
   const std::string& folder() const { return folder_; }
@@ -80,7 +81,8 @@ class PictureCache {
   static bool giveWay();
 
  private:
-  void trim() const;
+  // After an entry of `written` bytes.
+  void trim(int64_t written) const;
 
   std::string folder_;
   int64_t capacity_;

@@ -157,6 +157,12 @@ TEST(PictureCache, RemovesTheLeastRecentlyUsedBeyondItsCapacity) {
   std::vector kept = {key(0).fileName(), key(2).fileName()};
   std::ranges::sort(kept);
   EXPECT_EQ(entriesIn(folder), kept);
+  // What is left after a removal is counted towards the next one.
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(cache.write(key(3), picture(0)));
+  kept = {key(2).fileName(), key(3).fileName()};
+  std::ranges::sort(kept);
+  EXPECT_EQ(entriesIn(folder), kept);
 }
 
 // Entries are written in a child that is killed at random moments: whatever it leaves is whole or is no entry, and
