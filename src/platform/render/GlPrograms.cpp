@@ -5,14 +5,15 @@
 
 namespace {
 
-// Positions are in pixels from the top left, multiplied by their depth, which comes third.
+// Positions are in pixels from the top left, multiplied by their depth, which comes third. The tint is the first of
+// the varyings: a software driver's fast path for rectangles drawn into a window reads the colour from the first.
 constexpr char kVertexShader[] = R"(
 attribute highp vec3 position;
 attribute highp vec2 texCoord;
 attribute lowp vec4 color;
 uniform highp vec2 pixelSize;
-varying highp vec2 at;
 varying lowp vec4 tint;
+varying highp vec2 at;
 void main() {
   vec2 place = position.xy * pixelSize * 2.0 - position.z;
   gl_Position = vec4(place.x, -place.y, 0.0, position.z);
@@ -26,8 +27,8 @@ uniform sampler2D mask;
 uniform highp vec4 toMask;
 uniform mediump vec4 factors;
 uniform mediump vec4 offsets;
-varying highp vec2 at;
 varying lowp vec4 tint;
+varying highp vec2 at;
 void main() {
   mediump vec4 color = tint;
 #ifdef TEXTURED

@@ -7,6 +7,8 @@
 #include <QWindow>
 
 #include "platform/base/Loop.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/render/OffscreenGl.h"
@@ -21,6 +23,11 @@ bool eventually(const std::function<bool()>& condition) {
     Loop::advance(50ms);
   }
   return condition();
+}
+
+bool isNear(QRgb shown, QRgb wanted) {
+  return std::abs(qRed(shown) - qRed(wanted)) <= 2 && std::abs(qGreen(shown) - qGreen(wanted)) <= 2 &&
+         std::abs(qBlue(shown) - qBlue(wanted)) <= 2;
 }
 
 TEST(Window, LetterboxesTheStageAndFeedsItInput) {
@@ -62,6 +69,37 @@ TEST(Window, LetterboxesTheStageAndFeedsItInput) {
   EXPECT_EQ(key, Key::Back);
 
   listener->dispose();
+  stage.discardChildren();
+}
+
+// A software driver draws into a window by a faster path than into a texture, which it takes once a shader has been
+// used for a while, and that path took the tint from the texture's coordinates: every picture came out shaded from
+// black to red, green and yellow across itself.
+TEST(Window, DrawsTintedPicturesAsIntoATexture) {
+  if (!OffscreenGl::create()) GTEST_SKIP() << "no OpenGL";
+  Stage& stage = Stage::get();
+  const Window window({.title = "Test", .width = 400, .height = 200});
+  QWindow& native = *QGuiApplication::topLevelWindows().last();
+  native.setPosition(1024, 1024);  // Away from the other test's window, which may be open at the same time.
+  stage.setBackgroundColor(0x0000FF);
+  stage.addAt<Bitmap>({0, 0}, make<BitmapData>(200, 200, false, 0xFF20C040));
+  stage.addAt<Bitmap>({200, 0}, make<BitmapData>(200, 200, false, 0xFF00FF00))->setAlpha(0.5);
+  const auto mover = stage.addAt<Bitmap>({0, 0}, make<BitmapData>(1, 1, false, 0xFFFFFFFF));
+  const int frames = window.framesDrawn();
+  ASSERT_TRUE(eventually([&] {
+    mover->setX(1 - mover->x());
+    return window.framesDrawn() >= frames + 50;
+  }));
+
+  QImage shot;
+  EXPECT_TRUE(eventually([&] {
+    shot = native.screen()->grabWindow(native.winId()).toImage();
+    return shot.width() == 400 && isNear(shot.pixel(10, 10), 0x20C040) && isNear(shot.pixel(190, 190), 0x20C040);
+  })) << std::hex
+      << shot.pixel(10, 10) << " " << shot.pixel(190, 190);
+  for (const QPoint at : {QPoint(210, 10), QPoint(390, 190)}) {
+    EXPECT_TRUE(isNear(shot.pixel(at), 0x007F80)) << std::hex << shot.pixel(at);
+  }
   stage.discardChildren();
 }
 
