@@ -2,12 +2,14 @@
 
 #include "gpu/GpuStageStart.h"
 #include "platform/base/Log.h"
+#include "platform/base/Loop.h"
+#include "platform/data/Xml.h"
 #include "platform/display/BitmapData.h"
 #include "ui/loaders/PSwfToBitmapData.h"
 
 namespace {
 
-Ref<TextureAtlas> blankAtlas(std::string_view description) {
+Ref<TextureAtlas> blankAtlas(const XmlElement& description) {
   const Ref<Texture>& blank = GpuStageStart::defaultTexture();
   const auto atlas = make<TextureAtlas>(blank, description);
   for (const std::string& name : atlas->names()) atlas->addRegion(name, {blank->bitmapData()->rect()});
@@ -35,7 +37,11 @@ void CTextureAtlas::load(const std::string& imageUrl, const std::string& xmlUrl)
   forgetAtlas();
   load_ = PSwfToBitmapData::loadBy(*this, imageUrl, AssetReader::kImage, [this, xmlUrl](Ref<BitmapData> image) {
     load_ = AssetReader::read(*this, xmlUrl, AssetReader::kUnchanged, [this, image](std::optional<Bytes> description) {
-      build(image, description ? AssetReader::textOf(*description) : "");
+      // A large sheet's description takes milliseconds to read, which the frame's thread need not spend.
+      load_ = Loop::compute(
+          *this,
+          [text = std::move(description).value_or(Bytes())] { return Xml::parse(AssetReader::textOf(text)).valueOr(); },
+          [this, image](const XmlElement& regions) { build(image, regions); });
     });
   });
 }
@@ -51,7 +57,7 @@ Ref<PixelHitArea> CTextureAtlas::getPixelHitArrea(const std::string& name) const
   return found == hitAreas_.end() ? nullptr : found->second;
 }
 
-void CTextureAtlas::build(const Ref<BitmapData>& image, std::string_view description) {
+void CTextureAtlas::build(const Ref<BitmapData>& image, const XmlElement& description) {
   const auto atlas = image ? make<TextureAtlas>(make<Texture>(image), description) : blankAtlas(description);
   hitAreas_.clear();
   if (wantsHitAreas_) {

@@ -8,6 +8,8 @@
 #include "gpu/texture/IMovie3D.h"
 #include "platform/texture/PixelHitArea.h"
 
+struct XmlElement;
+
 class CTextureAtlas : public IMovie3D {
  public:
   using Handler = AdaptiveHandler<void(CTextureAtlas&), Takes<0>, Takes<>>;
@@ -28,7 +30,7 @@ class CTextureAtlas : public IMovie3D {
   Ref<PixelHitArea> getPixelHitArrea(const std::string& name) const;
 
  private:
-  void build(const Ref<BitmapData>& image, std::string_view description);
+  void build(const Ref<BitmapData>& image, const XmlElement& description);
 
   Handler onReady_;
   bool wantsHitAreas_;
