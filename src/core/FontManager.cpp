@@ -10,12 +10,24 @@
 #include "platform/movie/MovieFile.h"
 #include "platform/text/Fonts.h"
 #include "platform/text/TextField.h"
+#include "platform/text/TextFormat.h"
 
 namespace {
 
 constexpr char kFontSymbol[] = "fonetjiantiheiti";
 constexpr int kEditionWithOwnFont = 12;
 constexpr std::pair kFirstAndroidWithFont{4, 4};
+// The sizes that most screens' labels and titles use, set up during the start rather than by the first screen that
+// shows each.
+constexpr double kCommonSizes[] = {20, 22, 24, 28, 30};
+constexpr double kCommonBoldSizes[] = {20, 22, 24, 28};
+
+void prepareCommonSizes() {
+  std::vector<TextFormat> formats;
+  for (const double size : kCommonSizes) formats.push_back({.size = size});
+  for (const double size : kCommonBoldSizes) formats.push_back({.size = size, .bold = true});
+  Fonts::prepare(formats);
+}
 
 bool needsFont() {
   if (ConfigManager::APP_type == kEditionWithOwnFont) return true;
@@ -39,10 +51,14 @@ void registerFont(const Bytes& file) {
 }  // namespace
 
 void FontManager::load(Action callFun) {
-  if (!needsFont()) return callFun();
+  if (!needsFont()) {
+    prepareCommonSizes();
+    return callFun();
+  }
   Files::readAsync(Loop::forever(), Folders::package() + "/" + GameManager::gameLoadAssets + "font.swf",
                    [callFun = std::move(callFun)](std::optional<Bytes> file) {
                      if (file) registerFont(*file);
+                     prepareCommonSizes();
                      callFun();
                    });
 }

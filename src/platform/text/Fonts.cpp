@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -16,7 +17,8 @@ struct Registry {
   // Few desktop fonts cover Vietnamese, Chinese and Korean alike; where this one is missing, the system chooses.
   std::string defaultFamily = "LXGW WenKai";
   std::map<std::string, bool> known;
-  std::deque<Bytes> files;  // The font database reads them in place; they are too large to copy.
+  std::deque<Bytes> files;      // The font database reads them in place; they are too large to copy.
+  std::vector<QFont> prepared;  // Each holds its size's face, so that it is not set up again.
 };
 
 }  // namespace
@@ -31,6 +33,14 @@ std::optional<std::string> Fonts::add(Bytes file) {
 }
 
 void Fonts::setDefault(const std::string& family) { singleton<Registry>().defaultFamily = family; }
+
+void Fonts::prepare(const std::vector<TextFormat>& formats) {
+  for (const TextFormat& format : formats) {
+    const QFont font = fontFor(format);
+    QFontMetricsF(font).height();
+    singleton<Registry>().prepared.push_back(font);
+  }
+}
 
 bool Fonts::has(const std::string& family) {
   const auto [entry, isNew] = singleton<Registry>().known.try_emplace(family);
