@@ -198,6 +198,7 @@ Phases openEachScreen() {
       meter.drawOneFrameIn(kFramesPerGlance);
       drive::returnToCity(journey);
       drive::awaitSweep(journey);
+      PictureCache::awaitWriting();  // The sweep's rest, on the clock, would have let the writer finish.
     }
   }
   return phases;
@@ -251,6 +252,7 @@ void measureMemory() {
   drive::Journey journey;
   const auto residentAtRest = [&] {
     journey.run(kRestInCity);
+    PictureCache::awaitWriting();
     const double resident = megabytes("VmRSS:");
     const Residence split = residence();
     Memory::returnUnused();

@@ -10,18 +10,23 @@ constexpr int64_t kMostBytesAtRest = 16 << 20;  // Between two calls.
 constexpr int kCallsBeforeReturning = 3;
 constexpr int kCallsBetweenReturns = 3;
 
-std::atomic<bool> busyNoted{false};
+std::atomic<int64_t> busyNotes{0};
 std::atomic<int64_t> pictureBytes{0};
 
 }  // namespace
 
-void Memory::noteBusy() { busyNoted.store(true, std::memory_order_relaxed); }
+void Memory::noteBusy() { busyNotes.fetch_add(1, std::memory_order_relaxed); }
+
+int64_t Memory::timesBusy() { return busyNotes.load(std::memory_order_relaxed); }
 
 void Memory::notePictureMade(int64_t bytes) { pictureBytes.fetch_add(bytes, std::memory_order_relaxed); }
 
 void Memory::returnUnusedAtRest() {
   static RestWatch watch;
-  const bool noted = busyNoted.exchange(false, std::memory_order_relaxed);
+  static int64_t seen = 0;
+  const int64_t busy = timesBusy();
+  const bool noted = busy != seen;
+  seen = busy;
   const int64_t made = pictureBytes.exchange(0, std::memory_order_relaxed);
   if (watch.returnsNow(noted || made > kMostBytesAtRest)) returnUnused();
 }

@@ -18,6 +18,8 @@ void returnUnusedAtRest();
 // which any thread may note.
 void noteBusy();
 void notePictureMade(int64_t bytes);
+// How often `noteBusy` has been called so far, for others that wait for rest.
+int64_t timesBusy();
 
 // The rule of `returnUnusedAtRest`: told at each call whether the client was busy since the last, whether to hand the
 // free pages back now.

@@ -40,14 +40,7 @@ QImage decodeAnew(ByteView bytes) {
 
 QImage decodeImage(const Bytes& bytes) {
   if (!formatOf(asText(bytes))) return {};
-  const bool mayBeKept = PictureCache::mayHold(bytes);
-  const PictureCache::Key key = mayBeKept ? PictureCache::keyOf(kDecoder, bytes) : PictureCache::Key();
-  if (mayBeKept) {
-    if (QImage kept = PictureCache::find(key); !kept.isNull()) return kept;
-  }
-  QImage image = decodeAnew(bytes);
-  if (mayBeKept) PictureCache::keepLater(key, image);
-  return image;
+  return PictureCache::findOrDecode(kDecoder, bytes, {}, [&] { return decodeAnew(bytes); });
 }
 
 Ref<BitmapData> wrap(QImage image) { return image.isNull() ? nullptr : make<BitmapData>(std::move(image)); }

@@ -17,11 +17,15 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "platform/base/Loop.h"
+#include "platform/device/Memory.h"
 #include "platform/display/PictureCacheWriter.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/display/PngDecoder.h"
+#include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 
@@ -104,6 +108,19 @@ std::string processMarker() { return Folders::cache() + "/pictures.prepared"; }
 
 std::atomic<bool> enabled{true};
 std::atomic<bool> preparing{false};
+std::atomic<bool> decodedSinceLook{false};
+
+// Waits for the entries still held; the rest of the preparing is left for the next start.
+void leave() {
+  PictureCacheWriter::stopPreparing();
+  PictureCacheWriter::finish();
+}
+
+// Decoding a JPEG file needs Qt's plugins, which go with the application: the writer must be done before them.
+void leavesWithTheApplication() {
+  static std::once_flag once;
+  std::call_once(once, [] { qAddPostRoutine(leave); });
+}
 
 // What this process knows of the size of each folder that it has written to: what it found there at its last look
 // through the entries, and what it has written since. That look costs a file-system call or two an entry, and after
@@ -289,17 +306,59 @@ void PictureCache::trim(int64_t written) const {
   known.bytes[folder_] = total;
 }
 
-QImage PictureCache::find(const Key& key) { return enabled ? PictureCache(processFolder()).read(key) : QImage(); }
+QImage PictureCache::findOrDecode(char decoder, ByteView coded, ByteView more, const std::function<QImage()>& decode,
+                                  const std::function<void(const QImage&)>& found) {
+  if (!enabled) return decode();
+  const bool preparing = PictureCacheWriter::isOwnThread();
+  if (!preparing) {
+    decodedSinceLook = true;
+    PictureCacheWriter::hold();
+  }
+  if (!mayHold(coded)) return decode();
+  const Key key = keyOf(decoder, coded, more);
+  if (QImage kept = PictureCache(processFolder()).read(key); !kept.isNull()) {
+    if (found) found(kept);
+    return kept;
+  }
+  QImage image = decode();
+  if (isWorthKeeping(image)) {
+    std::string folder = processFolder();
+    std::error_code error;
+    fs::create_directories(folder, error);  // Here rather than by the writer, which must not make a folder taken away.
+    if (error) return image;
+    if (preparing) {
+      PictureCache(folder).write(key, image);
+    } else {
+      PictureCacheWriter::add(std::move(folder), key, image);
+    }
+  }
+  return image;
+}
 
-void PictureCache::keepLater(const Key& key, const QImage& image) {
-  if (!enabled || !isWorthKeeping(image)) return;
-  std::string folder = processFolder();
-  std::error_code error;
-  fs::create_directories(folder, error);  // Here rather than by the writer, which must not make a folder taken away.
-  if (!error) PictureCacheWriter::add(std::move(folder), key, image);
+void PictureCache::watchForRest() {
+  static bool watching = false;
+  if (std::exchange(watching, true)) return;
+  leavesWithTheApplication();
+  Object& owner = Loop::forever();
+  owner.every(kLookPeriod, lookForRest);
+  // In the background the application may be ended unasked; when it quits, it waits for the writer.
+  owner.listen(Stage::get(), Stage::kDeactivate, [] { PictureCacheWriter::release(); });
+  owner.listen(Stage::get(), Stage::kExiting, leave);
+}
+
+void PictureCache::lookForRest() {
+  static int calmLooks = 0;
+  static int64_t busySeen = 0;
+  const int64_t busy = Memory::timesBusy();
+  const bool calm = !decodedSinceLook.exchange(false) && busy == busySeen;
+  busySeen = busy;
+  calmLooks = calm ? calmLooks + 1 : 0;
+  if (calmLooks >= kLooksBeforeWriting) PictureCacheWriter::release();
 }
 
 void PictureCache::finishWriting() { PictureCacheWriter::finish(); }
+
+void PictureCache::awaitWriting() { PictureCacheWriter::awaitWriting(); }
 
 void PictureCache::setEnabled(bool on) { enabled = on; }
 
@@ -309,9 +368,7 @@ void PictureCache::prepareLater(Prepare prepare, std::vector<Stored> pictures, c
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) return;
-  // Decoding a JPEG file needs Qt's plugins, which go with the application.
-  static std::once_flag stopsWithTheApplication;
-  std::call_once(stopsWithTheApplication, [] { qAddPostRoutine(PictureCacheWriter::stopPreparing); });
+  leavesWithTheApplication();
   PictureCacheWriter::prepare(std::move(folder), processMarker(), prepare, std::move(pictures), version);
 }
 

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/base/Time.h"
 #include "platform/data/Bytes.h"
 
 class QImage;
@@ -50,12 +52,25 @@ class PictureCache {
   bool has(const Key& key) const;
   const std::string& folder() const { return folder_; }
 
-  // The process's cache, in the cache folder, for the decoders. `find` reads the entry where there is one;
-  // `keepLater` writes one on a thread of its own at low priority, once the decoding threads are idle.
-  static QImage find(const Key& key);
-  static void keepLater(const Key& key, const QImage& image);
+  // The process's cache, in the cache folder, for the decoders: the picture that `decode` makes of `coded`, read from
+  // its entry where there is one; else decoded, and, when it is worth keeping, queued to be written at the next moment
+  // of rest. `more` is as for `keyOf`. `found` sees a picture read from an entry, and may refuse it by throwing, as a
+  // decoder refuses a file that would make too many pixels.
+  static QImage findOrDecode(char decoder, ByteView coded, ByteView more, const std::function<QImage()>& decode,
+                             const std::function<void(const QImage&)>& found = {});
+  // Has the queued entries written once nothing has been decoded, no screen shown and no pointer moved for a few
+  // seconds, and when the application goes to the background or quits: `lookForRest` every `kLookPeriod` on the
+  // loop, for the rest of the process. Once is enough; later calls do nothing. Without it, as in tools and tests,
+  // entries wait for `finishWriting`.
+  static void watchForRest();
+  static void lookForRest();
+  static constexpr Duration kLookPeriod = std::chrono::seconds(1);
+  static constexpr int kLooksBeforeWriting = 3;
   // Blocks until the entries queued or being prepared so far are written, for tools and tests.
   static void finishWriting();
+  // Blocks until the entries that a rest or the application's leaving has released are written; those still held wait
+  // on. A tool that runs on the stepped clock calls it where the time it steps over would have let the writer finish.
+  static void awaitWriting();
   // On unless turned off, as by tools that decode made-up pictures by the million and must leave no files.
   static void setEnabled(bool enabled);
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -19,6 +20,8 @@
 #include "platform/io/Files.h"
 
 namespace {
+
+thread_local bool onWritersThread = false;
 
 void lowerThisThreadsPriority() {
 #if defined(__linux__)
@@ -35,9 +38,6 @@ struct Preparation {
 // The thread, started with the first work, and what it has been given: entries one at a time, then pictures to prepare.
 class Writer {
  public:
-  // Pixels waiting beyond this are not kept this time; they will be at another opening.
-  static constexpr std::size_t kMostQueuedBytes = std::size_t{64} << 20;
-
   Writer() { QThreadPool::globalInstance(); }  // Made first, so that it is still there when this one stops.
   ~Writer() {
     {
@@ -50,16 +50,41 @@ class Writer {
     if (thread_.joinable()) thread_.join();
   }
 
+  // The oldest entries go first when the newest would make too many pixels wait: those shown last are likelier to be
+  // shown again soon.
   void add(std::string folder, const PictureCache::Key& key, const QImage& image) {
     const std::lock_guard lock(mutex_);
-    if (stopping_ || queuedBytes_ + image.sizeInBytes() > kMostQueuedBytes) return;
+    released_ = false;
+    const std::size_t bytes = std::size_t(image.sizeInBytes());
+    if (stopping_ || bytes > PictureCacheWriter::kMostQueuedBytes) return;
     for (const Job& job : jobs_) {
       if (job.key == key && job.folder == folder) return;
     }
-    queuedBytes_ += image.sizeInBytes();
+    while (queuedBytes_ + bytes > PictureCacheWriter::kMostQueuedBytes) {
+      queuedBytes_ -= std::size_t(jobs_.front().image.sizeInBytes());
+      jobs_.pop_front();
+    }
+    queuedBytes_ += bytes;
     jobs_.push_back({std::move(folder), key, image});
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+  }
+
+  void hold() {
+    const std::lock_guard lock(mutex_);
+    released_ = false;
+  }
+
+  void release() {
+    {
+      const std::lock_guard lock(mutex_);
+      released_ = true;
+    }
     wake_.notify_all();
+  }
+
+  std::size_t queuedBytes() {
+    const std::lock_guard lock(mutex_);
+    return queuedBytes_;
   }
 
   void prepare(std::string folder, std::string marker, Preparation preparation) {
@@ -84,7 +109,15 @@ class Writer {
 
   void finish() {
     std::unique_lock lock(mutex_);
+    ++finishing_;
+    wake_.notify_all();
     done_.wait(lock, [&] { return jobs_.empty() && preparation_.pictures.empty() && !writing_; });
+    --finishing_;
+  }
+
+  void awaitWriting() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return !mayWrite() && !writing_; });
   }
 
   // On this thread, within the file being prepared.
@@ -106,17 +139,21 @@ class Writer {
 
   static bool isDecoding() { return QThreadPool::globalInstance()->activeThreadCount() > 0; }
 
+  // Entries wait for a moment of rest, or for `finish`; preparing goes on meanwhile, as it gives way to decoding.
+  bool mayWrite() const { return !jobs_.empty() && (released_ || finishing_ > 0); }
+
   void run() {
+    onWritersThread = true;
     lowerThisThreadsPriority();
     std::unique_lock lock(mutex_);
     while (true) {
-      wake_.wait(lock, [&] { return stopping_ || !jobs_.empty() || !preparation_.pictures.empty(); });
+      wake_.wait(lock, [&] { return stopping_ || mayWrite() || !preparation_.pictures.empty(); });
       while (!stopping_ && isDecoding()) wake_.wait_for(lock, kPause);
       if (stopping_) return;
-      // While it waited, the preparation may have been stopped or replaced by one with nothing left to do.
-      if (jobs_.empty() && preparation_.pictures.empty()) continue;
-      if (jobs_.empty()) {
-        prepareNext(lock);
+      // While it waited, entries may have been held again, or the preparation stopped or replaced by one with nothing
+      // left to do.
+      if (!mayWrite()) {
+        if (!preparation_.pictures.empty()) prepareNext(lock);
         continue;
       }
       Job job = std::move(jobs_.front());
@@ -125,7 +162,9 @@ class Writer {
       writing_ = true;
       lock.unlock();
       const PictureCache cache(job.folder);
-      if (!cache.has(job.key)) cache.write(job.key, job.image);
+      // A folder removed meanwhile, as a finished run's, stays removed, and its entries need not be packed.
+      std::error_code error;
+      if (std::filesystem::exists(job.folder, error) && !cache.has(job.key)) cache.write(job.key, job.image);
       job.image = QImage();
       lock.lock();
       writing_ = false;
@@ -166,8 +205,10 @@ class Writer {
   std::condition_variable done_;
   std::deque<Job> jobs_;
   std::size_t queuedBytes_ = 0;
-  std::string folder_;  // Where the pictures being prepared get their entries.
-  std::string marker_;  // Where it is noted that they all have been.
+  bool released_ = false;  // At rest since the last decoding, or the application is leaving.
+  int finishing_ = 0;      // Callers of `finish` waiting.
+  std::string folder_;     // Where the pictures being prepared get their entries.
+  std::string marker_;     // Where it is noted that they all have been.
   Preparation preparation_;
   uint64_t generation_ = 0;
   uint64_t preparing_ = 0;  // The generation of the file under way.
@@ -196,9 +237,19 @@ void prepare(std::string folder, std::string marker, PictureCache::Prepare prepa
   writer().prepare(std::move(folder), std::move(marker), std::move(preparation));
 }
 
+void hold() { writer().hold(); }
+
+void release() { writer().release(); }
+
+std::size_t queuedBytes() { return writer().queuedBytes(); }
+
 void stopPreparing() { writer().stopPreparing(); }
 
 void finish() { writer().finish(); }
+
+void awaitWriting() { writer().awaitWriting(); }
+
+bool isOwnThread() { return onWritersThread; }
 
 bool giveWay() { return writer().giveWay(); }
 

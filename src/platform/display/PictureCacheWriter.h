@@ -1,9 +1,10 @@
-// The one thread that writes the process's picture-cache entries, at the lowest priority and only while no picture is
-// being decoded, so that the opening that decoded a picture does not wait for its entry. Once the queued entries are
-// written, it prepares the pictures that it has been given, in the same way. See PictureCache::keepLater and
-// PictureCache::prepareLater.
+// The one thread that writes the process's picture-cache entries, at the lowest priority. Entries wait until they are
+// released, at a moment of rest, so that neither the opening that decoded a picture nor the next pays for packing it;
+// even then, none is written while a picture is being decoded. Meanwhile it prepares the pictures that it has been
+// given, giving way to decoding in the same way. See PictureCache::findOrDecode and PictureCache::prepareLater.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,16 +12,31 @@
 
 namespace PictureCacheWriter {
 
-// Queues the entry; nothing when as many pixels as the writer holds at once already wait.
+// Decoded pixels wait to be written. Beyond this the oldest are dropped, to be kept at another opening.
+inline constexpr std::size_t kMostQueuedBytes = std::size_t{64} << 20;
+
+// Queues the entry until the next release, dropping the oldest when too many pixels would wait. Holds the entries
+// back, as a picture has just been decoded.
 void add(std::string folder, const PictureCache::Key& key, const QImage& image);
+// The client is busy: entries wait, after the one under way.
+void hold();
+// The client is at rest, or leaving: the entries waiting are written, until the next `add` or `hold`.
+void release();
+// The bytes of pixels that wait.
+std::size_t queuedBytes();
 // Replaces the pictures being prepared, unless the same version is already under way for that folder. `marker` is
 // the file that gets `version` once every one of them has been gone through.
 void prepare(std::string folder, std::string marker, PictureCache::Prepare prepare,
              std::vector<PictureCache::Stored> pictures, std::string version);
 // Leaves the rest of the pictures being prepared for another time, and waits for the one under way.
 void stopPreparing();
-// Blocks until everything queued or being prepared so far is done.
+// Blocks until everything queued or being prepared so far is done, held entries written.
 void finish();
+// Blocks until the entries released so far are written; those held stay queued.
+void awaitWriting();
+// True on the writer's thread, as while it prepares: what is decoded there is no sign of a busy client, and is
+// written at once.
+bool isOwnThread();
 // See PictureCache::giveWay.
 bool giveWay();
 

@@ -19,7 +19,7 @@ constexpr char kReach[] = "/2";
 const std::vector<std::string> kNoSymbol{"\x01"};
 
 // Each picture that the movie reader would keep is decoded as it is when shown, which looks in the process's cache
-// first and queues what it decodes to be written; the writer writes those before it takes the next file.
+// first; on the writer's thread, what it decodes is written at once.
 void prepareMovie(ByteView stored) {
   const std::string_view text = asText(stored);
   if (!text.starts_with("FWS") && !text.starts_with("CWS")) return;

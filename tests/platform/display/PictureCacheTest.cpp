@@ -12,8 +12,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/base/Loop.h"
 #include "platform/data/Zlib.h"
+#include "platform/device/Memory.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/PictureCacheWriter.h"
+#include "platform/display/Stage.h"
 #include "platform/movie/PreparedPictures.h"
 #include "platform/movie/format/ImageReader.h"
 #include "support/ScratchFolders.h"
@@ -238,6 +242,62 @@ TEST(PictureCache, DecodersReadTheirEntriesAndKeepWhatTheyDecode) {
   BitmapData::decode(icon);
   PictureCache::finishWriting();
   EXPECT_FALSE(fs::exists(entryPath(cache, PictureCache::keyOf('b', icon))));
+}
+
+// What a picture decoded in an opening costs to pack and write is paid a few seconds after the client last decoded,
+// showed a screen or moved the pointer, or as it leaves.
+TEST(PictureCache, WritesItsEntriesOnlyOnceTheClientRestsOrLeaves) {
+  const ScratchFolders folders;
+  const PictureCache cache(Folders::cache() + "/pictures");
+  std::vector<Bytes> files;
+  for (int seed = 0; seed < 4; ++seed) files.push_back(make<BitmapData>(picture(seed))->encodePng());
+  const auto isKept = [&](int n) { return fs::exists(entryPath(cache, PictureCache::keyOf('b', files.at(n)))); };
+  const std::size_t pictureBytes = 640 * 480 * 4;
+  PictureCache::watchForRest();
+
+  BitmapData::decode(files[0]);
+  Loop::advance(2s);
+  BitmapData::decode(files[1]);
+  Loop::advance(2s);
+  Memory::noteBusy();
+  Loop::advance(3s);
+  PictureCache::awaitWriting();
+  EXPECT_FALSE(isKept(0) || isKept(1));
+  EXPECT_EQ(PictureCacheWriter::queuedBytes(), 2 * pictureBytes);
+  Loop::advance(1s);
+  PictureCache::awaitWriting();
+  EXPECT_TRUE(isKept(0) && isKept(1));
+  EXPECT_EQ(PictureCacheWriter::queuedBytes(), 0u);
+
+  BitmapData::decode(files[2]);
+  Loop::turn([] { Stage::get().emit(Stage::kDeactivate); });
+  PictureCache::awaitWriting();
+  EXPECT_TRUE(isKept(2));
+  BitmapData::decode(files[3]);
+  Loop::turn([] { Stage::get().emit(Stage::kExiting); });
+  EXPECT_TRUE(isKept(3));
+}
+
+// The pictures waiting are decoded pixels: past the bound, the oldest give way to the newest.
+TEST(PictureCache, DropsTheOldestWaitingEntriesBeyondItsBound) {
+  const ScratchFolders folders;
+  const PictureCache cache(Folders::cache() + "/pictures");
+  fs::create_directories(cache.folder());
+  const QImage large = picture(1, true, 2048, 2048);
+  const std::size_t fitting = PictureCacheWriter::kMostQueuedBytes / large.sizeInBytes();
+  ASSERT_GE(fitting, 2u);
+  const auto key = [](std::size_t n) { return PictureCache::keyOf('t', asBytes("picture " + std::to_string(n))); };
+  for (std::size_t n = 0; n <= fitting; ++n) PictureCacheWriter::add(cache.folder(), key(n), large);
+  PictureCacheWriter::add(cache.folder(), key(fitting), large);  // Already waiting.
+  EXPECT_EQ(PictureCacheWriter::queuedBytes(), fitting * large.sizeInBytes());
+  // One picture past the bound on its own is not kept, and drops nothing.
+  PictureCacheWriter::add(cache.folder(), key(99), QImage(4096, 4097, QImage::Format_ARGB32_Premultiplied));
+  EXPECT_EQ(PictureCacheWriter::queuedBytes(), fitting * large.sizeInBytes());
+
+  PictureCache::finishWriting();
+  EXPECT_FALSE(cache.has(key(0)));
+  for (std::size_t n = 1; n <= fitting; ++n) EXPECT_EQ(cache.read(key(n)), large) << n;
+  EXPECT_FALSE(cache.has(key(99)));
 }
 
 // Preparing decodes the large pictures of a pack into entries, and notes the version once all are done.

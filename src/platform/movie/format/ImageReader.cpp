@@ -84,17 +84,13 @@ QImage ImageReader::read(const CodedImage& image) {
 }
 
 QImage ImageReader::readCoded(ByteView coded, ByteView packedAlpha) {
-  if (!PictureCache::mayHold(coded)) return decodeCoded(coded, packedAlpha);
-  const PictureCache::Key key = PictureCache::keyOf('m', coded, packedAlpha);
-  if (QImage kept = PictureCache::find(key); !kept.isNull()) {
-    if (int64_t{kept.width()} * kept.height() > kMostPixelsPerByte * int64_t(coded.size()))
-      throw DecodeError("an image is cut short");
-    spend(kept.width(), kept.height());
-    return kept;
-  }
-  QImage image = decodeCoded(coded, packedAlpha);
-  PictureCache::keepLater(key, image);
-  return image;
+  return PictureCache::findOrDecode(
+      'm', coded, packedAlpha, [&] { return decodeCoded(coded, packedAlpha); },
+      [&](const QImage& kept) {
+        if (int64_t{kept.width()} * kept.height() > kMostPixelsPerByte * int64_t(coded.size()))
+          throw DecodeError("an image is cut short");
+        spend(kept.width(), kept.height());
+      });
 }
 
 QImage ImageReader::decodeCoded(ByteView coded, ByteView packedAlpha) {
