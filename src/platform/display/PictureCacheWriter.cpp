@@ -148,7 +148,8 @@ class Writer {
     std::unique_lock lock(mutex_);
     while (true) {
       wake_.wait(lock, [&] { return stopping_ || mayWrite() || !preparation_.pictures.empty(); });
-      while (!stopping_ && isDecoding()) wake_.wait_for(lock, kPause);
+      // Someone waiting for the entries, as the application leaving, gives way to no one.
+      while (!stopping_ && finishing_ == 0 && isDecoding()) wake_.wait_for(lock, kPause);
       if (stopping_) return;
       // While it waited, entries may have been held again, or the preparation stopped or replaced by one with nothing
       // left to do.
