@@ -32,6 +32,7 @@ constexpr char kDragAcrossCity[] =
     "drag 50,600 950,560 2s\ndrag 50,600 950,560 2s";
 constexpr char kWatchBattle[] = "wait 25s";
 constexpr char kRestInCity[] = "wait 61s";  // Unused memory is returned within a minute of rest.
+constexpr char kOneFrame[] = "wait 42ms";
 constexpr int kVisits = 50;
 constexpr int kFramesPerGlance = 24;
 
@@ -198,7 +199,10 @@ Phases openEachScreen() {
       meter.drawOneFrameIn(kFramesPerGlance);
       drive::returnToCity(journey);
       drive::awaitSweep(journey);
-      PictureCache::awaitWriting();  // The sweep's rest, on the clock, would have let the writer finish.
+      // The sweep's rest, on the clock, would have let the writer finish; a frame then keeps its work out of the next
+      // opening's first frame, which counts all that the process did since the frame before.
+      PictureCache::awaitWriting();
+      journey.run(kOneFrame);
     }
   }
   return phases;

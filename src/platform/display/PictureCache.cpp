@@ -110,6 +110,20 @@ std::atomic<bool> enabled{true};
 std::atomic<bool> preparing{false};
 std::atomic<bool> decodedSinceLook{false};
 
+constexpr Duration kLookPeriod = 1s;
+constexpr int kCalmLooksBeforeWriting = 3;
+
+// Once a look a second has found the client calm three times in a row, the entries may be written.
+void lookForRest() {
+  static int calmLooks = 0;
+  static int64_t busySeen = 0;
+  const int64_t busy = Memory::timesBusy();
+  const bool calm = !decodedSinceLook.exchange(false) && busy == busySeen;
+  busySeen = busy;
+  calmLooks = calm ? calmLooks + 1 : 0;
+  if (calmLooks >= kCalmLooksBeforeWriting) PictureCacheWriter::release();
+}
+
 // Waits for the entries still held; the rest of the preparing is left for the next start.
 void leave() {
   PictureCacheWriter::stopPreparing();
@@ -344,16 +358,6 @@ void PictureCache::watchForRest() {
   // In the background the application may be ended unasked; when it quits, it waits for the writer.
   owner.listen(Stage::get(), Stage::kDeactivate, [] { PictureCacheWriter::release(); });
   owner.listen(Stage::get(), Stage::kExiting, leave);
-}
-
-void PictureCache::lookForRest() {
-  static int calmLooks = 0;
-  static int64_t busySeen = 0;
-  const int64_t busy = Memory::timesBusy();
-  const bool calm = !decodedSinceLook.exchange(false) && busy == busySeen;
-  busySeen = busy;
-  calmLooks = calm ? calmLooks + 1 : 0;
-  if (calmLooks >= kLooksBeforeWriting) PictureCacheWriter::release();
 }
 
 void PictureCache::finishWriting() { PictureCacheWriter::finish(); }

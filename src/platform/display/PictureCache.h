@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Time.h"
 #include "platform/data/Bytes.h"
 
 class QImage;
@@ -58,14 +57,10 @@ class PictureCache {
   // decoder refuses a file that would make too many pixels.
   static QImage findOrDecode(char decoder, ByteView coded, ByteView more, const std::function<QImage()>& decode,
                              const std::function<void(const QImage&)>& found = {});
-  // Has the queued entries written once nothing has been decoded, no screen shown and no pointer moved for a few
-  // seconds, and when the application goes to the background or quits: `lookForRest` every `kLookPeriod` on the
-  // loop, for the rest of the process. Once is enough; later calls do nothing. Without it, as in tools and tests,
-  // entries wait for `finishWriting`.
+  // Has the queued entries written once nothing has been decoded, no screen shown and no pointer moved for 3 s of the
+  // loop's clock, and when the application goes to the background or quits, for the rest of the process. Once is
+  // enough; later calls do nothing. Without it, as in tools and tests, entries wait for `finishWriting`.
   static void watchForRest();
-  static void lookForRest();
-  static constexpr Duration kLookPeriod = std::chrono::seconds(1);
-  static constexpr int kLooksBeforeWriting = 3;
   // Blocks until the entries queued or being prepared so far are written, for tools and tests.
   static void finishWriting();
   // Blocks until the entries that a rest or the application's leaving has released are written; those still held wait
