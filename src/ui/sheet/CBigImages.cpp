@@ -5,6 +5,7 @@
 #include "core/ConfigManager.h"
 #include "core/assets/CAssetsFileBtye.h"
 #include "platform/base/Log.h"
+#include "platform/base/Loop.h"
 #include "platform/data/Numbers.h"
 #include "ui/loaders/PSwfToBitmapData.h"
 
@@ -84,16 +85,23 @@ void CBigImages::load(const std::string& imagePath, const std::string& descripti
   if (!fromStore || !CAssetsFileBtye::active()) {
     load_ = AssetReader::read(*this, descriptionPath, {.languageFolder = true},
                               [this, imagePath](std::optional<Bytes> xml) {
-                                const auto regions = describedBy(xml.value_or(Bytes()));
-                                if (hasWantedRegion(regions)) loadImage(imagePath, AssetReader::kImage, regions);
+                                describe(std::move(xml).value_or(Bytes()), [this, imagePath](SheetDescription regions) {
+                                  if (hasWantedRegion(regions)) loadImage(imagePath, AssetReader::kImage, regions);
+                                });
                               });
     return;
   }
   load_ =
       PSwfToBitmapData::loadBy(*this, imagePath, AssetReader::kImage, [this, descriptionPath](Ref<BitmapData> image) {
-        const auto xml = image ? AssetReader::readNow(descriptionPath, AssetReader::kLocalized) : std::nullopt;
-        build(std::move(image), describedBy(xml.value_or(Bytes())));
+        if (!image) return build(nullptr, {});
+        describe(AssetReader::readNow(descriptionPath, AssetReader::kLocalized).value_or(Bytes()),
+                 [this, image](SheetDescription regions) { build(image, std::move(regions)); });
       });
+}
+
+// A large sheet's description takes milliseconds to read, which the frame's thread need not spend.
+void CBigImages::describe(Bytes xml, std::function<void(SheetDescription)> then) {
+  load_ = Loop::compute(*this, [xml = std::move(xml)] { return describedBy(xml); }, std::move(then));
 }
 
 void CBigImages::loadPNG(const std::string& imageUrl, const std::string& descriptionUrl) {

@@ -75,6 +75,8 @@ class CBigImages : public Object {
 
  private:
   void loadImage(const std::string& path, AssetRoute route, const SheetDescription& description);
+  // Reads the description on a worker thread, then hands it to `then` here.
+  void describe(Bytes xml, std::function<void(SheetDescription)> then);
   bool isWanted(const std::string& name) const;
   bool hasWantedRegion(const SheetDescription& description) const;
   void build(Ref<BitmapData> image, SheetDescription description);
