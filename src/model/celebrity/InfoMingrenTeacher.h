@@ -30,9 +30,3 @@ struct InfoMingrenTeacher : RefCounted {
   std::vector<Ref<InfoMingrenSkill>> skillList;
   int studySkillNum = 0;  // Skills not yet learnt when the record was built.
 };
-
-// What the tooltip of a celebrity's skill is opened with.
-struct InfoMingrenSkillTips {
-  Ref<InfoMingrenSkill> infoSkill;
-  Ref<InfoMingrenTeacher> infoMingren;
-};
