@@ -162,9 +162,10 @@ bool NetSocket::sendChatMassgae(const OutgoingChatLine& line) {
   ByteWriter body(Endian::Little);
   body.u32(player.uid).u8(player.sex).text(fixedText(player.name)).text(fixedText(senderLabel(player)));
   body.u8(isPrivate ? TYPE_CHAT_PRIVATE : TYPE_CHAT_WORLD_).u32(targetId);
+  const auto faces = [&line](const std::string& list) { return line.facesAsLists ? Value::list({}) : Value(list); };
   body.utf(Json::stringify(Value::object({{"txt", line.txt},
-                                          {"faceIds", line.faceIds},
-                                          {"faceIndexs", line.faceIndexs},
+                                          {"faceIds", faces(line.faceIds)},
+                                          {"faceIndexs", faces(line.faceIndexs)},
                                           {"privateName", line.privateName}})));
   if (!write(CMD_ON_CHAT, TYPE_CHAT_BASE_TYPE, body.data())) {
     ServerPorts::appendLocalSys(Lan::t(Lan::kNetworkError));

@@ -22,7 +22,8 @@ struct OutgoingChatLine {
   std::string txt;
   std::string faceIds;  // Both are comma-separated lists.
   std::string faceIndexs;
-  std::string privateName;  // Empty for the world channel.
+  std::string privateName;    // Empty for the world channel.
+  bool facesAsLists = false;  // Lines sent for the player by a feature give their faces as empty lists, not texts.
 };
 
 class NetSocket : public Object {

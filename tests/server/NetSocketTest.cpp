@@ -77,6 +77,10 @@ TEST_F(NetSocketTest, SendsChatLines) {
   EXPECT_EQ(settle(), Lines{"world Me: all"});
   EXPECT_EQ(sent("socket.chat").back(), json("[10001, 'Me', 'A title of over twen', 64, 0, "
                                              "{txt: 'all', faceIds: '', faceIndexs: '', privateName: ''}]"));
+  socket.sendChatMassgae({.txt = "join us", .facesAsLists = true});
+  EXPECT_EQ(settle(), Lines{"world Me: join us"});
+  EXPECT_EQ(sent("socket.chat").back().toList().back(),
+            json("{txt: 'join us', faceIds: [], faceIndexs: [], privateName: ''}"));
   player.userStatus = 4;
   socket.sendChatMassgae({.txt = "psst", .privateName = "Mei"});
   EXPECT_EQ(settle(), Lines{"own private Mei: psst"});
@@ -86,7 +90,7 @@ TEST_F(NetSocketTest, SendsChatLines) {
   player.userStatus = 6;
   socket.sendChatMassgae({.txt = "silenced"});
   EXPECT_EQ(settle(), Lines{text(1044)});
-  EXPECT_EQ(sent("socket.chat").size(), 2);
+  EXPECT_EQ(sent("socket.chat").size(), 3);
 
   player.userStatus = 0;
   socket.connectClose();

@@ -6,6 +6,7 @@
 #include "ui/alert/AutoUseAlert.h"
 #include "ui/alert/HelpAlert.h"
 #include "ui/alert/OneKeyUseAlert.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/message/RCircleLoading.h"
@@ -30,6 +31,19 @@ TEST_F(DialogsTest, QueuedAlertsTakeTurnsWhileForcedOnesOpenAtOnce) {
       "wait 300ms\nsee-no \"Second\"\nwait 1s\nsee-no \"First\"\ntap image:btn_ok\nwait 1s");
   EXPECT_EQ(took(), "help forced cancel second");
   EXPECT_EQ(screen().numChildren(), 0);
+}
+
+TEST_F(DialogsTest, ATitledDialogCentresTheBlockFromItsTitleOnceThePictureHasCome) {
+  const auto dialog = make<PAlertObject>();
+  dialog->creat(make<Sprite>(), 600, 400, {.title = "assets/images/img/title_tishi.png"});
+  dialog->autoShow();
+  run("wait 1s");
+  ASSERT_GT(dialog->title()->height(), 0);
+  const double top = dialog->title()->y();
+  EXPECT_EQ(dialog->y(), static_cast<int>((GameManager::stageHeight - (400 - top)) / 2 - top));
+  EXPECT_EQ(dialog->x(), (GameManager::stageWidth - 600) / 2);
+  dialog->close();
+  run("wait 1s");
 }
 
 TEST_F(DialogsTest, DisposalAndClearingKeepTheQueueMoving) {

@@ -48,7 +48,9 @@ void Amf3Writer::writeU29(std::size_t number) {
 }
 
 void Amf3Writer::writeNumber(double number) {
-  if (number >= -kIntegerLimit && number < kIntegerLimit && number == std::trunc(number)) {
+  // Minus zero goes as a double, which keeps its sign, as in the older format.
+  if (number >= -kIntegerLimit && number < kIntegerLimit && number == std::trunc(number) &&
+      !(number == 0 && std::signbit(number))) {
     writeMarker(Amf3Marker::Integer);
     writeU29(static_cast<std::size_t>(static_cast<int>(number)) & kU29Mask);
   } else {

@@ -77,7 +77,11 @@ void PAlert::setBackground(int width, int height, Point offset, const std::strin
 
 Ref<Bitmap> PAlert::setTitleURL(const std::string& path, Point offset) {
   if (path.empty()) return setTitle(nullptr, offset);
-  return setTitle(make<PSwfBitmap>(path, 0, 0, guard([this] { layOut(); })), offset);
+  return setTitle(make<PSwfBitmap>(path, 0, 0, guard([this] {
+                                     layOut();
+                                     titleArrived();
+                                   })),
+                  offset);
 }
 
 Ref<Bitmap> PAlert::setTitle(Ref<Bitmap> title, Point offset) {

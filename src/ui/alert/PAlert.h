@@ -65,6 +65,9 @@ class PAlert : public RSprite {
   Action closeFun;
 
  protected:
+  // Runs when the title's picture has come and the frame has been laid out again.
+  virtual void titleArrived() {}
+
   bool canClick_ = true;  // False during the animations, and once closing has begun.
 
  private:

@@ -41,13 +41,27 @@ void PAlertObject::autoShow() {
 void PAlertObject::show() {
   if (!canClick_) return;
   canClick_ = false;
-  const double top = title() ? title()->y() : 0;
-  const int restingY = toInt((GameManager::stageHeight - (frameSize().height - top)) / 2 - top);
-  setPosition(toInt((GameManager::stageWidth - frameSize().width) / 2), restingY - kSlide);
+  const int resting = restingY();
+  setPosition(toInt((GameManager::stageWidth - frameSize().width) / 2), resting - kSlide);
   setAlpha(0);
   raise();
   onTopCheck_ = every(kOnTopPeriod, [this] { stayOnTop(); });
-  animation_ = tween(this, kSlideTime, {.y = restingY, .alpha = 1}, {.onComplete = [this] { completeShow(); }});
+  openingEnds_ = Loop::elapsed() + kSlideTime;
+  animation_ = tween(this, kSlideTime, {.y = resting, .alpha = 1}, {.onComplete = [this] { completeShow(); }});
+}
+
+// The block from the title's top to the frame's bottom is centred.
+int PAlertObject::restingY() const {
+  const double top = title() ? title()->y() : 0;
+  return toInt((GameManager::stageHeight - (frameSize().height - top)) / 2 - top);
+}
+
+// A title whose picture comes after the opening began moves the place the dialog rests at.
+void PAlertObject::titleArrived() {
+  if (!parent() || closing_) return;
+  const Duration left = openingEnds_ - Loop::elapsed();
+  if (canClick_ || left <= Duration::zero()) return setY(restingY());
+  animation_ = tween(this, left, {.y = restingY(), .alpha = 1}, {.onComplete = [this] { completeShow(); }});
 }
 
 void PAlertObject::close() {

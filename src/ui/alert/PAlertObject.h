@@ -30,7 +30,11 @@ class PAlertObject : public PAlert, public IAlert {
   Action showCompleteFun;
   Action closeCompleteFun;
 
+ protected:
+  void titleArrived() override;
+
  private:
+  int restingY() const;
   void raise();
   void stayOnTop();
   void completeShow();
@@ -42,4 +46,5 @@ class PAlertObject : public PAlert, public IAlert {
   bool closing_ = false;
   UniqueHandle animation_;
   UniqueHandle onTopCheck_;
+  Duration openingEnds_{};
 };

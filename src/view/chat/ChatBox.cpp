@@ -125,7 +125,9 @@ void ChatBox::showItem(int id, const std::string& name, int refineID, const std:
   send([name] { RAlert::floatMsg(Lan::t(kTextItemPosted, name)); });
 }
 
-void ChatBox::publicChat(const std::string& text) { NetSocket::getNetSocket().sendChatMassgae({.txt = text}); }
+void ChatBox::publicChat(const std::string& text) {
+  NetSocket::getNetSocket().sendChatMassgae({.txt = text, .facesAsLists = true});
+}
 
 void ChatBox::notice(const std::string& text) { RollShow::getInstance().add(RTools::changeToHtmlTxt(text)); }
 

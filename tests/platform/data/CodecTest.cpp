@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <librtmp/amf.h>
+#include <cmath>
 
 #include "platform/data/Amf0.h"
 #include "platform/data/Amf3.h"
@@ -97,11 +98,13 @@ TEST(Amf3, IntegersTakeThePublishedForms) {
                                                   {0xFFFFFFF, "04 bfffffff"},
                                                   {-1, "04 ffffffff"},
                                                   {-0x10000000, "04 c0808000"},
-                                                  {0x10000000, "05 41b0000000000000"}};
+                                                  {0x10000000, "05 41b0000000000000"},
+                                                  {-0.0, "05 8000000000000000"}};
   for (const auto& [number, bytes] : cases) {
     EXPECT_EQ(Amf3::encode(number), hex(bytes)) << number;
     EXPECT_EQ(*Amf3::decode(hex(bytes)), number);
   }
+  EXPECT_TRUE(std::signbit(Amf3::decode(Amf3::encode(-0.0))->toNumber()));
 }
 
 TEST(Amf3, ReadsFormsThatItNeverWrites) {
