@@ -1,0 +1,54 @@
+// One skill book on the GPU layer: a cover in the quality's colour, the skill's name down its spine, its icon, and the
+// new, top-level and sealed marks. Touching a book that shows the new mark clears the mark on the server.
+#pragma once
+
+#include <string>
+
+#include "gpu/base/CSprite3D.h"
+#include "model/skill/InfoSkillEntry.h"
+
+class CImageTextture3D;
+class CTextureAtlas;
+struct SkillTb;
+
+class Book : public CSprite3D {
+ public:
+  static constexpr double kWidth = 161;
+  static constexpr double kHeight = 184;
+
+  explicit Book(Ref<CTextureAtlas> atlas);
+  void dispose() override;
+
+  // Without an entry: the blank cover.
+  void initPanle(const Ref<InfoSkillEntry>& entry, bool blank = false, bool sealed = false);
+  void addicon();
+  // A false flag changes nothing.
+  void setTop(bool flag);
+  // Clears the new mark on the server, when the book shows it.
+  void changeIsNew();
+
+  const Ref<InfoSkillEntry>& data() const { return data_; }
+
+  bool isNew = true;  // Whether the book may show and clear the new mark.
+
+ private:
+  void showCover(const std::string& region, const std::string& cacheName);
+  void addMark(Ref<CImageTextture3D>& mark, const std::string& region);
+  void clearNewMark();
+
+  Ref<CTextureAtlas> atlas_;
+  Ref<InfoSkillEntry> data_;
+  Ref<SkillTb> skillTb_;
+  bool blank_ = false;
+  bool sealed_ = false;
+  std::string drawnName_;
+  int drawnSkill_ = 0;
+  Ref<CImageTextture3D> cover_;
+  Ref<CSprite3D> name_;
+  Ref<CSprite3D> icon_;
+  Ref<DisplayObject> sealedMark_;
+  Ref<CImageTextture3D> newMark_;
+  Ref<CImageTextture3D> topMark_;
+  UniqueHandle press_;
+  UniqueHandle release_;
+};

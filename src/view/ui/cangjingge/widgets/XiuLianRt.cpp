@@ -1,0 +1,45 @@
+#include "view/ui/cangjingge/widgets/XiuLianRt.h"
+
+#include "model/skill/InfoSkillLevelUp.h"
+#include "platform/display/Bitmap.h"
+#include "view/ui/cangjingge/widgets/ICultivationImages.h"
+#include "view/ui/cangjingge/widgets/PanelRtBreak.h"
+#include "view/ui/cangjingge/widgets/PanelRtMingren.h"
+
+namespace {
+
+constexpr Point kViewsAt{15, 15};
+
+void showOne(RSprite& shown, RSprite& hidden) {
+  shown.setVisible(true);
+  shown.setMouseEvent(true);
+  hidden.setVisible(false);
+  hidden.setMouseEvent(false);
+}
+
+}  // namespace
+
+XiuLianRt::XiuLianRt(double x, double y, ICultivationImages* host) {
+  ICultivationImages& images = host ? *host : pavilionImages();
+  addChild(images.getB("cangJingge/bg/bg", 0, 0));
+  RspMingren = addAt<PanelRtMingren>(kViewsAt, &images);
+  RspBreak = addAt<PanelRtBreak>(kViewsAt, &images);
+  showOne(*RspBreak, *RspMingren);
+  setPosition(x, y);
+}
+
+void XiuLianRt::update(const InfoSkillLevelUp* information, bool isBreak) {
+  isBreak ? showOne(*RspBreak, *RspMingren) : showOne(*RspMingren, *RspBreak);
+  if (!information) return;
+  if (isBreak) {
+    RspBreak->update(information);
+  } else {
+    RspMingren->update(*information);
+  }
+}
+
+void XiuLianRt::dispose() {
+  RSprite::dispose();
+  RspMingren.reset();
+  RspBreak.reset();
+}
