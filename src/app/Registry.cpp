@@ -12,6 +12,8 @@
 #include "view/scene/story/stage/MainLineScene.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
+#include "view/ui/alliance/AllianceUI.h"
+#include "view/ui/alliance/allianceInfo/AllianceInfoUI.h"
 #include "view/ui/bag/PackUI.h"
 #include "view/ui/chuangdang/ChuangDangUI.h"
 #include "view/ui/dizi/NowDiziUI.h"
@@ -37,6 +39,8 @@ void initViewConfig() {
   opener.addPanel<MyFriendsUI>(GameManager::MY_FRIENDS);
   opener.addPanel<HeroSoulExchageUI>(GameManager::HEROSOUL_EXCHANGE);
   opener.addPanel<SmallGameUI>(GameManager::SMALLGAME);
+  opener.addPanel<AllianceUI>(GameManager::ALLIANCEUI);
+  opener.addPanel<AllianceInfoUI>(GameManager::ALLIANCE_INFO_UI);
   opener.addPanel<XiakeManagerUI>(GameManager::XIAKE_MANAGER);
   opener.addPanel<XiakeTejiUI>(GameManager::UI_XIAKE_TEJI);
   opener.addPanel<QixiaComeBackView>(GameManager::UI_EXCHANGE_DIZI);
