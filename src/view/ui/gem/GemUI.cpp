@@ -1,0 +1,111 @@
+#include "view/ui/gem/GemUI.h"
+
+#include "core/GameManager.h"
+#include "platform/data/Strings.h"
+#include "ui/alert/HelpAlert.h"
+#include "ui/button/PSwfLoaderButton.h"
+#include "ui/icon/TequanIcon.h"
+#include "ui/sheet/CBigImages.h"
+#include "ui/tab/RTabListPanel.h"
+#include "view/game/systemJump/SystemJumpManager.h"
+#include "view/guide/GuideManager.h"
+#include "view/ui/gem/find/GemFindPanel.h"
+
+namespace {
+
+constexpr int kPrivilege = 1001;
+constexpr Point kPrivilegeAt{720, 8};
+constexpr double kPrivilegeScale = 0.7;
+constexpr Point kBottomStrip{0, 574};
+constexpr double kTabY = 6;
+constexpr double kTabX[] = {30, 200, 370};
+constexpr int kGuide = 2031;
+constexpr int kPointAddTab = 203107;
+constexpr int kPointClose = 203109;
+constexpr Point kAddTabArrow{150, 30};
+constexpr Point kCloseArrow{-5, 35};
+
+}  // namespace
+
+std::string GemUI::firstTab(const std::string& jumpKey) {
+  if (jumpKey == "baoshi_hecheng") return kCompound;
+  if (jumpKey == "baoshi_xiangqian") return kAdd;
+  return kFind;
+}
+
+void GemUI::onShow(const Value& data) {
+  initUI();
+  setOpenHelp(true, [] { make<HelpAlert>("assets/images/ui/gemUI/help.png", 890, 610); });
+  jump_ = InfoSystemJump::fromData(data);
+  loadSheet("assets/images/ui/gemUI/gemUI", [this] { build(); });
+}
+
+void GemUI::build() {
+  addPicture(kBottomStrip, sheet_, "bg_ui_bottom");
+  tequanIcon_ = addAt<TequanIcon>(kPrivilegeAt, kPrivilege, true);
+  tequanIcon_->setScale(kPrivilegeScale);
+  page_ = add<RSprite>(true);
+  tabs_ = add<RTabListPanel>([this](const std::string& type) { switchTo(type); });
+  const char* words[] = {kFind, kCompound, kAdd};
+  for (int index = 0; const char* word : words) {
+    tabs_->addSheetTab(sheet_, concat("tab_", word, "_"), word, kTabX[index++], kTabY);
+  }
+  const std::string first = firstTab(jump_ ? jump_->key : "");
+  tabs_->selectTabType(first);
+  switchTo(first);
+
+  mask_ = make<RSprite>(true);
+  mask_->graphics().fillRect({0, 0, double(GameManager::windowsWidth), double(GameManager::windowsHeight)}, 0, 0);
+  mask_->setVisible(false);
+  GameManager::lodingBox->addChild(mask_);
+  raiseButtons();
+
+  using enum GuideDirection;
+  GuideManager::getInstance().registerTargets(*this, {{tabs_->getTab(kAdd), kGuide, kPointAddTab, kAddTabArrow, Left},
+                                                      {btn_close, kGuide, kPointClose, kCloseArrow, Right}});
+}
+
+void GemUI::changeType(const std::string& type) {
+  if (type == type_ || !tabs_) return;
+  tabs_->selectTabType(type);
+  switchTo(type);
+}
+
+void GemUI::switchTo(const std::string& type) {
+  if (type == type_) return;
+  type_ = type;
+  page_->disposeChildren();
+  tequanIcon_->setVisible(false);
+  if (type == kAdd) {
+    GuideManager::getInstance().done({kPointAddTab});
+  }
+  if (type == kFind) {
+    tequanIcon_->setVisible(true);
+    page_->add<GemFindPanel>();
+  }
+}
+
+void GemUI::showMask(bool value) {
+  if (mask_) mask_->setVisible(value);
+}
+
+void GemUI::onBtnClose() {
+  if (jump_ && jump_->from) return SystemJumpManager::jump(jump_->from);
+  GuideManager::getInstance().done({kPointClose});
+  BasicUI::onBtnClose();
+}
+
+void GemUI::dispose() {
+  GuideManager::getInstance().clear({kPointAddTab, kPointClose});
+  if (mask_) {
+    mask_->removeFromParent();
+    mask_->dispose();
+  }
+  BasicUI::dispose();
+  mask_ = nullptr;
+  tabs_ = nullptr;
+  page_ = nullptr;
+  tequanIcon_ = nullptr;
+  jump_ = nullptr;
+  type_.clear();
+}
