@@ -16,6 +16,7 @@
 #include "view/ui/alliance/allianceInfo/AllianceInfoUI.h"
 #include "view/ui/bag/PackUI.h"
 #include "view/ui/chuangdang/ChuangDangUI.h"
+#include "view/ui/dadian/DaDianUI.h"
 #include "view/ui/dizi/NowDiziUI.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/friend/MyFriendsUI.h"
@@ -45,6 +46,7 @@ void initViewConfig() {
   opener.addPanel<AllianceInfoUI>(GameManager::ALLIANCE_INFO_UI);
   opener.addPanel<XiakeManagerUI>(GameManager::XIAKE_MANAGER);
   opener.addPanel<XiakeTejiUI>(GameManager::UI_XIAKE_TEJI);
+  opener.addPanel<DaDianUI>(GameManager::DADIAN);
   opener.addPanel<QixiaComeBackView>(GameManager::UI_EXCHANGE_DIZI);
   opener.addScene<ExchangeDiziScene>(GameManager::SCENE_EXCHANGE_DIZI);
   opener.addScene<MainCityScene>(GameManager::MAIN);
