@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench/Game.h"
+#include "bench/PngDecoding.h"
 #include "bench/Sprites.h"
 #include "bench/TableReads.h"
 #include "drive/Session.h"
@@ -16,9 +17,10 @@ int main(int argc, char** argv) try {
       {"frames", measureFrames},
       {"screens", measureScreens},
       {"memory", measureMemory},
-      {"journey", measureJourney}};
+      {"journey", measureJourney},
+      {"png", measurePngDecoding}};
   if (argc != 2 || !measurements.contains(argv[1])) {
-    std::fputs("usage: velmora-bench renderer|tables|frames|screens|memory|journey\n", stderr);
+    std::fputs("usage: velmora-bench renderer|tables|frames|screens|memory|journey|png\n", stderr);
     return 2;
   }
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
