@@ -25,6 +25,7 @@
 #include "view/ui/heroSoulEx/HeroSoulExchageUI.h"
 #include "view/ui/mail/EmailUI.h"
 #include "view/ui/newChuangDang/NewChuangDangUI.h"
+#include "view/ui/sendFlowers/SendFlowersUI.h"
 #include "view/ui/xiake/XiakeManagerUI.h"
 #include "view/ui/xiakeTeji/XiakeTejiUI.h"
 
@@ -47,6 +48,7 @@ void initViewConfig() {
   opener.addPanel<XiakeManagerUI>(GameManager::XIAKE_MANAGER);
   opener.addPanel<XiakeTejiUI>(GameManager::UI_XIAKE_TEJI);
   opener.addPanel<DaDianUI>(GameManager::DADIAN);
+  opener.addPanel<SendFlowersUI>(GameManager::SEND_FLOWERS_MAIN);
   opener.addPanel<QixiaComeBackView>(GameManager::UI_EXCHANGE_DIZI);
   opener.addScene<ExchangeDiziScene>(GameManager::SCENE_EXCHANGE_DIZI);
   opener.addScene<MainCityScene>(GameManager::MAIN);

@@ -1,0 +1,64 @@
+#include "view/ui/sendFlowers/GiftPanel.h"
+
+#include "core/Lan.h"
+#include "model/drop/DropRecord.h"
+#include "ui/base/RFilter.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/ui/sendFlowers/ArrowPanel.h"
+
+namespace {
+
+constexpr uint32_t kClaimed = 41050;
+constexpr uint32_t kClaimedColor = 0x10FEC4;
+constexpr Point kGiftAt{60, 14};
+constexpr double kClaimedY = 84;
+
+}  // namespace
+
+// One tier: its box, glow, gift and claimed mark. The status is -1 until the server has sent it.
+class BgBtn : public RSprite {
+ public:
+  BgBtn(CBigImages& sheet, int tier, std::function<void(int)> onClaim) : RSprite(true), tier_(tier) {
+    addPicture({}, sheet, "gift_bg_1");
+    glow_ = addPicture({}, sheet, "gift_bg_2");
+    const auto gift = add<RSprite>(true);
+    gift->addPicture({}, sheet, concat("gift_", tier));
+    gift->setPosition(kGiftAt);
+    claimed_ = addLabel({width() / 2, kClaimedY}, Lan::t(kClaimed),
+                        {.color = kClaimedColor, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
+    listen(gift, Mouse::kClick,
+           [this, onClaim = std::move(onClaim)] { ArrowPanel(dropArr, bless_value, btnType, onClaim, tier_); });
+    setStatus(-1);
+  }
+
+  void take(const Value& tier) {
+    bless_value = tier["bless_value"].toInt();
+    dropArr = tier["drop"];
+    setStatus(tier["status"].toInt());
+  }
+
+  int btnType = -1;
+  int bless_value = 0;
+  DropList dropArr;
+
+ private:
+  void setStatus(int status) {
+    btnType = status;
+    glow_->setVisible(status == ArrowPanel::kClaimable);
+    claimed_->setVisible(status == ArrowPanel::kClaimed);
+  }
+
+  int tier_;
+  Ref<Bitmap> glow_;
+  Ref<TextField> claimed_;
+};
+
+GiftPanel::GiftPanel(Ref<CBigImages> sheet, std::function<void(int)> onClaim) : RSprite(true) {
+  for (int box = 1; box <= kTiers; ++box) {
+    boxes_.push_back(addAt<BgBtn>({0, (box - 1) * kPitch}, *sheet, tierOf(box), onClaim));
+  }
+}
+
+void GiftPanel::update(const Value& tiers) {
+  for (int box = 1; box <= kTiers; ++box) boxes_[box - 1]->take(tiers[tierOf(box)]);
+}

@@ -1,0 +1,40 @@
+#include "view/ui/sendFlowers/QuickBtn.h"
+
+#include "core/GameManager.h"
+#include "core/Lan.h"
+#include "core/StageArea.h"
+#include "platform/display/Graphics.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/button/PSwfLoaderButton.h"
+#include "ui/sheet/CBigImages.h"
+
+namespace {
+
+constexpr double kShade = 0.8;
+constexpr double kLinePitch = 90;
+constexpr uint32_t kLineColor = 0xFF8778;
+
+}  // namespace
+
+QuickBtn::QuickBtn(Point origin, Ref<CBigImages> sheet, std::function<void(const std::string&)> onChoose)
+    : RSprite(true) {
+  graphics().fillRect({origin.x, origin.y, double(GameManager::stageWidth), double(GameManager::stageHeight)}, 0,
+                      kShade);
+  const double lineWidth = sheet->getBitmapData("quickBg_1")->width();
+  const Point first = origin + Point((GameManager::stageWidth - lineWidth) / 2,
+                                     (GameManager::stageHeight - kLinePitch * kBlessings) / 2);
+  for (int i = 0; i < kBlessings; ++i) {
+    const std::string text = Lan::t(kFirstBlessing + i);
+    const Point at = first + Point(0, i * kLinePitch);
+    const auto line = addAt<PBmpButton>(at, sheet, "quickBg_", [this, text, onChoose] {
+      onChoose(text);
+      dispose();
+    });
+    const auto label =
+        addLabel(at + Point(0, 18), text, {.color = kLineColor, .width = lineWidth, .align = TextAlign::Center});
+    label->setMouseEnabled(false);
+  }
+  addAt<PSwfLoaderButton>(first + Point(lineWidth + 10, -60),
+                          StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up", ""},
+                          [this] { dispose(); });
+}
