@@ -10,6 +10,7 @@
 #include "view/scene/formation/FormationScene.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/story/stage/MainLineScene.h"
+#include "view/scene/supersuit/SuperSuitScene.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
 #include "view/ui/alliance/AllianceUI.h"
@@ -57,5 +58,6 @@ void initViewConfig() {
   opener.addScene<WorldScene>(GameManager::WORLD);
   opener.addScene<MainLineScene>(GameManager::MAINLINE);
   opener.addScene<FormationScene>(GameManager::FROMATION);
+  opener.addScene<SuperSuitScene>(GameManager::SCENE_SUPERSUIT);
   opener.addScene<NowPKBattleScene>(GameManager::PK);
 }

@@ -1,0 +1,62 @@
+#include "platform/data/Strings.h"
+#include "view/scene/supersuit/alert/ItemZhuangbei.h"
+
+#include "core/rtools/Colors.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/icon/ItemMatterEquipBox.h"
+#include "ui/sheet/CBigImages.h"
+
+namespace {
+
+constexpr double kEmptyAlpha = 0.6;
+constexpr Point kIconBgAt{14, 10};
+constexpr Point kIconAt{22, 17};
+constexpr int kIconStyle = 6;
+constexpr Point kNameAt{130, 18};
+constexpr Point kLevelAt{130, 62};
+constexpr Point kStarBoxAt{300, 12};
+constexpr Point kStarCaptionAt{312, 40};
+constexpr Point kFirstStar{385, 22};
+constexpr double kStarPitch = 35;
+constexpr double kStarLine = 40;
+constexpr int kStarsALine = 8;
+constexpr int kStarSlots = 16;
+constexpr Point kButtonAt{640, 30};
+constexpr Point kSuitAt{650, 22};
+
+}  // namespace
+
+ItemZhuangbei::ItemZhuangbei(Ref<BitmapData> background, Ref<BitmapData> starBox, Ref<CBigImages> sheet,
+                             Ref<InfoForgeMatter> record, Choice onChoose)
+    : RSprite(true), record_(std::move(record)) {
+  const auto row = add<Bitmap>(std::move(background));
+  if (!record_) {
+    row->setAlpha(kEmptyAlpha);
+    addPicture({}, sheet, "暂无")->centerOn({row->width() / 2, row->height() / 2});
+    return;
+  }
+  const Ref<MatterTb> item = record_->matterTb ? record_->matterTb : make<MatterTb>(Value());
+  addAt<Bitmap>(kStarBoxAt, std::move(starBox));
+  addPicture(kIconBgAt, sheet, "iconBG");
+  const auto icon = addAt<ItemMatterEquipBox>(kIconAt, item, 0, 0, kIconStyle);
+  icon->openTips();
+  addLabel(kNameAt, item->name(), {.color = RTools::getTFColor(record_->colors), .size = 26, .bold = true});
+  const auto lv = addPicture(kLevelAt, sheet, "lv");
+  addLabel(kLevelAt + Point(lv->width() + 4, 0), std::to_string(item->need_user_npc_level),
+           {.color = 0xE60000, .size = 24});
+
+  addPicture(kStarCaptionAt, sheet, "星级");
+  const int lit = item->xilianStar();
+  for (int star = 0; star < kStarSlots; ++star) {
+    addPicture(kFirstStar + Point((star % kStarsALine) * kStarPitch, (star / kStarsALine) * kStarLine), sheet,
+               star < lit ? "星1" : "星2");
+  }
+
+  if (item->suffix > 0) {
+    addPicture(kSuitAt, sheet, concat("icon", item->suffix));
+    return;
+  }
+  addAt<PBmpButton>(kButtonAt, sheet, "选择", [this, onChoose = std::move(onChoose)] { onChoose(record_); });
+}
