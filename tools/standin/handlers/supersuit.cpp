@@ -9,7 +9,7 @@ namespace standin {
 namespace {
 
 constexpr std::array<const char*, 4> kAmberWords = {"qinglong", "baihu", "zhuque", "xuanwu"};
-constexpr std::array<int, 4> kTopLevels = {5, 5, 5, 3};
+constexpr std::array<int, 4> kTopLevels = {60, 60, 60, 40};
 constexpr int kPieceExp = 300;
 constexpr int kUnitExp = 100;
 constexpr int kSilverPerExp = 3;
@@ -18,9 +18,11 @@ constexpr int kMatterStonesSpent = 2;
 // Which synthesis of the run fails, so that both outcomes can be seen.
 constexpr int kFailingSynthesis = 2;
 
-int needExp(int level) { return (level - 1) * level * 500; }
+int needExp(int level) { return (level - 1) * level * 50; }
 
-std::string amberPath(int node, int kind) { return concat("furnace.blood_resource.", kAmberWords.at(node - 1), "_", kind); }
+std::string amberPath(int node, int kind) {
+  return concat("furnace.blood_resource.", kAmberWords.at(node - 1), "_", kind);
+}
 
 // The furnace stone of a node, or the matter stone of a kind.
 std::string stonePath(const Player& player, const Value& sysMatterId) {
@@ -46,7 +48,8 @@ const Handler kInfuse("FurnaceService.getSuit", [](Call& call) {
     Value piece = player.get(path);
     if (piece["suffix"].toInt() > 0) throw Refusal{1, "That piece is in a suit already."};
     const int kind = piece["matter_type"].toInt();
-    if (player.add(amberPath(node, kind), -piece["furn_blood"].toInt()) < 0) throw Refusal{1, "You need more blood amber."};
+    if (player.add(amberPath(node, kind), -piece["furn_blood"].toInt()) < 0)
+      throw Refusal{1, "You need more blood amber."};
     const double silver = call.pay("silver", piece["furn_silver"].toNumber());
     player.erase(path);
     piece.set("suffix", node).set("furn_stone_num", 4).set("matter_stone_num", 2);
@@ -122,13 +125,14 @@ const Handler kSynthesise("FurnaceService.getBloodAmber", [](Call& call) {
   const int count = player.add("furnace.syntheses", 1);
   const bool made = count != kFailingSynthesis;
   const int amber = player.add(amberPath(node, kind), made ? 1 : 0);
-  return Value::object({{"user_silver", player.get("user_info.silver")},
-                        {"user_gold", player.get("user_info.gold")},
-                        {"user_shenfu", player.get("furnace.shenfu")},
-                        {"get_stone", Value::object({{"furn_type", node}, {"matter_type", kind}, {"new_stone_num", amber}})},
-                        {"cost_stone", Value::object({{"furn_stone", stoneBalance(player, furnaceStone)},
-                                                      {"matter_stone", stoneBalance(player, matterStone)}})},
-                        {"status", made ? 1 : 0}});
+  return Value::object(
+      {{"user_silver", player.get("user_info.silver")},
+       {"user_gold", player.get("user_info.gold")},
+       {"user_shenfu", player.get("furnace.shenfu")},
+       {"get_stone", Value::object({{"furn_type", node}, {"matter_type", kind}, {"new_stone_num", amber}})},
+       {"cost_stone", Value::object({{"furn_stone", stoneBalance(player, furnaceStone)},
+                                     {"matter_stone", stoneBalance(player, matterStone)}})},
+       {"status", made ? 1 : 0}});
 });
 
 const Handler kStore("FurnaceService.suitStoreInit", [](Call& call) {

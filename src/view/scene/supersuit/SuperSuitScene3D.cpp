@@ -15,8 +15,8 @@
 #include "view/scene/supersuit/control/ControlPanel3D.h"
 #include "view/scene/supersuit/model/HuoluData.h"
 #include "view/scene/supersuit/model/SuperSuitDataManager.h"
-#include "view/scene/supersuit/select/SelectPanel3D.h"
 #include "view/scene/supersuit/select/ItemScroll.h"
+#include "view/scene/supersuit/select/SelectPanel3D.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ SuperSuitScene3D& SuperSuitScene3D::current() { return *GpuStageStart::getChild<
 
 void SuperSuitScene3D::SSStart() {
   TextureCacheManager::getInstance().creation(1024, 1024);
-  const auto background = add<CImage3D>(kBackground, 0, 0, [](CImage3D& picture) {
-    picture.setSize(GameManager::stageWidth, GameManager::stageHeight);
-  }, BlendMode::None);
+  const auto background = add<CImage3D>(
+      kBackground, 0, 0, [](CImage3D& picture) { picture.setSize(GameManager::stageWidth, GameManager::stageHeight); },
+      BlendMode::None);
   background->setMouseEnabled(false);
   bottom_ = add<CSprite3D>();
   midLayer_ = add<CSprite3D>();

@@ -1,5 +1,5 @@
-#include "platform/data/Strings.h"
 #include "view/scene/supersuit/alert/ItemRestore.h"
+#include "platform/data/Strings.h"
 
 #include "core/rtools/Colors.h"
 #include "platform/display/Bitmap.h"
@@ -14,6 +14,7 @@ constexpr double kEmptyAlpha = 0.6;
 constexpr Point kIconAt{16, 16};
 constexpr int kIconStyle = 6;
 constexpr Point kNameAt{125, 18};
+constexpr double kNameWidth = 212;
 constexpr Point kLevelAt{125, 66};
 constexpr Point kSuitAt{280, 60};
 constexpr Point kButtonAt{345, 34};
@@ -31,7 +32,8 @@ ItemRestore::ItemRestore(Ref<BitmapData> background, Ref<BitmapData> highlight, 
   }
   const Ref<MatterTb> item = record_->matterTb ? record_->matterTb : make<MatterTb>(Value());
   addAt<ItemMatterEquipBox>(kIconAt, item, 0, 0, kIconStyle)->openTips();
-  addLabel(kNameAt, item->name(), {.color = RTools::getTFColor(record_->colors), .size = 26, .bold = true});
+  addLabel(kNameAt, item->name(),
+           {.color = RTools::getTFColor(record_->colors), .size = 26, .bold = true, .width = kNameWidth});
   const auto lv = addPicture(kLevelAt, sheet, "lv");
   addLabel(kLevelAt + Point(lv->width() + 4, 0), std::to_string(item->need_user_npc_level), {.color = 0xE60000});
   addPicture(kSuitAt, sheet, concat("icon", item->suffix));

@@ -10,7 +10,8 @@ class CBigImages;
 
 class ItemRestore : public RSprite {
  public:
-  ItemRestore(Ref<BitmapData> background, Ref<BitmapData> highlight, Ref<CBigImages> sheet, Ref<InfoForgeMatter> record);
+  ItemRestore(Ref<BitmapData> background, Ref<BitmapData> highlight, Ref<CBigImages> sheet,
+              Ref<InfoForgeMatter> record);
 
   const Ref<InfoForgeMatter>& data() const { return record_; }
   bool item_selected() const { return selected_; }

@@ -1,5 +1,5 @@
-#include "platform/data/Strings.h"
 #include "view/scene/supersuit/alert/ItemZhuangbei.h"
+#include "platform/data/Strings.h"
 
 #include "core/rtools/Colors.h"
 #include "platform/display/Bitmap.h"
@@ -14,17 +14,18 @@ constexpr double kEmptyAlpha = 0.6;
 constexpr Point kIconBgAt{14, 10};
 constexpr Point kIconAt{22, 17};
 constexpr int kIconStyle = 6;
-constexpr Point kNameAt{130, 18};
-constexpr Point kLevelAt{130, 62};
+constexpr Point kNameAt{120, 10};
+constexpr double kNameWidth = 175;
+constexpr Point kLevelAt{120, 80};
 constexpr Point kStarBoxAt{300, 12};
-constexpr Point kStarCaptionAt{312, 40};
-constexpr Point kFirstStar{385, 22};
+constexpr Point kStarCaptionAt{308, 42};
+constexpr Point kFirstStar{366, 22};
 constexpr double kStarPitch = 35;
 constexpr double kStarLine = 40;
 constexpr int kStarsALine = 8;
 constexpr int kStarSlots = 16;
-constexpr Point kButtonAt{640, 30};
-constexpr Point kSuitAt{650, 22};
+constexpr Point kButtonAt{698, 34};
+constexpr Point kSuitAt{714, 36};
 
 }  // namespace
 
@@ -42,7 +43,8 @@ ItemZhuangbei::ItemZhuangbei(Ref<BitmapData> background, Ref<BitmapData> starBox
   addPicture(kIconBgAt, sheet, "iconBG");
   const auto icon = addAt<ItemMatterEquipBox>(kIconAt, item, 0, 0, kIconStyle);
   icon->openTips();
-  addLabel(kNameAt, item->name(), {.color = RTools::getTFColor(record_->colors), .size = 26, .bold = true});
+  addLabel(kNameAt, item->name(),
+           {.color = RTools::getTFColor(record_->colors), .size = 22, .bold = true, .width = kNameWidth, .wrap = true});
   const auto lv = addPicture(kLevelAt, sheet, "lv");
   addLabel(kLevelAt + Point(lv->width() + 4, 0), std::to_string(item->need_user_npc_level),
            {.color = 0xE60000, .size = 24});

@@ -1,5 +1,5 @@
-#include "platform/data/Strings.h"
 #include "view/scene/supersuit/alert/JiazhuOkAlert.h"
+#include "platform/data/Strings.h"
 
 #include "core/Lan.h"
 #include "model/item/InfoForgeMatter.h"
@@ -17,6 +17,7 @@ constexpr char kSheet[] = "assets/images/ui/supersuit/5";
 constexpr int kJoined = 1000004;
 constexpr Size kDialog{550, 440};
 constexpr double kMiddle = kDialog.width / 2;
+constexpr double kMargin = 30;
 constexpr double kTitleY = 80;
 constexpr double kNamesY = 125;
 constexpr double kIconY = 180;
@@ -31,10 +32,12 @@ JiazhuOkAlert::JiazhuOkAlert(Ref<HuoluData> furnace, Ref<InfoForgeMatter> piece)
 }
 
 void JiazhuOkAlert::open() {
-  addLabel({kMiddle, kTitleY}, Lan::t(kJoined), {.color = 0x165B9B, .size = 30, .bold = true, .align = TextAlign::Center});
+  addLabel({kMiddle, kTitleY}, Lan::t(kJoined),
+           {.color = 0x165B9B, .size = 30, .bold = true, .align = TextAlign::Center});
   const std::string pieceName = piece_->matterTb ? piece_->matterTb->name() : "";
-  addLabel({kMiddle, kNamesY}, concat(pieceName, "•", furnace_->name),
-           {.color = 0xE60000, .size = 34, .bold = true, .align = TextAlign::Center});
+  addLabel(
+      {kMargin, kNamesY}, concat(pieceName, "•", furnace_->name),
+      {.color = 0xE60000, .size = 34, .bold = true, .width = kDialog.width - 2 * kMargin, .align = TextAlign::Center});
   const auto frame = addPicture({}, sheet_, "iconBG");
   frame->centerOn({kMiddle, kIconY + frame->height() / 2});
   const Point corner = frame->position();

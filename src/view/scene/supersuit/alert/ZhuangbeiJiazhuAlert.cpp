@@ -59,8 +59,8 @@ void ZhuangbeiJiazhuAlert::open() {
   tabs_ = addAt<ZhenweiTab>(kTabsAt, [this](const std::string& tab) { showList(tab); });
   const auto locked = sheet_->getBitmapData("锁定");
   for (int i = 0; const Tab& tab : kTabs) {
-    tabs_->addTabItem(sheet_->getBitmapData(tab.normal), sheet_->getBitmapData(tab.chosen), locked, 0,
-                      kTabPitch * i++, tab.type, tab.openLevel);
+    tabs_->addTabItem(sheet_->getBitmapData(tab.normal), sheet_->getBitmapData(tab.chosen), locked, 0, kTabPitch * i++,
+                      tab.type, tab.openLevel);
   }
   dialog_ = PAlertPanel::showMyPanel("rongluupdatealert", this, kDialog.width, kDialog.height, {});
   if (const auto dialog = dialog_.lock()) dialog->setTitle(sheet_->getBitmap("278弹框头部"));

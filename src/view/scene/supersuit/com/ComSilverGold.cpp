@@ -13,7 +13,8 @@ constexpr double kTextX = 45;
 }  // namespace
 
 ComSilverGold::ComSilverGold(int type) : CSprite3D(false), type_(type) {
-  add<CImage3DCache>(type_ == kGold ? "assets/images/img/icon_gold_small.png" : "assets/images/img/icon_silver_small.png");
+  add<CImage3DCache>(type_ == kGold ? "assets/images/img/icon_gold_small.png"
+                                    : "assets/images/img/icon_silver_small.png");
   number_ = addAt<CText3DCache>({kTextX, 0}, "", 0xFFFFFF, kTextSize);
   UserDataManager& user = UserDataManager::getInstance();
   listen(user, UserDataManager::USER_UPDATE_EVENT, [this] { redraw(); });

@@ -1,9 +1,10 @@
-#include "platform/data/Strings.h"
 #include "view/scene/supersuit/control/ControlPanel3D.h"
+#include "platform/data/Strings.h"
 
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "gpu/button/STabPanel3D.h"
 #include "gpu/image/CImageTextture3D.h"
 #include "gpu/texture/CTextureAtlas.h"
@@ -35,11 +36,13 @@ constexpr double kInfoX = 10;
 constexpr double kCircleTop = 320;
 constexpr double kCircleLeftOfMiddle = 30;
 constexpr Point kLabelFromCircle{250, 80};  // Across from the circle's place, down from the band's top.
+constexpr double kLabelMargin = 6;
 constexpr double kLabelPopScale = 1.2;
 constexpr Duration kLabelPopTime = 500ms;
 
 std::pair<Ref<CircleBase>, Ref<LfInfoBase>> panelsOf(const std::string& tab) {
-  if (tab == ControlPanel3D::kInfusion) return {&CirclePanel_zhuangbei::getInstance(), &LfInfo_zhuangbei::getInstance()};
+  if (tab == ControlPanel3D::kInfusion)
+    return {&CirclePanel_zhuangbei::getInstance(), &LfInfo_zhuangbei::getInstance()};
   return {nullptr, nullptr};
 }
 
@@ -58,8 +61,8 @@ void ControlPanel3D::build(Sprite& holder) {
   infoHolder_ = addAt<CSprite3D>({kInfoX, bandTop + kInfoTop});
   const double circleX = tabsWidth - kCircleLeftOfMiddle + (GameManager::stageWidth - tabsWidth) / 2;
   circleHolder_ = addAt<CSprite3D>({circleX, bandTop + kCircleTop});
-  label_ = addAt<CImageTextture3D>({circleX + kLabelFromCircle.x, bandTop + kLabelFromCircle.y},
-                                   atlas_->texture("装备加注/label1"));
+  labelX_ = circleX + kLabelFromCircle.x;
+  label_ = addAt<CImageTextture3D>({labelX_, bandTop + kLabelFromCircle.y}, atlas_->texture("装备加注/label1"));
   holder.addChild(*this);
 }
 
@@ -69,6 +72,8 @@ void ControlPanel3D::show(Sprite& holder, const AnyRecord& data) {
   if (!furnace_) return;
   setVisible(true);
   label_->showTexture(atlas_->texture(concat("装备加注/label", furnace_->node)));
+  // On a narrow screen the label keeps within what it shows.
+  label_->setX(std::min(labelX_, StageArea::shown().width - label_->width() - kLabelMargin));
   tabs_->selectTabType(kInfusion);
   switchMode(kInfusion);
 }

@@ -38,6 +38,7 @@ class ControlPanel3D : public ISuitPanel {
   Ref<LfInfoBase> info_;
   Ref<CSprite3D> circleHolder_;
   Ref<CSprite3D> infoHolder_;
+  double labelX_ = 0;
   std::string lastTab_ = kInfusion;
   UniqueHandle pop_;
 };

@@ -19,9 +19,7 @@ constexpr int kShenfuName = 1000023;
 
 }  // namespace
 
-int StoneDataManger::furnaceStoneId(int node) {
-  return node >= 1 && node <= 4 ? kFurnaceStones[node - 1] : 0;
-}
+int StoneDataManger::furnaceStoneId(int node) { return node >= 1 && node <= 4 ? kFurnaceStones[node - 1] : 0; }
 
 int StoneDataManger::matterStoneId(int kind) { return kind >= 1 && kind <= 3 ? kMatterStones[kind - 1] : 0; }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/HashMap.h"
-#include "platform/data/Value.h"
 #include "platform/base/Object.h"
+#include "platform/data/Value.h"
 
 class StoneDataManger : public Object {
  public:

@@ -36,7 +36,8 @@ class SuperSuitDataManager : public Object {
   const std::optional<MeltList>& rlUpdateDic() const { return rlUpdateDic_; }
   const std::optional<std::vector<PieceList>>& zhuangbeiList() const { return zhuangbeiList_; }
   const std::optional<HashMap<int, Ref<InfoForgeMatter>>>& restoreList() const { return restoreList_; }
-  // Three entries as the server sent them: `key` the price and `value` the chance in per cent, for silver, gold, shenfu.
+  // Three entries as the server sent them: `key` the price and `value` the chance in per cent, for silver, gold,
+  // shenfu.
   const Value& get_blood_cost() const { return get_blood_cost_; }
 
   // After an infusion: the first piece of that id leaves the first group that holds it.

@@ -1,5 +1,5 @@
-#include "platform/data/Strings.h"
 #include "view/scene/supersuit/select/ItemScroll.h"
+#include "platform/data/Strings.h"
 
 #include "gpu/button/CButton3DEasy.h"
 #include "gpu/image/CImageTextture3D.h"

@@ -1,5 +1,5 @@
-#include "platform/data/Strings.h"
 #include "view/scene/supersuit/zhuangbei/CirclePanel_zhuangbei.h"
+#include "platform/data/Strings.h"
 
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
@@ -72,7 +72,8 @@ void CirclePanel_zhuangbei::init() {
   const auto silverIcon = costs_->addAt<CImage3D>({110, kCostRowGap + 22}, kSilverIcon);
   silverIcon->setMouseEnabled(false);
   silverCost_ = costs_->addAt<CText3D>({160, kCostRowGap + 24}, "", kCostColor, 30, true);
-  silverShort_ = costs_->addAt<CText3D>({160, kCostRowGap + 58}, concat("(", Lan::t(kSilverShort), ")"), kHintColor, 24);
+  silverShort_ =
+      costs_->addAt<CText3D>({160, kCostRowGap + 58}, concat("(", Lan::t(kSilverShort), ")"), kHintColor, 24);
 
   levelNeed_ = add<CText3D>("", kHintColor, 28, true);
   name_ = add<CText3D>("", 0xFFFFFF, 54, true);
@@ -102,7 +103,8 @@ void CirclePanel_zhuangbei::openChooser() {
   SuperSuitDataManager& data = SuperSuitDataManager::getInstance();
   listLoaded_ = listen(data, SuperSuitDataManager::kSuitListLoaded, [this, &data] {
     listLoaded_.cancel();
-    make<ZhuangbeiJiazhuAlert>(data.zhuangbeiList(), guard([this](const Ref<InfoForgeMatter>& piece) { choose(piece); }));
+    make<ZhuangbeiJiazhuAlert>(data.zhuangbeiList(),
+                               guard([this](const Ref<InfoForgeMatter>& piece) { choose(piece); }));
   });
   data.sendEvents(SuperSuitDataManager::FURNACESERVICE_SUITINIT, {playerId(), _data->furn_id});
 }
@@ -160,17 +162,16 @@ void CirclePanel_zhuangbei::infuse() {
     make<JiazhuOkAlert>(furnace, piece);
     emptySlot();
   });
-  RCircleLoading::send(
-      FURNACESERVICE_GETSUIT, {playerId(), piece->id, furnace->furn_id, furnace->node},
-      {.success =
-           [piece, showResult](const Value& content) {
-             SuperSuitDataManager::getInstance().removeEquip(piece->id);
-             UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_SILVER, content["bal_silver"].toNumber());
-             StoneDataManger::getInstance().updateSingle(
-                 StoneDataManger::amberKey(content["furn_type"].toInt(), content["type"].toInt()),
-                 content["bal_blood"].toInt());
-             showResult();
-           }});
+  RCircleLoading::send(FURNACESERVICE_GETSUIT, {playerId(), piece->id, furnace->furn_id, furnace->node},
+                       {.success = [piece, showResult](const Value& content) {
+                         SuperSuitDataManager::getInstance().removeEquip(piece->id);
+                         UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_SILVER,
+                                                                     content["bal_silver"].toNumber());
+                         StoneDataManger::getInstance().updateSingle(
+                             StoneDataManger::amberKey(content["furn_type"].toInt(), content["type"].toInt()),
+                             content["bal_blood"].toInt());
+                         showResult();
+                       }});
 }
 
 void CirclePanel_zhuangbei::dispose() {

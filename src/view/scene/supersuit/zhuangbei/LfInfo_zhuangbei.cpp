@@ -1,5 +1,5 @@
-#include "platform/data/Strings.h"
 #include "view/scene/supersuit/zhuangbei/LfInfo_zhuangbei.h"
+#include "platform/data/Strings.h"
 
 #include "core/Lan.h"
 #include "gpu/button/CButton3DEasy.h"
@@ -37,13 +37,15 @@ LfInfo_zhuangbei& LfInfo_zhuangbei::getInstance() { return visitInstance<LfInfo_
 void LfInfo_zhuangbei::init() {
   addAt<ComSilverGold>(kSilverAt, ComSilverGold::kSilver);
   for (int kind = 1; kind <= 3; ++kind) {
-    ambers_.push_back(addAt<ComStone>(kFirstAmberAt + Point(0, (kind - 1) * kAmberPitch), StoneDataManger::amberKey(1, kind)));
+    ambers_.push_back(
+        addAt<ComStone>(kFirstAmberAt + Point(0, (kind - 1) * kAmberPitch), StoneDataManger::amberKey(1, kind)));
   }
   const auto hint = addAt<CImageTextture3D>(kHintAt, _atalas->texture("装备加注/小提示"));
   text_ = addAt<CText3D>(kHintAt + kTextInHint, "",
                          RTextField::label({}, "", {.color = 0x165B9B, .size = 24, .width = kTextWidth, .wrap = true}));
   const auto button = add<CButton3DEasy>(_atalas, "装备加注/还原装备", [this] { openRestore(); });
-  button->setPosition(kHintAt.x + (hint->width() - button->width()) / 2, kHintAt.y + hint->height() - button->height() / 2);
+  button->setPosition(kHintAt.x + (hint->width() - button->width()) / 2,
+                      kHintAt.y + hint->height() - button->height() / 2);
 }
 
 void LfInfo_zhuangbei::reBindData() {
@@ -68,14 +70,14 @@ void LfInfo_zhuangbei::restore(const Ref<InfoForgeMatter>& piece) {
   const auto tell = guard([] { RAlert::floatMsg(Lan::t(kRestored)); });
   RCircleLoading::send(FURNACESERVICE_REDUCE, {playerId(), piece->id, piece->furn_stone_num, piece->matter_stone_num},
                        {.success = [tell](const Value& content) {
-                          tell();
-                          StoneDataManger& stones = StoneDataManger::getInstance();
-                          for (const char* field : {"furn_stone_balance", "matter_stone_balance"}) {
-                            const Value& balance = content[field];
-                            const std::string key = StoneDataManger::keyOfStone(balance["sys_matter_id"].toInt());
-                            if (!key.empty()) stones.updateSingle(key, balance["num"].toInt());
-                          }
-                        }});
+                         tell();
+                         StoneDataManger& stones = StoneDataManger::getInstance();
+                         for (const char* field : {"furn_stone_balance", "matter_stone_balance"}) {
+                           const Value& balance = content[field];
+                           const std::string key = StoneDataManger::keyOfStone(balance["sys_matter_id"].toInt());
+                           if (!key.empty()) stones.updateSingle(key, balance["num"].toInt());
+                         }
+                       }});
 }
 
 void LfInfo_zhuangbei::dispose() {
