@@ -9,6 +9,7 @@
 #include "ui/tab/RTabListPanel.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/guide/GuideManager.h"
+#include "view/ui/gem/compound/GemCompoundPanel.h"
 #include "view/ui/gem/find/GemFindPanel.h"
 
 namespace {
@@ -76,6 +77,7 @@ void GemUI::switchTo(const std::string& type) {
   type_ = type;
   page_->disposeChildren();
   tequanIcon_->setVisible(false);
+  if (type == kCompound) page_->add<GemCompoundPanel>();
   if (type == kAdd) {
     GuideManager::getInstance().done({kPointAddTab});
   }

@@ -1,0 +1,55 @@
+#include "view/ui/gem/compound/GemCompoundPanel.h"
+
+#include "core/ColorManager.h"
+#include "model/UserDataManager.h"
+#include "server/PHPServer.h"
+#include "ui/amounts/RUserAssetsTF.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/ui/gem/GemUI.h"
+#include "view/ui/gem/compound/GemCompoundRightPanel.h"
+#include "view/ui/gem/compound/InfoGemCompoundPanel.h"
+#include "view/ui/gem/compound/SelectGemPanel.h"
+#include "view/ui/gem/compound/SelectGemTypePanel.h"
+
+namespace {
+
+constexpr Point kTitle{44, 78};
+constexpr Point kGold{290, 74};
+constexpr Point kTypes{30, 124};
+constexpr Point kGems{30, 300};
+constexpr Point kRight{464, 78};
+constexpr int kFirstType = 1;
+
+}  // namespace
+
+GemCompoundPanel::GemCompoundPanel() {
+  addPicture(kTitle, gemSheet(), "compound/title_select_gem");
+  add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, ColorManager::TXT_COLOR_BLACK, kGold.x, kGold.y);
+  gemTypePanel = addAt<SelectGemTypePanel>(kTypes, [this](int type) { gemOwnPanel->show(type); });
+  gemOwnPanel = addAt<SelectGemPanel>(kGems, [this](Ref<InfoGem> gem) { gemRightPanel->setData(std::move(gem)); });
+  gemRightPanel = addAt<GemCompoundRightPanel>(kRight, [this](int id) { countChanged(id); });
+  PHPServer::getInstance().sendData(kPage, {playerId()},
+                                    {.success = guard([this](const Value& content) { onPage(content); })});
+}
+
+void GemCompoundPanel::dispose() {
+  RUIComponent::dispose();
+  GemUI::getInstance().showMask(false);
+  info = nullptr;
+}
+
+void GemCompoundPanel::onPage(const Value& content) {
+  if (content.isNull()) return;
+  info = make<InfoGemCompoundPanel>(content);
+  gemOwnPanel->setPage(info);
+  gemTypePanel->update(info);
+  gemRightPanel->panelData(info);
+  gemTypePanel->select(kFirstType);
+}
+
+void GemCompoundPanel::countChanged(int id) {
+  gemOwnPanel->updateSingle(id);
+  const Ref<InfoGem> gem = info ? info->getGemFromId(id) : nullptr;
+  if (info) info->checkGemList();
+  if (gem && gem->matterTb) gemTypePanel->redoGlow(gem->matterTb->diamondType);
+}

@@ -1,0 +1,102 @@
+#include "view/ui/gem/compound/SelectGemTypePanel.h"
+
+#include "core/ConfigManager.h"
+#include "model/rtools/Lookups.h"
+#include "platform/data/Strings.h"
+#include "ui/button/PSwfLoaderButton.h"
+#include "ui/list/RPageMovePanel.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/movie/CMovieBigImagesTexiao.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/ui/gem/GemUI.h"
+#include "view/ui/gem/compound/InfoGemCompoundPanel.h"
+
+namespace {
+
+constexpr Size kCell{112, 150};
+constexpr Point kGridAt{42, 6};
+constexpr double kIconSide = 83;
+constexpr Point kIconAt{(kCell.width - 92) / 2, 30};
+constexpr double kMarkPitch = 28;
+
+}  // namespace
+
+class GemTypeBox : public BasicPageRender<int> {
+ public:
+  explicit GemTypeBox(const Ref<InfoGemCompoundPanel>* page) : page_(page) {}
+
+  void setSelected(bool selected) {
+    selected_ = selected;
+    if (frame_) frame_->setVisible(selected);
+  }
+
+  void updateTexiao() {
+    if (!glow_ || isNull()) return;
+    glow_->update(*page_ && (*page_)->getCanCompoundFromType(data()));
+  }
+
+ protected:
+  void render() override {
+    disposeChildren();
+    frame_ = nullptr;
+    glow_ = nullptr;
+    if (isNull()) return;
+    const GemKind kind = RTools::getGemFromType(data());
+    const auto& sheet = gemSheet();
+    addPicture(kIconAt, sheet, "bg_icon");
+    const auto icon = addImage(kIconAt + Point(4.5, 4.5), kind.icon);
+    icon->setWidth(kIconSide);
+    icon->setHeight(kIconSide);
+    const std::string name = ConfigManager::areaLan == kAreaVietnam ? "" : kind.name;
+    addLabel({2, 4}, name, {.color = 0x530E06, .size = 18, .width = kCell.width - 4, .align = TextAlign::Center});
+    double x = kIconAt.x + 92 - kMarkPitch;
+    for (const std::string& mark : kind.attributes) {
+      addPicture({x, kIconAt.y + 94}, sheet, concat("add/", mark));
+      x -= kMarkPitch;
+    }
+    glow_ = addAt<CMovieBigImagesTexiao>(kIconAt - Point(12, 12), "item_100x100");
+    frame_ = addPicture(kIconAt - Point(4, 4), sheet, "icon_itemSelect_img_100");
+    frame_->setVisible(selected_);
+    updateTexiao();
+  }
+
+ private:
+  const Ref<InfoGemCompoundPanel>* page_;
+  Ref<DisplayObject> frame_;
+  Ref<CMovieBigImagesTexiao> glow_;
+  bool selected_ = false;
+};
+
+SelectGemTypePanel::SelectGemTypePanel(std::function<void(int)> onSelect) : onSelect_(std::move(onSelect)) {
+  addPicture({0, 0}, gemSheet(), "compound/bg_gem_type");
+  grid_ = addAt<RPageMovePanel<GemTypeBox>>(kGridAt, PageLayout{3, 1, kCell, {kCell.width * 3, kCell.height}},
+                                            [this] { return make<GemTypeBox>(&page_); });
+  grid_->openDian(true, 4);
+  grid_->onTap = [this](GemTypeBox& cell) { select(cell.data()); };
+  const StatePaths arrow{"assets/images/button/btn_arrow_up.png", "assets/images/button/btn_arrow_down.png",
+                         "assets/images/button/btn_arrow_disable.png"};
+  addAt<PSwfLoaderButton>({-2, 50}, arrow, [this] { grid_->moveLeftRight(true); });
+  const auto right = addAt<PSwfLoaderButton>({kGridAt.x * 2 + kCell.width * 3 - 2, 50}, arrow,
+                                             [this] { grid_->moveLeftRight(false); });
+  right->setScaleX(-1);
+}
+
+void SelectGemTypePanel::update(const Ref<InfoGemCompoundPanel>& page) {
+  page_ = page;
+  grid_->setData(std::vector<int>(std::begin(kTypes), std::end(kTypes)));
+}
+
+void SelectGemTypePanel::select(int type) {
+  if (const auto before = getItem(selected_)) before->setSelected(false);
+  selected_ = type;
+  if (const auto cell = getItem(type)) cell->setSelected(true);
+  onSelect_(type);
+}
+
+Ref<GemTypeBox> SelectGemTypePanel::getItem(int type) const {
+  return grid_->findBox([type](const GemTypeBox& cell) { return !cell.isNull() && cell.data() == type; });
+}
+
+void SelectGemTypePanel::redoGlow(int type) {
+  if (const auto cell = getItem(type)) cell->updateTexiao();
+}
