@@ -18,6 +18,7 @@
 #include "view/ui/bag/PackUI.h"
 #include "view/ui/chuangdang/ChuangDangUI.h"
 #include "view/ui/dadian/DaDianUI.h"
+#include "view/ui/diandang/DianDangUI.h"
 #include "view/ui/dizi/NowDiziUI.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/friend/MyFriendsUI.h"
@@ -50,6 +51,7 @@ void initViewConfig() {
   opener.addPanel<XiakeTejiUI>(GameManager::UI_XIAKE_TEJI);
   opener.addPanel<DaDianUI>(GameManager::DADIAN);
   opener.addPanel<SendFlowersUI>(GameManager::SEND_FLOWERS_MAIN);
+  opener.addPanel<DianDangUI>(GameManager::DIANDANG);
   opener.addPanel<QixiaComeBackView>(GameManager::UI_EXCHANGE_DIZI);
   opener.addScene<ExchangeDiziScene>(GameManager::SCENE_EXCHANGE_DIZI);
   opener.addScene<MainCityScene>(GameManager::MAIN);

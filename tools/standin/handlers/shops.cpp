@@ -1,4 +1,5 @@
-// Privileges are bought for the sample's flat prices and run for the days bought; gift offers cost their price.
+// Privileges are bought for the sample's flat prices and run for the days bought. The pawn shop's price of a kind
+// rises by a step with each exchange, and its milestones are received once.
 #include "standin/Handler.h"
 
 namespace standin {
@@ -26,6 +27,48 @@ const Handler kBuyPrivilege("TequanService.buy", [](Call& call) {
   if (const Value flag = player.get(concat("privileges.flags.", id.toString())); flag.isString())
     player.set(flag.toString(), 1);
   return Value::object({{"eff_day", after}, {"gold_balance", gold}});
+});
+
+constexpr int kPawnPriceStep = 4;
+constexpr const char* kPawnKinds[] = {"silver", "social_exp", "action_exp"};
+constexpr const char* kBalances[] = {"silver", "social_exp", "action_exp"};
+
+std::string pawnKind(const Value& kind) {
+  const int index = kind.toInt() - 1;
+  if (index < 0 || index > 2) throw Refusal{1, "No such kind."};
+  return kPawnKinds[index];
+}
+
+const Handler kPawnPage("ExchangeService.getExchangeInfo",
+                        [](Call& call) { return Value::object({{"exchange_info", call.player().get("pawn")}}); });
+
+const Handler kPawnExchange("ExchangeService.exchange", [](Call& call) {
+  Player& player = call.player();
+  const std::string key = pawnKind(call.args[1]);
+  const std::string kind = "pawn." + key;
+  const double price = player.get(kind + ".consume_gold").toNumber();
+  const int free = player.get(kind + ".tequan_free").toInt();
+  const double paid = free > 0 ? 0 : price;
+  if (free > 0) player.add(kind + ".tequan_free", -1);
+  if (paid > 0) call.pay("gold", paid);
+  const double award = player.get(concat(kind, ".", key)).toNumber();
+  player.add(concat("user_info.", kBalances[call.args[1].toInt() - 1]), award);
+  player.add(kind + ".count", 1);
+  if (paid > 0) player.add(kind + ".consume_gold", kPawnPriceStep);
+  Value answer = player.get(kind);
+  answer.erase("drop_info");
+  answer.set("consume", Value::object({{"gold", paid}}));
+  answer.set("award", Value::object({{"resource_type", call.args[1]}, {"resource_value", award}}));
+  return answer;
+});
+
+const Handler kPawnMilestone("ExchangeService.receiveDrop", [](Call& call) {
+  Player& player = call.player();
+  const std::string milestone = concat("pawn.", pawnKind(call.args[1]), ".drop_info.", call.args[2].toString());
+  if (player.get(milestone).isNull()) throw Refusal{1, "No such milestone."};
+  if (player.get(milestone + ".is_handle").toInt() != 0) throw Refusal{1, "Already received."};
+  player.set(milestone + ".is_handle", 1);
+  return Value::object({{"drop", player.get(milestone + ".drop_info")}});
 });
 
 }  // namespace

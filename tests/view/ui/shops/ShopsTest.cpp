@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/scene/ITequanOpen.h"
 #include "core/scene/TequanOpenManager.h"
 #include "drive/Journey.h"
@@ -9,7 +11,12 @@
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
+#include "view/game/systemJump/InfoSystemJump.h"
+#include "view/game/systemJump/SystemJumpManager.h"
 #include "view/ui/dadian/DaDianUI.h"
+#include "view/ui/diandang/CheckDian.h"
+#include "view/ui/diandang/DianDangUI.h"
+#include "view/ui/diandang/InfoDianDang.h"
 #include "view/ui/newGift/NewGift.h"
 #include "view/ui/newGift/NewGiftBuyVO.h"
 
@@ -95,6 +102,98 @@ TEST(ShopsScreens, APrivilegeBoughtAsTheStoreClosesStillReachesThePlayerAndTheSc
   journey.run("sent TequanService.buy [$uid, 1009, 30]\nwait 1s\nsee-no class:ActivatePanel");
   EXPECT_EQ(UserDataManager::getInstance().gold, gold - 180);
   EXPECT_EQ(scene.taken, std::vector({1009, 1009}));
+}
+
+TEST(ShopsRules, ThePawnShopOpensOnTheKindThatItsDataNamesElseOnTheLastOneChosen) {
+  const auto jump = [](const char* key) { return make<InfoSystemJump>(key)->toData(); };
+  struct Case {
+    Value data;
+    int page;
+  };
+  for (const Case& c : {Case{Value(), 3}, Case{Value(2), 2}, Case{Value("7"), 7}, Case{Value(0), 3},
+                        Case{Value(false), 3}, Case{jump("dangpu_yueli"), 2}, Case{jump("dangpu_baiyin"), 1},
+                        Case{jump("dangpu_wuhun"), 3}, Case{jump("dangpu"), 3}})
+    EXPECT_EQ(DianDangUI::choosePage(c.data, 3), c.page) << c.data.toString();
+}
+
+TEST(ShopsRules, ThePawnShopOffersTheHighestReachedMilestoneThatWaits) {
+  const auto kindWith = [](int gold, std::vector<int> received) {
+    Value milestones = Value::object();
+    for (const int threshold : InfoExchange::kThresholds) {
+      const bool taken = std::find(received.begin(), received.end(), threshold) != received.end();
+      milestones.set(concat(threshold),
+                     Value::object({{"type", threshold}, {"drop_id", threshold}, {"is_handle", taken}}));
+    }
+    return make<InfoExchange>(Value::object({{"resource_type", 1}, {"consume_gold", gold}, {"drop_info", milestones}}));
+  };
+  const auto offered = [](InfoExchange& kind) {
+    const auto milestone = kind.updateIsAward();
+    EXPECT_EQ(kind.isAward, static_cast<bool>(milestone));
+    return milestone ? milestone->type : 0;
+  };
+  EXPECT_EQ(offered(*kindWith(120, {5, 10, 20, 50, 100})), 0);
+  EXPECT_EQ(offered(*kindWith(4, {})), 0);
+  EXPECT_EQ(offered(*kindWith(5, {})), 5);
+  const auto kind = kindWith(120, {5, 10, 20});
+  EXPECT_EQ(offered(*kind), 100);
+  kind->dropList[4]->isHandle = 1;
+  EXPECT_EQ(offered(*kind), 50);
+}
+
+// A stage listener that runs once, after the tapped control's own handlers.
+Handle afterNextTap(std::function<void()> action) {
+  auto once = std::make_shared<bool>(false);
+  return Stage::get().on(Mouse::kClick, [action = std::move(action), once] {
+    if (!std::exchange(*once, true)) action();
+  });
+}
+
+void walk(const DisplayObject& object, const std::function<void(DisplayObject&)>& visit) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+    for (const auto& child : sprite->children()) {
+      visit(*child);
+      walk(*child, visit);
+    }
+  }
+}
+
+TEST(ShopsScreens, AMilestoneRewardIsBookedOnTheKindThatAskedEvenAfterTheTabChanged) {
+  drive::Journey journey;
+  journey.run(R"(state {"pawn": {"social_exp": {"consume_gold": 20}}}
+    start
+    open diandang 1
+    wait 3s
+    see image:btn_get_)");
+  // The social tab is chosen after the tap has sent the silver milestone, before the answer comes.
+  const Handle switching = afterNextTap([] {
+    walk(DianDangUI::getInstance(), [](DisplayObject& object) {
+      if (auto* tab = dynamic_cast<CheckDian*>(&object); tab && tab->x() > 700) {
+        MouseEvent click;
+        tab->dispatch(Mouse::kClick, click);
+      }
+    });
+  });
+  journey.run(R"(tap image:btn_get_
+    sent ExchangeService.receiveDrop [$uid, 1, 100]
+    wait 1s
+    see "Received Willow Leaf Blade x1"
+    see image:btn_get_
+    tap image:btn_silver_up
+    wait 1s
+    see image:btn_dian_
+    see-no image:btn_get_)");
+}
+
+TEST(ShopsScreens, APawnShopOpenedByAJumpLeadsBackByIt) {
+  drive::Journey journey;
+  journey.run("start");
+  SystemJumpManager::jump(make<InfoSystemJump>("dangpu_wuhun", Value(), make<InfoSystemJump>("dizi")));
+  journey.run(R"(wait 3s
+    see class:DianDangUI
+    see "600"
+    tap image:btn_close_up
+    wait 3s
+    see class:NowDiziUI)");
 }
 
 }  // namespace

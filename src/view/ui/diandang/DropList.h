@@ -1,0 +1,27 @@
+// The pawn shop's eight milestones of one kind, top to bottom.
+#pragma once
+
+#include <vector>
+
+#include "ui/base/RSprite.h"
+
+struct InfoDrop;
+
+namespace diandang {
+
+class DropBar;
+
+class DropList : public RSprite {
+ public:
+  DropList() : RSprite(true) {}
+
+  // The first fill makes the rows; later ones hand each row its milestone, its threshold unchanged.
+  void update(const std::vector<Ref<InfoDrop>>& milestones);
+  // Redraws the first row of that reward.
+  void updateItem(int dropId);
+
+ private:
+  std::vector<Ref<DropBar>> rows_;
+};
+
+}  // namespace diandang
