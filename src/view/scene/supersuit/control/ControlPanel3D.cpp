@@ -12,6 +12,8 @@
 #include "view/scene/supersuit/SuperSuitScene3D.h"
 #include "view/scene/supersuit/com/VisitInstance.h"
 #include "view/scene/supersuit/model/HuoluData.h"
+#include "view/scene/supersuit/ronglu/CirclePanel_ronglu.h"
+#include "view/scene/supersuit/ronglu/LfInfo_ronglu.h"
 #include "view/scene/supersuit/zhuangbei/CirclePanel_zhuangbei.h"
 #include "view/scene/supersuit/zhuangbei/LfInfo_zhuangbei.h"
 
@@ -41,8 +43,10 @@ constexpr double kLabelPopScale = 1.2;
 constexpr Duration kLabelPopTime = 500ms;
 
 std::pair<Ref<CircleBase>, Ref<LfInfoBase>> panelsOf(const std::string& tab) {
-  if (tab == ControlPanel3D::kInfusion)
+  if (tab == ControlPanel3D::kInfusion) {
     return {&CirclePanel_zhuangbei::getInstance(), &LfInfo_zhuangbei::getInstance()};
+  }
+  if (tab == ControlPanel3D::kTraining) return {&CirclePanel_ronglu::getInstance(), &LfInfo_ronglu::getInstance()};
   return {nullptr, nullptr};
 }
 
