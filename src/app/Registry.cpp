@@ -11,6 +11,7 @@
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/story/stage/MainLineScene.h"
 #include "view/scene/supersuit/SuperSuitScene.h"
+#include "view/scene/wulinyouxue/WulinYouxueScene.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
 #include "view/ui/alliance/AllianceUI.h"
@@ -62,4 +63,5 @@ void initViewConfig() {
   opener.addScene<FormationScene>(GameManager::FROMATION);
   opener.addScene<SuperSuitScene>(GameManager::SCENE_SUPERSUIT);
   opener.addScene<NowPKBattleScene>(GameManager::PK);
+  opener.addScene<WulinYouxueScene>(GameManager::WUYINYOUXUE);
 }
