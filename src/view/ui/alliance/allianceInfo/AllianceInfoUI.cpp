@@ -17,6 +17,7 @@
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/ui/alliance/allianceInfo/AllianceTabs.h"
 #include "view/ui/alliance/allianceInfo/IAllianceTab.h"
+#include "view/ui/allianceActivity/AllianceActivities.h"
 
 namespace {
 
@@ -105,6 +106,10 @@ void AllianceInfoUI::build() {
   }
   tabs_->selectTabType(firstTab_);
   tabChangeHandler(firstTab_);
+  if (jumpKey_ == kTaskJump) {
+    jumpKey_.clear();
+    AllianceActivities::openTask();
+  }
   if (markDue_ && firstTab_ != kActivityTab) {
     const Ref<RTabBox> tab = tabs_->getTab(kActivityTab);
     mark_ = tabs_->addBadge(kActivityTab, bigImages_->getBitmap("biaoshi"), tab->position() + Point{130, -6});

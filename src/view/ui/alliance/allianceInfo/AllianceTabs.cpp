@@ -1,6 +1,7 @@
 #include "view/ui/alliance/allianceInfo/AllianceTabs.h"
 
 #include "view/ui/alliance/allianceInfo/AllianceInfoUI.h"
+#include "view/ui/alliance/allianceInfo/TabActivety.h"
 #include "view/ui/alliance/allianceInfo/TabInfo.h"
 
 namespace AllianceTabs {
@@ -19,6 +20,7 @@ std::pair<Ref<RSprite>, IAllianceTab*> make(const std::string& type, const Ref<C
                                             const Ref<CBigImages>& sheet2) {
   if (!sheet || !sheet2) return {};
   if (type == AllianceInfoUI::kInfoTab) return made<TabInfo>(sheet, sheet2);
+  if (type == AllianceInfoUI::kActivityTab) return made<TabActivety>(sheet);
   return {};
 }
 

@@ -21,8 +21,13 @@
 #include "ui/text/Stools.h"
 #include "view/ui/alliance/allianceInfo/AllianceEvent.h"
 #include "view/ui/alliance/allianceInfo/AllianceInfoUI.h"
+#include "view/ui/alliance/allianceInfo/ItemAllianceIcon.h"
 #include "view/ui/alliance/allianceInfo/ItemInfo.h"
+#include "view/ui/alliance/allianceInfo/PanelAllianceUpdateAlert.h"
+#include "view/ui/alliance/allianceInfo/PanelBuildAlert.h"
 #include "view/ui/alliance/allianceInfo/PanelEditAlert.h"
+#include "view/ui/alliance/allianceInfo/PanelMyInfo.h"
+#include "view/ui/alliance/allianceInfo/PanelUpJob.h"
 #include "view/ui/alliance/allianceInfo/SalaryEvent.h"
 #include "view/ui/mail/WriteEmailPanel.h"
 
@@ -30,6 +35,7 @@ namespace {
 
 constexpr int kNoticeSavedText = 31052;
 constexpr int kLeftText = 31056;
+constexpr int kUpJobText = 31053;
 constexpr int kFiredText = 31054;
 constexpr int kDeputyText = 31055;
 constexpr int kMemberText = 31107;
@@ -77,7 +83,7 @@ void TabInfo::buildFrame() {
                                              [sheet = sheet_] { return make<ItemInfo>(sheet); });
   members_->openPageText(true, -4);
 
-  icon_ = addAt<PSwfBitmap>({kRecordX + 6, 56}, "");
+  icon_ = addAt<ItemAllianceIcon>({kRecordX + 6, 50}, 0);
   name_ = addLabel({kValueX, 56}, "", {.color = 0x121212, .size = 30, .bold = true});
   silver_ = addLabel({kValueX, 140}, "", {.color = 0x530E06, .size = 24, .bold = true});
   count_ = addLabel({kValueX, 172}, "", {.color = 0x530E06, .size = 24});
@@ -98,11 +104,20 @@ void TabInfo::buildFrame() {
   constexpr double kRow1 = 414, kRow2 = 476;
   addAt<PBmpButton>({kRecordX, kRow1}, sheet_, "btn_more",
                     [] { Screens::open(GameManager::ALLIANCEUI, Value::object({{"directShow", true}})); });
-  // My info, the upgrade and the donation open dialogs that come later.
-  myInfo_ = addAt<PBmpButton>({kRecordX + 130, kRow1}, sheet_, "btn_myInfo");
+  myInfo_ = addAt<PBmpButton>({kRecordX + 130, kRow1}, sheet_, "btn_myInfo", [this] {
+    if (answer_.isNull()) return;
+    server().sendData("AllianceService.myInfo", {playerId()},
+                      {.success = guard([this](const Value& content) {
+                         PAlertPanel::showPanel(make<PanelMyInfo>(content), 930, 610)
+                             ->setTitle(sheet2_->getBitmap("myinfo/title_myinfo"));
+                       })});
+  });
   glow_ = addAt<CMovieBigImagesTexiao>({kRecordX + 130 - 4, kRow1 - 4}, "liuguang_120x50");
-  addAt<PBmpButton>({kRecordX + 260, kRow1}, sheet_, "btn_update");
-  addAt<PBmpButton>({kRecordX, kRow2}, sheet_, "btn_build");
+  addAt<PBmpButton>({kRecordX + 260, kRow1}, sheet_, "btn_update", [this] {
+    PAlertPanel::showPanel(make<PanelAllianceUpdateAlert>(), 930, 610)
+        ->setTitle(sheet2_->getBitmap("allianceUpdate/title"));
+  });
+  addAt<PBmpButton>({kRecordX, kRow2}, sheet_, "btn_build", [this] { requestDonation(); });
   leave_ = addAt<PBmpButton>({kRecordX + 130, kRow2}, sheet_, "btn_quit", [this] { leave(); });
   leave_->setVisible(false);
   mailAll_ = addAt<PBmpButton>({kRecordX + 260, kRow2}, sheet_, "btn_email_",
@@ -122,6 +137,14 @@ void TabInfo::listenToEvents() {
 
   Stage& stage = Stage::get();
   listen(stage, AllianceEvent::ALLIANCE_NOTICE_CHANGE, [this](AllianceEvent& event) { notice_ = event.noticeStr; });
+  listen(stage, AllianceEvent::ALLIANCE_SHOW_BUILDUI, [this] { requestDonation(); });
+  listen(stage, AllianceEvent::SHOW_UPJOB, [this] { showUpJob(); });
+  listen(stage, AllianceEvent::UPJOB_APPLY, [this] {
+    server().sendData("AllianceService.upJob", {playerId()}, {.success = guard([this] {
+                                                                showUpJob();
+                                                                RAlert::floatMsg(Lan::t(kUpJobText));
+                                                              })});
+  });
   listen(stage, AllianceEvent::UPDATE_ALLIANCE_SILVER, [this](AllianceEvent& event) { addSilver(event); });
   listen(stage, AllianceEvent::UPDATE_ALLIANCE_CONTRIBUTE, [this](AllianceEvent& event) {
     rewriteRow(playerId(), MemberRules::Change::Contribution, event.addContribute);
@@ -154,7 +177,7 @@ void TabInfo::drawRecord(const Value& data) {
   rank_->setHtml(concat(data["rank"].toInt()));
   if (!level_) level_ = addAt<CBmpNumEasy>({kValueX, 104}, 0, 2);
   level_->update(data["level"].toInt());
-  icon_->update(concat("assets/images/icon/equipments/", data["icon_id"].toInt()));
+  icon_->update(data["icon_id"].toInt());
 }
 
 void TabInfo::setNotice(std::string text) {
@@ -238,6 +261,27 @@ void TabInfo::addSilver(const AllianceEvent& event) {
   if (event.allianceLevel == 0 || answer_.isNull()) return;
   level_->update(event.allianceLevel);
   if (const auto badge = getTb<AllianceLevelInfoTb>(event.allianceLevel)) {
-    icon_->update(concat("assets/images/icon/equipments/", badge->icon_id));
+    icon_->update(badge->icon_id);
   }
+}
+
+void TabInfo::requestDonation() {
+  server().sendData("AllianceService.buildList", {playerId(), alliance()},
+                    {.success = guard([this](const Value& content) {
+                       const auto dialog =
+                           PAlertPanel::showForcePanel(make<PanelBuildAlert>(content), 950, 590, {.open = false});
+                       dialog->type = PAlertManager::TYPE_UI;
+                       dialog->setTitle(sheet2_->getBitmap("build/title_build"));
+                       dialog->autoShow();
+                     })});
+}
+
+void TabInfo::showUpJob() {
+  server().sendData("AllianceService.showUpJob", {playerId(), alliance()},
+                    {.success = guard([this](const Value& content) {
+                       if (upJob_) return upJob_->update(content);
+                       const auto panel = make<PanelUpJob>(content);
+                       PAlertPanel::showTipsPanel(panel, 940, 565)->setTitle(sheet2_->getBitmap("job/title"));
+                       upJob_ = panel;
+                     })});
 }

@@ -2,6 +2,7 @@
 // buttons of the member's own affairs. It turns the events of its rows and dialogs into requests.
 #pragma once
 
+#include "platform/data/Value.h"
 #include "ui/base/RSprite.h"
 #include "view/ui/alliance/allianceInfo/IAllianceTab.h"
 #include "view/ui/alliance/allianceInfo/MemberRules.h"
@@ -11,7 +12,8 @@ class CBmpNumEasy;
 class CMovieBigImagesTexiao;
 class ItemInfo;
 class PBmpButton;
-class PSwfBitmap;
+class ItemAllianceIcon;
+class PanelUpJob;
 template <class Cell>
 class RPageMovePanel;
 
@@ -35,6 +37,8 @@ class TabInfo : public RSprite, public IAllianceTab {
   void addSilver(const AllianceEvent& event);
   void editNotice();
   void leave();
+  void requestDonation();
+  void showUpJob();
 
   Ref<CBigImages> sheet_;
   Ref<CBigImages> sheet2_;
@@ -54,5 +58,6 @@ class TabInfo : public RSprite, public IAllianceTab {
   Ref<TextField> count_;
   Ref<TextField> rank_;
   Ref<CBmpNumEasy> level_;
-  Ref<PSwfBitmap> icon_;
+  Ref<ItemAllianceIcon> icon_;
+  Weak<PanelUpJob> upJob_;  // Open while its dialog is.
 };

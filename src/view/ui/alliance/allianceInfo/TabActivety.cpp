@@ -1,0 +1,129 @@
+#include "view/ui/alliance/allianceInfo/TabActivety.h"
+
+#include <algorithm>
+
+#include "core/ConfigManager.h"
+#include "core/GameManager.h"
+#include "core/Lan.h"
+#include "core/scene/Screens.h"
+#include "platform/data/Strings.h"
+#include "platform/tween/Tween.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/movie/CMovieBigImagesTexiao.h"
+#include "ui/scroll/SVSimpleScroll.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/ui/alliance/AlliancePorts.h"
+#include "view/ui/allianceActivity/AllianceActivities.h"
+
+namespace {
+
+constexpr int kConditionText = 31050;
+constexpr int kComingText = 31103;
+constexpr Size kView{940, 500};
+constexpr double kBodyHeight = 128;
+
+struct Activity {
+  int type;
+  const char* picture;
+  void (*join)();
+};
+
+constexpr Activity kActivities[] = {
+    {1, "fish", [] { Screens::open(GameManager::FISH); }},
+    {2, "task", AllianceActivities::openTask},
+    {3, "market", AllianceActivities::openMarket},
+    {4, "bid", [] { Screens::open(GameManager::ALLIANCEBATTLE_BIDDING); }},
+    {5, "war", [] { Screens::open(GameManager::ALLIANCE_BATTLE); }},
+    {6, "sctz", nullptr},
+    {7, "xysw", [] { Screens::open(GameManager::XIANGYANGKILL); }},
+    {8, "xyjb", [] { Screens::open(GameManager::XIANGYANGKILL_AWARD); }},
+};
+
+const Activity* activityOf(int type) {
+  const auto found = std::ranges::find(kActivities, type, &Activity::type);
+  return found == std::end(kActivities) ? nullptr : found;
+}
+
+bool glows(int type) { return type == 4 || type == 5 || type == 7 || type == 8; }
+
+// One activity: its picture and title, the conditions, the time, the description and the join button.
+class ItemActivety : public RSprite {
+ public:
+  ItemActivety(const ItemActivetyData& data, Ref<CBigImages> sheet) : RSprite(true) {
+    addImage({}, "assets/images/ui/allianceInfo/list1/bg_item.png");
+    const Activity* activity = activityOf(data.type);
+    if (activity) {
+      addPicture({14, 10}, sheet, concat("active/", activity->picture));
+      addPicture({220, 8}, sheet, concat("active/title_", activity->picture));
+    }
+    const std::string condition =
+        data.type == 6 ? Lan::t(kComingText)
+                       : Lan::t(kConditionText, "#e60000", data.need_alliance_level, "#e60000", data.need_level);
+    addLabel({220, 56}, condition, {.color = 0x530E06, .size = 22});
+    addLabel({220, 88}, escapeHtml(data.need_time), {.color = 0xFF6204, .size = 30, .bold = true});
+    const auto description = addLabel({440, 0}, ConfigManager::areaLan == kAreaVietnam ? "" : data.description,
+                                      {.color = 0x00538D, .size = 24, .width = 260, .wrap = true});
+    description->setY((kBodyHeight - description->height()) / 2);
+
+    constexpr Point kJoin{740, 38};
+    if (data.type == 6) {
+      addPicture(kJoin, sheet, "active/wait");
+    } else {
+      const auto join = addAt<PBmpButton>(kJoin, sheet, "active/btn_join", [activity] {
+        if (activity && activity->join) activity->join();
+      });
+      join->moveClickNum = Tap::kTravel;
+      join->setEnabled(data.is_open == 1);
+      if (glows(data.type) && data.is_open == 1)
+        addAt<CMovieBigImagesTexiao>({kJoin.x - 20, kJoin.y - 26}, "rect_160x100")->update(true);
+    }
+    if (data.type == 7) {
+      addAt<PBmpButton>({kJoin.x - 130, kJoin.y}, sheet, "active/butxysczk", [] {
+        AlliancePorts::resultShow();
+      })->moveClickNum = Tap::kTravel;
+    }
+    if (data.type == 8) {
+      addAt<PBmpButton>({kJoin.x - 130, kJoin.y}, sheet, "active/butjbjg", [] {
+        AlliancePorts::biddingResult(Value());
+      })->moveClickNum = Tap::kTravel;
+    }
+    if (data.type == 1 && data.weekend_event > 0) addImage({870, 8}, "assets/images/img/img_daji.png");
+  }
+};
+
+}  // namespace
+
+ItemActivetyData::ItemActivetyData(const Value& row)
+    : type(row["type"].toInt()),
+      need_level(row["need_level"].toInt()),
+      need_time(row["need_time"].toString()),
+      description(row["description"].toString()),
+      is_open(row["is_open"].toInt()),
+      weekend_event(row["weekend_event"].toInt()),
+      need_alliance_level(row["need_alliance_level"].toInt()) {}
+
+std::vector<ItemActivetyData> TabActivety::sorted(const Value& rows) {
+  std::vector<ItemActivetyData> activities(rows.begin(), rows.end());
+  std::ranges::stable_sort(activities, std::greater<>(), &ItemActivetyData::is_open);
+  return activities;
+}
+
+TabActivety::TabActivety(Ref<CBigImages> sheet) : RSprite(true), sheet_(std::move(sheet)) {
+  addImage({}, "assets/images/ui/allianceInfo/bg");
+  column_ = make<RSprite>(true);
+  scroller_ = addAt<SVSimpleScroll>({0, 10}, kView.width, kView.height, column_, kView.height);
+  addImage({0, kView.height - 30}, "assets/images/ui/allianceInfo/list1/bg_mask");
+}
+
+void TabActivety::BindData(const Value& content) {
+  if (!content.isList() || content.empty()) return;
+  column_->disposeChildren();
+  int i = 0;
+  for (const ItemActivetyData& activity : sorted(content)) {
+    const auto row = column_->addAt<ItemActivety>({0, 10 + kRowPitch * i}, activity, sheet_);
+    tweenFrom(row, 300ms, {.x = -450.0},
+              {.delay = std::chrono::duration_cast<Duration>(150ms * i), .ease = Ease::ExpoOut});
+    ++i;
+  }
+  scroller_->updateContentHeight(kRowPitch * i);
+}

@@ -1,0 +1,55 @@
+#include "view/ui/allianceActivity/market/MarketSelectNumPanel.h"
+
+#include <cmath>
+
+#include "platform/data/Strings.h"
+#include "platform/display/InputEvents.h"
+#include "ui/button/CRightLeftButton.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/sheet/CBigImages.h"
+
+namespace {
+
+constexpr double kSwipeStep = 20;
+constexpr double kArrowsApart = 145;
+
+}  // namespace
+
+int MarketSelectNumPanel::largest(int unit, int maximum) { return unit <= 0 ? 0 : maximum / unit * unit; }
+
+int MarketSelectNumPanel::stepUp(int amount, int unit, int maximum) {
+  return amount + unit > maximum ? largest(unit, maximum) : amount + unit;
+}
+
+int MarketSelectNumPanel::stepDown(int amount, int unit) { return std::max(0, amount - unit); }
+
+MarketSelectNumPanel::MarketSelectNumPanel(Ref<CBigImages> sheet, int unit, int maximum)
+    : RSprite(true), unit_(unit), maximum_(maximum) {
+  const auto back = addPicture({}, sheet, "bg_select");
+  add<CRightLeftButton>(
+      kArrowsApart, [this] { setNum(stepUp(num_, unit_, maximum_)); }, [this] { setNum(stepDown(num_, unit_)); })
+      ->setPosition(back->width() / 2 - kArrowsApart / 2 - 20, 4);
+  text_ = addLabel({0, 8}, "0", {.color = 0x530E06, .size = 26, .width = back->width(), .align = TextAlign::Center});
+  addAt<PBmpButton>({back->width() + 12, 0}, sheet, "btn_max_", [this] { setNum(largest(unit_, maximum_)); });
+  on(Mouse::kDown, [this](MouseEvent& event) { swipedFrom_ = event.design.x; });
+  on(Mouse::kMove, [this](MouseEvent& event) {
+    if (!event.buttonDown) return;
+    while (std::abs(event.design.x - swipedFrom_) >= kSwipeStep) {
+      const bool right = event.design.x > swipedFrom_;
+      swipedFrom_ += right ? kSwipeStep : -kSwipeStep;
+      setNum(right ? stepUp(num_, unit_, maximum_) : stepDown(num_, unit_));
+    }
+  });
+}
+
+void MarketSelectNumPanel::update(int unit, int maximum) {
+  unit_ = unit;
+  maximum_ = maximum;
+  setNum(0);
+}
+
+void MarketSelectNumPanel::setNum(int amount) {
+  num_ = amount;
+  text_->setHtml(concat(num_));
+  emit(Events::kChange);
+}
