@@ -8,6 +8,7 @@
 #include "view/scene/exchangeDizi/ExchangeDiziScene.h"
 #include "view/scene/exchangeDizi/panel/QixiaComeBackView.h"
 #include "view/scene/formation/FormationScene.h"
+#include "view/scene/hospital/HospitalScene.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/story/stage/MainLineScene.h"
 #include "view/scene/supersuit/SuperSuitScene.h"
@@ -64,4 +65,5 @@ void initViewConfig() {
   opener.addScene<SuperSuitScene>(GameManager::SCENE_SUPERSUIT);
   opener.addScene<NowPKBattleScene>(GameManager::PK);
   opener.addScene<WulinYouxueScene>(GameManager::WUYINYOUXUE);
+  opener.addScene<HospitalScene>(GameManager::HOSPITAL);
 }
