@@ -29,6 +29,7 @@
 #include "view/ui/heroSoulEx/HeroSoulExchageUI.h"
 #include "view/ui/mail/EmailUI.h"
 #include "view/ui/newChuangDang/NewChuangDangUI.h"
+#include "view/ui/rank/RankUI.h"
 #include "view/ui/sendFlowers/SendFlowersUI.h"
 #include "view/ui/xiake/XiakeManagerUI.h"
 #include "view/ui/xiakeTeji/XiakeTejiUI.h"
@@ -54,6 +55,7 @@ void initViewConfig() {
   opener.addPanel<DaDianUI>(GameManager::DADIAN);
   opener.addPanel<SendFlowersUI>(GameManager::SEND_FLOWERS_MAIN);
   opener.addPanel<DianDangUI>(GameManager::DIANDANG);
+  opener.addPanel<RankUI>(GameManager::RANK);
   opener.addPanel<QixiaComeBackView>(GameManager::UI_EXCHANGE_DIZI);
   opener.addScene<ExchangeDiziScene>(GameManager::SCENE_EXCHANGE_DIZI);
   opener.addScene<MainCityScene>(GameManager::MAIN);
