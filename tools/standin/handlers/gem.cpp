@@ -228,7 +228,7 @@ const Handler kOpenHole("GemService.kaiKong", [](Call& call) {
   if (call.args[3].toInt() == 1) {
     answer.set("gold_balance", call.pay("gold", kCosts[hole - 1]));
   } else {
-    give(call, kAwl, -kCosts[hole - 1]);
+    give(call, kAwl, -1);  // The sample's awls open any hole, one each.
     answer.set("zhuizhi_num", owned(call, kAwl));
   }
   call.player().set(concat(piece, ".gem_", hole), 0);

@@ -9,6 +9,7 @@
 #include "ui/tab/RTabListPanel.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/guide/GuideManager.h"
+#include "view/ui/gem/add/GemAddPanel.h"
 #include "view/ui/gem/compound/GemCompoundPanel.h"
 #include "view/ui/gem/find/GemFindPanel.h"
 
@@ -80,6 +81,7 @@ void GemUI::switchTo(const std::string& type) {
   if (type == kCompound) page_->add<GemCompoundPanel>();
   if (type == kAdd) {
     GuideManager::getInstance().done({kPointAddTab});
+    page_->add<GemAddPanel>();
   }
   if (type == kFind) {
     tequanIcon_->setVisible(true);

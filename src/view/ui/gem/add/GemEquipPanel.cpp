@@ -1,0 +1,98 @@
+#include "view/ui/gem/add/GemEquipPanel.h"
+
+#include "core/ConfigManager.h"
+#include "core/rtools/Colors.h"
+#include "core/rtools/Html.h"
+#include "ui/icon/ItemMatterTbBox.h"
+#include "ui/list/RPageMovePanel.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/ui/gem/GemUI.h"
+#include "view/ui/gem/add/GemAddPanel.h"
+#include "view/ui/gem/add/InfoGemAddManager.h"
+
+namespace {
+
+constexpr Size kCell{116, 124};
+constexpr Point kGrid{10, 50};
+constexpr int kGlowFromGrade = 8;
+
+}  // namespace
+
+// One piece: its icon with set mark and grade, and its name.
+class GemEquipIcon : public BasicPageRender<Ref<InfoEquip>> {
+ public:
+  void setSelected(bool selected) {
+    selected_ = selected;
+    if (frame_) frame_->setVisible(selected);
+  }
+
+ protected:
+  void render() override {
+    disposeChildren();
+    frame_ = nullptr;
+    setAlpha(isNull() ? 0.6 : 1);
+    if (isNull()) {
+      addPicture({12, 2}, gemSheet(), "bg_icon");
+      return;
+    }
+    const InfoEquip& piece = *data();
+    const auto icon = addAt<ItemMatterTbBox>({14, 4}, piece.matterTb);
+    icon->setTaozhuangVisible(true);
+    icon->setTaozhuangIcon(piece.suffix);
+    icon->setDuanVisible(true);
+    icon->setDuan(piece.duan);
+    if (piece.duan > kGlowFromGrade) icon->playMC();
+    if (ConfigManager::areaLan != kAreaVietnam) {
+      addLabel({0, 94}, RTools::textAddColor(piece.name, RTools::getHTMLColor(piece.colors)),
+               {.size = 18, .width = kCell.width - 6, .align = TextAlign::Center});
+    }
+    frame_ = addPicture({6, -4}, gemSheet(), "add/item_select");
+    frame_->setVisible(selected_);
+  }
+
+ private:
+  Ref<DisplayObject> frame_;
+  bool selected_ = false;
+};
+
+GemEquipPanel::GemEquipPanel() {
+  const auto& sheet = gemSheet();
+  addPicture({0, 0}, sheet, "add/bg_equip_panel");
+  name_ = addLabel({0, 14}, "", {.size = 26, .width = 250, .align = TextAlign::Center});
+  bagHeading_ = addPicture({25, 12}, sheet, "add/img_no_use_2");
+  bagHeading_->setVisible(false);
+  grid_ = addAt<RPageMovePanel<GemEquipIcon>>(kGrid, PageLayout{2, 3, kCell, {kCell.width * 2, kCell.height * 3}});
+  grid_->autoComple = true;
+  grid_->openPageText(true, -34);
+  grid_->onTap = [this](GemEquipIcon& cell) { choose(cell); };
+  listen(gemAddData(), InfoGemAddManager::EVENT_SELECT_NPC, [this] { showNpc(); });
+  if (gemAddData().infoSelectNpc) showNpc();
+}
+
+void GemEquipPanel::showNpc() {
+  InfoGemAddManager& data = gemAddData();
+  const Ref<InfoGemNpc>& npc = data.infoSelectNpc;
+  name_->setVisible(npc != nullptr);
+  bagHeading_->setVisible(!npc);
+  if (npc) name_->setHtml(RTools::textAddColor(npc->user_npc_name, RTools::getHTMLColor(npc->colors)));
+  const auto& pieces = npc ? data.infoPanel->equipUseList[npc->user_npc_id] : data.infoPanel->equipNoList;
+  grid_->setData(pieces);
+  selected_ = nullptr;
+  data.infoSelectEquip = nullptr;
+  if (const auto first = grid_->findBox([](const GemEquipIcon& cell) { return !cell.isNull(); })) {
+    first->setSelected(true);
+    selected_ = first;
+    data.infoSelectEquip = first->data();
+  }
+  data.sendEvent(InfoGemAddManager::EVENT_SELECT_EQUIP);
+}
+
+void GemEquipPanel::choose(GemEquipIcon& cell) {
+  const Ref<GemEquipIcon> before = selected_.lock();
+  if (before.get() == &cell) return;
+  if (before) before->setSelected(false);
+  cell.setSelected(true);
+  selected_ = Ref<GemEquipIcon>(&cell);
+  gemAddData().infoSelectEquip = cell.data();
+  gemAddData().sendEvent(InfoGemAddManager::EVENT_SELECT_EQUIP);
+}
