@@ -11,6 +11,8 @@
 #include "platform/tween/Tween.h"
 #include "view/scene/supersuit/SuperSuitScene3D.h"
 #include "view/scene/supersuit/com/VisitInstance.h"
+#include "view/scene/supersuit/jingpo/CirclePanel_jingpo.h"
+#include "view/scene/supersuit/jingpo/LfInfo_jingpo.h"
 #include "view/scene/supersuit/model/HuoluData.h"
 #include "view/scene/supersuit/ronglu/CirclePanel_ronglu.h"
 #include "view/scene/supersuit/ronglu/LfInfo_ronglu.h"
@@ -47,6 +49,7 @@ std::pair<Ref<CircleBase>, Ref<LfInfoBase>> panelsOf(const std::string& tab) {
     return {&CirclePanel_zhuangbei::getInstance(), &LfInfo_zhuangbei::getInstance()};
   }
   if (tab == ControlPanel3D::kTraining) return {&CirclePanel_ronglu::getInstance(), &LfInfo_ronglu::getInstance()};
+  if (tab == ControlPanel3D::kSynthesis) return {&CirclePanel_jingpo::getInstance(), &LfInfo_jingpo::getInstance()};
   return {nullptr, nullptr};
 }
 
