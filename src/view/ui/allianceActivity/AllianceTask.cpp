@@ -85,7 +85,7 @@ void AllianceTask::take(const Value& answer) {
 
 void AllianceTask::build() {
   addPicture({40, 70}, sheet_, "bg_panel");
-  line_ = addLabel({60, 100}, "", {.size = 30, .width = 760, .align = TextAlign::Center});
+  line_ = addLabel({60, 100}, "", {.color = 0x530E06, .size = 30, .width = 760, .align = TextAlign::Center});
   description_ = addLabel({190, 160}, "", {.color = 0x530E06, .size = 24, .width = 500, .wrap = true});
   const auto honorLabel = addPicture({120, 330}, sheet_, "bg_honor");
   honor_ = addAt<CBmpNumEasy>({honorLabel->bounds().right() + 8, 336}, 0, 2, false, true);

@@ -59,13 +59,16 @@ class ItemActivety : public RSprite {
     const std::string condition =
         data.type == 6 ? Lan::t(kComingText)
                        : Lan::t(kConditionText, "#e60000", data.need_alliance_level, "#e60000", data.need_level);
-    addLabel({220, 56}, condition, {.color = 0x530E06, .size = 22});
+    addLabel({220, 56}, condition, {.color = 0x530E06, .size = 20});
     addLabel({220, 88}, escapeHtml(data.need_time), {.color = 0xFF6204, .size = 30, .bold = true});
-    const auto description = addLabel({440, 0}, ConfigManager::areaLan == kAreaVietnam ? "" : data.description,
-                                      {.color = 0x00538D, .size = 24, .width = 260, .wrap = true});
+    const auto description = addLabel({500, 0}, ConfigManager::areaLan == kAreaVietnam ? "" : data.description,
+                                      {.color = 0x00538D, .size = 22, .width = 260, .wrap = true});
     description->setY((kBodyHeight - description->height()) / 2);
 
-    constexpr Point kJoin{740, 38};
+    // With a second button the two stand one above the other at the right.
+    const bool twoButtons = data.type == 7 || data.type == 8;
+    const Point kJoin{770, twoButtons ? 10.0 : 38.0};
+    const Point kSecond{770, 72};
     if (data.type == 6) {
       addPicture(kJoin, sheet, "active/wait");
     } else {
@@ -75,17 +78,15 @@ class ItemActivety : public RSprite {
       join->moveClickNum = Tap::kTravel;
       join->setEnabled(data.is_open == 1);
       if (glows(data.type) && data.is_open == 1)
-        addAt<CMovieBigImagesTexiao>({kJoin.x - 20, kJoin.y - 26}, "rect_160x100")->update(true);
+        addAt<CMovieBigImagesTexiao>({kJoin.x - 20, kJoin.y - 27}, "rect_160x100")->update(true);
     }
     if (data.type == 7) {
-      addAt<PBmpButton>({kJoin.x - 130, kJoin.y}, sheet, "active/butxysczk", [] {
-        AlliancePorts::resultShow();
-      })->moveClickNum = Tap::kTravel;
+      addAt<PBmpButton>(kSecond, sheet, "active/butxysczk", [] { AlliancePorts::resultShow(); })->moveClickNum =
+          Tap::kTravel;
     }
     if (data.type == 8) {
-      addAt<PBmpButton>({kJoin.x - 130, kJoin.y}, sheet, "active/butjbjg", [] {
-        AlliancePorts::biddingResult(Value());
-      })->moveClickNum = Tap::kTravel;
+      addAt<PBmpButton>(kSecond, sheet, "active/butjbjg", [] { AlliancePorts::biddingResult(Value()); })->moveClickNum =
+          Tap::kTravel;
     }
     if (data.type == 1 && data.weekend_event > 0) addImage({870, 8}, "assets/images/img/img_daji.png");
   }

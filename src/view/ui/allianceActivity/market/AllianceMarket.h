@@ -19,6 +19,8 @@ class AllianceMarket : public RSprite {
  public:
   static AllianceMarket& getInstance() { return singleton<AllianceMarket>(); }
 
+  AllianceMarket() : RSprite(true) {}
+
   void show();
   // Stops the own offer's clock and asks for the market again.
   void reUpdate();
