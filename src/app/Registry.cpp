@@ -9,6 +9,7 @@
 #include "view/scene/exchangeDizi/panel/QixiaComeBackView.h"
 #include "view/scene/formation/FormationScene.h"
 #include "view/scene/hospital/HospitalScene.h"
+#include "view/scene/library/LibraryScene.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/story/stage/MainLineScene.h"
 #include "view/scene/supersuit/SuperSuitScene.h"
@@ -18,6 +19,7 @@
 #include "view/ui/alliance/AllianceUI.h"
 #include "view/ui/alliance/allianceInfo/AllianceInfoUI.h"
 #include "view/ui/bag/PackUI.h"
+#include "view/ui/cangjingge/CangjinggeUI.h"
 #include "view/ui/chuangdang/ChuangDangUI.h"
 #include "view/ui/dadian/DaDianUI.h"
 #include "view/ui/diandang/DianDangUI.h"
@@ -68,4 +70,6 @@ void initViewConfig() {
   opener.addScene<NowPKBattleScene>(GameManager::PK);
   opener.addScene<WulinYouxueScene>(GameManager::WUYINYOUXUE);
   opener.addScene<HospitalScene>(GameManager::HOSPITAL);
+  opener.addScene<LibraryScene>(GameManager::LIBRARY);
+  opener.addPanel<CangjinggeUI>(GameManager::CANGJINGGE);
 }

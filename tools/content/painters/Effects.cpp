@@ -49,6 +49,19 @@ void ring(Canvas& c) {
   c.outline(path, light(color, 0.8), c.side() * 0.014);
 }
 
+// One piece of a ring per frame, from the top and clockwise, so that frames shown together fill the ring up.
+void arc(Canvas& c) {
+  const double step = 360.0 / c.art.frames();
+  const double inset = c.side() * 0.08;
+  const QRectF box(inset, inset, c.w - 2 * inset, c.h - 2 * inset);
+  QPainterPath piece;
+  piece.arcMoveTo(box, 90 - c.time * 360);
+  piece.arcTo(box, 90 - c.time * 360, -step * 1.15);
+  const QColor color = c.color(kLight);
+  c.outline(piece, withAlpha(color, 0.45), c.side() * 0.1);
+  c.outline(piece, light(color, 0.5), c.side() * 0.05);
+}
+
 void burst(Canvas& c) {
   const double t = progress(c);
   const QColor color = c.color(QColor(0xffa534));
@@ -208,7 +221,8 @@ Files skill(const Art& art) {
 }
 
 constexpr QSize kUsual{120, 120};
-const Family kFamily(1, {{"glow", kUsual, glow},
+const Family kFamily(2, {{"glow", kUsual, glow},
+                         {"arc", kUsual, arc},
                          {"sparkle", kUsual, sparkle},
                          {"burst", kUsual, burst},
                          {"ring", kUsual, ring},

@@ -15,7 +15,8 @@ constexpr uint32_t kTextColor = 0x5A2A0A;
 
 }  // namespace
 
-LfEffect::LfEffect(double x, double y, ICultivationImages* host) : host_(host ? host : &pavilionImages()) {
+LfEffect::LfEffect(double x, double y, ICultivationImages* host)
+    : RSprite(true), host_(host ? host : &pavilionImages()) {
   setPosition(x, y);
   addChild(host_->getB("cangJingge/bg/wg", 0, 0));
   content_ = make<RSprite>();

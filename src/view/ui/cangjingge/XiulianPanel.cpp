@@ -40,12 +40,12 @@ constexpr char kTopEffect[] = "wugong_dingji";
 constexpr Point kBackgroundAt{30, 84};
 constexpr Point kEffectAt{40, 96};
 constexpr double kEnergyPitch = 25;
-constexpr Point kCircleCentre{478, 250};
-constexpr double kCircleRadius = 92;
-constexpr Point kNameAt{378, 92};
+constexpr Point kCircleCentre{486, 240};
+constexpr double kCircleRadius = 80;
+constexpr Point kNameAt{386, 86};
 constexpr double kNameWidth = 200;
-constexpr Point kPercentAt{428, 352};
-constexpr Point kBotAt{300, 390};
+constexpr Point kPercentAt{436, 326};
+constexpr Point kBotAt{380, 358};
 constexpr Point kStripAt{90, 520};
 constexpr SlidingLayout kStripLayout{.box = {110, 85}, .showNum = 6};
 constexpr Duration kCircleTime = 400ms;
@@ -88,6 +88,7 @@ void floatEvent(const Value& answer) {
 void XiulianPanel::show(Sprite& parent, const Value& data) {
   if (shown_) return;
   shown_ = true;
+  setMouseEvent(true);
   parent.addChild(*this);
   preselected_ = data["skillID"].toInt();
   build();
@@ -133,13 +134,13 @@ void XiulianPanel::build() {
   icon_->setMouseEvent(false);
   const LabelStyle text{.color = 0x5A2A0A, .size = 22, .bold = true, .width = kNameWidth, .align = TextAlign::Center};
   name_ = addLabel(kNameAt, "---", text);
-  level_ = addLabel({kNameAt.x, kNameAt.y + 30}, "---", text);
+  level_ = addLabel({kNameAt.x, kNameAt.y + 26}, "---", text);
   percent_ =
       addLabel(kPercentAt, "", {.color = 0x005A8D, .size = 22, .bold = true, .width = 100, .align = TextAlign::Center});
   strip_ = addAt<PMoveBoxPanel<XiulianSkillBox>>(kStripAt, kStripLayout);
   listen(strip_, SlidingList::EVENT_BOX_CHANGE, [this] { select(strip_->curBox()); });
   right_ = addChild(make<XiuLianRt>(630, 138, &images));
-  bot_ = addAt<XiulianBot>(kBotAt, &images);
+  bot_ = addAt<XiulianBot>(kBotAt, &images, true);
   bot_->txt_wgName->setVisible(false);
   bot_->txt_lev->setVisible(false);
   bot_->onSKillUP = [this] { cultivate(); };

@@ -10,6 +10,7 @@
 #include "gpu/base/CSprite3D.h"
 #include "model/skill/InfoSkillEntry.h"
 
+class Book;
 class CTextureAtlas;
 struct SkillTb;
 
@@ -24,7 +25,7 @@ class Library_Book_Panel : public CSprite3D {
     Ref<CSprite3D> sprite;
     int color = 0;
     const SkillEntries* arr = nullptr;  // The group itself.
-    Ref<CSprite3D> front;               // The topmost book.
+    Ref<Book> front;                    // The topmost book.
   };
   using StackTap = std::function<void(const SkillEntries& group, bool)>;
   struct Found {

@@ -23,7 +23,7 @@ constexpr uint32_t kTextColor = 0x5A2A0A;
 
 }  // namespace
 
-PanelRtBreak::PanelRtBreak(ICultivationImages* host) {
+PanelRtBreak::PanelRtBreak(ICultivationImages* host) : RSprite(true) {
   ICultivationImages& images = host ? *host : pavilionImages();
   title_ = addChild(images.getB("cangJingge/bg/break_title", 0, 0));
   icon_ = addAt<ItemMatterTbBox>(kIconAt, nullptr, 0, 0, 1, true);

@@ -11,7 +11,7 @@
 #include "model/tb/hero/NPCTb.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
-#include "ui/button/PBmpButton.h"
+#include "ui/button/RBmpButton.h"
 #include "ui/icon/head/CNPCHead.h"
 #include "view/ui/cangjingge/widgets/ICultivationImages.h"
 
@@ -20,19 +20,19 @@ namespace {
 constexpr uint32_t kNameColor = 0x00538D;
 constexpr uint32_t kRelationColor = 0xFF6204;
 constexpr uint32_t kTextColor = 0x5A2A0A;
-constexpr Point kTeacherAt{10, 40};
-constexpr Point kHeadAt{10, 76};
-constexpr Point kNameAt{110, 82};
-constexpr Point kRelationLabelAt{110, 114};
-constexpr Point kGoAt{220, 84};
-constexpr Point kNoteAt{10, 176};
+constexpr Point kTeacherAt{0, 36};
+constexpr Point kHeadAt{0, 48};
+constexpr Point kNameAt{92, 50};
+constexpr Point kRelationLabelAt{92, 80};
+constexpr Point kGoAt{176, 108};
+constexpr Point kNoteAt{0, 186};
 constexpr double kNoteWidth = 280;
 constexpr uint32_t kRelationLabel = 17002;
 constexpr uint32_t kNote = 17004;
 
 }  // namespace
 
-PanelRtMingren::PanelRtMingren(ICultivationImages* host) {
+PanelRtMingren::PanelRtMingren(ICultivationImages* host) : RSprite(true) {
   ICultivationImages& images = host ? *host : pavilionImages();
   addChild(images.getB("cangJingge/bg/mr", 0, 0));
   addChild(images.getB("cangJingge/bg/ts", kTeacherAt.x, kTeacherAt.y));
@@ -41,12 +41,15 @@ PanelRtMingren::PanelRtMingren(ICultivationImages* host) {
   const auto label = addLabel(kRelationLabelAt, Lan::t(kRelationLabel), {.color = kTextColor, .size = 20});
   txt_relation = addLabel({kRelationLabelAt.x + label->width() + 6, kRelationLabelAt.y}, "",
                           {.color = kRelationColor, .size = 20, .bold = true});
-  addChild(images.getB("cangJingge/bg/sj", kNoteAt.x, kNoteAt.y - 30));
+  addChild(images.getB("cangJingge/bg/sj", kNoteAt.x, kNoteAt.y - 28));
   addLabel(kNoteAt, Lan::t(kNote), {.color = kTextColor, .size = 18, .width = kNoteWidth, .wrap = true});
   if (RTools::systemModeIsOpen(kCelebrityCityFeature)) {
-    goButton = addAt<PBmpButton>(kGoAt, images.cultivationSheet(), "cangJingge/btn_up_", [this] {
-      if (teacher_) Screens::open(GameManager::CLELBRITY_CITY, teacher_->system_npc_id);
-    });
+    goButton = addChild(make<RBmpButton>(images.getD("cangJingge/btn_up_up"), images.getD("cangJingge/btn_up_down"),
+                                         images.getD("cangJingge/btn_up_disable"), kGoAt.x, kGoAt.y, [this] {
+                                           if (teacher_) {
+                                             Screens::open(GameManager::CLELBRITY_CITY, teacher_->system_npc_id);
+                                           }
+                                         }));
   }
 }
 

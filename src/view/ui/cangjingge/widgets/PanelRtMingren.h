@@ -6,7 +6,7 @@
 
 class CNPCHead;
 class ICultivationImages;
-class PBmpButton;
+class RButton;
 class TextField;
 struct InfoSkillLevelUp;
 struct NPCTb;
@@ -23,7 +23,7 @@ class PanelRtMingren : public RSprite {
   static std::string relationText(int count, int maximum);
 
   Ref<TextField> txt_relation;
-  Ref<PBmpButton> goButton;  // None below the celebrity city's level.
+  Ref<RButton> goButton;  // None below the celebrity city's level.
 
  private:
   Ref<CNPCHead> head_;

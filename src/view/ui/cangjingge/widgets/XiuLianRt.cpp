@@ -19,7 +19,7 @@ void showOne(RSprite& shown, RSprite& hidden) {
 
 }  // namespace
 
-XiuLianRt::XiuLianRt(double x, double y, ICultivationImages* host) {
+XiuLianRt::XiuLianRt(double x, double y, ICultivationImages* host) : RSprite(true) {
   ICultivationImages& images = host ? *host : pavilionImages();
   addChild(images.getB("cangJingge/bg/bg", 0, 0));
   RspMingren = addAt<PanelRtMingren>(kViewsAt, &images);

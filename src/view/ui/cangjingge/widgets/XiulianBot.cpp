@@ -18,17 +18,20 @@ constexpr uint32_t kCostColor = 0xFF6204;
 constexpr uint32_t kBalanceColor = 0x5DB10A;
 constexpr uint32_t kHintColor = 0xE60000;
 constexpr uint32_t kTextColor = 0x5A2A0A;
-constexpr double kNameWidth = 200;
-constexpr Point kLevelAt{205, 4};
+constexpr double kNameWidth = 180;
+constexpr Point kLevelAt{186, 4};
 constexpr double kLevelShiftAtTop = 55;
-constexpr Point kProgressAt{330, 4};
+constexpr Point kProgressAt{294, 6};
+constexpr Rect kBacking{-12, -8, XiulianBot::kWidth, 124};
 constexpr double kGroupsY = 40;
 constexpr double kRowPitch = 32;
-constexpr double kIconX = 120;
-constexpr double kAmountX = 158;
-constexpr Point kStartAt{270, 0};
+constexpr double kIconX = 96;
+constexpr double kAmountX = 132;
+constexpr Point kStartAt{224, 10};
+constexpr Point kStartAtStacked{50, 70};
 constexpr Point kBreakAt{0, 0};
-constexpr Point kHintAt{150, 14};
+constexpr Point kHintAt{150, 6};
+constexpr Point kHintAtStacked{0, 60};
 constexpr double kHintWidth = 260;
 constexpr double kHintRaiseInVietnam = 7;
 constexpr Point kMaxLevelAt{60, 40};
@@ -45,11 +48,20 @@ std::string amountText(double amount) { return RTools::numToWan(amount); }
 
 }  // namespace
 
-XiulianBot::XiulianBot(ICultivationImages* host) : host_(host ? host : &pavilionImages()) {
+XiulianBot::XiulianBot(ICultivationImages* host, bool stacked)
+    : RSprite(true), host_(host ? host : &pavilionImages()), stacked_(stacked) {
+  // A sheet of paper under the texts, which the library's floor would swallow.
+  if (!stacked_) {
+    graphics()
+        .lineStyle(2, 0x8A5A2B, 0.8)
+        .beginFill(0xF6EBD2, 0.92)
+        .drawRoundRect(kBacking.x, kBacking.y, kBacking.width, kBacking.height, 18)
+        .endFill();
+  }
   txt_wgName = addLabel(
       {0, 0}, "---", {.color = kTextColor, .size = 24, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
-  txt_lev = addLabel(kLevelAt, "---", {.color = kTextColor, .size = 22});
-  txt_levExp = addLabel(kProgressAt, "", {.color = kTextColor, .size = 22});
+  txt_lev = addLabel(kLevelAt, "---", {.color = kTextColor, .size = 20});
+  txt_levExp = addLabel(kProgressAt, "", {.color = 0x005A8D, .size = 18, .bold = true});
   buildCultivation();
   buildBreak();
   maxLevel_ = addChild(host_->getB("cangJingge/max_level", kMaxLevelAt.x, kMaxLevelAt.y));
@@ -74,9 +86,10 @@ void XiulianBot::buildCultivation() {
   txt_consume = cultivation_->addLabel({kAmountX, 2}, "0", {.color = kCostColor, .size = 22, .bold = true});
   txt_possess =
       cultivation_->addLabel({kAmountX, kRowPitch + 2}, "0", {.color = kBalanceColor, .size = 22, .bold = true});
-  startButton = cultivation_->addAt<PBmpButton>(kStartAt, host_->cultivationSheet(), "cangJingge/btn_start_", [this] {
-    if (onSKillUP) onSKillUP();
-  });
+  startButton = cultivation_->addAt<PBmpButton>(stacked_ ? kStartAtStacked : kStartAt, host_->cultivationSheet(),
+                                                "cangJingge/btn_start_", [this] {
+                                                  if (onSKillUP) onSKillUP();
+                                                });
   cultivation_->setVisible(false);
 }
 
@@ -86,7 +99,8 @@ void XiulianBot::buildBreak() {
     if (onBreak) onBreak();
   });
   const bool vietnam = ConfigManager::areaLan == kAreaVietnam;
-  break_->addLabel({kHintAt.x, kHintAt.y - (vietnam ? kHintRaiseInVietnam : 0)}, Lan::t(kBreakHint),
+  const Point hint = stacked_ ? kHintAtStacked : kHintAt;
+  break_->addLabel({hint.x, hint.y - (vietnam ? kHintRaiseInVietnam : 0)}, Lan::t(kBreakHint),
                    {.color = kHintColor, .size = 20, .width = vietnam ? kHintWidth : 0, .wrap = vietnam});
   break_->setVisible(false);
 }

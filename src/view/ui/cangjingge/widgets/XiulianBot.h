@@ -20,9 +20,12 @@ class XiulianBot : public RSprite {
   static constexpr int kExplainPoint = 100805;
   static constexpr char kStartMaskKey[] = "100805_1";
 
+  static constexpr double kWidth = 384;  // With its paper.
+
   enum class State { Empty, Cultivate, Break, Top };
 
-  explicit XiulianBot(ICultivationImages* host = nullptr);
+  // `stacked` puts the buttons under the figures, for a narrow place; the paper under the texts is then left out.
+  explicit XiulianBot(ICultivationImages* host = nullptr, bool stacked = false);
   void dispose() override;
 
   // The top flag wins over the break flag. A record sets the cost and the balance in the cultivation state.
@@ -46,6 +49,7 @@ class XiulianBot : public RSprite {
   void buildBreak();
 
   ICultivationImages* host_;
+  bool stacked_ = false;
   Ref<RSprite> cultivation_;
   Ref<RSprite> break_;
   Ref<Bitmap> maxLevel_;

@@ -1,0 +1,68 @@
+#include "view/scene/library/panels/BookPanel.h"
+
+#include "core/rtools/Colors.h"
+#include "model/UserDataManager.h"
+#include "model/tb/TbResourceManager.h"
+#include "model/tb/skill/SkillTb.h"
+#include "platform/data/Strings.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/InputEvents.h"
+#include "server/PHPServer.h"
+#include "ui/icon/ItemSkillTbBox.h"
+#include "ui/message/RCircleLoading.h"
+#include "view/scene/library/LibraryScene.h"
+#include "view/ui/cangjingge/widgets/ICultivationImages.h"
+
+namespace {
+
+constexpr Point kNameAt{111, 12};
+constexpr Size kName{30, 160};
+constexpr Point kIconAt{30, 42};
+constexpr Point kMarkAt{86, 0};
+
+}  // namespace
+
+BookPanel::BookPanel(Ref<InfoSkillEntry> entry) : RSprite(true), data_(std::move(entry)) {
+  ICultivationImages& sheet = LibraryScene::getInstance();
+  skillTb_ = getTb<SkillTb>(data_->skillId());
+  const int quality = data_->shownQuality();
+  if (skillTb_) skillTb_->colors = quality;
+  addChild(sheet.getB(concat("cangJingge/book_", quality)));
+  if (skillTb_) {
+    const auto name = addLabel(kNameAt, escapeHtml(skillTb_->name()),
+                               {.color = RTools::getTFColor(quality),
+                                .size = 24,
+                                .bold = true,
+                                .width = kName.width,
+                                .align = TextAlign::Center,
+                                .wrap = true});
+    name->setY(kNameAt.y + std::max(0.0, (kName.height - name->textHeight()) / 2));
+    name->setMouseEnabled(false);
+    const auto icon = addAt<ItemSkillTbBox>(kIconAt, skillTb_, 0, 0, 1, false);
+    icon->setMouseEvent(false);
+  }
+  if (data_->is_new == 1) {
+    newMark_ = addChild(sheet.getB("cangJingge/新", kMarkAt.x, kMarkAt.y));
+    tap_ = on(Mouse::kClick, [this] { clearNewMark(); });
+  } else if (data_->is_max_level == 1) {
+    topMark_ = addChild(sheet.getB("cangJingge/顶级", kMarkAt.x, kMarkAt.y));
+  }
+}
+
+void BookPanel::clearNewMark() {
+  RCircleLoading::showAlpha();
+  PHPServer::getInstance().sendData("UserSkillService.changeNewSkill", {playerId(), data_->system_skill_id},
+                                    {.success = RCircleLoading::close, .noticeError = RCircleLoading::close});
+  // At once: the mark goes and the request is sent once per book, whatever the answer.
+  if (newMark_) newMark_->removeFromParent();
+  newMark_.reset();
+  data_->is_new = 0;
+  tap_.cancel();
+}
+
+void BookPanel::dispose() {
+  RSprite::dispose();
+  newMark_.reset();
+  topMark_.reset();
+  tap_.cancel();
+}

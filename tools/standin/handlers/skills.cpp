@@ -1,0 +1,113 @@
+// The player's martial skills: their levels, cultivation experience, new marks and teacher relation. A step adds
+// experience; a skill whose break-through needs no item rises a level by itself when it is full, and one that needs
+// an item waits for the break-through. The first try at each break-through fails, so that the refusal can be seen.
+#include <set>
+
+#include "standin/Handler.h"
+
+namespace standin {
+namespace {
+
+constexpr char kOwned[] = "library.owned";
+constexpr int kTopLevel = 10;    // Every skill of the sample has ten levels, id node * 100 + level.
+constexpr int kStepGain = 40;    // Experience a step adds.
+constexpr int kStepCost = 500;   // Martial spirit a step costs.
+constexpr int kExpALevel = 100;  // Full experience per level.
+constexpr int kRelationMax = 50;
+constexpr char kBreakItem[] = "52009,1";
+
+std::string pathOf(Call& call, const Value& skillId) {
+  const std::string path = call.player().find(kOwned, "system_skill_id", skillId.toInt());
+  if (path.empty()) throw Refusal{1, "You have not learnt that skill."};
+  return path;
+}
+
+int fullExp(const Value& skill) { return skill["level"].toInt() * kExpALevel; }
+// Every fifth level needs a manual to break through.
+bool needsItem(const Value& skill) { return skill["level"].toInt() % 5 == 0; }
+
+Value information(const Value& skill) {
+  const int level = skill["level"].toInt();
+  return Value::object({{"system_skill_id", skill["system_skill_id"]},
+                        {"level", level},
+                        {"exp", skill["exp"].toInt()},
+                        {"level_up_full_exp", fullExp(skill)},
+                        {"need_wuhun", kStepCost},
+                        {"need_gold", 0},
+                        {"rate", 100},
+                        {"system_skill_node", skill["system_skill_id"].toInt() / 100},
+                        {"is_top", level >= kTopLevel},
+                        {"teacher_id", skill["teacher_id"].isNull() ? Value(1017) : skill["teacher_id"]},
+                        {"teacher_realtion_num", skill["relation"].toInt()},
+                        {"teacher_realtion_max", kRelationMax},
+                        {"level_up_need_matter", needsItem(skill) ? kBreakItem : ""}});
+}
+
+// The skill's next level: its row is the next id.
+Value rise(Call& call, const std::string& path) {
+  Player& player = call.player();
+  const int id = player.get(path + ".system_skill_id").toInt() + 1;
+  const int level = player.get(path + ".level").toInt() + 1;
+  player.set(path + ".system_skill_id", id);
+  player.set(path + ".level", level);
+  player.set(path + ".exp", 0);
+  player.set(path + ".is_max_level", level >= kTopLevel ? 1 : 0);
+  return Value::object({{"system_skill_id", id}, {"level", level}});
+}
+
+const Handler kStore("UserSkillService.getSkillStore", [](Call& call) {
+  // Grouped by way, as the server groups them; only `yes` lists the skills owned.
+  Value groups = Value::object();
+  for (const Value& skill : call.player().get(kOwned)) {
+    const std::string way = std::to_string(skill["system_skill_id"].toInt() / 100 % 3 + 1);
+    Value group = groups[way].isNull() ? Value::object({{"yes", Value::list()}, {"no", Value::list()}}) : groups[way];
+    Value yes = group["yes"];
+    yes.push(skill);
+    groups.set(way, group.set("yes", yes));
+  }
+  return groups;
+});
+
+const Handler kInformation("UserSkillService.getSkillLevelUpInfo",
+                           [](Call& call) { return information(call.player().get(pathOf(call, call.args[1]))); });
+
+const Handler kStep("UserSkillService.next", [](Call& call) -> Value {
+  const std::string path = pathOf(call, call.args[1]);
+  Player& player = call.player();
+  const Value skill = player.get(path);
+  if (skill["level"].toInt() >= kTopLevel) throw Refusal{1, "This skill stands at its top level."};
+  if (skill["exp"].toInt() >= fullExp(skill)) throw Refusal{1, "Break through first."};
+  const double left = call.pay("action_exp", kStepCost);
+  const Value balance = Value::object({{"gold", player.get("user_info.gold")}, {"action_exp", left}});
+  const int exp = std::min(fullExp(skill), skill["exp"].toInt() + kStepGain);
+  player.set(path + ".relation", std::min(kRelationMax, skill["relation"].toInt() + 1));
+  player.set(path + ".is_new", 0);
+  if (exp >= fullExp(skill) && !needsItem(skill)) return rise(call, path).set("user_balance", balance);
+  player.set(path + ".exp", exp);
+  return Value::object({{"user_balance", balance},
+                        {"add_exp", exp - skill["exp"].toInt()},
+                        {"need_gold", 0},
+                        {"need_wuhun", kStepCost},
+                        {"relation", player.get(path + ".relation")}});
+});
+
+const Handler kBreak("UserSkillService.levelUp", [](Call& call) {
+  const std::string path = pathOf(call, call.args[1]);
+  Player& player = call.player();
+  const Value skill = player.get(path);
+  if (skill["exp"].toInt() < fullExp(skill)) throw Refusal{1, "The skill is not ready to break through."};
+  // A refusal takes back every change of the state, so the tries are counted outside it.
+  static std::set<std::string> tried;
+  if (tried.insert(concat(player.id(), ":", skill["system_skill_id"].toInt())).second) {
+    throw Refusal{1, "The break-through failed. Calm your mind and try again."};
+  }
+  return rise(call, path);
+});
+
+const Handler kNewMark("UserSkillService.changeNewSkill", [](Call& call) {
+  call.player().set(pathOf(call, call.args[1]) + ".is_new", 0);
+  return Value::object();
+});
+
+}  // namespace
+}  // namespace standin
