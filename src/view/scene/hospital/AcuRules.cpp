@@ -105,6 +105,11 @@ Point flightBend(Point from, Point to) {
   return {from.x + across, from.y + (Random::below(2) ? 1 : -1) * bend()};
 }
 
+double arrowX(double leftEnd, double rightStart, double arrowWidth, double preferred) {
+  if (preferred >= leftEnd && preferred + arrowWidth <= rightStart) return preferred;
+  return std::floor((leftEnd + rightStart - arrowWidth) / 2);
+}
+
 BarPlan planBar(int level, double need, double cur, int levelShown, double lastTarget) {
   if ((cur == 0 && need == 0 && level == kLastLevel) || cur > need) return {.steps = {1}, .showLevelNow = true};
   // Below the last level a need of 0 would divide 0 by 0: such a level has nothing gathered yet.

@@ -43,6 +43,9 @@ int collectable(double energy, double full);
 // The bend of a flight in two legs: 20 to 40 pixels further across towards the target, and as far up or down.
 Point flightBend(Point from, Point to);
 
+// Where an arrow between two texts stands: at its own place while it clears both, else halfway between them.
+double arrowX(double leftEnd, double rightStart, double arrowWidth, double preferred);
+
 // The level bar's moves for one update, given the level shown (0 before the first) and its last target.
 struct BarPlan {
   std::vector<double> steps;  // Scales of the bar, in order.

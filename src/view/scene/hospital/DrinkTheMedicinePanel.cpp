@@ -35,6 +35,7 @@ constexpr LabelStyle kBonusStyle{.color = 0x006600, .size = 24};
 constexpr std::array<Point, 4> kIconsAt{{{5, 40}, {5, 80}, {170, 40}, {170, 80}}};
 constexpr std::array<Point, 2> kSmallArrowsAt{{{135, 50}, {135, 90}}};
 constexpr Point kRaiseButtonAt{340, 50};
+constexpr Point kBigArrowAt{120, -10};
 
 HospitalScene& scene() { return HospitalScene::getInstance(); }
 
@@ -117,7 +118,8 @@ void DrinkTheMedicinePanel::addRaisePart() {
   raisePart_ = content_->addAt<RSprite>(kPartsAt, true);
   current_ = raisePart_->addLabel({5, 0}, "", {.size = 24});
   next_ = raisePart_->addLabel({240, 0}, "", {.size = 24});
-  bigArrow_ = raisePart_->addImage({120, -10}, "assets/images/img/youhua/arrow.png");
+  bigArrow_ = raisePart_->add<PSwfBitmap>("assets/images/img/youhua/arrow.png", kBigArrowAt.x, kBigArrowAt.y,
+                                          [this] { placeArrow(); });
   bigArrow_->setScale(0.3);
   for (const Point at : kIconsAt) {
     icons_.push_back(raisePart_->addAt<IconPanel>(at));
@@ -172,6 +174,7 @@ void DrinkTheMedicinePanel::showRaise(const AcuEffect& cell, const AcuPoint& poi
   current_->setHtml(coloured(point.quality, named(point.quality, cell.level)));
   const auto& next = point.next_attr;
   next_->setHtml(next ? coloured(next->quality, named(next->quality, next->level)) : "");
+  placeArrow();
   cost_->setText(concat(point.need_yuandan));
   for (const auto& icon : icons_) icon->setVisible(false);
   for (const auto& bonus : bonuses_) bonus->setVisible(false);
@@ -199,6 +202,10 @@ void DrinkTheMedicinePanel::showRaise(const AcuEffect& cell, const AcuPoint& poi
   }
   raisePart_->setVisible(true);
   pourPart_->setVisible(false);
+}
+
+void DrinkTheMedicinePanel::placeArrow() {
+  bigArrow_->setX(AcuRules::arrowX(current_->x() + current_->width(), next_->x(), bigArrow_->width(), kBigArrowAt.x));
 }
 
 void DrinkTheMedicinePanel::pour() {

@@ -34,6 +34,7 @@ class DrinkTheMedicinePanel : public RSprite {
   void addPourPart();
   void select(const DrinkTheMedicineItem& cell);
   void showRaise(const AcuEffect& cell, const AcuPoint& point);
+  void placeArrow();
   void pour();
   void preview(int count, TextField& left, TextField& right) const;
   void raise();

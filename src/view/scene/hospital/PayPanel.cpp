@@ -37,6 +37,8 @@ constexpr uint32_t kQuickQuestion = 41285;
 constexpr uint32_t kSlowQuestion = 41286;
 constexpr uint32_t kLockedText = 41291;
 
+constexpr Point kPillPlusAt{180, 186};
+constexpr double kPillPlusGap = 4;
 constexpr LabelStyle kCountStyle{.color = 0x000000, .size = 24};
 constexpr LabelStyle kClockStyle{.color = 0x10FEC4, .size = 24, .outline = RFilter::BORDER_BLACK};
 const StatePaths kPlus{"assets/images/button/btn_add_up", "assets/images/button/btn_add_down"};
@@ -83,7 +85,7 @@ void PayPanel::initPanel(Arg<CBigImages> sheet, PayHandler onPay) {
   clock_ = area_->addLabel({90, 200}, "", kClockStyle);
   clock_->setMouseEnabled(true);
   listen(clock_, Mouse::kClick, [this] { onPill(); });
-  pillPlus_ = area_->addAt<PSwfLoaderButton>({180, 186}, kPlus, [this] { onPill(); });
+  pillPlus_ = area_->addAt<PSwfLoaderButton>(kPillPlusAt, kPlus, [this] { onPill(); });
   pillPlus_->setVisible(false);
 
   autoBtn_ = addAt<PBmpButton>({0, 110}, sheet_, "autoIcon_", [this] { onAuto(); });
@@ -123,7 +125,11 @@ void PayPanel::addTips(int seconds) {
   if (countdown_) countdown_->dispose();
   countdown_ = PCountdown::run(
       *this, seconds, nullptr, [this] { endCountdown(); },
-      [this](int left) { clock_->setText(AcuRules::clockText(left)); });
+      [this](int left) {
+        clock_->setText(AcuRules::clockText(left));
+        // A wide clock would run under the button.
+        pillPlus_->setX(std::max(kPillPlusAt.x, clock_->x() + clock_->width() + kPillPlusGap));
+      });
 }
 
 void PayPanel::endCountdown() {

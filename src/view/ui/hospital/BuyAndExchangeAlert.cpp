@@ -86,6 +86,7 @@ void BuyAndExchangeAlert::show(Ref<BitmapData> title, Ref<BitmapData> unitIcon, 
   rest_->update(balance);
   if (plus_) plus_->setX(rest_->x() + rest_->width() + kPlusGap);
   if (id == kTwoTexts && data.count && onChange_) onChange_(*data.count > 0 ? 1 : 0, *left_, *right_);
+  placeArrow();
 
   const double buttonsY = bodyY + chooser_->parent()->height() + kButtonsGap;
   const bool buy = id == kHint;
@@ -103,7 +104,6 @@ void BuyAndExchangeAlert::show(Ref<BitmapData> title, Ref<BitmapData> unitIcon, 
   const auto dialog =
       PAlertPanel::showForcePanel(this, static_cast<int>(area.right() + kExtraWidth - x),
                                   static_cast<int>(area.bottom() + kExtraHeight - kContentY), {.open = false});
-  dialog->type = "BuyAndExchangeAlert";
   dialog->setTitle(make<Bitmap>(std::move(title)));
   dialog_ = dialog;
   dialog->show();
@@ -114,7 +114,8 @@ void BuyAndExchangeAlert::addHead(int id) {
     const LabelStyle style{.color = kHeadColor, .size = 30};
     left_ = addLabel(kLeftAt, "", style);
     right_ = addLabel(kRightAt, "", style);
-    addImage(kArrowAt, "assets/images/img/youhua/arrow.png")->setScale(kArrowScale);
+    arrow_ = add<PSwfBitmap>("assets/images/img/youhua/arrow.png", kArrowAt.x, kArrowAt.y, [this] { placeArrow(); });
+    arrow_->setScale(kArrowScale);
   } else if (id == kHint) {
     addImage(kHintAt, "assets/images/img/youhua/tips_zmqxz.png");
   } else if (id == kEndDate) {
@@ -149,8 +150,14 @@ void BuyAndExchangeAlert::addBody(const Ref<BitmapData>& unitIcon, double y) {
   }
 }
 
+void BuyAndExchangeAlert::placeArrow() {
+  if (!arrow_ || !left_) return;
+  arrow_->setX(AcuRules::arrowX(left_->x() + left_->width(), right_->x(), arrow_->width(), kArrowAt.x));
+}
+
 void BuyAndExchangeAlert::changed(int count) {
   if (id_ == kTwoTexts && onChange_) onChange_(count, *left_, *right_);
+  placeArrow();
   if (id_ == kEndDate && endDate_) endDate_->setHtml(dateLine(data_.txt.value_or(0), count));
   if (count <= 0) {
     cost_->update(0);

@@ -41,6 +41,7 @@ class BuyAndExchangeAlert : public RSprite {
  private:
   void addHead(int id);
   void addBody(const Ref<BitmapData>& unitIcon, double y);
+  void placeArrow();
   void changed(int count);
   void confirm();
   void closeDialog();
@@ -55,6 +56,7 @@ class BuyAndExchangeAlert : public RSprite {
   Ref<TextField> left_;
   Ref<TextField> right_;
   Ref<TextField> endDate_;
+  Ref<PSwfBitmap> arrow_;
   Ref<LfRtSeletPanel> chooser_;
   Ref<CBmpNumEasy> cost_;
   Ref<CBmpNumEasy> rest_;
