@@ -30,6 +30,7 @@
 #include "view/ui/gonglue/GonglueUI.h"
 #include "view/ui/heroSoulEx/HeroSoulExchageUI.h"
 #include "view/ui/mail/EmailUI.h"
+#include "view/ui/moneyShop/MoneyShopUI.h"
 #include "view/ui/newChuangDang/NewChuangDangUI.h"
 #include "view/ui/rank/RankUI.h"
 #include "view/ui/sendFlowers/SendFlowersUI.h"
@@ -58,6 +59,7 @@ void initViewConfig() {
   opener.addPanel<SendFlowersUI>(GameManager::SEND_FLOWERS_MAIN);
   opener.addPanel<DianDangUI>(GameManager::DIANDANG);
   opener.addPanel<RankUI>(GameManager::RANK);
+  opener.addPanel<MoneyShopUI>(GameManager::MONEY_SHOP);
   opener.addPanel<QixiaComeBackView>(GameManager::UI_EXCHANGE_DIZI);
   opener.addScene<ExchangeDiziScene>(GameManager::SCENE_EXCHANGE_DIZI);
   opener.addScene<MainCityScene>(GameManager::MAIN);

@@ -71,5 +71,23 @@ const Handler kPawnMilestone("ExchangeService.receiveDrop", [](Call& call) {
   return Value::object({{"drop", player.get(milestone + ".drop_info")}});
 });
 
+// A tier is named by its gold; the answer's gold is what the tier costs.
+const Handler kMoneyShop("ExchangeService.moneyshop", [](Call& call) {
+  Player& player = call.player();
+  if (player.get("moneyShop.open").toInt() != 1) throw Refusal{1, "The money shop needs its privilege."};
+  const int tiers[] = {100, 300, 600};
+  for (int tier = 0; tier < 3; ++tier) {
+    if (tiers[tier] != call.args[1].toInt()) continue;
+    const std::string path = concat("moneyShop.tiers.", tier);
+    if (player.get(path + ".user_exchanged").toInt() == 1) throw Refusal{1, "This tier is used for today."};
+    const double gold = call.pay("gold", tiers[tier]);
+    const double silver = player.get(path + ".add_silver").toNumber();
+    player.add("user_info.silver", silver);
+    player.set(path + ".user_exchanged", 1);
+    return Value::object({{"gold_balance", gold}, {"add_silver", silver}, {"cost_gold", tiers[tier]}});
+  }
+  throw Refusal{1, "No such tier."};
+});
+
 }  // namespace
 }  // namespace standin

@@ -17,6 +17,8 @@
 #include "view/ui/diandang/CheckDian.h"
 #include "view/ui/diandang/DianDangUI.h"
 #include "view/ui/diandang/InfoDianDang.h"
+#include "view/ui/moneyShop/Btn.h"
+#include "view/ui/moneyShop/MoneyShopUI.h"
 #include "view/ui/newGift/NewGift.h"
 #include "view/ui/newGift/NewGiftBuyVO.h"
 
@@ -138,6 +140,29 @@ TEST(ShopsRules, ThePawnShopOffersTheHighestReachedMilestoneThatWaits) {
   EXPECT_EQ(offered(*kind), 100);
   kind->dropList[4]->isHandle = 1;
   EXPECT_EQ(offered(*kind), 50);
+}
+
+TEST(ShopsRules, TheMoneyShopDrawsTenThousandsAsAPictureOnlyForAOneCharacterUnit) {
+  struct Case {
+    double silver;
+    std::string written, unit;
+    std::string digits;
+    bool wan;
+  };
+  for (const Case& c : {Case{250000, "25W", "W", "25", true}, Case{250000, "25万", "万", "25", true},
+                        Case{9999, "9999", "W", "9999", false}, Case{250000, "25 wan", " wan", "250000", false}})
+    EXPECT_EQ(moneyShop::Btn::digitsOf(c.silver, c.written, c.unit), std::pair(c.digits, c.wan)) << c.written;
+}
+
+TEST(ShopsRules, TheMoneyShopsHeapHasItsSixLayersAndEachTierItsPieces) {
+  const auto& heap = MoneyShopUI::silverXYArr();
+  int layers = 1;
+  for (size_t i = 1; i < heap.size(); ++i) layers += heap[i].y < heap[i - 1].y - 8 ? 1 : 0;
+  EXPECT_EQ(layers, 6);
+  EXPECT_LT(heap.back().y, heap.front().y);
+  for (const auto& [gold, pieces] :
+       std::vector<std::pair<double, int>>{{100, 15}, {109, 15}, {300, 45}, {600, 90}, {99, 0}, {0, 0}, {1000, 0}})
+    EXPECT_EQ(MoneyShopUI::piecesFor(gold), pieces) << gold;
 }
 
 // A stage listener that runs once, after the tapped control's own handlers.

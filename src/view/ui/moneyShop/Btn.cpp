@@ -1,0 +1,50 @@
+#include "view/ui/moneyShop/Btn.h"
+
+#include "core/ConfigManager.h"
+#include "core/Editions.h"
+#include "core/Lan.h"
+#include "core/rtools/Format.h"
+#include "platform/data/Strings.h"
+#include "ui/base/RFilter.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/digits/CBmpNumLoad.h"
+#include "ui/sheet/CBigImages.h"
+
+namespace moneyShop {
+namespace {
+
+constexpr int kWanText = 1164;
+constexpr double kWanFrom = 10000;
+constexpr int kNoSilverWordArea = 3;
+constexpr double kGap = 4;
+constexpr double kAmountY = 18;
+
+}  // namespace
+
+std::pair<std::string, bool> Btn::digitsOf(double silver, const std::string& written, const std::string& unit) {
+  std::u32string text = toCodePoints(written);
+  if (!text.empty() && fromCodePoint(text.back()) == unit) {
+    text.pop_back();
+    return {fromCodePoints(text), true};
+  }
+  return {concat(static_cast<int64_t>(silver)), false};
+}
+
+Btn::Btn(Arg<CBigImages> sheet, double silver, Action onTap) : RSprite(true) {
+  button = add<PBmpButton>(sheet, "btn_", std::move(onTap));
+  const auto [digits, wan] = digitsOf(silver, RTools::numToWan(silver, kWanFrom), Lan::t(kWanText));
+  const auto amount = add<RSprite>();
+  amount->setMouseEvent(false);
+  const auto number = amount->add<CBmpNumLoad>(digits, 0);
+  double x = number->width() + kGap;
+  if (wan) x = amount->addPicture({x, 0}, sheet, "wan")->bounds().right() + kGap;
+  if (ConfigManager::areaLan != kNoSilverWordArea) amount->addPicture({x, 0}, sheet, "silverTxt");
+  amount->setPosition((button->width() - amount->width()) / 2, kAmountY);
+}
+
+void Btn::setEnabled(bool enabled) {
+  setMouseEvent(enabled);
+  enabled ? clearFilters() : setFilter(RFilter::COLOR_MATRIX_BW);
+}
+
+}  // namespace moneyShop
