@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/ConfigManager.h"
 #include "core/assets/CAssetsFileBtye.h"
 #include "core/scene/SystemEventManager.h"
 #include "drive/Finger.h"
@@ -198,7 +199,10 @@ bool Journey::isPreparation(const std::string& verb) {
 }
 
 void Journey::step(const std::string& text) {
-  const std::string screen = concat(Stage::get().stageWidth(), "x", Stage::get().stageHeight());
+  // The screen's size, and the language area where it is not the first, so that runs of one tour keep their shots
+  // apart.
+  std::string screen = concat(Stage::get().stageWidth(), "x", Stage::get().stageHeight());
+  if (ConfigManager::areaLan != kAreaChina) screen += concat("-area", int(ConfigManager::areaLan));
   const bool knowsPlayer = session_ && session_->hasStandin();
   Line line(knowsPlayer ? replaceAll(replaceAll(text, "$uid", concat(standin().playerId())), "$screen", screen) : text);
   if (line.atEnd()) return;
