@@ -137,8 +137,12 @@ void AllianceInfoUI::tabChangeHandler(const std::string& type) {
 }
 
 void AllianceInfoUI::sendTabRequest(const std::string& type) {
-  const auto forward = [this](const char* command) {
-    return guard([this, command](const Value& content) { callBack(command, content); });
+  // An answer that meets another tab than the one it was asked for is dropped.
+  const auto forward = [this, type](const char* command) {
+    return guard([this, command, type](const Value& content) {
+      if (type != tabType_) return RCircleLoading::close();
+      callBack(command, content);
+    });
   };
   PHPServer& server = PHPServer::getInstance();
   if (type == kInfoTab) return server.sendData(kMemberList, {playerId()}, {.success = forward(kMemberList)});

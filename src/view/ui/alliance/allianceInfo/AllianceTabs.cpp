@@ -3,6 +3,8 @@
 #include "view/ui/alliance/allianceInfo/AllianceInfoUI.h"
 #include "view/ui/alliance/allianceInfo/TabActivety.h"
 #include "view/ui/alliance/allianceInfo/TabInfo.h"
+#include "view/ui/alliance/allianceInfo/TabManager.h"
+#include "view/ui/alliance/allianceInfo/TabShop.h"
 
 namespace AllianceTabs {
 
@@ -21,6 +23,8 @@ std::pair<Ref<RSprite>, IAllianceTab*> make(const std::string& type, const Ref<C
   if (!sheet || !sheet2) return {};
   if (type == AllianceInfoUI::kInfoTab) return made<TabInfo>(sheet, sheet2);
   if (type == AllianceInfoUI::kActivityTab) return made<TabActivety>(sheet);
+  if (type == AllianceInfoUI::kShopTab) return made<TabShop>(sheet);
+  if (type == AllianceInfoUI::kManagerTab) return made<TabManager>(sheet);
   return {};
 }
 
