@@ -12,7 +12,7 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/GridBitmapShape.h"
-#include "ui/loaders/CBitmapLoader.h"
+#include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/game/bars/tools/BubbleTip.h"
 #include "view/guide/GuideManager.h"
@@ -58,12 +58,11 @@ class Btn : public RSprite {
       : RSprite(true), type(face.type), face_(face), sheet_(sheet), onChoose_(std::move(onChoose)) {
     description_ =
         RTextField::label(kDescriptionAt, Lan::t(face.description),
-                          {.color = 0xF3E6C8, .size = 24, .bold = true, .width = kDescriptionWidth, .wrap = true});
+                          {.color = 0x000000, .size = 24, .bold = true, .width = kDescriptionWidth, .wrap = true});
     setVisible(false);
     graphics().fillRect({0, 0, kCard.width, kCard.height}, 0x000000, 0);
     setMouseChildren(false);
-    loader_ = make<CBitmapLoader>("assets/images/img/bg_scale9_black.png",
-                                  [this](CBitmapLoader& loaded) { build(loaded.bitmapData()); });
+    build();
     on(Mouse::kDown, [this] { press(); });
   }
 
@@ -82,14 +81,14 @@ class Btn : public RSprite {
     normal_.reset();
     pressed_.reset();
     pressedLayer_.reset();
-    loader_.reset();
   }
 
   int type;
 
  private:
-  void build(const Ref<BitmapData>& black) {
-    normal_ = addChild(make<GridBitmapShape>(black, kCard, Padding(30)));
+  void build() {
+    normal_ = addChild(make<PGrid9BasicPanel>(kCard.width, kCard.height, Padding(30),
+                                              "assets/images/img/bg_scale9_black.png", "bg_scale9_black"));
     addChild(description_);
     addImage({0, 10}, "assets/images/img/border.png");
     addImage({kCard.width - 15, 10}, "assets/images/img/border.png");
@@ -121,10 +120,9 @@ class Btn : public RSprite {
   Ref<CBigImages> sheet_;
   std::function<void(int)> onChoose_;
   Ref<TextField> description_;
-  Ref<GridBitmapShape> normal_;
+  Ref<PGrid9BasicPanel> normal_;
   Ref<GridBitmapShape> pressed_;
   Ref<RSprite> pressedLayer_;
-  Ref<CBitmapLoader> loader_;
   UniqueHandle release_;
 };
 
@@ -146,7 +144,9 @@ void LibraryOpenUi::build() {
   const Ref<LibraryOpenUi> self = std::move(loading_);
   const auto parent = parent_.lock();
   if (!parent) return;
-  graphics().fillRect({-x(), -y(), GameManager::stageWidth, GameManager::stageHeight}, 0x000000, kCoverAlpha);
+  // The cover takes every tap that misses the chooser's buttons and cards.
+  const auto cover = addAt<RSprite>(Point(-x(), -y()), true);
+  cover->graphics().fillRect(StageArea::whole(), 0x000000, kCoverAlpha);
   const Point corner = StageArea::fromTopRight({0, 0}) - Point(x(), y());
   addAt<PSwfLoaderButton>(
       corner + Point(-kCloseFromRight, 0),
@@ -170,7 +170,7 @@ void LibraryOpenUi::build() {
   const auto meridians = add<Btn>(kMeridians, sheet_, choose);
   cards.push_back(meridians);
   const int newBooks = UserDataManager::getInstance().infoTips.cjg_num;
-  badge_ = meridians->addAt<BubbleTip>(kBadgeAt, BubbleTip::kBareNumber, 0, 0);
+  badge_ = meridians->add<BubbleTip>(BubbleTip::kBareNumber, kBadgeAt.x, kBadgeAt.y);
   badge_->updateNum(newBooks);
   badge_->setVisible(newBooks > 0);
   meridians->select(level >= kMeridianLevel);

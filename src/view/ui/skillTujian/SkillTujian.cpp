@@ -16,9 +16,10 @@ namespace {
 
 constexpr char kSheet[] = "assets/images/game/skillTujian/skillTujian";
 constexpr Size kDialog{960, 590};
-constexpr Point kTabsAt{40, 60};
+constexpr Point kBackgroundAt{30, 70};
+constexpr Point kTabsAt{40, 52};
 constexpr SlidingLayout kTabLayout{.box = {140, 60}, .showNum = 5};
-constexpr Point kGridAt{20, 130};
+constexpr Point kGridAt{40, 128};
 constexpr int kColumns = 3;
 constexpr int kRows = 3;
 
@@ -52,7 +53,7 @@ void SkillTujian::open() {
   });
 }
 
-SkillTujian::SkillTujian() = default;
+SkillTujian::SkillTujian() : RSprite(true) {}
 
 void SkillTujian::dispose() {
   RSprite::dispose();
@@ -91,7 +92,7 @@ std::vector<Ref<SkillMapTb>> SkillTujian::tabRows(const std::vector<Ref<SkillMap
 }
 
 void SkillTujian::build() {
-  addPicture({}, shared().sheet, "bg");
+  addPicture(kBackgroundAt, shared().sheet, "bg");
   rows_ = editionRows(getAllTb<SkillMapTb>(), ConfigManager::APP_type);
   grid_ = addAt<RPageMovePanel<ItemSkillTujian>>(
       kGridAt, PageLayout{kColumns,

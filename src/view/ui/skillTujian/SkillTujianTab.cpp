@@ -7,6 +7,7 @@
 
 SkillTujianTab::SkillTujianTab() {
   face_ = add<Bitmap>();
+  graphics().fillRect({0, 0, 140, 60}, 0x000000, 0);  // The whole tab takes the tap.
   setMouseClick(true);
   setOpenDrag(false);
 }

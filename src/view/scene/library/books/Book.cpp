@@ -24,7 +24,7 @@ constexpr char kBlankName[] = "name";
 constexpr Rect kNameColumn{111, 12, 35, 160};
 constexpr Point kIconAt{22, 42};
 constexpr double kIconScale = 0.8;
-constexpr Point kMarkAt{96, 2};
+constexpr Point kMarkAt{4, 2};
 constexpr char kSealedMark[] = "assets/images/ui/skillSealed/rect.png";
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 constexpr Point kNameAt{111, 12};
 constexpr Size kName{30, 160};
 constexpr Point kIconAt{30, 42};
-constexpr Point kMarkAt{86, 0};
+constexpr Point kMarkAt{4, 2};
 
 }  // namespace
 
@@ -29,14 +29,15 @@ BookPanel::BookPanel(Ref<InfoSkillEntry> entry) : RSprite(true), data_(std::move
   if (skillTb_) skillTb_->colors = quality;
   addChild(sheet.getB(concat("cangJingge/book_", quality)));
   if (skillTb_) {
-    const auto name = addLabel(kNameAt, escapeHtml(skillTb_->name()),
+    // Down the spine: the label is laid out as a line as long as the spine, then turned.
+    const auto name = addLabel({}, escapeHtml(skillTb_->name()),
                                {.color = RTools::getTFColor(quality),
                                 .size = 24,
                                 .bold = true,
-                                .width = kName.width,
-                                .align = TextAlign::Center,
-                                .wrap = true});
-    name->setY(kNameAt.y + std::max(0.0, (kName.height - name->textHeight()) / 2));
+                                .width = kName.height,
+                                .align = TextAlign::Center});
+    name->setRotation(90);
+    name->setPosition(kNameAt.x + kName.width, kNameAt.y);
     name->setMouseEnabled(false);
     const auto icon = addAt<ItemSkillTbBox>(kIconAt, skillTb_, 0, 0, 1, false);
     icon->setMouseEvent(false);
