@@ -10,6 +10,7 @@
 #include "view/scene/formation/FormationScene.h"
 #include "view/scene/hospital/HospitalScene.h"
 #include "view/scene/library/LibraryScene.h"
+#include "view/scene/qizhen/QizhenduihuanScene.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/story/stage/MainLineScene.h"
 #include "view/scene/supersuit/SuperSuitScene.h"
@@ -69,6 +70,7 @@ void initViewConfig() {
   opener.addScene<MainLineScene>(GameManager::MAINLINE);
   opener.addScene<FormationScene>(GameManager::FROMATION);
   opener.addScene<SuperSuitScene>(GameManager::SCENE_SUPERSUIT);
+  opener.addScene<QizhenduihuanScene>(GameManager::SCENE_QIZHEN_DUIHUAN);
   opener.addScene<NowPKBattleScene>(GameManager::PK);
   opener.addScene<WulinYouxueScene>(GameManager::WUYINYOUXUE);
   opener.addScene<HospitalScene>(GameManager::HOSPITAL);
