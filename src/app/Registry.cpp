@@ -28,6 +28,7 @@
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/friend/MyFriendsUI.h"
 #include "view/ui/gem/GemUI.h"
+#include "view/ui/gem/godStone/GodStoneFuseUI.h"
 #include "view/ui/gonglue/GonglueUI.h"
 #include "view/ui/heroSoulEx/HeroSoulExchageUI.h"
 #include "view/ui/mail/EmailUI.h"
@@ -42,6 +43,7 @@ void initViewConfig() {
   SystemEventManager& opener = SystemEventManager::getInstance();
   opener.addPanel<ForgeUI>(GameManager::FORGE);
   opener.addPanel<GemUI>(GameManager::GEM);
+  opener.addPanel<GodStoneFuseUI>(GameManager::GOD_STONE_FUSE);
   opener.addPanel<NowDiziUI>(GameManager::DIZI);
   opener.addPanel<PackUI>(GameManager::PACK);
   opener.addPanel<NewChuangDangUI>(GameManager::NEWCHUANGDANG);

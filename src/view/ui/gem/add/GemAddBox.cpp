@@ -48,8 +48,8 @@ constexpr Point kCentre{200, 150};
 constexpr std::array<Point, 6> kHoles{Point{0, -112}, Point{98, -56}, Point{98, 56},
                                       Point{0, 112},  Point{-98, 56}, Point{-98, -56}};
 constexpr double kHoleSide = 64;
-constexpr Point kAwls{520, 40};
-constexpr Point kGold{520, 96};
+constexpr Point kAwls{490, 40};
+constexpr Point kGold{490, 96};
 
 Point holeAt(int index) { return kCentre + kHoles[index] - Point(kHoleSide / 2, kHoleSide / 2); }
 

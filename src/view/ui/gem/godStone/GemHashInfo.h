@@ -1,0 +1,25 @@
+// The gems that the fusion screens share, by type and by id: one record per kind up to level 10, whose counts come from
+// the page and are corrected from each answer.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "model/item/InfoGem.h"
+
+class GemHashInfo {
+ public:
+  static constexpr int kTypes[] = {1, 2, 3, 4, 5, 6, 101, 102, 103, 501};
+
+  static GemHashInfo& getInstance() { return singleton<GemHashInfo>(); }
+
+  // Reads every kind afresh, each with a count of 0.
+  void init();
+  void setGemList(const Value& rows);
+  // Changes the count of a kind that the table holds; others are ignored.
+  void addCount(int id, int change);
+  void dispose();
+
+  std::map<int, std::vector<Ref<InfoGem>>> gemTypeList;
+  std::map<int, Ref<InfoGem>> gemList;
+};
