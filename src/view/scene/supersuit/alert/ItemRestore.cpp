@@ -6,11 +6,11 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/icon/ItemMatterEquipBox.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/scene/supersuit/com/PieceRow.h"
 #include "view/scene/supersuit/model/SuperSuitEvent.h"
 
 namespace {
 
-constexpr double kEmptyAlpha = 0.6;
 constexpr Point kIconAt{16, 16};
 constexpr int kIconStyle = 6;
 constexpr Point kNameAt{125, 18};
@@ -24,18 +24,12 @@ constexpr Point kButtonAt{345, 34};
 ItemRestore::ItemRestore(Ref<BitmapData> background, Ref<BitmapData> highlight, Ref<CBigImages> sheet,
                          Ref<InfoForgeMatter> record)
     : RSprite(true), record_(std::move(record)) {
-  const auto row = add<Bitmap>(std::move(background));
-  if (!record_) {
-    row->setAlpha(kEmptyAlpha);
-    addPicture({}, sheet, "暂无")->centerOn({row->width() / 2, row->height() / 2});
-    return;
-  }
+  if (!PieceRow::addBackground(*this, std::move(background), sheet, record_ != nullptr)) return;
   const Ref<MatterTb> item = record_->matterTb ? record_->matterTb : make<MatterTb>(Value());
   addAt<ItemMatterEquipBox>(kIconAt, item, 0, 0, kIconStyle)->openTips();
   addLabel(kNameAt, item->name(),
            {.color = RTools::getTFColor(record_->colors), .size = 26, .bold = true, .width = kNameWidth});
-  const auto lv = addPicture(kLevelAt, sheet, "lv");
-  addLabel(kLevelAt + Point(lv->width() + 4, 0), std::to_string(item->need_user_npc_level), {.color = 0xE60000});
+  PieceRow::addLevelNeed(*this, kLevelAt, sheet, item->need_user_npc_level);
   addPicture(kSuitAt, sheet, concat("icon", item->suffix));
   addAt<PBmpButton>(kButtonAt, sheet, "选择", [this] {
     emit(SuperSuitEvent::ITEM_RESTORE_SELECTED, record_);

@@ -7,10 +7,10 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/icon/ItemMatterEquipBox.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/scene/supersuit/com/PieceRow.h"
 
 namespace {
 
-constexpr double kEmptyAlpha = 0.6;
 constexpr Point kIconBgAt{14, 10};
 constexpr Point kIconAt{22, 17};
 constexpr int kIconStyle = 6;
@@ -32,12 +32,7 @@ constexpr Point kSuitAt{714, 36};
 ItemZhuangbei::ItemZhuangbei(Ref<BitmapData> background, Ref<BitmapData> starBox, Ref<CBigImages> sheet,
                              Ref<InfoForgeMatter> record, Choice onChoose)
     : RSprite(true), record_(std::move(record)) {
-  const auto row = add<Bitmap>(std::move(background));
-  if (!record_) {
-    row->setAlpha(kEmptyAlpha);
-    addPicture({}, sheet, "暂无")->centerOn({row->width() / 2, row->height() / 2});
-    return;
-  }
+  if (!PieceRow::addBackground(*this, std::move(background), sheet, record_ != nullptr)) return;
   const Ref<MatterTb> item = record_->matterTb ? record_->matterTb : make<MatterTb>(Value());
   addAt<Bitmap>(kStarBoxAt, std::move(starBox));
   addPicture(kIconBgAt, sheet, "iconBG");
@@ -45,9 +40,7 @@ ItemZhuangbei::ItemZhuangbei(Ref<BitmapData> background, Ref<BitmapData> starBox
   icon->openTips();
   addLabel(kNameAt, item->name(),
            {.color = RTools::getTFColor(record_->colors), .size = 22, .bold = true, .width = kNameWidth, .wrap = true});
-  const auto lv = addPicture(kLevelAt, sheet, "lv");
-  addLabel(kLevelAt + Point(lv->width() + 4, 0), std::to_string(item->need_user_npc_level),
-           {.color = 0xE60000, .size = 24});
+  PieceRow::addLevelNeed(*this, kLevelAt, sheet, item->need_user_npc_level);
 
   addPicture(kStarCaptionAt, sheet, "星级");
   const int lit = item->xilianStar();

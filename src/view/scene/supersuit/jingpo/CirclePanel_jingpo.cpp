@@ -31,8 +31,8 @@ constexpr char kGoldKey[] = "supersuit_jingpo";
 constexpr Point kCenterAt{232, 92};  // The product's frame.
 constexpr double kProductSide = 80;
 // Beneath the product, on the light middle of the circle.
-constexpr Point kDescriptionAt{172, 240};
-constexpr double kDescriptionWidth = 260;
+constexpr Point kDescriptionAt{182, 240};
+constexpr double kDescriptionWidth = 240;
 constexpr Point kFurnaceFrameAt{60, 150};
 constexpr double kFurnaceIconScale = 0.8;
 constexpr double kFirstSlotX = 130;
@@ -108,14 +108,10 @@ void CirclePanel_jingpo::init() {
     icon.centerOn(middle);
   });
   product_->setMouseEnabled(false);
-  description_ = addAt<CText3D>(kDescriptionAt, "",
-                                RTextField::label({}, "",
-                                                  {.color = 0x530E06,
-                                                   .size = 22,
-                                                   .bold = true,
-                                                   .width = kDescriptionWidth,
-                                                   .align = TextAlign::Center,
-                                                   .wrap = true}));
+  description_ = addAt<CText3D>(
+      kDescriptionAt, "",
+      RTextField::label({}, "",
+                        {.color = 0x530E06, .size = 22, .bold = true, .width = kDescriptionWidth, .wrap = true}));
 
   const auto frame = addAt<CImageTextture3D>(kFurnaceFrameAt, _atalas->texture("晶珀合成/原破石iconBG2"));
   furnaceStone_ = addAt<CImage3DCacheUpdate>(kFurnaceFrameAt + Point(10, 10));

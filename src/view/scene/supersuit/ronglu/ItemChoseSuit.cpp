@@ -7,13 +7,13 @@
 #include "ui/checkBox/SCheckBox.h"
 #include "ui/icon/ItemMatterEquipBox.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/scene/supersuit/com/PieceRow.h"
 #include "view/scene/supersuit/model/SuperSuitEvent.h"
 #include "view/scene/supersuit/ronglu/RongluShenjiAlert.h"
 
 namespace {
 
 constexpr int kTooMany = 1000000;
-constexpr double kEmptyAlpha = 0.6;
 constexpr Point kFrameAt{12, 10};
 constexpr Point kIconAt{16, 14};
 constexpr int kIconStyle = 5;
@@ -30,20 +30,13 @@ ItemChoseSuit::ItemChoseSuit(Ref<CBigImages> sheet, Ref<BitmapData> background, 
 void ItemChoseSuit::render() {
   disposeChildren();
   box_.reset();
-  const auto back = add<Bitmap>(background_);
-  if (isNull() || !data()) {
-    back->setAlpha(kEmptyAlpha);
-    addPicture({}, sheet_, "暂无")->centerOn({back->width() / 2, back->height() / 2});
-    return;
-  }
+  if (!PieceRow::addBackground(*this, background_, sheet_, !isNull() && data() != nullptr)) return;
   const InfoMatterFDZS& entry = *data();
   addPicture(kFrameAt, sheet_, "iconBG");
   if (!entry.matterTb) return;
   addAt<ItemMatterEquipBox>(kIconAt, entry.matterTb, 0, 0, kIconStyle)->openTips();
   addLabel(kNameAt, entry.name, {.color = RTools::getTFColor(entry.colors), .size = 24, .width = kNameWidth});
-  const auto lv = addPicture(kLevelAt, sheet_, "lv");
-  addLabel(kLevelAt + Point(lv->width() + 4, 0), std::to_string(entry.matterTb->need_user_npc_level),
-           {.color = 0xE60000});
+  PieceRow::addLevelNeed(*this, kLevelAt, sheet_, entry.matterTb->need_user_npc_level);
   box_ = addAt<SCheckBox>(
       kBoxAt, sheet_->getBitmapData("check1"), sheet_->getBitmapData("check2"),
       [this](bool ticked) { changed(ticked); }, false,
