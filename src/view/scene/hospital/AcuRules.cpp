@@ -35,6 +35,7 @@ constexpr std::array<QualityLook, 10> kQualities{{
 constexpr QualityLook kOther{0x000000, "", 41086};
 constexpr uint32_t kFloatInsteadOfFirst = 0xFFF1D4;
 
+constexpr int kTwoNamesFrom = 9;
 constexpr double kFillEmptyY = 38;
 constexpr double kFillTravel = 95;
 
@@ -72,6 +73,13 @@ std::string qualityText(int quality, int level) { return Lan::t(qualityTextId(qu
 std::string qualityName(int quality) {
   const std::string text = Lan::t(qualityTextId(quality));
   return text.substr(0, text.find('%'));
+}
+
+std::string iconPicture(int quality) { return "icon_" + std::to_string(quality); }
+
+std::string namePicture(int node, int quality) {
+  const std::string n = std::to_string(nodeIndex(node));
+  return quality >= kTwoNamesFrom ? "txt_" + n + "_" + n : "txt_" + n;
 }
 
 int nodeIndex(int node) {

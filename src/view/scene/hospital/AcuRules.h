@@ -27,6 +27,10 @@ uint32_t qualityTextId(int quality);
 std::string qualityText(int quality, int level);
 std::string qualityName(int quality);
 
+// The pictures of an acupoint in the clinic's sheet. From quality 9 up the name doubles its number: "txt_3_3".
+std::string iconPicture(int quality);
+std::string namePicture(int node, int quality);
+
 // The acupoint's index 1 to 6 from its node 1000 to 6000; 1 for any other node.
 int nodeIndex(int node);
 

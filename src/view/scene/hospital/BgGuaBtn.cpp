@@ -7,6 +7,7 @@
 #include "ui/movie/PMovieClip.h"
 #include "ui/tips/CTips.h"
 #include "view/scene/hospital/AcuRules.h"
+#include "view/scene/hospital/LandingLight.h"
 #include "view/scene/hospital/TipsPanel.h"
 
 namespace hospital {
@@ -22,18 +23,14 @@ void BgGuaBtn::dispose() {
   RSprite::dispose();
   fill_ = light_ = nullptr;
   dots = nullptr;
-  collectable_ = lightRunning_ = false;
+  collectable_ = false;
 }
 
 void BgGuaBtn::initPanel(Action onCollect) {
   onCollect_ = std::move(onCollect);
   fill_ = addAt<PMovieClip>(kFillAt, "assets/images/swf/texiao/hospital/hospital_Btn.swf", 0, 0, 0, nullptr, true);
   listen(fill_, Events::kComplete, [this] { applyValue(); });
-  light_ = addAt<PMovieClip>(kFillAt, "assets/images/swf/texiao/hospital/btnLight.swf", 0, 0, 1, [this] {
-    lightRunning_ = false;
-    light_->setVisible(false);
-  });
-  light_->setVisible(false);
+  light_ = addAt<LandingLight>(kFillAt, "assets/images/swf/texiao/hospital/btnLight.swf");
   on(Mouse::kClick, [this] {
     if (collectable_ && onCollect_) onCollect_();
   });
@@ -46,7 +43,7 @@ void BgGuaBtn::status(bool collectable, const Value& content) {
   setValue(energy_, full_);
   collectable_ = collectable;
   if (collectable) return CTips::delBinding(this);
-  if (!lightRunning_) light_->setVisible(false);
+  if (!light_->running()) light_->setVisible(false);
   bindTip();
 }
 
@@ -75,10 +72,7 @@ void BgGuaBtn::bindTip() {
 void BgGuaBtn::play(const Ref<DisplayObject>& dot) {
   if (dots) return;
   dots = dot;
-  if (!light_->getMC() || lightRunning_) return;
-  lightRunning_ = true;
-  light_->setVisible(true);
-  light_->play();
+  light_->playOnce();
 }
 
 }  // namespace hospital

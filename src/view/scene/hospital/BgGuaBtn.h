@@ -9,6 +9,8 @@ class Value;
 
 namespace hospital {
 
+class LandingLight;
+
 class BgGuaBtn : public RSprite {
  public:
   BgGuaBtn() : RSprite(true) {}
@@ -28,9 +30,8 @@ class BgGuaBtn : public RSprite {
 
   Action onCollect_;
   Ref<PMovieClip> fill_;
-  Ref<PMovieClip> light_;
+  Ref<LandingLight> light_;
   bool collectable_ = false;
-  bool lightRunning_ = false;
   double energy_ = 0;
   double full_ = 0;
 };

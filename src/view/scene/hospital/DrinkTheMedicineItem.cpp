@@ -13,7 +13,6 @@ constexpr Point kMarkerAt{30, 130};
 constexpr Point kIconAt{65, 65};
 constexpr Point kNameAt{65, 66};
 constexpr Point kBarAt{10, 235};
-constexpr int kTwoNamesFrom = 9;
 
 }  // namespace
 
@@ -35,9 +34,8 @@ void DrinkTheMedicineItem::showData() {
   id = entry.book_node_id;
   const AcuPoint* point = HospitalScene::getInstance().getQuality(id);
   const int quality = point ? point->quality : 1;
-  const int n = AcuRules::nodeIndex(id);
-  icon_->setBitmapData(sheet_->getBitmapData(concat("icon_", quality)));
-  name_->setBitmapData(sheet_->getBitmapData(quality >= kTwoNamesFrom ? concat("txt_", n, "_", n) : concat("txt_", n)));
+  icon_->setBitmapData(sheet_->getBitmapData(AcuRules::iconPicture(quality)));
+  name_->setBitmapData(sheet_->getBitmapData(AcuRules::namePicture(id, quality)));
   bar_->setData({.level = entry.level, .need = entry.need_exp, .cur = entry.diff_exp, .color = quality, .id = id});
 }
 

@@ -1,12 +1,13 @@
 #include "view/scene/hospital/TipsPanel.h"
 
 #include "platform/data/Value.h"
-#include "ui/tips/TipsBgContainer.h"
-#include "ui/tips/TipsContainerScalabel.h"
+#include "ui/grid9/PGrid9Panel.h"
 #include "view/scene/hospital/TxtTipsElements.h"
 
 namespace hospital {
 namespace {
+
+constexpr double kMargin = 16;
 
 Weak<TipsPanel>& shown() {
   static Weak<TipsPanel> panel;
@@ -24,14 +25,15 @@ Ref<TipsPanel> TipsPanel::getInstance() {
 
 void TipsPanel::initPanle() {
   if (box_) box_->discard();
-  box_ = add<TipsBgContainer>();
-  element_ = box_->append<TipsContainerScalabel>()->append<TxtTipsElements>();
+  box_ = add<RSprite>();
+  background_ = box_->add<PGrid9Panel>(0, 0, "img_tips");
+  element_ = box_->addAt<TxtTipsElements>({kMargin, kMargin});
 }
 
 void TipsPanel::show(const Value& record) {
   if (!box_) initPanle();
   element_->update(TipsRecord(record));
-  box_->reInitBg();
+  background_->update(element_->width() + 2 * kMargin, element_->height() + 2 * kMargin);
 }
 
 }  // namespace hospital

@@ -1,9 +1,9 @@
-// The energy tip of the wheel's centre: one tip box at a time, made afresh for each showing.
+// The energy tip of the wheel's centre: one tip box at a time, its background fitted to its text.
 #pragma once
 
 #include "ui/base/RSprite.h"
 
-class TipsBgContainer;
+class PGrid9Panel;
 class Value;
 
 namespace hospital {
@@ -21,7 +21,8 @@ class TipsPanel : public RSprite {
   void show(const Value& record);
 
  private:
-  Ref<TipsBgContainer> box_;
+  Ref<RSprite> box_;
+  Ref<PGrid9Panel> background_;
   Ref<TxtTipsElements> element_;
 };
 

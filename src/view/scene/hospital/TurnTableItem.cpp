@@ -2,10 +2,10 @@
 
 #include "platform/data/Strings.h"
 #include "ui/movie/CMovieBigImagesTexiao.h"
-#include "ui/movie/PMovieClip.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/hospital/AcuRecords.h"
 #include "view/scene/hospital/AcuRules.h"
+#include "view/scene/hospital/LandingLight.h"
 
 namespace hospital {
 namespace {
@@ -18,12 +18,6 @@ constexpr Point kHole{58, 58};
 constexpr double kHoleRadius = 45;
 constexpr double kDimAlpha = 0.6;
 constexpr double kDimReach = 4000;  // Far enough to cover any screen from any slot.
-constexpr int kTwoNamesFrom = 9;
-
-std::string namePicture(int node, int quality) {
-  const int n = AcuRules::nodeIndex(node);
-  return quality >= kTwoNamesFrom ? concat("txt_", n, "_", n) : concat("txt_", n);
-}
 
 }  // namespace
 
@@ -35,17 +29,11 @@ void TurnTableItem::initPanel(Arg<CBigImages> sheet, int slot, std::function<voi
   name_ = add<Bitmap>();
   ring_ = addPicture({}, sheet_, "yellow");
   ring_->setVisible(false);
-  light_ = addAt<PMovieClip>(kLightAt, "assets/images/swf/texiao/hospital/circleLigth.swf", 0, 0, 1, [this] {
-    lightRunning_ = false;
-    light_->setVisible(false);
-  });
-  light_->setPosition(kLightAt);
-  light_->setVisible(false);
+  light_ = addAt<LandingLight>(kLightAt, "assets/images/swf/texiao/hospital/circleLigth.swf");
   effect_ = addAt<CMovieBigImagesTexiao>(kEffectAt, "libao", 0, 0, true, kEffectRuns, true, [this] {
     effect_->delTexiao();
     spotlight_->graphics().clear();
   });
-  effect_->setPosition(kEffectAt);
   on(Mouse::kClick, [this, onTap = std::move(onTap)] { onTap(*this); });
 }
 
@@ -53,8 +41,8 @@ void TurnTableItem::updateBitMap(const AcuPoint& point) {
   node = point.node;
   id = point.point_id;
   quality = point.quality;
-  icon_->setBitmapData(sheet_->getBitmapData(concat("icon_", quality)));
-  name_->setBitmapData(sheet_->getBitmapData(namePicture(node, quality)));
+  icon_->setBitmapData(sheet_->getBitmapData(AcuRules::iconPicture(quality)));
+  name_->setBitmapData(sheet_->getBitmapData(AcuRules::namePicture(node, quality)));
 }
 
 void TurnTableItem::select(bool on) { ring_->setVisible(on); }
@@ -62,10 +50,7 @@ void TurnTableItem::select(bool on) { ring_->setVisible(on); }
 void TurnTableItem::play(const Ref<DisplayObject>& dot) {
   if (dots) return;
   dots = dot;
-  if (!light_->getMC() || lightRunning_) return;
-  lightRunning_ = true;
-  light_->setVisible(true);
-  light_->play();
+  light_->playOnce();
 }
 
 void TurnTableItem::changeItemColor() {

@@ -7,10 +7,11 @@
 #include "ui/base/RSprite.h"
 
 class CMovieBigImagesTexiao;
-class PMovieClip;
 struct AcuPoint;
 
 namespace hospital {
+
+class LandingLight;
 
 class TurnTableItem : public RSprite {
  public:
@@ -36,9 +37,8 @@ class TurnTableItem : public RSprite {
   Ref<Bitmap> icon_;
   Ref<Bitmap> name_;
   Ref<Bitmap> ring_;
-  Ref<PMovieClip> light_;
+  Ref<LandingLight> light_;
   Ref<CMovieBigImagesTexiao> effect_;
-  bool lightRunning_ = false;
 };
 
 }  // namespace hospital

@@ -106,6 +106,10 @@ TEST(AcuRules, QualitiesAndNodesReadTheirTables) {
   EXPECT_EQ(AcuRules::nodeIndex(7000), 1);
   EXPECT_EQ(AcuRules::nodeIndex(0), 1);
   EXPECT_EQ(AcuRules::nodeIndex(2500), 1);
+  EXPECT_EQ(AcuRules::iconPicture(9), "icon_9");
+  EXPECT_EQ(AcuRules::namePicture(3000, 9), "txt_3_3");
+  EXPECT_EQ(AcuRules::namePicture(3000, 4), "txt_3");
+  EXPECT_EQ(AcuRules::namePicture(6000, 10), "txt_6_6");
 }
 
 TEST(AcuRules, ClocksAndDatesReadInTwoDigits) {
