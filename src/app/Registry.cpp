@@ -32,6 +32,7 @@
 #include "view/ui/gonglue/GonglueUI.h"
 #include "view/ui/heroSoulEx/HeroSoulExchageUI.h"
 #include "view/ui/mail/EmailUI.h"
+#include "view/ui/market/MarketUI.h"
 #include "view/ui/moneyShop/MoneyShopUI.h"
 #include "view/ui/newChuangDang/NewChuangDangUI.h"
 #include "view/ui/rank/RankUI.h"
@@ -63,6 +64,7 @@ void initViewConfig() {
   opener.addPanel<DianDangUI>(GameManager::DIANDANG);
   opener.addPanel<RankUI>(GameManager::RANK);
   opener.addPanel<MoneyShopUI>(GameManager::MONEY_SHOP);
+  opener.addPanel<MarketUI>(GameManager::NEW_MARKET);
   opener.addPanel<QixiaComeBackView>(GameManager::UI_EXCHANGE_DIZI);
   opener.addScene<ExchangeDiziScene>(GameManager::SCENE_EXCHANGE_DIZI);
   opener.addScene<MainCityScene>(GameManager::MAIN);

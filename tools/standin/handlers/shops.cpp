@@ -89,5 +89,60 @@ const Handler kMoneyShop("ExchangeService.moneyshop", [](Call& call) {
   throw Refusal{1, "No such tier."};
 });
 
+const char* const kMarketShops[] = {"normal_item", "limit_item", "mystic_trader"};
+
+std::string marketShop(const Value& type) {
+  const int index = type.toInt() - 1;
+  if (index < 0 || index > 2) throw Refusal{1, "No such shop."};
+  return concat("market.", kMarketShops[index]);
+}
+
+Value traderTokens(Player& player) {
+  return Value::object({{"charge_token_num", player.get("market.mystic_trader.charge_tokens_num")},
+                        {"cost_token_num", player.get("market.mystic_trader.cost_tokens_num")},
+                        {"charge_gold", player.get("market.mystic_trader.charge_gold")},
+                        {"cost_gold", player.get("market.mystic_trader.cost_gold")}});
+}
+
+// A renewal marks every offer of the shop buyable again; the goods themselves stay the sample's.
+const Handler kMarketRenewal("JianghuMarketService.refresh", [](Call& call) {
+  Player& player = call.player();
+  const std::string shop = marketShop(call.args[1]);
+  Value result = traderTokens(player);
+  result.set("gold_balance", call.pay("gold", player.get(shop + ".need_gold").toNumber()));
+  const int offers = static_cast<int>(player.get(shop + ".item_info").size());
+  for (int i = 0; i < offers; ++i) player.set(concat(shop, ".item_info.", i, ".buy"), 0);
+  return Value::object({{"result", result}});
+});
+
+const Handler kMarketPurchase("JianghuMarketService.buy", [](Call& call) {
+  Player& player = call.player();
+  const std::string shop = marketShop(call.args[1]);
+  const std::string offer = player.find(shop + ".item_info", "item_id", call.args[2]);
+  if (offer.empty()) throw Refusal{1, "No such offer."};
+  if (player.get(offer + ".buy").toInt() != 0) throw Refusal{1, "Sold out."};
+  const bool trader = call.args[1].toInt() == 3;
+  const int count = call.args[1].toInt() == 1 ? call.args[3].toInt() : 1;
+  const std::pair<const char*, const char*> tokens[] = {{".need_charge_token", "charge_tokens_num"},
+                                                        {".need_cost_token", "cost_tokens_num"}};
+  for (const auto& [need, held] : tokens) {
+    if (trader && player.get(concat("market.mystic_trader.", held)).toNumber() < player.get(offer + need).toNumber())
+      throw Refusal{1, "Not enough tokens."};
+  }
+  const double gold = call.pay("gold", player.get(offer + ".price").toNumber() * count);
+  for (const auto& [need, held] : tokens) {
+    if (trader) player.add(concat("market.mystic_trader.", held), -player.get(offer + need).toNumber());
+  }
+  const int sellsOut = trader ? player.get(offer + ".buy_type").toInt() == 1 : call.args[1].toInt() == 2;
+  if (sellsOut) player.set(offer + ".buy", 1);
+  Value answer = traderTokens(player);
+  answer.set("item_id", call.args[2]);
+  answer.set("type", call.args[1]);
+  answer.set("sys_matter_id", player.get(offer + ".sys_matter_id"));
+  answer.set("num", player.get(offer + ".matter_num").toInt() * count);
+  answer.set("gold_balance", gold);
+  return answer;
+});
+
 }  // namespace
 }  // namespace standin

@@ -17,6 +17,7 @@
 #include "view/ui/diandang/CheckDian.h"
 #include "view/ui/diandang/DianDangUI.h"
 #include "view/ui/diandang/InfoDianDang.h"
+#include "view/ui/market/MarketUI.h"
 #include "view/ui/moneyShop/Btn.h"
 #include "view/ui/moneyShop/MoneyShopUI.h"
 #include "view/ui/newGift/NewGift.h"
@@ -207,6 +208,24 @@ TEST(ShopsScreens, AMilestoneRewardIsBookedOnTheKindThatAskedEvenAfterTheTabChan
     wait 1s
     see image:btn_dian_
     see-no image:btn_get_)");
+}
+
+TEST(ShopsScreens, AMarketPurchaseAnsweredAfterTheMarketClosedStillSetsTheGold) {
+  drive::Journey journey;
+  journey.run(R"(start
+    open new_market
+    wait 3s
+    tap image:tab_2_1
+    wait 1s
+    tap image:btn_buy_[0]
+    wait 1s)");
+  const double gold = UserDataManager::getInstance().gold;
+  const Handle closing = afterNextTap([] { MarketUI::getInstance().close(); });
+  journey.run(R"(tap image:btn_ok_up
+    sent JianghuMarketService.buy [$uid, 2, 201, 20]
+    wait 1s
+    see-no class:MarketUI)");
+  EXPECT_EQ(UserDataManager::getInstance().gold, gold - 80);
 }
 
 TEST(ShopsScreens, APawnShopOpenedByAJumpLeadsBackByIt) {
