@@ -39,6 +39,7 @@
 #include "view/ui/sendFlowers/SendFlowersUI.h"
 #include "view/ui/xiake/XiakeManagerUI.h"
 #include "view/ui/xiakeTeji/XiakeTejiUI.h"
+#include "view/ui/yunyou/YunYouUI.h"
 
 void initViewConfig() {
   SystemEventManager& opener = SystemEventManager::getInstance();
@@ -65,6 +66,7 @@ void initViewConfig() {
   opener.addPanel<RankUI>(GameManager::RANK);
   opener.addPanel<MoneyShopUI>(GameManager::MONEY_SHOP);
   opener.addPanel<MarketUI>(GameManager::NEW_MARKET);
+  opener.addPanel<YunYouUI>(GameManager::YUNYOU);
   opener.addPanel<QixiaComeBackView>(GameManager::UI_EXCHANGE_DIZI);
   opener.addScene<ExchangeDiziScene>(GameManager::SCENE_EXCHANGE_DIZI);
   opener.addScene<MainCityScene>(GameManager::MAIN);

@@ -1,0 +1,62 @@
+#include "view/ui/yunyou/YunyouReward.h"
+
+#include "core/Lan.h"
+#include "ui/alert/RAlert.h"
+#include "ui/button/PStateButton.h"
+#include "view/ui/yunyou/YunYouUI.h"
+#include "view/ui/yunyou/YunyouItemBox.h"
+
+namespace {
+
+constexpr uint32_t kPriceLine = 27000, kRefreshQuestion = 27001;
+constexpr Point kRefreshAt{26, 295};
+constexpr Point kPriceAt{21, 350};
+constexpr Point kGoldIconAt{76, 350};
+constexpr char kPriceColor[] = "#E60000";
+constexpr char kRoomForIcon[] = "       ";  // Where the gold icon stands.
+
+}  // namespace
+
+Point entryPlace(int index) { return {index % 2 * 100.0, index / 2 * 73.0}; }
+
+YunyouReward::YunyouReward() : RSprite(true) {
+  YunYouUI& window = YunYouUI::getInstance();
+  grid_ = add<RSprite>(true);
+  refresh_ = addAt<PStateButton>(kRefreshAt, window.bitImages, "btn_update", [this] { refresh(); });
+  price_ = addLabel(kPriceAt, "", {.color = 0xE60000, .size = 24, .bold = true});
+  addChild(window.getB("else/icon_gold_small"), kGoldIconAt);
+}
+
+void YunyouReward::update(Ref<InfoYunyouLevel> region) {
+  region_ = std::move(region);
+  grid_->disposeChildren();
+  boxes_.clear();
+  if (!region_) return;
+  for (int i = 0; i < std::ssize(region_->list); ++i) {
+    boxes_.push_back(grid_->addAt<YunyouItemBox>(entryPlace(i), region_->list[i]));
+  }
+  price_->setHtml(Lan::t(kPriceLine, kPriceColor, concat(kRoomForIcon, region_->reflashGold)));
+  updateStatus();
+}
+
+void YunyouReward::updateStatus() {
+  for (const auto& box : boxes_) box->show(false);
+  if (!region_) return;
+  for (const int obtained : region_->yunyouLeftItemState) {
+    for (const auto& box : boxes_) {
+      if (box->id != obtained || box->getShow()) continue;
+      box->show(true);
+      break;
+    }
+  }
+}
+
+void YunyouReward::setButtonEnabled(bool enabled) { refresh_->setEnabled(enabled); }
+
+void YunyouReward::refresh() {
+  if (!region_) return;
+  const int level = region_->level;
+  RAlert::showGold(
+      Lan::t(kRefreshQuestion), region_->reflashGold, [level] { YunYouUI::getInstance().sendRefresh(level); },
+      kRememberRefresh);
+}
