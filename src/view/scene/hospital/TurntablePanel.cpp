@@ -183,6 +183,8 @@ void TurntablePanel::addCricle(const Value& content) {
   }
   const int quality = content["rand_qxq_quality"].toInt();
   sendDots(targetsOf(content), quality, AcuRules::effectPrefix(quality), origin);
+  // An answer that sends no dot to land would leave the automatic mode waiting for ever.
+  if (sent_ == 0 && scene().autoStatusBoo) after(kNextPick, [] { scene().selectMedicineHandler(); });
 }
 
 void TurntablePanel::floatMessages(const Value& content, int) {
