@@ -2,21 +2,9 @@
 
 #include <algorithm>
 
-#include "model/tb/TbResourceManager.h"
 #include "platform/data/Strings.h"
 
-InfoGemAddPanel::InfoGemAddPanel() {
-  for (int type : gemTypeList) {
-    auto& kinds = gemList[type];
-    const auto rows = TbResourceManager::getSQL(
-        "SELECT * FROM t_system_matter WHERE refine_id_init = ? AND need_user_level <= ?", {type, InfoGem::maxLevel});
-    for (const Value& row : rows) {
-      const auto gem = make<InfoGem>();
-      gem->updateMatterTb(make<MatterTb>(row));
-      kinds.push_back(gem);
-    }
-  }
-}
+InfoGemAddPanel::InfoGemAddPanel() : gemList(GemKinds::read()) {}
 
 void InfoGemAddPanel::setNpcList(const Value& rows) {
   npcs_.clear();
@@ -28,17 +16,7 @@ void InfoGemAddPanel::setEquipList(const Value& rows) {
   for (const Value& row : rows) equips_.push_back(make<InfoEquip>(row));
 }
 
-void InfoGemAddPanel::setGemList(const Value& rows) {
-  for (const Value& row : rows) {
-    const InfoGem owned(row);
-    if (!owned.matterTb) continue;
-    const auto list = gemList.find(owned.matterTb->diamondType);
-    if (list == gemList.end()) continue;
-    for (const auto& kind : list->second) {
-      if (kind->sysMatterId == owned.sysMatterId) kind->ownNum = owned.ownNum;
-    }
-  }
-}
+void InfoGemAddPanel::setGemList(const Value& rows) { GemKinds::setOwned(gemList, rows); }
 
 void InfoGemAddPanel::initInfo() {
   npcLineupList.clear();

@@ -5,14 +5,14 @@
 #include <map>
 #include <vector>
 
+#include "model/item/GemKinds.h"
 #include "model/item/InfoEquip.h"
-#include "model/item/InfoGem.h"
 #include "view/ui/gem/add/InfoGemNpc.h"
 
 struct InfoGemAddPanel : RefCounted {
   static constexpr int GEM_MAX = 6;
   static constexpr int kAwl = 490001;
-  static constexpr int gemTypeList[] = {1, 2, 3, 4, 5, 6, 101, 102, 103, 501};
+  static constexpr const int (&gemTypeList)[10] = GemKinds::kTypes;
 
   using Pieces = std::vector<Ref<InfoEquip>>;
 
@@ -44,7 +44,7 @@ struct InfoGemAddPanel : RefCounted {
   std::vector<Ref<InfoGemNpc>> npcOtherList;
   std::map<int, Pieces> equipUseList;
   Pieces equipNoList;
-  std::map<int, std::vector<Ref<InfoGem>>> gemList;
+  GemKinds::ByType gemList;
 
  private:
   std::vector<Ref<InfoGemNpc>> npcs_;

@@ -7,7 +7,7 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/gem/GemUI.h"
 #include "view/ui/gem/compound/GemCompoundRightPanel.h"
-#include "view/ui/gem/compound/InfoGemCompoundPanel.h"
+#include "view/ui/gem/compound/GemCompoundStaticClass.h"
 #include "view/ui/gem/compound/SelectGemPanel.h"
 #include "view/ui/gem/compound/SelectGemTypePanel.h"
 
@@ -35,14 +35,16 @@ GemCompoundPanel::GemCompoundPanel() {
 void GemCompoundPanel::dispose() {
   RUIComponent::dispose();
   GemUI::getInstance().showMask(false);
+  GemCompoundStaticClass::clearAll();
   info = nullptr;
 }
 
 void GemCompoundPanel::onPage(const Value& content) {
   if (content.isNull()) return;
   info = make<InfoGemCompoundPanel>(content);
+  GemCompoundStaticClass::infoGemCompoundPanel = info;
   gemOwnPanel->setPage(info);
-  gemTypePanel->update(info);
+  gemTypePanel->update();
   gemRightPanel->panelData(info);
   gemTypePanel->select(kFirstType);
 }

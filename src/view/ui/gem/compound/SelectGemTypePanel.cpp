@@ -9,7 +9,7 @@
 #include "ui/movie/CMovieBigImagesTexiao.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/gem/GemUI.h"
-#include "view/ui/gem/compound/InfoGemCompoundPanel.h"
+#include "view/ui/gem/compound/GemCompoundStaticClass.h"
 
 namespace {
 
@@ -23,8 +23,6 @@ constexpr double kMarkPitch = 28;
 
 class GemTypeBox : public BasicPageRender<int> {
  public:
-  explicit GemTypeBox(const Ref<InfoGemCompoundPanel>* page) : page_(page) {}
-
   void setSelected(bool selected) {
     selected_ = selected;
     if (frame_) frame_->setVisible(selected);
@@ -32,7 +30,8 @@ class GemTypeBox : public BasicPageRender<int> {
 
   void updateTexiao() {
     if (!glow_ || isNull()) return;
-    glow_->update(*page_ && (*page_)->getCanCompoundFromType(data()));
+    const auto& page = GemCompoundStaticClass::infoGemCompoundPanel;
+    glow_->update(page && page->getCanCompoundFromType(data()));
   }
 
  protected:
@@ -61,7 +60,6 @@ class GemTypeBox : public BasicPageRender<int> {
   }
 
  private:
-  const Ref<InfoGemCompoundPanel>* page_;
   Ref<DisplayObject> frame_;
   Ref<CMovieBigImagesTexiao> glow_;
   bool selected_ = false;
@@ -70,7 +68,7 @@ class GemTypeBox : public BasicPageRender<int> {
 SelectGemTypePanel::SelectGemTypePanel(std::function<void(int)> onSelect) : onSelect_(std::move(onSelect)) {
   addPicture({0, 0}, gemSheet(), "compound/bg_gem_type");
   grid_ = addAt<RPageMovePanel<GemTypeBox>>(kGridAt, PageLayout{3, 1, kCell, {kCell.width * 3, kCell.height}},
-                                            [this] { return make<GemTypeBox>(&page_); });
+                                            [] { return make<GemTypeBox>(); });
   grid_->openDian(true, 4);
   grid_->onTap = [this](GemTypeBox& cell) { select(cell.data()); };
   const StatePaths arrow{"assets/images/button/btn_arrow_up.png", "assets/images/button/btn_arrow_down.png",
@@ -81,10 +79,7 @@ SelectGemTypePanel::SelectGemTypePanel(std::function<void(int)> onSelect) : onSe
   right->setScaleX(-1);
 }
 
-void SelectGemTypePanel::update(const Ref<InfoGemCompoundPanel>& page) {
-  page_ = page;
-  grid_->setData(std::vector<int>(std::begin(kTypes), std::end(kTypes)));
-}
+void SelectGemTypePanel::update() { grid_->setData(std::vector<int>(std::begin(kTypes), std::end(kTypes))); }
 
 void SelectGemTypePanel::select(int type) {
   if (const auto before = getItem(selected_)) before->setSelected(false);

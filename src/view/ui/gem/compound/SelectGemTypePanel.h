@@ -3,7 +3,6 @@
 
 #include "ui/base/RUIComponent.h"
 
-struct InfoGemCompoundPanel;
 class GemTypeBox;
 template <class Cell>
 class RPageMovePanel;
@@ -15,8 +14,8 @@ class SelectGemTypePanel : public RUIComponent {
   // `onSelect` receives each type chosen, by a tap or by `select`.
   explicit SelectGemTypePanel(std::function<void(int type)> onSelect);
 
-  // Fills the cells for the page record's glows.
-  void update(const Ref<InfoGemCompoundPanel>& page);
+  // Fills the cells, which glow by the tab's page.
+  void update();
   void select(int type);
   Ref<GemTypeBox> getItem(int type) const;
   // Redoes the glow of that type's cell, after a count has changed.
@@ -26,6 +25,5 @@ class SelectGemTypePanel : public RUIComponent {
  private:
   std::function<void(int)> onSelect_;
   Ref<RPageMovePanel<GemTypeBox>> grid_;
-  Ref<InfoGemCompoundPanel> page_;
   int selected_ = 0;
 };

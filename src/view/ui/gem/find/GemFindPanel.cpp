@@ -66,19 +66,30 @@ InfoGemFindPanel* info() { return GemFindPanel::memory().info.get(); }
 
 }  // namespace
 
+// A chest of a site: closed until it has been opened.
+class GemFindOpenBox : public Bitmap {
+ public:
+  GemFindOpenBox() : Bitmap(gemSheet()->getBitmapData("find/open_box_a_1")) {}
+
+  void show(int node, int state) {
+    const std::string stem = node == 2000 ? "find/open_box_b_" : "find/open_box_a_";
+    setBitmapData(gemSheet()->getBitmapData(concat(stem, state == InfoGemFindPanelType::kOpened ? 2 : 1)));
+  }
+};
+
 // The bar of 50 hits of one site, its arrow, and its two chests with the hits they still need.
-class GemFindPanel::Progress : public RSprite {
+class GemFindProgressBar : public RSprite {
  public:
   static constexpr double kWidth = 560;
 
-  Progress() {
+  GemFindProgressBar() {
     const auto& sheet = gemSheet();
     addPicture({0, 0}, sheet, "find/bg_progressBar");
     fill_ = addPicture({6, 6}, sheet, "find/img_progressBar");
     addPicture({-40, -24}, sheet, "find/img_01");
     arrow_ = addPicture({-12, 26}, sheet, "find/arrow_up");
-    boxA_ = addPicture(chestAt(10), sheet, "find/open_box_a_1");
-    boxB_ = addPicture(chestAt(50), sheet, "find/open_box_a_1");
+    boxA_ = addAt<GemFindOpenBox>(chestAt(10));
+    boxB_ = addAt<GemFindOpenBox>(chestAt(50));
     textA_ = addLabel(chestAt(10) + Point(30, 116), Lan::t(kTextHitsNeeded, 10),
                       {.color = kRed, .size = 18, .align = TextAlign::Center});
     textB_ = addLabel(chestAt(50) + Point(30, 116), Lan::t(kTextHitsNeeded, 50),
@@ -90,9 +101,8 @@ class GemFindPanel::Progress : public RSprite {
     const double part = std::min(1.0, std::max(0.0, site.progress() / double(InfoGemFindPanelType::kBarSteps)));
     fill_->setScaleX(part);
     tween(arrow_, 0.3s, {.x = part * kWidth - 12});
-    const std::string stem = site.node == 2000 ? "find/open_box_b_" : "find/open_box_a_";
-    boxA_->setBitmapData(gemSheet()->getBitmapData(concat(stem, site.boxA == 0 ? 2 : 1)));
-    boxB_->setBitmapData(gemSheet()->getBitmapData(concat(stem, site.boxB == 0 ? 2 : 1)));
+    boxA_->show(site.node, site.boxA);
+    boxB_->show(site.node, site.boxB);
     showHits(textA_, site.hitsForFirst());
     showHits(textB_, site.hitsForSecond());
   }
@@ -105,7 +115,8 @@ class GemFindPanel::Progress : public RSprite {
     if (hits > 0) text->setHtml(Lan::t(kTextHitsNeeded, hits));
   }
 
-  Ref<Bitmap> fill_, arrow_, boxA_, boxB_;
+  Ref<Bitmap> fill_, arrow_;
+  Ref<GemFindOpenBox> boxA_, boxB_;
   Ref<TextField> textA_, textB_;
 };
 
@@ -115,7 +126,7 @@ void GemFindPanel::build() {
   const auto& sheet = gemSheet();
   addImage(kBackground, "assets/images/ui/gemUI/bg_find_panel");
   add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, ColorManager::TXT_COLOR_BLACK, kGold.x, kGold.y);
-  progress_ = addAt<Progress>(kBar);
+  progress_ = addAt<GemFindProgressBar>(kBar);
 
   const auto sites = addAt<RTabListPanel>(kSiteTabs, [this](const std::string& site) { switchSite(site); });
   sites->addSheetTab(sheet, "find/type_gem_a_", kSiteA, 0, 0);

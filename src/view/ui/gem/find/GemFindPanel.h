@@ -8,6 +8,7 @@ struct InfoGemFindPanel;
 class PBmpButton;
 class CBmpNumEasy;
 class TextField;
+class GemFindProgressBar;
 
 class GemFindPanel : public RUIComponent {
  public:
@@ -52,6 +53,5 @@ class GemFindPanel : public RUIComponent {
   Ref<DisplayObject> sign_;
   Ref<TextField> freeLabel_, freeCount_;
   Ref<RSprite> effects_;
-  class Progress;
-  Ref<Progress> progress_;
+  Ref<GemFindProgressBar> progress_;
 };

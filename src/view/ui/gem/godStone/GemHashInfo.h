@@ -5,12 +5,10 @@
 #include <map>
 #include <vector>
 
-#include "model/item/InfoGem.h"
+#include "model/item/GemKinds.h"
 
 class GemHashInfo {
  public:
-  static constexpr int kTypes[] = {1, 2, 3, 4, 5, 6, 101, 102, 103, 501};
-
   static GemHashInfo& getInstance() { return singleton<GemHashInfo>(); }
 
   // Reads every kind afresh, each with a count of 0.
@@ -20,6 +18,6 @@ class GemHashInfo {
   void addCount(int id, int change);
   void dispose();
 
-  std::map<int, std::vector<Ref<InfoGem>>> gemTypeList;
+  GemKinds::ByType gemTypeList;
   std::map<int, Ref<InfoGem>> gemList;
 };
