@@ -1,6 +1,7 @@
 #include "view/scene/supersuit/SuperSuitScene3D.h"
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "gpu/GpuStageStart.h"
 #include "gpu/button/CButton3DEasy.h"
 #include "gpu/image/CImage3D.h"
@@ -51,7 +52,8 @@ void SuperSuitScene3D::atlasLoaded() {
 }
 
 void SuperSuitScene3D::build() {
-  const int right = GameManager::stageWidth;
+  // Against the right edge of what the screen shows.
+  const double right = StageArea::shown().width;
   close_ = midLayer_->addAt<CButton3DEasy>({right - kCloseFromRight, 0}, atlas_, "btn_close", [this] { close(); });
   back_ = midLayer_->addAt<CButton3DEasy>({right - kCloseFromRight, 0}, atlas_, "button_back_", [this] {
     switchPanel(kRing, SuperSuitDataManager::getInstance().initInfo());
