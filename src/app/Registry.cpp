@@ -25,6 +25,7 @@
 #include "view/ui/dadian/DaDianUI.h"
 #include "view/ui/diandang/DianDangUI.h"
 #include "view/ui/dizi/NowDiziUI.h"
+#include "view/ui/fish/FishUI.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/friend/MyFriendsUI.h"
 #include "view/ui/gem/GemUI.h"
@@ -58,6 +59,7 @@ void initViewConfig() {
   opener.addPanel<SmallGameUI>(GameManager::SMALLGAME);
   opener.addPanel<AllianceUI>(GameManager::ALLIANCEUI);
   opener.addPanel<AllianceInfoUI>(GameManager::ALLIANCE_INFO_UI);
+  opener.addPanel<FishUI>(GameManager::FISH);
   opener.addPanel<XiakeManagerUI>(GameManager::XIAKE_MANAGER);
   opener.addPanel<XiakeTejiUI>(GameManager::UI_XIAKE_TEJI);
   opener.addPanel<DaDianUI>(GameManager::DADIAN);
