@@ -109,5 +109,92 @@ const Handler kNewMark("UserSkillService.changeNewSkill", [](Call& call) {
   return Value::object();
 });
 
+// The skill advice: the owned skills by node, the line-up, and applying a set of nodes to a disciple.
+const Handler kAllSkills("LianGongService.getAllSkill", [](Call& call) {
+  Value owned = Value::list();
+  for (const Value& skill : call.player().get(kOwned)) {
+    owned.push(Value::object({{"system_skill_id", skill["system_skill_id"]},
+                              {"system_skill_node", skill["system_skill_id"].toInt() / 100},
+                              {"user_npc_id", skill["user_npc_id"]}}));
+  }
+  return Value::object({{"info", owned}, {"jump_index", call.player().get("library.jumpToSets").toInt()}});
+});
+
+const Handler kLineUp("LianGongService.getFightNpc", [](Call& call) {
+  Value lineUp = Value::list();
+  for (const Value& disciple : call.player().get("disciples")) {
+    if (disciple["position"].toInt() > 0) lineUp.push(disciple);
+  }
+  return Value::object({{"info", lineUp}});
+});
+
+const Handler kApply("LianGongService.setRecommendSkill", [](Call& call) {
+  Player& player = call.player();
+  const int disciple = call.args[1].toInt();
+  for (const auto& [key, skill] : player.get(kOwned).entries()) {
+    const int node = skill["system_skill_id"].toInt() / 100;
+    const std::string path = concat(kOwned, ".", key, ".user_npc_id");
+    if (skill["user_npc_id"].toInt() == disciple) player.set(path, 0);
+    for (int i = 2; i <= 4; ++i) {
+      if (call.args[i].toInt() == node) player.set(path, disciple);
+    }
+  }
+  return Value::object();
+});
+
+// Saved sets keep the skill ids they were saved with; the marks are read from the owned skills when listed.
+Value setSkill(const Player& player, int skillId) {
+  if (skillId == 0) return Value::list();
+  for (const Value& skill : player.get(kOwned)) {
+    if (skill["system_skill_id"].toInt() == skillId) {
+      return Value::object({{"system_skill_id", skillId}, {"user_npc_id", skill["user_npc_id"]}, {"is_archive", 0}});
+    }
+  }
+  return Value::object({{"system_skill_id", skillId}, {"user_npc_id", 0}, {"is_archive", 1}});
+}
+
+Value setOf(const Player& player, const Value& saved) {
+  return Value::object({{"id", saved["id"]},
+                        {"name", saved["name"]},
+                        {"skill_1", setSkill(player, saved["ids"][0].toInt())},
+                        {"skill_2", setSkill(player, saved["ids"][1].toInt())},
+                        {"skill_3", setSkill(player, saved["ids"][2].toInt())}});
+}
+
+const Handler kSetStore("LianGongService.skillStore", [](Call& call) {
+  const Player& player = call.player();
+  Value skills = Value::list();
+  for (const Value& skill : player.get(kOwned)) {
+    skills.push(Value::object({{"system_skill_id", skill["system_skill_id"]}, {"smart", skill["colors"].toInt() * 5}}));
+  }
+  Value sets = Value::list();
+  for (const Value& saved : player.get("library.sets")) sets.push(setOf(player, saved));
+  return Value::object({{"skills", skills}, {"skill_store", sets}, {"max_skill", 40}});
+});
+
+const Handler kSaveSet("LianGongService.addSkill", [](Call& call) {
+  Player& player = call.player();
+  const Value ids = Value::list({call.args[1], call.args[2], call.args[3]});
+  int id = call.args[5].toInt();
+  if (id > 0) {
+    const std::string path = player.find("library.sets", "id", id);
+    if (path.empty()) throw Refusal{1, "That set is gone."};
+    player.set(path + ".ids", ids);
+    player.set(path + ".name", call.args[4]);
+  } else {
+    id = static_cast<int>(player.add("library.nextSet", 1));
+    player.append("library.sets", Value::object({{"id", id}, {"name", call.args[4]}, {"ids", ids}}));
+  }
+  return Value::object({{"skills", setOf(player, player.get(player.find("library.sets", "id", id)))}});
+});
+
+const Handler kDeleteSet("LianGongService.delSkill", [](Call& call) {
+  Player& player = call.player();
+  const std::string path = player.find("library.sets", "id", call.args[1].toInt());
+  if (path.empty()) throw Refusal{1, "That set is gone."};
+  player.erase(path);
+  return Value::object();
+});
+
 }  // namespace
 }  // namespace standin
