@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
 #include "view/scene/WorldScene.h"
+#include "view/scene/bamai/BaMaiScene.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/city/MainCityScene.h"
 #include "view/scene/exchangeDizi/ExchangeDiziScene.h"
@@ -84,4 +85,5 @@ void initViewConfig() {
   opener.addScene<HospitalScene>(GameManager::HOSPITAL);
   opener.addScene<LibraryScene>(GameManager::LIBRARY);
   opener.addPanel<CangjinggeUI>(GameManager::CANGJINGGE);
+  opener.addScene<BaMaiScene>(GameManager::BAMAI);
 }
