@@ -62,8 +62,8 @@ void ItemCp::render() {
   YunYouUI& window = YunYouUI::getInstance();
   addChild(window.getB("残片弹窗/iconBG"), kIconBgAt);
   icon_ = addAt<ItemMatterTbBox>(kIconAt, item, 0, 0, 5);
-  const auto name = addLabel(kNameAt, RTools::plainInColor(item->name(), RTools::getHTMLColor(item->colors)),
-                             {.size = 26, .bold = true});
+  addLabel(kNameAt, RTools::plainInColor(item->name(), RTools::getHTMLColor(item->colors)),
+           {.size = 26, .bold = true, .width = kLevelFromName - 5});
   addLabel(kNameAt + Point(kLevelFromName, 0), concat("Lv:", item->need_user_npc_level), {.color = kLevelColor});
   const auto owned = addChild(window.getB("残片弹窗/已拥有"), kNameAt + Point(-5, kOwnedBelowName));
   const double percent = data()["percent"].toNumber();
