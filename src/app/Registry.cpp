@@ -37,6 +37,7 @@
 #include "view/ui/market/MarketUI.h"
 #include "view/ui/moneyShop/MoneyShopUI.h"
 #include "view/ui/newChuangDang/NewChuangDangUI.h"
+#include "view/ui/newshop/NewShopUI.h"
 #include "view/ui/rank/RankUI.h"
 #include "view/ui/sendFlowers/SendFlowersUI.h"
 #include "view/ui/xiake/XiakeManagerUI.h"
@@ -70,6 +71,7 @@ void initViewConfig() {
   opener.addPanel<MoneyShopUI>(GameManager::MONEY_SHOP);
   opener.addPanel<MarketUI>(GameManager::NEW_MARKET);
   opener.addPanel<YunYouUI>(GameManager::YUNYOU);
+  opener.addPanel<NewShopUI>(GameManager::NEW_SHOP);
   opener.addPanel<QixiaComeBackView>(GameManager::UI_EXCHANGE_DIZI);
   opener.addScene<ExchangeDiziScene>(GameManager::SCENE_EXCHANGE_DIZI);
   opener.addScene<MainCityScene>(GameManager::MAIN);

@@ -1,5 +1,7 @@
 // Privileges are bought for the sample's flat prices and run for the days bought. The pawn shop's price of a kind
 // rises by a step with each exchange, and its milestones are received once.
+#include <algorithm>
+
 #include "standin/Handler.h"
 
 namespace standin {
@@ -142,6 +144,18 @@ const Handler kMarketPurchase("JianghuMarketService.buy", [](Call& call) {
   answer.set("num", player.get(offer + ".matter_num").toInt() * count);
   answer.set("gold_balance", gold);
   return answer;
+});
+
+// The gold store charges the offer's price of its written list for each one bought.
+const Handler kGoldStorePurchase("GoldStoreService.buy", [](Call& call) {
+  const Value list = call.data("GoldStoreService.itemList")["list"];
+  for (const Value& offer : list) {
+    if (offer["item_id"].toInt() != call.args[1].toInt()) continue;
+    const int count = std::max(1, call.args[2].toInt());
+    const double gold = call.pay("gold", offer["new_price"].toNumber() * count);
+    return Value::object({{"name", offer["name"]}, {"num", count}, {"gold_balance", gold}});
+  }
+  throw Refusal{1, "No such goods."};
 });
 
 }  // namespace

@@ -31,17 +31,30 @@ int Buy::largestCount(double gold, int price) {
 }
 
 Buy::Buy(DropRecord item, int price, std::function<void(int)> onBuy)
-    : RSprite(true), item_(std::move(item)), price_(price), onBuy_(std::move(onBuy)) {
-  addAt<ItemDropDataBox>(kIcon, item_, 0, 0, kIconKind);
-  if (const auto matter = getTb<MatterTb>(item_.id))
-    addLabel(kName, RTools::changeToHtmlTxt(matter->name()), {.color = RTools::getTFColor(matter->colors), .size = 24});
+    : RSprite(true), price_(price), onBuy_(std::move(onBuy)) {
+  const auto matter = getTb<MatterTb>(item.id);
+  build(make<ItemDropDataBox>(item, 0, 0, kIconKind), matter ? RTools::changeToHtmlTxt(matter->name()) : "",
+        RTools::getTFColor(matter ? matter->colors : 1));
+}
+
+Buy::Buy(Ref<DisplayObject> icon, const std::string& nameHtml, uint32_t nameColor, int price,
+         std::function<void(int)> onBuy)
+    : RSprite(true), price_(price), onBuy_(std::move(onBuy)) {
+  build(std::move(icon), nameHtml, nameColor);
+}
+
+void Buy::build(Ref<DisplayObject> icon, const std::string& nameHtml, uint32_t nameColor) {
+  addChild(std::move(icon), kIcon);
+  addLabel(kName, nameHtml, {.color = nameColor, .size = 24});
   const double gold = UserDataManager::getInstance().gold;
   const int most = largestCount(gold, price_);
   // Below one price the chooser shows 0, and the count sent stays 1: the server's refusal offers the top-up.
   chooser_ = addAt<LfRtSeletPanel>(kChooser, std::min(1, most), most);
   chooser_->updateImgTipsURL("assets/images/img/youhua/comMax_num.png", kHintOffset);
   const auto footer = addAt<LfRtBotPanel>(kFooter, LfRtBotPanel::kGold);
-  showCost_ = [footer, gold, price](double count, double) { footer->updateNum(count * price, gold - count * price); };
+  showCost_ = [footer, gold, price = price_](double count, double) {
+    footer->updateNum(count * price, gold - count * price);
+  };
   chooser_->onChange = [this](double count) { changed(static_cast<int>(count)); };
   showCost_(count_, 0);
 

@@ -1,4 +1,4 @@
-// The market's quantity dialog for normal goods: how many packs, what they cost and what gold is left.
+// The quantity dialog of the market's normal goods and the gold store: how many, what they cost and what gold is left.
 #pragma once
 
 #include <functional>
@@ -16,10 +16,16 @@ class Buy : public RSprite {
   // As many as the gold pays for; a price of 0 buys one at a time.
   static int largestCount(double gold, int price);
 
+ protected:
+  // With the caller's icon and name.
+  Buy(Ref<DisplayObject> icon, const std::string& nameHtml, uint32_t nameColor, int price,
+      std::function<void(int)> onBuy);
+
  private:
+  void build(Ref<DisplayObject> icon, const std::string& nameHtml, uint32_t nameColor);
+
   void changed(int count);
 
-  DropRecord item_;
   int price_;
   int count_ = 1;
   std::function<void(int)> onBuy_;

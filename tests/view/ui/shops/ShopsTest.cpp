@@ -17,6 +17,7 @@
 #include "view/ui/diandang/CheckDian.h"
 #include "view/ui/diandang/DianDangUI.h"
 #include "view/ui/diandang/InfoDianDang.h"
+#include "view/ui/market/Buy.h"
 #include "view/ui/market/MarketUI.h"
 #include "view/ui/moneyShop/Btn.h"
 #include "view/ui/moneyShop/MoneyShopUI.h"
@@ -164,6 +165,12 @@ TEST(ShopsRules, TheMoneyShopsHeapHasItsSixLayersAndEachTierItsPieces) {
   for (const auto& [gold, pieces] :
        std::vector<std::pair<double, int>>{{100, 15}, {109, 15}, {300, 45}, {600, 90}, {99, 0}, {0, 0}, {1000, 0}})
     EXPECT_EQ(MoneyShopUI::piecesFor(gold), pieces) << gold;
+}
+
+TEST(ShopsRules, AQuantityDialogOffersWhatTheGoldPaysForAndAFreeOfferOneAtATime) {
+  for (const auto& [gold, price, most] :
+       std::vector<std::tuple<double, int, int>>{{100, 10, 10}, {109, 10, 10}, {9, 10, 0}, {100, 0, 1}, {0, -5, 1}})
+    EXPECT_EQ(Buy::largestCount(gold, price), most) << gold << " gold at " << price;
 }
 
 // A stage listener that runs once, after the tapped control's own handlers.
