@@ -34,53 +34,23 @@
 #include "view/scene/library/books/LibrarySkillUpgrade.h"
 #include "view/scene/library/panels/Ligrary_Player_Info_Panel.h"
 #include "view/scene/library/panels/SelectListAlert.h"
+#include "view/ui/cangjingge/widgets/CultivationAnswers.h"
 #include "view/ui/cangjingge/widgets/XiulianBot.h"
 #include "view/ui/skillTujian/SkillTujian.h"
+
+using namespace CultivationAnswers;
 
 namespace {
 
 constexpr char kSheet[] = "assets/images/ui/library/1";
-constexpr char kStore[] = "UserSkillService.getSkillStore";
-constexpr char kInformation[] = "UserSkillService.getSkillLevelUpInfo";
-constexpr char kStep[] = "UserSkillService.next";
-constexpr char kBreak[] = "UserSkillService.levelUp";
-constexpr char kLevelUpEffect[] = "cangjingge_wugong_up";
-
 constexpr Point kTitleAt{16, 8};
 constexpr int kCloseFromRight = 90;
 constexpr int kAtlasFromRight = 180;
 constexpr double kInfoFromRight = 340;
 constexpr double kInfoTop = 100;
 constexpr Point kBarUnderRing{0, -20};
-constexpr Duration kTipDelay = 1000ms;
-constexpr char kEffectIndent[] = "      ";
 // The martial-spirit offer of the low-resource gifts.
 constexpr int kWuhunGift = 4;
-
-// The level word; the top level's next text; step and break-through messages.
-constexpr uint32_t kLevelText = 17011;
-constexpr uint32_t kTopText = 17010;
-constexpr uint32_t kBreakDone = 17027;
-constexpr uint32_t kDoubled = 17005;
-constexpr uint32_t kLucky = 17006;
-constexpr uint32_t kStepDone = 17013;
-
-void showLevelUpTip(int skillId) {
-  const auto record = skillId ? getTb<SkillTb>(skillId) : nullptr;
-  if (!record || record->level_up_tips.empty()) return;
-  RAlert::floatMsgArray({RTools::changeToHtmlTxt(record->level_up_tips)});
-}
-
-// Balances are booked even when the scene has closed: they were paid for.
-void applyBalances(const Value& answer) {
-  const Value& balance = answer["user_balance"];
-  if (balance.isNull()) return;
-  UserDataManager& player = UserDataManager::getInstance();
-  if (const int gold = balance["gold"].toInt(); gold != 0) player.updateSingle(UserDataManager::TYPE_GOLD, gold);
-  if (const double wuhun = balance["action_exp"].toNumber(); wuhun != 0) {
-    player.updateSingle(UserDataManager::TYPE_WUHUN, wuhun);
-  }
-}
 
 }  // namespace
 
@@ -185,8 +155,8 @@ void LibraryScene::showInformation(const InfoSkillLevelUp& information) {
       concat("<font color='", RTools::getTFColorHtml(skillTb_->colors), "'>", escapeHtml(skillTb_->name()), "</font>"));
   bot_->txt_lev->setHtml(Lan::t(kLevelText, RTools::numToCN(information.level)));
   const auto next = getTb<SkillTb>(skillTb_->id + 1);
-  const std::string current = concat(kEffectIndent, skillTb_->desc_effect());
-  const std::string nextText = next ? concat(kEffectIndent, next->desc_effect()) : Lan::t(kTopText);
+  const std::string current = effectText(skillTb_->desc_effect());
+  const std::string nextText = next ? effectText(next->desc_effect()) : Lan::t(kTopText);
   showProgress(false);
   const bool full = exp_ >= fullExp_;
   info_->updateRt(&information, !needMatter_.empty() && full);
@@ -224,10 +194,7 @@ void LibraryScene::cultivate() {
 }
 
 void LibraryScene::stepAnswered(const Value& answer) {
-  if (const Value& event = answer["event_info"]; !event.isNull()) {
-    if (event["event"].toInt() == 1) RAlert::floatMsg(Lan::t(kDoubled, event["value"].toString()));
-    if (event["event"].toInt() == 2) RAlert::floatMsg(Lan::t(kLucky));
-  }
+  floatEvent(answer);
   const auto clearNewMark = [] {
     const auto gpu = LibraryScene3D::current();
     if (const auto book = gpu ? gpu->selectedBook() : nullptr) book->changeIsNew();
@@ -253,9 +220,7 @@ void LibraryScene::stepAnswered(const Value& answer) {
   }
   bot_->update(&step, full, full && !hasNextLevel());
   showProgress(true);
-  SFloatTextEff::getInstance().floatHtmlQueue(
-      {Lan::t(kStepDone, RTools::getTFColorHtml(skillTb_->colors), escapeHtml(skillTb_->name()), bot_->txt_lev->text(),
-              "#005a8d", bot_->txt_levExp->text())});
+  floatStep(*skillTb_, bot_->txt_lev->text(), bot_->txt_levExp->text());
   FramePorts::offerLowResourceGift(kWuhunGift);
   clearNewMark();
 }
@@ -270,8 +235,7 @@ void LibraryScene::takeNewLevel(int skillId, int level) {
   }
   if (const auto gpu = LibraryScene3D::current()) gpu->addSkillLevel(level);
   selectedItemBox_1(chosen_);
-  // The tip still shows when the library has closed meanwhile.
-  UserDataManager::getInstance().after(kTipDelay, [skillId] { showLevelUpTip(skillId); });
+  showLevelUpTipLater(skillId);
 }
 
 void LibraryScene::breakThrough() {

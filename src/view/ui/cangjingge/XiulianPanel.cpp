@@ -22,20 +22,16 @@
 #include "ui/progress/ProgressRing.h"
 #include "view/guide/GuideManager.h"
 #include "view/ui/cangjingge/LfEffect.h"
+#include "view/ui/cangjingge/widgets/CultivationAnswers.h"
 #include "view/ui/cangjingge/widgets/ICultivationImages.h"
 #include "view/ui/cangjingge/widgets/PanelRtMingren.h"
 #include "view/ui/cangjingge/widgets/XiuLianRt.h"
 #include "view/ui/cangjingge/widgets/XiulianBot.h"
 #include "view/ui/cangjingge/widgets/XiulianSkillBox.h"
 
-namespace {
+using namespace CultivationAnswers;
 
-constexpr char kStore[] = "UserSkillService.getSkillStore";
-constexpr char kInformation[] = "UserSkillService.getSkillLevelUpInfo";
-constexpr char kStep[] = "UserSkillService.next";
-constexpr char kBreak[] = "UserSkillService.levelUp";
-constexpr char kLevelUpEffect[] = "cangjingge_wugong_up";
-constexpr char kTopEffect[] = "wugong_dingji";
+namespace {
 
 constexpr Point kBackgroundAt{30, 84};
 constexpr Point kEffectAt{40, 96};
@@ -49,39 +45,7 @@ constexpr Point kBotAt{380, 358};
 constexpr Point kStripAt{90, 520};
 constexpr SlidingLayout kStripLayout{.box = {110, 85}, .showNum = 6};
 constexpr Duration kCircleTime = 400ms;
-constexpr Duration kTipDelay = 1000ms;
-constexpr char kEffectIndent[] = "      ";
-
-// The level as a word; the top level's next text; the floating texts of a step.
-constexpr uint32_t kLevelText = 17011;
-constexpr uint32_t kTopText = 17010;
-constexpr uint32_t kBreakDone = 17027;
-constexpr uint32_t kDoubled = 17005;
-constexpr uint32_t kLucky = 17006;
-constexpr uint32_t kStepDone = 17013;
-
-void showLevelUpTip(int skillId) {
-  const auto record = skillId ? getTb<SkillTb>(skillId) : nullptr;
-  if (!record || record->level_up_tips.empty()) return;
-  RAlert::floatMsgArray({RTools::changeToHtmlTxt(record->level_up_tips)});
-}
-
-void applyBalances(const Value& answer) {
-  const Value& balance = answer["user_balance"];
-  if (balance.isNull()) return;
-  UserDataManager& player = UserDataManager::getInstance();
-  if (const int gold = balance["gold"].toInt(); gold != 0) player.updateSingle(UserDataManager::TYPE_GOLD, gold);
-  if (const double wuhun = balance["action_exp"].toNumber(); wuhun != 0) {
-    player.updateSingle(UserDataManager::TYPE_WUHUN, wuhun);
-  }
-}
-
-void floatEvent(const Value& answer) {
-  const Value& event = answer["event_info"];
-  if (event.isNull()) return;
-  if (event["event"].toInt() == 1) RAlert::floatMsg(Lan::t(kDoubled, event["value"].toString()));
-  if (event["event"].toInt() == 2) RAlert::floatMsg(Lan::t(kLucky));
-}
+constexpr char kTopEffect[] = "wugong_dingji";
 
 }  // namespace
 
@@ -193,8 +157,8 @@ void XiulianPanel::showInformation(const Value& answer) {
   level_->setHtml(Lan::t(kLevelText, RTools::numToCN(information->level)));
   icon_->updateURL(skillTb_->icon_url());
   const auto next = getTb<SkillTb>(skillTb_->id + 1);
-  effect_->update(concat(kEffectIndent, skillTb_->desc_effect()),
-                  next ? concat(kEffectIndent, next->desc_effect()) : Lan::t(kTopText), skillTb_->id);
+  effect_->update(effectText(skillTb_->desc_effect()), next ? effectText(next->desc_effect()) : Lan::t(kTopText),
+                  skillTb_->id);
   showProgress(false);
   right_->update(information_.get(), information_->needsMatter() && information_->isFull());
   bot_->update(information_.get(), information_->isFull(), information_->is_top);
@@ -273,9 +237,7 @@ void XiulianPanel::stepAnswered(const Value& answer) {
   const InfoSkillLevelUp step(answer);
   bot_->update(&step, full, top);
   showProgress(true);
-  SFloatTextEff::getInstance().floatHtmlQueue(
-      {Lan::t(kStepDone, RTools::getTFColorHtml(skillTb_->colors), escapeHtml(skillTb_->name()), level_->text(),
-              "#005a8d", percent_->text())});
+  floatStep(*skillTb_, level_->text(), percent_->text());
 }
 
 void XiulianPanel::levelRise(const Value& answer) {
@@ -293,6 +255,5 @@ void XiulianPanel::levelRise(const Value& answer) {
     }
   }
   requestInformation();
-  // The tip still shows when the panel has closed meanwhile.
-  UserDataManager::getInstance().after(kTipDelay, [newId] { showLevelUpTip(newId); });
+  showLevelUpTipLater(newId);
 }
