@@ -74,10 +74,18 @@ void CirclePanel_ronglu::init() {
 
 void CirclePanel_ronglu::resetUIData() {
   if (!_data) return;
+  showFurnace();
+  emptySlots();
+}
+
+void CirclePanel_ronglu::showFurnace() {
   if (!poolPoint_) poolPoint_ = localToDesign(kPivot) + kPoolFromCenter;
   SuperSuitScene::getInstance().showPool(poolPoint_->x, poolPoint_->y, _data);
   level_->update(std::max(0, _data->furn_tb->level));
   level_->setX(kLevelMiddle - level_->fontW() / 2.0);
+}
+
+void CirclePanel_ronglu::emptySlots() {
   for (const auto& icon : icons_) icon->discard();
   icons_.clear();
   selection_.clear();
@@ -149,7 +157,10 @@ void CirclePanel_ronglu::sendMelt() {
     if (levelled) RAlert::floatMsg(Lan::t(kLevelUp, "#9933FF", furnace->name, "#5db10a", furnace->furn_tb->level));
     LfInfo_ronglu::getInstance().reBindData();
     if (visitSlot<LfInfo_zhuangbei>()) LfInfo_zhuangbei::getInstance().reBindData();
-    if (_data == furnace && selection_ == sent) resetUIData();
+    // The slots empty only while they still show what was melted.
+    if (_data != furnace) return;
+    showFurnace();
+    if (selection_ == sent) emptySlots();
   });
   RCircleLoading::send(FURNACESERVICE_MELTING, {playerId(), furnace->furn_id, Value(std::move(records))},
                        {.success = [furnace, sent, redraw](const Value& content) {

@@ -30,6 +30,8 @@ class CirclePanel_ronglu : public CircleBase {
   void resetUIData() override;
 
  private:
+  void showFurnace();
+  void emptySlots();
   void openPick(bool automatic);
   void melt();
   void sendMelt();
