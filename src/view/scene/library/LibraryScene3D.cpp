@@ -31,6 +31,8 @@ constexpr char kBackground[] = "assets/images/ui/library/bg";
 constexpr char kAtlas[] = "assets/images/ui/library/2";
 constexpr Size kLeftPanel{230, 600};
 constexpr double kLeftPanelX = 16;
+constexpr double kPanelTop = 76;
+constexpr double kButtonRoom = 66;
 constexpr Point kWheelAt{15, 31};
 constexpr int kWheelHeight = 538;
 constexpr Size kItem{161, 184};
@@ -81,7 +83,11 @@ void LibraryScene3D::build() {
   if (pendingPercent_ >= 0) sequence_->gotoAndStop(SkillProgress::ringFrame(pendingPercent_, true));
 
   // The left panel with the wheel of front books.
-  leftPanel_ = addAt<CSprite3D>({kLeftPanelX, std::floor((stageHeight - kLeftPanel.height) / 2)});
+  // Below the title, and smaller where the screen is short, leaving room for the more-books button.
+  const double panelScale = std::min(1.0, (stageHeight - kPanelTop - kButtonRoom) / kLeftPanel.height);
+  leftPanel_ = addAt<CSprite3D>(
+      {kLeftPanelX, std::max(kPanelTop, std::floor((stageHeight - kLeftPanel.height * panelScale) / 2))});
+  leftPanel_->setScale(panelScale);
   leftPanel_->add<CImageTextture3D>(atlas_->texture("bg"));
   cMoveVertical3D = leftPanel_->addAt<SkillSealed_CMoveVertical3D>(
       kWheelAt, classOf<Library_CMoveVerticalBaceItem>(), kWheelHeight, static_cast<int>(kItem.width),
@@ -92,7 +98,7 @@ void LibraryScene3D::build() {
   cMoveVertical3D->setMouseEvent(false);
 
   // The ring stands in the middle of what the two panels leave free.
-  const double freeLeft = leftPanel_->x() + kLeftPanel.width;
+  const double freeLeft = leftPanel_->x() + kLeftPanel.width * panelScale;
   const double freeRight = stageWidth - kInfoPanelWidth;
   addChild(ring_);
   ring_->setPosition(std::floor(freeLeft + (freeRight - freeLeft - ringSize.width) / 2),
@@ -109,15 +115,16 @@ void LibraryScene3D::build() {
   library_Book_Panel->initPanle(arr_);
   shelfScroll_->update();
 
-  const double belowPanel = leftPanel_->y() + kLeftPanel.height + kMoreButtonDrop;
+  const double belowPanel = leftPanel_->y() + kLeftPanel.height * panelScale + kMoreButtonDrop;
   moreButton_ =
       addChild(make<CButton3D>(atlas_->texture("moreBtn_1"), atlas_->texture("moreBtn_2"), atlas_->texture("moreBtn_2"),
                                [this] { LibraryScene::getInstance().showSelectSkillPanel(skillArr); }));
-  moreButton_->setPosition(std::floor(leftPanel_->x() + (kLeftPanel.width - moreButton_->width()) / 2),
+  moreButton_->setPosition(std::floor(leftPanel_->x() + (kLeftPanel.width * panelScale - moreButton_->width()) / 2),
                            std::min(belowPanel, stageHeight - moreButton_->height() - 4));
   moreButton_->setVisible(false);
   footer_ = add<CImageTextture3D>(atlas_->texture("bg_2"));
-  footer_->setPosition(std::floor(leftPanel_->x() + (kLeftPanel.width - footer_->width()) / 2), moreButton_->y());
+  footer_->setPosition(std::floor(leftPanel_->x() + (kLeftPanel.width * panelScale - footer_->width()) / 2),
+                       moreButton_->y());
 
   if (!hasList_) {
     if (const SkillEntries waiting = LibraryScene::getInstance().takeWaitingStore(); !waiting.empty()) {
