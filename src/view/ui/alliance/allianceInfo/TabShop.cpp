@@ -165,10 +165,14 @@ void TabShop::BindData(const Value& content) {
 void TabShop::buy(int id, const std::string& flag, Weak<ItemShop> cell) {
   // The purchase keeps the card it was asked for.
   const auto send = guard([this, id, flag, cell] {
-    const auto applied = guard([this, cell](const Value& answer) {
+    const auto redraw = guard([this, cell](const Value& answer) {
       honor_->setHtml(RTools::numToWan(answer["honor"].toNumber()));
       content_.set("alliance_silver", answer["alliance_silver"]);
       silver_->setHtml(RTools::numToWan(answer["alliance_silver"].toNumber()));
+      if (cell) cell->updateNum();
+    });
+    // What was paid and bought is booked even when the tab has gone; only the drawing is dropped.
+    const auto applied = [redraw](const Value& answer) {
       UserDataManager& player = UserDataManager::getInstance();
       player.updateSingle(UserDataManager::TYPE_SILVER, answer["user_silver"].toNumber());
       if (answer.has("gold_balance"))
@@ -180,8 +184,8 @@ void TabShop::buy(int id, const std::string& flag, Weak<ItemShop> cell) {
           SFloatTextEff::getInstance().addHtmlFloat(Lan::t(kDropText, item->name, item->num));
         }
       }
-      if (cell) cell->updateNum();
-    });
+      redraw(answer);
+    };
     PHPServer::getInstance().sendData(SERVER_ALLIANCE_STORYBUY, {playerId(), id, flag}, {.success = applied});
   });
   RAlert::show(Lan::t(kBuyQuestion), {.onOk = send, .cancel = true, .key = kDontAskKey});

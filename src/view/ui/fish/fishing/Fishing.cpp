@@ -9,6 +9,7 @@
 #include "server/PHPServer.h"
 #include "server/ServerPorts.h"
 #include "ui/alert/RAlert.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
 #include "view/ui/fish/FishUI.h"
 #include "view/ui/fish/InfoFishRiver.h"
@@ -112,7 +113,16 @@ void Fishing::caught() {
     RAlert::floatMsgArray({Lan::t(kHonorText, content["add_honor"].toString())});
   });
   const auto roundOver = guard([this] { fishError(); });
-  PHPServer::getInstance().sendData(FishUI::SERVICE_DONE_FISH, {playerId(), 1}, roundHandlers(show, roundOver));
+  // The catch is the player's even when the pond has closed meanwhile: the dialog that credits it is gone then.
+  const Lifetime pond = lifetime();
+  PHPServer::getInstance().sendData(FishUI::SERVICE_DONE_FISH, {playerId(), 1},
+                                    roundHandlers(
+                                        [show, pond](const Value& content) {
+                                          if (!pond.alive())
+                                            return AwardDropPanel::showAward(DropList(content["fish_award"]));
+                                          show(content);
+                                        },
+                                        roundOver));
 }
 
 void Fishing::net() {

@@ -40,7 +40,8 @@ FishingBottom::FishingBottom() : RSprite(true) {
   const auto staminaLabel = addPicture({30, kStripTop + 10}, sheet(), "fishing/txt_physical");
   stamina_ = addLabel({staminaLabel->bounds().right() + 8, kStripTop + 10}, "", {.color = 0xFFF1D4});
   points_ = addLabel({30, kStripTop + 50}, "", {.color = 0xFFF1D4, .size = 22});
-  refresh_ = addLabel({kRightEdge, kStripTop - 16}, "", {.color = 0x009EF8, .size = 22, .align = TextAlign::Right});
+  refresh_ = addLabel({kRightEdge - 160, kStripTop + 4}, "",
+                      {.color = 0x009EF8, .size = 20, .width = 160, .align = TextAlign::Right, .wrap = true});
 
   listen(AutoUseAlert::getInstance(), AutoUseAlert::EVENT_USE_OVER, [this] {
     AutoUseAlert& alert = AutoUseAlert::getInstance();

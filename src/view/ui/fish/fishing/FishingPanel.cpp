@@ -133,9 +133,16 @@ class FishMovieWang : public RSprite {
           if (autoPlay) play();
         },
         {.isFrameData = true});
+    // Without its picture the net still brings its catch.
+    listen(sheet_, CBigImages::kFailed, [this, autoPlay] {
+      RCircleLoading::close();
+      broken_ = true;
+      if (autoPlay && onDone_) onDone_();
+    });
   }
 
   void play() {
+    if (broken_ && onDone_) return onDone_();
     if (!movie_) return;
     movie_->getRender()->setVisible(true);
     movie_->play();
@@ -148,6 +155,7 @@ class FishMovieWang : public RSprite {
   }
 
   Action onDone_;
+  bool broken_ = false;
   Ref<CBigImages> sheet_;
   Ref<MovieBigImages> movie_;
 };
