@@ -166,9 +166,9 @@ void StoneHolePanel::checkHole() {
   if (hole(1)->info && hole(2)->info && hole(3)->info) {
     const int level = GemMixTypeInfo::recipeLevel(hole(1)->info->level, hole(2)->info->level, hole(3)->info->level);
     const auto recipe = GemMixTypeInfo::ofLevel(level);
-    if (!recipe) return;
-    const auto stone = getTb<MatterTb>(recipe->gem_id);
-    if (!stone) return;
+    const auto stone = recipe ? getTb<MatterTb>(recipe->gem_id) : nullptr;
+    // Without a recipe for these gems, nothing of an earlier one stays on show.
+    if (!stone) return clearRecipe();
     cost_ = recipe->need_matter_num;
     otherLevel_ = recipe->other_gem_level;
     product_->updateTb(stone);
@@ -197,6 +197,17 @@ void StoneHolePanel::checkHole() {
     return;
   }
   fuse_->setVisible(filled == 6);
+}
+
+void StoneHolePanel::clearRecipe() {
+  cost_ = 0;
+  otherLevel_ = 0;
+  productName_.clear();
+  productColor_.clear();
+  product_->updateTb(nullptr);
+  hint_->setHtml("");
+  message_->setHtml("");
+  fuse_->setVisible(false);
 }
 
 void StoneHolePanel::updateTipsDesc(int tickets) {

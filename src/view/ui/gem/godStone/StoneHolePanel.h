@@ -34,6 +34,7 @@ class StoneHolePanel : public RUIComponent {
   void tapped(ItemStoneKong& hole);
   void choose(const Ref<InfoGem>& gem);
   void checkHole();
+  void clearRecipe();
   void resetHoles();
   void fuse();
   Ref<ItemStoneKong> hole(int number) const { return holes_.at(number); }
