@@ -13,6 +13,7 @@ namespace {
 constexpr double kShade = 0.8;
 constexpr PageLayout kPages{4, 7, {180, 78}, {720, 546}};
 constexpr uint32_t kNameColor = 0xFFF1D4;
+constexpr double kTop = 190;
 
 }  // namespace
 
@@ -39,8 +40,10 @@ PlayerNameBox::PlayerNameBox(Point origin, Ref<CBigImages> sheet, std::vector<st
     : RSprite(true) {
   graphics().fillRect({origin.x, origin.y, double(GameManager::stageWidth), double(GameManager::stageHeight)}, 0,
                       kShade);
-  const Point at = origin + Point((GameManager::stageWidth - kPages.viewport.width) / 2,
-                                  (GameManager::stageHeight - kPages.viewport.height) / 2);
+  // Below the dialog's title, which stays above its content, where the screen is tall enough.
+  const double height = kPages.viewport.height;
+  const double top = kTop + height <= GameManager::stageHeight ? kTop : (GameManager::stageHeight - height) / 2;
+  const Point at = origin + Point((GameManager::stageWidth - kPages.viewport.width) / 2, top);
   const auto list = addAt<RPageMovePanel<PlyaerNameBtn>>(at, kPages, [sheet] { return make<PlyaerNameBtn>(sheet); });
   list->onTap = [this, onChoose = std::move(onChoose)](PlyaerNameBtn& cell) {
     onChoose(cell.data());
@@ -48,7 +51,7 @@ PlayerNameBox::PlayerNameBox(Point origin, Ref<CBigImages> sheet, std::vector<st
   };
   list->openPageText(true);
   list->setData(std::move(names));
-  addAt<PSwfLoaderButton>(at + Point(kPages.viewport.width + 10, 0),
+  addAt<PSwfLoaderButton>(at + Point(kPages.viewport.width + 10, -10),
                           StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up", ""},
                           [this] { dispose(); });
 }

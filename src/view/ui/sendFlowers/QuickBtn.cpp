@@ -13,6 +13,7 @@ namespace {
 constexpr double kShade = 0.8;
 constexpr double kLinePitch = 90;
 constexpr uint32_t kLineColor = 0xFF8778;
+constexpr double kTextInset = 20;
 
 }  // namespace
 
@@ -31,7 +32,9 @@ QuickBtn::QuickBtn(Point origin, Ref<CBigImages> sheet, std::function<void(const
       dispose();
     });
     const auto label =
-        addLabel(at + Point(0, 18), text, {.color = kLineColor, .width = lineWidth, .align = TextAlign::Center});
+        addLabel(at + Point(kTextInset, 0), text,
+                 {.color = kLineColor, .width = lineWidth - 2 * kTextInset, .align = TextAlign::Center, .wrap = true});
+    label->setY(at.y + (line->height() - label->textHeight()) / 2);
     label->setMouseEnabled(false);
   }
   addAt<PSwfLoaderButton>(first + Point(lineWidth + 10, -60),

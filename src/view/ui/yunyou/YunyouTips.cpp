@@ -1,5 +1,6 @@
 #include "view/ui/yunyou/YunyouTips.h"
 
+#include "core/GameManager.h"
 #include "model/drop/PGetDropArray.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/drop/DropTb.h"
@@ -10,6 +11,8 @@
 #include "ui/tips/drop/TipsDropTools.h"
 
 namespace {
+
+constexpr double kScreenMargin = 20;
 
 Ref<YunyouTips>& instance() {
   static Ref<YunyouTips>& kept = *new Ref<YunyouTips>();
@@ -29,6 +32,14 @@ YunyouTips::YunyouTips() {
   addElement(first_.background);
   second_.background = make<TipsBgContainer>();
   second_.scroller = second_.background->append<TipsContainerScalabel>();
+  second_.scroller->setMaxHeight(GameManager::stageHeight - 2 * kScreenMargin);
+}
+
+// The second box is often the taller: it moves up to stay on the screen.
+void YunyouTips::initPosition() {
+  BasicTips::initPosition();
+  const double bottom = GameManager::gameBox->globalToLocal(localToGlobal({0, second_.background->height()})).y;
+  second_.background->setY(std::min(0.0, GameManager::stageHeight - kScreenMargin - bottom));
 }
 
 Ref<BasicTips> YunyouTips::open(const Ref<YunYouTb>& entry) {

@@ -23,6 +23,7 @@ class YunyouTips : public BasicTips {
  protected:
   void prepareShow() override;
   void prepareHide() override;
+  void initPosition() override;
 
  private:
   struct Box {
