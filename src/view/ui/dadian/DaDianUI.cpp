@@ -19,9 +19,9 @@ constexpr int kGuide = 1025;
 constexpr Point kGuideOffset{210, 240};
 constexpr Point kListAt{20, 128};
 
-// The privileges on sale, each with the days the player still has, in the store's order. An id that the table lacks
-// has nothing to show and is left out.
-std::vector<Ref<TequanTb>> readList(const Value& content) {
+}  // namespace
+
+std::vector<Ref<TequanTb>> DaDianUI::readList(const Value& content) {
   std::map<int, Ref<TequanTb>> byId;
   for (const Value& id : content["sys_tequan"]) {
     if (auto record = getTb<TequanTb>(id.toInt())) byId.emplace(record->id, std::move(record));
@@ -35,8 +35,6 @@ std::vector<Ref<TequanTb>> readList(const Value& content) {
   std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
   return records;
 }
-
-}  // namespace
 
 void DaDianUI::onShow(const Value& data) {
   initUI();

@@ -16,6 +16,10 @@ class DaDianUI : public BasicUI {
 
   static DaDianUI& getInstance() { return singleton<DaDianUI>(); }
 
+  // The privileges on sale, each with the days the player still has, in the store's order. An id that the table lacks
+  // has nothing to show and is left out.
+  static std::vector<Ref<TequanTb>> readList(const Value& content);
+
   void showComplete() override;
   void dispose() override;
 

@@ -6,9 +6,10 @@
 #include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/Lookups.h"
+#include "platform/data/Numbers.h"
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
-#include "ui/alert/HelpAlert.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/button/PBmpButton.h"
@@ -89,6 +90,8 @@ constexpr auto kGainFade = 1500ms;
 constexpr auto kWaitingFade = 500ms;
 constexpr auto kSlide = 300ms;
 constexpr Point kFlightTo{820, 340};
+constexpr Size kHelp{680, 385};
+constexpr double kHelpTop = 30;
 
 int clickinit = DianDangUI::TYPE_SILVER;  // The kind shown first; it carries over to later openings.
 
@@ -119,10 +122,22 @@ int DianDangUI::choosePage(const Value& data, int current) {
 
 void DianDangUI::onShow(const Value& data) {
   initUI();
-  setOpenHelp(true, [] { make<HelpAlert>("assets/images/ui/diandangUI/help.png", 680, 385); });
+  setOpenHelp(true, [this] { openHelp(); });
   jump_ = InfoSystemJump::fromData(data);
   clickinit = choosePage(data, clickinit);
   bigImages = CBigImages::open(*this, "assets/images/ui/diandangUI/diandangUI", [this] { build(); });
+}
+
+// The help picture, under the shop's own help title.
+void DianDangUI::openHelp() {
+  if (!bigImages || !bigImages->isOK()) return;
+  const auto content = make<RSprite>(true);
+  content->add<PSwfBitmap>("assets/images/ui/diandangUI/help.png", 0, 0, [](PSwfBitmap& picture) {
+    picture.setPosition((kHelp.width - picture.width()) / 2, kHelpTop);
+  });
+  const auto dialog = PAlertPanel::showSimplePanel("game_help_alert", content, toInt(kHelp.width), toInt(kHelp.height));
+  dialog->setTitle(bigImages->getBitmap("else/img_help_title"));
+  dialog->show();
 }
 
 void DianDangUI::build() {

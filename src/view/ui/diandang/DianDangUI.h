@@ -42,6 +42,7 @@ class DianDangUI : public BasicUI {
 
  private:
   void build();
+  void openHelp();
   void addFigures();
   void addTabs();
   void showPage(const Value& content);

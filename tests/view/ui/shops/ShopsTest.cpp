@@ -8,6 +8,7 @@
 #include "model/PlayerState.h"
 #include "model/UserDataManager.h"
 #include "model/tb/shop/DayGifTTb.h"
+#include "model/tb/shop/TequanTb.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
@@ -30,6 +31,17 @@ Ref<DayGifTTb> giftRow(int id, int cost, int minLevel, int maxLevel, int vip, in
   return make<DayGifTTb>(*Json::parse(concat(R"({"id": )", id, R"(, "cost_value": )", cost, R"(, "min_level": )",
                                              minLevel, R"(, "max_level": )", maxLevel, R"(, "vip_level": )", vip,
                                              R"(, "happen_num": )", happen, "}")));
+}
+
+TEST(ShopsScreens, TheStoreListsWhatIsOnSaleInItsOrderWithTheDaysOwned) {
+  drive::Journey journey;
+  journey.run("start");  // For the tables.
+  // The sample's orders: 1000 is 1, 1004 is 4, 1011 is 1011, 3001 is 3001.
+  const auto records = DaDianUI::readList(*Json::parse(R"({"sys_tequan": ["3001", 1011, 1004, 1000, 999],
+    "tequan": [{"id": 1004, "eff_day": 12}, {"id": 1000, "eff_day": -1}, {"id": 2002, "eff_day": 5}]})"));
+  std::vector<std::pair<int, int>> shown;
+  for (const auto& record : records) shown.emplace_back(record->id, record->time);
+  EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{1000, -1}, {1004, 12}, {1011, 0}, {3001, 0}}));
 }
 
 TEST(ShopsRules, TheGiftOfferTakesTheFirstRowThatThePlayerMeetsInEveryBound) {
