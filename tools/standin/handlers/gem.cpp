@@ -223,12 +223,12 @@ const Handler kOpenHole("GemService.kaiKong", [](Call& call) {
   const std::string piece = pieceOf(call, call.args[1]);
   const int hole = firstHole(call, piece, -1);
   if (hole == 0) return Value::object({{"result", 0}});
-  constexpr int kCosts[] = {0, 20, 50, 100, 200, 400};
+  constexpr int kCosts[] = {0, 2, 3, 5, 8, 12};  // The sample's pieces, by the hole to open.
   Value answer = Value::object({{"result", 1}});
   if (call.args[3].toInt() == 1) {
     answer.set("gold_balance", call.pay("gold", kCosts[hole - 1]));
   } else {
-    give(call, kAwl, -1);  // The sample's awls open any hole, one each.
+    give(call, kAwl, -kCosts[hole - 1]);
     answer.set("zhuizhi_num", owned(call, kAwl));
   }
   call.player().set(concat(piece, ".gem_", hole), 0);

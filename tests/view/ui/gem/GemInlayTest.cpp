@@ -53,14 +53,14 @@ TEST_F(GemInlay, OwnedGemsCountOnlyForTheTenTypesUpToLevelTen) {
 }
 
 TEST_F(GemInlay, OpeningCostsComeFromTheRowByTheFirstLockedHole) {
-  // The sample's pieces cost "20|50|100|200|400".
+  // The sample's pieces cost "2|3|5|8|12".
   const auto cost = [](const char* holes) {
     return InfoGemAddPanel::openingCost(InfoEquip(piece(1, 10005, 0, 1, 1, holes)));
   };
   EXPECT_EQ(cost(R"({"gem_1": -1, "gem_2": -1})"), 0);  // Hole 1 costs nothing.
-  EXPECT_EQ(cost(R"({"gem_1": 0, "gem_2": -1})"), 20);
-  EXPECT_EQ(cost(R"({"gem_1": 4010001, "gem_2": 0, "gem_3": 0, "gem_4": -1})"), 100);
-  EXPECT_EQ(cost(R"({"gem_1": 0, "gem_2": 0, "gem_3": 0, "gem_4": 0, "gem_5": 0, "gem_6": -1})"), 400);
+  EXPECT_EQ(cost(R"({"gem_1": 0, "gem_2": -1})"), 2);
+  EXPECT_EQ(cost(R"({"gem_1": 4010001, "gem_2": 0, "gem_3": 0, "gem_4": -1})"), 5);
+  EXPECT_EQ(cost(R"({"gem_1": 0, "gem_2": 0, "gem_3": 0, "gem_4": 0, "gem_5": 0, "gem_6": -1})"), 12);
   EXPECT_EQ(cost(R"({"gem_1": 0, "gem_2": 0, "gem_3": 0, "gem_4": 0, "gem_5": 0, "gem_6": 0})"), 0);
   EXPECT_EQ(InfoGemAddPanel::holesOf(InfoEquip(piece(1, 10005, 0, 1, 1, "{}"))), 5);
 }
