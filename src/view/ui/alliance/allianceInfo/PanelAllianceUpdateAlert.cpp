@@ -42,13 +42,29 @@ constexpr KindRow kKinds[] = {
 
 Ref<CBigImages> sheet2() { return AllianceInfoUI::getInstance().bigImages2(); }
 
+struct BonusRow {
+  std::string pName;
+  int pNow;
+  int pAdd;
+};
+
 // A bonus of the alliance: its name, what it is now and what the next level adds.
 class ItemPropertiesAdd : public RSprite {
  public:
-  ItemPropertiesAdd(const std::string& pName, int pNow, int pAdd) {
-    addLabel({0, 0}, pName, {.color = 0x530E06});
-    addLabel({200, 0}, concat(pNow), {.color = 0x530E06});
-    addLabel({360, 0}, concat("+ ", pAdd), {.color = 0x5DB10A});
+  explicit ItemPropertiesAdd(const BonusRow& row) {
+    addLabel({0, 0}, row.pName, {.color = 0x530E06});
+    addLabel({200, 0}, concat(row.pNow), {.color = 0x530E06});
+    addLabel({360, 0}, concat("+ ", row.pAdd), {.color = 0x5DB10A});
+  }
+};
+
+// The alliance's bonuses, 40 apart.
+class PanelPropertiesAdd : public RSprite {
+ public:
+  void update(const std::vector<BonusRow>& rows) {
+    if (rows.empty()) return;
+    disposeChildren();
+    for (std::size_t i = 0; i < rows.size(); ++i) addAt<ItemPropertiesAdd>({0, 40.0 * i}, rows[i]);
   }
 };
 
@@ -133,11 +149,14 @@ class UpgradeTab : public RSprite, public IAllianceTab {
     area.addChild(
         make<GridBitmapShape>(sheet->getBitmapData("allianceUpdate/bg_add"), Size{820, 5 * 40 + 60}, Padding(30)),
         {20, y});
+    std::vector<BonusRow> rows;
     for (int i = 0; i < 5; ++i) {
       const int now = content["now"][kBonusFields[i]].toInt();
-      const int added = next.isObject() ? next[kBonusFields[i]].toInt() - now : 0;
-      area.addChild(make<ItemPropertiesAdd>(Lan::t(kBonusNames[i]), now, added), {60, y + 30 + 40.0 * i});
+      rows.push_back({Lan::t(kBonusNames[i]), now, next.isObject() ? next[kBonusFields[i]].toInt() - now : 0});
     }
+    const auto bonuses = make<PanelPropertiesAdd>();
+    bonuses->update(rows);
+    area.addChild(bonuses, {60, y + 30});
     return y + 5 * 40 + 80;
   }
 
@@ -170,6 +189,28 @@ class UpgradeTab : public RSprite, public IAllianceTab {
 
   int kind_;
 };
+
+// The three tabs differ only in their kind.
+class PanelTabAlliance : public UpgradeTab {
+ public:
+  PanelTabAlliance() : UpgradeTab(PanelAllianceUpdateAlert::kAlliance) {}
+};
+
+class PanelTabFish : public UpgradeTab {
+ public:
+  PanelTabFish() : UpgradeTab(PanelAllianceUpdateAlert::kFish) {}
+};
+
+class PanelTabShop : public UpgradeTab {
+ public:
+  PanelTabShop() : UpgradeTab(PanelAllianceUpdateAlert::kShop) {}
+};
+
+Ref<UpgradeTab> makeTab(int kind) {
+  if (kind == PanelAllianceUpdateAlert::kFish) return make<PanelTabFish>();
+  if (kind == PanelAllianceUpdateAlert::kShop) return make<PanelTabShop>();
+  return make<PanelTabAlliance>();
+}
 
 }  // namespace
 
@@ -204,7 +245,7 @@ void PanelAllianceUpdateAlert::dispose() {
 
 void PanelAllianceUpdateAlert::take(int kind) {
   if (tabView_) tabView_->dispose();
-  const auto tab = make<UpgradeTab>(kind);
+  const auto tab = makeTab(kind);
   holder_->addChild(tab);
   tabView_ = tab;
   tab_ = tab.get();

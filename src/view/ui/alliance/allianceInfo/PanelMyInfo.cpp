@@ -99,6 +99,23 @@ class ItemMyInfoTaskList : public RSprite {
   std::string taskName_;
 };
 
+// The column of the day's duties, in the order of the answer's keys.
+class PanelMyInfoTaskLists : public RSprite {
+ public:
+  explicit PanelMyInfoTaskLists(Ref<CBigImages> sheet) : RSprite(true), sheet_(std::move(sheet)) {}
+
+  void update(const Value& today) {
+    disposeChildren();
+    int index = 0;
+    for (const std::string& name : today.keys()) {
+      addChild(make<ItemMyInfoTaskList>(sheet_, name, today[name].toInt()), {0, index++ * kRowPitch});
+    }
+  }
+
+ private:
+  Ref<CBigImages> sheet_;
+};
+
 }  // namespace
 
 std::string PanelMyInfo::openDuties(const Value& today) {
@@ -150,12 +167,9 @@ PanelMyInfo::PanelMyInfo(const Value& answer) : RSprite(true) {
     y += 44;
   }
 
-  const auto rows = make<Sprite>();
+  const auto rows = make<PanelMyInfoTaskLists>(sheet);
   const Value& today = answer["today"];
-  int index = 0;
-  for (const std::string& name : today.keys()) {
-    rows->addChild(make<ItemMyInfoTaskList>(sheet, name, today[name].toInt()), {0, index++ * kRowPitch});
-  }
+  rows->update(today);
   addChild(make<RVScrollBar>(kTodoAt.x, kTodoAt.y, kTodo.width, kTodo.height, rows));
   if (const std::string count = openDuties(today); !count.empty()) {
     addLabel({kTodoAt.x, kTodoAt.y + kTodo.height + 10}, count,

@@ -92,6 +92,27 @@ class ItemActivety : public RSprite {
   }
 };
 
+// The column of activity rows, which slide in one after another.
+class PanelActivety : public RSprite {
+ public:
+  explicit PanelActivety(Ref<CBigImages> sheet) : RSprite(true), sheet_(std::move(sheet)) {}
+
+  void BindUI(const Value& rows) {
+    if (!sheet_ || !rows.isList() || rows.empty()) return;
+    disposeChildren();
+    int i = 0;
+    for (const ItemActivetyData& activity : TabActivety::sorted(rows)) {
+      const auto row = addAt<ItemActivety>({0, 10 + TabActivety::kRowPitch * i}, activity, sheet_);
+      tweenFrom(row, 300ms, {.x = -450.0},
+                {.delay = std::chrono::duration_cast<Duration>(150ms * i), .ease = Ease::ExpoOut});
+      ++i;
+    }
+  }
+
+ private:
+  Ref<CBigImages> sheet_;
+};
+
 }  // namespace
 
 ItemActivetyData::ItemActivetyData(const Value& row)
@@ -111,20 +132,13 @@ std::vector<ItemActivetyData> TabActivety::sorted(const Value& rows) {
 
 TabActivety::TabActivety(Ref<CBigImages> sheet) : RSprite(true), sheet_(std::move(sheet)) {
   addImage({}, "assets/images/ui/allianceInfo/bg");
-  column_ = make<RSprite>(true);
+  column_ = make<PanelActivety>(sheet_);
   scroller_ = addAt<SVSimpleScroll>({0, 10}, kView.width, kView.height, column_, kView.height);
   addImage({0, kView.height - 30}, "assets/images/ui/allianceInfo/list1/bg_mask");
 }
 
 void TabActivety::BindData(const Value& content) {
   if (!content.isList() || content.empty()) return;
-  column_->disposeChildren();
-  int i = 0;
-  for (const ItemActivetyData& activity : sorted(content)) {
-    const auto row = column_->addAt<ItemActivety>({0, 10 + kRowPitch * i}, activity, sheet_);
-    tweenFrom(row, 300ms, {.x = -450.0},
-              {.delay = std::chrono::duration_cast<Duration>(150ms * i), .ease = Ease::ExpoOut});
-    ++i;
-  }
-  scroller_->updateContentHeight(kRowPitch * i);
+  column_.as<PanelActivety>()->BindUI(content);
+  scroller_->updateContentHeight(kRowPitch * content.size());
 }

@@ -232,6 +232,29 @@ class TabPanel : public RSprite {
   Ref<TabContent> content_;
 };
 
+// One trade: the name, whose menu follows the trade now shown, and what was done.
+class MarketBar : public RSprite {
+ public:
+  MarketBar() : RSprite(true) {}
+
+  void update(const InfoAllianceMarketEvent& trade) {
+    disposeChildren();
+    if (menu_) menu_->dispose();
+    const auto name = addLabel({0, 0}, concat("<u>", escapeHtml(trade.name), "</u>"), {.color = 0x00538D, .size = 22});
+    addLabel({name->width() + 6, 0}, trade.result, {.color = kInk, .size = 22});
+    menu_ = make<UserNameTxtMenu>(name, trade.uid);
+  }
+
+  void dispose() override {
+    if (menu_) menu_->dispose();
+    menu_ = nullptr;
+    RSprite::dispose();
+  }
+
+ private:
+  Ref<UserNameTxtMenu> menu_;
+};
+
 // The right half: the latest trades, a name and what he did.
 class MarketPanel : public RSprite {
  public:
@@ -239,18 +262,14 @@ class MarketPanel : public RSprite {
 
   void update() {
     const auto& trades = info().market_event;
-    while (rows_.size() < trades.size()) rows_.push_back(make<RSprite>(true));
+    while (rows_.size() < trades.size()) rows_.push_back(make<MarketBar>());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-      const Ref<RSprite>& row = rows_[i];
-      row->disposeChildren();
+      const Ref<MarketBar>& row = rows_[i];
       if (i >= trades.size()) {
-        row->removeFromParent();
+        row->removeFromParent();  // Kept for a later answer.
         continue;
       }
-      const auto name =
-          row->addLabel({0, 0}, concat("<u>", escapeHtml(trades[i].name), "</u>"), {.color = 0x00538D, .size = 22});
-      row->addLabel({name->width() + 6, 0}, trades[i].result, {.color = kInk, .size = 22});
-      row->keep(make<UserNameTxtMenu>(name, trades[i].uid));
+      row->update(trades[i]);
       addChild(row, {20, 20 + 34.0 * i});
     }
   }
@@ -262,7 +281,7 @@ class MarketPanel : public RSprite {
   }
 
  private:
-  std::vector<Ref<RSprite>> rows_;
+  std::vector<Ref<MarketBar>> rows_;
 };
 
 }  // namespace market
