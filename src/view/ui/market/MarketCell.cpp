@@ -68,7 +68,7 @@ void MarketCell::render() {
                      .align = TextAlign::Center});
     icon->updateData(DropRecord(DropRecord::kMatter, offer.sys_matter_id, offer.matter_num));
   }
-  if (offer.matter_num >= 2) icon->setOwnNum(offer.matter_num);
+  if (offer.matter_num >= 2) icon->showOwnNum(offer.matter_num);
 
   double rowY = 0;
   for (const PriceRow& row : kPriceRows) {

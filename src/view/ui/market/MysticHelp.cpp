@@ -7,8 +7,8 @@ namespace {
 
 constexpr uint32_t kFigureColor = 0xE60000;
 constexpr Point kPicture{40, 70};
-constexpr Point kCharge{470, 170};
-constexpr Point kCost{470, 230};
+constexpr Point kCharge{624, 214};
+constexpr Point kCost{624, 272};
 constexpr double kFigureGap = 52;
 
 }  // namespace

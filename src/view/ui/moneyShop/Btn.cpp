@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kWanText = 1164;
 constexpr double kWanFrom = 10000;
-constexpr int kNoSilverWordArea = 3;
 constexpr double kGap = 4;
 constexpr double kAmountY = 18;
 
@@ -38,7 +37,7 @@ Btn::Btn(Arg<CBigImages> sheet, double silver, Action onTap) : RSprite(true) {
   const auto number = amount->add<CBmpNumLoad>(digits, 0);
   double x = number->width() + kGap;
   if (wan) x = amount->addPicture({x, 0}, sheet, "wan")->bounds().right() + kGap;
-  if (ConfigManager::areaLan != kNoSilverWordArea) amount->addPicture({x, 0}, sheet, "silverTxt");
+  if (ConfigManager::areaLan != kAreaVietnam) amount->addPicture({x, 0}, sheet, "silverTxt");
   amount->setPosition((button->width() - amount->width()) / 2, kAmountY);
 }
 
