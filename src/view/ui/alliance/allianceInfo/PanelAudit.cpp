@@ -71,7 +71,7 @@ PanelAudit::PanelAudit(Ref<CBigImages> sheet) : RSprite(true), sheet_(std::move(
   list_ = addAt<RPageMovePanel<ItemMangerAudit>>(
       {14, 70}, PageLayout{1, 5, {kRow.width, kRow.height + 4}, {kRow.width, 5 * (kRow.height + 4)}},
       [sheet = sheet_] { return make<ItemMangerAudit>(sheet); });
-  list_->openPageText(true, -4);
+  list_->openPageText(true, -34);
 }
 
 void PanelAudit::BindData(const Value& content) {

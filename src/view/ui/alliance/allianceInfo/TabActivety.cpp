@@ -53,22 +53,22 @@ class ItemActivety : public RSprite {
     addImage({}, "assets/images/ui/allianceInfo/list1/bg_item.png");
     const Activity* activity = activityOf(data.type);
     if (activity) {
-      addPicture({14, 10}, sheet, concat("active/", activity->picture));
-      addPicture({220, 8}, sheet, concat("active/title_", activity->picture));
+      addPicture({14, 18}, sheet, concat("active/", activity->picture))->setScale(0.8);
+      addPicture({185, 8}, sheet, concat("active/title_", activity->picture));
     }
     const std::string condition =
         data.type == 6 ? Lan::t(kComingText)
                        : Lan::t(kConditionText, "#e60000", data.need_alliance_level, "#e60000", data.need_level);
-    addLabel({220, 56}, condition, {.color = 0x530E06, .size = 20});
-    addLabel({220, 88}, escapeHtml(data.need_time), {.color = 0xFF6204, .size = 30, .bold = true});
-    const auto description = addLabel({500, 0}, ConfigManager::areaLan == kAreaVietnam ? "" : data.description,
-                                      {.color = 0x00538D, .size = 22, .width = 260, .wrap = true});
+    addLabel({185, 56}, condition, {.color = 0x530E06, .size = 20});
+    addLabel({185, 88}, escapeHtml(data.need_time), {.color = 0xFF6204, .size = 30, .bold = true});
+    const auto description = addLabel({462, 0}, ConfigManager::areaLan == kAreaVietnam ? "" : data.description,
+                                      {.color = 0x00538D, .size = 22, .width = 256, .wrap = true});
     description->setY((kBodyHeight - description->height()) / 2);
 
     // With a second button the two stand one above the other at the right.
     const bool twoButtons = data.type == 7 || data.type == 8;
-    const Point kJoin{770, twoButtons ? 10.0 : 38.0};
-    const Point kSecond{770, 72};
+    const Point kJoin{726, twoButtons ? 10.0 : 38.0};
+    const Point kSecond{726, 72};
     if (data.type == 6) {
       addPicture(kJoin, sheet, "active/wait");
     } else {
@@ -88,7 +88,7 @@ class ItemActivety : public RSprite {
       addAt<PBmpButton>(kSecond, sheet, "active/butjbjg", [] { AlliancePorts::biddingResult(Value()); })->moveClickNum =
           Tap::kTravel;
     }
-    if (data.type == 1 && data.weekend_event > 0) addImage({870, 8}, "assets/images/img/img_daji.png");
+    if (data.type == 1 && data.weekend_event > 0) addImage({862, 6}, "assets/images/img/img_daji.png");
   }
 };
 
