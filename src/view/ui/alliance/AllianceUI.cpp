@@ -47,6 +47,10 @@ void openMyAlliance() {
 }  // namespace
 
 void AllianceUI::onShow(const Value& data) {
+  // Once an opening: building again after the cooldown keeps the panel's own listeners.
+  on(AllianceEvent::SEND_APPLY, [this](AllianceEvent& event) { applyFor(event); });
+  on(AllianceEvent::CANCEL_APPLY, [this](AllianceEvent& event) { withdraw(event); });
+  on(AllianceEvent::GET_ALLIANCE_MEMBERLISTOUT, [this](AllianceEvent& event) { showMembers(event); });
   if (!data.isNull()) return build();
   askAllianceId();
 }
@@ -95,9 +99,6 @@ void AllianceUI::build() {
     rows_ = addAt<RPageMovePanel<ItemAllianceList>>(kListAt, PageLayout{1, 5, ItemAllianceList::kSize, {930, 365}},
                                                     [sheet = sheet_] { return make<ItemAllianceList>(sheet); });
     rows_->openPageText(true, -14);
-    on(AllianceEvent::SEND_APPLY, [this](AllianceEvent& event) { applyFor(event); });
-    on(AllianceEvent::CANCEL_APPLY, [this](AllianceEvent& event) { withdraw(event); });
-    on(AllianceEvent::GET_ALLIANCE_MEMBERLISTOUT, [this](AllianceEvent& event) { showMembers(event); });
     raiseButtons();
     requestList();
   });
