@@ -1,5 +1,7 @@
 #include "view/ui/yunyou/YunyouContinuous.h"
 
+#include <memory>
+
 #include "core/ConfigManager.h"
 #include "core/FeatureKeys.h"
 #include "core/GameManager.h"
@@ -28,6 +30,7 @@ constexpr double kWrapWidth = 475;
 constexpr Point kNoticeAt{53, 222};
 constexpr Point kQuickAt{140, 212};
 constexpr char kSilverToken[] = "{silver}";
+constexpr auto kEffectAtMost = 3s;
 
 }  // namespace
 
@@ -107,10 +110,14 @@ void YunyouContinuous::wander() {
     const auto effect =
         make<PMovieTeXiao>("box_down_open", GameManager::stageWidth / 2.0, GameManager::stageHeight / 2.0, 1);
     Weak<PMovieTeXiao> self = effect;
-    effect->setFinishFun([self, content] {
+    // Once, when the effect ends or, should its file not come, a little after it would have.
+    const auto settle = [self, content, done = std::make_shared<bool>(false)] {
+      if (std::exchange(*done, true)) return;
       YunYouUI::settleOneKey(content);
       if (const auto movie = self.lock()) movie->dispose();
-    });
+    };
+    effect->setFinishFun(settle);
+    effect->after(kEffectAtMost, settle);
     GameManager::gameBox->addChild(effect);
     effect->play();
   };
