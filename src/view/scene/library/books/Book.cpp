@@ -50,7 +50,7 @@ void Book::showCover(const std::string& region, const std::string& cacheName) {
   if (!texture || texture->name() != region)
     texture = TextureManage::addTexture(kCoverGroup, cacheName, atlas_->texture(region));
   if (!cover_) {
-    cover_ = make<CImageTextture3D>(texture);
+    cover_ = make<CImageTextture3D>(texture, true);  // Takes the presses of the book, of its stack and of its wheel.
     addChildAt(cover_, 0);
   } else {
     cover_->showTexture(texture);
