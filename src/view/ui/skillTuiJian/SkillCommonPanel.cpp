@@ -49,24 +49,20 @@ constexpr uint32_t kSaved = 41277;
 constexpr uint32_t kDeleted = 41278;
 constexpr uint32_t kAskDelete = 41279;
 
-SkillCommonPanel*& shown() {
-  static SkillCommonPanel* editor = nullptr;
+Weak<SkillCommonPanel>& shown() {
+  static Weak<SkillCommonPanel> editor;
   return editor;
 }
 
 }  // namespace
 
-SkillCommonPanel* SkillCommonPanel::getInstance() { return shown(); }
+Ref<SkillCommonPanel> SkillCommonPanel::getInstance() { return shown().lock(); }
 
 SkillCommonPanel::SkillCommonPanel() : RSprite(true) {}
 
-SkillCommonPanel::~SkillCommonPanel() {
-  if (shown() == this) shown() = nullptr;
-}
-
 void SkillCommonPanel::initPanel(const Ref<CBigImages>& sheet) {
   sheet_ = sheet;
-  shown() = this;
+  shown() = Ref<SkillCommonPanel>(this);
   addPicture({}, sheet_, "img_common");
   addPicture(kLabelAt, sheet_, "addTxtImg");
   for (int i = 0; i < 3; ++i) {
@@ -281,7 +277,7 @@ void SkillCommonPanel::clear() {
 
 void SkillCommonPanel::dispose() {
   closeChooser();
-  if (shown() == this) shown() = nullptr;
+  if (shown().lock().get() == this) shown() = {};
   RSprite::dispose();
   skills_.clear();
   sets_.clear();

@@ -20,10 +20,9 @@ class SkillSelectPanel;
 class SkillCommonPanel : public RSprite {
  public:
   // The editor on display, if any.
-  static SkillCommonPanel* getInstance();
+  static Ref<SkillCommonPanel> getInstance();
 
   SkillCommonPanel();
-  ~SkillCommonPanel() override;
   void initPanel(const Ref<CBigImages>& sheet);
   void dispose() override;
 

@@ -53,7 +53,7 @@ void SkillListItem::render() {
     }
   }
   addAt<PBmpButton>(kButtonAt, sheet, entry->equipmentBoo ? "btn_disboard_" : "addBtn_", [entry] {
-    if (auto* editor = SkillCommonPanel::getInstance())
+    if (const auto editor = SkillCommonPanel::getInstance())
       entry->equipmentBoo ? editor->deleteSelect(entry) : editor->addSelect(entry);
   });
 }
