@@ -13,6 +13,7 @@
 #include "view/scene/library/LibraryScene.h"
 #include "view/scene/qizhen/QizhenduihuanScene.h"
 #include "view/scene/recruit/NowRecruitScene.h"
+#include "view/scene/skillSealed/SkillSealedScene.h"
 #include "view/scene/story/stage/MainLineScene.h"
 #include "view/scene/supersuit/SuperSuitScene.h"
 #include "view/scene/wulinyouxue/WulinYouxueScene.h"
@@ -88,4 +89,5 @@ void initViewConfig() {
   opener.addScene<LibraryScene>(GameManager::LIBRARY);
   opener.addPanel<CangjinggeUI>(GameManager::CANGJINGGE);
   opener.addScene<BaMaiScene>(GameManager::BAMAI);
+  opener.addScene<SkillSealedScene>(GameManager::SEALED);
 }
