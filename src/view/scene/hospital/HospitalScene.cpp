@@ -80,6 +80,13 @@ HospitalScene::~HospitalScene() = default;
 
 void HospitalScene::onShow(const Value& data) {
   infoJump_ = InfoSystemJump::fromData(data);
+  // The backdrop decodes while the two sheets load, one after the other.
+  view_ =
+      addAt<RSprite>({-static_cast<double>(GameManager::offsetX), -static_cast<double>(GameManager::offsetY)}, true);
+  view_->add<PSwfBitmap>("assets/images/ui/hospital/bg", 0, 0, [](PSwfBitmap& picture) {
+    picture.setScale(
+        std::max(GameManager::windowsWidth / picture.width(), GameManager::windowsHeight / picture.height()));
+  });
   pointEffects_ = CBigImages::open(
       *this, "assets/images/effects/point/1",
       [this] { _bigImages = CBigImages::open(*this, "assets/images/ui/hospital/1", [this] { build(); }); },
@@ -109,13 +116,6 @@ void HospitalScene::dispose() {
 }
 
 void HospitalScene::build() {
-  view_ =
-      addAt<RSprite>({-static_cast<double>(GameManager::offsetX), -static_cast<double>(GameManager::offsetY)}, true);
-  view_->add<PSwfBitmap>("assets/images/ui/hospital/bg", 0, 0, [](PSwfBitmap& picture) {
-    const double scale =
-        std::max(GameManager::windowsWidth / picture.width(), GameManager::windowsHeight / picture.height());
-    picture.setScale(scale);
-  });
   const double right = StageArea::shown().width;
   view_->addAt<PSwfLoaderButton>({right - kCloseFromRight, 0},
                                  StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up"},
@@ -275,7 +275,7 @@ void HospitalScene::openTequan(bool open, int id) {
   const bool automatic = id == kAutoPrivilege;
   bool& held = automatic ? isTequanOpen_3007 : isTequanOpen_3009;
   Ref<TequanIcon>& icon = automatic ? autoIcon_ : quickIcon_;
-  if (view_ && !icon) {
+  if (turntable_ && !icon) {
     const double fromRight = automatic ? kAutoIconFromRight : kQuickIconFromRight;
     icon = view_->addAt<TequanIcon>({StageArea::shown().width - fromRight, kIconY}, automatic ? kAutoPrivilege : id,
                                     !open);
