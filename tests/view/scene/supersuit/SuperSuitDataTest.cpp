@@ -41,6 +41,10 @@ TEST_F(FurnaceData, MaterialStacksBecomeUnitsNumberedAfterThePieces) {
     EXPECT_EQ(entry->index_id, index);
   }
   EXPECT_EQ(list.getValue(3)->name, "Pine Charcoal");
+
+  // An absurd count is cut short rather than filling the memory.
+  data.readMeltList(json(R"({"matter": [{"id": 7, "sys_matter_id": 54001, "own_num": 2000000000}]})"));
+  EXPECT_EQ(data.rlUpdateDic()->length(), 10000);
 }
 
 TEST_F(FurnaceData, FurnacesReadTheirLevelsAndTheTopLevelHasNoNext) {

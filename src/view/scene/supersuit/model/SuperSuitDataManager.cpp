@@ -5,6 +5,13 @@
 #include "ui/message/RCircleLoading.h"
 #include "view/scene/supersuit/model/StoneDataManger.h"
 
+namespace {
+
+// Far more than any bag holds: an absurd count of units from a server stops here rather than filling the memory.
+constexpr int kMostEntries = 10'000;
+
+}  // namespace
+
 void SuperSuitDataManager::sendEvents(const std::string& request, const Value::List& params) {
   const auto ask = [&](EventType<> event, void (SuperSuitDataManager::*read)(const Value&), bool busy) {
     const auto onAnswer = guard([this, event, read](const Value& content) {
@@ -54,7 +61,7 @@ void SuperSuitDataManager::readMeltList(const Value& content) {
     // One row for all the units of a stack.
     const auto row = getTb<MatterTb>(stack["sys_matter_id"].toInt());
     const int units = stack.has("own_num") ? stack["own_num"].toInt() : 1;
-    for (int unit = 0; unit < units; ++unit) {
+    for (int unit = 0; unit < units && next < kMostEntries; ++unit) {
       auto copy = make<InfoMatterFDZS>(stack);
       copy->setTb(row);
       copy->own_num = 1;
