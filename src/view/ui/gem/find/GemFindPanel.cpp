@@ -54,10 +54,10 @@ constexpr double kSiteTabPitch = 110;
 constexpr Point kSiteLabel{330, 92};
 constexpr Point kSiteCentre{430, 300};
 constexpr Point kBar{170, 480};
-constexpr Point kHammerA{752, 120}, kHammerB{752, 250}, kHammerC{752, 380};
-constexpr Point kCount{790, 222};
-constexpr Point kFreeLabel{760, 222};
-constexpr Point kChest{752, 250};
+constexpr Point kHammerA{752, 162}, kHammerB{752, 294}, kHammerC{752, 404};
+constexpr Point kCount{790, 264};
+constexpr Point kFreeLabel{760, 264};
+constexpr Point kChest{752, 294};
 constexpr Point kRank{40, 370};
 
 const char* effectOf(int node) { return node == 1000 ? "gem_find_b_1" : "gem_find_b_2"; }
