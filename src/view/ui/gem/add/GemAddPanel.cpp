@@ -39,7 +39,6 @@ StatePaths addButton(const char* stem) {
 }  // namespace
 
 GemAddPanel::GemAddPanel() {
-  current_ = this;
   RCircleLoading::show();
   infoManager_ = keep(make<InfoGemAddManager>());
   listen(infoManager_, InfoGemAddManager::EVENT_INIT_INFO, [this] { build(); }, {.once = true});
@@ -48,11 +47,12 @@ GemAddPanel::GemAddPanel() {
 void GemAddPanel::dispose() {
   GuideManager::getInstance().clear({kPointExplained});
   RUIComponent::dispose();
-  if (current_ == this) current_ = nullptr;
+  if (current_.get() == this) current_ = nullptr;
   infoManager_ = nullptr;
 }
 
 void GemAddPanel::build() {
+  current_ = Ref<GemAddPanel>(this);
   addAt<SelectNpcPanel>(kNpcRow);
   addAt<GemEquipPanel>(kEquips);
   addAt<SelectGemAddPanel>(kStrip);

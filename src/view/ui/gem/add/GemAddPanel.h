@@ -11,7 +11,8 @@ class GemAddPanel : public RUIComponent {
  public:
   static constexpr char kOpenHole[] = "GemService.kaiKong";
 
-  static GemAddPanel* current() { return current_; }
+  // The tab shown, if any.
+  static Ref<GemAddPanel> current() { return current_.lock(); }
 
   GemAddPanel();
   void dispose() override;
@@ -25,7 +26,7 @@ class GemAddPanel : public RUIComponent {
   void build();
   void sendOpen(int way);
 
-  static inline GemAddPanel* current_ = nullptr;
+  static inline Weak<GemAddPanel> current_;
   Ref<InfoGemAddManager> infoManager_;
 };
 
