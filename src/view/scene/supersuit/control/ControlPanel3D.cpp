@@ -69,7 +69,8 @@ void ControlPanel3D::build(Sprite& holder) {
   const double circleX = tabsWidth - kCircleLeftOfMiddle + (GameManager::stageWidth - tabsWidth) / 2;
   circleHolder_ = addAt<CSprite3D>({circleX, bandTop + kCircleTop});
   labelX_ = circleX + kLabelFromCircle.x;
-  label_ = addAt<CImageTextture3D>({labelX_, bandTop + kLabelFromCircle.y}, atlas_->texture("装备加注/label1"));
+  labelY_ = bandTop + kLabelFromCircle.y;
+  label_ = add<CImageTextture3D>(atlas_->texture("装备加注/label1"));
   holder.addChild(*this);
 }
 
@@ -78,9 +79,14 @@ void ControlPanel3D::show(Sprite& holder, const AnyRecord& data) {
   if (!parent()) build(holder);
   if (!furnace_) return;
   setVisible(true);
+  pop_.cancel();
+  label_->setScale(1);
   label_->showTexture(atlas_->texture(concat("装备加注/label", furnace_->node)));
-  // On a narrow screen the label keeps within what it shows.
-  label_->setX(std::min(labelX_, StageArea::shown().width - label_->width() - kLabelMargin));
+  // It pops about its middle. On a narrow screen it keeps within what the screen shows.
+  const Rect own = label_->localBounds();
+  label_->setPivot(own.width / 2, own.height / 2);
+  label_->setX(std::min(labelX_, StageArea::shown().width - own.width - kLabelMargin) + own.width / 2);
+  label_->setY(labelY_ + own.height / 2);
   tabs_->selectTabType(kInfusion);
   switchMode(kInfusion);
 }

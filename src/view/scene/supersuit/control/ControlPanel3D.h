@@ -39,6 +39,7 @@ class ControlPanel3D : public ISuitPanel {
   Ref<CSprite3D> circleHolder_;
   Ref<CSprite3D> infoHolder_;
   double labelX_ = 0;
+  double labelY_ = 0;
   std::string lastTab_ = kInfusion;
   UniqueHandle pop_;
 };
