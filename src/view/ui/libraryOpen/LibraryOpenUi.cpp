@@ -32,7 +32,7 @@ constexpr Point kTitleAt{40, 236};
 constexpr Point kDescriptionAt{15, 290};
 constexpr double kDescriptionWidth = 250;
 constexpr Point kArrowAt{226, 380};
-constexpr Point kBadgeAt{250, 16};
+constexpr Point kBadgeAt{236, 24};
 constexpr Point kGuideOffset{130, 0};
 constexpr int kCloseFromRight = 90;
 constexpr int kAtlasFromRight = 180;
