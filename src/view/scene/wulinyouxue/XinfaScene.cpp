@@ -44,10 +44,11 @@ constexpr Point kCloseFromTopRight{-90, 0};
 constexpr Point kYiqiFromTopRight{-420, 96};
 constexpr double kPlusGap = 5;
 constexpr double kTabPitch = 170;
-constexpr Point kTabsAt{30, 150};
+constexpr Point kTabsAt{30, 100};
 constexpr Point kWideTabsAt{100, 110};
 constexpr double kBarFromBottom = 12;
 constexpr double kTabLabelSize = 22;
+constexpr double kLineHeight = 1.25;  // Of the font size.
 
 WulinYouxueScene& hub() { return WulinYouxueScene::getInstance(); }
 
@@ -146,7 +147,10 @@ void XinfaScene::buildTabs() {
       tabs_->addLabel({b * kTabPitch + tab->height() / 2, -kTabLabelSize - 12}, name,
                       {.size = kTabLabelSize, .align = TextAlign::Center});
     } else {
-      const auto label = tab->addLabel({}, standing(name), {.size = kTabLabelSize, .align = TextAlign::Center});
+      // As large as the tab's height lets the column of characters be.
+      const double lines = std::max<double>(1, toCodePoints(name).size());
+      const double size = std::min(kTabLabelSize, std::floor((tab->height() - 10) / (lines * kLineHeight)));
+      const auto label = tab->addLabel({}, standing(name), {.size = size, .align = TextAlign::Center});
       label->setPosition(tab->width() / 2, std::floor((tab->height() - label->textHeight()) / 2));
     }
   }
