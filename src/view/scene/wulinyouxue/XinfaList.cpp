@@ -78,6 +78,9 @@ void XinfaList::setDataList(const std::vector<XinfaNode>& nodes) {
     balls_[k]->setData(nodes[k]);
     balls_[k]->resetPos((*table_)[k].x, (*table_)[k].y);
   }
+  // A shorter branch hides the balls it has no node for, and the lines that lead to them.
+  for (int k = 0; k < kBalls; ++k) balls_[k]->setVisible(k < bound);
+  for (int k = 0; k < std::ssize(lines_); ++k) lines_[k]->setVisible(k + 1 < bound);
 }
 
 Ref<ItemBall> XinfaList::getItemBallByID(int id) const {
