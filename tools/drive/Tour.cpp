@@ -15,6 +15,8 @@ namespace {
 std::string dataFor(const std::string& key) {
   static const std::map<std::string, std::string> kData = {
       {GameManager::PK, R"({"pkID": 9001, "type": "arena"})"},
+      // A member is handed on to his own alliance unless he asks for the list of all.
+      {GameManager::ALLIANCEUI, R"({"directShow": true})"},
   };
   return kData.contains(key) ? kData.at(key) : "";
 }

@@ -11,6 +11,7 @@
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/sheet/CBigImages.h"
+#include "ui/sheet/DialogSheet.h"
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/ui/alliance/allianceInfo/AllianceInfoUI.h"
@@ -35,15 +36,9 @@ constexpr int kAwardTexts[] = {31088, 31089, 31090};
 constexpr Size kContent{875, 600};
 constexpr uint32_t kBlue = 0x00538D;
 
-// A task that is still loading its sheet has no other holder.
-Ref<AllianceTask>& loading() {
-  static Ref<AllianceTask> task;
-  return task;
-}
-
 }  // namespace
 
-void AllianceTask::open() { loading() = make<AllianceTask>(); }
+void AllianceTask::open() { make<AllianceTask>(); }
 
 std::vector<std::string> AllianceTask::awardLines(const Value& award) {
   std::vector<std::string> lines;
@@ -57,14 +52,13 @@ std::vector<std::string> AllianceTask::awardLines(const Value& award) {
 
 AllianceTask::AllianceTask() : RSprite(true) {
   RCircleLoading::show();
-  sheet_ = CBigImages::open(*this, kSheet, [this] { showDialog(); });
+  sheet_ = DialogSheet::open(*this, kSheet, [this] { showDialog(); });
 }
 
 void AllianceTask::showDialog() {
-  const Ref<AllianceTask> self = this;
-  if (loading() == self) loading() = nullptr;
   RCircleLoading::close();
-  const auto dialog = PAlertPanel::showUIPanel(self, kContent.width, kContent.height, {.open = false});
+  const auto dialog =
+      PAlertPanel::showUIPanel(Ref<AllianceTask>(this), kContent.width, kContent.height, {.open = false});
   dialog->setTitle(sheet_->getBitmap("title"));
   dialog->show();
   dialog_ = dialog;
