@@ -9,6 +9,7 @@
 #include "ui/icon/ItemMatterTbBox.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/DialogSheet.h"
+#include "view/scene/supersuit/com/FurnaceDialog.h"
 #include "view/scene/supersuit/model/HuoluData.h"
 
 namespace {
@@ -44,11 +45,8 @@ void JiazhuOkAlert::open() {
   // The template's row, without the instance's suit: the furnace's label says which suit it has joined.
   addAt<ItemMatterTbBox>(corner + Point(8, 8), getTb<MatterTb>(piece_->systemID), 0, 0, kIconStyle, false);
   addImage(corner, concat("assets/images/img/img_tz_", furnace_->node, ".png"));
-  const auto ok = add<PSwfLoaderButton>(StatePaths::numbered("assets/images/button/btn_bigSure", ".png"), [this] {
-    setMouseEvent(false);
-    if (const auto dialog = dialog_.lock()) dialog->close();
-  });
+  const auto ok = add<PSwfLoaderButton>(StatePaths::numbered("assets/images/button/btn_bigSure", ".png"),
+                                        [this] { FurnaceDialog::close(*this, dialog_); });
   ok->centerOn({kMiddle, kButtonY});
-  dialog_ = PAlertPanel::showMyPanel("jiazhuokAlert", this, kDialog.width, kDialog.height, {});
-  if (const auto dialog = dialog_.lock()) dialog->setTitle(sheet_->getBitmap("title"));
+  dialog_ = FurnaceDialog::open("jiazhuokAlert", *this, kDialog, sheet_, "title");
 }

@@ -9,12 +9,12 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/grid9/GridBitmapData.h"
-#include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/icon/ItemMatterEquipBox.h"
 #include "ui/icon/ItemMatterIDBox.h"
 #include "ui/scroll/SVSimpleScroll.h"
 #include "ui/sheet/DialogSheet.h"
 #include "view/scene/supersuit/alert/ItemRestore.h"
+#include "view/scene/supersuit/com/FurnaceDialog.h"
 #include "view/scene/supersuit/model/StoneDataManger.h"
 #include "view/scene/supersuit/model/SuperSuitEvent.h"
 
@@ -72,8 +72,7 @@ void RestoreSuitAlert::open() {
   addAt<PBmpButton>(kButtonAt, sheet_, "还原0", [this] { restore(); });
 
   addPicture(kHintAt, sheet_, "小提示");
-  addAt<PGrid9BasicPanel>(kFrameAt, kFrame.width, kFrame.height, Padding(10), "assets/images/img/img_guid9_7",
-                          "img_guid9_7");
+  FurnaceDialog::addInnerFrame(*this, kFrameAt, kFrame);
   if (pieces_) {
     const auto rows = make<RSprite>(true);
     const auto list = pieces_->valueList();
@@ -88,8 +87,7 @@ void RestoreSuitAlert::open() {
       if (auto* row = dynamic_cast<ItemRestore*>(event.target)) select(*row, event.data);
     });
   }
-  dialog_ = PAlertPanel::showMyPanel("restoresuitalert", this, kDialog.width, kDialog.height, {});
-  if (const auto dialog = dialog_.lock()) dialog->setTitle(sheet_->getBitmap("278弹框头部"));
+  dialog_ = FurnaceDialog::open("restoresuitalert", *this, kDialog, sheet_, "278弹框头部");
 }
 
 void RestoreSuitAlert::select(ItemRestore& row, const Ref<InfoForgeMatter>& piece) {
@@ -111,6 +109,5 @@ void RestoreSuitAlert::select(ItemRestore& row, const Ref<InfoForgeMatter>& piec
 void RestoreSuitAlert::restore() {
   if (!selected_ || !selected_->data()) return;
   onRestore_(selected_->data());
-  setMouseEvent(false);
-  if (const auto dialog = dialog_.lock()) dialog->close();
+  FurnaceDialog::close(*this, dialog_);
 }

@@ -5,9 +5,9 @@
 #include "platform/display/BitmapData.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/grid9/GridBitmapData.h"
-#include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/scroll/SVSimpleScroll.h"
 #include "ui/sheet/DialogSheet.h"
+#include "view/scene/supersuit/com/FurnaceDialog.h"
 #include "view/ui/dizi/widgets/ZhenweiTab.h"
 
 namespace {
@@ -51,8 +51,7 @@ void ZhuangbeiJiazhuAlert::open() {
   rowBackground_ = RTools::getGrid9BitmapData(sheet_->getBitmapData("bg_item"), kRow.width, kRow.height, Padding(20));
   starBox_ = RTools::getGrid9BitmapData(sheet_->getBitmapData("星级BG"), kStarBox.width, kStarBox.height, Padding(20));
 
-  addAt<PGrid9BasicPanel>(kFrameAt, kFrame.width, kFrame.height, Padding(10), "assets/images/img/img_guid9_7",
-                          "img_guid9_7");
+  FurnaceDialog::addInnerFrame(*this, kFrameAt, kFrame);
   rows_ = make<RSprite>(true);
   scroller_ = addAt<SVSimpleScroll>(kScrollAt, kScroll.width, kScroll.height, rows_);
   addPicture(kTabsBackAt, sheet_, "左侧阵位标签BG");
@@ -62,8 +61,7 @@ void ZhuangbeiJiazhuAlert::open() {
     tabs_->addTabItem(sheet_->getBitmapData(tab.normal), sheet_->getBitmapData(tab.chosen), locked, 0, kTabPitch * i++,
                       tab.type, tab.openLevel);
   }
-  dialog_ = PAlertPanel::showMyPanel("rongluupdatealert", this, kDialog.width, kDialog.height, {});
-  if (const auto dialog = dialog_.lock()) dialog->setTitle(sheet_->getBitmap("278弹框头部"));
+  dialog_ = FurnaceDialog::open("rongluupdatealert", *this, kDialog, sheet_, "278弹框头部");
   tabs_->switchTab(kTabs[0].type);
 }
 
@@ -83,6 +81,5 @@ void ZhuangbeiJiazhuAlert::showList(const std::string& tab) {
 
 void ZhuangbeiJiazhuAlert::choose(const Ref<InfoForgeMatter>& piece) {
   onChoose_(piece);
-  setMouseEvent(false);
-  if (const auto dialog = dialog_.lock()) dialog->close();
+  FurnaceDialog::close(*this, dialog_);
 }

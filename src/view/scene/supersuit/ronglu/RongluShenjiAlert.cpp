@@ -6,9 +6,9 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/GridBitmapData.h"
-#include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/list/RPageMovePanel.h"
 #include "ui/sheet/DialogSheet.h"
+#include "view/scene/supersuit/com/FurnaceDialog.h"
 #include "view/scene/supersuit/model/SuperSuitEvent.h"
 #include "view/scene/supersuit/ronglu/ItemChoseSuit.h"
 #include "view/scene/supersuit/ronglu/MeltRules.h"
@@ -39,8 +39,7 @@ RongluShenjiAlert::RongluShenjiAlert(std::vector<Ref<InfoMatterFDZS>> entries, S
 void RongluShenjiAlert::open() {
   item_bmd_ = RTools::getGrid9BitmapData(sheet_->getBitmapData("bg_item"), kCell.width, kCell.height, Padding(20));
   addPicture(kTipAt, sheet_, "小提示");
-  addAt<PGrid9BasicPanel>(kFrameAt, kFrame.width, kFrame.height, Padding(10), "assets/images/img/img_guid9_7",
-                          "img_guid9_7");
+  FurnaceDialog::addInnerFrame(*this, kFrameAt, kFrame);
   const auto grid = addAt<RPageMovePanel<ItemChoseSuit>>(
       kGridAt, kLayout, [this] { return make<ItemChoseSuit>(sheet_, item_bmd_, *this); });
   grid->autoComple = true;
@@ -57,8 +56,7 @@ void RongluShenjiAlert::open() {
   listen(*this, SuperSuitEvent::ITEM_SELECTED_CHAGNE, [this] { recount(); });
   recount();
 
-  dialog_ = PAlertPanel::showMyPanel("choseSuitAlert", this, kDialog.width, kDialog.height, {});
-  if (const auto dialog = dialog_.lock()) dialog->setTitle(sheet_->getBitmap("278弹框头部"));
+  dialog_ = FurnaceDialog::open("choseSuitAlert", *this, kDialog, sheet_, "278弹框头部");
 }
 
 bool RongluShenjiAlert::isChosen(const InfoMatterFDZS& entry) const {
@@ -81,6 +79,5 @@ void RongluShenjiAlert::recount() {
 
 void RongluShenjiAlert::confirm() {
   onConfirm_(choseArr_);
-  setMouseEvent(false);
-  if (const auto dialog = dialog_.lock()) dialog->forceClose();
+  FurnaceDialog::close(*this, dialog_, true);
 }
