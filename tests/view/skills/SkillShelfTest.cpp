@@ -1,8 +1,12 @@
 #include "gpu/GpuTest.h"
+#include "gpu/list/scroll/CRVScrollBar3D.h"
 #include "model/skill/InfoSkillEntry.h"
 #include "model/tb/skill/SkillTb.h"
+#include "platform/data/Strings.h"
+#include "view/scene/library/LibraryScene3D.h"
 #include "view/scene/library/books/Book.h"
 #include "view/scene/library/books/Library_Book_Panel.h"
+#include "view/scene/library/books/SkillSealed_CMoveVertical3D.h"
 
 namespace {
 
@@ -47,6 +51,39 @@ TEST_F(SkillShelfTest, StacksGroupByQualityShowFiveBooksAndTakeOnlyShortTaps) {
   EXPECT_TRUE(group->empty());
   shelf->initPanle({}, false, false);
   EXPECT_EQ(shelf->book_Spr_Arr().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkillShelfTest, AStackOfTheLibraryPilesIntoTheWheelAndSpreads) {
+  GpuStageStart::start<LibraryScene3D>();
+  run("wait 1s");
+  const auto library = LibraryScene3D::current();
+  ASSERT_TRUE(library && library->isBuilt());
+  SkillEntries list;
+  for (int i = 0; i < 9; ++i) list.push_back(entry(100101 + i * 100, i < 6 ? 2 : 4));
+  library->addMoveVertical3Ddata(list);
+  ASSERT_EQ(library->skillArr.size(), 3u);  // Six in front, three purple books on the shelf.
+  // The shelf stands hidden once the front list shows; bring it back where a player would tap it.
+  DisplayObject* scroller = library->library_Book_Panel->parent();
+  while (scroller && !dynamic_cast<CRVScrollBar3D*>(scroller)) scroller = scroller->parent();
+  ASSERT_TRUE(scroller);
+  DisplayObject& shelf = *scroller;
+  shelf.setVisible(true);
+  shelf.setX(260);
+  run("wait 600ms");
+  const Point stack = library->library_Book_Panel->book_Spr_Arr()[0].sprite->localToDesign({80, 90});
+  run(concat("tap ", static_cast<int>(stack.x), ",", static_cast<int>(stack.y)));
+  EXPECT_FALSE(library->mouseChildren());  // No touches while the books move.
+  run("wait 2s");
+  EXPECT_TRUE(library->mouseChildren());
+  const auto selected = library->cMoveVertical3D->selectItemData().as<InfoSkillEntry>();
+  ASSERT_TRUE(selected);
+  EXPECT_EQ(selected->colors, 4);
+  EXPECT_EQ(selected, library->library_Book_Panel->book_Spr_Arr()[0].front->data());
+  EXPECT_FALSE(shelf.visible());
 }
 
 }  // namespace
