@@ -47,7 +47,7 @@ constexpr Rect kLeftColumn{28, 200, 245, 400};
 constexpr Point kDropListAt{45, 215};
 constexpr Point kBoardBackgroundAt{285, 204};
 constexpr Point kBoardAt{300, 216};
-constexpr Point kContinuousAt{285, 200};
+constexpr Point kContinuousAt{230, 200};
 constexpr Size kCardBackground{400, 125};
 
 }  // namespace

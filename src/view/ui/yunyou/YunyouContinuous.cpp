@@ -27,6 +27,7 @@ constexpr Point kFigureAt{730, 75};
 constexpr Point kDescriptionAt{53, 42};
 constexpr Point kCostAt{53, 82};
 constexpr double kWrapWidth = 475;
+constexpr double kLineWidth = 620;
 constexpr Point kNoticeAt{53, 222};
 constexpr Point kQuickAt{140, 212};
 constexpr char kSilverToken[] = "{silver}";
@@ -48,7 +49,9 @@ std::string YunyouContinuous::regionName(int level) {
 YunyouContinuous::YunyouContinuous() : RSprite(true) {
   YunYouUI& window = YunYouUI::getInstance();
   const bool wraps = ConfigManager::areaLan == kAreaVietnam;
-  description_ = addLabel(kDescriptionAt, "", {.color = kTextColor, .width = wraps ? kWrapWidth : 0, .wrap = wraps});
+  // Elsewhere it stays on one line, set smaller where it is long.
+  description_ =
+      addLabel(kDescriptionAt, "", {.color = kTextColor, .width = wraps ? kWrapWidth : kLineWidth, .wrap = wraps});
   cost_ = addAt<CAssetsTFText>(kCostAt, "", 0, 0, kTextColor);
   costTail_ = addAt<CAssetsTFText>(kCostAt, "", 0, 0, kTextColor);
   notice_ = addLabel(kNoticeAt, "", {.color = kTextColor});
