@@ -33,8 +33,9 @@ constexpr int kPointStudy = 106103;
 constexpr double kTitleMiddleY = 40;
 constexpr double kTipsY = 78;
 constexpr double kListY = 160;
+constexpr double kShortListY = 100;  // On a screen less than 768 high.
+constexpr double kButtonsBelowCards = 10;
 constexpr double kArrowInset = 10;
-constexpr double kButtonsFromBottom = 90;
 constexpr double kButtonGap = 40;
 constexpr Point kCloseFromTopRight{-90, 0};
 constexpr double kManageGap = 10;
@@ -86,7 +87,8 @@ void YouxueScene::buildCards(const Value& content) {
 
   const SlidingLayout layout{.box = ItemMenPai::kSize, .showNum = kCardsInView};
   const double listWidth = ItemMenPai::kSize.width * kCardsInView + 2 * SlidingList::kWindowStart;
-  list_ = view_->addAt<PMoveBoxPanel<ItemMenPai>>({std::floor((width - listWidth) / 2), kListY}, layout);
+  const double listY = GameManager::stageHeight < 768 ? kShortListY : kListY;
+  list_ = view_->addAt<PMoveBoxPanel<ItemMenPai>>({std::floor((width - listWidth) / 2), listY}, layout);
   for (const auto& arrow : {list_->btnPrev(), list_->btnNext()}) arrow->updateResource(kArrows, arrow->x(), arrow->y());
   list_->setBtnPrevX(list_->btnPrev()->x() + kArrowInset);
   list_->setBtnNextX(list_->btnNext()->x() - kArrowInset);
@@ -95,7 +97,7 @@ void YouxueScene::buildCards(const Value& content) {
   brotherhoodButton_ = view_->add<PBmpButton>(hub().bigImages(), "youxue/btn_jy", [this] { openSelected(true); });
   studyButton_ = view_->add<PBmpButton>(hub().bigImages(), "youxue/btn_xf", [this] { openSelected(false); });
   const double buttonsWidth = brotherhoodButton_->width() + kButtonGap + studyButton_->width();
-  const double buttonY = StageArea::shown().height - kButtonsFromBottom;
+  const double buttonY = listY + ItemMenPai::kSize.height + kButtonsBelowCards;
   brotherhoodButton_->setPosition(std::floor((width - buttonsWidth) / 2), buttonY);
   studyButton_->setPosition(brotherhoodButton_->x() + brotherhoodButton_->width() + kButtonGap, buttonY);
   if (!RTools::systemModeIsOpen(kStudyFeature)) {
