@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -34,6 +35,18 @@ constexpr char kWatchBattle[] = "wait 25s";
 constexpr char kRestInCity[] = "wait 61s";  // Unused memory is returned within a minute of rest.
 constexpr char kOneFrame[] = "wait 42ms";
 constexpr int kVisits = 50;
+
+// The scenes drawn on the GPU layer, each watched after it has come to rest while a player looks about it. A feature
+// with such a scene adds a line.
+struct GpuScene {
+  const char* key;
+  const char* what;
+  const char* play;
+};
+constexpr GpuScene kGpuScenes[] = {
+    {"scene_supersuit", "the divine furnace", "drag 700,420 300,420 1s\nwait 2s\ndrag 300,420 700,420 1s\nwait 6s"},
+    {"library", "the library", "drag 140,300 140,560 1s\nwait 2s\ndrag 140,560 140,300 1s\nwait 6s"},
+};
 constexpr int kFramesPerGlance = 24;
 
 double total(const Frames& frames, Part part) {
@@ -130,7 +143,16 @@ Phases playCityAndBattle() {
   drive::enterScreen(journey, GameManager::PK);
   meter.take();
   journey.run(kWatchBattle);
-  return {city, meter.take()};
+  Phases phases{city, meter.take()};
+  drive::returnToCity(journey);
+  for (const GpuScene& scene : kGpuScenes) {
+    drive::enterScreen(journey, scene.key);
+    meter.take();
+    journey.run(scene.play);
+    phases.push_back(meter.take());
+    drive::returnToCity(journey);
+  }
+  return phases;
 }
 
 // The decoded pictures that a player's cache holds once the client has prepared them after an update; empty for runs
@@ -214,6 +236,7 @@ void measureFrames() {
   const Phases phases = leastDisturbed(playCityAndBattle);
   reportFrames("the home city while dragged", phases.at(0));
   reportFrames("a battle", phases.at(1));
+  for (size_t i = 0; i < std::size(kGpuScenes); ++i) reportFrames(kGpuScenes[i].what, phases.at(2 + i));
 }
 
 void printOpenings(const Phases& phases) {
