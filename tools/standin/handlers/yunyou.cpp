@@ -152,7 +152,7 @@ const Handler kOneKey("YunyouService.oneKeyYunyou", [](Call& call) -> Value {
   Value::List award;
   const int runs = player.get("wandering.oneKeyTimes").toInt();
   for (int i = 0; i < runs * (kBoxes + 1) && !region["list"].empty(); ++i) {
-    award.push_back(reward(call, entryFor(region, i, 0)));
+    award.push_back(reward(call, entryFor(region, i, 2 * i + 1)));
   }
   return Value::object(
       {{"award", award}, {"silver", player.get("user_info.silver")}, {"gold", player.get("user_info.gold")}});

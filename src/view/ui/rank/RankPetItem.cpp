@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kPetNameX = 120, kPowerX = 360, kOwnerX = 580;
+constexpr double kPetNameX = 120, kPowerX = 360, kOwnerX = 560;
 
 void showTip(const Ref<InfoPet>& pet) {
   if (const auto& tips = RankUI::getInstance().tips) tips->show(pet);
