@@ -43,7 +43,7 @@ void BaseMarketUI::initView() {
   renew_ = addAt<PBmpButton>(kRenew, sheet_, "updata_", [this] { updataClick_Handler(); });
 
   addImage({0, 560}, "assets/images/img/mrdown");
-  addImage({100, 130}, "assets/images/img/ui_bg_panel");
+  addImage({104, 130}, "assets/images/img/ui_bg_panel");
   tabs_ = add<RTabListPanel>([this](const std::string& key) { changeTabFun(key); });
 
   chargeIcon_ = addAt<PSwfBitmap>(kCharge);

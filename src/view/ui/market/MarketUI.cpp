@@ -28,10 +28,10 @@ namespace {
 constexpr int kRenewNormalText = 500032;
 constexpr int kRenewLimitedText = 500033;
 constexpr int kBoughtText = 26005;
-constexpr double kTabX = 12;
+constexpr double kTabX = 8;
 constexpr double kFirstTabY = 146;
 constexpr double kTabPitch = 140;
-constexpr Point kGrid{116, 142};
+constexpr Point kGrid{128, 142};
 constexpr double kTraderPitch = 265;
 constexpr double kGoodsPitch = 278;
 constexpr double kRowPitch = 230;
