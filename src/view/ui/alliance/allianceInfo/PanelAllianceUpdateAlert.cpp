@@ -72,7 +72,7 @@ class PanelPropertiesAdd : public RSprite {
 class ItemFishIcon : public RSprite {
  public:
   ItemFishIcon(const std::string& path, const std::string& name) {
-    if (path.empty()) return;
+    if (path.empty() || !sheet2()) return;
     addLabel({0, 0}, escapeHtml(name), {.color = 0x530E06, .size = 22, .width = 130, .align = TextAlign::Center});
     addPicture({0, 30}, sheet2(), "allianceUpdate/bg_fish");
     addAt<PSwfBitmap>({15, 45}, path);
@@ -86,8 +86,9 @@ class UpgradeTab : public RSprite, public IAllianceTab {
 
   void BindData(const Value& content) override {
     disposeChildren();
-    if (content.isNull()) return;
+    // The dialog may outlive the panel whose sheet it draws from.
     const Ref<CBigImages> sheet = sheet2();
+    if (content.isNull() || !sheet) return;
     const auto area = make<Sprite>();
     addChild(make<RVScrollBar>(0, 0, 885, 400, area));
     area->addChild(sheet->getBitmap("allianceUpdate/condition"), {20, 10});
