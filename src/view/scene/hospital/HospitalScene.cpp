@@ -1,5 +1,7 @@
 #include "view/scene/hospital/HospitalScene.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/StageArea.h"
@@ -64,6 +66,7 @@ constexpr Point kCentreMiddle{65, 65};  // In the centre button.
 constexpr Duration kElixirLeg1 = 0.4s;
 constexpr Duration kElixirLeg2 = 0.5s;
 constexpr double kElixirLatestStart = 0.5;  // Seconds.
+constexpr int kMostFlying = 30;
 
 constexpr double kCloseFromRight = 100;
 constexpr double kHelpFromRight = 180;
@@ -353,7 +356,8 @@ void HospitalScene::fullTurntableHandler() {
 
 void HospitalScene::addBgGuga(int count) {
   if (!view_ || !_bigImages) return;
-  for (int i = 0; i < count; ++i) {
+  // The counter shows the real number; the flight is only its picture, and a server's absurd count must not flood it.
+  for (int i = 0; i < std::min(count, kMostFlying); ++i) {
     Ref<Bitmap> picture;
     if (!elixirPool_.empty()) {
       picture = std::move(elixirPool_.back());

@@ -1,5 +1,6 @@
 #include "view/scene/hospital/TurntablePanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,6 +41,8 @@ constexpr double kDotStagger = 0.15;  // Seconds.
 constexpr Duration kDotLeg1 = 0.4s;
 constexpr Duration kDotLeg2 = 0.5s;
 constexpr Duration kNextPick = 1s;
+constexpr int kMostDotsEach = 10;
+constexpr int kMostDots = 60;
 constexpr int kFullTimes = 20;
 
 constexpr uint32_t kReturnedText = 41096;
@@ -257,8 +260,10 @@ Ref<MovieBigImages> TurntablePanel::takeDot(const std::string& key) {
 void TurntablePanel::sendDots(const std::vector<Target>& targets, int perTarget, const std::string& key, Point origin) {
   sent_ = 0;
   landed_ = 0;
+  // A quality names the dots of each target; one beyond the ten qualities, or many targets, must not flood the wheel.
+  perTarget = std::clamp(perTarget, 0, kMostDotsEach);
   for (const Target& target : targets) {
-    for (int i = 0; i < perTarget; ++i) {
+    for (int i = 0; i < perTarget && sent_ < kMostDots; ++i) {
       const auto dot = takeDot(key);
       dot->getRender()->setPosition(origin + kDotFromOrigin);
       dotLayer_->addChild(dot->getRender());
