@@ -93,7 +93,7 @@ void XinfaScene::buildHeader() {
   view_->addAt<PSwfLoaderButton>(
       StageArea::fromTopRight(kCloseFromTopRight),
       StatePaths{"assets/images/button/btn_close1_up.png", "assets/images/button/btn_close2_up.png", ""}, [this] {
-        const int sect = menpai_id_;
+        const int sect = built_ ? menpai_id_ : 1;  // The answer's sect, or the first before it has come.
         hub().switchScene(WulinYouxueScene::SCENE_YOUXUE, Value::object({{"menpai_id", sect}}));
       });
 }
