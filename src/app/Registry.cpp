@@ -5,6 +5,7 @@
 #include "view/scene/WorldScene.h"
 #include "view/scene/bamai/BaMaiScene.h"
 #include "view/scene/battle/NowPKBattleScene.h"
+#include "view/scene/biaoju/BiaojuScene.h"
 #include "view/scene/city/MainCityScene.h"
 #include "view/scene/exchangeDizi/ExchangeDiziScene.h"
 #include "view/scene/exchangeDizi/panel/QixiaComeBackView.h"
@@ -86,6 +87,7 @@ void initViewConfig() {
   opener.addScene<NowPKBattleScene>(GameManager::PK);
   opener.addScene<WulinYouxueScene>(GameManager::WUYINYOUXUE);
   opener.addScene<HospitalScene>(GameManager::HOSPITAL);
+  opener.addScene<BiaojuScene>(GameManager::BIAOJU);
   opener.addScene<LibraryScene>(GameManager::LIBRARY);
   opener.addPanel<CangjinggeUI>(GameManager::CANGJINGGE);
   opener.addScene<BaMaiScene>(GameManager::BAMAI);

@@ -1,0 +1,39 @@
+#include "view/scene/biaoju/biaoshi/BiaoshiSelect.h"
+
+#include "core/ConfigManager.h"
+#include "core/rtools/Colors.h"
+#include "model/tb/hero/NPCTb.h"
+#include "ui/icon/head/NpcColorHead.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/scene/biaoju/InfoBiaojuNpc.h"
+
+namespace biaoju {
+namespace {
+
+constexpr Point kHeadAt{14, 14};
+constexpr double kHeadScale = 0.8;
+constexpr Point kNameAt{120, 50};
+constexpr double kNameWrapVietnam = 140;
+
+}  // namespace
+
+BiaoshiSelect::BiaoshiSelect(Arg<CBigImages> sheet, int type, double x, double y, ClickHandler onClick)
+    : RButton(x, y, std::move(onClick)), type_(type) {
+  Ref<CBigImages> pictures = sheet.get();
+  updateBitmapData(pictures->getBitmapData("biaoshi/btn_select_1"), pictures->getBitmapData("biaoshi/btn_select_2"));
+}
+
+void BiaoshiSelect::update(const InfoBiaojuNpc& guard) {
+  // The lowest grade is drawn in the colours of grade 0.
+  const int color = guard.color == 1 ? 0 : guard.color;
+  const auto head = addAt<NpcColorHead>(kHeadAt);
+  head->setScale(kHeadScale);
+  head->updateColor(color);
+  if (guard.npcTb) head->updateIconID(guard.npcTb->icon_id);
+  const bool vietnam = ConfigManager::areaLan == kAreaVietnam;
+  addLabel(kNameAt, "",
+           {.color = RTools::getTFColor(color), .size = 24, .width = vietnam ? kNameWrapVietnam : 200, .wrap = vietnam})
+      ->setText(guard.name);
+}
+
+}  // namespace biaoju
