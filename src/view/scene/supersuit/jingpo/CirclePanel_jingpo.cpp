@@ -40,7 +40,7 @@ constexpr double kSlotPitch = 130;
 constexpr double kSlotY = 398;
 constexpr double kMatterIconSide = 68;
 // The lines stand between the slots and the product's text.
-constexpr double kLinesY = 306;
+constexpr double kLinesY = 334;
 constexpr double kDigitWidth = 18;
 constexpr double kCounterDown = 60;
 constexpr double kButtonY = 522;
