@@ -18,6 +18,7 @@
 #include "view/scene/story/stage/MainLineScene.h"
 #include "view/scene/supersuit/SuperSuitScene.h"
 #include "view/scene/wulinyouxue/WulinYouxueScene.h"
+#include "view/scene/yunbiao/YunbiaoScene.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
 #include "view/ui/alliance/AllianceUI.h"
@@ -88,6 +89,7 @@ void initViewConfig() {
   opener.addScene<WulinYouxueScene>(GameManager::WUYINYOUXUE);
   opener.addScene<HospitalScene>(GameManager::HOSPITAL);
   opener.addScene<BiaojuScene>(GameManager::BIAOJU);
+  opener.addScene<YunbiaoScene>(GameManager::YUNBIAO);
   opener.addScene<LibraryScene>(GameManager::LIBRARY);
   opener.addPanel<CangjinggeUI>(GameManager::CANGJINGGE);
   opener.addScene<BaMaiScene>(GameManager::BAMAI);

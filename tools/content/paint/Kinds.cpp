@@ -23,6 +23,15 @@ void turnGrey(QImage& image) {
   }
 }
 
+// Copies side by side then meet without a seam: each edge meets its own mirror image.
+void mirrorRightHalf(QImage& image) {
+  const int width = image.width();
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width / 2; ++x) row[width - 1 - x] = row[x];
+  }
+}
+
 }  // namespace
 
 Family::Family(int version, std::initializer_list<Kind> kinds) {
@@ -51,6 +60,7 @@ QImage paintPicture(const Art& art, int frame) {
     if (art.has("alpha")) canvas.multiplyAlpha(withAlpha(Qt::black, art.number("alpha", 1)));
   }
   if (grey) turnGrey(image);
+  if (art.has("tile")) mirrorRightHalf(image);
   return art.has("flip") ? image.mirrored(true, false) : image;
 }
 

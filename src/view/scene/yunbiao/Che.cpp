@@ -1,0 +1,137 @@
+#include "view/scene/yunbiao/Che.h"
+
+#include "core/StageArea.h"
+#include "core/rtools/Colors.h"
+#include "core/rtools/Format.h"
+#include "model/rtools/PlayerText.h"
+#include "platform/data/Strings.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/scene/yunbiao/YunbiaoScene.h"
+
+namespace yunbiao {
+namespace {
+
+constexpr double kPlateAbove = 34;
+constexpr double kFoeAbovePlate = 30;
+constexpr double kNameAbove = 30;
+constexpr double kNameWidth = 200;
+constexpr int kFrames = 8;
+constexpr double kSurgeStep = 4;
+constexpr double kDriftStep = 1;
+constexpr double kDriveStep = 10;
+constexpr double kSurgeBelow = 100;
+constexpr double kLeaveBeyond = 20;
+
+YunbiaoScene& road() { return YunbiaoScene::getInstance(); }
+
+}  // namespace
+
+Che::Che() : RSprite(true) {
+  body_ = add<Bitmap>();
+  plate_ = addPicture({}, road().bigImage(), "人名BG");
+  plate_->setPosition(-plate_->width() / 2 + 70, -kPlateAbove);
+  foe_ = addPicture({}, road().bigImage(), "仇");
+  foe_->setPosition(plate_->x() + plate_->width() / 2 - foe_->width() / 2, plate_->y() - kFoeAbovePlate);
+  foe_->setVisible(false);
+  name_ = addLabel({plate_->x() + plate_->width() / 2 - kNameWidth / 2, -kNameAbove}, "",
+                   {.size = 18, .width = kNameWidth, .align = TextAlign::Center});
+}
+
+void Che::setTypeTow(const Value& record, int runway) {
+  update(record);
+  playx_ = RTools::random(200, 400);
+  setX(-RTools::random(200, 300));
+  type_ = kEntering;
+  advance_ = false;
+  runway_ = runway;
+  setY(StageArea::shown().height - kRunwayHeights[runway]);
+  // A reused view answers taps from its first idle frame; a new one while it enters too.
+  setMouseEvent(!reused_);
+  play();
+}
+
+void Che::setTypeOne() {
+  if (type_ == kEntering || type_ == kIdle) {
+    type_ = kLeaving;
+    setMouseEvent(false);
+  }
+}
+
+void Che::update(const Value& record) {
+  uid_ = record["uid"].toInt();
+  carColor_ = record["car_color"].toInt();
+  const Value& tips = record["tips"];
+  name_->setHtml(concat("<font color='", RTools::getTFColorHtml2(carColor_), "'>",
+                        RTools::escapePlayerName(tips["zm_name"].toString()), " Lv.", tips["level"].toInt(),
+                        "</font>"));
+  setKill(road().isFoe(uid_));
+  showFrame();
+}
+
+void Che::setKill(bool shown) { foe_->setVisible(shown); }
+
+void Che::play() {
+  frames_ = onFrame([this] { step(); });
+}
+
+void Che::stop() {
+  frames_.cancel();
+  removeFromParent();
+  type_ = kFree;
+  reused_ = true;
+}
+
+void Che::showFrame() {
+  if (const auto sheet = road().bigImage()) {
+    body_->setBitmapData(sheet->getBitmapData(concat("biaoche", carColor_, "/0", index_)));
+  }
+}
+
+void Che::step() {
+  ++save_;
+  if (save_ > (advance_ ? 1 : 2)) {
+    showFrame();
+    index_ = index_ % kFrames + 1;
+    save_ = 0;
+  }
+  switch (type_) {
+    case kIdle:
+      setX(x() + (advance_ ? kSurgeStep : -kDriftStep));
+      if (x() <= kSurgeBelow) {
+        advanceX_ = RTools::random(200, 800);
+        advance_ = true;
+      } else if (x() >= advanceX_) {
+        advance_ = false;
+      }
+      setMouseEvent(true);
+      break;
+    case kLeaving:
+      advance_ = true;
+      setX(x() + kDriveStep);
+      if (x() > StageArea::shown().width + kLeaveBeyond) stop();
+      break;
+    case kEntering:
+      advance_ = true;
+      setX(x() + kDriveStep);
+      if (x() > playx_) {
+        advance_ = false;
+        type_ = kIdle;
+      }
+      break;
+    default: break;
+  }
+}
+
+void Che::placeForTest(double x, double playx, State state) {
+  setX(x);
+  playx_ = playx;
+  type_ = state;
+}
+
+void Che::dispose() {
+  frames_.cancel();
+  RSprite::dispose();
+  type_ = kFree;
+}
+
+}  // namespace yunbiao

@@ -1,0 +1,146 @@
+#include "view/scene/yunbiao/Top.h"
+
+#include "core/Lan.h"
+#include "core/rtools/Format.h"
+#include "model/UserDataManager.h"
+#include "platform/data/Strings.h"
+#include "server/PHPServer.h"
+#include "ui/alert/RAlert.h"
+#include "ui/base/PCountdown.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/scene/yunbiao/NPCShow.h"
+#include "view/scene/yunbiao/YunbiaoScene.h"
+
+namespace yunbiao {
+namespace {
+
+constexpr uint32_t kFinishText = 29032;
+constexpr double kDigitScale = 0.8;
+constexpr double kGap = 6;
+constexpr char kNoTime[] = "00:00";
+
+YunbiaoScene& road() { return YunbiaoScene::getInstance(); }
+
+Ref<CBmpNumEasy> digits(RSprite& frame, Point at, int style) {
+  const auto number = frame.addAt<CBmpNumEasy>(at, 0, style);
+  number->setScale(kDigitScale);
+  return number;
+}
+
+}  // namespace
+
+Top::Top() : RSprite(true) {
+  const Ref<CBigImages> sheet = road().bigImage();
+  double x = 0;
+  const auto frame = [&](const char* name) {
+    const auto holder = addAt<RSprite>({x, 0});
+    const Ref<Bitmap> picture = holder->addPicture({}, sheet, name);
+    x += picture->width() + kGap;
+    return holder;
+  };
+  const auto counts = frame("被劫次数BG");
+  robbed_ = digits(*counts, {96, 10}, 0);
+  robbing_ = digits(*counts, {96, 34}, 0);
+  cooldown_ = digits(*frame("打劫倒计时"), {98, 20}, 1);
+  const auto income = frame("信息BG");
+  silver_ = digits(*income, {98, 10}, 0);
+  credit_ = digits(*income, {98, 34}, 0);
+  remaining_ = digits(*frame("剩余时间BG"), {98, 20}, 1);
+  finishBtn_ = addAt<PBmpButton>({x, 0}, sheet, "立即完成按钮0", [this] { finishNow(); });
+  departure_ = addPicture({x, 0}, sheet, "出发到几时");
+  departureClock_ = digits(*this, {x + 98, 20}, 2);
+  for (const auto& clock : {cooldown_, remaining_, departureClock_}) clock->update(kNoTime);
+}
+
+void Top::update(const Value& record) {
+  if (record.isNull()) return;
+  robbed_->update(record["hijack_me_num"].toInt());
+  robbing_->update(record["hijack_num"].toInt());
+  silver_->update(record["income"].toInt());
+  credit_->update(record["income_credit"].toInt());
+  type_ = record["type"].toInt();
+  const int sec = record["sec"].toInt();
+  const bool waiting = type_ == 2;
+
+  if (escortClock_) escortClock_->dispose();
+  escortClock_ = nullptr;
+  if (sec > 0) {
+    remaining_->update(waiting ? kNoTime : RTools::secToClockStr2(sec));
+    departure_->setVisible(waiting);
+    departureClock_->setVisible(waiting);
+    finishBtn_->setVisible(!waiting);
+    finishBtn_->setEnabled(true);
+    const Weak<CBmpNumEasy> clock = waiting ? departureClock_ : remaining_;
+    escortClock_ = PCountdown::run(
+        *this, sec, nullptr,
+        [this, waiting] {
+          if (waiting) return road().getGoList();
+          finishBtn_->setEnabled(false);
+        },
+        [clock](int left) {
+          if (const auto shown = clock.lock()) shown->update(RTools::secToClockStr2(std::max(left, 0)));
+        });
+  } else {
+    remaining_->update(kNoTime);
+    departure_->setVisible(false);
+    departureClock_->setVisible(false);
+    finishBtn_->setVisible(true);
+    finishBtn_->setEnabled(false);
+  }
+
+  if (cooldownClock_) cooldownClock_->dispose();
+  cooldownClock_ = nullptr;
+  cooldown_->update(kNoTime);
+  if (const int cooldown = record["hijack_cd_time"].toInt(); cooldown > 0) {
+    cooldownClock_ = PCountdown::run(*this, cooldown, nullptr, {}, [this](int left) {
+      cooldown_->update(RTools::secToClockStr2(std::max(left, 0)));
+    });
+  }
+  drawHeads(record["events"]);
+  road().setKillChe();
+}
+
+void Top::drawHeads(const Value& events) {
+  for (const auto& head : list_) head->setVisible(false);
+  pkNpc.clear();
+  int i = 0;
+  for (const Value& event : events) {
+    const int uid = event["uid"].toInt();
+    pkNpc.push_back(uid);
+    const std::string icon = concat("assets/images/icon/npc_icons/", event["icon_id"].toString(), ".png");
+    const int level = event["level"].toInt();
+    const std::string name = event["name"].toString();
+    if (i < static_cast<int>(list_.size())) {
+      list_[i]->update(icon, level, name, uid);
+    } else {
+      list_.push_back(addAt<NPCShow>({kHeadStep * i, kHeadsBelow}, icon, level, name, uid));
+    }
+    list_[i]->updateObj(event);
+    list_[i]->setVisible(true);
+    ++i;
+  }
+}
+
+bool Top::finishEnabled() const { return finishBtn_->visible() && finishBtn_->enabled(); }
+
+void Top::finishNow() {
+  PHPServer::getInstance().sendData(
+      YunbiaoScene::BiaojuService_finishNeedGold, {playerId()}, {.success = [](const Value& content) {
+        RAlert::showGold(
+            Lan::t(kFinishText), content["need_gold"].toInt(),
+            [] { PHPServer::getInstance().sendData(YunbiaoScene::BiaojuService_finish, {playerId()}); }, kFinishKey);
+      }});
+}
+
+void Top::dispose() {
+  if (escortClock_) escortClock_->dispose();
+  if (cooldownClock_) cooldownClock_->dispose();
+  RSprite::dispose();
+  escortClock_ = cooldownClock_ = nullptr;
+  list_.clear();
+  pkNpc.clear();
+}
+
+}  // namespace yunbiao
