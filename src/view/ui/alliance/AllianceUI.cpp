@@ -1,5 +1,7 @@
 #include "view/ui/alliance/AllianceUI.h"
 
+#include "core/ColorManager.h"
+
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
@@ -98,7 +100,9 @@ void AllianceUI::build() {
     addCooldownStrip();
     rows_ = addAt<RPageMovePanel<ItemAllianceList>>(kListAt, PageLayout{1, 5, ItemAllianceList::kSize, {930, 365}},
                                                     [sheet = sheet_] { return make<ItemAllianceList>(sheet); });
+    // In a light ink, which reads on the list's dark lower strip.
     rows_->openPageText(true, -14);
+    rows_->txtPage()->setColor(ColorManager::TXT_COLOR_WHITE);
     raiseButtons();
     requestList();
   });
