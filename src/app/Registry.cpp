@@ -6,6 +6,8 @@
 #include "view/scene/bamai/BaMaiScene.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/biaoju/BiaojuScene.h"
+#include "view/scene/celebrity/CelebrityCityScene.h"
+#include "view/scene/celebrity/CelebrityHouseScene.h"
 #include "view/scene/city/MainCityScene.h"
 #include "view/scene/exchangeDizi/ExchangeDiziScene.h"
 #include "view/scene/exchangeDizi/panel/QixiaComeBackView.h"
@@ -94,4 +96,6 @@ void initViewConfig() {
   opener.addPanel<CangjinggeUI>(GameManager::CANGJINGGE);
   opener.addScene<BaMaiScene>(GameManager::BAMAI);
   opener.addScene<SkillSealedScene>(GameManager::SEALED);
+  opener.addScene<CelebrityHouseScene>(GameManager::CELEBRITY_HOUSE);
+  opener.addScene<CelebrityCityScene>(GameManager::CLELBRITY_CITY);
 }

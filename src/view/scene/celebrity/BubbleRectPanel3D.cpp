@@ -1,0 +1,37 @@
+#include "view/scene/celebrity/BubbleRectPanel3D.h"
+
+#include "gpu/image/CImage3D.h"
+#include "gpu/text/CText3D.h"
+#include "platform/data/Strings.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+
+constexpr double kTextMiddle = 80.5;
+constexpr double kTextY = 13;
+constexpr double kRise = -10;
+constexpr Duration kBobTime = 0.5s;
+constexpr int kBobs = 100000;
+
+}  // namespace
+
+BubbleRectPanel3D::BubbleRectPanel3D(const std::string& text, int type) : CSprite3D(false) {
+  inner_ = add<CSprite3D>(false);
+  inner_->add<CImage3D>(concat("assets/images/img/topImg_", type, ".png"))->setMouseEnabled(false);
+  text_ = inner_->add<CText3D>(text, 0x530E06, 26, true);
+  text_->setMouseEnabled(false);
+  update(text);
+  bob_ = tween(inner_, kBobTime, {.y = kRise}, {.repeat = kBobs, .yoyo = true});
+}
+
+void BubbleRectPanel3D::update(const std::string& text) {
+  text_->setHtmlText(text);
+  text_->setPosition(kTextMiddle - text_->textWidth() / 2, kTextY);
+}
+
+void BubbleRectPanel3D::dispose() {
+  bob_.cancel();
+  CSprite3D::dispose();
+  inner_ = nullptr;
+  text_ = nullptr;
+}

@@ -1,0 +1,29 @@
+#include "view/scene/celebrity/JiaoLiuInfo.h"
+
+#include "platform/data/Strings.h"
+#include "platform/text/TextField.h"
+#include "ui/button/PBmpButton.h"
+
+namespace {
+
+constexpr double kAddX = 180;
+constexpr Point kTextAt{20, 8};
+
+}  // namespace
+
+JiaoLiuInfo::JiaoLiuInfo(Arg<CBigImages> sheet, Action onAdd) : RSprite(true) {
+  addPicture({}, sheet, "txtCountBg");
+  text_ = addLabel(kTextAt, countText(0, 0),
+                   {.color = 0xFFFFFF, .size = 26, .outline = GlowFilter{.color = 0x000000, .strength = 4}});
+  addAt<PBmpButton>({kAddX, 0}, sheet, "addBtn_", [onAdd = std::move(onAdd)] { onAdd(); });
+}
+
+std::string JiaoLiuInfo::countText(int num, int max) {
+  return concat("<font color='#e60000'>", num, "</font><font color='#c0ae78'>/", max, "</font>");
+}
+
+void JiaoLiuInfo::update(int num, int max) {
+  if (num >= 0) num_ = num;
+  if (max >= 0) max_ = max;
+  text_->setHtml(countText(num_, max_));
+}
