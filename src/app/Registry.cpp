@@ -25,6 +25,7 @@
 #include "view/ui/SmallGameUI.h"
 #include "view/ui/alliance/AllianceUI.h"
 #include "view/ui/alliance/allianceInfo/AllianceInfoUI.h"
+#include "view/ui/arena/ArenaUI.h"
 #include "view/ui/bag/PackUI.h"
 #include "view/ui/cangjingge/CangjinggeUI.h"
 #include "view/ui/chuangdang/ChuangDangUI.h"
@@ -73,6 +74,7 @@ void initViewConfig() {
   opener.addPanel<SendFlowersUI>(GameManager::SEND_FLOWERS_MAIN);
   opener.addPanel<DianDangUI>(GameManager::DIANDANG);
   opener.addPanel<RankUI>(GameManager::RANK);
+  opener.addPanel<ArenaUI>(GameManager::ARENA);
   opener.addPanel<MoneyShopUI>(GameManager::MONEY_SHOP);
   opener.addPanel<MarketUI>(GameManager::NEW_MARKET);
   opener.addPanel<YunYouUI>(GameManager::YUNYOU);

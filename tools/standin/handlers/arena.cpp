@@ -1,0 +1,57 @@
+// The arena: challenges left, the opponents already fought, the daily award's state and the token balance. A
+// challenge without challenges left is refused with the coded offer to buy more.
+#include "standin/Handler.h"
+
+namespace standin {
+namespace {
+
+constexpr int kNoChallenges = 30;
+constexpr char kNoChallengesMessage[] = "@You have no challenges left today. Buy five more?@@@5@20";
+constexpr int kChallengesBought = 5;
+constexpr int kFirstReport = 7601;
+
+const Handler kMatch("ChampionService.championMatch", [](Call& call) -> Value {
+  Player& player = call.player();
+  if (player.get("arena.match_num").toInt() <= 0) throw Refusal{kNoChallenges, kNoChallengesMessage};
+  const int opponent = call.args[1].toInt();
+  const Value opponents = player.get("arena.opponents");
+  for (int i = 0; i < static_cast<int>(opponents.size()); ++i) {
+    if (opponents[i]["match_uid"].toInt() == opponent) player.set(concat("arena.opponents.", i, ".is_match"), 1);
+  }
+  player.add("arena.match_num", -1);
+  const double report = player.add("arena.reports", 1);
+  return Value::object({{"record", kFirstReport + static_cast<int>(report)}});
+});
+
+const Handler kBuy("ChampionService.championChallengeTimeBuy", [](Call& call) -> Value {
+  const double gold = call.pay("gold", call.player().get("arena.buy_price").toNumber());
+  const double left = call.player().add("arena.match_num", kChallengesBought);
+  return Value::object(
+      {{"user_res",
+        Value::object({{"gold", gold}, {"match_num", left}, {"match_max", call.player().get("arena.match_max")}})}});
+});
+
+// A paid refresh costs gold; either kind offers new opponents, none of them fought yet.
+const Handler kRefresh("ChampionService.refreshTime", [](Call& call) -> Value {
+  const int type = call.args[1].toInt();
+  if (type == 1) call.pay("gold", call.player().get("arena.refresh_price").toNumber());
+  if (type == 2) call.player().set("arena.is_free", 0);
+  Value opponents = call.player().get("arena.opponents");
+  for (int i = 0; i < static_cast<int>(opponents.size()); ++i) {
+    call.player().set(concat("arena.opponents.", i, ".is_match"), 0);
+  }
+  return Value::object({{"gold_balance", call.player().get("user_info.gold")},
+                        {"refresh_time", 3600},
+                        {"type", type},
+                        {"opponents", call.player().get("arena.opponents")}});
+});
+
+// Every good costs the same number of tokens a piece here; the table's prices are the client's to show.
+const Handler kShopBuy("GoodsService.buyChampionGoods", [](Call& call) -> Value {
+  const double cost = call.args[2].toNumber() * call.player().get("arena.token_price").toNumber();
+  if (call.player().get("arena.lingpai").toNumber() < cost) throw Refusal{1, "Not enough arena tokens."};
+  return Value::object({{"balance_linpai", call.player().add("arena.lingpai", -cost)}});
+});
+
+}  // namespace
+}  // namespace standin
