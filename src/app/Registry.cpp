@@ -39,6 +39,7 @@
 #include "view/ui/gem/godStone/GodStoneFuseUI.h"
 #include "view/ui/gonglue/GonglueUI.h"
 #include "view/ui/heroSoulEx/HeroSoulExchageUI.h"
+#include "view/ui/luckyWheel/LuckyWheelUI.h"
 #include "view/ui/mail/EmailUI.h"
 #include "view/ui/market/MarketUI.h"
 #include "view/ui/moneyShop/MoneyShopUI.h"
@@ -72,6 +73,7 @@ void initViewConfig() {
   opener.addPanel<XiakeTejiUI>(GameManager::UI_XIAKE_TEJI);
   opener.addPanel<DaDianUI>(GameManager::DADIAN);
   opener.addPanel<SendFlowersUI>(GameManager::SEND_FLOWERS_MAIN);
+  opener.addPanel<LuckyWheelUI>(GameManager::LUCKYWHEEL);
   opener.addPanel<DianDangUI>(GameManager::DIANDANG);
   opener.addPanel<RankUI>(GameManager::RANK);
   opener.addPanel<ArenaUI>(GameManager::ARENA);
