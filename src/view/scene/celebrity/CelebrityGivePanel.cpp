@@ -102,6 +102,10 @@ void CelebrityGivePanel::clickHandler(const DisplayObject* hit) {
   } else {
     cost_->setText(Lan::t(kPriceText, concat("      ", goldGift ? list_->gold : entry.matterTb->re_effect_a)));
   }
+  // The price's icon follows its number.
+  const double iconX = std::max(kCostAt.x + kCostIconShift, kCostAt.x + cost_->textWidth() + 5);
+  silverIcon_->setX(iconX);
+  goldIcon_->setX(iconX);
   silverIcon_->setVisible(!owned && !goldGift);
   goldIcon_->setVisible(goldGift);
   give_->setVisible(!goldGift && RTools::systemModeIsOpen(kGiftFeature));

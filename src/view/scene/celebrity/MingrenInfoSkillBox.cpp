@@ -20,9 +20,10 @@ namespace {
 constexpr char kGlow[] = "mingren";
 constexpr double kIconSide = 64;
 constexpr Point kIconAt{48, 40};
-constexpr double kNameX = 112;
-constexpr double kNameColumn = 35;
-constexpr double kNameMiddle = 181 / 2.0;
+// The name runs under the icon: the sample texts are words, too wide for a column of single characters.
+constexpr double kNameX = 5;
+constexpr double kNameColumn = 150;
+constexpr double kNameMiddle = 140;
 
 }  // namespace
 

@@ -1,0 +1,24 @@
+#include "view/ui/celebrity/MingrenInfoBox.h"
+
+#include "core/rtools/Colors.h"
+#include "model/tb/hero/NPCTb.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "view/ui/celebrity/PavilionImages.h"
+
+namespace {
+
+constexpr Rect kBustWindow{0, 10, 155, 135};
+constexpr Point kBandAt{0, 115};
+constexpr double kNameY = 122, kNameSpan = 170;
+
+}  // namespace
+
+MingrenInfoBox::MingrenInfoBox(const Ref<InfoMingrenTeacher>& info) {
+  addChild(PavilionImages::picture("mingren/img_mingren_bogBg_1"));
+  const auto face = add<RSprite>();
+  face->setClipRect(kBustWindow);
+  face->add<PSwfBitmap>(info->npcTb->busts(), 0, kBustWindow.y)->setScale(0.5);
+  addChild(PavilionImages::picture("mingren/img_mingrenName_bg", kBandAt));
+  addLabel({0, kNameY}, info->npcTb->name(),
+           {.color = RTools::getTipsTFColor(info->colors), .size = 22, .width = kNameSpan, .align = TextAlign::Center});
+}

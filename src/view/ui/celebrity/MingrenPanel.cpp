@@ -1,0 +1,386 @@
+#include "view/ui/celebrity/MingrenPanel.h"
+
+#include "core/Lan.h"
+#include "core/rtools/Html.h"
+#include "model/UserDataManager.h"
+#include "model/rtools/Lookups.h"
+#include "model/tb/hero/NPCTb.h"
+#include "platform/data/Strings.h"
+#include "platform/text/TextField.h"
+#include "platform/tween/Tween.h"
+#include "server/PHPServer.h"
+#include "ui/alert/RAlert.h"
+#include "ui/amounts/RUserAssetsTF.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "ui/icon/TequanIcon.h"
+#include "ui/list/RPageMovePanel.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/message/RCircleLoading.h"
+#include "ui/message/SFloatTextEff.h"
+#include "view/guide/GuideManager.h"
+#include "view/scene/celebrity/CelebrityHouseScene.h"
+#include "view/ui/celebrity/BtnPanel.h"
+#include "view/ui/celebrity/MingrenBox.h"
+#include "view/ui/celebrity/MingrenInfoPanel.h"
+#include "view/ui/celebrity/PavilionImages.h"
+
+namespace {
+
+constexpr char kGetList[] = "TeacherService.getTeacherList";
+constexpr char kInvite[] = "TeacherService.inviteTeacher";
+constexpr char kStart[] = "TeacherService.setTeacherJiaoliu";
+constexpr char kCollect[] = "TeacherService.getJiaoliuExp";
+constexpr char kQuote[] = "TeacherService.getGoldByCDTime";
+constexpr char kClear[] = "TeacherService.clearJiaoliuTimeByGold";
+constexpr char kPrice[] = "GoldService.getTeacherJiaoliuGold";
+constexpr char kBuy[] = "GoldService.buyTeacherJiaoliu";
+
+constexpr int kRefusedForExchanges = 202;
+constexpr char kBuyKey[] = "buy_jiaoliu";
+constexpr char kCooldownKey[] = "mingren_cd";
+constexpr uint32_t kBuyText = 17024, kCooldownText = 17023, kStartedText = 17020;
+constexpr int kPrivilegeHall = 1800, kExchangeFeature = 1038, kGiftFeature = 1501;
+constexpr int kGuideHouse = 1018, kGuideInvite = 1020, kGuideExchange = 1028;
+constexpr int kPointDetail = 101802, kPointExchange = 102802, kPointTabs = 102002;
+
+// Lower than the pavilion's title, and high enough that the counter stays inside its frame.
+constexpr double kPageY = 70;
+constexpr Point kTabsAt{40, 0};
+constexpr double kTabGap = 150;
+constexpr Point kGridAt{40, 50};
+constexpr PageLayout kGrid{.columns = 3, .rows = 2, .cell = {250, 231}, .viewport = {750, 455}};
+constexpr Point kBadgeAt{330, 30};
+constexpr double kStripY = 500;
+constexpr Point kCounterLabelAt{40, 512};
+constexpr Point kCounterAt{180, 508};
+constexpr Point kAddAt{280, 506};
+constexpr double kBalanceY = 514;
+constexpr Point kLineAt{0, 496};
+constexpr Point kEmptyAt{230, 120};
+constexpr Point kLinkAt{220, 360};
+// In the title row, left of the atlas button.
+constexpr Point kExchangeIconAt{640, -50}, kGiftIconAt{560, -50};
+constexpr double kIconScale = 0.7;
+constexpr int kFailureSize = 24;
+constexpr uint32_t kFailureColor = 0xFF6204;
+
+}  // namespace
+
+// The count of celebrities not yet befriended, bobbing over the tabs.
+class MingrenPanel::WeiJiejiaoNumPanel : public RSprite {
+ public:
+  WeiJiejiaoNumPanel() {
+    addChild(PavilionImages::picture("else/usersz"));
+    digits_ = addAt<CBmpNumEasy>({0, 12}, 0, 2);
+  }
+
+  void update(int count) {
+    _num = count;
+    digits_->update(count);
+    digits_->setX((53 - digits_->width()) / 2);
+    const bool shown = count > 0 && RTools::systemModeIsOpen(kInviteFeature);
+    setVisible(shown);
+    bob_.cancel();
+    setY(home_);
+    if (shown) bob_ = tween(this, 0.3s, {.y = home_ - 5}, {.repeat = TweenOptions::kForever, .yoyo = true});
+  }
+  void setHome(double y) {
+    home_ = y;
+    setY(y);
+  }
+
+  int _num = 0;
+
+ private:
+  Ref<CBmpNumEasy> digits_;
+  UniqueHandle bob_;
+  double home_ = 0;
+};
+
+MingrenPanel::MingrenPanel() : RSprite(true) {}
+
+MingrenPanel::~MingrenPanel() = default;
+
+void MingrenPanel::show(Sprite& parent, const Value& data) {
+  if (isShown()) return;
+  parent.addChild(this);
+  UserDataManager& user = UserDataManager::getInstance();
+  user.infoTips.no_invited_teacher = 0;
+  user.infoTips.jiaoliu_num = 0;
+  user.infoTips.jiaoliu_end = 0;
+  user.emit(UserDataManager::EVENT_UPDATE_TIPS);
+  setY(kPageY);
+  showData_ = data["teacher_id"].toInt();
+  build();
+  send(kGetList, {});
+}
+
+void MingrenPanel::build() {
+  listView_ = add<RSprite>(true);
+  addChild(PavilionImages::picture("mingren/mrdown", {0, kStripY}));
+  addChild(PavilionImages::picture("mingren/img_line", kLineAt));
+  listView_->addChild(PavilionImages::picture("mingren/img_word_bg", kCounterLabelAt));
+  counter_ = listView_->addLabel(kCounterAt, "15/15", {.color = 0xFF6204, .size = 32});
+  listView_->addChild(PavilionImages::button("else/btn_add_", [this] { onBtnAddJiaoliuHandler(); }), kAddAt);
+  addAt<RUserAssetsTF>({420, kBalanceY}, UserDataManager::TYPE_SILVER, 0x530E06);
+  addAt<RUserAssetsTF>({580, kBalanceY}, UserDataManager::TYPE_CREDIT, 0x530E06);
+  addAt<RUserAssetsTF>({740, kBalanceY}, UserDataManager::TYPE_GOLD, 0x530E06);
+
+  tabBefriended_ =
+      listView_->addChild(PavilionImages::button("mingren/tab_yiJiejiao_", [this] { showTab(kBefriended); }), kTabsAt);
+  tabNotBefriended_ =
+      listView_->addChild(PavilionImages::button("mingren/tab_weJiejiao_", [this] { showTab(kNotBefriended); }),
+                          kTabsAt + Point(kTabGap, 0));
+  tabNotBefriended_->setVisible(RTools::systemModeIsOpen(kInviteFeature));
+  grid_ = listView_->addAt<RPageMovePanel<MingrenBox>>(kGridAt, kGrid);
+  badge_ = listView_->addAt<WeiJiejiaoNumPanel>({kBadgeAt.x, 0});
+  badge_->setHome(kBadgeAt.y);
+  badge_->setVisible(false);
+
+  const auto onCard = [this](const std::string& kind) {
+    return [this, kind](Event& event) {
+      if (auto* card = dynamic_cast<MingrenBox*>(event.target)) cardEvent(kind, *card);
+    };
+  };
+  listen(grid_, MingrenBox::MINGREN_BOX_CLICK_EVENT, onCard("open"));
+  listen(grid_, MingrenBox::MINGREN_BTN_JIAOLIU_CLICK_EVENT, onCard("start"));
+  listen(grid_, MingrenBox::MINGREN_BTN_JIEJIAO_CLICK_EVENT, onCard("invite"));
+  listen(grid_, MingrenBox::MINGREN_BTN_GETAWARD_CLICK_EVENT, onCard("collect"));
+  listen(grid_, MingrenBox::MINGREN_BTN_CLEAR_CD_EVENT, onCard("cooldown"));
+  GuideManager::getInstance().registerTargets(
+      *this, {{tabBefriended_, kGuideInvite, kPointTabs, {85, 365}, GuideDirection::Left}});
+}
+
+// ---- Requests. Every reply books what the server moved; only the drawing needs the page.
+
+void MingrenPanel::send(const std::string& command, Value::List arguments) {
+  arguments.insert(arguments.begin(), playerId());
+  PHPServer::getInstance().sendData(command, arguments, {.success = [](const std::string& name, const Value& content) {
+                                      MingrenPanel::getInstance().callBack(name, content);
+                                    }});
+}
+
+void MingrenPanel::onBtnAddJiaoliuHandler() { send(kPrice, {}); }
+
+void MingrenPanel::onBuyJiaoliu() { send(kBuy, {}); }
+
+void MingrenPanel::cardEvent(const std::string& kind, MingrenBox& card) {
+  const auto celebrity = card.info();
+  if (!celebrity) return;
+  const int id = celebrity->systemID;
+  if (kind == "open") return openDetail(celebrity);
+  if (kind == "invite") return send(kInvite, {celebrity->sysGuanqiaID, id});
+  if (kind == "collect") return send(kCollect, {id});
+  if (kind == "cooldown") {
+    PHPServer::getInstance().sendData(kQuote, {playerId(), id}, {.success = [id](const Value& content) {
+                                        MingrenPanel::getInstance().cooldownQuoted(id, content);
+                                      }});
+    return;
+  }
+  if (kind == "start") {
+    PHPServer::getInstance().sendData(
+        kStart, {playerId(), id},
+        {.success = [](const std::string& name,
+                       const Value& content) { MingrenPanel::getInstance().callBack(name, content); },
+         .error =
+             [](const std::string&, int code, const std::string& message) {
+               if (code == kRefusedForExchanges) {
+                 RAlert::clearGoldKey(kBuyKey);
+                 return MingrenPanel::getInstance().onBtnAddJiaoliuHandler();
+               }
+               SFloatTextEff::getInstance().addNormalFloat(message, kFailureSize, kFailureColor);
+             }});
+  }
+}
+
+void MingrenPanel::callBack(const std::string& command, const Value& content) {
+  if (command == kBuy) return bought(content);
+  if (command == kCollect) return exchangeCollected(content);
+  if (command == kPrice) {
+    RAlert::showGold(
+        Lan::t(kBuyText), content["gold"].toInt(), [] { MingrenPanel::getInstance().onBuyJiaoliu(); }, kBuyKey);
+    return;
+  }
+  if (command == kStart) return exchangeStarted(content);
+  if (!isShown()) return;
+  if (command == kGetList) return showList(content);
+  if (command == kInvite) return send(kGetList, {});
+}
+
+void MingrenPanel::showList(const Value& content) {
+  info_ = make<InfoMingren>(content);
+  showTab(kBefriended);
+  drawCounter();
+  if (showData_ > 0) {
+    const int wanted = std::exchange(showData_, 0);
+    for (const auto& celebrity : info_->teacherList) {
+      if (celebrity->npcTb->system_npc_id == wanted || celebrity->systemID == wanted) {
+        openDetail(celebrity);
+        break;
+      }
+    }
+  }
+  if (RTools::systemModeIsOpen(kPrivilegeHall) && RTools::systemModeIsOpen(kExchangeFeature)) {
+    showIcon(exchangeIcon_, CelebrityHouseScene::kExchangePrivilege, kExchangeIconAt, info_->tequan_jiaoliu);
+  }
+  if (RTools::systemModeIsOpen(kPrivilegeHall) && RTools::systemModeIsOpen(kGiftFeature)) {
+    showIcon(giftIcon_, CelebrityHouseScene::kGiftPrivilege, kGiftIconAt, info_->tequan_yjrg);
+  }
+}
+
+void MingrenPanel::showTab(const std::string& tab) {
+  if (!info_ || !grid_) return;
+  tab_ = tab;
+  int notBefriended = 0;
+  std::vector<Ref<InfoMingrenTeacher>> cards;
+  for (const auto& celebrity : info_->teacherList) {
+    notBefriended += celebrity->invited ? 0 : 1;
+    if (celebrity->invited == (tab == kBefriended)) cards.push_back(celebrity);
+  }
+  badge_->update(notBefriended);
+  if (empty_) empty_->removeFromParent();
+  if (link_) link_->dispose();
+  empty_ = nullptr;
+  link_ = nullptr;
+  if (tab == kNotBefriended && cards.empty()) {
+    empty_ = listView_->addImage(kEmptyAt, "assets/images/ui/cangjinggeAndmingren/kong");
+    link_ = listView_->add<BtnPanel>(4, kLinkAt.x, kLinkAt.y);
+    GuideManager::getInstance().clear({kPointDetail, kPointExchange});
+    GuideManager::getInstance().done({kPointTabs});
+  }
+  tabBefriended_->gotoAndStop(tab == kBefriended ? 2 : 1);
+  tabNotBefriended_->gotoAndStop(tab == kNotBefriended ? 2 : 1);
+  grid_->setData(cards);
+  if (tab == kBefriended && !cards.empty()) {
+    GuideManager::getInstance().registerTargets(
+        *this, {{grid_, kGuideHouse, kPointDetail, {90, 140}, GuideDirection::Up},
+                {grid_, kGuideExchange, kPointExchange, {85, 225}, GuideDirection::Up}});
+  }
+}
+
+void MingrenPanel::drawCounter() {
+  if (counter_ && info_) counter_->setText(concat(info_->jiaoliuNum, "/", info_->jiaoliuMax));
+}
+
+Ref<InfoMingrenTeacher> MingrenPanel::find(int systemID) const {
+  if (!info_) return nullptr;
+  for (const auto& celebrity : info_->teacherList) {
+    if (celebrity->systemID == systemID) return celebrity;
+  }
+  return nullptr;
+}
+
+void MingrenPanel::redrawCard(int systemID) {
+  if (!grid_) return;
+  for (const auto& card : grid_->getAllItem()) {
+    if (!card->isNull() && card->info() && card->info()->systemID == systemID) card->update();
+  }
+}
+
+namespace {
+
+// The house keeps a count of its own; a purchase or start made here reaches it too.
+void houseTakesCount(int count) {
+  auto& house = CelebrityHouseScene::getInstance();
+  if (!house.isShown() || !house._infoMingren) return;
+  house._infoMingren->jiaoliuNum = count;
+  house.updateJiaoLiu(count, -1, CelebrityHouseScene::kNoChange, CelebrityHouseScene::kNoChange);
+}
+
+}  // namespace
+
+void MingrenPanel::exchangeStarted(const Value& content) {
+  houseTakesCount(content["jiaoliu_num"].toInt());
+  if (!isShown() || !info_) return;
+  if (const auto celebrity = find(content["sys_npc_id"].toInt())) celebrity->startJiaoliu(content["sec"].toNumber());
+  info_->jiaoliuNum = content["jiaoliu_num"].toInt();
+  drawCounter();
+  redrawCard(content["sys_npc_id"].toInt());
+  SFloatTextEff::getInstance().addNormalFloat(Lan::t(kStartedText));
+}
+
+void MingrenPanel::exchangeCollected(const Value& content) {
+  UserDataManager& user = UserDataManager::getInstance();
+  const double exp = content["exp"].toNumber();
+  const double yueli = content["yueli"].toNumber();
+  user.updateSingleAdd(UserDataManager::TYPE_EXP, exp);
+  user.updateSingle(UserDataManager::TYPE_SOCIAL, user.getSingle(UserDataManager::TYPE_SOCIAL) + yueli);
+  if (!isShown()) return;
+  if (exp != 0) {
+    SFloatTextEff::getInstance().addHtmlFloat(
+        RTools::getAwardFloatMsg(UserDataManager::getSingleName(UserDataManager::TYPE_EXP), exp));
+  }
+  if (yueli != 0) {
+    SFloatTextEff::getInstance().addHtmlFloat(
+        RTools::getAwardFloatMsg(UserDataManager::getSingleName(UserDataManager::TYPE_SOCIAL), yueli));
+  }
+  if (const auto celebrity = find(content["sys_npc_id"].toInt())) celebrity->jiaoliu = InfoMingrenTeacher::kIdle;
+  redrawCard(content["sys_npc_id"].toInt());
+}
+
+void MingrenPanel::cooldownQuoted(int systemID, const Value& content) {
+  const int price = content["gold"].toInt();
+  if (price == 0) return;
+  RAlert::showGold(
+      Lan::t(kCooldownText), price, [systemID, price] { MingrenPanel::getInstance().clearCooldown(systemID, price); },
+      kCooldownKey);
+}
+
+void MingrenPanel::clearCooldown(int systemID, int price) {
+  PHPServer::getInstance().sendData(
+      kClear, {playerId(), systemID}, {.success = [systemID, price](const Value& content) {
+        if (content["sys_npc_id"].toInt() != systemID) return;
+        UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_GOLD, -price);
+        auto& page = MingrenPanel::getInstance();
+        if (!page.isShown()) return;
+        if (const auto celebrity = page.find(systemID)) {
+          celebrity->jiaoliu = InfoMingrenTeacher::kFinished;
+        }
+        page.redrawCard(systemID);
+      }});
+}
+
+void MingrenPanel::bought(const Value& content) {
+  if (content["gold_balance"].toNumber() != 0) {
+    UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_GOLD, content["gold_balance"].toNumber());
+  }
+  houseTakesCount(content["jiaoliu_num"].toInt());
+  if (!isShown() || !info_) return;
+  info_->jiaoliuNum = content["jiaoliu_num"].toInt();
+  drawCounter();
+}
+
+void MingrenPanel::openDetail(const Ref<InfoMingrenTeacher>& celebrity) {
+  listView_->setVisible(false);
+  MingrenInfoPanel::getInstance().show(*this, celebrity);
+}
+
+void MingrenPanel::closeMingrenInfoPanel() {
+  listView_->setVisible(true);
+  badge_->update(badge_->_num);
+  MingrenInfoPanel::getInstance().close();
+  if (grid_) grid_->update();
+}
+
+void MingrenPanel::showIcon(Ref<TequanIcon>& icon, int id, Point at, bool held) {
+  if (icon) return icon->update(id, !held);
+  icon = addAt<TequanIcon>(at, id, !held);
+  icon->setScale(kIconScale);
+}
+
+void MingrenPanel::dispose() {
+  GuideManager::getInstance().clear({kPointTabs, kPointDetail, kPointExchange});
+  MingrenInfoPanel::getInstance().close();
+  RSprite::dispose();
+  removeFromParent();
+  info_ = nullptr;
+  listView_ = nullptr;
+  grid_ = nullptr;
+  counter_ = nullptr;
+  badge_ = nullptr;
+  tabBefriended_ = tabNotBefriended_ = nullptr;
+  empty_ = nullptr;
+  link_ = nullptr;
+  exchangeIcon_ = giftIcon_ = nullptr;
+  tab_.clear();
+}
