@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
 #include "view/scene/WorldScene.h"
+#include "view/scene/archery/ArcheryScene.h"
 #include "view/scene/bamai/BaMaiScene.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/biaoju/BiaojuScene.h"
@@ -26,6 +27,7 @@
 #include "view/ui/SmallGameUI.h"
 #include "view/ui/alliance/AllianceUI.h"
 #include "view/ui/alliance/allianceInfo/AllianceInfoUI.h"
+#include "view/ui/archery/ArcheryStoreUI.h"
 #include "view/ui/arena/ArenaUI.h"
 #include "view/ui/bag/PackUI.h"
 #include "view/ui/cangjingge/CangjinggeUI.h"
@@ -104,4 +106,6 @@ void initViewConfig() {
   opener.addScene<SkillSealedScene>(GameManager::SEALED);
   opener.addScene<CelebrityHouseScene>(GameManager::CELEBRITY_HOUSE);
   opener.addScene<CelebrityCityScene>(GameManager::CLELBRITY_CITY);
+  opener.addScene<ArcheryScene>(GameManager::ARCHERY_SCENE);
+  opener.addPanel<ArcheryStoreUI>(GameManager::ARCHERY_UI);
 }

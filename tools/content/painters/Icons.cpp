@@ -185,6 +185,22 @@ void disc(Canvas& c) {
   c.letter(c.art.caption, {-21, -16, 42, 32}, {.color = kInk, .outline = Qt::transparent});
 }
 
+// A bow seen from behind the archer, its back bulging up and the string straight across beneath.
+void bow(Canvas& c) {
+  const double inset = c.side() * 0.06;
+  const QColor wood = c.color(QColor(0x8a5a2b));
+  QPainterPath limb;
+  limb.moveTo(inset, c.h - inset);
+  limb.cubicTo(c.w * 0.2, inset, c.w * 0.8, inset, c.w - inset, c.h - inset);
+  c.outline(limb, kInk, c.side() * 0.16);
+  c.outline(limb, wood, c.side() * 0.1);
+  QPainterPath string;
+  string.moveTo(inset, c.h - inset);
+  string.lineTo(c.w - inset, c.h - inset);
+  c.outline(string, kCream, 2);
+  c.shape(oval({c.w / 2, c.h * 0.3}, c.side() * 0.1, c.side() * 0.12), light(wood, 0.3));
+}
+
 auto fixedSymbol(const char* symbol) {
   return [symbol](Canvas& c) { c.symbol(symbol, inset(c.box(), 2 + c.side() * 0.03)); };
 }
@@ -197,7 +213,8 @@ const Family kFamily(2, {{"icon", {81, 81}, icon},
                          {"hand", {72, 72}, fixedSymbol("👆")},
                          {"tick", {40, 40}, tick},
                          {"pointer", {56, 64}, pointer},
-                         {"disc", {200, 200}, disc}});
+                         {"disc", {200, 200}, disc},
+                         {"bow", {200, 80}, bow}});
 
 }  // namespace
 }  // namespace content
