@@ -62,6 +62,12 @@ ExpStanding expStanding(int exp, const std::vector<std::string>& ladder) {
           .next = above->rate};
 }
 
+std::vector<std::string> readLadder(const Value& entries) {
+  std::vector<std::string> ladder;
+  for (const Value& entry : entries) ladder.push_back(entry.toString());
+  return ladder;
+}
+
 std::string birdImage(int kind) { return names(kind) ? names(kind)->image : ""; }
 std::string birdAwardName(int kind) { return names(kind) ? names(kind)->award : ""; }
 std::string birdStoreName(int kind) { return names(kind) ? names(kind)->store : ""; }

@@ -36,6 +36,8 @@ struct ExpStanding {
   std::string next;  // Empty at the top of the ladder.
 };
 ExpStanding expStanding(int exp, const std::vector<std::string>& ladder);
+// The ladder as an info answer carries it, under `exp_upgrade_info`.
+std::vector<std::string> readLadder(const Value& entries);
 
 // The sheet's picture of a bird kind; its name in the award dialog and in the store. Empty for an unknown kind.
 std::string birdImage(int kind);

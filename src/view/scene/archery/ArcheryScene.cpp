@@ -148,8 +148,7 @@ void ArcheryScene::callBack(const std::string& command, const Value& content) {
   if (command != kGetInfo && command != kHunt) return;
   user_shediao_info = ShediaoInfo(content["user_shediao_info"]);
   if (command == kGetInfo) {
-    exp_upgrade_info.clear();
-    for (const Value& entry : content["exp_upgrade_info"]) exp_upgrade_info.push_back(entry.toString());
+    exp_upgrade_info = readLadder(content["exp_upgrade_info"]);
     updateBirdCount();
     return;
   }

@@ -63,8 +63,7 @@ void ArcheryStoreUI::onShow(const Value& data) {
   } else {
     const Value& content = data["user_shediao_info"];
     user_shediao_info = ShediaoInfo(content["user_shediao_info"]);
-    ArcheryScene::exp_upgrade_info.clear();
-    for (const Value& entry : content["exp_upgrade_info"]) ArcheryScene::exp_upgrade_info.push_back(entry.toString());
+    ArcheryScene::exp_upgrade_info = readLadder(content["exp_upgrade_info"]);
   }
   loadSheet(kSheet, [this] { build(); });
 }
