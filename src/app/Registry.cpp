@@ -15,6 +15,7 @@
 #include "view/scene/feeder/FeederScene.h"
 #include "view/scene/formation/FormationScene.h"
 #include "view/scene/hospital/HospitalScene.h"
+#include "view/scene/huashanlj/HuaShanLJScene.h"
 #include "view/scene/library/LibraryScene.h"
 #include "view/scene/qizhen/QizhenduihuanScene.h"
 #include "view/scene/recruit/NowRecruitScene.h"
@@ -87,6 +88,7 @@ void initViewConfig() {
   opener.addPanel<QixiaComeBackView>(GameManager::UI_EXCHANGE_DIZI);
   opener.addScene<ExchangeDiziScene>(GameManager::SCENE_EXCHANGE_DIZI);
   opener.addScene<MainCityScene>(GameManager::MAIN);
+  opener.addScene<HuaShanLJScene>(GameManager::HUASHANLJ);
   opener.addScene<MainCityScene>(GameManager::HOUSHAN);
   opener.addScene<NowRecruitScene>(GameManager::RECRUIT);
   opener.addScene<WorldScene>(GameManager::WORLD);
