@@ -34,6 +34,7 @@
 #include "view/ui/cangjingge/CangjinggeUI.h"
 #include "view/ui/chuangdang/ChuangDangUI.h"
 #include "view/ui/dadian/DaDianUI.h"
+#include "view/ui/dailyTask/DailyTask.h"
 #include "view/ui/diandang/DianDangUI.h"
 #include "view/ui/dizi/NowDiziUI.h"
 #include "view/ui/fish/FishUI.h"
@@ -78,6 +79,7 @@ void initViewConfig() {
   opener.addPanel<DaDianUI>(GameManager::DADIAN);
   opener.addPanel<SendFlowersUI>(GameManager::SEND_FLOWERS_MAIN);
   opener.addPanel<LuckyWheelUI>(GameManager::LUCKYWHEEL);
+  opener.addPanel<DailyTask>(GameManager::UI_DAILY_TASK);
   opener.addPanel<DianDangUI>(GameManager::DIANDANG);
   opener.addPanel<RankUI>(GameManager::RANK);
   opener.addPanel<ArenaUI>(GameManager::ARENA);
