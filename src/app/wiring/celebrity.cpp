@@ -9,6 +9,7 @@
 #include "view/scene/celebrity/CelebrityHouseScene.h"
 #include "view/ui/cangjingge/CangjinggeUI.h"
 #include "view/ui/celebrity/MingrenPanel.h"
+#include "view/ui/celebrity/makeFriends/MakeFriendsPanel.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ const Wiring kCelebrity([] {
                            });
   CangjinggeUI::mingrenPanel.wire([]() -> IUI* { return &MingrenPanel::getInstance(); });
   ResultCodes::buyCelebrityExchange.wire([] { MingrenPanel::getInstance().onBuyJiaoliu(); });
+  AwardDropPanel::makeFriends.wire(
+      [](const std::vector<int>& npcIds) { MakeFriendsPanel::getInstance().show(npcIds); });
 });
 
 }  // namespace

@@ -309,7 +309,9 @@ void CelebrityCityScene::openTequan(bool open, int id) {
 
 void CelebrityCityScene::leave() {
   GuideManager::getInstance().done({kBackPoint});
-  Screens::open(GameManager::CELEBRITY_HOUSE, data);
+  // A copy: closing the city empties its own.
+  const Value back = data;
+  Screens::open(GameManager::CELEBRITY_HOUSE, back);
 }
 
 void CelebrityCityScene::dispose() {
