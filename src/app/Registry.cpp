@@ -12,6 +12,7 @@
 #include "view/scene/city/MainCityScene.h"
 #include "view/scene/exchangeDizi/ExchangeDiziScene.h"
 #include "view/scene/exchangeDizi/panel/QixiaComeBackView.h"
+#include "view/scene/feeder/FeederMapScene.h"
 #include "view/scene/feeder/FeederScene.h"
 #include "view/scene/formation/FormationScene.h"
 #include "view/scene/hospital/HospitalScene.h"
@@ -104,6 +105,7 @@ void initViewConfig() {
   opener.addScene<BiaojuScene>(GameManager::BIAOJU);
   opener.addScene<YunbiaoScene>(GameManager::YUNBIAO);
   opener.addScene<FeederScene>(GameManager::FEEDER);
+  opener.addScene<FeederMapScene>(GameManager::FEEDER_MAP);
   opener.addScene<LibraryScene>(GameManager::LIBRARY);
   opener.addPanel<CangjinggeUI>(GameManager::CANGJINGGE);
   opener.addScene<BaMaiScene>(GameManager::BAMAI);

@@ -1,0 +1,31 @@
+#include "view/scene/feeder/UserBuffTips.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "core/Lan.h"
+#include "platform/data/Numbers.h"
+#include "platform/data/Strings.h"
+#include "view/scene/feeder/BoardRules.h"
+
+namespace feeder {
+namespace {
+
+constexpr std::array<std::pair<const char*, uint32_t>, 6> kLines{
+    {{"hp", 3026}, {"attack", 3027}, {"defense", 3028}, {"shenfa", 3029}, {"bone", 3030}, {"in_force", 3031}}};
+constexpr double kLineHeight = 30;
+
+}  // namespace
+
+UserBuffTips::UserBuffTips(const Value& attributes, const Value& buffs) {
+  int line = 0;
+  for (const auto& [key, text] : kLines) {
+    const double buff = buffs[key].toNumber();
+    if (buff == 0) continue;
+    const double amount = std::trunc(attributes[key].toNumber() * buff);
+    addTF(concat(Lan::t(text), "：", percentOf(buff), "%\t\t(", formatNumber(amount), ")"), 10, kLineHeight * line++);
+  }
+}
+
+}  // namespace feeder

@@ -1,0 +1,14 @@
+// The tip of the board's attribute buffs: one line an attribute, with the percentage and what it amounts to.
+#pragma once
+
+#include "platform/data/Value.h"
+#include "ui/tips/RTipsData.h"
+
+namespace feeder {
+
+class UserBuffTips : public RTipsData {
+ public:
+  UserBuffTips(const Value& attributes, const Value& buffs);
+};
+
+}  // namespace feeder
