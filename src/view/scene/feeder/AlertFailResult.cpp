@@ -25,12 +25,13 @@ void AlertFailResult::open(const Value&, Action closed) {
   const auto leave = [once] {
     if (const Action closed = std::exchange(*once, nullptr)) closed();
   };
-  const auto dialog = PAlertPanel::showForcePanel(content, kDialog.width, kDialog.height, {.close = true, .onClose = leave});
+  const auto dialog =
+      PAlertPanel::showForcePanel(content, kDialog.width, kDialog.height, {.close = true, .onClose = leave});
   const Weak<PAlertPanel> weak = dialog;
   dialog->on(PAlertPanel::ALERT_SHOW_COMPLETE, [weak, leave] {
     const auto shown = weak.lock();
     if (!shown) return;
-    shown->listen(Stage::get(), Mouse::kDown, [weak, leave] {
+    shown->listen(Stage::get(), Mouse::kClick, [weak, leave] {
       leave();
       if (const auto open = weak.lock()) open->close();
     });

@@ -38,7 +38,8 @@ void AlertWinResult::open(const Value& data, Action closed) {
   const auto leave = [once] {
     if (const Action closed = std::exchange(*once, nullptr)) closed();
   };
-  const auto dialog = PAlertPanel::showForcePanel(content, kDialog.width, kDialog.height, {.close = true, .onClose = leave});
+  const auto dialog =
+      PAlertPanel::showForcePanel(content, kDialog.width, kDialog.height, {.close = true, .onClose = leave});
   const Weak<PAlertPanel> weak = dialog;
   content->addAt<PBmpButton>({200, 170}, FeederMapScene::getInstance().BigImages(), "alert/btn_award_", [leave, weak] {
     leave();

@@ -75,7 +75,9 @@ std::string pouchPicture(int type, double num) {
   }
 }
 
-int pickerWidth(int options) { return std::max(kPickerLeast, options * static_cast<int>(kOptionPitch) + kPickerMargin); }
+int pickerWidth(int options) {
+  return std::max(kPickerLeast, options * static_cast<int>(kOptionPitch) + kPickerMargin);
+}
 
 int pickerRowX(int options) {
   const int row = options * static_cast<int>(kOptionPitch);

@@ -1,8 +1,8 @@
 #include "view/scene/feeder/Dice.h"
 
 #include "core/sound/SoundManager.h"
-#include "platform/base/Random.h"
 #include "platform/base/Loop.h"
+#include "platform/base/Random.h"
 #include "platform/data/Strings.h"
 #include "view/scene/feeder/BoardRules.h"
 #include "view/scene/feeder/FeederMapScene.h"

@@ -102,10 +102,9 @@ void FeederMapScene::build() {
   if (!data_.isNull()) {
     setBoard(data_, true);
   } else {
-    PHPServer::getInstance().sendData(SERVICE_LOAD, {playerId()},
-                                      {.success = guard([this](const std::string& command, const Value& content) {
-                                         callBack(command, content);
-                                       })});
+    PHPServer::getInstance().sendData(
+        SERVICE_LOAD, {playerId()},
+        {.success = guard([this](const std::string& command, const Value& content) { callBack(command, content); })});
   }
   hud_->addAt<BottomButtonList>(StageArea::bottomRight(), std::vector{1, 1, 1, 1, 1, 1});
   GuideManager::getInstance().registerTargets(*this, {{dice_, kGuide, kPointDie, {140, 60}, GuideDirection::Left}});
@@ -171,11 +170,10 @@ void FeederMapScene::throwDie() {
   GuideManager::getInstance().done({kPointDie});
   if (!queue_.empty() || !dice_->isClick()) return RAlert::floatMsg(Lan::t(kBusyText));
   dice_->play();
-  PHPServer::getInstance().sendData(SERVICE_THROW, {playerId()},
-                                    {.success = guard([this](const std::string& command, const Value& content) {
-                                       callBack(command, content);
-                                     }),
-                                     .error = guard([this] { dice_->stop(1); })});
+  PHPServer::getInstance().sendData(
+      SERVICE_THROW, {playerId()},
+      {.success = guard([this](const std::string& command, const Value& content) { callBack(command, content); }),
+       .error = guard([this] { dice_->stop(1); })});
 }
 
 void FeederMapScene::nextLater() {
@@ -219,18 +217,23 @@ void FeederMapScene::play(Value event) {
 
 void FeederMapScene::fight(const Value& param) {
   fight_ = {param["pk_id"].toInt(), param["boss"].toInt() == 1, param["pos"].toInt()};
-  cover_ = addAt<RSprite>({-static_cast<double>(GameManager::offsetX), -static_cast<double>(GameManager::offsetY)}, true);
+  cover_ =
+      addAt<RSprite>({-static_cast<double>(GameManager::offsetX), -static_cast<double>(GameManager::offsetY)}, true);
   const Size shown = StageArea::shown();
   cover_->graphics().fillRect({0, 0, shown.width, shown.height}, 0, 0);
-  const std::string movie = fight_.boss ? "assets/images/swf/texiao/feeder_boss" : "assets/images/swf/texiao/feeder_kill";
+  const std::string movie =
+      fight_.boss ? "assets/images/swf/texiao/feeder_boss" : "assets/images/swf/texiao/feeder_kill";
   const auto opening = cover_->add<PMovieClip>(movie, 0, 0, 1, guard([this] {
-    MiniPK::getInstance().show(Value::object({{"pkID", fight_.reportId}, {"type", "feederMap"}}),
-                               guard([this](const Value& battle) { fought(battle); }));
-    if (cover_) cover_->discard();
-    cover_ = nullptr;
-  }), true);
+                                                 MiniPK::getInstance().show(
+                                                     Value::object({{"pkID", fight_.reportId}, {"type", "feederMap"}}),
+                                                     guard([this](const Value& battle) { fought(battle); }));
+                                                 if (cover_) cover_->discard();
+                                                 cover_ = nullptr;
+                                               }),
+                                               true);
   listen(opening, Events::kComplete, [opening, shown] {
-    opening->setPosition(std::floor((shown.width - opening->width()) / 2), std::floor((shown.height - opening->height()) / 2));
+    opening->setPosition(std::floor((shown.width - opening->width()) / 2),
+                         std::floor((shown.height - opening->height()) / 2));
   });
 }
 
@@ -260,12 +263,12 @@ void FeederMapScene::showFail() {
 // The board is ended before the quest board opens, so that its first request finds it ended.
 void FeederMapScene::giveUp() {
   RAlert::forceShow(Lan::t(kGiveUpText, "#ff0000"), {.onOk =
-                                                        [] {
-                                                          PHPServer::getInstance().sendData(SERVICE_END, {playerId()},
-                                                                                            {.success = [] {}});
-                                                          Screens::open(GameManager::FEEDER);
-                                                        },
-                                                    .cancel = true});
+                                                         [] {
+                                                           PHPServer::getInstance().sendData(SERVICE_END, {playerId()},
+                                                                                             {.success = [] {}});
+                                                           Screens::open(GameManager::FEEDER);
+                                                         },
+                                                     .cancel = true});
 }
 
 void FeederMapScene::dispose() {

@@ -31,7 +31,7 @@ void RandomItem::open(Action done) {
   tween(cover_, kFade, {.alpha = 0}, {.onComplete = [this] {
           addAt<RandomTxt>(kResultAt, event_);
           wait_ = after(kShowFor, [this] { finish(); });
-          touch_ = listen(Stage::get(), Mouse::kDown, [this] { finish(); });
+          touch_ = listen(Stage::get(), Mouse::kClick, [this] { finish(); });
         }});
 }
 

@@ -53,11 +53,13 @@ RandomTxt::Outcome RandomTxt::outcomeOf(const Value& event) {
       }
       for (const auto& [balance, text] : kBalanceTexts) {
         if (drop->type == balance) {
-          return {Lan::t(text, drop->num), balance, static_cast<double>(drop->num), UserDataManager::getSingleIcon(balance)};
+          return {Lan::t(text, drop->num), balance, static_cast<double>(drop->num),
+                  UserDataManager::getSingleIcon(balance)};
         }
       }
       // Any other balance is credited under the plain text; what is no balance is not credited at all.
-      return {Lan::t(kFallbackText), drop->type, static_cast<double>(drop->num), UserDataManager::getSingleIcon(drop->type)};
+      return {Lan::t(kFallbackText), drop->type, static_cast<double>(drop->num),
+              UserDataManager::getSingleIcon(drop->type)};
     }
     case 5: {
       const std::string percent = formatNumber(std::abs(std::trunc(param["change"].toNumber() * 10000)) / 100);

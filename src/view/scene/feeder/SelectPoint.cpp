@@ -27,8 +27,8 @@ void SelectPoint::open(const Value& starts, std::function<void(int cell)> chosen
     const auto picker = weak.lock();
     if (picker && picker->choice_ && chosen) chosen(picker->choice_->index());
   };
-  const auto dialog =
-      PAlertPanel::showPanel(content, pickerWidth(options), kHeight, {.ok = true, .onOk = confirm, .close = false, .open = false});
+  const auto dialog = PAlertPanel::showPanel(content, pickerWidth(options), kHeight,
+                                             {.ok = true, .onOk = confirm, .close = false, .open = false});
   dialog->setTitle(FeederMapScene::getInstance().getB("images/title3"));
   const Weak<PAlertPanel> weak = dialog;
   dialog->on(PAlertPanel::ALERT_SHOW_COMPLETE, [weak] {

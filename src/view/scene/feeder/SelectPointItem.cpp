@@ -12,7 +12,9 @@ constexpr Point kTileAt{22, 22};
 
 }  // namespace
 
-std::string SelectPointItem::tileOf(int key) { return key >= 0 && key < std::ssize(kTiles) ? kTiles[key] : kTiles.back(); }
+std::string SelectPointItem::tileOf(int key) {
+  return key >= 0 && key < std::ssize(kTiles) ? kTiles[key] : kTiles.back();
+}
 
 SelectPointItem::SelectPointItem(int key, int cell) : RSprite(true), cell_(cell) {
   FeederMapScene& scene = FeederMapScene::getInstance();
