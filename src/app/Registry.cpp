@@ -50,9 +50,11 @@
 #include "view/ui/market/MarketUI.h"
 #include "view/ui/moneyShop/MoneyShopUI.h"
 #include "view/ui/newChuangDang/NewChuangDangUI.h"
+#include "view/ui/newSign/NewSignUI.h"
 #include "view/ui/newshop/NewShopUI.h"
 #include "view/ui/rank/RankUI.h"
 #include "view/ui/sendFlowers/SendFlowersUI.h"
+#include "view/ui/sign/SignUI.h"
 #include "view/ui/xiake/XiakeManagerUI.h"
 #include "view/ui/xiakeTeji/XiakeTejiUI.h"
 #include "view/ui/yunyou/YunYouUI.h"
@@ -81,6 +83,8 @@ void initViewConfig() {
   opener.addPanel<SendFlowersUI>(GameManager::SEND_FLOWERS_MAIN);
   opener.addPanel<LuckyWheelUI>(GameManager::LUCKYWHEEL);
   opener.addPanel<DailyTask>(GameManager::UI_DAILY_TASK);
+  opener.addPanel<SignUI>(GameManager::SIGN);
+  opener.addPanel<NewSignUI>(GameManager::NEW_SIGN);
   opener.addPanel<DianDangUI>(GameManager::DIANDANG);
   opener.addPanel<RankUI>(GameManager::RANK);
   opener.addPanel<ArenaUI>(GameManager::ARENA);
