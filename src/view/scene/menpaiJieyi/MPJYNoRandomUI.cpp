@@ -29,7 +29,8 @@ void MPJYNoRandomUI::build() {
     figure.setPosition(GameManager::windowsWidth - figure.width(), GameManager::windowsHeight - figure.height());
   });
   const Ref<Bitmap> hint = addPicture({}, sheet, "门派结义1提示");
-  hint->setPosition(GameManager::windowsWidth - hint->width() - 20, GameManager::windowsHeight - hint->height() - 20);
+  // Beside the figure rather than over it.
+  hint->setPosition(kLinesAt.x, GameManager::windowsHeight - hint->height() - 30);
 
   const auto first = addLabel(kLinesAt, Lan::t(kRecruitText), kLineStyle);
   const double buttonX = kLinesAt.x + kTextWidth + 20;

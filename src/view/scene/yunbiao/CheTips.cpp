@@ -46,8 +46,7 @@ constexpr LabelStyle kLineStyle{.color = kTextColor, .size = 20};
 
 CheTips::CheTips() : CTipBGBox(kSize.width, kSize.height) {
   const Ref<CBigImages> sheet = YunbiaoScene::getInstance().bigImage();
-  title_ = addLabel({0, 14}, Lan::t(kTitleText),
-                    {.color = kTextColor, .size = 30, .width = kSize.width, .align = TextAlign::Center});
+  title_ = addLabel({0, 14}, Lan::t(kTitleText), {.color = kTextColor, .size = 30});
   separator_ = addPicture({kLeft, 56}, sheet, "tips_line");
   double y = 66;
   for (Ref<TextField>* line : {&owner_, &alliance_}) {
@@ -83,7 +82,7 @@ void CheTips::update(const Value& record) {
   const RoadRules::Share share = RoadRules::share(income, ownerLevel, playerLevel);
   const Size size = share.reduced ? kWideSize : kSize;
   setHW(size.width, size.height);
-  title_->setX(std::floor((size.width - kSize.width) / 2));
+  title_->setX(std::floor((size.width - title_->width()) / 2));
   separator_->setX(std::floor((size.width - separator_->width()) / 2));
   robBtn_->setX(std::floor((size.width - robBtn_->width()) / 2));
   ownMark_->setX(std::floor((size.width - ownMark_->width()) / 2));
