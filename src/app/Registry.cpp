@@ -53,6 +53,7 @@
 #include "view/ui/newSign/NewSignUI.h"
 #include "view/ui/newshop/NewShopUI.h"
 #include "view/ui/rank/RankUI.h"
+#include "view/ui/scratchAndWinTickets/ScratchAndWinTickets.h"
 #include "view/ui/sendFlowers/SendFlowersUI.h"
 #include "view/ui/sign/SignUI.h"
 #include "view/ui/xiake/XiakeManagerUI.h"
@@ -85,6 +86,7 @@ void initViewConfig() {
   opener.addPanel<DailyTask>(GameManager::UI_DAILY_TASK);
   opener.addPanel<SignUI>(GameManager::SIGN);
   opener.addPanel<NewSignUI>(GameManager::NEW_SIGN);
+  opener.addPanel<ScratchAndWinTickets>(GameManager::SCRATCHANDWINTICKET);
   opener.addPanel<DianDangUI>(GameManager::DIANDANG);
   opener.addPanel<RankUI>(GameManager::RANK);
   opener.addPanel<ArenaUI>(GameManager::ARENA);

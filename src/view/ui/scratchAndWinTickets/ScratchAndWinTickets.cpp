@@ -1,0 +1,190 @@
+#include "view/ui/scratchAndWinTickets/ScratchAndWinTickets.h"
+
+#include "core/Lan.h"
+#include "core/rtools/Format.h"
+#include "model/UserDataManager.h"
+#include "platform/data/Strings.h"
+#include "server/PHPServer.h"
+#include "ui/alert/RAlert.h"
+#include "ui/award/CAwardShow.h"
+#include "ui/base/PCountdown.h"
+#include "ui/base/RFilter.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/message/RCircleLoading.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/game/bars/tools/BottomButtonList.h"
+#include "view/ui/scratchAndWinTickets/ScratchAndWinTickets_Gift_Panel.h"
+#include "view/ui/scratchAndWinTickets/ScratchAndWinTickets_History_Panel.h"
+#include "view/ui/scratchAndWinTickets/ScratchAndWinTickets_Touch_Panel.h"
+
+namespace {
+
+constexpr Point kTitleAt{480, 40};
+constexpr Point kHistoryAt{800, 80};
+constexpr Point kGiftsAt{40, 90};
+constexpr Point kTicketAt{460, 230};
+constexpr Point kTimeStripAt{430, 150};
+constexpr Point kCueAt{720, 240};
+constexpr double kCueWidth = 220;
+constexpr auto kRegisterAfter = 3s;
+constexpr uint32_t kDateText = 41120, kDrawnCue = 41122, kNextCue = 41123, kRegistered = 41129;
+constexpr char kRed[] = "#B90000";
+
+std::string inRed(const std::string& text) { return concat("<font color='", kRed, "'>", text, "</font>"); }
+
+}  // namespace
+
+std::vector<ScratchAndWinTickets::Digit> ScratchAndWinTickets::checkNum(const std::string& player,
+                                                                        const std::string& winning) {
+  std::vector<Digit> digits;
+  for (char digit : player) digits.push_back({digit, false});
+  if (Value(winning).toNumber() <= 0) return digits;
+  for (char digit : winning) {
+    for (Digit& mine : digits) {
+      if (!mine.marked && mine.digit == digit) {
+        mine.marked = true;
+        break;
+      }
+    }
+  }
+  return digits;
+}
+
+std::string ScratchAndWinTickets::commaDigits(const std::string& number) {
+  std::string joined;
+  for (char digit : number) {
+    if (!joined.empty()) joined += ',';
+    joined += digit;
+  }
+  return joined;
+}
+
+void ScratchAndWinTickets::onShow(const Value&) {
+  initUI();
+  loadSheet("assets/images/ui/scratchAndWinTickets/1", [this] { build(); });
+}
+
+void ScratchAndWinTickets::build() {
+  isHaveGift = false;
+  addImage({}, "assets/images/ui/scratchAndWinTickets/bg.jpg");
+  addPicture({}, sheet_, "title")->centerOn(kTitleAt);
+  addAt<PBmpButton>(kHistoryAt, sheet_, "historyBtn_", [this] { openHistory(); });
+  gifts_ = addAt<ScratchAndWinTickets_Gift_Panel>(kGiftsAt);
+  ticket_ = addAt<ScratchAndWinTickets_Touch_Panel>(kTicketAt);
+  timeStrip_ = addAt<RSprite>(kTimeStripAt);
+  addPicture(kCueAt, sheet_, "rect");
+  cue_ = addLabel(kCueAt + Point{14, 14}, "",
+                  {.color = 0x530E06, .size = 25, .bold = true, .width = kCueWidth, .wrap = true});
+  addAt<BottomButtonList>({0, 0}, std::vector<int>{1, 0, 0, 0, 0, 0});
+  raiseButtons();
+  initInfo();
+}
+
+void ScratchAndWinTickets::initInfo() {
+  PHPServer::getInstance().sendData(
+      SEND_INFO, {playerId()},
+      {.success = guard([this](const std::string& command, const Value& content) { callBack(command, content); })});
+}
+
+void ScratchAndWinTickets::callBack(const std::string& command, const Value& content) {
+  if (command == SEND_INFO && gifts_ && !content.isNull()) onState(content);
+}
+
+void ScratchAndWinTickets::onState(const Value& content) {
+  state_ = content;
+  gifts_->upDate(content);
+  const Value& current = content["cur_info"];
+  switch (content["is_scrap"].toInt(-1)) {
+    case 1:
+      cue_->setHtml(Lan::t(kNextCue, inRed(content["next_date"].toString())));
+      ticket_->addSnow(content);
+      break;
+    case 2: cue_->setHtml(Lan::t(kDrawnCue, inRed(current["cur_date"].toString()))); [[fallthrough]];
+    case 0: ticket_->addNum(current); break;
+    default: break;
+  }
+  rebuildTimeStrip();
+}
+
+void ScratchAndWinTickets::rebuildTimeStrip() {
+  if (countdown_) countdown_->dispose();
+  countdown_ = nullptr;
+  timeStrip_->disposeChildren();
+  const Value& current = state_["cur_info"];
+  const LabelStyle style{.color = 0xFFEA00, .size = 30, .bold = true, .outline = RFilter::BORDER_BLACK};
+  if (isHaveGift) {
+    const auto date = timeStrip_->addLabel({}, Lan::t(kDateText, current["cur_date"].toString()), style);
+    const auto caption = timeStrip_->addPicture({date->width() + 8, 0}, sheet_, "txt_3");
+    timeStrip_->addAt<CBmpNumEasy>({caption->x() + caption->width() + 8, 6}, current["lotter_num"].toNumber(), 0);
+    cue_->setHtml(Lan::t(kDrawnCue, inRed(current["cur_date"].toString())));
+    return;
+  }
+  const int left = state_["next_lotter_time"].toInt();
+  if (left <= 0) return;
+  const auto date = timeStrip_->addLabel({}, Lan::t(kDateText, state_["next_date"].toInt()), style);
+  const auto caption = timeStrip_->addPicture({date->width() + 8, 0}, sheet_, "txt_2");
+  const auto digits = timeStrip_->addAt<CBmpNumEasy>({caption->x() + caption->width() + 8, 6}, 0, 1);
+  digits->update(RTools::secToClockStr(left));
+  countdown_ = PCountdown::run(*this, left, nullptr, guard([this] { initInfo(); }),
+                               [digits](int seconds) { digits->update(RTools::secToClockStr(seconds)); });
+}
+
+// The close button waits for the registration under way; its reply or any failure gives it back.
+void ScratchAndWinTickets::getLotterNum() {
+  isClose_ = false;
+  const std::string number = ticket_ ? ticket_->rightNumber() : "";
+  const std::string nextDate = state_["next_date"].toString();
+  after(kRegisterAfter, [this, number, nextDate] {
+    if (ticket_) ticket_->setMouseEvent(false);
+    RCircleLoading::showAlpha();
+    const auto failed = guard([this] {
+      RCircleLoading::close();
+      isClose_ = true;
+      if (ticket_) ticket_->touchSprRmove(false);
+    });
+    PHPServer::getInstance().sendData(
+        SEND_GETLOTTERNUM, {playerId(), number},
+        {.success = guard([this, nextDate](const Value& content) {
+           RCircleLoading::close();
+           if (ticket_) ticket_->touchSprRmove(true);
+           RAlert::showRemindPanel(
+               Lan::t(kRegistered, inRed(nextDate), inRed(RTools::secToClockStr(content["next_lotter_time"].toInt()))));
+           isClose_ = true;
+           initInfo();
+         }),
+         .noticeError = failed,
+         .systemError = failed});
+  });
+}
+
+void ScratchAndWinTickets::getArrow(int id) {
+  RCircleLoading::showAlpha();
+  PHPServer::getInstance().sendData(SNED_GETARROW, {playerId(), id},
+                                    {.success =
+                                         [again = guard([this] { initInfo(); })](const Value& content) {
+                                           RCircleLoading::close();
+                                           const DropList drops(content["drop"]);
+                                           if (drops.empty()) return;
+                                           CAwardShow::show(drops, {.onClose = again});
+                                         },
+                                     .noticeError = RCircleLoading::close});
+}
+
+void ScratchAndWinTickets::openHistory() { ScratchAndWinTickets_History_Panel::initPanel(sheet_); }
+
+void ScratchAndWinTickets::onBtnClose() {
+  if (isClose_) BasicUI::onBtnClose();
+}
+
+void ScratchAndWinTickets::dispose() {
+  if (countdown_) countdown_->dispose();
+  countdown_ = nullptr;
+  BasicUI::dispose();
+  ticket_ = nullptr;
+  gifts_ = nullptr;
+  timeStrip_ = nullptr;
+  cue_ = nullptr;
+  isClose_ = true;
+}

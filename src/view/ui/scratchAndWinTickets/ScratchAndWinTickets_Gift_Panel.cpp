@@ -1,0 +1,105 @@
+#include "view/ui/scratchAndWinTickets/ScratchAndWinTickets_Gift_Panel.h"
+
+#include "core/Lan.h"
+#include "platform/data/Strings.h"
+#include "platform/display/BitmapData.h"
+#include "platform/tween/Tween.h"
+#include "ui/base/RFilter.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/grid9/GridBitmapData.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/movie/CMovieBigImagesTexiao.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/ui/scratchAndWinTickets/ScratchAndWinTickets.h"
+#include "view/ui/sendFlowers/ArrowPanel.h"
+
+namespace {
+
+constexpr Size kFrame{396, 460};
+constexpr Point kScheduleAt{28, 24};
+constexpr double kScheduleWidth = 340;
+constexpr Point kTierAt[] = {{40, 230}, {210, 230}, {40, 340}, {210, 340}};
+constexpr uint32_t kSchedule = 41121, kTierPreview = 41123;
+constexpr Point kEffectAt{-5, -15};  // The halo frames the button.
+constexpr auto kPulse = 0.5s;
+constexpr int kPulses = 100000;
+
+const Ref<CBigImages>& sheet() { return ScratchAndWinTickets::getInstance().bigImages(); }
+
+}  // namespace
+
+ScratchAndWinTickets_Gift_Panel::ScratchAndWinTickets_Gift_Panel() : RSprite(true) {
+  addChild(make<PSwfBitmap>("assets/images/img/img_guid9_4.png", 0, 0, [](PSwfBitmap& frame) {
+    if (frame.bitmapData())
+      frame.updateBitmapData(
+          RTools::getGrid9BitmapData(frame.bitmapData(), int(kFrame.width), int(kFrame.height), {10}));
+  }));
+  addPicture({kScheduleAt.x, kScheduleAt.y - 4}, sheet(), "txt");
+  schedule_ =
+      addLabel(kScheduleAt, "", {.size = 22, .bold = true, .width = kScheduleWidth, .wrap = true, .leading = 3});
+}
+
+void ScratchAndWinTickets_Gift_Panel::upDate(const Value& state) {
+  const auto parts = split(state["lotter_time"].toString(), "|");
+  const auto part = [&](size_t index) {
+    return concat("<font color='#B90000'>", index < parts.size() ? parts[index] : "", "</font>");
+  };
+  schedule_->setHtml(concat(std::string(24, ' '), "<font color='#005A8D'>",
+                            Lan::t(kSchedule, part(0), part(1), part(2), part(3)), "</font>"));
+  if (tiers_.empty())
+    for (int tier = 1; tier <= 4; ++tier) tiers_.push_back(addAt<scratchAndWinTickets::Btn>(kTierAt[tier - 1], tier));
+  auto& panel = ScratchAndWinTickets::getInstance();
+  panel.isHaveGift = false;
+  int index = 0;
+  for (const Value& award : state["award_list"]) {
+    if (index >= 4) break;
+    tiers_[index++]->changeBtnStatus(award["get_reward"].toInt(), award["matter_id"]);
+    if (award["get_reward"].toInt() == 1) panel.isHaveGift = true;
+  }
+}
+
+namespace scratchAndWinTickets {
+
+Btn::Btn(int tier) : RSprite(true), tier_(tier) {
+  button_ = addAt<PBmpButton>({}, sheet(), concat("btn_", tier, "_"), [this] { tapped(); });
+  const Point centre{button_->width() / 2, button_->height() / 2};
+  effect_ = addAt<CMovieBigImagesTexiao>(kEffectAt, "winTickets_");
+  effect_->setMouseEnabled(false);
+  label_ = addPicture({}, sheet(), "lookBtn");
+  label_->centerOn({centre.x, button_->height() + 14});
+  setPivot(centre.x, centre.y);
+  setPosition(x() + centre.x, y() + centre.y);
+}
+
+// A tier follows the latest state: grey and dead only while claimed, so that a later claimable state wakes it.
+void Btn::changeBtnStatus(int state, const Value& drops) {
+  status_ = state;
+  dropArr_ = drops;
+  pulse_.cancel();
+  Tween::kill(this);
+  setScale(1);
+  if (state == 0 || state == 1) {
+    setFilters({});
+    setMouseEvent(true);
+    label_->setVisible(true);
+    label_->setBitmapData(sheet()->getBitmapData(state == 0 ? "lookBtn" : "getGiftBtn"));
+    effect_->update(state == 1);
+    effect_->setVisible(state == 1);
+    if (state == 1) pulse_ = tween(this, kPulse, {.scale = 0.9}, {.repeat = kPulses, .yoyo = true});
+    return;
+  }
+  label_->setVisible(false);
+  effect_->update(false);
+  setMouseEvent(false);
+  setFilters({RFilter::COLOR_MATRIX_BW});
+}
+
+void Btn::tapped() {
+  if (status_ == 0) {
+    ArrowPanel(DropList(dropArr_), ArrowPanel::kNoBless, ArrowPanel::kPreview, {}, 0, Lan::t(kTierPreview + tier_));
+  } else if (status_ == 1) {
+    ScratchAndWinTickets::getInstance().getArrow(dropArr_[0]["id"].toInt());
+  }
+}
+
+}  // namespace scratchAndWinTickets
