@@ -1,0 +1,37 @@
+// The gift-code dialog: the player types a code that the operators handed out, and the server says what it grants.
+#pragma once
+
+#include "ui/base/RSprite.h"
+
+class PAlertPanel;
+class PInputText;
+
+class AlertCDKey : public RSprite {
+ public:
+  static constexpr char SERVICE_CDKEY[] = "ActivationCodeService.useActivationCode";
+
+  // The open dialog's content, or a new one.
+  static AlertCDKey& getInstance();
+
+  AlertCDKey();
+  void dispose() override;
+
+  // Loads the sheet, then builds and queues the dialog.
+  void show();
+
+  // Where the dialog stands while its input has the focus, and otherwise: clear of the on-screen keyboard.
+  static int liftedY(int stageHeight);
+  static int restingY(int stageHeight);
+
+ private:
+  void build();
+  void send();
+  void lift(bool focused);
+  void close();
+
+  Ref<CBigImages> sheet_;
+  Ref<PInputText> input_;
+  Weak<PAlertPanel> dialog_;
+  UniqueHandle focusHandler_;
+  UniqueHandle move_;
+};
