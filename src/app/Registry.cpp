@@ -52,6 +52,7 @@
 #include "view/ui/newChuangDang/NewChuangDangUI.h"
 #include "view/ui/newSign/NewSignUI.h"
 #include "view/ui/newshop/NewShopUI.h"
+#include "view/ui/oneKeyBranch/OneKeyBranchUI.h"
 #include "view/ui/rank/RankUI.h"
 #include "view/ui/scratchAndWinTickets/ScratchAndWinTickets.h"
 #include "view/ui/sendFlowers/SendFlowersUI.h"
@@ -112,6 +113,7 @@ void initViewConfig() {
   opener.addScene<YunbiaoScene>(GameManager::YUNBIAO);
   opener.addScene<FeederScene>(GameManager::FEEDER);
   opener.addScene<FeederMapScene>(GameManager::FEEDER_MAP);
+  opener.addPanel<OneKeyBranchUI>(GameManager::ONEKEY_BRANCH);
   opener.addScene<LibraryScene>(GameManager::LIBRARY);
   opener.addPanel<CangjinggeUI>(GameManager::CANGJINGGE);
   opener.addScene<BaMaiScene>(GameManager::BAMAI);
