@@ -5,6 +5,7 @@
 #include "view/scene/WorldScene.h"
 #include "view/scene/archery/ArcheryScene.h"
 #include "view/scene/bamai/BaMaiScene.h"
+#include "view/scene/baozipu/BaozipuScene.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/biaoju/BiaojuScene.h"
 #include "view/scene/celebrity/CelebrityCityScene.h"
@@ -122,4 +123,5 @@ void initViewConfig() {
   opener.addScene<CelebrityCityScene>(GameManager::CLELBRITY_CITY);
   opener.addScene<ArcheryScene>(GameManager::ARCHERY_SCENE);
   opener.addPanel<ArcheryStoreUI>(GameManager::ARCHERY_UI);
+  opener.addScene<BaozipuScene>(GameManager::SCENE_BAOZIPU);
 }

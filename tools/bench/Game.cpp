@@ -47,6 +47,7 @@ constexpr GpuScene kGpuScenes[] = {
     {"scene_supersuit", "the divine furnace", "drag 700,420 300,420 1s\nwait 2s\ndrag 300,420 700,420 1s\nwait 6s"},
     {"library", "the library", "drag 140,300 140,560 1s\nwait 2s\ndrag 140,560 140,300 1s\nwait 6s"},
     {"yunbiao", "the escort road", "wait 3s\ntap 975,390\nwait 3s\ntap 50,390\nwait 6s"},
+    {"scene_baozipu", "the bun shop", "tap 512,380\nwait 1s\nkey left\nkey right\nkey right\nkey left\nwait 6s"},
 };
 constexpr int kFramesPerGlance = 24;
 

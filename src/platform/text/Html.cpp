@@ -107,8 +107,11 @@ class Parser {
     if (element.tag != "font") return;
     if (name == "face") format.font = value;
     if (name == "color") {
+      // "#E60000" and "0xE60000" are hex; a colour written as a decimal number (15073280) is all digits.
+      const bool marked = value.starts_with('#') || value.starts_with("0x");
+      const bool decimal = !marked && !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos;
       value.remove_prefix(value.starts_with("0x") ? 2 : std::min(value.find_first_not_of('#'), value.size()));
-      if (const auto color = leadingNumber(value, 16)) format.color = *color & 0xFFFFFF;
+      if (const auto color = leadingNumber(value, decimal ? 10 : 16)) format.color = *color & 0xFFFFFF;
     }
     if (name == "size") {
       const bool relative = value.starts_with('+') || value.starts_with('-');

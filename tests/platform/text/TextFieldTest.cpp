@@ -17,6 +17,16 @@ TEST(Html, ToleratesBrokenMarkup) {
   for (const auto& [html, text] : cases) EXPECT_EQ(htmlToText(html), text) << html;
 }
 
+TEST(Html, ReadsAColourAsHexOrAsADecimalNumber) {
+  const std::pair<const char*, uint32_t> cases[] = {
+      {"<font color='#E60000'>x</font>", 0xE60000},
+      {"<font color='0xE60000'>x</font>", 0xE60000},
+      {"<font color='e60000'>x</font>", 0xE60000},
+      {"<font color='15073280'>x</font>", 0xE60000},
+  };
+  for (const auto& [html, color] : cases) EXPECT_EQ(parseHtml(html).front().format.color, color) << html;
+}
+
 TEST(Html, NestedTagsRestoreTheOuterFormat) {
   const auto runs = parseHtml("<font color=\"#FF0000\" size='20'>a<b><font size='+4'>b</font></b>c</font>d");
   ASSERT_EQ(runs.size(), 4u);
