@@ -34,6 +34,7 @@ constexpr double kBustSlide = 15;
 constexpr Duration kBustTime = 0.25s;
 constexpr Point kNameAt{330, 20};
 constexpr double kNameWrapVietnam = 185;
+constexpr double kNameHeight = 36;
 constexpr Point kAttributesAt{330, 78};
 constexpr double kAttributeColumn = 230;
 constexpr double kAttributeRow = 42;
@@ -98,6 +99,9 @@ void BiaoshiMsg::update(const InfoBiaojuNpc& guard) {
     name_->setWidth(kNameWrapVietnam);
   }
   name_->setText(guard.name);
+  // A wrapped name stays centred on the plate.
+  name_->setY(ConfigManager::areaLan == kAreaVietnam ? std::floor(kNameAt.y + (kNameHeight - name_->height()) / 2)
+                                                     : kNameAt.y);
 
   const int values[] = {npc ? npc->hp : 0,     npc ? npc->attack : 0, npc ? npc->defense : 0,
                         npc ? npc->shenfa : 0, npc ? npc->bone : 0,   npc ? npc->in_force : 0};

@@ -14,6 +14,7 @@ constexpr Point kHeadAt{14, 14};
 constexpr double kHeadScale = 0.8;
 constexpr Point kNameAt{120, 50};
 constexpr double kNameWrapVietnam = 140;
+constexpr double kNameMiddle = 62;
 
 }  // namespace
 
@@ -31,9 +32,12 @@ void BiaoshiSelect::update(const InfoBiaojuNpc& guard) {
   head->updateColor(color);
   if (guard.npcTb) head->updateIconID(guard.npcTb->icon_id);
   const bool vietnam = ConfigManager::areaLan == kAreaVietnam;
-  addLabel(kNameAt, "",
-           {.color = RTools::getTFColor(color), .size = 24, .width = vietnam ? kNameWrapVietnam : 200, .wrap = vietnam})
-      ->setText(guard.name);
+  const auto name = addLabel(
+      kNameAt, "",
+      {.color = RTools::getTFColor(color), .size = 24, .width = vietnam ? kNameWrapVietnam : 180, .wrap = vietnam});
+  name->setText(guard.name);
+  // Centred on the head's middle, in one line or two.
+  name->setY(std::floor(kNameMiddle - name->height() / 2));
 }
 
 }  // namespace biaoju
