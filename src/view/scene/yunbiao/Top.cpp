@@ -52,6 +52,11 @@ Top::Top() : RSprite(true) {
   departure_ = addPicture({x, 0}, sheet, "出发到几时");
   departureClock_ = digits(*this, {x + 98, 20}, 2);
   for (const auto& clock : {cooldown_, remaining_, departureClock_}) clock->update(kNoTime);
+  // Until the first record of the player's escort, zeros and clocks at nought, and nothing to finish.
+  for (const auto& count : {robbed_, robbing_, silver_, credit_}) count->update(0);
+  finishBtn_->setVisible(false);
+  departure_->setVisible(false);
+  departureClock_->setVisible(false);
 }
 
 void Top::update(const Value& record) {
