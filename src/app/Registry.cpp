@@ -28,6 +28,7 @@
 #include "view/scene/yunbiao/YunbiaoScene.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
+#include "view/ui/achievement/AchievementPanel.h"
 #include "view/ui/alliance/AllianceUI.h"
 #include "view/ui/alliance/allianceInfo/AllianceInfoUI.h"
 #include "view/ui/archery/ArcheryStoreUI.h"
@@ -86,6 +87,7 @@ void initViewConfig() {
   opener.addPanel<SendFlowersUI>(GameManager::SEND_FLOWERS_MAIN);
   opener.addPanel<LuckyWheelUI>(GameManager::LUCKYWHEEL);
   opener.addPanel<DailyTask>(GameManager::UI_DAILY_TASK);
+  opener.addPanel<AchievementPanel>(GameManager::UI_ACHIEVNMENTPAENL);
   opener.addPanel<SignUI>(GameManager::SIGN);
   opener.addPanel<NewSignUI>(GameManager::NEW_SIGN);
   opener.addPanel<ScratchAndWinTickets>(GameManager::SCRATCHANDWINTICKET);

@@ -271,6 +271,7 @@ void GameScene::stopGame() {
   if (GameManager::heartbeat) GameManager::heartbeat->stop();
   YuyanTips::getInstance().stopTime();
   FramePorts::stopAutomaticEscort();
+  FramePorts::forgetAchievements();
   GuideManager::getInstance().clearAll();
   if (const auto frame = current()) {
     frame->closeAll();

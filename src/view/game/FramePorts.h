@@ -26,6 +26,7 @@ inline Port<void(const Value& award, Action onClosed)> showAwardPopUp;
 inline Port<bool()> achievementsPopUpAtOnce;
 inline Port<void(bool atOnce)> setAchievementsPopUpAtOnce;
 inline Port<bool(Action onClosed)> showNextAchievement;  // False when none is waiting.
+inline Port<void()> forgetAchievements;                  // At a log-out: they were the last player's.
 
 // Windows without a registry key, and the state that a log-out resets.
 inline Port<void(int kind)> offerLowResourceGift;
