@@ -43,8 +43,10 @@ void Map::build(ByteView bytes) {
   const auto board = readBoard(*value);
   if (!board) return;
   id = board->id;
-  background_->update(boardBackground(board->imageBG));
-  listen(background_, Events::kComplete, [this] { centreOnToken(); });
+  // The view is centred again once the background has given it its size.
+  background_->discard();
+  background_ = make<PSwfBitmap>(boardBackground(board->imageBG), 0, 0, [this] { centreOnToken(); });
+  addChildAt(background_, 0);
   for (const BoardCell& cell : board->cells) cells_->add<MapItem>()->setData(cell);
   points_ = board->points;
   if (const auto start = points_.find(1); start != points_.end()) token_->setPosition(start->second);
