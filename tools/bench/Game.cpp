@@ -48,6 +48,8 @@ constexpr GpuScene kGpuScenes[] = {
     {"library", "the library", "drag 140,300 140,560 1s\nwait 2s\ndrag 140,560 140,300 1s\nwait 6s"},
     {"yunbiao", "the escort road", "wait 3s\ntap 975,390\nwait 3s\ntap 50,390\nwait 6s"},
     {"scene_baozipu", "the bun shop", "tap 512,380\nwait 1s\nkey left\nkey right\nkey right\nkey left\nwait 6s"},
+    {"celebrity_house", "the celebrity house", "drag 700,420 200,420 1s\nwait 2s\ndrag 200,420 700,420 1s\nwait 6s"},
+    {"celebrity_city", "a celebrity's city", "wait 3s\ntap 750,355\nwait 3s\ntap 640,215\nwait 6s"},
 };
 constexpr int kFramesPerGlance = 24;
 

@@ -17,6 +17,8 @@ std::string dataFor(const std::string& key) {
       {GameManager::PK, R"({"pkID": 9001, "type": "arena"})"},
       // A member is handed on to his own alliance unless he asks for the list of all.
       {GameManager::ALLIANCEUI, R"({"directShow": true})"},
+      // A celebrity's city opened by the celebrity's id, as the pavilion opens it.
+      {GameManager::CLELBRITY_CITY, "3001"},
   };
   return kData.contains(key) ? kData.at(key) : "";
 }

@@ -19,6 +19,7 @@ constexpr char kBackdrop[] = "assets/images/ui/celebrityHouse/bg";
 constexpr char kForeground[] = "assets/images/ui/celebrityHouse/bg_1";
 constexpr char kAtlas[] = "assets/images/ui/celebrityHouse/3";
 constexpr double kBustAboveForeground = 290;
+constexpr double kHighestTop = 130;
 constexpr Point kPlateAt{95, 250};
 constexpr Point kBubbleAt{240, 10};
 constexpr Point kTalkAt{245, 20};
@@ -49,7 +50,8 @@ void CelebrityCityScene3D::SSStart() {
 void CelebrityCityScene3D::build() {
   const auto& celebrity = CelebrityCityScene::getInstance().celebrity();
   if (!celebrity) return;
-  const double top = foreground_->y() - kBustAboveForeground;
+  // On a short screen the bust would rise into the relation strip.
+  const double top = std::max(kHighestTop, foreground_->y() - kBustAboveForeground);
   bustLayer_ = make<CSprite3D>(false);
   addChildAt(bustLayer_, childIndex(foreground_));
   bustLayer_->setPosition(0, top);

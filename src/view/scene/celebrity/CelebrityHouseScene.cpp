@@ -357,7 +357,10 @@ void CelebrityHouseScene::updateJiaoLiu(int num, int max, int x, int y) {
     counter_->update(num == kNoChange ? -1 : num, max == kNoChange ? -1 : max);
   }
   if (x != kNoChange) counter_->setX(x);
-  if (y != kNoChange) counter_->setY(y);
+  if (y != kNoChange) {
+    counter_->setY(y);
+    _2d->addChild(counter_);  // Over the area panel's band.
+  }
   if (num == kNoChange && atlasButton_) _2d->addChild(atlasButton_);
 }
 

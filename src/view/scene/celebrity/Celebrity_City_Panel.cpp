@@ -196,8 +196,11 @@ void Celebrity_City_Panel::initPanel(Ref<CTextureAtlas> atlas, const Celebrity_M
   // The band is drawn nine-sliced from the picture once it has arrived, behind everything.
   const auto bandPicture =
       make<PSwfBitmap>("assets/images/img/selectPanelBg.png", 0, 0, [this, window](PSwfBitmap& picture) {
-        addChildAt(make<GridBitmapShape>(picture.bitmapData(), Size{window.width, kBandHeight}, Padding(1, 2, 1, 2)),
-                   0);
+        // It lies under the counter, which the house raises over it, and takes no touches.
+        const auto band =
+            make<GridBitmapShape>(picture.bitmapData(), Size{window.width, kBandHeight}, Padding(1, 2, 1, 2));
+        band->setMouseEnabled(false);
+        addChildAt(band, 0);
       });
   keepAlive_ = bandPicture;
   addAt<PBmpButton>({window.width - kBackFromRight, 0}, sheet, "button_back_", [this] { closeFun(); });
