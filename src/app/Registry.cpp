@@ -17,6 +17,7 @@
 #include "view/scene/feeder/FeederScene.h"
 #include "view/scene/formation/FormationScene.h"
 #include "view/scene/hospital/HospitalScene.h"
+#include "view/scene/huashanTop/HuashanTop.h"
 #include "view/scene/huashanlj/HuaShanLJScene.h"
 #include "view/scene/library/LibraryScene.h"
 #include "view/scene/qizhen/QizhenduihuanScene.h"
@@ -102,6 +103,7 @@ void initViewConfig() {
   opener.addScene<ExchangeDiziScene>(GameManager::SCENE_EXCHANGE_DIZI);
   opener.addScene<MainCityScene>(GameManager::MAIN);
   opener.addScene<HuaShanLJScene>(GameManager::HUASHANLJ);
+  opener.addScene<HuashanTop>(GameManager::HUASHANTOP);
   opener.addScene<MainCityScene>(GameManager::HOUSHAN);
   opener.addScene<NowRecruitScene>(GameManager::RECRUIT);
   opener.addScene<WorldScene>(GameManager::WORLD);

@@ -50,6 +50,8 @@ constexpr GpuScene kGpuScenes[] = {
     {"scene_baozipu", "the bun shop", "tap 512,380\nwait 1s\nkey left\nkey right\nkey right\nkey left\nwait 6s"},
     {"celebrity_house", "the celebrity house", "drag 700,420 200,420 1s\nwait 2s\ndrag 200,420 700,420 1s\nwait 6s"},
     {"celebrity_city", "a celebrity's city", "wait 3s\ntap 750,355\nwait 3s\ntap 640,215\nwait 6s"},
+    {"huashantop", "the mountain-top ladder",
+     "wait 3s\ndrag 700,200 700,600 1s\nwait 2s\ndrag 700,600 700,200 1s\nwait 6s"},
 };
 constexpr int kFramesPerGlance = 24;
 

@@ -1,0 +1,32 @@
+// The player's own recent ladder fights, in a strip at the bottom that its arrow raises and lowers.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ui/base/RSprite.h"
+#include "view/scene/huashanTop/HuashanSubject.h"
+
+class ItemBotReport;
+class PBmpButton;
+class RVScrollBar;
+
+class BotPanel : public RSprite, public IObserver {
+ public:
+  static constexpr double kRaise = 50, kRowPitch = 30;
+
+  BotPanel();
+
+  void update(const HuaShanTopData& data) override;
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+
+ private:
+  void toggle();
+
+  Ref<PBmpButton> arrow_;
+  Ref<RSprite> rowsBox_;
+  Ref<RVScrollBar> scroller_;
+  std::vector<Ref<ItemBotReport>> rows_;
+  std::optional<double> restY_;
+  bool raised_ = false;
+};

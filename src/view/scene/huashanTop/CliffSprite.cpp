@@ -1,0 +1,136 @@
+#include "view/scene/huashanTop/CliffSprite.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "gpu/image/CImage3D.h"
+#include "gpu/texture/CTextureAtlas.h"
+#include "platform/display/Stage.h"
+#include "platform/tween/Tween.h"
+#include "view/scene/huashanTop/CliffItem.h"
+#include "view/scene/huashanTop/HuashanTop.h"
+
+namespace {
+
+constexpr Point kScrollerAt{50, 0};
+constexpr int kSummitEntries = 4, kPlayersToGlide = 4;
+constexpr double kBackgroundHeight = 950;
+
+}  // namespace
+
+std::vector<std::optional<double>> CliffSprite::pieceTops(const std::vector<PlayerData>& entries) {
+  std::vector<std::optional<double>> tops;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i < kSummitEntries) {
+      tops.push_back(entries[i].empty() ? std::nullopt : std::optional(0.0));
+    } else {
+      tops.push_back(kPieceHeight * static_cast<double>(i));
+    }
+  }
+  return tops;
+}
+
+double CliffSprite::throwTarget(double y, double visible, double height, double moved) {
+  if (y > 0) return 0;
+  if (y < visible - height) return visible - height;
+  return std::clamp(y + moved, visible - height, 0.0);
+}
+
+int CliffSprite::playersIn(const std::vector<PlayerData>& entries) {
+  return static_cast<int>(
+      std::count_if(entries.begin(), entries.end(), [](const PlayerData& e) { return !e.empty(); }));
+}
+
+CliffSprite::CliffSprite() : CSprite3D(true) {}
+
+void CliffSprite::initPanel() {
+  cliff_ = addAt<CliffCSprite3D>(kScrollerAt);
+  listen(cliff_, Touch::kBegan, [this](MouseEvent& event) { press(event.design.y); });
+}
+
+double CliffSprite::contentY() const { return cliff_ ? cliff_->y() : 0; }
+
+double CliffSprite::cliffHeight() const { return kPieceHeight * std::max<double>(entries_.size(), 1) + kPieceHeight; }
+
+void CliffSprite::update(const HuaShanTopData& data) {
+  entries_ = data.npc_data;
+  cliff_->discardChildren();
+  for (size_t i = 0; i < entries_.size(); ++i) entries_[i].index = static_cast<int>(i % 4) + 1;
+  // Keep the numbering on the model's entries too.
+  auto& model = HuashanTop::getInstance().huashanSubject.data().npc_data;
+  for (size_t i = 0; i < model.size() && i < entries_.size(); ++i) model[i].index = entries_[i].index;
+  const auto tops = pieceTops(entries_);
+  const auto& atlas = HuashanTop::getInstance().cliffBigImage;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (!tops[i] || !atlas) continue;
+    const auto piece = cliff_->add<CliffItem>();
+    piece->setY(*tops[i]);
+    piece->initPanel(*atlas, entries_[i], i < kSummitEntries);
+  }
+  visible_ = GameManager::windowsHeight;
+  if (bg_) bg_->setY(visible_ - kBackgroundHeight + moveValue);
+  const bool waiting = moveBoo == 2;
+  moveBoo = 1;
+  if (waiting && playersIn(entries_) >= kPlayersToGlide) moveBottomSpr();
+}
+
+void CliffSprite::scrollBarMove() {
+  if (moveBoo != 1) {
+    moveBoo = 2;
+    return;
+  }
+  if (playersIn(entries_) >= kPlayersToGlide) moveBottomSpr();
+}
+
+void CliffSprite::moveBottomSpr() { glide_ = tween(cliff_, kGlide, {.y = lowest(visible_, cliffHeight())}); }
+
+void CliffSprite::press(double pointerY) {
+  Tween::kill(cliff_);
+  dragging_ = true;
+  pressY_ = pointerY;
+  startY_ = lastY_ = cliff_->y();
+  moves_ = listen(Stage::get(), Stage::kPointerMoved, [this] { move(Stage::get().designPointer().y); });
+  release_ = listen(Stage::get(), Stage::kPointerReleased, [this] { release(); });
+}
+
+void CliffSprite::move(double pointerY) {
+  if (!dragging_) return;
+  const double h = cliffHeight();
+  cliff_->setY(std::clamp(startY_ + pointerY - pressY_, -h, h));
+  if (cliff_->y() == lastY_) return;
+  const bool up = cliff_->y() > lastY_;
+  lastY_ = cliff_->y();
+  follow(up);
+  clamp();
+}
+
+void CliffSprite::clamp() {
+  const double low = lowest(visible_, cliffHeight());
+  if (cliff_->y() < low || cliff_->y() > 0) {
+    dragging_ = false;
+    Tween::kill(cliff_);
+    cliff_->setY(cliff_->y() < low ? low : 0);
+  }
+}
+
+void CliffSprite::release() {
+  moves_.cancel();
+  release_.cancel();
+  const bool wasDragging = dragging_;
+  dragging_ = false;
+  if (!wasDragging) return;
+  const double y = cliff_->y();
+  if (y <= lowest(visible_, cliffHeight())) return;
+  const double target = throwTarget(y, visible_, cliffHeight(), y - startY_);
+  glide_ = tween(cliff_, kGlide, {.y = target}, {.onUpdate = [this] { clamp(); }});
+}
+
+void CliffSprite::follow(bool up) {
+  if (!bg_) return;
+  if (bg_->y() >= 0 && up) return bg_->setY(0);
+  const double h = cliffHeight();
+  double y = (bg_->height() - visible_) * cliff_->y() / (h - visible_);
+  y = std::min(y, 0.0);
+  y = std::max(y, visible_ - bg_->height() + moveValue);
+  bg_->setY(y);
+}

@@ -1,0 +1,80 @@
+#include "view/scene/huashanTop/ItemPlayer3D.h"
+
+#include "core/Lan.h"
+#include "core/rtools/Colors.h"
+#include "core/rtools/Html.h"
+#include "gpu/GpuStageStart.h"
+#include "gpu/base/CMouseEvent3D.h"
+#include "gpu/base/Compose.h"
+#include "gpu/figure/CPlayer3D.h"
+#include "gpu/figure/LoadPlayer3D.h"
+#include "gpu/image/CImage3DCache.h"
+#include "platform/data/Strings.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Stage.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/scene/huashanTop/HuashanTop.h"
+#include "view/scene/huashanTop/HuashanTop3D.h"
+
+namespace {
+
+constexpr int kRankText = 36020;
+constexpr double kFigureScale = 0.7, kGround = 180, kWidth = 120, kHeight = 180;
+
+// A plate of the classic sheet, in the shared GPU sheet under a key of its own.
+Ref<CImage3DCache> plate(const std::string& region) {
+  const auto& sheet = HuashanTop::getInstance().bigImages;
+  const auto pixels = sheet ? sheet->getBitmapData(region) : nullptr;
+  if (!pixels) return make<CImage3DCache>("bigImages_" + region);
+  return make<CImage3DCache>("bigImages_" + region, *pixels);
+}
+
+}  // namespace
+
+const char* ItemPlayer3D::extraAwardIcon(int extraAward) {
+  switch (extraAward) {
+    case 1: return "assets/images/img/icon_credit_img.png";
+    case 2: return "assets/images/img/icon_silver_small.png";
+    default: return nullptr;
+  }
+}
+
+ItemPlayer3D::ItemPlayer3D(int dir) : CSprite3D(true), dir_(dir) {
+  CMouseEvent3D::addMouseEvent(*this, this, CMouseEvent3D::MouseEvent_Down, [this] {
+    moves_ = 0;
+    counting_ = listen(Stage::get(), Stage::kPointerMoved, [this] { ++moves_; });
+  });
+  CMouseEvent3D::addMouseEvent(*this, this, CMouseEvent3D::MouseEvent_Up, [this] {
+    counting_.cancel();
+    if (moves_ < kMovesOfADrag) HuashanTop::getInstance().pkNpc(data_);
+  });
+}
+
+void ItemPlayer3D::update(const std::optional<PlayerData>& player) {
+  data_ = player;
+  setVisible(player.has_value());
+  if (!player) return;
+  discardChildren();
+  graphics().clear();
+  graphics().fillRect({0, 0, kWidth, kHeight}, 0, 0);
+  if (const auto box = GpuStageStart::getChild<HuashanTop3D>()) {
+    const auto figure = add<CPlayer3D>(box->getPlayerLoad(player->zm_icon_id));
+    figure->setFacing(dir_);
+    figure->setScale(kFigureScale, kFigureScale);
+    figure->setPosition(60, kGround - CPlayer3D::PlayerHeight * kFigureScale);
+    figure->setMouseEnabled(false);
+  }
+  addText(*this, {0, 0}, concat("LV\uFF1A", player->level),
+          {.color = 0xFFEA00, .size = 18, .bold = true, .width = kWidth, .align = TextAlign::Center});
+  addChild(plate("main/bg_name"), {0, 25});
+  addText(*this, {0, 28},
+          RTools::plainInColor(player->zm_name, RTools::getTFColorHtml2(RTools::getLevelGrade(player->level))),
+          {.size = 18, .width = kWidth, .align = TextAlign::Center});
+  addChild(plate(rankPlate(player->rank)), {5, kGround});
+  addText(*this, {5, kGround + 4}, Lan::t(kRankText, player->rank), {.color = 0xFFF1D4, .size = 24, .bold = true});
+  if (const char* icon = extraAwardIcon(player->extra_award)) {
+    const auto award = add<CImage3DCache>(icon);
+    award->setScale(0.7, 0.7);
+    award->setY(70);
+  }
+}

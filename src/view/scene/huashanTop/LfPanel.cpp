@@ -1,0 +1,53 @@
+#include "view/scene/huashanTop/LfPanel.h"
+
+#include "core/rtools/Format.h"
+#include "model/UserDataManager.h"
+#include "platform/base/Loop.h"
+#include "ui/base/PCountdown.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/message/RCircleLoading.h"
+#include "ui/movie/CMovieBigImagesTexiao.h"
+#include "view/scene/huashanTop/HeroRankAlert.h"
+#include "view/scene/huashanTop/HuashanTop.h"
+#include "view/scene/huashanTop/NewAwardPanel.h"
+#include "view/scene/huashanTop/TopReprotAlert.h"
+
+namespace {
+
+constexpr double kPitch = 120;
+
+}  // namespace
+
+LfPanel::LfPanel() : RSprite(true) {
+  const auto& sheet = HuashanTop::getInstance().bigImages;
+  addAt<PBmpButton>({0, 0}, sheet, "main/btn_hero", [] {
+    RCircleLoading::send(kHeroes, {playerId()},
+                         {.success = [](const Value& content) { make<HeroRankAlert>(content); }});
+  });
+  addAt<PBmpButton>({0, kPitch}, sheet, "main/btn_top", [] {
+    RCircleLoading::send(kNews, {playerId()}, {.success = [](const Value& content) { make<TopReprotAlert>(content); }});
+  });
+  const auto award = addAt<PBmpButton>({0, kPitch * 2}, sheet, "main/btn_get", [] { make<NewAwardPanel>(); });
+  _texiao = addAt<CMovieBigImagesTexiao>({award->width() / 2, kPitch * 2 + award->height() / 2}, "libao");
+  _texiao->setMouseEvent(false);
+  clock_ =
+      addLabel({-10, award->bounds().bottom() + 2}, "",
+               {.color = 0xFFEA00, .size = 20, .bold = true, .width = award->width() + 20, .align = TextAlign::Center});
+}
+
+void LfPanel::update(const HuaShanTopData& data) {
+  const bool waiting = receivable(data.lf_data.last_rank, data.lf_data.is_receive);
+  HuashanTop::getInstance().isGetAward = !waiting;
+  _texiao->update(waiting);
+  if (countdown_) countdown_->dispose();
+  countdown_ = PCountdown::run(*this, data.bot_data.getaward_time_left, clock_, [this] { clockEnded(); });
+}
+
+void LfPanel::clockEnded() {
+  clock_->setText("");
+  // A settlement that the server still gives no time for would ask again at once, without end.
+  const int64_t now = Loop::now();
+  if (now - lastReloadAt_ < kLeastPauseMs) return;
+  lastReloadAt_ = now;
+  emit(HuashanTop::kTimeOut);
+}
