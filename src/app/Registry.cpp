@@ -20,6 +20,7 @@
 #include "view/scene/huashanTop/HuashanTop.h"
 #include "view/scene/huashanlj/HuaShanLJScene.h"
 #include "view/scene/library/LibraryScene.h"
+#include "view/scene/newHotel/NewHotelScene.h"
 #include "view/scene/qizhen/QizhenduihuanScene.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/skillSealed/SkillSealedScene.h"
@@ -102,6 +103,8 @@ void initViewConfig() {
   opener.addPanel<QixiaComeBackView>(GameManager::UI_EXCHANGE_DIZI);
   opener.addScene<ExchangeDiziScene>(GameManager::SCENE_EXCHANGE_DIZI);
   opener.addScene<MainCityScene>(GameManager::MAIN);
+  opener.addScene<NewHotelScene>(GameManager::HOTEL);
+  opener.addScene<NewHotelScene>(GameManager::NEWHOTEL);
   opener.addScene<HuaShanLJScene>(GameManager::HUASHANLJ);
   opener.addScene<HuashanTop>(GameManager::HUASHANTOP);
   opener.addScene<MainCityScene>(GameManager::HOUSHAN);

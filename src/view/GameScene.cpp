@@ -272,6 +272,7 @@ void GameScene::stopGame() {
   YuyanTips::getInstance().stopTime();
   FramePorts::stopAutomaticEscort();
   FramePorts::forgetAchievements();
+  FramePorts::forgetInnSteward();
   GuideManager::getInstance().clearAll();
   if (const auto frame = current()) {
     frame->closeAll();

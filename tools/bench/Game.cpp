@@ -46,6 +46,7 @@ struct GpuScene {
 constexpr GpuScene kGpuScenes[] = {
     {"scene_supersuit", "the divine furnace", "drag 700,420 300,420 1s\nwait 2s\ndrag 300,420 700,420 1s\nwait 6s"},
     {"library", "the library", "drag 140,300 140,560 1s\nwait 2s\ndrag 140,560 140,300 1s\nwait 6s"},
+    {"newHotel", "the inn", "drag 400,500 700,500 300ms\nwait 2s\ndrag 700,500 400,500 300ms\nwait 6s"},
     {"yunbiao", "the escort road", "wait 3s\ntap 975,390\nwait 3s\ntap 50,390\nwait 6s"},
     {"scene_baozipu", "the bun shop", "tap 512,380\nwait 1s\nkey left\nkey right\nkey right\nkey left\nwait 6s"},
     {"celebrity_house", "the celebrity house", "drag 700,420 200,420 1s\nwait 2s\ndrag 200,420 700,420 1s\nwait 6s"},

@@ -35,5 +35,6 @@ inline Port<void()> openRescueInvitation;
 inline Port<void(const Value& jump)> openEvents;
 inline Port<void()> resetPagodaMode;
 inline Port<void()> stopAutomaticEscort;
+inline Port<void()> forgetInnSteward;  // At a log-out: the next player's inn has no steward until it says so.
 
 }  // namespace FramePorts

@@ -1,0 +1,48 @@
+#include "view/scene/newHotel/Down.h"
+
+#include "model/UserDataManager.h"
+#include "platform/display/Bitmap.h"
+#include "ui/amounts/RUserAssetsTF.h"
+#include "ui/progress/ProgressBarRed.h"
+#include "view/scene/newHotel/HotelRules.h"
+#include "view/scene/newHotel/NewHotelScene.h"
+
+namespace newHotel {
+
+namespace {
+
+constexpr uint32_t kAmountColor = 0xFFF1D4;
+constexpr Point kGoldAt{0, 18};
+constexpr Point kSilverAt{170, 18};
+constexpr Point kBarAt{360, 16};
+constexpr Point kStarsAt{700, 4};
+constexpr double kStarGap = 4;
+constexpr double kStarRowBase = 47;
+constexpr double kSmallStarLift = 3;
+
+}  // namespace
+
+Down::Down() {
+  add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kAmountColor, kGoldAt.x, kGoldAt.y);
+  add<RUserAssetsTF>(UserDataManager::TYPE_SILVER, kAmountColor, kSilverAt.x, kSilverAt.y);
+  bar_ = add<ProgressBarRed>(kBarAt.x, kBarAt.y, true);
+  bar_->setBgMsg(NewHotelScene::getInstance().getD("img_star_grade"));
+  stars_ = addAt<RSprite>(kStarsAt);
+}
+
+void Down::update(const Value& content) {
+  if (!content.has("base_info")) return;
+  const Value& base = content["base_info"];
+  stars_->disposeChildren();
+  std::tie(big_, small_) = HotelRules::stars(base["inn_level"].toInt());
+  const NewHotelScene& scene = NewHotelScene::getInstance();
+  double x = 0;
+  for (int i = 0; i < big_ + small_; ++i) {
+    const auto star = stars_->addChild(scene.getB(i < big_ ? "big_star" : "sm_star"));
+    star->setPosition(x, i < big_ ? kStarRowBase - star->height() : kStarRowBase - kSmallStarLift - star->height());
+    x += star->width() + kStarGap;
+  }
+  bar_->update(base["inn_exp"].toInt(), base["inn_next_exp"].toInt());
+}
+
+}  // namespace newHotel

@@ -1,0 +1,429 @@
+#include "view/scene/newHotel/NewHotelScene.h"
+
+#include "platform/data/Strings.h"
+
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "core/Lan.h"
+#include "core/StageArea.h"
+#include "core/sound/SoundManager.h"
+#include "gpu/GpuStageStart.h"
+#include "model/UserDataManager.h"
+#include "model/Wallet.h"
+#include "model/rtools/Lookups.h"
+#include "server/PHPServer.h"
+#include "ui/alert/PAlertPanel.h"
+#include "ui/alert/RAlert.h"
+#include "ui/award/CAwardShow.h"
+#include "ui/icon/TequanIcon.h"
+#include "ui/message/RCircleLoading.h"
+#include "ui/scroll/CMouseMoveLR.h"
+#include "ui/sheet/BigImagesManager.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/LoadingManager.h"
+#include "view/game/systemJump/InfoSystemJump.h"
+#include "view/scene/battle/NowPKBattleScene.h"
+#include "view/scene/newHotel/Down.h"
+#include "view/scene/newHotel/EatShow.h"
+#include "view/scene/newHotel/HotelBg3D.h"
+#include "view/scene/newHotel/HotelRules.h"
+#include "view/scene/newHotel/NpcList.h"
+#include "view/scene/newHotel/NpcXK.h"
+#include "view/scene/newHotel/RoomBox.h"
+#include "view/scene/newHotel/RoomList.h"
+#include "view/scene/newHotel/ShowBut.h"
+#include "view/scene/newHotel/ShowPic.h"
+#include "view/scene/newHotel/Top.h"
+#include "view/scene/newHotel/TopNpcNum.h"
+#include "view/scene/newHotel/UpdateShow.h"
+#include "view/scene/newHotel/WineShow.h"
+#include "view/scene/newHotel/hotelSteward/HotelStewarButton.h"
+
+using namespace newHotel;
+
+namespace {
+
+constexpr char kSheetFolder[] = "assets/images/ui/newHotel/";
+constexpr const char* kSheetKeys[] = {"1", "shop", "wine", "dice", "eat"};
+
+constexpr char kGetInfo[] = "InnService.getInfo";
+constexpr char kRefresh[] = "InnService.refreshKezhan";
+constexpr char kGoldRefresh[] = "InnService.goldReflashNpc";
+constexpr char kClearCd[] = "InnService.clearCd";
+constexpr char kOpenRoom[] = "InnService.openRoomByGold";
+constexpr char kClean[] = "InnService.clean";
+constexpr char kDrink[] = "InnService.drink";
+constexpr char kRest[] = "InnService.rest";
+constexpr char kEat[] = "InnService.eatFood";
+constexpr char kTalk[] = "InnService.npc";
+constexpr char kReceiveDice[] = "InnService.receiveDice";
+constexpr char kShop[] = "InnService.shop";
+constexpr char kShopRefresh[] = "InnService.goldRefreshShop";
+constexpr char kBuyItem[] = "InnService.buyItem";
+constexpr char kBuyEffect[] = "InnService.buyEffect";
+constexpr char kStewardAward[] = "InnService.getStewardAward";
+
+constexpr uint32_t kSilverText = 4001;
+constexpr uint32_t kExpText = 4002;
+constexpr uint32_t kAttractedText = 4018;
+constexpr uint32_t kShopRefreshedText = 4019;
+constexpr uint32_t kCreditText = 4020;
+constexpr uint32_t kLetterEndText = 4021;
+constexpr uint32_t kCleanedText = 4027;
+constexpr int kAttractedPicture = 3;
+constexpr int kCleanedPicture = 5;
+
+constexpr int kDrinkDone = 1;
+constexpr int kEatDone = 2;
+constexpr double kShades = 115;
+constexpr double kRoomsX = 10;
+constexpr double kBarGap = 10;
+constexpr double kColumnFromRight = 130;
+constexpr double kDownX = 20;
+constexpr double kDownFromBottom = 70;
+constexpr double kInnIconFromRight = 260;
+constexpr double kStewardIconFromRight = 350;
+constexpr double kIconY = 5;
+constexpr double kIconScale = 0.7;
+
+void applyAction(const std::string& command, const Value& content) {
+  NewHotelScene::getInstance().callBack(command, content);
+}
+
+}  // namespace
+
+NewHotelScene::NewHotelScene() = default;
+
+NewHotelScene::~NewHotelScene() = default;
+
+bool NewHotelScene::isBuilt() const { return sheets_ && backgroundId_ >= 0 && roomList; }
+
+void NewHotelScene::onShow(const Value& data) {
+  InfoBubbleTip& tips = UserDataManager::getInstance().infoTips;
+  tips.inn_npc_num = 0;
+  UserDataManager::getInstance().emit(UserDataManager::EVENT_UPDATE_TIPS);
+  backgroundId_ = -1;
+  std::vector<std::string> stems;
+  for (const char* key : kSheetKeys) stems.push_back(concat(kSheetFolder, key));
+  sheets_ = BigImagesManager::open(*this, stems, [this] { build(); });
+  infoJump = InfoSystemJump::fromData(data);
+  if (!infoJump && !data.isNull()) {
+    // Back from a guest's battle: the guest speaks once the loading cover has gone.
+    battleData_ = data;
+    LoadingManager::getInstance().play(guard([this] { startBattleTalk(); }));
+  }
+  SoundManager::getInstance().addTexiaoList({"move_dice"});
+}
+
+void NewHotelScene::build() {
+  backgroundId_ = 0;
+  initBg({}, {.stripHeight = kShades});
+  const Size shown = StageArea::shown();
+  const double sceneTop = GameManager::sceneBgY;
+  view_ =
+      addAt<RSprite>({-static_cast<double>(GameManager::offsetX), -static_cast<double>(GameManager::offsetY)}, true);
+  top = view_->addAt<Top>({0, 0});
+  roomList = make<RoomList>();
+  roomList->setPosition(kRoomsX, sceneTop + kBarGap);
+  npcList = view_->addAt<NpcList>({0, sceneTop});
+  view_->addChild(roomList);
+  down = view_->addAt<Down>({kDownX, shown.height - kDownFromBottom});
+  showBut = view_->addAt<ShowBut>({shown.width - kColumnFromRight, sceneTop + kBarGap});
+  SoundManager::getInstance().playBackSound("hotel");
+  if (!GpuStageStart::getChild<HotelBg3D>()) {
+    // The layer may come later than the first answer: the box then takes the latest background itself.
+    GpuStageStart::start<HotelBg3D>(guard([this] {
+      if (const auto box = GpuStageStart::getChild<HotelBg3D>(); box && backgroundId_ > 0) box->update(backgroundId_);
+    }));
+  }
+  initPanel();
+  swipe_ = keep(
+      make<CMouseMoveLR>(npcList, [this] { top->npcNum()->mouseLeft(); }, [this] { top->npcNum()->mouseRight(); }));
+}
+
+void NewHotelScene::placeRooms() {
+  if (!roomList) return;
+  if (roomList->getNum() > 4) {
+    const Rect bounds = roomList->bounds();
+    roomList->setPosition(kRoomsX, std::floor((GameManager::windowsHeight - bounds.height) / 2 - bounds.y));
+  } else {
+    roomList->setPosition(kRoomsX, GameManager::sceneBgY + kBarGap);
+  }
+}
+
+// ---- Requests.
+
+void NewHotelScene::sendAction(const std::string& request, Value::List args) {
+  args.insert(args.begin(), playerId());
+  PHPServer::getInstance().sendData(request, args, {.success = applyAction});
+}
+
+void NewHotelScene::initPanel() { PHPServer::getInstance().sendData(kGetInfo, {playerId()}, {.success = applyAction}); }
+
+void NewHotelScene::giveGfitFun() {
+  PHPServer::getInstance().sendData(kStewardAward, {playerId()}, {.success = [](const Value& content) {
+                                      NewHotelScene& scene = getInstance();
+                                      scene.updateChangeInfo(content["change_info"]);
+                                      if (scene.isBuilt()) scene.initPanel();
+                                    }});
+}
+
+// ---- Answers.
+
+void NewHotelScene::callBack(const std::string& command, const Value& content) {
+  if (!isBuilt()) return settleAway(command, content);
+  showBackground(content);
+  if (command == kGetInfo) return showInfo(content);
+  if (command == kReceiveDice) {
+    redraw(content);
+    return updateChangeInfo(content["change_info"]);
+  }
+  if (command == kRest) {
+    redraw(content);
+    updateChangeInfo(content["change_info"]);
+    roomList->setRoom(content["change_info"]["room_id"].toInt(), content["change_info"]);
+    return roomList->updateTxt();
+  }
+  if (command == kClean) return cleaned(content);
+  if (command == kDrink || command == kEat) {
+    const bool done = content["event_type"].toInt() == (command == kDrink ? kDrinkDone : kEatDone);
+    if (!done) {
+      if (command == kDrink) return WineShow::open(content);
+      return EatShow::open(content);
+    }
+    redraw(content);
+    return updateChangeInfo(content["change_info"]);
+  }
+  if (command == kOpenRoom) {
+    roomList->changeUpate(content);
+    placeRooms();
+    return Wallet::pay(UserDataManager::TYPE_GOLD, content["gold_cost"]);
+  }
+  if (command == kGoldRefresh) {
+    npcList->update(content);
+    return Wallet::pay(UserDataManager::TYPE_GOLD, content["cost_gold"]);
+  }
+  if (command == kShop || command == kBuyItem || command == kShopRefresh) return settleShop(command, content);
+  if (command == kRefresh) {
+    RCircleLoading::close();
+    npcList->update(content);
+    redraw(content);
+    GameManager::gameBox->addChild(
+        make<ShowPic>(kAttractedPicture, Lan::t(kAttractedText, content["new_count"].toInt())));
+    return;
+  }
+  if (command == kTalk) {
+    redraw(content);
+    keep(make<NpcXK>(content, [this](Value record, std::string text) { updateChangeInfo(record, text); }));
+    return;
+  }
+  if (command == kBuyEffect) {
+    redraw(content);
+    return settleAway(command, content);
+  }
+  if (command == kClearCd) {
+    redraw(content);
+    return Wallet::pay(UserDataManager::TYPE_GOLD, content["cost_gold"]);
+  }
+}
+
+void NewHotelScene::settleAway(const std::string& command, const Value& content) {
+  if (command == kReceiveDice || command == kRest || command == kTalk) return updateChangeInfo(content["change_info"]);
+  if (command == kDrink || command == kEat) {
+    const bool done = content["event_type"].toInt() == (command == kDrink ? kDrinkDone : kEatDone);
+    if (done) updateChangeInfo(content["change_info"]);
+    return;
+  }
+  if (command == kClean) return updateChangeInfo(content["change_info"], Lan::t(kLetterEndText));
+  if (command == kOpenRoom) return Wallet::pay(UserDataManager::TYPE_GOLD, content["gold_cost"]);
+  if (command == kGoldRefresh || command == kClearCd)
+    return Wallet::pay(UserDataManager::TYPE_GOLD, content["cost_gold"]);
+  if (command == kRefresh) return RCircleLoading::close();
+  if (command == kBuyItem || command == kShopRefresh) return settleShop(command, content);
+  if (command == kBuyEffect) {
+    Wallet::setBalance(UserDataManager::TYPE_GOLD, content["gold"]);
+    if (const int credit = content["add_credit"].toInt(); credit != 0) {
+      Wallet::earn(UserDataManager::TYPE_CREDIT, credit);
+      RAlert::floatMsg(concat("<p align='center'>", Lan::t(kCreditText, "#009ef8", credit), "</p>"));
+    }
+  }
+}
+
+void NewHotelScene::redraw(const Value& content) {
+  down->update(content);
+  top->update(content);
+  showBut->update(content);
+  roomList->changeUpate(content);
+  placeRooms();
+}
+
+void NewHotelScene::showBackground(const Value& content) {
+  if (!content.has("base_info")) return;
+  const int id = content["base_info"]["background"].toInt();
+  if (id != backgroundId_) {
+    backgroundId_ = id;
+    if (const auto box = GpuStageStart::getChild<HotelBg3D>()) box->update(id);
+  }
+  const Value& levelUp = content["change_info"]["levelup"];
+  if (!levelUp.isNull() && levelUp.toBool()) UpdateShow::open(content["base_info"]["inn_level"].toInt(), 1);
+}
+
+void NewHotelScene::showInfo(const Value& content) {
+  roomList->update(content);
+  placeRooms();
+  npcList->update(content);
+  down->update(content);
+  top->update(content);
+  showBut->update(content);
+  _hotelInfo = make<InfoHotellData>(content);
+  if (RTools::systemModeIsOpen(kStewardFeature)) {
+    openTequan(_hotelInfo->tequan, kInnPrivilege);
+    openTequan(_hotelInfo->tequan_steward, kStewardPrivilege);
+  }
+  showFriendGifts();
+}
+
+void NewHotelScene::cleaned(const Value& content) {
+  redraw(content);
+  const Value record = content["change_info"];
+  const auto ending = [record] { NewHotelScene::getInstance().updateChangeInfo(record, Lan::t(kLetterEndText)); };
+  const int letter = content["letter"].toInt();
+  GameManager::gameBox->addChild(make<ShowPic>(kCleanedPicture, Lan::t(kCleanedText), [this, letter, ending] {
+    if (letter != 0 && isBuilt()) return readLetter(letter, ending);
+    ending();
+  }));
+  if (const auto room = roomList->getRoom(record["room_id"].toInt())) {
+    room->setTimeType(HotelRules::kEmpty, 0);
+    roomList->updateTxt();
+  }
+}
+
+// ---- The change record.
+
+void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAward) {
+  std::string floating;
+  if (const int silver = record["silver"].toInt(); silver != 0) {
+    Wallet::earn(UserDataManager::TYPE_SILVER, silver);
+    floating = Lan::t(kSilverText, "#ffea00", silver);
+    SoundManager::getInstance().playTexiaoSound("hotel_silver");
+  }
+  if (const int exp = record["exp"].toInt(); exp != 0) floating += concat("<br>", Lan::t(kExpText, "#009ef8", exp));
+  if (!floating.empty()) RAlert::floatMsg(concat("<p align='center'>", floating, "</p>"));
+  if (record.has("tempText")) text = record["tempText"].toString();
+  if (showAward) CAwardShow::show(record["award"], {.txt = text});
+  // The floor may not be there: after a battle the talk can end before the sheets have loaded.
+  if (!npcList || !isBuilt()) return;
+  const Value& leaving = record["delete_npc_id"];
+  if (leaving.isList()) {
+    npcList->rewardDelArr(leaving.toInts());
+  } else if (!leaving.isNull()) {
+    npcList->rewardDel(leaving.toInt());
+  }
+}
+
+// ---- Battles.
+
+void NewHotelScene::startBattleTalk() {
+  if (battleData_.isNull()) return;
+  keep(make<NpcXK>(battleData_, [this](Value record, std::string text) { updateChangeInfo(record, text); }));
+}
+
+void NewHotelScene::miniPKFun(const Value& data) {
+  battleData_ = data;
+  const Value& levelUp = NowPKBattleScene::getInstance().awardHotel["levelup"];
+  if (levelUp.isObject() && down) {
+    down->update(Value::object({{"base_info", Value::object({{"inn_level", levelUp["level"]},
+                                                             {"inn_exp", levelUp["exp"]},
+                                                             {"inn_next_exp", levelUp["inn_next_exp"]}})}}));
+  }
+  startBattleTalk();
+}
+
+// ---- Privileges.
+
+void NewHotelScene::openTequan(bool open, int id) {
+  if (!isBuilt()) return;
+  if (id == kInnPrivilege) {
+    if (_hotelInfo) _hotelInfo->tequan = open;
+    return updateTequanIcon(innIcon_, id, open, kInnIconFromRight);
+  }
+  if (id != kStewardPrivilege || !_hotelInfo) return;
+  _hotelInfo->tequan_steward = open;
+  showBut->setStewardStatus(_hotelInfo->steward_status);
+  updateTequanIcon(stewardIcon_, id, open, kStewardIconFromRight);
+}
+
+void NewHotelScene::updateTequanIcon(Ref<TequanIcon>& icon, int id, bool open, double fromRight) {
+  if (!icon) {
+    icon = make<TequanIcon>(id, !open);
+    icon->setScale(kIconScale);
+  }
+  icon->setPosition(StageArea::shown().width - fromRight, kIconY);
+  if (!view_->contains(icon)) view_->addChild(icon);
+  icon->update(id, !open);
+}
+
+bool NewHotelScene::stewardTakesTap() {
+  if (!isTrusteeship) return false;
+  emit(OPEN_UNDERWAY);
+  return true;
+}
+
+// ---- Images.
+
+Ref<CBigImages> NewHotelScene::getKey(const std::string& key) const {
+  return sheets_ ? sheets_->getBigImages(concat(kSheetFolder, key)) : nullptr;
+}
+
+Ref<BitmapData> NewHotelScene::getD(const std::string& name) const {
+  return sheets_ ? sheets_->getBitmapData(name) : nullptr;
+}
+
+Ref<Bitmap> NewHotelScene::getB(const std::string& name, double x, double y) const {
+  return sheets_ ? sheets_->getBitmap(name, x, y) : make<Bitmap>();
+}
+
+std::string NewHotelScene::getURL(const std::string& stem) { return concat(kSheetFolder, stem, ".swf"); }
+
+// ---- Closing.
+
+void NewHotelScene::dispose() {
+  SoundManager::getInstance().clearTexiaoList({"move_dice"});
+  if (showBut) showBut->disposeSteward();
+  swipe_ = nullptr;
+  battleData_ = Value();
+  backgroundId_ = -1;
+  BasicScene::dispose();
+  view_ = nullptr;
+  roomList = nullptr;
+  npcList = nullptr;
+  top = nullptr;
+  down = nullptr;
+  showBut = nullptr;
+  sheets_ = nullptr;
+  GpuStageStart::stop();
+  SoundManager::getInstance().setDefaultBackSound();
+  infoJump = nullptr;
+}
+
+void NewHotelScene::clickBack(const Ref<DisplayObject>& cell) {
+  if (showBut && showBut->hotelStewarButton) showBut->hotelStewarButton->clickBack(cell);
+}
+
+void NewHotelScene::settleShop(const std::string& command, const Value& content) {
+  if (command == kBuyItem) {
+    CAwardShow::show(content["award"]);
+    return Wallet::pay(UserDataManager::TYPE_SILVER, content["cost_silver"]);
+  }
+  if (command == kShopRefresh) {
+    Wallet::pay(UserDataManager::TYPE_GOLD, content["need_gold"]);
+    RAlert::floatMsg(Lan::t(kShopRefreshedText));
+  }
+}
+
+void NewHotelScene::readLetter(int, Action ending) { ending(); }
+
+void NewHotelScene::showFriendGifts() {
+  if (_hotelInfo) _hotelInfo->friend_ = Value::null();
+}

@@ -1,0 +1,24 @@
+// A picture notice of the inn over a dim cover: a picture with its caption, closed by a tap once the picture has
+// come, which then calls the caller back.
+#pragma once
+
+#include <string>
+
+#include "ui/base/RSprite.h"
+
+namespace newHotel {
+
+class ShowPic : public RSprite {
+ public:
+  ShowPic(int pictureId, const std::string& caption, Action then = {});
+
+  bool ready() const { return ready_; }
+
+ private:
+  void closeByTap();
+
+  Action then_;
+  bool ready_ = false;
+};
+
+}  // namespace newHotel

@@ -1,0 +1,63 @@
+#include "view/scene/newHotel/UpdateShow.h"
+
+#include <cmath>
+
+#include "core/ConfigManager.h"
+#include "model/rtools/Markup.h"
+#include "model/tb/TbResourceManager.h"
+#include "model/tb/inn/HotelLevelTb.h"
+#include "platform/display/Bitmap.h"
+#include "ui/alert/PAlertPanel.h"
+#include "view/scene/newHotel/NewHotelScene.h"
+
+namespace newHotel {
+
+namespace {
+
+constexpr double kWidth = 762;
+constexpr double kStarGap = 42;
+constexpr double kStarsY = 60;
+constexpr double kTitleY = 110;
+constexpr double kLinesY = 190;
+constexpr double kLineGap = 50;
+constexpr double kBulletX = 90;
+constexpr double kFigureGap = 10;
+constexpr double kKoreanFigureShift = 287;
+constexpr int kBaseHeight = 230;
+
+}  // namespace
+
+void UpdateShow::open(int level, int kind) {
+  const auto notice = make<UpdateShow>(level, kind);
+  const auto dialog = PAlertPanel::showUIPanel(notice, static_cast<int>(kWidth),
+                                               kBaseHeight + static_cast<int>(kLineGap) * notice->lines(),
+                                               {.background = "img_guid9_2", .open = false});
+  dialog->setTitle(NewHotelScene::getInstance().getB(kind == kLevelUp ? "img_levelUp_head" : "img_info_head"));
+  dialog->autoShow();
+}
+
+UpdateShow::UpdateShow(int level, int kind) {
+  const NewHotelScene& scene = NewHotelScene::getInstance();
+  const double starsWidth = level > 0 ? (level - 1) * kStarGap : 0;
+  for (int i = 0; i < level; ++i) {
+    const auto star = addChild(scene.getB("big_star"));
+    star->setPosition(std::floor(kWidth / 2 - starsWidth / 2 + i * kStarGap - star->width() / 2), kStarsY);
+  }
+  const auto title = addChild(scene.getB(kind == kLevelUp ? "img_levelUp_title" : "img_info_title"));
+  const auto figure = addChild(scene.getB(std::to_string(level)));
+  const double pair = title->width() + kFigureGap + figure->width();
+  title->setPosition(std::floor((kWidth - pair) / 2), kTitleY);
+  double figureX = title->x() + title->width() + kFigureGap;
+  if (kind == kLevelUp && ConfigManager::areaLan == kAreaKorea) figureX -= kKoreanFigureShift;
+  figure->setPosition(figureX, kTitleY + (title->height() - figure->height()) / 2);
+  const auto row = getTb<HotelLevelTb>(level);
+  if (!row) return;
+  for (const std::string& line : row->stringList()) {
+    const double y = kLinesY + lines_ * kLineGap;
+    addChild(scene.getB("img_bullet", kBulletX, y));
+    addLabel({kBulletX + 36, y - 2}, RTools::changeToHtmlTxt(line), {.color = 0xFFF1D4, .size = 24});
+    ++lines_;
+  }
+}
+
+}  // namespace newHotel

@@ -1,0 +1,231 @@
+#include "view/scene/newHotel/hotelSteward/HotelStewarTrusteeshipPanel.h"
+
+#include "platform/data/Strings.h"
+
+#include "core/GameManager.h"
+#include "core/Lan.h"
+#include "core/StageArea.h"
+#include "core/rtools/Format.h"
+#include "model/UserDataManager.h"
+#include "model/Wallet.h"
+#include "platform/base/Loop.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
+#include "server/PHPServer.h"
+#include "ui/alert/RAlert.h"
+#include "ui/base/RFilter.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/button/PSwfLoaderButton.h"
+#include "ui/checkBox/RBmpCheckBox.h"
+#include "ui/checkBox/RCheckBox.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/list/PMoveBoxPanel.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/message/SFloatTextEff.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/scene/newHotel/NewHotelScene.h"
+
+namespace newHotel {
+
+namespace {
+
+constexpr char kKinds[] = "InnService.innSteward";
+constexpr char kTrustee[] = "InnService.trustee";
+constexpr char kSheet[] = "assets/images/ui/newHotel/trusteeship";
+constexpr uint32_t kTipsText = 4033;
+constexpr uint32_t kHighTipsText = 4034;
+constexpr uint32_t kGoldText = 31021;
+constexpr uint32_t kSilverText = 4044;
+constexpr uint32_t kNothingChosenText = 4045;
+constexpr uint32_t kKindsPriceText = 4046;
+constexpr char kGap[] = "     ";
+
+constexpr Size kCell{210, 330};
+constexpr Size kClearCorner{400, 70};
+constexpr double kRowWidth = 750;
+constexpr double kRowHeight = 300;
+constexpr double kBannerWidth = 953;
+constexpr double kCloseFromRight = 90;
+constexpr double kConfirmFromEdges = 130;
+
+}  // namespace
+
+int stewardGold(const Value& needGold, int chosen) {
+  if (chosen == 4) return needGold[4].toInt();
+  if (chosen >= 5) return needGold[5].toInt();
+  return 0;
+}
+
+int stewardSilver(const std::vector<StewardKind>& chosen, bool high) {
+  int total = 0;
+  for (const StewardKind& kind : chosen) total += high ? kind.needHigh : kind.need;
+  return total;
+}
+
+// ---- A kind cell.
+
+HotelStewarTrusteeshipTabBtn::HotelStewarTrusteeshipTabBtn() {
+  face_ = add<RSprite>();
+  setOpenDrag(false);
+  on(Mouse::kDown, [this] { pressedAt_ = Loop::now(); });
+  on(Mouse::kUp, [this] {
+    if (!ready_ || isNull() || Loop::now() - pressedAt_ > kTapMs) return;
+    NewHotelScene::getInstance().clickBack(Ref<DisplayObject>(this));
+  });
+}
+
+void HotelStewarTrusteeshipTabBtn::showData() {
+  face_->disposeChildren();
+  ready_ = false;
+  if (isNull() || !HotelStewarTrusteeshipPanel::bigImages) return;
+  const Ref<CBigImages> sheet = HotelStewarTrusteeshipPanel::bigImages;
+  const StewardKind kind = data();
+  const auto back = face_->add<PGrid9BasicPanel>(kCell.width, kCell.height, 10, "assets/images/img/img_guid162x181.png",
+                                                 "img_guid162x181");
+  const auto picture = face_->addPicture({10, 10}, sheet, concat("guest_", kind.bg));
+  tick_ = face_->addPicture({20, 180}, sheet, "ok");
+  tick_->setVisible(false);
+  face_->addPicture({20, 270}, sheet, "now");
+  face_->addAt<CBmpNumEasy>({90, 270}, kind.num, 1);
+  const auto none = face_->addPicture({20, 180}, sheet, "null");
+  none->setVisible(kind.num == 0);
+  if (kind.num == 0) {
+    picture->setFilter(RFilter::COLOR_MATRIX_BW);
+    back->setFilter(RFilter::COLOR_MATRIX_BW);
+  }
+  const auto frame =
+      face_->add<PGrid9BasicPanel>(kCell.width, kCell.height, 10, "assets/images/img/162x181.png", "162x181");
+  frame->setVisible(false);
+  ready_ = true;
+}
+
+void HotelStewarTrusteeshipTabBtn::selectIcon() {
+  if (isNull() || data().num == 0 || !tick_) return;
+  tick_->setVisible(!tick_->visible());
+}
+
+bool HotelStewarTrusteeshipTabBtn::ticked() const { return tick_ && tick_->visible(); }
+
+// ---- The panel.
+
+HotelStewarTrusteeshipPanel::HotelStewarTrusteeshipPanel(bool mouse) : RSprite(mouse) {}
+
+void HotelStewarTrusteeshipPanel::initPanel() {
+  PHPServer::getInstance().sendData(kKinds, {playerId()},
+                                    {.success = guard([this](const Value& content) { answered(content); })});
+}
+
+void HotelStewarTrusteeshipPanel::answered(const Value& content) {
+  content_ = content;
+  const Size shown = StageArea::shown();
+  graphics()
+      .beginFill(0x000000, 0.6)
+      .drawRect(0, 0, shown.width, shown.height - kClearCorner.height)
+      .drawRect(kClearCorner.width, shown.height - kClearCorner.height, shown.width - kClearCorner.width,
+                kClearCorner.height)
+      .endFill();
+  bigImages = CBigImages::open(*this, kSheet, [this] { build(); });
+}
+
+void HotelStewarTrusteeshipPanel::build() {
+  const Size shown = StageArea::shown();
+  addAt<PSwfLoaderButton>(
+      {shown.width - kCloseFromRight, 0},
+      StatePaths{"assets/images/button/btn_close1_up.png", "assets/images/button/btn_close2_up.png"},
+      [this] { close(); });
+  const Point rowAt{std::floor((shown.width - kRowWidth) / 2), std::floor((shown.height - kRowHeight) / 2)};
+  const auto row =
+      addAt<PMoveBoxPanel<HotelStewarTrusteeshipTabBtn>>(rowAt, SlidingLayout{.box = kCell, .showNum = 3, .gap = 20});
+  const double bannerY = 90 + (rowAt.y - 190) / 2;
+  addImage({std::floor((GameManager::windowsWidth - kBannerWidth) / 2), bannerY}, "assets/images/img/black_rect.png");
+  const double bannerX = std::floor((GameManager::windowsWidth - kBannerWidth) / 2);
+  addImage({bannerX + 150, bannerY + 9}, "assets/images/img/gantanhao.png");
+  tips_ = addLabel({bannerX + 200, bannerY + 9}, Lan::t(kTipsText),
+                   {.color = 0xFFFFFF, .size = 24, .bold = true, .width = 650, .wrap = true});
+  std::vector<StewardKind> kinds;
+  for (const Value& entry : content_["kind_info"]) kinds.emplace_back(entry);
+  row->setData(kinds);
+  const Point line{rowAt.x + 50, rowAt.y + kCell.height + 10};
+  const auto strip = addAt<RSprite>(line);
+  strip->graphics().beginFill(0x000000, 0.7).drawRect(0, 0, 650, 30).endFill();
+  gold_ = strip->addLabel({0, 0}, {}, {.color = 0xFF0000, .size = 22});
+  strip->addImage({210, 2}, "assets/images/icon/gold");
+  silver_ = strip->addLabel({260, 0}, {}, {.color = 0xFFF1D4, .size = 22});
+  strip->addImage({470, 2}, "assets/images/icon/silver");
+  high_ =
+      strip->addAt<RBmpCheckBox>({560, 0}, bigImages->getBitmapData("check_1"), bigImages->getBitmapData("check_2"));
+  listen(high_, RCheckBox::CHANGE_EVENT, [this] { highChanged(); });
+  const auto ok = add<PBmpButton>(bigImages, "button_", [this] { confirm(); });
+  ok->setPosition(shown.width - kConfirmFromEdges - ok->width(), shown.height - kConfirmFromEdges - ok->height());
+  chosen_.clear();
+  writeGold();
+  writeSilver();
+}
+
+void HotelStewarTrusteeshipPanel::clickBack(const Ref<DisplayObject>& cell) {
+  const auto box = cell.as<HotelStewarTrusteeshipTabBtn>();
+  if (!box || box->isNull() || box->data().num == 0) return;
+  box->selectIcon();
+  const StewardKind kind = box->data();
+  if (const auto found = std::ranges::find(chosen_, kind); found != chosen_.end()) {
+    chosen_.erase(found);
+  } else {
+    chosen_.push_back(kind);
+  }
+  writeGold();
+  writeSilver();
+}
+
+void HotelStewarTrusteeshipPanel::writeGold() {
+  if (!gold_) return;
+  gold_->setHtml(concat(Lan::t(kGoldText), kGap, stewardGold(content_["need_gold"], static_cast<int>(chosen_.size()))));
+}
+
+void HotelStewarTrusteeshipPanel::writeSilver() {
+  if (!silver_) return;
+  const bool high = high_ && high_->selected();
+  silver_->setHtml(concat(Lan::t(kSilverText), kGap, RTools::numToWan(stewardSilver(chosen_, high))));
+}
+
+void HotelStewarTrusteeshipPanel::highChanged() {
+  tips_->setHtml(Lan::t(high_->selected() ? kHighTipsText : kTipsText));
+  writeSilver();
+}
+
+void HotelStewarTrusteeshipPanel::confirm() {
+  const int count = static_cast<int>(chosen_.size());
+  if (count == 0) return SFloatTextEff::getInstance().addNormalFloat(Lan::t(kNothingChosenText));
+  if (count != 4 && count != 5) return hire();
+  const int gold = stewardGold(content_["need_gold"], count);
+  RAlert::showGoldNew({}, {}, Lan::t(kKindsPriceText, std::to_string(count)), gold, guard([this, gold] {
+                        if (UserDataManager::getInstance().gold < gold) {
+                          return PHPServer::getInstance().showMsg(PHPServer::kNotEnoughGold);
+                        }
+                        hire();
+                      }));
+}
+
+void HotelStewarTrusteeshipPanel::hire() {
+  Value::List kinds;
+  for (const StewardKind& kind : chosen_) kinds.push_back(kind.bg);
+  PHPServer::getInstance().sendData(
+      kTrustee, {playerId(), Value(kinds), high_ && high_->selected() ? 1 : 0},
+      {.success = [panel = Weak<HotelStewarTrusteeshipPanel>(this)](const Value& content) {
+        Wallet::pay(UserDataManager::TYPE_GOLD, content["cost_gold"]);
+        NewHotelScene& scene = NewHotelScene::getInstance();
+        scene.isTrusteeship = true;
+        scene.emit(NewHotelScene::CHANGE_STEWARD_BUTTON);
+        if (const auto open = panel.lock()) open->close();
+      }});
+}
+
+void HotelStewarTrusteeshipPanel::close() { discard(); }
+
+void HotelStewarTrusteeshipPanel::dispose() {
+  if (bigImages) bigImages->dispose();
+  bigImages = nullptr;
+  RSprite::dispose();
+}
+
+}  // namespace newHotel
