@@ -60,6 +60,7 @@
 #include "view/ui/rank/RankUI.h"
 #include "view/ui/scratchAndWinTickets/ScratchAndWinTickets.h"
 #include "view/ui/sendFlowers/SendFlowersUI.h"
+#include "view/ui/shakeFlag/ShakeFlagUI.h"
 #include "view/ui/sign/SignUI.h"
 #include "view/ui/xiake/XiakeManagerUI.h"
 #include "view/ui/xiakeTeji/XiakeTejiUI.h"
@@ -93,6 +94,7 @@ void initViewConfig() {
   opener.addPanel<SignUI>(GameManager::SIGN);
   opener.addPanel<NewSignUI>(GameManager::NEW_SIGN);
   opener.addPanel<ScratchAndWinTickets>(GameManager::SCRATCHANDWINTICKET);
+  opener.addPanel<ShakeFlagUI>(GameManager::UI_SHAKE_FLAG);
   opener.addPanel<DianDangUI>(GameManager::DIANDANG);
   opener.addPanel<RankUI>(GameManager::RANK);
   opener.addPanel<ArenaUI>(GameManager::ARENA);
