@@ -46,9 +46,15 @@ int NewAwardPanel::playerBox(const Value& bands, int curBox) {
 
 NewAwardPanel::NewAwardPanel() : RSprite(true) {
   HuashanTop& scene = HuashanTop::getInstance();
-  add<PSwfBitmap>("assets/images/img/bg_item_1.png", 0, 0, [](PSwfBitmap& picture) {
+  rowBackground = nullptr;
+  add<PSwfBitmap>("assets/images/img/bg_item_1.png", 0, 0, [this](PSwfBitmap& picture) {
     picture.setVisible(false);
     rowBackground = RTools::getGrid9BitmapData(picture.bitmapData(), kRow.width, kRow.height, Padding(26));
+    // Rows that came first take it now, beneath their content.
+    if (!rows_) return;
+    for (const auto& row : rows_->children()) {
+      if (const auto item = row.as<Sprite>()) item->addChildAt(make<Bitmap>(rowBackground), 0);
+    }
   });
   addChild(sheetPicture("导航"), {30, 60});
   add<PGrid9Panel>(810, 380, "img_guid9_7")->setPosition(30, 100);
@@ -66,6 +72,12 @@ NewAwardPanel::NewAwardPanel() : RSprite(true) {
   const auto dialog = PAlertPanel::showMyPanel(kDialogType, this, kDialog.width, kDialog.height,
                                                {.title = "assets/images/img/title_award.png", .open = false});
   dialog->autoShow();
+}
+
+void NewAwardPanel::dispose() {
+  RSprite::dispose();
+  rowBackground = nullptr;
+  rows_ = nullptr;
 }
 
 void NewAwardPanel::showBands(const Value& bands) {

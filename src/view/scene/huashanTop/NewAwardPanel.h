@@ -16,6 +16,7 @@ class NewAwardPanel : public RSprite {
   static constexpr char kDialogType[] = "NewAwardPanel";
 
   NewAwardPanel();
+  void dispose() override;
 
   // The box type of the band whose id is the player's; 0 when none is.
   static int playerBox(const Value& bands, int curBox);
