@@ -375,21 +375,29 @@ void FeederScene::buy() {
   RAlert::showGold(Lan::t(kBuyText), selected_->gold_cost, guard([this] { fun_buy_ok(); }), kBuyKey);
 }
 
-// The tries and the price go to the quest that was bought for.
+// The tries and the price go to the quest that was bought for, as the holder has it when the answer comes, whichever
+// quest is selected then.
 void FeederScene::fun_buy_ok() {
   if (!selected_ || !parent()) return;
   RCircleLoading::showAlpha();
   PHPServer::getInstance().sendData(SERVICE_BUY, {playerId(), selected_->zid},
                                     {.success =
-                                         [quest = selected_, redraw = guard([this](const Ref<BranchQuest>& quest) {
-                                                               if (quest == selected_)
-                                                                 tries_->update(quest->changelle_num);
-                                                             })](const Value& content) {
+                                         [zid = selected_->zid, redraw = guard([this] {
+                                                                  if (selected_)
+                                                                    tries_->update(selected_->changelle_num);
+                                                                })](const Value& content) {
                                            RCircleLoading::close();
                                            Wallet::setBalance(UserDataManager::TYPE_GOLD, content["gold_balance"]);
-                                           quest->changelle_num = content["changelle_num"].toInt();
-                                           quest->gold_cost = content["by_price"].toInt();
-                                           redraw(quest);
+                                           const MoveBoxData& holder = MoveBoxDataManager::getInstance().moveBoxData();
+                                           for (const auto* list : {&holder.normalList, &holder.legendList}) {
+                                             if (!*list) continue;
+                                             for (const Ref<BranchQuest>& quest : **list) {
+                                               if (quest->zid != zid) continue;
+                                               quest->changelle_num = content["changelle_num"].toInt();
+                                               quest->gold_cost = content["by_price"].toInt();
+                                             }
+                                           }
+                                           redraw();
                                            RAlert::floatMsg(Lan::t(kBoughtText));
                                          },
                                      .noticeError = [] { RCircleLoading::close(); }});

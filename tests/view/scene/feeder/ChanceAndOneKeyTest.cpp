@@ -7,6 +7,7 @@
 #include "platform/data/Json.h"
 #include "standin/Standin.h"
 #include "support/SampleWorldTest.h"
+#include "view/scene/feeder/FeederScene.h"
 #include "view/scene/feeder/MoveBoxDataManager.h"
 #include "view/scene/feeder/RandomTxt.h"
 #include "view/ui/oneKeyBranch/OneKeyBranchUI.h"
@@ -82,6 +83,31 @@ TEST_F(OneKeyScreen, AFinishAnsweredAfterThePanelClosedStillTakesTheGoldAndMarks
   EXPECT_EQ(player.getSingle(UserDataManager::TYPE_GOLD), gold - 20);
   EXPECT_EQ(player.infoTips.one_key_zhixian, 1);
   EXPECT_EQ(feeder::MoveBoxDataManager::getInstance().moveBoxData().autoLeftTime, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuestBoardScreen, ATryBoughtWhileTheListChangedGoesToTheQuestThatWasBoughtFor) {
+  drive::Journey journey;
+  journey.run("start\ntap image:btn_feeder_\nwait 3s\ntap image:ui/feeder/intro/btn_normal1\nwait 2s");
+  // The third quest is selected; while its try is bought, a refresh puts the first quest in its place.
+  journey.standin().intercept([](const std::string& name, Value&) -> std::optional<standin::Fault> {
+    if (name != FeederScene::SERVICE_BUY) return std::nullopt;
+    feeder::MoveBoxDataManager::getInstance().update(*Json::parse(R"({"list": [
+      {"zid": 3, "open": 1, "icon": "q3", "zhixian_star": 3, "changelle_num": 3, "gold_cost": 30},
+      {"zid": 2, "open": 1, "icon": "q2", "zhixian_star": 1, "changelle_num": 2, "gold_cost": 20},
+      {"zid": 1, "open": 1, "icon": "q1", "zhixian_star": 3, "changelle_num": 3, "gold_cost": 20}]})"));
+    return std::nullopt;
+  });
+  journey.run(
+      "tap image:else/btn_add_up\nwait 1s\ntap image:btn_ok_up\nwait 1s\nsent GoldService.buyZhixianCount [$uid, 3]");
+  const auto& quests = *feeder::MoveBoxDataManager::getInstance().moveBoxData().normalList;
+  EXPECT_EQ(quests[0]->zid, 3);
+  EXPECT_EQ(quests[0]->changelle_num, 4);
+  EXPECT_EQ(quests[0]->gold_cost, 35);
+  EXPECT_EQ(quests[2]->changelle_num, 3);
 }
 
 }  // namespace
