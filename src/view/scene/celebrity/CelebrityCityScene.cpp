@@ -6,6 +6,7 @@
 #include "core/scene/Screens.h"
 #include "gpu/GpuStageStart.h"
 #include "model/UserDataManager.h"
+#include "model/celebrity/TeacherRequests.h"
 #include "model/rtools/Lookups.h"
 #include "platform/data/Strings.h"
 #include "platform/text/TextField.h"
@@ -13,7 +14,6 @@
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
-#include "ui/icon/TequanIcon.h"
 #include "ui/list/PMoveBoxPanel.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/message/SFloatTextEff.h"
@@ -22,6 +22,7 @@
 #include "view/scene/celebrity/CelebrityCityScene3D.h"
 #include "view/scene/celebrity/CelebrityGivePanel.h"
 #include "view/scene/celebrity/CelebrityHouseScene.h"
+#include "view/scene/celebrity/CelebrityPrivilegeIcons.h"
 #include "view/scene/celebrity/CelebrityRules.h"
 #include "view/scene/celebrity/Celebrity_Book_Item.h"
 #include "view/scene/celebrity/Celebrity_City_Panel.h"
@@ -32,14 +33,7 @@
 namespace {
 
 constexpr char kSheet[] = "assets/images/ui/celebrityHouse/2";
-constexpr char kGetList[] = "TeacherService.getTeacherList";
-constexpr char kGiftList[] = "TeacherService.getUpNumList";
-constexpr char kGive[] = "TeacherService.upRelationNum";
-constexpr char kLearn[] = "TeacherService.learnSkill";
 
-constexpr uint32_t kPlainGainText = 17014, kPrivilegeGainText = 17026;
-constexpr int kPrivilegeHall = 1800, kExchangeFeature = 1038, kGiftFeature = 1501;
-constexpr int kExchangePrivilege = 1010, kGiftPrivilege = 1009;
 constexpr int kAtlasLevel = 50;
 constexpr int kShownSkills = 4;
 
@@ -51,17 +45,12 @@ constexpr Size kCell{185, 184};
 constexpr double kListWidth = 835;
 constexpr double kListAboveBottom = 185;
 constexpr double kGiveFromRight = 520, kGiveY = 150;
-constexpr double kExchangeIconFromRight = 260, kGiftIconFromRight = 350, kIconY = 10, kIconScale = 0.7;
 
 struct Handover {
   Ref<InfoMingren> record;
   Ref<InfoMingrenTeacher> celebrity;
 };
 Handover& handed() { return singleton<Handover>(); }
-
-std::string gainLine(uint32_t text, int gain) {
-  return Lan::t(text, concat("<font color='#5db10a'> +", gain, "</font>"));
-}
 
 }  // namespace
 
@@ -101,7 +90,7 @@ void CelebrityCityScene::onShow(const Value& shown) {
     openingID_ = shown.toInt();
   }
   PHPServer::getInstance().sendData(
-      kGetList, {playerId()},
+      TeacherRequests::GET_LIST, {playerId()},
       {.success = [this](const std::string& command, const Value& content) { callBack(command, content); },
        .noticeError = [this](const std::string& command, int code,
                              const std::string& message) { errorFun(command, code, message); }});
@@ -175,7 +164,7 @@ void CelebrityCityScene::fillSkills() {
 void CelebrityCityScene::initServer() {
   if (!celebrity_) return;
   PHPServer::getInstance().sendData(
-      kGiftList, {playerId(), celebrity_->systemID, true},
+      TeacherRequests::GIFT_LIST, {playerId(), celebrity_->systemID, true},
       {.success = [this](const std::string& command, const Value& content) { callBack(command, content); },
        .noticeError = [this](const std::string& command, int code,
                              const std::string& message) { errorFun(command, code, message); }});
@@ -188,7 +177,7 @@ void CelebrityCityScene::sendGive(int systemID, int itemID, int count) {
 void CelebrityCityScene::sendGiveGold(const Value::List& arguments) {
   RCircleLoading::show({}, 0);
   PHPServer::getInstance().sendData(
-      kGive, arguments,
+      TeacherRequests::GIVE, arguments,
       {.success = [this](const std::string& command, const Value& content) { callBack(command, content); },
        .noticeError = [this](const std::string& command, int code,
                              const std::string& message) { errorFun(command, code, message); }});
@@ -202,7 +191,7 @@ void CelebrityCityScene::onBtnChuanshou(int systemID, int skillID, Ref<InfoMingr
   lessonFor_ = std::move(celebrity);
   RCircleLoading::show({}, 0);
   PHPServer::getInstance().sendData(
-      kLearn, {playerId(), systemID, skillID},
+      TeacherRequests::LEARN, {playerId(), systemID, skillID},
       {.success = [this](const std::string& command, const Value& content) { callBack(command, content); },
        .noticeError = [this](const std::string& command, int code,
                              const std::string& message) { errorFun(command, code, message); }});
@@ -213,12 +202,12 @@ void CelebrityCityScene::errorFun(const std::string&, int, const std::string&) {
 // ---- Answers. Balances and records change even when the city has closed; only the drawing waits for it.
 
 void CelebrityCityScene::callBack(const std::string& command, const Value& content) {
-  if (command != kGiftList) RCircleLoading::close();
-  if (command == kLearn) return lessonAnswered(content);
-  if (command == kGive) return giftAnswered(content);
+  if (command != TeacherRequests::GIFT_LIST) RCircleLoading::close();
+  if (command == TeacherRequests::LEARN) return lessonAnswered(content);
+  if (command == TeacherRequests::GIVE) return giftAnswered(content);
   if (!isShown()) return;
-  if (command == kGetList) return listAnswered(content);
-  if (command == kGiftList) return giftListAnswered(content);
+  if (command == TeacherRequests::GET_LIST) return listAnswered(content);
+  if (command == TeacherRequests::GIFT_LIST) return giftListAnswered(content);
 }
 
 void CelebrityCityScene::giftListAnswered(const Value& content) {
@@ -227,12 +216,7 @@ void CelebrityCityScene::giftListAnswered(const Value& content) {
   if (give_) give_->dispose();
   give_ = view_->addAt<CelebrityGivePanel>({window.width - kGiveFromRight, kGiveY}, true);
   give_->initPanel(_bigImages, infoMingrenItemList, celebrity_);
-  if (RTools::systemModeIsOpen(kPrivilegeHall) && RTools::systemModeIsOpen(kExchangeFeature)) {
-    showIcon(exchangeIcon_, kExchangePrivilege, kExchangeIconFromRight, _infoMingren->tequan_jiaoliu);
-  }
-  if (RTools::systemModeIsOpen(kPrivilegeHall) && RTools::systemModeIsOpen(kGiftFeature)) {
-    showIcon(giftIcon_, kGiftPrivilege, kGiftIconFromRight, _infoMingren->tequan_yjrg);
-  }
+  if (view_) icons_.showFromList(*view_, *_infoMingren);
 }
 
 void CelebrityCityScene::giftAnswered(const Value& content) {
@@ -246,18 +230,9 @@ void CelebrityCityScene::giftAnswered(const Value& content) {
   }
   if (!celebrity_) return;
   celebrity_->num = content["relation_num"].toInt();
-  int gifts = 1;
-  if (content.has("up_num")) {
-    int plain = 0, privilege = 0;
-    gifts = 0;
-    for (const Value& gain : content["up_num"]) {
-      ++gifts;
-      (gain["tequan"].toInt() == 0 ? plain : privilege) += gain["num"].toInt();
-    }
-    std::vector<std::string> lines{gainLine(kPlainGainText, plain)};
-    if (privilege > 0) lines.push_back(gainLine(kPrivilegeGainText, privilege));
-    SFloatTextEff::getInstance().floatHtmlQueue(lines);
-  }
+  const auto gains = CelebrityRules::sumGains(content);
+  const int gifts = gains.gifts;
+  if (gains.listed) SFloatTextEff::getInstance().floatHtmlQueue(CelebrityRules::gainLines(gains));
   unlockSkills(*celebrity_);
   if (!isShown()) return;
   drawRelation();
@@ -289,22 +264,9 @@ void CelebrityCityScene::lessonAnswered(const Value& content) {
 
 // ---- Privileges and leaving.
 
-void CelebrityCityScene::showIcon(Ref<TequanIcon>& icon, int id, double fromRight, bool held) {
-  if (icon) return icon->update(id, !held);
-  if (!view_) return;
-  icon = view_->addAt<TequanIcon>({StageArea::shown().width - fromRight, kIconY}, id, !held);
-  icon->setScale(kIconScale);
-}
-
 void CelebrityCityScene::openTequan(bool open, int id) {
   if (!_infoMingren) return;
-  if (id == kExchangePrivilege) {
-    _infoMingren->tequan_jiaoliu = open;
-    showIcon(exchangeIcon_, id, kExchangeIconFromRight, open);
-  } else if (id == kGiftPrivilege) {
-    _infoMingren->tequan_yjrg = open;
-    showIcon(giftIcon_, id, kGiftIconFromRight, open);
-  }
+  icons_.openTequan(view_.get(), *_infoMingren, open, id);
 }
 
 void CelebrityCityScene::leave() {
@@ -329,5 +291,5 @@ void CelebrityCityScene::dispose() {
   relation_ = nullptr;
   skills_ = nullptr;
   give_ = nullptr;
-  exchangeIcon_ = giftIcon_ = nullptr;
+  icons_.clear();
 }

@@ -7,11 +7,11 @@
 #include "model/celebrity/InfoMingren.h"
 #include "model/celebrity/InfoMingrenItemList.h"
 #include "view/scene/BasicScene.h"
+#include "view/scene/celebrity/CelebrityPrivilegeIcons.h"
 
 class CelebrityCityScene3D;
 class CelebrityGivePanel;
 class MingrenInfoSkillBox;
-class TequanIcon;
 class Celebrity_Book_Item;
 template <class Box>
 class PMoveBoxPanel;
@@ -73,7 +73,6 @@ class CelebrityCityScene : public BasicScene, public ITequanOpen {
   void lessonAnswered(const Value& content);
   void drawRelation();
   void fillSkills();
-  void showIcon(Ref<TequanIcon>& icon, int id, double fromRight, bool held);
   void leave();
 
   Ref<InfoMingrenTeacher> celebrity_;
@@ -83,5 +82,5 @@ class CelebrityCityScene : public BasicScene, public ITequanOpen {
   Ref<TextField> relation_;
   Ref<PMoveBoxPanel<Celebrity_Book_Item>> skills_;
   Ref<CelebrityGivePanel> give_;
-  Ref<TequanIcon> exchangeIcon_, giftIcon_;
+  CelebrityPrivilegeIcons icons_;
 };

@@ -7,12 +7,12 @@
 #include "core/scene/Screens.h"
 #include "gpu/GpuStageStart.h"
 #include "model/UserDataManager.h"
+#include "model/celebrity/TeacherRequests.h"
 #include "model/rtools/Lookups.h"
 #include "sdk/topUp/BuyGold.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PSwfLoaderButton.h"
-#include "ui/icon/TequanIcon.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/message/SFloatTextEff.h"
 #include "ui/sheet/CBigImages.h"
@@ -20,6 +20,7 @@
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/celebrity/CelebrityHouseScene3D.h"
+#include "view/scene/celebrity/CelebrityPrivilegeIcons.h"
 #include "view/scene/celebrity/Celebrity_City_Bar_Panel.h"
 #include "view/scene/celebrity/Celebrity_City_Bar_Panel_Item.h"
 #include "view/scene/celebrity/Celebrity_City_Panel.h"
@@ -31,35 +32,15 @@ namespace {
 
 constexpr char kSheet[] = "assets/images/ui/celebrityHouse/bigImg";
 
-constexpr char kGetList[] = "TeacherService.getTeacherList";
-constexpr char kInvite[] = "TeacherService.inviteTeacher";
-constexpr char kStart[] = "TeacherService.setTeacherJiaoliu";
-constexpr char kCollect[] = "TeacherService.getJiaoliuExp";
-constexpr char kQuote[] = "TeacherService.getGoldByCDTime";
-constexpr char kClear[] = "TeacherService.clearJiaoliuTimeByGold";
-constexpr char kPrice[] = "GoldService.getTeacherJiaoliuGold";
-constexpr char kBuy[] = "GoldService.buyTeacherJiaoliu";
-
-constexpr int kRefusedForExchanges = 202;
-constexpr char kBuyKey[] = "buy_jiaoliu";
-constexpr char kCooldownKey[] = "mingren_cd";
-
 constexpr uint32_t kBuyText = 17024;
 constexpr uint32_t kCooldownText = 17023;
 constexpr uint32_t kStartedText = 17020;
 constexpr uint32_t kShortOfGoldText = 1004;
 
-constexpr int kPrivilegeHall = 1800;
-constexpr int kExchangeFeature = 1038;
-constexpr int kGiftFeature = 1501;
 constexpr int kAtlasLevel = 12;
 
 constexpr double kCloseFromRight = 90;
 constexpr double kAtlasFromRight = 180;
-constexpr double kExchangeIconFromRight = 260;
-constexpr double kGiftIconFromRight = 350;
-constexpr double kIconY = 10;
-constexpr double kIconScale = 0.7;
 constexpr double kCounterX = 15;
 constexpr double kTitleY = 20;
 constexpr int kFailureSize = 24;
@@ -123,7 +104,7 @@ void CelebrityHouseScene::dispose() {
   infoJump_ = nullptr;
   counter_ = nullptr;
   title_ = nullptr;
-  exchangeIcon_ = giftIcon_ = nullptr;
+  icons_.clear();
   inviting_ = nullptr;
 }
 
@@ -145,26 +126,26 @@ void CelebrityHouseScene::send(const std::string& command, Value::List arguments
                              const std::string& message) { failed(name, code, message); }});
 }
 
-void CelebrityHouseScene::initSever() { send(kGetList, {}, false); }
+void CelebrityHouseScene::initSever() { send(TeacherRequests::GET_LIST, {}, false); }
 
-void CelebrityHouseScene::onBtnAddJiaoliuHandler() { send(kPrice, {}, true); }
+void CelebrityHouseScene::onBtnAddJiaoliuHandler() { send(TeacherRequests::EXCHANGE_PRICE, {}, true); }
 
-void CelebrityHouseScene::onBuyJiaoliu() { send(kBuy, {}, true); }
+void CelebrityHouseScene::onBuyJiaoliu() { send(TeacherRequests::BUY_EXCHANGE, {}, true); }
 
 void CelebrityHouseScene::onBtnJiaoliuHandler(Celebrity_City_Bar_Panel_Item& card) {
   if (!_infoMingren || _infoMingren->jiaoliuNum <= 0) return onBtnAddJiaoliuHandler();
-  send(kStart, {card._info->systemID}, true);
+  send(TeacherRequests::START_EXCHANGE, {card._info->systemID}, true);
 }
 
 void CelebrityHouseScene::onBtnGetJiaoliuHandler(Celebrity_City_Bar_Panel_Item& card) {
-  send(kCollect, {card._info->systemID}, true);
+  send(TeacherRequests::COLLECT_EXCHANGE, {card._info->systemID}, true);
 }
 
 void CelebrityHouseScene::onAddBtnHandler(Celebrity_City_Bar_Panel_Item& card) {
   const int systemID = card._info->systemID;
   RCircleLoading::show();
   PHPServer::getInstance().sendData(
-      kQuote, {playerId(), systemID},
+      TeacherRequests::COOLDOWN_PRICE, {playerId(), systemID},
       {.success =
            [this, systemID](const Value& content) {
              RCircleLoading::close();
@@ -177,18 +158,18 @@ void CelebrityHouseScene::onAddBtnHandler(Celebrity_City_Bar_Panel_Item& card) {
 void CelebrityHouseScene::onBtnJiejiaoHandler(Celebrity_City_Bar_Panel_Item& card) {
   item = Weak<Celebrity_City_Bar_Panel_Item>(&card);
   inviting_ = card._info;
-  send(kInvite, {card._info->sysGuanqiaID, card._info->systemID}, true);
+  send(TeacherRequests::INVITE, {card._info->sysGuanqiaID, card._info->systemID}, true);
 }
 
 void CelebrityHouseScene::failed(const std::string& command, int code, const std::string& message) {
-  if (code == kRefusedForExchanges) {
-    RAlert::clearGoldKey(kBuyKey);
+  if (code == TeacherRequests::kNoExchangesLeft) {
+    RAlert::clearGoldKey(TeacherRequests::kBuyKey);
     onBtnAddJiaoliuHandler();
   } else {
     SFloatTextEff::getInstance().addNormalFloat(message, kFailureSize, kFailureColor);
   }
   // The card showed the invitation as accepted at once; a refusal takes that back.
-  if (command == kInvite && inviting_) {
+  if (command == TeacherRequests::INVITE && inviting_) {
     inviting_->invited = false;
     redrawCard(inviting_->systemID);
     inviting_ = nullptr;
@@ -199,18 +180,19 @@ void CelebrityHouseScene::failed(const std::string& command, int code, const std
 // ---- Answers. Balances are booked even when the house has closed meanwhile; only the drawing waits for it.
 
 void CelebrityHouseScene::callBack(const std::string& command, const Value& content) {
-  if (command != kGetList) RCircleLoading::close();
-  if (command == kPrice) {
+  if (command != TeacherRequests::GET_LIST) RCircleLoading::close();
+  if (command == TeacherRequests::EXCHANGE_PRICE) {
     return void(RAlert::showGold(
-        Lan::t(kBuyText), content["gold"].toInt(), [] { CelebrityHouseScene::getInstance().onBuyJiaoliu(); }, kBuyKey));
+        Lan::t(kBuyText), content["gold"].toInt(), [] { CelebrityHouseScene::getInstance().onBuyJiaoliu(); },
+        TeacherRequests::kBuyKey));
   }
-  if (command == kBuy) return bought(content);
+  if (command == TeacherRequests::BUY_EXCHANGE) return bought(content);
   if (!isShown()) return;
-  if (command == kGetList) return showList(content);
-  if (command == kStart) return exchangeStarted(content);
-  if (command == kCollect) return exchangeCollected(content);
-  if (command == kClear) return cooldownCleared(content);
-  if (command == kInvite) {
+  if (command == TeacherRequests::GET_LIST) return showList(content);
+  if (command == TeacherRequests::START_EXCHANGE) return exchangeStarted(content);
+  if (command == TeacherRequests::COLLECT_EXCHANGE) return exchangeCollected(content);
+  if (command == TeacherRequests::CLEAR_COOLDOWN) return cooldownCleared(content);
+  if (command == TeacherRequests::INVITE) {
     inviting_ = nullptr;
     return initSever();
   }
@@ -219,12 +201,7 @@ void CelebrityHouseScene::callBack(const std::string& command, const Value& cont
 void CelebrityHouseScene::showList(const Value& content) {
   _infoMingren = make<InfoMingren>(content);
   if (const auto scene = getscene3D(); scene && scene->celebrity_Map) scene->celebrity_Map->update(true);
-  if (RTools::systemModeIsOpen(kPrivilegeHall) && RTools::systemModeIsOpen(kExchangeFeature)) {
-    showIcon(exchangeIcon_, kExchangePrivilege, kExchangeIconFromRight, _infoMingren->tequan_jiaoliu);
-  }
-  if (RTools::systemModeIsOpen(kPrivilegeHall) && RTools::systemModeIsOpen(kGiftFeature)) {
-    showIcon(giftIcon_, kGiftPrivilege, kGiftIconFromRight, _infoMingren->tequan_yjrg);
-  }
+  if (_2d) icons_.showFromList(*_2d, *_infoMingren);
   if (Celebrity_City_Panel::inst) Celebrity_City_Panel::inst->updata();
   if (counter_) counter_->update(_infoMingren->jiaoliuNum, _infoMingren->jiaoliuMax);
 }
@@ -244,7 +221,8 @@ void CelebrityHouseScene::cooldownQuoted(int systemID, const Value& content) {
   if (price == 0) return;
   RAlert::showGold(
       Lan::t(kCooldownText), price,
-      [systemID, price] { CelebrityHouseScene::getInstance().clearCooldown(systemID, price); }, kCooldownKey);
+      [systemID, price] { CelebrityHouseScene::getInstance().clearCooldown(systemID, price); },
+      TeacherRequests::kCooldownKey);
 }
 
 void CelebrityHouseScene::clearCooldown(int systemID, int price) {
@@ -257,7 +235,7 @@ void CelebrityHouseScene::clearCooldown(int systemID, int price) {
   }
   RCircleLoading::show();
   PHPServer::getInstance().sendData(
-      kClear, {playerId(), systemID},
+      TeacherRequests::CLEAR_COOLDOWN, {playerId(), systemID},
       {.success =
            [this, price](const std::string& name, const Value& content) {
              // The gold is the server's to take whatever the house shows now.
@@ -329,22 +307,9 @@ void CelebrityHouseScene::redrawCard(int systemID) {
   if (const auto card = Celebrity_City_Panel::inst->_pane->card(systemID)) card->update(findTeacher(systemID));
 }
 
-void CelebrityHouseScene::showIcon(Ref<TequanIcon>& icon, int id, double fromRight, bool held) {
-  if (!_2d) return;
-  if (icon) return icon->update(id, !held);
-  icon = _2d->addAt<TequanIcon>({StageArea::shown().width - fromRight, kIconY}, id, !held);
-  icon->setScale(kIconScale);
-}
-
 void CelebrityHouseScene::openTequan(bool open, int id) {
   if (!_infoMingren) return;
-  if (id == kExchangePrivilege) {
-    _infoMingren->tequan_jiaoliu = open;
-    showIcon(exchangeIcon_, id, kExchangeIconFromRight, open);
-  } else if (id == kGiftPrivilege) {
-    _infoMingren->tequan_yjrg = open;
-    showIcon(giftIcon_, id, kGiftIconFromRight, open);
-  }
+  icons_.openTequan(_2d.get(), *_infoMingren, open, id);
 }
 
 void CelebrityHouseScene::setTitle(bool show) {

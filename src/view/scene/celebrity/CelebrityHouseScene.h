@@ -8,18 +8,18 @@
 #include "core/scene/ITequanOpen.h"
 #include "model/celebrity/InfoMingren.h"
 #include "view/scene/BasicScene.h"
+#include "view/scene/celebrity/CelebrityPrivilegeIcons.h"
 
 class Celebrity_City_Bar_Panel_Item;
 class CelebrityHouseScene3D;
 class JiaoLiuInfo;
 class PSwfLoaderButton;
-class TequanIcon;
 struct InfoSystemJump;
 
 class CelebrityHouseScene : public BasicScene, public ITequanOpen {
  public:
-  static constexpr int kExchangePrivilege = 1010;
-  static constexpr int kGiftPrivilege = 1009;
+  static constexpr int kExchangePrivilege = CelebrityPrivilegeIcons::kExchangePrivilege;
+  static constexpr int kGiftPrivilege = CelebrityPrivilegeIcons::kGiftPrivilege;
   static constexpr int kGuide = 1018;
   static constexpr int kClosePoint = 101805;
   static constexpr int kNoChange = -999;
@@ -72,15 +72,13 @@ class CelebrityHouseScene : public BasicScene, public ITequanOpen {
   void cooldownCleared(const Value& content);
   void bought(const Value& content);
   void clearCooldown(int systemID, int price);
-  void showIcon(Ref<TequanIcon>& icon, int id, double fromRight, bool held);
   void redrawCard(int systemID);
   void leave();
 
   Ref<InfoSystemJump> infoJump_;
   Ref<JiaoLiuInfo> counter_;
   Ref<Bitmap> title_;
-  Ref<TequanIcon> exchangeIcon_;
-  Ref<TequanIcon> giftIcon_;
+  CelebrityPrivilegeIcons icons_;
   Ref<PSwfLoaderButton> atlasButton_;
   Ref<InfoMingrenTeacher> inviting_;  // The celebrity of the invitation that went last.
 };

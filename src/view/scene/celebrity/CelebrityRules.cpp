@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Lan.h"
 #include "model/celebrity/InfoMingrenSkill.h"
 #include "platform/data/Strings.h"
 
@@ -15,6 +16,7 @@ constexpr int kMostGoldGifts = 99;
 constexpr int kShownSkills = 4;
 constexpr int kLongestDescription = 76;
 constexpr int kCutDescription = 75;
+constexpr uint32_t kPlainGainText = 17014, kPrivilegeGainText = 17026;
 
 }  // namespace
 
@@ -75,6 +77,28 @@ uint32_t relationTalk(int relation, int relationMax) {
   if (percent <= 30) return 41160;
   if (percent <= 60) return 41161;
   return 41162;
+}
+
+Gains sumGains(const Value& content) {
+  Gains gains;
+  if (!content.has("up_num")) return gains;
+  gains.listed = true;
+  gains.gifts = 0;
+  for (const Value& gain : content["up_num"]) {
+    ++gains.gifts;
+    (gain["tequan"].toInt() == 0 ? gains.plain : gains.privilege) += gain["num"].toInt();
+  }
+  return gains;
+}
+
+std::vector<std::string> gainLines(const Gains& gains) {
+  if (!gains.listed) return {};
+  const auto line = [](uint32_t text, int gain) {
+    return Lan::t(text, concat("<font color='#5db10a'> +", gain, "</font>"));
+  };
+  std::vector<std::string> lines{line(kPlainGainText, gains.plain)};
+  if (gains.privilege > 0) lines.push_back(line(kPrivilegeGainText, gains.privilege));
+  return lines;
 }
 
 std::vector<int> fourSkills(const std::string& list) {

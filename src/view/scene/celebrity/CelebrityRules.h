@@ -41,6 +41,17 @@ int goldGiftLimit(double gold, double price);
 // What the celebrity says for the relation reached: 41160 up to 30 percent, 41161 up to 60, 41162 above.
 uint32_t relationTalk(int relation, int relationMax);
 
+// What a gift answer's `up_num` lists: one entry per gain, ordinary or of the privilege. Without a list, one gift.
+struct Gains {
+  int gifts = 1;
+  int plain = 0;
+  int privilege = 0;
+  bool listed = false;
+};
+Gains sumGains(const Value& content);
+// The floating lines of the gains: the ordinary one, and the privilege's when it adds anything.
+std::vector<std::string> gainLines(const Gains& gains);
+
 // The lines of a skill id list written "1|2|3"; the first four, 0 for a missing one.
 std::vector<int> fourSkills(const std::string& list);
 

@@ -34,7 +34,7 @@ constexpr Point kLabelAt{-30, 112};
 constexpr Point kMarkerAt{20, -40};
 constexpr Point kBubbleAt{10, -60};
 constexpr double kMarkerTextMiddle = 80;
-constexpr double kMarkerTextY = 12;
+constexpr double kMarkerTextY = 4;
 constexpr Duration kMarkerBob = 0.4s;
 constexpr int kBobs = 100000;
 constexpr double kMapWidth = 1500;

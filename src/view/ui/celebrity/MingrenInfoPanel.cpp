@@ -2,6 +2,7 @@
 
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
+#include "model/celebrity/TeacherRequests.h"
 #include "model/rtools/Lookups.h"
 #include "model/tb/item/MatterTb.h"
 #include "model/tb/skill/SkillTb.h"
@@ -20,13 +21,10 @@
 
 namespace {
 
-constexpr char kGifts[] = "TeacherService.getUpNumList";
-constexpr char kGive[] = "TeacherService.upRelationNum";
-constexpr char kLearn[] = "TeacherService.learnSkill";
 constexpr char kChooserTitle[] = "assets/images/img/youhua/title_tsgx.png";
 
-constexpr uint32_t kPlainGainText = 17014, kLessonText = 17015, kGoldText = 17016, kTenText = 17017;
-constexpr uint32_t kPriceText = 17018, kOwnedText = 17019, kPrivilegeGainText = 17026, kFullText = 17028;
+constexpr uint32_t kLessonText = 17015, kGoldText = 17016, kTenText = 17017;
+constexpr uint32_t kPriceText = 17018, kOwnedText = 17019, kFullText = 17028;
 constexpr int kShownLiked = 3, kSlots = 4;
 
 constexpr Point kCardAt{40, 20};
@@ -42,10 +40,6 @@ constexpr Point kTenTextAt{600, 425}, kTenButtonAt{600, 460};
 constexpr Point kGoldImageAt{560, 270};
 constexpr double kIconY = 432;
 
-std::string gainLine(uint32_t text, int gain) {
-  return Lan::t(text, concat("<font color='#5db10a'> +", gain, "</font>"));
-}
-
 }  // namespace
 
 MingrenInfoPanel::MingrenInfoPanel() : RSprite(true) {}
@@ -56,7 +50,7 @@ void MingrenInfoPanel::show(Sprite& parent, Ref<InfoMingrenTeacher> celebrity) {
   data_ = std::move(celebrity);
   parent.addChild(this);
   build();
-  send(kGifts, {data_->systemID, true});
+  send(TeacherRequests::GIFT_LIST, {data_->systemID, true});
 }
 
 void MingrenInfoPanel::build() {
@@ -91,7 +85,8 @@ void MingrenInfoPanel::build() {
   likedRow_ = add<RSprite>(true);
   // A skill box of the pavilion asks for its lesson by an event, which reaches the panel on its way up.
   on(MingrenInfoSkillBox::MINGREN_SKILL_CHUANSHOU_EVENT, [this](Event& event) {
-    if (auto* box = dynamic_cast<MingrenInfoSkillBox*>(event.target)) send(kLearn, {data_->systemID, box->info->id});
+    if (auto* box = dynamic_cast<MingrenInfoSkillBox*>(event.target))
+      send(TeacherRequests::LEARN, {data_->systemID, box->info->id});
   });
 }
 
@@ -107,10 +102,10 @@ void MingrenInfoPanel::send(const std::string& command, Value::List arguments) {
 }
 
 void MingrenInfoPanel::callBack(const std::string& command, const Value& content) {
-  if (command == kGive) return giftAnswered(content);
-  if (command == kLearn) return lessonAnswered(content);
+  if (command == TeacherRequests::GIVE) return giftAnswered(content);
+  if (command == TeacherRequests::LEARN) return lessonAnswered(content);
   if (!parent() || !data_) return;
-  if (command == kGifts) return giftsAnswered(content);
+  if (command == TeacherRequests::GIFT_LIST) return giftsAnswered(content);
 }
 
 void MingrenInfoPanel::giftsAnswered(const Value& content) {
@@ -156,7 +151,7 @@ void MingrenInfoPanel::giveItem() {
   const int systemID = data_->systemID;
   const int id = item.id;
   const auto send = [systemID, id](int count) {
-    MingrenInfoPanel::getInstance().send(kGive, {systemID, id, 0, count});
+    MingrenInfoPanel::getInstance().send(TeacherRequests::GIVE, {systemID, id, 0, count});
   };
   if (item.num == 1) return send(1);
   const UserDataManager& user = UserDataManager::getInstance();
@@ -178,7 +173,7 @@ void MingrenInfoPanel::giveItem() {
 
 void MingrenInfoPanel::giveGold(int mode) {
   if (!selected_ || !list_ || refusedAtMaximum()) return;
-  send(kGive, {data_->systemID, list_->xihaoPin, mode, 1});
+  send(TeacherRequests::GIVE, {data_->systemID, list_->xihaoPin, mode, 1});
 }
 
 // The balances are the server's whether or not the panel is still open; the drawing is not.
@@ -192,18 +187,9 @@ void MingrenInfoPanel::giftAnswered(const Value& content) {
   if (!data_) return;
   if (list_ && content["gold_xihaopin"].toNumber() != -1) list_->xihaoPin = content["gold_xihaopin"].toInt();
   data_->num = content["relation_num"].toInt();
-  int gifts = 1;
-  if (content.has("up_num")) {
-    int plain = 0, privilege = 0;
-    gifts = 0;
-    for (const Value& gain : content["up_num"]) {
-      ++gifts;
-      (gain["tequan"].toInt() == 0 ? plain : privilege) += gain["num"].toInt();
-    }
-    std::vector<std::string> lines{gainLine(kPlainGainText, plain)};
-    if (privilege > 0) lines.push_back(gainLine(kPrivilegeGainText, privilege));
-    if (parent()) SFloatTextEff::getInstance().floatHtmlQueue(lines);
-  }
+  const auto gains = CelebrityRules::sumGains(content);
+  const int gifts = gains.gifts;
+  if (gains.listed && parent()) SFloatTextEff::getInstance().floatHtmlQueue(CelebrityRules::gainLines(gains));
   if (!parent()) return;
   const int given = content["sys_matter_id"].toInt();
   for (const auto& box : liked_) {

@@ -3,6 +3,7 @@
 #include "core/Lan.h"
 #include "core/rtools/Html.h"
 #include "model/UserDataManager.h"
+#include "model/celebrity/TeacherRequests.h"
 #include "model/rtools/Lookups.h"
 #include "model/tb/hero/NPCTb.h"
 #include "platform/data/Strings.h"
@@ -26,18 +27,6 @@
 
 namespace {
 
-constexpr char kGetList[] = "TeacherService.getTeacherList";
-constexpr char kInvite[] = "TeacherService.inviteTeacher";
-constexpr char kStart[] = "TeacherService.setTeacherJiaoliu";
-constexpr char kCollect[] = "TeacherService.getJiaoliuExp";
-constexpr char kQuote[] = "TeacherService.getGoldByCDTime";
-constexpr char kClear[] = "TeacherService.clearJiaoliuTimeByGold";
-constexpr char kPrice[] = "GoldService.getTeacherJiaoliuGold";
-constexpr char kBuy[] = "GoldService.buyTeacherJiaoliu";
-
-constexpr int kRefusedForExchanges = 202;
-constexpr char kBuyKey[] = "buy_jiaoliu";
-constexpr char kCooldownKey[] = "mingren_cd";
 constexpr uint32_t kBuyText = 17024, kCooldownText = 17023, kStartedText = 17020;
 constexpr int kPrivilegeHall = 1800, kExchangeFeature = 1038, kGiftFeature = 1501;
 constexpr int kGuideHouse = 1018, kGuideInvite = 1020, kGuideExchange = 1028;
@@ -112,7 +101,7 @@ void MingrenPanel::show(Sprite& parent, const Value& data) {
   setY(kPageY);
   showData_ = data["teacher_id"].toInt();
   build();
-  send(kGetList, {});
+  send(TeacherRequests::GET_LIST, {});
 }
 
 void MingrenPanel::build() {
@@ -160,32 +149,32 @@ void MingrenPanel::send(const std::string& command, Value::List arguments) {
                                     }});
 }
 
-void MingrenPanel::onBtnAddJiaoliuHandler() { send(kPrice, {}); }
+void MingrenPanel::onBtnAddJiaoliuHandler() { send(TeacherRequests::EXCHANGE_PRICE, {}); }
 
-void MingrenPanel::onBuyJiaoliu() { send(kBuy, {}); }
+void MingrenPanel::onBuyJiaoliu() { send(TeacherRequests::BUY_EXCHANGE, {}); }
 
 void MingrenPanel::cardEvent(const std::string& kind, MingrenBox& card) {
   const auto celebrity = card.info();
   if (!celebrity) return;
   const int id = celebrity->systemID;
   if (kind == "open") return openDetail(celebrity);
-  if (kind == "invite") return send(kInvite, {celebrity->sysGuanqiaID, id});
-  if (kind == "collect") return send(kCollect, {id});
+  if (kind == "invite") return send(TeacherRequests::INVITE, {celebrity->sysGuanqiaID, id});
+  if (kind == "collect") return send(TeacherRequests::COLLECT_EXCHANGE, {id});
   if (kind == "cooldown") {
-    PHPServer::getInstance().sendData(kQuote, {playerId(), id}, {.success = [id](const Value& content) {
-                                        MingrenPanel::getInstance().cooldownQuoted(id, content);
-                                      }});
+    PHPServer::getInstance().sendData(
+        TeacherRequests::COOLDOWN_PRICE, {playerId(), id},
+        {.success = [id](const Value& content) { MingrenPanel::getInstance().cooldownQuoted(id, content); }});
     return;
   }
   if (kind == "start") {
     PHPServer::getInstance().sendData(
-        kStart, {playerId(), id},
+        TeacherRequests::START_EXCHANGE, {playerId(), id},
         {.success = [](const std::string& name,
                        const Value& content) { MingrenPanel::getInstance().callBack(name, content); },
          .error =
              [](const std::string&, int code, const std::string& message) {
-               if (code == kRefusedForExchanges) {
-                 RAlert::clearGoldKey(kBuyKey);
+               if (code == TeacherRequests::kNoExchangesLeft) {
+                 RAlert::clearGoldKey(TeacherRequests::kBuyKey);
                  return MingrenPanel::getInstance().onBtnAddJiaoliuHandler();
                }
                SFloatTextEff::getInstance().addNormalFloat(message, kFailureSize, kFailureColor);
@@ -194,17 +183,18 @@ void MingrenPanel::cardEvent(const std::string& kind, MingrenBox& card) {
 }
 
 void MingrenPanel::callBack(const std::string& command, const Value& content) {
-  if (command == kBuy) return bought(content);
-  if (command == kCollect) return exchangeCollected(content);
-  if (command == kPrice) {
+  if (command == TeacherRequests::BUY_EXCHANGE) return bought(content);
+  if (command == TeacherRequests::COLLECT_EXCHANGE) return exchangeCollected(content);
+  if (command == TeacherRequests::EXCHANGE_PRICE) {
     RAlert::showGold(
-        Lan::t(kBuyText), content["gold"].toInt(), [] { MingrenPanel::getInstance().onBuyJiaoliu(); }, kBuyKey);
+        Lan::t(kBuyText), content["gold"].toInt(), [] { MingrenPanel::getInstance().onBuyJiaoliu(); },
+        TeacherRequests::kBuyKey);
     return;
   }
-  if (command == kStart) return exchangeStarted(content);
+  if (command == TeacherRequests::START_EXCHANGE) return exchangeStarted(content);
   if (!isShown()) return;
-  if (command == kGetList) return showList(content);
-  if (command == kInvite) return send(kGetList, {});
+  if (command == TeacherRequests::GET_LIST) return showList(content);
+  if (command == TeacherRequests::INVITE) return send(TeacherRequests::GET_LIST, {});
 }
 
 void MingrenPanel::showList(const Value& content) {
@@ -323,12 +313,12 @@ void MingrenPanel::cooldownQuoted(int systemID, const Value& content) {
   if (price == 0) return;
   RAlert::showGold(
       Lan::t(kCooldownText), price, [systemID, price] { MingrenPanel::getInstance().clearCooldown(systemID, price); },
-      kCooldownKey);
+      TeacherRequests::kCooldownKey);
 }
 
 void MingrenPanel::clearCooldown(int systemID, int price) {
   PHPServer::getInstance().sendData(
-      kClear, {playerId(), systemID}, {.success = [systemID, price](const Value& content) {
+      TeacherRequests::CLEAR_COOLDOWN, {playerId(), systemID}, {.success = [systemID, price](const Value& content) {
         if (content["sys_npc_id"].toInt() != systemID) return;
         UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_GOLD, -price);
         auto& page = MingrenPanel::getInstance();

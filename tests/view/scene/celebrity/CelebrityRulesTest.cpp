@@ -128,3 +128,18 @@ TEST_F(CelebrityRulesTest, AGiftUnlocksOnlySkillsBelowTheNewRelationWithoutAnIte
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CelebrityRules, AGiftAnswerCountsItsGainsByKind) {
+  const auto gains = CelebrityRules::sumGains(
+      *Json::parse(R"({"up_num": [{"tequan": 0, "num": 4}, {"tequan": 0, "num": 6}, {"tequan": 1, "num": 10}]})"));
+  EXPECT_EQ(gains.gifts, 3);
+  EXPECT_EQ(gains.plain, 10);
+  EXPECT_EQ(gains.privilege, 10);
+  const auto none = CelebrityRules::sumGains(*Json::parse(R"({"relation_num": 40})"));
+  EXPECT_EQ(none.gifts, 1);  // Without a list one gift was given, and nothing floats.
+  EXPECT_TRUE(CelebrityRules::gainLines(none).empty());
+}
+
+}  // namespace
