@@ -9,6 +9,7 @@
 #include "view/ui/achievement/AchievnmentShowManager.h"
 #include "view/ui/cdKey/AlertCDKey.h"
 #include "view/ui/firstMoneyGift/FirstMoneyGift.h"
+#include "view/ui/questions/QuestionAlert.h"
 #include "view/ui/yueka/Yueka.h"
 
 namespace {
@@ -17,6 +18,7 @@ const Wiring kProgress([] {
   BarPorts::openGiftCode.wire([] { AlertCDKey::getInstance().show(); });
   BarPorts::openFirstTopUpGift.wire([] { make<FirstMoneyGift>(); });
   BarPorts::openMonthCard.wire([] { Yueka::getInstance().show(); });
+  BarPorts::openQuestionnaire.wire([] { make<QuestionAlert>(); });
 
   StartPorts::startAchievementPopUps.wire([] { AchievnmentShowManager::getInstance().initialize(); });
   FramePorts::setAchievementsPopUpAtOnce.wire(
