@@ -253,6 +253,37 @@ const Handler kBuyEffect("InnService.buyEffect", [](Call& call) -> Value {
   return content;
 });
 
+// ---- The shop. A refresh marks the goods unsold again.
+
+Value shopAnswer(Call& call) {
+  return Value::object(
+      {{"shop", Value::object({{"items", inn(call, "shop.items")}, {"cd_time", inn(call, "shop.cd")}})},
+       {"need_gold", inn(call, "shop.refreshGold")}});
+}
+
+const Handler kShop("InnService.shop", [](Call& call) -> Value { return shopAnswer(call); });
+
+const Handler kBuyItem("InnService.buyItem", [](Call& call) -> Value {
+  const std::string id = call.args[1].toString();
+  const Value item = inn(call, concat("shop.items.", id));
+  if (item.isNull() || item["buy"].toInt() != 0) throw Refusal{1, "That is sold."};
+  call.pay("silver", item["price"].toNumber());
+  call.player().set(concat("inn.shop.items.", id, ".buy"), 1);
+  Value content = shopAnswer(call);
+  content.set("cost_silver", item["price"]);
+  const Value drop = inn(call, concat("shop.goods.", id));
+  content.set("award", Value::list({drop}));
+  return content;
+});
+
+const Handler kShopRefresh("InnService.goldRefreshShop", [](Call& call) -> Value {
+  call.pay("gold", inn(call, "shop.refreshGold").toNumber());
+  Value items = inn(call, "shop.items");
+  for (const std::string& id : items.keys()) call.player().set(concat("inn.shop.items.", id, ".buy"), 0);
+  call.player().add("inn.shop.refreshes", 1);
+  return shopAnswer(call);
+});
+
 // ---- Dice. The throws come from a list in turn; a guest keeps its last throw.
 
 Value diceAnswer(Call& call, int id) {

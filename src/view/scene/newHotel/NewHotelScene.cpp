@@ -32,6 +32,7 @@
 #include "view/scene/newHotel/NpcXK.h"
 #include "view/scene/newHotel/RoomBox.h"
 #include "view/scene/newHotel/RoomList.h"
+#include "view/scene/newHotel/Shop.h"
 #include "view/scene/newHotel/ShowBut.h"
 #include "view/scene/newHotel/ShowPic.h"
 #include "view/scene/newHotel/Top.h"
@@ -392,6 +393,8 @@ void NewHotelScene::dispose() {
   SoundManager::getInstance().clearTexiaoList({"move_dice"});
   if (showBut) showBut->disposeSteward();
   swipe_ = nullptr;
+  if (const auto open = shop.lock()) open->dispose();
+  shop = nullptr;
   battleData_ = Value();
   backgroundId_ = -1;
   BasicScene::dispose();
@@ -412,6 +415,13 @@ void NewHotelScene::clickBack(const Ref<DisplayObject>& cell) {
 }
 
 void NewHotelScene::settleShop(const std::string& command, const Value& content) {
+  const auto open = shop.lock();
+  if (command == kShop) {
+    if (open) return open->update(content);
+    if (isBuilt()) Shop::open(content);
+    return;
+  }
+  if (open) open->update(content);
   if (command == kBuyItem) {
     CAwardShow::show(content["award"]);
     return Wallet::pay(UserDataManager::TYPE_SILVER, content["cost_silver"]);

@@ -24,7 +24,7 @@ class HotelBg3D;
 class HotelLetters;
 class NpcList;
 class RoomList;
-class ShopPanel;
+class Shop;
 class ShowBut;
 class Top;
 }  // namespace newHotel
@@ -78,7 +78,7 @@ class NewHotelScene : public BasicScene, public ITequanOpen {
   Ref<newHotel::Top> top;
   Ref<newHotel::Down> down;
   Ref<newHotel::ShowBut> showBut;
-  Weak<newHotel::ShopPanel> shop;
+  Weak<newHotel::Shop> shop;
   Ref<InfoHotellData> _hotelInfo;
   bool isTrusteeship = false;
   Ref<InfoSystemJump> infoJump;

@@ -85,7 +85,8 @@ void Top::update(const Value& content) {
   effectType_ = base["effect_type"].toInt();
   const int seconds = HotelRules::plaqueSeconds(base);
   if (seconds <= 0) return;
-  const Point at{std::floor((width - kPlaqueWidth) / 2), title->height() - kPlaqueAboveTitleEnd};
+  // It hangs from the title's lower edge.
+  const Point at{std::floor((width - kPlaqueWidth) / 2), titleBox_->y() + title->height() - kPlaqueAboveTitleEnd / 2};
   plaqueImage_ = addChild(scene.getB("img_bian", at.x, at.y));
   plaque_ = addChild(make<PMovieTeXiao>("hotelBian", at.x, at.y, kPlaqueRepeats, nullptr, true));
   for (const Ref<DisplayObject>& target : {Ref<DisplayObject>(plaqueImage_), Ref<DisplayObject>(plaque_)}) {
