@@ -5,6 +5,7 @@
 #include "view/scene/WorldScene.h"
 #include "view/scene/archery/ArcheryScene.h"
 #include "view/scene/bamai/BaMaiScene.h"
+#include "view/scene/banger/BangerScene.h"
 #include "view/scene/baozipu/BaozipuScene.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/biaoju/BiaojuScene.h"
@@ -133,4 +134,5 @@ void initViewConfig() {
   opener.addScene<ArcheryScene>(GameManager::ARCHERY_SCENE);
   opener.addPanel<ArcheryStoreUI>(GameManager::ARCHERY_UI);
   opener.addScene<BaozipuScene>(GameManager::SCENE_BAOZIPU);
+  opener.addScene<BangerScene>(GameManager::BANGER);
 }
