@@ -62,6 +62,7 @@
 #include "view/ui/scratchAndWinTickets/ScratchAndWinTickets.h"
 #include "view/ui/sendFlowers/SendFlowersUI.h"
 #include "view/ui/shakeFlag/ShakeFlagUI.h"
+#include "view/ui/shengDan/ShengDanUI.h"
 #include "view/ui/sign/SignUI.h"
 #include "view/ui/xiake/XiakeManagerUI.h"
 #include "view/ui/xiakeTeji/XiakeTejiUI.h"
@@ -96,6 +97,7 @@ void initViewConfig() {
   opener.addPanel<NewSignUI>(GameManager::NEW_SIGN);
   opener.addPanel<ScratchAndWinTickets>(GameManager::SCRATCHANDWINTICKET);
   opener.addPanel<ShakeFlagUI>(GameManager::UI_SHAKE_FLAG);
+  opener.addPanel<ShengDanUI>(GameManager::SHENG_DAN);
   opener.addPanel<DianDangUI>(GameManager::DIANDANG);
   opener.addPanel<RankUI>(GameManager::RANK);
   opener.addPanel<ArenaUI>(GameManager::ARENA);
