@@ -7,7 +7,11 @@ void UserRecordService::getData() const {
   const auto deliver = [callFun = callFun_](const Value& content) {
     if (callFun) callFun(content["result"].toString());
   };
-  PHPServer::getInstance().sendData("UserRecordService.get", {playerId()}, {.success = deliver, .error = [] {}});
+  const auto failed = [onFailed = onFailed_] {
+    if (onFailed) onFailed();
+  };
+  PHPServer::getInstance().sendData("UserRecordService.get", {playerId()},
+                                    {.success = deliver, .error = [] {}, .noticeError = failed, .systemError = failed});
 }
 
 void UserRecordService::setData(const std::string& data) const {

@@ -27,6 +27,7 @@
 #include "view/scene/newHotel/Down.h"
 #include "view/scene/newHotel/EatShow.h"
 #include "view/scene/newHotel/HotelBg3D.h"
+#include "view/scene/newHotel/HotelLetters.h"
 #include "view/scene/newHotel/HotelRules.h"
 #include "view/scene/newHotel/NpcList.h"
 #include "view/scene/newHotel/NpcXK.h"
@@ -404,6 +405,8 @@ void NewHotelScene::dispose() {
   top = nullptr;
   down = nullptr;
   showBut = nullptr;
+  if (letters_) letters_->dispose();
+  letters_ = nullptr;
   sheets_ = nullptr;
   GpuStageStart::stop();
   SoundManager::getInstance().setDefaultBackSound();
@@ -432,7 +435,10 @@ void NewHotelScene::settleShop(const std::string& command, const Value& content)
   }
 }
 
-void NewHotelScene::readLetter(int, Action ending) { ending(); }
+void NewHotelScene::readLetter(int letter, Action ending) {
+  if (letters_) letters_->dispose();
+  letters_ = make<HotelLetters>(letter, std::move(ending));
+}
 
 void NewHotelScene::showFriendGifts() {
   if (_hotelInfo) _hotelInfo->friend_ = Value::null();
