@@ -42,129 +42,251 @@ constexpr uint32_t kPeriod = 500009, kSettlement = 500007, kNoCandy = 500008, kB
 
 namespace shengDan {
 
-// The period, the candies, the tree, the bar, the next award and the short ranking.
-class Widgets {
+Ref<PSwfBitmap> sliced(const std::string& path, Size size, Padding insets) {
+  return make<PSwfBitmap>(path, 0, 0, [size, insets](PSwfBitmap& picture) {
+    if (picture.bitmapData())
+      picture.updateBitmapData(
+          RTools::getGrid9BitmapData(picture.bitmapData(), int(size.width), int(size.height), insets));
+  });
+}
+
+// The event's period.
+class ShengDan_ActivityTime : public ShengDanBase {
  public:
-  Widgets(ShengDanUI& panel, RSprite& host) : panel_(panel) {
-    time_ = host.addLabel(kTimeAt, "", {.color = 0xFFFFFF, .size = 22, .outline = RFilter::BORDER_BLACK});
-    const auto fu = host.addPicture(kFuAt, panel.getBIG(), "fu");
-    candies_ = host.addLabel({kFuAt.x + fu->width() + 8, kFuAt.y + 8}, "", {.color = 0xFFEA00, .size = 24});
-    tree_ = host.addAt<RSprite>(kTreeAt, true);
+  ShengDan_ActivityTime() {
+    const auto title = addLabel({}, Lan::t(kPeriod), {.color = 0xFFFFFF, .size = 22, .outline = RFilter::BORDER_BLACK});
+    period_ = addLabel({title->width() + 10, 0}, "", {.color = 0xFFFFFF, .size = 22, .outline = RFilter::BORDER_BLACK});
+  }
+  void updata(const ShengDan_Info& info) { period_->setText(concat(info.start_time, " ~ ", info.end_time)); }
+
+ private:
+  Ref<TextField> period_;
+};
+
+// The candies the player holds.
+class ShengDan_Fu : public ShengDanBase {
+ public:
+  ShengDan_Fu() {
+    const auto fu = addChild(ui_->getB("fu"));
+    count_ = addLabel({fu->width() + 8, 8}, "", {.color = 0xFFEA00, .size = 24});
+  }
+  void update(const ShengDan_Info& info) { count_->setText(concat(info.candy_num)); }
+
+ private:
+  Ref<TextField> count_;
+};
+
+// One colour's box: its background, its state and the button that previews its award.
+class ShengDan_TreeItem : public ShengDanBase {
+ public:
+  explicit ShengDan_TreeItem(int colour) : ShengDanBase(true), colour_(colour) {
+    background_ = addChild(ui_->getB("box_bg"));
+    state_ = addChild(ui_->getB("lock"));
+    button_ = addAt<PBmpButton>({}, nullptr, "", 0, 0, [this] {
+      CAwardShow::show(tree_.reward, {.isAdd = false, .txt = Lan::t(kBoxAward, tree_.bless_point)});
+    });
+    button_->updateBitmapData(ui_->getD(concat("box_", colour)), ui_->getD(concat("box_", colour)));
+    button_->centerOn(centre());
+  }
+
+  void updata(const ShengDan_ColorsTree& tree, const ShengDan_Info& info) {
+    tree_ = tree;
+    const bool over = colour_ > info.all_colors || tree.receive_status == 1;
+    state_->setBitmapData(ui_->getD(colour_ > info.all_colors  ? "lock"
+                                    : tree.receive_status == 1 ? "receive"
+                                                               : "notReceive"));
+    setChildIndex(state_, over ? numChildren() - 1 : 1);
+    state_->centerOn(centre());
+  }
+
+ private:
+  Point centre() const { return {background_->width() / 2, background_->height() / 2}; }
+
+  int colour_;
+  ShengDan_ColorsTree tree_;
+  Ref<Bitmap> background_, state_;
+  Ref<PBmpButton> button_;
+};
+
+// The five colours, from the foot of the tree to its top.
+class ShengDan_Tree : public ShengDanBase {
+ public:
+  ShengDan_Tree() : ShengDanBase(true) {
     for (int colour = 1; colour <= 5; ++colour) {
-      const auto box = tree_->addAt<RSprite>({}, true);
-      const auto background = box->addPicture({}, panel.getBIG(), "box_bg");
-      box->setPosition(kTreeBox[colour - 1].x - background->width() / 2,
-                       kTreeBox[colour - 1].y - background->height() / 2);
-      const auto state = box->addPicture({}, panel.getBIG(), "lock");
-      const auto button = box->addAt<PBmpButton>({}, nullptr, "", 0, 0, [this, colour] {
-        const ShengDan_ColorsTree& tree = info_->getColorTree(colour);
-        CAwardShow::show(tree.reward, {.isAdd = false, .txt = Lan::t(kBoxAward, tree.bless_point)});
-      });
-      button->updateBitmapData(panel.getD(concat("box_", colour)), panel.getD(concat("box_", colour)));
-      button->centerOn({background->width() / 2, background->height() / 2});
-      boxes_.push_back({box, state, button});
+      const auto item = add<ShengDan_TreeItem>(colour);
+      item->setPosition(kTreeBox[colour - 1] - Point{item->width() / 2, item->height() / 2});
+      items_.push_back(item);
     }
-    const auto track = host.addPicture({}, panel.getBIG(), "progress_1");
+  }
+  void updata(const ShengDan_Info& info) {
+    for (int colour = 1; colour <= 5; ++colour) items_[colour - 1]->updata(info.getColorTree(colour), info);
+  }
+
+ private:
+  std::vector<Ref<ShengDan_TreeItem>> items_;
+};
+
+// The bar of the server's points toward the next colour, drawn upward from its foot.
+class ShengDan_Progress : public ShengDanBase {
+ public:
+  ShengDan_Progress() {
+    const auto track = addChild(ui_->getB("progress_1"));
     track->setHeight(kBarHeight);
-    track->setPosition(kProgressFoot.x, kProgressFoot.y - kBarHeight);
-    bar_ = host.addPicture({kProgressFoot.x + 4, kProgressFoot.y}, panel.getBIG(), "progress_2");
-    cap_ = host.addPicture({kProgressFoot.x, kProgressFoot.y}, panel.getBIG(), "progress_3");
+    track->setY(-kBarHeight);
+    bar_ = addChild(ui_->getB("progress_2"), {4, 0});
+    cap_ = addChild(ui_->getB("progress_3"));
     capHeight_ = cap_->height();
-    caption_ = host.addLabel({kProgressFoot.x - 30, kProgressFoot.y - 60}, "",
-                             {.color = 0xFFFFFF, .size = 22, .outline = RFilter::BORDER_BLACK});
-    point_ = host.keep(CBigImages::open(host, "assets/images/effects/point/1",
-                                        [this, &host] {
-                                          pointMovie_ = host.keep(make<MovieBigImages>(point_, "yellow", 0, 0, 1000));
-                                          pointMovie_->setFps(17);
-                                          host.addChild(pointMovie_->getRender());
-                                          placeBar();
-                                        },
-                                        {.isFrameData = true}));
-    awards_ = host.addAt<RSprite>(kAwardsAt, true);
-    awardText_ = host.addLabel(kAwardsAt + Point{0, 100}, "", {.color = 0xFFF1D4, .size = 22, .leading = 4});
-    rank_ = host.addAt<RSprite>(kRankAt, true);
-    host.addAt<PBmpButton>(kRankAt + Point{220, 110}, panel.getBIG(), "more_", [&panel] { panel.getAllRank(); });
+    caption_ = addLabel({-30, -60}, "", {.color = 0xFFFFFF, .size = 22, .outline = RFilter::BORDER_BLACK});
+    point_ = keep(CBigImages::open(*this, "assets/images/effects/point/1",
+                                   [this] {
+                                     pointMovie_ = keep(make<MovieBigImages>(point_, "yellow", 0, 0, 1000));
+                                     pointMovie_->setFps(17);
+                                     addChild(pointMovie_->getRender());
+                                     place();
+                                   },
+                                   {.isFrameData = true}));
   }
 
   void updata(const ShengDan_Info& info) {
-    info_.emplace(info);
-    time_->setText(concat(Lan::t(kPeriod), "  ", info.start_time, " ~ ", info.end_time));
-    candies_->setText(concat(info.candy_num));
-    placeBar();
+    fraction_ = info.progress();
     caption_->setHtml(concat(Lan::t(kPoints), "<br/>", info.all_bless_exp));
-    const ShengDan_ColorsTree& next = info.getColorTree(info.all_colors + 1);
-    awards_->disposeChildren();
-    double x = 0;
-    for (const DropRecord& drop : next.reward) {
-      awards_->addAt<ItemDropDataBox>({x, 0}, drop, 0, 0, 6);
-      x += 112;
-    }
-    awardText_->setHtml(concat(Lan::t(kNextAward), info.all_bless_exp, "</font>/", next.bless_point, "<br/>",
-                               Lan::t(kMine), info.contribution, "</font><br/>", Lan::t(kPlace),
-                               info.curr_rank > 0 ? concat(info.curr_rank) : Lan::t(kNotRanked), "</font>"));
-    rank_->disposeChildren();
-    int row = 0;
-    for (const Value& entry : info.rank_info) {
-      const auto line = rank_->addAt<RSprite>({0, 33.0 * row});
-      line->addChild(make<PSwfBitmap>("assets/images/img/item_bg.png", 0, 0, [](PSwfBitmap& picture) {
-        if (picture.bitmapData())
-          picture.updateBitmapData(RTools::getGrid9BitmapData(picture.bitmapData(), 340, 28, {5}));
-      }));
-      line->addLabel({8, 0},
-                     concat(row + 1, ". <font color='", RTools::getHTMLColor(entry["zm_color"].toInt()), "'>",
-                            escapeHtml(entry["zm_name"].toString()), "</font>"),
-                     {.size = 20});
-      line->addLabel({200, 0},
-                     concat(Lan::t(kRankRow), "<font color='#b90000'>", entry["contribution"].toInt64(), "</font>"),
-                     {.color = 0xFFF1D4, .size = 20});
-      ++row;
-    }
-    for (int colour = 1; colour <= 5; ++colour) {
-      const ShengDan_ColorsTree& tree = info.getColorTree(colour);
-      Box& box = boxes_[colour - 1];
-      const char* state = colour > info.all_colors ? "lock" : tree.receive_status == 1 ? "receive" : "notReceive";
-      box.state->setBitmapData(panel_.getD(state));
-      if (colour > info.all_colors || tree.receive_status == 1) {
-        box.sprite->setChildIndex(box.state, box.sprite->numChildren() - 1);
-      } else {
-        box.sprite->setChildIndex(box.state, 1);
-      }
-      box.state->centerOn({box.sprite->width() / 2, box.sprite->height() / 2});
-    }
+    place();
   }
 
-  Point pointTop() const { return pointMovie_ ? pointMovie_->getRender()->position() : Point{}; }
-  bool hasPoint() const { return pointMovie_ != nullptr; }
+  // The point animation's place, in the panel's coordinates; none before its sheet has come.
+  std::optional<Point> pointAt() const {
+    if (!pointMovie_) return std::nullopt;
+    return pointMovie_->getRender()->position() + position();
+  }
   const Ref<CBigImages>& pointSheet() const { return point_; }
 
  private:
-  struct Box {
-    Ref<RSprite> sprite;
-    Ref<Bitmap> state;
-    Ref<PBmpButton> button;
-  };
-
-  void placeBar() {
-    const double height = info_ ? kBarHeight * info_->progress() : 0;
+  void place() {
+    const double height = kBarHeight * fraction_;
     bar_->setHeight(std::max(height, 1.0));
-    bar_->setY(kProgressFoot.y - height);
+    bar_->setY(-height);
     bar_->setVisible(height > 0);
     cap_->setHeight(std::min(capHeight_, height));
-    cap_->setY(kProgressFoot.y - height);
-    caption_->setY(
-        std::min(kProgressFoot.y - height - 10 - caption_->height(), kProgressFoot.y - 30 - caption_->height()));
-    if (pointMovie_) pointMovie_->getRender()->setPosition(kProgressFoot.x - 25, kProgressFoot.y - height - 30);
+    cap_->setY(-height);
+    caption_->setY(std::min(-height - 10 - caption_->height(), -30 - caption_->height()));
+    if (pointMovie_) pointMovie_->getRender()->setPosition(-25, -height - 30);
   }
 
-  ShengDanUI& panel_;
-  std::optional<ShengDan_Info> info_;
-  Ref<TextField> time_, candies_, caption_, awardText_;
-  Ref<RSprite> tree_, awards_, rank_;
-  std::vector<Box> boxes_;
   Ref<Bitmap> bar_, cap_;
+  Ref<TextField> caption_;
   double capHeight_ = 0;
+  double fraction_ = 0;
   Ref<CBigImages> point_;
   Ref<MovieBigImages> pointMovie_;
+};
+
+// The next colour's award, and the player's contribution and place.
+class ShengDan_AwardList : public ShengDanBase {
+ public:
+  ShengDan_AwardList() : ShengDanBase(true) {
+    icons_ = add<RSprite>(true);
+    text_ = addLabel({0, 100}, "", {.color = 0xFFF1D4, .size = 22, .leading = 4});
+  }
+
+  void updata(const ShengDan_Info& info) {
+    const ShengDan_ColorsTree& next = info.getColorTree(info.all_colors + 1);
+    icons_->disposeChildren();
+    double x = 0;
+    for (const DropRecord& drop : next.reward) {
+      icons_->addAt<ItemDropDataBox>({x, 0}, drop, 0, 0, 6);
+      x += 112;
+    }
+    text_->setHtml(concat(Lan::t(kNextAward), info.all_bless_exp, "</font>/", next.bless_point, "<br/>", Lan::t(kMine),
+                          info.contribution, "</font><br/>", Lan::t(kPlace),
+                          info.curr_rank > 0 ? concat(info.curr_rank) : Lan::t(kNotRanked), "</font>"));
+  }
+
+ private:
+  Ref<RSprite> icons_;
+  Ref<TextField> text_;
+};
+
+// One row of the short ranking.
+class ShengDan_SimpleRankItem : public ShengDanBase {
+ public:
+  using ShengDanBase::init;
+  void init(int index, const Value& data) {
+    addChild(sliced("assets/images/img/item_bg.png", {340, 28}, {5}));
+    addLabel({8, 0},
+             concat(index, ". <font color='", RTools::getHTMLColor(data["zm_color"].toInt()), "'>",
+                    escapeHtml(data["zm_name"].toString()), "</font>"),
+             {.size = 20});
+    addLabel({200, 0}, concat(Lan::t(kRankRow), "<font color='#b90000'>", data["contribution"].toInt64(), "</font>"),
+             {.color = 0xFFF1D4, .size = 20});
+  }
+};
+
+// The leading players, and the way to the full rankings.
+class ShengDan_SimpleRank : public ShengDanBase {
+ public:
+  ShengDan_SimpleRank() : ShengDanBase(true) {
+    rows_ = add<RSprite>();
+    addAt<PBmpButton>({220, 110}, ui_->getBIG(), "more_", [] { ShengDanUI::getInstance().getAllRank(); });
+  }
+  void updata(const ShengDan_Info& info) {
+    rows_->disposeChildren();
+    int row = 0;
+    for (const Value& entry : info.rank_info) {
+      rows_->addAt<ShengDan_SimpleRankItem>({0, 33.0 * row})->init(row + 1, entry);
+      ++row;
+    }
+  }
+
+ private:
+  Ref<RSprite> rows_;
+};
+
+// The colour upgrade: a dark cover over the panel while the movie plays, then the callback.
+class ShengDan_AM : public ShengDanBase {
+ public:
+  explicit ShengDan_AM(Action onDone) : ShengDanBase(true), onDone_(std::move(onDone)) {}
+
+  void init() override {
+    graphics().fillRect({0, 0, BasicUI::size.width, BasicUI::size.height}, 0, 0.5);
+    RCircleLoading::showAlpha();
+    movie_ = add<PSwfLoaderContainer>(
+        "assets/images/swf/texiao/shengDan_AM", [this] { loaded(); },
+        [this] {
+          RCircleLoading::close();
+          finish();
+        });
+  }
+
+ private:
+  void loaded() {
+    RCircleLoading::close();
+    const auto clip = movie_->mc();
+    if (!clip) return finish();
+    watch_ = onFrame([this, clip] {
+      if (clip->currentFrame() < clip->totalFrames()) return;
+      watch_.cancel();
+      clip->stop();
+      tween(this, 0.3s, {.alpha = 0}, {.onComplete = [this] { finish(); }});
+    });
+  }
+  void finish() {
+    if (onDone_) std::exchange(onDone_, nullptr)();
+  }
+
+  Action onDone_;
+  Ref<PSwfLoaderContainer> movie_;
+  UniqueHandle watch_;
+};
+
+// The panel's widgets of one opening.
+class Widgets {
+ public:
+  Ref<ShengDan_ActivityTime> time;
+  Ref<ShengDan_Fu> fu;
+  Ref<ShengDan_Tree> tree;
+  Ref<ShengDan_Progress> progress;
+  Ref<ShengDan_AwardList> awards;
+  Ref<ShengDan_SimpleRank> rank;
 };
 
 }  // namespace shengDan
@@ -220,13 +342,24 @@ void ShengDanUI::updata(const ShengDan_Info& info) {
   candy_ = info.candy_num;
   contribution_min = info.contribution_min;
   if (!widgets_) {
-    widgets_ = std::make_shared<shengDan::Widgets>(*this, *this);
+    widgets_ = std::make_shared<shengDan::Widgets>();
+    widgets_->time = addAt<shengDan::ShengDan_ActivityTime>(kTimeAt);
+    widgets_->fu = addAt<shengDan::ShengDan_Fu>(kFuAt);
+    widgets_->tree = addAt<shengDan::ShengDan_Tree>(kTreeAt);
+    widgets_->progress = addAt<shengDan::ShengDan_Progress>(kProgressFoot);
+    widgets_->awards = addAt<shengDan::ShengDan_AwardList>(kAwardsAt);
+    widgets_->rank = addAt<shengDan::ShengDan_SimpleRank>(kRankAt);
     settlement_ = addLabel(kSettlementAt, Lan::t(kSettlement, info.settlement_time),
                            {.color = 0xFFF1D4, .size = 20, .outline = RFilter::BORDER_BLACK});
     blessButton_ = addAt<PBmpButton>(kBlessAt, sheet_, "wish_", [this] { bless(); });
     raiseButtons();
   }
-  widgets_->updata(info);
+  widgets_->time->updata(info);
+  widgets_->fu->update(info);
+  widgets_->progress->updata(info);
+  widgets_->awards->updata(info);
+  widgets_->rank->updata(info);
+  widgets_->tree->updata(info);
   blessButton_->setEnabled(info.open != 0);
   const int receive = info.can_receive;
   upgradeDelay_ = after(kUpgradeAfter, [this, receive] {
@@ -237,50 +370,27 @@ void ShengDanUI::updata(const ShengDan_Info& info) {
 // The overlay blocks the panel while the upgrade plays; a movie that fails to come asks for the award at once.
 void ShengDanUI::playUpgrade() {
   if (upgrade_) upgrade_->dispose();
-  upgrade_ = add<RSprite>(true);
-  upgrade_->graphics().fillRect({0, 0, size.width, size.height}, 0, 0.5);
-  const auto done = guard([this] {
+  upgrade_ = add<shengDan::ShengDan_AM>(guard([this] {
     if (upgrade_) upgrade_->dispose();
     upgrade_ = nullptr;
     getAllAward();
-  });
-  RCircleLoading::showAlpha();
-  const auto movie = upgrade_->add<PSwfLoaderContainer>(
-      "assets/images/swf/texiao/shengDan_AM",
-      [this, done, weak = Weak<RSprite>(upgrade_)] {
-        RCircleLoading::close();
-        const auto overlay = weak.lock();
-        if (!overlay) return;
-        const auto* container = static_cast<PSwfLoaderContainer*>(overlay->children().back().get());
-        const auto clip = container->mc();
-        if (!clip) return done();
-        const auto watch = std::make_shared<Handle>();
-        *watch = overlay->onFrame([this, clip, watch, overlay, done] {
-          if (clip->currentFrame() < clip->totalFrames()) return;
-          watch->cancel();
-          clip->stop();
-          tween(overlay, 0.3s, {.alpha = 0}, {.onComplete = done});
-        });
-      },
-      [done] {
-        RCircleLoading::close();
-        done();
-      });
-  (void)movie;
+  }));
+  static_cast<shengDan::ShengDan_AM&>(*upgrade_).init();
 }
 
 void ShengDanUI::bless() {
   if (candy_ < 1) return RAlert::floatMsg(Lan::t(kNoCandy));
-  if (!widgets_ || !widgets_->hasPoint()) return proxy_->request(ShengDan_DataProxy::GET_BLESS);
+  const auto target = widgets_ ? widgets_->progress->pointAt() : std::nullopt;
+  if (!target) return proxy_->request(ShengDan_DataProxy::GET_BLESS);
   if (!flight_) {
-    flight_ = keep(make<MovieBigImages>(widgets_->pointSheet(), "yellow", 0, 0, 10000));
+    flight_ = keep(make<MovieBigImages>(widgets_->progress->pointSheet(), "yellow", 0, 0, 10000));
     flight_->setFps(12);
   }
   const auto shown = flight_->getRender();
   addChild(shown, blessButton_->position());
   flight_->play();
   Tween::kill(shown);
-  tween(shown, kFlight, {.x = widgets_->pointTop().x, .y = widgets_->pointTop().y}, {.onComplete = [this, shown] {
+  tween(shown, kFlight, {.x = target->x, .y = target->y}, {.onComplete = [this, shown] {
           flight_->stop();
           shown->removeFromParent();
           proxy_->request(ShengDan_DataProxy::GET_BLESS);

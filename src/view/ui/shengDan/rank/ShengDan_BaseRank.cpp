@@ -122,6 +122,12 @@ class ShengDan_AllRankSelf : public ShengDanBase {
   Ref<PCountdown> countdown_;
 };
 
+// The last finished ranking's strip: its own place label, no countdown, and the claim of ranking kind 1.
+class ShengDan_PastRankSelf : public ShengDan_AllRankSelf {
+ public:
+  ShengDan_PastRankSelf() : ShengDan_AllRankSelf(false, 1) {}
+};
+
 class ShengDan_AllRank : public ShengDan_BaseRank {
  public:
   explicit ShengDan_AllRank(bool current) : current_(current) {}
@@ -132,7 +138,8 @@ class ShengDan_AllRank : public ShengDan_BaseRank {
     frame->addChild(sliced("assets/images/img/bg_scale9.png", {820, 320}, {20}));
     list_ = make<ShengDan_RankList>();
     frame->addChild(make<RVScrollBar>(10, 10, 800, 300, list_, true));
-    self_ = addAt<ShengDan_AllRankSelf>(kSelfAt, current_, current_ ? 2 : 1);
+    self_ = current_ ? addAt<ShengDan_AllRankSelf>(kSelfAt, true, 2)
+                     : Ref<ShengDan_AllRankSelf>(addAt<ShengDan_PastRankSelf>(kSelfAt));
     if (current_) {
       addImage(kTipAt, "assets/images/img/img_tip.png");
       addLabel(kTipAt + Point{56, 8}, Lan::t(kTip, panel().contribution_min),
@@ -155,8 +162,15 @@ class ShengDan_AllRank : public ShengDan_BaseRank {
   Ref<ShengDan_AllRankSelf> self_;
 };
 
+// The last finished ranking: its strip claims kind 1, and its switch leads to the running ranking.
+class ShengDan_PastRank : public ShengDan_AllRank {
+ public:
+  ShengDan_PastRank() : ShengDan_AllRank(false) {}
+};
+
 }  // namespace shengDan
 
 Ref<ShengDan_BaseRank> ShengDan_BaseRank::create(const std::string& kind) {
-  return make<shengDan::ShengDan_AllRank>(kind == "allRank");
+  if (kind == "allRank") return make<shengDan::ShengDan_AllRank>(true);
+  return make<shengDan::ShengDan_PastRank>();
 }
