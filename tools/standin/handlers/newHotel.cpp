@@ -253,6 +253,19 @@ const Handler kBuyEffect("InnService.buyEffect", [](Call& call) -> Value {
   return content;
 });
 
+// ---- Friends' visits.
+
+const Handler kFriend("InnService.friend", [](Call& call) -> Value {
+  guestIndex(call, call.args[1].toInt());
+  return inn(call, "visit");
+});
+
+const Handler kFriendChoice("InnService.friendChooseReturnIn", [](Call& call) -> Value {
+  const int id = call.args[1].toInt();
+  Value content = served(call, id);
+  return Value::object({{"change_info", content["change_info"]}});
+});
+
 // ---- The shop. A refresh marks the goods unsold again.
 
 Value shopAnswer(Call& call) {

@@ -40,6 +40,7 @@
 #include "view/scene/newHotel/TopNpcNum.h"
 #include "view/scene/newHotel/UpdateShow.h"
 #include "view/scene/newHotel/WineShow.h"
+#include "view/scene/newHotel/friend/NFriendItemList.h"
 #include "view/scene/newHotel/hotelSteward/HotelStewarButton.h"
 
 using namespace newHotel;
@@ -88,6 +89,9 @@ constexpr double kInnIconFromRight = 260;
 constexpr double kStewardIconFromRight = 350;
 constexpr double kIconY = 5;
 constexpr double kIconScale = 0.7;
+constexpr int kGiftsWidth = 840;
+constexpr int kGiftsHeight = 620;
+constexpr double kGiftsOkLower = 15;
 
 void applyAction(const std::string& command, const Value& content) {
   NewHotelScene::getInstance().callBack(command, content);
@@ -441,5 +445,12 @@ void NewHotelScene::readLetter(int letter, Action ending) {
 }
 
 void NewHotelScene::showFriendGifts() {
-  if (_hotelInfo) _hotelInfo->friend_ = Value::null();
+  if (!_hotelInfo || _hotelInfo->friend_.isNull()) return;
+  const auto list = make<NFriendItemList>();
+  list->updataData(_hotelInfo->friend_.toList());
+  _hotelInfo->friend_ = Value::null();
+  const auto dialog = PAlertPanel::showUIPanel(list, kGiftsWidth, kGiftsHeight, {.ok = true, .open = false});
+  dialog->setTitle(getB("friendGive_title"));
+  dialog->setBtnOKURL({}, {0, kGiftsOkLower});
+  dialog->autoShow();
 }

@@ -12,6 +12,7 @@
 #include "view/scene/newHotel/NewHotelScene.h"
 #include "view/scene/newHotel/NpcList.h"
 #include "view/scene/newHotel/dice/DicePanel.h"
+#include "view/scene/newHotel/friend/NFriendPanel.h"
 
 namespace newHotel {
 
@@ -149,7 +150,14 @@ void NpcBox::openDice() {
   dialog->autoShow();
 }
 
-void NpcBox::openVisit() {}
+void NpcBox::openVisit() {
+  if (const auto visit = visit_.lock()) visit->dispose();
+  NewHotelScene& scene = NewHotelScene::getInstance();
+  if (!scene.view()) return;
+  const auto visit = make<NFriendPanel>(entry_);
+  scene.view()->addChild(visit, {0, 0});
+  visit_ = visit;
+}
 
 void NpcBox::dispose() {
   retry_.cancel();

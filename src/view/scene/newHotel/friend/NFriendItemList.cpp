@@ -1,0 +1,67 @@
+#include "view/scene/newHotel/friend/NFriendItemList.h"
+
+#include "core/Lan.h"
+#include "core/rtools/Colors.h"
+#include "model/drop/RGetDropItem.h"
+#include "model/rtools/PlayerText.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
+#include "ui/award/ItemShow.h"
+#include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/list/RPageMovePanel.h"
+#include "ui/text/RTextField.h"
+#include "view/scene/newHotel/NewHotelScene.h"
+
+namespace newHotel {
+
+namespace {
+
+constexpr uint32_t kGiftText = 500029;
+constexpr Size kCell{245, 200};
+constexpr int kPerPage = 6;
+
+}  // namespace
+
+std::string giftLine(const Value& gift) {
+  return Lan::t(kGiftText, RTools::getHTMLColor(gift["colors"].toInt()),
+                RTools::escapePlayerName(gift["name"].toString()));
+}
+
+NFriendItem::NFriendItem() {}
+
+void NFriendItem::render() {
+  disposeChildren();
+  const NewHotelScene& scene = NewHotelScene::getInstance();
+  const auto back = addChild(scene.getB("friendItemBG"));
+  const auto plate = addChild(scene.getB("friendItemNameBG"));
+  plate->setPosition((back->width() - plate->width()) / 2, back->height() - plate->height());
+  if (isNull() || data().isNull()) {
+    plate->setVisible(false);
+    setAlpha(0.3);
+    return;
+  }
+  setAlpha(1);
+  addChild(RTextField::label({0, plate->y() + 4}, giftLine(data()),
+                             {.color = 0xFFFFFF, .size = 22, .width = back->width(), .align = TextAlign::Center}));
+  if (const auto item = RGetDropItem::getDropItem(DropRecord(data()["info"]))) {
+    addAt<ItemShow>({(back->width() - 90) / 2, 30}, item, 4, 0, false, false);
+  }
+}
+
+NFriendItemList::NFriendItemList() : RSprite(true) {
+  addChild(NewHotelScene::getInstance().getB("friendItem_tips", 35, 53));
+  addAt<PGrid9BasicPanel>({35, 100}, 780, 408, 20, "assets/images/img/bg_scale9.png", "bg_scale9");
+  grid_ = addAt<RPageMovePanel<NFriendItem>>({80, 112}, PageLayout{3, 2, kCell, {700, 390}});
+}
+
+void NFriendItemList::updataData(const std::vector<Value>& gifts) {
+  gifts_ = gifts;
+  std::vector<Value> filled = gifts;
+  // The last page is filled up with empty cells.
+  while (filled.empty() || filled.size() % kPerPage != 0) filled.push_back(Value());
+  grid_.as<RPageMovePanel<NFriendItem>>()->setData(filled);
+}
+
+int NFriendItemList::pages() const { return static_cast<int>((gifts_.size() + kPerPage - 1) / kPerPage); }
+
+}  // namespace newHotel
