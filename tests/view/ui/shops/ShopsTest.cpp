@@ -97,10 +97,12 @@ class TakesPrivileges : public ITequanOpen {
 
 TEST(ShopsScreens, APrivilegeBoughtAsTheStoreClosesStillReachesThePlayerAndTheSceneUnder) {
   TakesPrivileges scene;
-  TequanOpenManager::route({1009}, [&scene] { return &scene; });
   drive::Journey journey;
-  journey.run(R"(start
-    open dadian {"openTequanID": 1009}
+  journey.run("start");
+  // A scene that only notes what it is told takes the place of the one that the features route the privilege to.
+  TequanOpenManager::clearRoutes();
+  TequanOpenManager::route({1009}, [&scene] { return &scene; });
+  journey.run(R"(open dadian {"openTequanID": 1009}
     wait 3s
     tap image:btn_buy7_
     wait 1s
