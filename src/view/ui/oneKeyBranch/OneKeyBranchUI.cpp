@@ -197,9 +197,9 @@ void OneKeyBranchUI::send(const std::string& command) {
   RCircleLoading::showAlpha();
   PHPServer::getInstance().sendData(command, {playerId(), zid_},
                                     {.success =
-                                         [this, zid = zid_](const std::string& name, const Value& content) {
+                                         [this](const std::string& name, const Value& content) {
                                            RCircleLoading::close();
-                                           if (zid == zid_) settle(name, content);
+                                           settle(name, content);
                                          },
                                      .noticeError = [] { RCircleLoading::close(); }});
 }
