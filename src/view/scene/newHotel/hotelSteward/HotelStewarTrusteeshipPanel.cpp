@@ -150,9 +150,9 @@ void HotelStewarTrusteeshipPanel::build() {
   const auto strip = addAt<RSprite>(line);
   strip->graphics().beginFill(0x000000, 0.7).drawRect(0, 0, 650, 30).endFill();
   gold_ = strip->addLabel({0, 0}, {}, {.color = 0xFF0000, .size = 22});
-  strip->addImage({210, 2}, "assets/images/icon/gold");
+  strip->addImage({210, 2}, UserDataManager::getSingleIcon(UserDataManager::TYPE_GOLD));
   silver_ = strip->addLabel({260, 0}, {}, {.color = 0xFFF1D4, .size = 22});
-  strip->addImage({470, 2}, "assets/images/icon/silver");
+  strip->addImage({470, 2}, UserDataManager::getSingleIcon(UserDataManager::TYPE_SILVER));
   high_ =
       strip->addAt<RBmpCheckBox>({560, 0}, bigImages->getBitmapData("check_1"), bigImages->getBitmapData("check_2"));
   listen(high_, RCheckBox::CHANGE_EVENT, [this] { highChanged(); });

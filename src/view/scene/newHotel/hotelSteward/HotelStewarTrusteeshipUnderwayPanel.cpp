@@ -28,7 +28,7 @@ constexpr uint32_t kAbortQuestion = 4048;
 constexpr uint32_t kNoAwardText = 4049;
 constexpr int kWidth = 775;
 constexpr int kHeight = 375;
-constexpr LabelStyle kFigure{.color = 0xFFF1D4, .size = 24};
+constexpr LabelStyle kFigure{.color = 0x5A3A1E, .size = 24};
 
 Weak<HotelStewarTrusteeshipUnderwayPanel> shownPanel;
 
@@ -49,7 +49,7 @@ void HotelStewarTrusteeshipUnderwayPanel::build() {
   addAt<PSwfLoaderButton>({620, 84}, StatePaths{"assets/images/button/btn_cd1.png", "assets/images/button/btn_cd2.png"},
                           [] { HotelStewarButton::speedUp(true); });
   addPicture({280, 150}, sheet_, "get");
-  addImage({380, 150}, "assets/images/icon/silver");
+  addImage({380, 150}, UserDataManager::getSingleIcon(UserDataManager::TYPE_SILVER));
   silver_ = addLabel({420, 150}, {}, kFigure);
   addImage({540, 150}, "assets/images/img/fan.png");
   exp_ = addLabel({580, 150}, {}, kFigure);
