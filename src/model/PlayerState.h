@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/InfoBubbleTip.h"
@@ -10,7 +11,8 @@ struct PlayerState {
   // A timed event on the right-hand side of the screen.
   struct RightIcon {
     int type = 0;
-    int show_icon = 0;  // Lit when above 0.
+    int show_icon = 0;                              // Lit when above 0.
+    std::vector<std::pair<int, std::string>> time;  // Day codes and the server's opening times.
   };
 
   // The skin of one building of the home city.

@@ -115,8 +115,10 @@ void UserDataManager::update(const Value& answer) {
   copyColumns(answer["story_status"], CopyRule::Direct, {{"story_id", storyID}, {"chapter_id", chapterID}});
 
   right_icon.clear();
-  for (const Value& icon : answer["right_icon"])
-    right_icon.push_back({icon["type"].toInt(), icon["show_icon"].toInt()});
+  for (const Value& icon : answer["right_icon"]) {
+    RightIcon& row = right_icon.emplace_back(RightIcon{icon["type"].toInt(), icon["show_icon"].toInt(), {}});
+    for (const Value& opening : icon["time"]) row.time.emplace_back(opening[0].toInt(), opening[1].toString());
+  }
   mainCityArr.clear();
   for (const Value& skin : answer["skin_info"]) mainCityArr.push_back({skin["node"].toInt(), skin["skin_id"].toInt()});
 

@@ -5,11 +5,14 @@
 #include "view/GameScene.h"
 #include "view/game/FramePorts.h"
 #include "view/game/bars/BarPorts.h"
+#include "view/scene/biaoju/YunBiaoLog.h"
 #include "view/ui/achievement/AchievementPanel.h"
 #include "view/ui/achievement/AchievnmentShowManager.h"
 #include "view/ui/cdKey/AlertCDKey.h"
 #include "view/ui/firstMoneyGift/FirstMoneyGift.h"
 #include "view/ui/questions/QuestionAlert.h"
+#include "view/ui/timeActivity/TimeActivity.h"
+#include "view/ui/timeActivity/TimedEventPorts.h"
 #include "view/ui/yueka/Yueka.h"
 
 namespace {
@@ -19,6 +22,9 @@ const Wiring kProgress([] {
   BarPorts::openFirstTopUpGift.wire([] { make<FirstMoneyGift>(); });
   BarPorts::openMonthCard.wire([] { Yueka::getInstance().show(); });
   BarPorts::openQuestionnaire.wire([] { make<QuestionAlert>(); });
+  BarPorts::openTimedEvents.wire([] { make<TimeActivity>(); });
+  FramePorts::stopAutomaticEscort.wire([] { TimeActivity::resetEscort(); });
+  TimedEventPorts::openEscortLog.wire([](const Value& log) { YunBiaoLog::open(log); });
 
   StartPorts::startAchievementPopUps.wire([] { AchievnmentShowManager::getInstance().initialize(); });
   FramePorts::setAchievementsPopUpAtOnce.wire(
