@@ -82,6 +82,8 @@ FriendItemUI::FriendItemUI(const Value& drop) : RSprite(true) {
   if (const auto item = RGetDropItem::getDropItem(DropRecord(drop))) {
     const auto icon = addAt<ItemShow>({0, 0}, item, 4, 0, false, false);
     icon->setPosition((back->width() - 90) / 2, (back->height() - 90) / 2);
+    // A tap on the icon shows its tip and moves the visit no further.
+    listen(icon, Mouse::kClick, [](MouseEvent& event) { event.stopPropagation(); });
   }
 }
 
