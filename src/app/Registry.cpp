@@ -4,6 +4,7 @@
 #include "core/scene/SystemEventManager.h"
 #include "view/scene/WorldScene.h"
 #include "view/scene/archery/ArcheryScene.h"
+#include "view/scene/assassination/AssassinationScene.h"
 #include "view/scene/bamai/BaMaiScene.h"
 #include "view/scene/banger/BangerScene.h"
 #include "view/scene/baozipu/BaozipuScene.h"
@@ -137,4 +138,5 @@ void initViewConfig() {
   opener.addPanel<ArcheryStoreUI>(GameManager::ARCHERY_UI);
   opener.addScene<BaozipuScene>(GameManager::SCENE_BAOZIPU);
   opener.addScene<BangerScene>(GameManager::BANGER);
+  opener.addScene<AssassinationScene>(GameManager::SCENE_ASSASINATION);
 }

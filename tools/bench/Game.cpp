@@ -49,6 +49,8 @@ constexpr GpuScene kGpuScenes[] = {
     {"newHotel", "the inn", "drag 400,500 700,500 300ms\nwait 2s\ndrag 700,500 400,500 300ms\nwait 6s"},
     {"yunbiao", "the escort road", "wait 3s\ntap 975,390\nwait 3s\ntap 50,390\nwait 6s"},
     {"scene_baozipu", "the bun shop", "tap 512,380\nwait 1s\nkey left\nkey right\nkey right\nkey left\nwait 6s"},
+    {"scene_assasination", "the slash game",
+     "tap 910,705\nwait 1s\ntap 512,600\nwait 2s\ndrag 100,300 900,300 500ms\nwait 6s"},
     {"celebrity_house", "the celebrity house", "drag 700,420 200,420 1s\nwait 2s\ndrag 200,420 700,420 1s\nwait 6s"},
     {"celebrity_city", "a celebrity's city", "wait 3s\ntap 750,355\nwait 3s\ntap 640,215\nwait 6s"},
     {"huashantop", "the mountain-top ladder",

@@ -1,0 +1,25 @@
+// The slash game: a settlement uses a challenge and adds the game's points, pouches and scrolls; its drops are the
+// written ones.
+#include "standin/Handler.h"
+
+namespace standin {
+namespace {
+
+const Handler kAward("KillService.getAward", [](Call& call) -> Value {
+  Player& player = call.player();
+  if (player.get("kill.games").toInt() > 0) player.add("kill.games", -1);
+  player.add("kill.score", call.args[1].toNumber());
+  player.add("kill.pouches", call.args[2].toNumber());
+  player.add("kill.scrolls", call.args[3].toNumber());
+  Value answer = call.data();
+  answer.set("user_info", Value::object({{"game_num", player.get("kill.games")},
+                                         {"score", player.get("kill.score")},
+                                         {"jingnangdai", player.get("kill.pouches")},
+                                         {"gujuan", player.get("kill.scrolls")}}));
+  answer.set("get_jingnangdai", 20);
+  answer.set("get_gujuan", 20);
+  return answer;
+});
+
+}  // namespace
+}  // namespace standin
