@@ -19,6 +19,7 @@ namespace {
 constexpr Size kDialog{840, 550};
 constexpr Point kFrameAt{30, 70};
 constexpr PageLayout kRows{1, 6, {760, 68}, {760, 410}};
+constexpr double kPageTextRaise = -52;  // Keeps the page number inside the frame.
 constexpr uint32_t kDateText = 41120, kAbsent = 41128;
 
 }  // namespace
@@ -35,7 +36,7 @@ class ScratchAndWinTickets_History_Item : public BasicPageRender<Value> {
         background.updateBitmapData(RTools::getGrid9BitmapData(background.bitmapData(), 750, 60, {15, 20, 15, 20}));
     }));
     addLabel({30, 12}, Lan::t(kDateText, row["date_time"].toString()),
-             {.color = 0x530E06, .size = 26, .bold = true, .width = 120});
+             {.color = 0x530E06, .size = 26, .bold = true, .width = 200});
     addAt<CBmpNumEasy>({300, 16}, 0, 0)->update(row["lotter_num"].toString());
     addLabel({540, 12},
              ScratchAndWinTickets_History_Panel::playerNumber(row["user_num"].toString(), row["lotter_num"].toString()),
@@ -69,7 +70,7 @@ void ScratchAndWinTickets_History_Panel::build(const Ref<CBigImages>& sheet, con
   if (frame) addChild(make<Bitmap>(RTools::getGrid9BitmapData(frame, 780, 430, {10})), kFrameAt);
   addPicture(kFrameAt + Point{10, 6}, sheet, "top");
   const auto list = addAt<RPageMovePanel<ScratchAndWinTickets_History_Item>>(kFrameAt + Point{10, 44}, kRows);
-  list->openPageText(true);
+  list->openPageText(true, kPageTextRaise);
   PHPServer::getInstance().sendData(SNED_LIST, {playerId()},
                                     {.success = guard([list](const Value& content) {
                                        const Value& rows = content["history"];
