@@ -30,6 +30,7 @@
 #include "view/scene/supersuit/SuperSuitScene.h"
 #include "view/scene/wulinyouxue/WulinYouxueScene.h"
 #include "view/scene/yunbiao/YunbiaoScene.h"
+#include "view/ui/AllianceBattleBiddingUI.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
 #include "view/ui/achievement/AchievementPanel.h"
@@ -71,6 +72,7 @@
 
 void initViewConfig() {
   SystemEventManager& opener = SystemEventManager::getInstance();
+  opener.addPanel<AllianceBattleBiddingUI>(GameManager::ALLIANCEBATTLE_BIDDING);
   opener.addPanel<ForgeUI>(GameManager::FORGE);
   opener.addPanel<GemUI>(GameManager::GEM);
   opener.addPanel<GodStoneFuseUI>(GameManager::GOD_STONE_FUSE);
