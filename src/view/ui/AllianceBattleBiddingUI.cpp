@@ -18,6 +18,7 @@
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/ui/allianceBattleBidding/BiddingPrevRank.h"
 #include "view/ui/allianceBattleBidding/InfoABBManager.h"
 
 namespace {
@@ -240,6 +241,7 @@ void AllianceBattleBiddingUI::build() {
   addPicture({}, bigImages, "title")->centerOn({size.width / 2, 44});
   addAt<PBmpButton>({60, 556}, bigImages, "btn_battle_", [] { Screens::open(GameManager::ALLIANCE_BATTLE); });
   addAt<PBmpButton>({800, 40}, bigImages, "btn_help_", [this] { openHelp(); });
+  addAt<PBmpButton>({240, 556}, bigImages, "btn_prev_bidding_", [] { make<BiddingPrevRank>(); });
   raiseButtons();
   const auto& player = UserDataManager::getInstance();
   if (player.alliance == 0 || player.level < kLevel) {
