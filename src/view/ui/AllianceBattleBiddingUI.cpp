@@ -18,6 +18,7 @@
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/ui/allianceBattleBidding/BiddingNpcRank.h"
 #include "view/ui/allianceBattleBidding/BiddingPrevRank.h"
 #include "view/ui/allianceBattleBidding/InfoABBManager.h"
 
@@ -242,6 +243,7 @@ void AllianceBattleBiddingUI::build() {
   addAt<PBmpButton>({60, 556}, bigImages, "btn_battle_", [] { Screens::open(GameManager::ALLIANCE_BATTLE); });
   addAt<PBmpButton>({800, 40}, bigImages, "btn_help_", [this] { openHelp(); });
   addAt<PBmpButton>({240, 556}, bigImages, "btn_prev_bidding_", [] { make<BiddingPrevRank>(); });
+  npcRank_ = addAt<PBmpButton>({440, 556}, bigImages, "btn_npc_rank_", [] { make<BiddingNpcRank>(); });
   raiseButtons();
   const auto& player = UserDataManager::getInstance();
   if (player.alliance == 0 || player.level < kLevel) {
@@ -265,6 +267,7 @@ void AllianceBattleBiddingUI::switchPanel(const std::string& key) {
     view_ = make<BiddingUIWorkTime>();
   else
     view_ = make<BiddingUIEndTime>();
+  npcRank_->setVisible(key != UI_NO_ALLIANCE);
   addChild(view_);
   raiseButtons();
 }
