@@ -125,7 +125,7 @@ class BiddingWorkPanel : public RSprite {
     addPicture({30, 40}, sheet(), "img_cur_time");
     time_ = addLabel({200, 42}, "", {.color = kOrange, .size = 26});
     addPicture({30, 100}, sheet(), "img_cur_rank");
-    rank_ = addLabel({200, 102}, "", {.size = 26});
+    rank_ = addLabel({200, 102}, "", {.size = 26, .width = 230});
     addPicture({30, 160}, sheet(), "img_cur_price");
     price_ = addLabel({200, 162}, "", {.color = kInk, .size = 26});
     addPicture({30, 220}, sheet(), "img_tips");
