@@ -350,6 +350,16 @@ Journey::Census Journey::census() {
   return {Object::liveCount(), Object::listenerCount(), Loop::jobCount(), BitmapData::liveCount()};
 }
 
+void Journey::countAtTheMost(int glances) {
+  baseline_ = census();
+  for (int glance = 1; glance < glances; ++glance) {
+    step("wait 700ms");
+    const Census now = census();
+    baseline_ = {std::max(baseline_.objects, now.objects), std::max(baseline_.listeners, now.listeners),
+                 std::max(baseline_.timers, now.timers), std::max(baseline_.pictures, now.pictures)};
+  }
+}
+
 void Journey::expectNoLeak() {
   const Census now = census();
   const Census more{now.objects - baseline_.objects, now.listeners - baseline_.listeners, now.timers - baseline_.timers,

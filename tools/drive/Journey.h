@@ -37,6 +37,10 @@ class Journey {
   static std::string screenshot(const std::string& name);
   // Whether a step only prepares the next `start` or `restart`, when it comes just before one.
   static bool isPreparation(const std::string& verb);
+  // Notes the live objects, listeners, timers and pictures as `count` does, but the most of each over so many glances
+  // 700 ms apart: the home city's fish and clouds come and go, and a later `no-leak` must not take one of them for a
+  // leak.
+  void countAtTheMost(int glances);
 
  private:
   using Step = std::function<void(Journey&, Line&)>;

@@ -31,7 +31,10 @@ void visit(Journey& journey, const std::string& key, int times) {
   awaitSweep(journey);
 }
 
-// The city has a life of its own, whose timers and pictures come and go. What has leaked stays.
+// The city has a life of its own, whose timers and pictures come and go: the count takes the most of them over a
+// while, and the check looks again until it finds no more. What has leaked stays.
+constexpr int kGlancesAtTheCount = 12;
+
 void expectNoLeak(Journey& journey) {
   constexpr int kLooks = 30;
   for (int look = 1;; ++look) {
@@ -64,9 +67,17 @@ void tour(Journey& journey, const std::vector<std::string>& keys, int visits) {
   for (const std::string& key : keys) {
     try {
       visit(journey, key, 1);
-      journey.step("count");
+      journey.countAtTheMost(kGlancesAtTheCount);
       visit(journey, key, visits);
-      expectNoLeak(journey);
+      try {
+        expectNoLeak(journey);
+      } catch (const StepFailure&) {
+        // The city may have changed meanwhile, lighting a badge or a task that is done: what grows again over as many
+        // visits is what the screen leaves behind.
+        journey.countAtTheMost(kGlancesAtTheCount);
+        visit(journey, key, visits);
+        expectNoLeak(journey);
+      }
     } catch (const StepFailure& failure) {
       faults.push_back(concat(key, ": ", failure.what()));
     }
