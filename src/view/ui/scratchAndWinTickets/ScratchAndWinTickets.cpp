@@ -3,6 +3,7 @@
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
+#include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
@@ -131,29 +132,32 @@ void ScratchAndWinTickets::rebuildTimeStrip() {
                                [digits](int seconds) { digits->update(RTools::secToClockStr(seconds)); });
 }
 
-// The close button waits for the registration under way; its reply or any failure gives it back.
+// The close button waits for the registration under way; its reply or any failure gives it back. The registration
+// belongs to the ticket, not to this opening of the panel: closed meanwhile, the panel still registers the ticket 3 s
+// after the touch, and the reply still shows its reminder and asks for the state again.
 void ScratchAndWinTickets::getLotterNum() {
   isClose_ = false;
   const std::string number = ticket_ ? ticket_->rightNumber() : "";
   const std::string nextDate = state_["next_date"].toString();
-  after(kRegisterAfter, [this, number, nextDate] {
+  Loop::forever().after(kRegisterAfter, [this, number, nextDate] {
     if (ticket_) ticket_->setMouseEvent(false);
     RCircleLoading::showAlpha();
-    const auto failed = guard([this] {
+    const auto failed = [this] {
       RCircleLoading::close();
       isClose_ = true;
       if (ticket_) ticket_->touchSprRmove(false);
-    });
+    };
     PHPServer::getInstance().sendData(
         SEND_GETLOTTERNUM, {playerId(), number},
-        {.success = guard([this, nextDate](const Value& content) {
-           RCircleLoading::close();
-           if (ticket_) ticket_->touchSprRmove(true);
-           RAlert::showRemindPanel(
-               Lan::t(kRegistered, inRed(nextDate), inRed(RTools::secToClockStr(content["next_lotter_time"].toInt()))));
-           isClose_ = true;
-           initInfo();
-         }),
+        {.success =
+             [this, nextDate](const Value& content) {
+               RCircleLoading::close();
+               if (ticket_) ticket_->touchSprRmove(true);
+               RAlert::showRemindPanel(Lan::t(kRegistered, inRed(nextDate),
+                                              inRed(RTools::secToClockStr(content["next_lotter_time"].toInt()))));
+               isClose_ = true;
+               initInfo();
+             },
          .noticeError = failed,
          .systemError = failed});
   });
