@@ -10,10 +10,12 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/icon/ItemMatterIDBox.h"
 #include "ui/list/BasicPageRender.h"
 #include "ui/list/RPageMovePanel.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "ui/tips/CTipBGBox.h"
 #include "ui/tips/CTips.h"
 #include "ui/tips/RTips.h"
 #include "ui/tips/TipsLine.h"
@@ -46,9 +48,7 @@ enum PrizeType { kEmpty = 0, kSilver = 1, kSpirit = 2 };
 class ItemLuckyUserTips : public RSprite {
  public:
   explicit ItemLuckyUserTips(Action getCallBack, Size size = kUserTip) : RSprite(true) {
-    const auto background = addImage({}, "assets/images/img/img_tips");
-    background->setWidth(size.width);
-    background->setHeight(size.height + 20);
+    addChild(CTipBGBox::makeBackground(size.width, size.height + 20));
     addImage({10, 10}, "assets/images/img/icon_item_bg_1");
     icon_ = addImage({13, 13}, {});
     text_ = addLabel({90, 12}, "", {.color = 0xFFF1D4, .size = 24, .width = size.width - 100, .wrap = true});
@@ -118,7 +118,7 @@ class ItemLuckyPacket : public BasicPageRender<Value> {
       CTips::binding(this, [tip] { return Ref<DisplayObject>(tip); }, false);
       return;
     }
-    const auto box = addAt<ItemMatterIDBox>({}, record["sys_matter_id"].toInt(), 0, 0, 4, false);
+    const auto box = addAt<ItemMatterIDBox>({}, record["sys_matter_id"].toInt(), 0, 0, 4);
     const auto count = addAt<CBmpNumEasy>({}, record["num"].toNumber(), 0);
     count->setPosition(kDigitsCorner - count->width(), kDigitsCorner - count->height());
     if (const auto item = getTb<MatterTb>(record["sys_matter_id"].toInt())) {
