@@ -1,0 +1,84 @@
+#include "view/scene/worldboss/report/BossReport.h"
+
+#include "core/Lan.h"
+#include "core/rtools/Format.h"
+#include "model/UserDataManager.h"
+#include "ui/alert/PAlertPanel.h"
+#include "ui/grid9/GridBitmapData.h"
+#include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/scroll/RVScrollBar.h"
+#include "ui/sheet/CBigImages.h"
+#include "ui/sheet/DialogSheet.h"
+#include "view/scene/worldboss/report/ItemReportRank.h"
+
+namespace {
+
+constexpr char kSheet[] = "assets/images/ui/worldboss/2";
+constexpr int kWidth = 840, kHeight = 540;
+constexpr Point kHeaderAt{40, 62};
+constexpr Point kBoxAt{35, 100};
+constexpr Size kBox{770, 330};
+constexpr Rect kRows{45, 105, 750, 320};
+constexpr Size kRowFrame{740, 80};
+constexpr Point kPlateAt{35, 440};
+constexpr Point kExclamationAt{50, 458};
+constexpr Point kNoteAt{95, 452};
+constexpr double kNoteWidth = 710;
+constexpr uint32_t kNoteColor = 0x333333;
+constexpr uint32_t kEndedWithBlow = 42002, kEventBlow = 42003, kNoBlow = 42013, kEventNoBlow = 42019;
+
+}  // namespace
+
+void BossReport::open(const Value& report, int form) { make<BossReport>(report, form); }
+
+std::string BossReport::noteOf(const Value& report, int form) {
+  const Value& last = report["last_kill"];
+  if (last.isNull()) return Lan::t(kNoBlow);
+  const bool blow = !report["final_blow"].isNull();
+  const std::string clock = RTools::secToClockStr2(last["day_date"].toInt());
+  if (form == kLastEvent) return blow ? Lan::t(kEndedWithBlow, clock) : Lan::t(kNoBlow);
+  const int attacks = last["attack_num"].toInt();
+  const std::string damage = RTools::numToWan(last["damage_num"].toNumber());
+  const std::string silver = RTools::numToWan(last["silver_num"].toNumber());
+  return blow ? Lan::t(kEventBlow, clock, attacks, damage, silver) : Lan::t(kEventNoBlow, attacks, damage, silver);
+}
+
+BossReport::BossReport(Value report, int form) : RSprite(true), report_(std::move(report)), form_(form) {
+  sheet_ = DialogSheet::open(*this, kSheet, [this] { build(); });
+}
+
+void BossReport::build() {
+  addPicture(kHeaderAt, sheet_, "玩家排名");
+  addAt<PGrid9BasicPanel>(kBoxAt, kBox.width, kBox.height, Padding(10), "assets/images/img/bg_scale9.png", "bg_scale9");
+  rows_ = make<RSprite>(true);
+  add<RVScrollBar>(kRows.x, kRows.y, kRows.width, kRows.height, rows_, true);
+  addImage(kPlateAt, "assets/images/img/bg_user.png");
+  addImage(kExclamationAt, "assets/images/img/youhua/exclamation.png");
+
+  // This event's silver is paid as the report is built, each time it is.
+  const Value& last = report_["last_kill"];
+  if (form_ == kThisEvent && !last.isNull())
+    UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_SILVER, last["silver_num"].toNumber());
+  addLabel(kNoteAt, noteOf(report_, form_),
+           {.color = kNoteColor, .size = 22, .bold = true, .width = kNoteWidth, .wrap = true});
+
+  rowFrame_ = RTools::getGrid9BitmapData(sheet_->getBitmapData("item_bg1"), static_cast<int>(kRowFrame.width),
+                                         static_cast<int>(kRowFrame.height), Padding(20));
+  int slot = 0;
+  for (const Value& entry : report_["record"]) {
+    addRow(slot, slot + 1, entry);
+    ++slot;
+  }
+  if (const Value& first = report_["first_blood"]; !first.isNull())
+    addRow(firstBloodSlot(report_), ItemReportRank::kFirstBlood, first);
+  if (const Value& blow = report_["final_blow"]; !blow.isNull())
+    addRow(finalBlowSlot(report_), ItemReportRank::kFinalBlow, blow);
+
+  const auto dialog = PAlertPanel::showMyPanel(kKind, this, kWidth, kHeight, {.close = true, .open = false});
+  dialog->setTitle(sheet_->getBitmap(form_ == kThisEvent ? "本次战况标题" : "上次战况标题"));
+  dialog->autoShow();
+}
+
+void BossReport::addRow(int slot, int rank, const Value& entry) {
+  rows_->addAt<ItemReportRank>({0, slot * kRowPitch}, rowFrame_, sheet_, rank)->update(entry);
+}
