@@ -25,6 +25,7 @@
 #include "view/scene/newHotel/NewHotelScene.h"
 #include "view/scene/qizhen/QizhenduihuanScene.h"
 #include "view/scene/recruit/NowRecruitScene.h"
+#include "view/scene/rescuegirls/RescueGirlsScene.h"
 #include "view/scene/skillSealed/SkillSealedScene.h"
 #include "view/scene/story/stage/MainLineScene.h"
 #include "view/scene/supersuit/SuperSuitScene.h"
@@ -110,6 +111,7 @@ void initViewConfig() {
   opener.addPanel<NewShopUI>(GameManager::NEW_SHOP);
   opener.addPanel<QixiaComeBackView>(GameManager::UI_EXCHANGE_DIZI);
   opener.addScene<ExchangeDiziScene>(GameManager::SCENE_EXCHANGE_DIZI);
+  opener.addScene<RescueGirlsScene>(GameManager::SCENE_RECUEGIRLS);
   opener.addScene<MainCityScene>(GameManager::MAIN);
   opener.addScene<NewHotelScene>(GameManager::HOTEL);
   opener.addScene<NewHotelScene>(GameManager::NEWHOTEL);
