@@ -18,6 +18,7 @@
 #include "view/scene/feeder/FeederMapScene.h"
 #include "view/scene/feeder/FeederScene.h"
 #include "view/scene/formation/FormationScene.h"
+#include "view/scene/fwqWarScene/FWQwarScene.h"
 #include "view/scene/hospital/HospitalScene.h"
 #include "view/scene/huashanTop/HuashanTop.h"
 #include "view/scene/huashanlj/HuaShanLJScene.h"
@@ -116,6 +117,7 @@ void initViewConfig() {
   opener.addScene<NewHotelScene>(GameManager::HOTEL);
   opener.addScene<NewHotelScene>(GameManager::NEWHOTEL);
   opener.addScene<HuaShanLJScene>(GameManager::HUASHANLJ);
+  opener.addScene<FWQwarScene>(GameManager::SCENE_FWQ_WAR);
   opener.addScene<HuashanTop>(GameManager::HUASHANTOP);
   opener.addScene<MainCityScene>(GameManager::HOUSHAN);
   opener.addScene<NowRecruitScene>(GameManager::RECRUIT);

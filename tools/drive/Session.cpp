@@ -68,6 +68,7 @@ Session::Session(std::string folder, StartOptions options)
                                                                  .contentFolder = buildFolder() + "/content/server",
                                                                  .player = player_,
                                                                  .stateFile = folder_ + "/standin.json",
+                                                                 .tournament = true,
                                                                  .keepTraffic = keepsTraffic_});
   Loop::setPeerProbe({.heldCalls = [this] { return standin_->hangingCalls(); },
                       .busy = [this] { return standin_->hasBytesInFlight(); }});
