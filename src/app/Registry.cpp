@@ -30,6 +30,8 @@
 #include "view/scene/skillSealed/SkillSealedScene.h"
 #include "view/scene/story/stage/MainLineScene.h"
 #include "view/scene/supersuit/SuperSuitScene.h"
+#include "view/scene/voyage/VoyageScene.h"
+#include "view/scene/voyage/mainScene/VoyageMainScene.h"
 #include "view/scene/wulinyouxue/WulinYouxueScene.h"
 #include "view/scene/yunbiao/YunbiaoScene.h"
 #include "view/ui/AllianceBattleBiddingUI.h"
@@ -130,6 +132,8 @@ void initViewConfig() {
   opener.addScene<WulinYouxueScene>(GameManager::WUYINYOUXUE);
   opener.addScene<HospitalScene>(GameManager::HOSPITAL);
   opener.addScene<BiaojuScene>(GameManager::BIAOJU);
+  opener.addScene<VoyageScene>(GameManager::VOYAGE);
+  opener.addScene<VoyageMainScene>(GameManager::VOYAGE_MAIN);
   opener.addScene<YunbiaoScene>(GameManager::YUNBIAO);
   opener.addScene<FeederScene>(GameManager::FEEDER);
   opener.addScene<FeederMapScene>(GameManager::FEEDER_MAP);

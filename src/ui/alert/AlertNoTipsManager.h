@@ -18,6 +18,8 @@ class AlertNoTipsManager {
     return found == answers_.end() ? std::nullopt : std::optional(found->second);
   }
   void setKey(const std::string& key, Answer answer) { answers_[key] = answer; }
+  // For a question whose remembered answer would shut a way out for the rest of the run.
+  void forgetKey(const std::string& key) { answers_.erase(key); }
   void clear() { answers_.clear(); }
 
  private:

@@ -1,0 +1,23 @@
+// A label and its value on the voyage's small plate, in one style; the value follows the label's end.
+#pragma once
+
+#include <string>
+
+#include "ui/base/RSprite.h"
+
+class ComItemModian : public RSprite {
+ public:
+  explicit ComItemModian(std::string title, std::string desc = {}, int gap = 0);
+
+  void updateDesc(std::string html);
+  // Moves the value to the new label's end.
+  void updateTitle(std::string html);
+
+  const Ref<TextField>& txt_title() const { return title_; }
+  const Ref<TextField>& txt_desc() const { return desc_; }
+
+ private:
+  int gap_;
+  Ref<TextField> title_;
+  Ref<TextField> desc_;
+};
