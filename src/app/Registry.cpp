@@ -64,6 +64,7 @@
 #include "view/ui/newSign/NewSignUI.h"
 #include "view/ui/newshop/NewShopUI.h"
 #include "view/ui/oneKeyBranch/OneKeyBranchUI.h"
+#include "view/ui/pet/PetUI.h"
 #include "view/ui/rank/RankUI.h"
 #include "view/ui/scratchAndWinTickets/ScratchAndWinTickets.h"
 #include "view/ui/sendFlowers/SendFlowersUI.h"
@@ -81,6 +82,7 @@ void initViewConfig() {
   opener.addPanel<GemUI>(GameManager::GEM);
   opener.addPanel<GodStoneFuseUI>(GameManager::GOD_STONE_FUSE);
   opener.addPanel<NowDiziUI>(GameManager::DIZI);
+  opener.addPanel<PetUI>(GameManager::PET);
   opener.addPanel<PackUI>(GameManager::PACK);
   opener.addPanel<NewChuangDangUI>(GameManager::NEWCHUANGDANG);
   opener.addPanel<ChuangDangUI>(GameManager::CHUANGDANG);

@@ -1,0 +1,131 @@
+#include "view/ui/pet/PetUI.h"
+
+#include "model/rtools/Lookups.h"
+#include "platform/data/Strings.h"
+#include "ui/alert/PAlertPanel.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/loaders/PSwfToBitmapData.h"
+#include "ui/message/RCircleLoading.h"
+#include "ui/sheet/BigImagesManager.h"
+#include "ui/tab/RTabListPanel.h"
+#include "view/game/systemJump/InfoSystemJump.h"
+#include "view/game/systemJump/SystemJumpManager.h"
+#include "view/guide/GuideManager.h"
+#include "view/ui/pet/PetControl.h"
+#include "view/ui/pet/data/InfoPetManager.h"
+#include "view/ui/pet/lineup/PetLineupUI.h"
+
+namespace {
+
+constexpr char kSheets[] = "assets/images/ui/pet/";
+constexpr const char* kSheetKeys[] = {"1", PetUI::kLineup, PetUI::kTrain, PetUI::kSoul, PetUI::kPotential};
+
+template <class View>
+Ref<RSprite> makeView() {
+  return make<View>();
+}
+
+struct Tab {
+  const char* type;
+  const char* picture;  // Its regions end in 1 and 2.
+  int feature;
+  Ref<RSprite> (*view)();
+};
+constexpr Tab kTabs[] = {
+    {PetUI::kLineup, "宠兽布阵", 0, makeView<PetLineupUI>},
+};
+constexpr Point kTabsAt{24, 6};
+constexpr int kTabPitch = 150;
+
+constexpr Size kHelpArea{880, 480};
+constexpr Point kHelpPictureAt{10, 70};
+
+}  // namespace
+
+std::string PetUI::tabOfJump(const std::string& key) {
+  static const std::pair<const char*, const char*> kJumps[] = {{"chongshou", kLineup},
+                                                               {"chongshou_buzhen", kLineup},
+                                                               {"chongshou_peiyang", kTrain},
+                                                               {"chongshou_shouhun", kSoul}};
+  for (const auto& [jumpKey, tab] : kJumps) {
+    if (key == jumpKey) return tab;
+  }
+  return {};
+}
+
+void PetUI::onShow(const Value& data) {
+  initUI();
+  setOpenHelp(true, [this] { showHelp(); });
+  jump_ = InfoSystemJump::fromData(data);
+  infoManager = make<InfoPetManager>();
+  listen(infoManager, InfoPetManager::EVENT_INFO_INIT, [this] { pageArrived(); });
+  infoManager->start();
+}
+
+void PetUI::pageArrived() {
+  infoManager->setPositionInfo(1);
+  bigImagesManager = keep(make<BigImagesManager>());
+  for (const char* key : kSheetKeys) {
+    bigImagesManager->addSWF(concat(kSheets, key), concat(kSheets, key, ".xml"), key);
+  }
+  listen(bigImagesManager, Events::kComplete, [this] { build(); });
+  bigImagesManager->start();
+}
+
+void PetUI::build() {
+  control = make<PetControl>(infoManager, bigImagesManager);
+  page_ = add<RSprite>(true);
+  tabs_ = addAt<RTabListPanel>(kTabsAt, [this](const std::string& type) { changeTabPanel(type); });
+  for (int x = 0; const Tab& tab : kTabs) {
+    tabs_->addSheetTab(bigImagesManager->getBigImages("1"), tab.picture, tab.type, x, 0, tab.feature);
+    x += kTabPitch;
+  }
+  raiseButtons();
+
+  std::string first = kLineup;
+  if (jump_) {
+    first = tabOfJump(jump_->key);
+  } else if (GuideManager::getInstance().curPointID() == kPotentialGuidePoint) {
+    first = kPotential;
+  }
+  if (!first.empty()) changeTabPanel(first);
+}
+
+void PetUI::changeTabPanel(const std::string& type) {
+  if (!tabs_ || type == tabType_) return;
+  tabs_->selectTabType(type);
+  tabType_ = type;
+  page_->discardChildren();
+  for (const Tab& tab : kTabs) {
+    if (type == tab.type) page_->addChild(tab.view());
+  }
+}
+
+void PetUI::showHelp() {
+  RCircleLoading::show();
+  const auto content = make<RSprite>();
+  content->addImage(kHelpPictureAt, "assets/images/ui/pet/help");
+  const Ref<PAlertPanel> dialog = PAlertPanel::showSimplePanel("pet_help", content, kHelpArea.width, kHelpArea.height);
+  PSwfToBitmapData::load(*dialog, "assets/images/img/img_help_title", [dialog](Ref<BitmapData> title) {
+    RCircleLoading::close();
+    dialog->setTitle(make<Bitmap>(std::move(title)));
+    dialog->show();
+  });
+}
+
+void PetUI::onBtnClose() {
+  if (jump_ && jump_->from) return SystemJumpManager::jump(jump_->from);
+  BasicUI::onBtnClose();
+}
+
+void PetUI::dispose() {
+  BasicUI::dispose();
+  infoManager.reset();
+  control.reset();
+  bigImagesManager.reset();
+  jump_.reset();
+  tabs_.reset();
+  page_.reset();
+  tabType_.clear();
+}

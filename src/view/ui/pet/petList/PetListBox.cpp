@@ -1,0 +1,86 @@
+#include "view/ui/pet/petList/PetListBox.h"
+
+#include "core/rtools/Colors.h"
+#include "platform/data/Strings.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/pet/PPetImg.h"
+#include "ui/sheet/BigImagesManager.h"
+#include "view/ui/pet/PetControl.h"
+#include "view/ui/pet/PetUI.h"
+
+namespace {
+
+constexpr Point kPetAt{190, 275};
+constexpr Size kPetWindow{338, 287};
+constexpr double kPetWindowTop = -27;
+constexpr Point kNameAt{190, 258};
+constexpr Point kEmblemAt{14, 12};
+constexpr Point kGradeFrameAt{30, 20};
+constexpr Point kLinedUpAt{200, 40};
+constexpr Point kBiasAt{14, 300};
+constexpr Point kStarsAt{30, 350};
+constexpr double kStarPitch = 25;
+constexpr double kStarScale = 0.6;
+constexpr Point kAttributesAt{40, 385};
+constexpr double kAttributePitch = 33;
+constexpr int kStars = 10;
+
+constexpr const char* kAttributeNames[] = {"attr/生命", "attr/攻击", "attr/防御",
+                                           "attr/身法", "attr/筋骨", "attr/内力"};
+
+int attributeOf(const InfoPet& pet, int index) {
+  const int values[] = {pet.hp, pet.attack, pet.defense, pet.shenfa, pet.bone, pet.in_force};
+  return values[index];
+}
+
+}  // namespace
+
+PetListBox::PetListBox() { setSize(kSize.width, kSize.height); }
+
+const Ref<InfoPet>& PetListBox::infoPet() const {
+  static const Ref<InfoPet> kNone;
+  return isNull() ? kNone : data().pet;
+}
+
+void PetListBox::render() {
+  disposeChildren();
+  if (isNull()) return;
+  const BigImagesManager& sheets = *PetUI::getInstance().bigImagesManager;
+  if (!data().pet) {
+    addChild(sheets.getBitmap("select/卸下当前"));
+    return;
+  }
+  addChild(sheets.getBitmap("select/宠兽BG"));
+  drawPet(*data().pet);
+}
+
+void PetListBox::drawPet(const InfoPet& pet) {
+  const BigImagesManager& sheets = *PetUI::getInstance().bigImagesManager;
+  const PetControl& control = *PetUI::getInstance().control;
+  const int suited = pet.petTb ? pet.petTb->pet_position : 0;
+  if (const auto emblem = control.getZhenwei(suited)) addChild(emblem, kEmblemAt);
+  addChild(sheets.getBitmap(concat("select/角色大头像分颜色", pet.pet_color)), kGradeFrameAt);
+
+  const auto picture = addAt<PPetImg>(kPetAt);
+  if (pet.petTb) picture->updateIcon(pet.petTb->icon);
+  picture->setClipRect(
+      Rect{static_cast<double>(picture->getOffsetX()), kPetWindowTop - kPetAt.y, kPetWindow.width, kPetWindow.height});
+  addChild(RTextField::nameOnDark(kNameAt, pet.pet_name, RTools::getHTMLColor(pet.pet_color, false),
+                                  {.size = 26, .bold = true, .align = TextAlign::Center}));
+  if (pet.pet_position > 0) addChild(sheets.getBitmap("select/一上阵"), kLinedUpAt);
+
+  addImage(kBiasAt, "assets/images/img/petAttr/bg.png");
+  if (pet.petTb) {
+    addImage(kBiasAt + Point{8, 6}, concat("assets/images/img/petAttr/attr_", pet.petTb->pet_resource, ".png"));
+  }
+  for (int i = 0; i < kStars; ++i) {
+    const auto star =
+        addChild(sheets.getBitmap(i < pet.pet_star ? "else/star" : "else/star2"), kStarsAt + Point{kStarPitch * i, 0});
+    star->setScale(kStarScale);
+  }
+  for (int i = 0; i < std::ssize(kAttributeNames); ++i) {
+    const Point row = kAttributesAt + Point{0, kAttributePitch * i};
+    addChild(sheets.getBitmap(kAttributeNames[i]), row);
+    addLabel(row + Point{90, -4}, concat(attributeOf(pet, i)), {.color = 0xFF6204, .size = 28, .bold = true});
+  }
+}
