@@ -12,7 +12,8 @@
 
 namespace {
 
-enum Text { kEmptyName = 35050, kShortOfGold = 35051 };
+// The language table gives 35051 to another screen, so the shortage takes the common "not enough gold".
+enum Text { kEmptyName = 35050, kShortOfGold = 1004 };
 
 constexpr Size kDialog{600, 280};
 constexpr Point kBackgroundAt{110, 86};
