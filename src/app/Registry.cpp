@@ -32,6 +32,7 @@
 #include "view/scene/supersuit/SuperSuitScene.h"
 #include "view/scene/voyage/VoyageScene.h"
 #include "view/scene/voyage/mainScene/VoyageMainScene.h"
+#include "view/scene/worldboss/WorldBossScene.h"
 #include "view/scene/wulinyouxue/WulinYouxueScene.h"
 #include "view/scene/yunbiao/YunbiaoScene.h"
 #include "view/ui/AllianceBattleBiddingUI.h"
@@ -136,6 +137,7 @@ void initViewConfig() {
   opener.addScene<BiaojuScene>(GameManager::BIAOJU);
   opener.addScene<VoyageScene>(GameManager::VOYAGE);
   opener.addScene<VoyageMainScene>(GameManager::VOYAGE_MAIN);
+  opener.addScene<WorldBossScene>(GameManager::WORLDBOSS);
   opener.addScene<YunbiaoScene>(GameManager::YUNBIAO);
   opener.addScene<FeederScene>(GameManager::FEEDER);
   opener.addScene<FeederMapScene>(GameManager::FEEDER_MAP);
