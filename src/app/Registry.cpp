@@ -24,6 +24,7 @@
 #include "view/scene/huashanlj/HuaShanLJScene.h"
 #include "view/scene/library/LibraryScene.h"
 #include "view/scene/newHotel/NewHotelScene.h"
+#include "view/scene/qixi/QixiScene.h"
 #include "view/scene/qizhen/QizhenduihuanScene.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/rescuegirls/RescueGirlsScene.h"
@@ -152,5 +153,6 @@ void initViewConfig() {
   opener.addPanel<ArcheryStoreUI>(GameManager::ARCHERY_UI);
   opener.addScene<BaozipuScene>(GameManager::SCENE_BAOZIPU);
   opener.addScene<BangerScene>(GameManager::BANGER);
+  opener.addScene<QixiScene>(GameManager::SCENE_QIXI);
   opener.addScene<AssassinationScene>(GameManager::SCENE_ASSASINATION);
 }
