@@ -33,6 +33,8 @@
 #include "view/scene/supersuit/SuperSuitScene.h"
 #include "view/scene/voyage/VoyageScene.h"
 #include "view/scene/voyage/mainScene/VoyageMainScene.h"
+#include "view/scene/voyage/shandao/ShanDaoUI.h"
+#include "view/scene/voyage/treasure/VoyageTreasureUI.h"
 #include "view/scene/worldboss/WorldBossScene.h"
 #include "view/scene/wulinyouxue/WulinYouxueScene.h"
 #include "view/scene/yunbiao/YunbiaoScene.h"
@@ -155,4 +157,7 @@ void initViewConfig() {
   opener.addScene<BangerScene>(GameManager::BANGER);
   opener.addScene<QixiScene>(GameManager::SCENE_QIXI);
   opener.addScene<AssassinationScene>(GameManager::SCENE_ASSASINATION);
+  opener.addPanel<ShanDaoUI>(GameManager::VOYAGE_SHANDAO);
+  opener.addPanel<ShanDaoUI>(GameManager::SHANGDAO);
+  opener.addPanel<VoyageTreasureUI>(GameManager::VOYAGE_TREASURE);
 }

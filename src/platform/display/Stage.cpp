@@ -4,6 +4,7 @@
 
 #include "platform/base/Loop.h"
 #include "platform/device/Memory.h"
+#include "platform/display/HandCursor.h"
 #include "platform/text/TextEditor.h"
 #include "platform/text/TextField.h"
 
@@ -113,6 +114,7 @@ void Stage::send(DisplayObject& target, EventType<MouseEvent> type, double wheel
 }
 
 void Stage::hover(DisplayObject& target) {
+  HandCursor::follow(&target);
   if (hovered_.get() == &target) return;
   const auto left = withAncestors(hovered_.get());
   const auto entered = withAncestors(&target);

@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
 #include "platform/data/QtBridge.h"
+#include "platform/display/HandCursor.h"
 #include "platform/display/Stage.h"
 #include "platform/render/GlBackend.h"
 #include "platform/render/StageRenderer.h"
@@ -117,7 +118,16 @@ class Window::Surface : public QWindow {
     return true;
   }
 
+  // The hand over what asks for it; the arrow elsewhere. A hidden pointer stays hidden.
+  void followCursor() {
+    const bool hand = HandCursor::shown();
+    if (hand == handShown_ || cursor().shape() == Qt::BlankCursor) return;
+    handShown_ = hand;
+    setCursor(QCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor));
+  }
+
   void draw() {
+    followCursor();
     if (!isExposed() || pixelSize().isEmpty() || !renderer_.needsFrame()) return;
     // A lost context is replaced, and the textures fill themselves again from their buffers.
     if (!(backend_ && context_->makeCurrent(this)) && !createContext()) return;
@@ -153,6 +163,7 @@ class Window::Surface : public QWindow {
   std::shared_ptr<Job> frames_;
   QSize drawnSize_;
   bool inBackground_ = false;
+  bool handShown_ = false;
   int framesDrawn_ = 0;
 };
 
