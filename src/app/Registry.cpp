@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
 #include "view/scene/WorldScene.h"
+#include "view/scene/animalvalley/AnimalValleyScene.h"
 #include "view/scene/archery/ArcheryScene.h"
 #include "view/scene/assassination/AssassinationScene.h"
 #include "view/scene/bamai/BaMaiScene.h"
@@ -150,6 +151,7 @@ void initViewConfig() {
   opener.addScene<BaMaiScene>(GameManager::BAMAI);
   opener.addScene<SkillSealedScene>(GameManager::SEALED);
   opener.addScene<CelebrityHouseScene>(GameManager::CELEBRITY_HOUSE);
+  opener.addScene<AnimalValleyScene>(GameManager::ANIMALVALLEY);
   opener.addScene<CelebrityCityScene>(GameManager::CLELBRITY_CITY);
   opener.addScene<ArcheryScene>(GameManager::ARCHERY_SCENE);
   opener.addPanel<ArcheryStoreUI>(GameManager::ARCHERY_UI);

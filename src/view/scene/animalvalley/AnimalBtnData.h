@@ -22,7 +22,7 @@ struct AnimalBtnData : RefCounted {
   int fight_npc_count = 0;
   int is_finish = 1;  // Above 0: the hill may be searched automatically.
   std::string hill_name;
-  Value all_drop;  // What an automatic search may yield.
+  Value all_drop;     // What an automatic search may yield.
   int find_auto = 0;  // Above 0: an automatic search runs or waits to be collected.
   Value find_drop;    // What the finished automatic search yielded.
   int find_auto_left = 0;

@@ -12,6 +12,6 @@ struct PetScenePostData {
   int event_id = 0;   // An event waiting on the hill; opened at once, then 0.
   int curr_point = 0;
   int now_group = 0;
-  int in_find = 0;  // 0 none under way, above 0 under way, -1 back from a lost fight's full replay.
+  int in_find = 0;          // 0 none under way, above 0 under way, -1 back from a lost fight's full replay.
   int fight_npc_count = 0;  // Fights passed, out of ten.
 };
