@@ -39,7 +39,7 @@ void HillDataManager::tick(int secondsLeft) {
   if (autoData) {
     autoData->find_auto_left = secondsLeft;
     // An observer may leave while it is told.
-    for (ITimeObserver* observer : std::vector(observers_)) {
+    for (animalvalley::ITimeObserver* observer : std::vector(observers_)) {
       if (std::ranges::find(observers_, observer) != observers_.end()) observer->updateSec(secondsLeft);
     }
   }
@@ -49,11 +49,11 @@ void HillDataManager::tick(int secondsLeft) {
   if (autoData) emit(AUTO_TIME_OUT);
 }
 
-void HillDataManager::addObservers(ITimeObserver& observer) {
+void HillDataManager::addObservers(animalvalley::ITimeObserver& observer) {
   if (std::ranges::find(observers_, &observer) == observers_.end()) observers_.push_back(&observer);
 }
 
-void HillDataManager::removeObservers(ITimeObserver& observer) { std::erase(observers_, &observer); }
+void HillDataManager::removeObservers(animalvalley::ITimeObserver& observer) { std::erase(observers_, &observer); }
 
 void HillDataManager::dispose() {
   if (countdown_) countdown_->dispose();

@@ -7,7 +7,9 @@
 #include "platform/base/Object.h"
 #include "view/scene/animalvalley/AnimalBtnData.h"
 
+namespace animalvalley {
 class ITimeObserver;
+}
 class PCountdown;
 
 class HillDataManager : public Object {
@@ -21,8 +23,8 @@ class HillDataManager : public Object {
   void updateData(const Value& content);
   // Counts the automatic hill down afresh from `seconds`; 0 ends it at once.
   void resetCount(int seconds);
-  void addObservers(ITimeObserver& observer);
-  void removeObservers(ITimeObserver& observer);
+  void addObservers(animalvalley::ITimeObserver& observer);
+  void removeObservers(animalvalley::ITimeObserver& observer);
   // Stops the countdown and forgets the state and the observers; the next use starts afresh.
   void dispose() override;
 
@@ -39,6 +41,6 @@ class HillDataManager : public Object {
   void tick(int secondsLeft);
 
   std::vector<Ref<AnimalBtnData>> hills_;
-  std::vector<ITimeObserver*> observers_;
+  std::vector<animalvalley::ITimeObserver*> observers_;
   Ref<PCountdown> countdown_;
 };

@@ -9,7 +9,7 @@
 
 class CBmpNumLoad;
 
-class LfTopTimePanel : public RSprite, public ITimeObserver {
+class LfTopTimePanel : public RSprite, public animalvalley::ITimeObserver {
  public:
   static constexpr char SERVICE_CONFIRM_CANCEL_CD[] = "PetService.confirmCancelCD";
   static constexpr char SERVICE_CANCEL_CD[] = "PetService.cancelCD";

@@ -10,7 +10,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Recorder : ITimeObserver {
+struct Recorder : animalvalley::ITimeObserver {
   void updateSec(int secondsLeft) override { told.push_back(secondsLeft); }
   std::vector<int> told;
 };

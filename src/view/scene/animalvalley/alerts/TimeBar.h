@@ -6,7 +6,7 @@
 
 class CBmpNumLoad;
 
-class TimeBar : public RSprite, public ITimeObserver {
+class TimeBar : public RSprite, public animalvalley::ITimeObserver {
  public:
   // The part of the bar filled with that much left of the whole; empty when the whole is unknown.
   static double filled(int secondsLeft, int whole);
