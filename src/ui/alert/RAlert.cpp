@@ -113,8 +113,10 @@ Ref<PAlertPanel> ask(Factory open, const std::string& message, const ConfirmOpti
   return dialog;
 }
 
-AlertOptions goldFrame(const std::string& title, Action onOk, const Action& onCancel) {
-  return {.title = title.empty() ? kGoldTitle : title,
+AlertOptions goldFrame(const std::string& title, Action onOk, const Action& onCancel, bool untitled = false) {
+  return {.title = untitled        ? std::string()
+                   : title.empty() ? kGoldTitle
+                                   : title,
           .ok = true,
           .onOk = std::move(onOk),
           .cancel = true,
@@ -206,7 +208,7 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
     run(onOk);
   };
   const auto dialog = PAlertPanel::showTipsPanel(content, kGoldWidth, kGoldHeight + toInt(frontHeight),
-                                                 goldFrame(options.title, accept, options.onCancel));
+                                                 goldFrame(options.title, accept, options.onCancel, options.untitled));
   if (options.titlePicture) dialog->setTitle(options.titlePicture);
   return dialog;
 }

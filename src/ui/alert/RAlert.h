@@ -18,7 +18,8 @@ struct ConfirmOptions {
 };
 
 struct GoldOptions {
-  std::string title;  // The path of its picture; by default the gold title.
+  std::string title;      // The path of its picture; by default the gold title.
+  bool untitled = false;  // No title picture at all.
   Action onCancel;
   Ref<Bitmap> titlePicture;
   std::string frontLine;  // A further line, above the price unless it is asked for below.

@@ -182,9 +182,9 @@ void CelebrityHouseScene::failed(const std::string& command, int code, const std
 void CelebrityHouseScene::callBack(const std::string& command, const Value& content) {
   if (command != TeacherRequests::GET_LIST) RCircleLoading::close();
   if (command == TeacherRequests::EXCHANGE_PRICE) {
-    return void(RAlert::showGold(
-        Lan::t(kBuyText), content["gold"].toInt(), [] { CelebrityHouseScene::getInstance().onBuyJiaoliu(); },
-        TeacherRequests::kBuyKey));
+    return void(RAlert::showGold(Lan::t(kBuyText), content["gold"].toInt(),
+                                 [] { CelebrityHouseScene::getInstance().onBuyJiaoliu(); }, TeacherRequests::kBuyKey,
+                                 {.untitled = true}));
   }
   if (command == TeacherRequests::BUY_EXCHANGE) return bought(content);
   if (!isShown()) return;
@@ -219,10 +219,9 @@ void CelebrityHouseScene::bought(const Value& content) {
 void CelebrityHouseScene::cooldownQuoted(int systemID, const Value& content) {
   const int price = content["gold"].toInt();
   if (price == 0) return;
-  RAlert::showGold(
-      Lan::t(kCooldownText), price,
-      [systemID, price] { CelebrityHouseScene::getInstance().clearCooldown(systemID, price); },
-      TeacherRequests::kCooldownKey);
+  RAlert::showGold(Lan::t(kCooldownText), price,
+                   [systemID, price] { CelebrityHouseScene::getInstance().clearCooldown(systemID, price); },
+                   TeacherRequests::kCooldownKey, {.untitled = true});
 }
 
 void CelebrityHouseScene::clearCooldown(int systemID, int price) {

@@ -186,9 +186,8 @@ void MingrenPanel::callBack(const std::string& command, const Value& content) {
   if (command == TeacherRequests::BUY_EXCHANGE) return bought(content);
   if (command == TeacherRequests::COLLECT_EXCHANGE) return exchangeCollected(content);
   if (command == TeacherRequests::EXCHANGE_PRICE) {
-    RAlert::showGold(
-        Lan::t(kBuyText), content["gold"].toInt(), [] { MingrenPanel::getInstance().onBuyJiaoliu(); },
-        TeacherRequests::kBuyKey);
+    RAlert::showGold(Lan::t(kBuyText), content["gold"].toInt(), [] { MingrenPanel::getInstance().onBuyJiaoliu(); },
+                     TeacherRequests::kBuyKey, {.untitled = true});
     return;
   }
   if (command == TeacherRequests::START_EXCHANGE) return exchangeStarted(content);
