@@ -19,7 +19,7 @@ constexpr Size kDialog{600, 280};
 constexpr Point kBackgroundAt{110, 86};
 constexpr Point kInputAt{222, 112};
 constexpr Size kInput{155, 30};
-constexpr Point kPriceAt{392, 112};
+constexpr Point kPriceAt{500, 112};
 
 }  // namespace
 

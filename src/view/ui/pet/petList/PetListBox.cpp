@@ -58,7 +58,6 @@ void PetListBox::drawPet(const InfoPet& pet) {
   const BigImagesManager& sheets = *PetUI::getInstance().bigImagesManager;
   const PetControl& control = *PetUI::getInstance().control;
   const int suited = pet.petTb ? pet.petTb->pet_position : 0;
-  if (const auto emblem = control.getZhenwei(suited)) addChild(emblem, kEmblemAt);
   addChild(sheets.getBitmap(concat("select/角色大头像分颜色", pet.pet_color)), kGradeFrameAt);
 
   const auto picture = addAt<PPetImg>(kPetAt);
@@ -68,6 +67,7 @@ void PetListBox::drawPet(const InfoPet& pet) {
   addChild(RTextField::nameOnDark(kNameAt, pet.pet_name, RTools::getHTMLColor(pet.pet_color, false),
                                   {.size = 26, .bold = true, .align = TextAlign::Center}));
   if (pet.pet_position > 0) addChild(sheets.getBitmap("select/一上阵"), kLinedUpAt);
+  if (const auto emblem = control.getZhenwei(suited)) addChild(emblem, kEmblemAt);
 
   addImage(kBiasAt, "assets/images/img/petAttr/bg.png");
   if (pet.petTb) {

@@ -1,0 +1,15 @@
+// The training tab: the current pet's head card, its attributes now and at the next step, its stars and the training
+// buttons, with the beast pills owned.
+#pragma once
+
+#include "ui/base/RSprite.h"
+
+class PAssetsTF;
+
+class PetTrainUI : public RSprite {
+ public:
+  PetTrainUI();
+
+ private:
+  Ref<PAssetsTF> pills_;
+};
