@@ -638,11 +638,8 @@ void AnimalValleyScene::sendExchange(int goodsId, const std::vector<Value>& pick
 }
 
 void AnimalValleyScene::storeAnswered(const Value& content) {
-  auto panel = shopPanel.lock();
-  if (!panel) {
-    panel = make<ShopPanel>();
-    shopPanel = panel;
-  }
+  if (!shopPanel) shopPanel = make<ShopPanel>();
+  const Ref<ShopPanel> panel = shopPanel;
   panel->update(content);
   panel->closeSelectPanel();
 }

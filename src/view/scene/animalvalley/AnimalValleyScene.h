@@ -78,7 +78,7 @@ class AnimalValleyScene : public BasicScene, public ITequanOpen {
   int captureCount = 0;
   bool isTwentyCaptureBoo = false;
   std::vector<Value> selectItemArr;  // Favourite items picked in the store.
-  Weak<ShopPanel> shopPanel;
+  Ref<ShopPanel> shopPanel;          // Held while its sheet loads; it lets go when it closes.
 
  protected:
   void onShow(const Value& data) override;
