@@ -21,13 +21,14 @@ class BasicPanelAlert : public RSprite {
   }
 
   explicit BasicPanelAlert(std::string type);
+  // Builds the content; `open` calls it once the panel lies on the frame.
+  virtual void build() = 0;
   void dispose() override;
 
   const std::string& type() const { return _type; }
   int sceneType() const { return _sceneType; }
 
  protected:
-  virtual void build() = 0;
   // The usual frame of these pop-ups: a dark cover, the stretched selection background, the left title strip with
   // `title` on it, and the close button at the top right, which calls `onClose`.
   void addChrome(double coverAlpha, Ref<DisplayObject> title, Action onClose);

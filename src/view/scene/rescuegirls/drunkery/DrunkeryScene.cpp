@@ -11,6 +11,7 @@
 #include "view/chat/MainChatBox.h"
 #include "view/scene/rescuegirls/RescueGirlsScene.h"
 #include "view/scene/rescuegirls/drunkery/IPanel.h"
+#include "view/scene/rescuegirls/drunkery/StandByPanel.h"
 #include "view/scene/rescuegirls/model/ChangeDataManager.h"
 
 namespace rescuegirls {
@@ -33,6 +34,7 @@ constexpr int kHelpWidth = 900, kHelpOffsetX = -10, kHelpOffsetY = 60;
 
 IPanel* panelOf(int id) {
   switch (id) {
+    case DrunkeryScene::kStandBy: return &StandByPanel::getInstance();
     default: return nullptr;
   }
 }
@@ -53,12 +55,12 @@ void DrunkeryScene::build() {
     tween(picture, kFadeIn, {.alpha = 1});
   });
   background->setAlpha(0);
-  panels_ = add<RSprite>(true);
   add<PSwfBitmap>(kBottomShade, 0, 0, [width, height](PSwfBitmap& shade) {
     if (shade.width() < width) shade.setWidth(width);
     shade.setHeight(kShadeHeight);
     shade.setY(height - kShadeHeight);
   });
+  panels_ = add<RSprite>(true);
   addAt<PSwfLoaderButton>(
       {width - kCloseFromRight, 0},
       StatePaths{"assets/images/button/btn_close1_up.png", "assets/images/button/btn_close2_up.png"}, [] {
@@ -92,6 +94,7 @@ void DrunkeryScene::switchPanel(int id, const Value& data) {
 }
 
 void DrunkeryScene::dispose() {
+  StandByPanel::getInstance().dispose();
   RSprite::dispose();
   removeFromParent();
   panel_ = nullptr;

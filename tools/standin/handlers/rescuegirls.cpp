@@ -1,0 +1,153 @@
+// The rescue: the war line-up in its slots, own disciples put on and hired ones paid for, the loadouts of the fighters,
+// and the saving of the line-up that starts the run.
+#include "standin/Handler.h"
+
+namespace standin {
+namespace {
+
+constexpr int kNoSuchSlot = 1, kNoSuchDisciple = 1, kLocked = 1;
+
+Value rescue(Call& call, std::string_view path) { return call.player().get(concat("rescue.", path)); }
+
+std::string slotPath(int pos) { return concat("rescue.lineup.slots.", pos); }
+
+int checkedSlot(Call& call, const Value& pos) {
+  const int slot = pos.toInt();
+  if (slot < 1 || slot > rescue(call, "lineup.max_npc").toInt()) throw Refusal{kNoSuchSlot, "No such slot."};
+  if (rescue(call, "to").toInt() > 0) throw Refusal{kLocked, "The line-up is under way."};
+  return slot;
+}
+
+Value findIn(const Value& list, std::string_view key, int id) {
+  for (const Value& each : list) {
+    if (each[key].toInt() == id) return each;
+  }
+  return Value();
+}
+
+int fighters(Call& call) {
+  int count = 0;
+  for (const Value& fighter : rescue(call, "lineup.slots")) count += fighter["system_npc_id"].toInt() > 0 ? 1 : 0;
+  return count;
+}
+
+Value lineup(Call& call) {
+  Value::List list;
+  for (const Value& fighter : rescue(call, "lineup.slots")) {
+    if (fighter["system_npc_id"].toInt() > 0) list.push_back(fighter);
+  }
+  return Value(list);
+}
+
+const Handler kFightInfo("GirlService.setFightInfo", [](Call& call) -> Value {
+  return Value::object({{"fight_npc", fighters(call)},
+                        {"max_npc", rescue(call, "lineup.max_npc")},
+                        {"npc_info", lineup(call)},
+                        {"stop_skill", rescue(call, "lineup.stop_skill")},
+                        {"is_weekend", rescue(call, "lineup.is_weekend")}});
+});
+
+const Handler kSetDizi("GirlService.setDizi", [](Call& call) -> Value {
+  const int slot = checkedSlot(call, call.args[2]);
+  const int npc = call.args[1].toInt();
+  Player& player = call.player();
+  if (npc == 0) {
+    player.erase(slotPath(slot));
+    return Value::object({{"fight_num", fighters(call)}});
+  }
+  const Value disciple = findIn(rescue(call, "own.dizi"), "user_npc_id", npc);
+  if (disciple.isNull()) throw Refusal{kNoSuchDisciple, "No such disciple."};
+  Value fighter = merged(rescue(call, concat("lineup.slots.", slot)), disciple);
+  fighter.set("pos_id", slot);
+  fighter.set("owner_id", player.id());
+  fighter.set("uid", player.id());
+  fighter.set("cur_hp", 1000);
+  fighter.set("hp", 1000);
+  player.set(slotPath(slot), fighter);
+  return Value::object({{"fight_num", fighters(call)}});
+});
+
+const Handler kEmploy("GirlService.employ", [](Call& call) -> Value {
+  const int slot = checkedSlot(call, call.args[3]);
+  const Value hires = rescue(call, "hires");
+  Value entry;
+  for (const Value& each : hires) {
+    if (each["owner_id"].toInt() == call.args[1].toInt() &&
+        each["user_npc_info"]["user_npc_id"].toInt() == call.args[2].toInt())
+      entry = each;
+  }
+  if (entry.isNull()) throw Refusal{kNoSuchDisciple, "That disciple is no longer for hire."};
+  const double left = call.pay("silver", entry["got_silver"].toNumber());
+  Value fighter = entry["user_npc_info"];
+  fighter.set("pos_id", slot);
+  fighter.set("uid", call.player().id());
+  fighter.set("cur_hp", 1000);
+  fighter.set("hp", 1000);
+  call.player().set(slotPath(slot), fighter);
+  return Value::object({{"silver_bal", left}});
+});
+
+const Handler kFire("GirlService.doFire", [](Call& call) -> Value {
+  call.player().erase(slotPath(checkedSlot(call, call.args[1])));
+  return Value::object();
+});
+
+const Handler kSave("GirlService.savePk", [](Call& call) -> Value {
+  if (fighters(call) < 1) throw Refusal{kNoSuchDisciple, "The line-up is empty."};
+  call.player().set("rescue.to", 1);
+  return Value::object();
+});
+
+// The loadout of a fighter; a skill's swap (the fifth argument) moves the other slot's skill too.
+Value editSlot(Call& call, int pos, const std::function<void(Value&)>& edit) {
+  const int slot = checkedSlot(call, pos);
+  Value fighter = rescue(call, concat("lineup.slots.", slot));
+  if (fighter.isNull()) throw Refusal{kNoSuchSlot, "That slot is empty."};
+  edit(fighter);
+  call.player().set(slotPath(slot), fighter);
+  return Value::object();
+}
+
+const Handler kSetXinfa("GirlService.setXinfa", [](Call& call) -> Value {
+  return editSlot(call, call.args[2].toInt(), [&](Value& fighter) { fighter.set("xinfa", call.args[1]); });
+});
+
+const Handler kSetPet("GirlService.setPet", [](Call& call) -> Value {
+  const Value pet = findIn(rescue(call, "own.pet"), "id", call.args[1].toInt());
+  return editSlot(call, call.args[2].toInt(), [&](Value& fighter) { fighter.set("pet", pet); });
+});
+
+const Handler kSetSkill("GirlService.setSkill", [](Call& call) -> Value {
+  const int skill = call.args[1].toInt(), position = call.args[2].toInt(), from = call.args[4].toInt();
+  const Value own = rescue(call, "own.skill");
+  return editSlot(call, call.args[3].toInt(), [&](Value& fighter) {
+    Value::List skills;
+    Value moved;
+    for (const Value& each : fighter["skill"]) {
+      if (each["pos_id"].toInt() == from && from > 0) {
+        moved = each;
+        continue;
+      }
+      if (each["pos_id"].toInt() != position)
+        skills.push_back(each);
+      else if (from > 0) {
+        Value other = each;
+        other.set("pos_id", from);
+        skills.push_back(other);
+      }
+    }
+    if (from > 0 && !moved.isNull()) {
+      moved.set("pos_id", position);
+      skills.push_back(moved);
+    } else if (from == 0 && skill > 0) {
+      Value added = findIn(own, "system_skill_id", skill);
+      if (added.isNull()) added = Value::object({{"system_skill_id", skill}});
+      added.set("pos_id", position);
+      skills.push_back(added);
+    }
+    fighter.set("skill", Value(skills));
+  });
+});
+
+}  // namespace
+}  // namespace standin
