@@ -32,6 +32,7 @@
 #include "view/scene/skillSealed/SkillSealedScene.h"
 #include "view/scene/story/stage/MainLineScene.h"
 #include "view/scene/supersuit/SuperSuitScene.h"
+#include "view/scene/teamInstance/TeamInstanceScene.h"
 #include "view/scene/voyage/VoyageScene.h"
 #include "view/scene/voyage/mainScene/VoyageMainScene.h"
 #include "view/scene/voyage/shandao/ShanDaoUI.h"
@@ -162,4 +163,5 @@ void initViewConfig() {
   opener.addPanel<ShanDaoUI>(GameManager::VOYAGE_SHANDAO);
   opener.addPanel<ShanDaoUI>(GameManager::SHANGDAO);
   opener.addPanel<VoyageTreasureUI>(GameManager::VOYAGE_TREASURE);
+  opener.addScene<TeamInstanceScene>(GameManager::SCENE_TEAMINSTANCE);
 }
