@@ -15,6 +15,7 @@
 #include "view/ui/pet/PetControl.h"
 #include "view/ui/pet/data/InfoPetManager.h"
 #include "view/ui/pet/lineup/PetLineupUI.h"
+#include "view/ui/pet/soul/PetSoulUI.h"
 #include "view/ui/pet/train/PetTrainUI.h"
 
 namespace {
@@ -36,6 +37,7 @@ struct Tab {
 constexpr Tab kTabs[] = {
     {PetUI::kLineup, "宠兽布阵", 0, makeView<PetLineupUI>},
     {PetUI::kTrain, "宠兽培养", 0, makeView<PetTrainUI>},
+    {PetUI::kSoul, "兽魂", 0, makeView<PetSoulUI>},
 };
 constexpr Point kTabsAt{24, 6};
 constexpr int kTabPitch = 150;

@@ -100,7 +100,7 @@ void PetTrainBottom::trainWithGold(int kind) {
   const InfoPetPanel& page = *PetUI::getInstance().infoManager->infoPanel;
   RAlert::showGold(Lan::t(kGoldTraining, expOf(page, kind - 1)), costOf(page, kind - 1),
                    guard([kind] { PetUI::getInstance().control->addExp(kind); }),
-                   kind == 2 ? kGoldKey : kContinuousGoldKey);
+                   kind == 2 ? kGoldKey : kContinuousGoldKey, {.untitled = true});
 }
 
 void PetTrainBottom::riseGrade() {
