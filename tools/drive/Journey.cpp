@@ -339,9 +339,9 @@ const std::vector<Exchange>& Journey::keptTraffic() {
 void Journey::writeTraffic(Line& line) {
   std::string lines;
   for (const Exchange& exchange : keptTraffic()) {
-    lines += Json::stringify(
-                 Value::object({{"name", exchange.name}, {"args", exchange.args}, {"answer", exchange.answer}})) +
-             "\n";
+    Value line = Value::object({{"name", exchange.name}, {"args", exchange.args}, {"answer", exchange.answer}});
+    if (!exchange.gateway.empty()) line.set("gateway", exchange.gateway);
+    lines += Json::stringify(line) + "\n";
   }
   writeOutput(line.word(), asBytes(lines));
 }

@@ -62,7 +62,9 @@ struct Standin::Services {
         world(options.sampleFolder, options.player, saved["players"]) {
     // The client stores the game server's address, so a later run comes back on the same ports when it can.
     for (int i = 0; i < (options.tournament ? 2 : 1); ++i) {
-      http.emplace_back(saved["httpPorts"][i].toInt(), [this](const HttpRequest& request) { return serve(request); });
+      const char* gateway = i == 0 ? Exchange::kHome : Exchange::kTournament;
+      http.emplace_back(saved["httpPorts"][i].toInt(),
+                        [this, gateway](const HttpRequest& request) { return serve(request, gateway); });
       sockets.emplace_back(0, world, [this](Exchange exchange) { record(std::move(exchange)); });
     }
     world.setAddresses(Value::object({{"host", host(http.front())},
@@ -83,8 +85,8 @@ struct Standin::Services {
     for (PushServer& server : sockets) server.pushSystem(message, label);
   }
 
-  HttpResponse serve(const HttpRequest& request) {
-    HttpResponse response = request.path == kGatewayPath       ? serveGateway(request)
+  HttpResponse serve(const HttpRequest& request, const char* gateway) {
+    HttpResponse response = request.path == kGatewayPath       ? serveGateway(request, gateway)
                             : request.path == kFormGatewayPath ? serveFormCall(request)
                                                                : servePath(request);
     for (const Push& queued : world.takePushes()) push(queued.message, queued.label);
@@ -92,7 +94,7 @@ struct Standin::Services {
     return response;
   }
 
-  HttpResponse serveGateway(const HttpRequest& request) {
+  HttpResponse serveGateway(const HttpRequest& request, const char* gateway) {
     const Result<Amf0::Envelope> calls = Amf0::decodeEnvelope(asBytes(request.body));
     if (!calls) {
       logLine("malformed remote call: " + calls.error());
@@ -102,7 +104,7 @@ struct Standin::Services {
     Player* player = ticket.isNull() ? &world.current() : world.findPlayer(ticket.toString());
     Amf0::Envelope answers;
     for (const Amf0::Message& call : calls->messages) {
-      const Script outcome = answerCall(call.target, call.body, player);
+      const Script outcome = answerCall(call.target, call.body, player, gateway);
       if (const Fault* fault = std::get_if<Fault>(&outcome)) return faultResponse(*fault);
       answers.messages.push_back({call.response + "/onResult", "null", std::get<Value>(outcome)});
     }
@@ -122,7 +124,7 @@ struct Standin::Services {
     return fault ? faultResponse(*fault) : textResponse(std::get<Value>(outcome));
   }
 
-  Script answerCall(const std::string& name, const Value& args, Player* player) {
+  Script answerCall(const std::string& name, const Value& args, Player* player, const char* gateway = Exchange::kHome) {
     std::optional<Script> outcome = takeScript(name);
     if (!outcome && !player) outcome = refusal(kSessionExpired, "Please log in again.");
     if (!outcome) outcome = world.answer(name, args, *player);
@@ -135,7 +137,11 @@ struct Standin::Services {
         outcome.emplace(std::in_place_type<Fault>, *fault);
     }
     const Value* envelope = std::get_if<Value>(&*outcome);
-    record({.kind = Exchange::Kind::kCall, .name = name, .args = args, .answer = envelope ? *envelope : Value()});
+    record({.kind = Exchange::Kind::kCall,
+            .name = name,
+            .args = args,
+            .answer = envelope ? *envelope : Value(),
+            .gateway = gateway});
     return *outcome;
   }
 

@@ -43,6 +43,10 @@ struct Exchange {
   Value args;
   std::string text;  // For kHttp: the query and the body, percent-decoded.
   Value answer;      // The envelope of a call; the body of a short text answer; else undefined.
+  // For kCall: which game server took it, the home server's gateway or the tournament's.
+  static constexpr char kHome[] = "home";
+  static constexpr char kTournament[] = "tournament";
+  std::string gateway;
 };
 
 class Standin {

@@ -13,6 +13,7 @@ class PScrollContainer;
 
 class FWQ_War_Match_List_Panel : public RSprite {
  public:
+  FWQ_War_Match_List_Panel() : RSprite(true) {}
   static constexpr double kStep = 380;
 
   // Where the strip turns to: the first round in state 2 before the first in state 1, else that one, else the start.

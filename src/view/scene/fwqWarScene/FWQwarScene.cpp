@@ -17,8 +17,12 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/scene/fwqWarScene/FWQ_WAR_My_Match_Information_Scene.h"
+#include "view/scene/fwqWarScene/FWQ_War_Finals_Scene.h"
 #include "view/scene/fwqWarScene/FWQ_War_Group.h"
+#include "view/scene/fwqWarScene/FWQ_War_Match_Audition_Scene.h"
 #include "view/scene/fwqWarScene/FWQ_War_Match_List_Scene.h"
+#include "view/scene/fwqWarScene/FWQ_War_My_War_Information_Panel.h"
 #include "view/scene/fwqWarScene/FWQ_War_Send.h"
 #include "view/scene/fwqWarScene/FWQwarScene3D.h"
 #include "view/scene/fwqWarScene/FwqWarPorts.h"
@@ -40,6 +44,9 @@ constexpr double kHelpTop = 60;
 IScene* subScene(int type) {
   switch (type) {
     case FWQwarScene::kRoundList: return &FWQ_War_Match_List_Scene::getInstance();
+    case FWQwarScene::kAudition: return &FWQ_War_Match_Audition_Scene::getInstance();
+    case FWQwarScene::kFinals: return &FWQ_War_Finals_Scene::getInstance();
+    case FWQwarScene::kMyPath: return &FWQ_WAR_My_Match_Information_Scene::getInstance();
     case FWQwarScene::kWorship: return FwqWarPorts::worshipScene();
     case FWQwarScene::kGuess: return FwqWarPorts::guessScene();
     case FWQwarScene::kRewards: return FwqWarPorts::rewardScene();
@@ -189,7 +196,8 @@ void FWQwarScene::callBack(const std::string& type, const Value& reply) {
     return initWarLsitSever();
   }
   if (type == FWQ_War_Send::SEND_MY_WAR_INFORMATION) {
-    if (myWarInforMationType_ == 0) changeTitle(kMyPath, reply);
+    if (myWarInforMationType_ == 0) return changeTitle(kMyPath, reply);
+    if (myWarInforMationType_ == 1) make<FWQ_War_My_War_Information_Panel>(reply);
     return;
   }
   if (type == FWQ_War_Send::SEND_UPDATE_WAR_INFORMATION) {
@@ -258,7 +266,17 @@ void FWQwarScene::onRound(const Value& reply) {
     deayTime = kFirstWait;
   }
   data = reply;
-  // The preliminary round and the finals open here as they are built.
+  if (roundIndex == 1) {
+    FWQ_War_Match_Audition_Scene& audition = FWQ_War_Match_Audition_Scene::getInstance();
+    if (scene_ == &audition) return audition.update(reply);
+    return changeTitle(kAudition, reply);
+  }
+  if (roundIndex == -1) {
+    FWQ_War_Match_Audition_Scene::getInstance().updataMore(reply);
+    return;
+  }
+  // Every finals reply builds that screen anew.
+  changeTitle(kFinals, reply);
 }
 
 void FWQwarScene::onInspired(const Value& reply) {
