@@ -34,6 +34,7 @@
 #include "view/scene/supersuit/SuperSuitScene.h"
 #include "view/scene/teamInstance/TeamInstanceScene.h"
 #include "view/scene/voyage/VoyageScene.h"
+#include "view/scene/voyage/jiaoyi/VoyageJiaoyiUI.h"
 #include "view/scene/voyage/mainScene/VoyageMainScene.h"
 #include "view/scene/voyage/shandao/ShanDaoUI.h"
 #include "view/scene/voyage/treasure/VoyageTreasureUI.h"
@@ -163,5 +164,6 @@ void initViewConfig() {
   opener.addPanel<ShanDaoUI>(GameManager::VOYAGE_SHANDAO);
   opener.addPanel<ShanDaoUI>(GameManager::SHANGDAO);
   opener.addPanel<VoyageTreasureUI>(GameManager::VOYAGE_TREASURE);
+  opener.addPanel<VoyageJiaoyiUI>(GameManager::VOYAGE_JIAOYI);
   opener.addScene<TeamInstanceScene>(GameManager::SCENE_TEAMINSTANCE);
 }

@@ -1,0 +1,19 @@
+// How the voyage's market and tavern draw a goods: its icon with the special mark, and its price with the trend mark,
+// from the sheet of the window that shows them.
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/base/Ref.h"
+
+class CBigImages;
+class RSprite;
+
+namespace GoodsLook {
+
+// The goods icon of that size class with the sheet's "tejia" over it for special goods.
+void addIcon(RSprite& into, const Ref<CBigImages>& sheet, Point at, int goodsId, bool special, int sizeClass = 5);
+// The price in the colour of its grade, and for the lowest and highest grades the trend mark right after it. Gives the
+// right end of what it drew.
+double addPrice(RSprite& into, const Ref<CBigImages>& sheet, Point at, int price, int status, double size = 24);
+
+}  // namespace GoodsLook
