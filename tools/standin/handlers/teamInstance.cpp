@@ -110,6 +110,12 @@ Value leave(Call& call) {
   return Value::object();
 }
 
+// The hero that fights for the player: the room answers with the team, unchanged.
+const Handler kChangeDizi("TeamInstanceService.changeDizi", [](Call& call) -> Value {
+  const Value team = call.player().get("teamInstance.team");
+  return team.isNull() ? Value::object() : Value::object({{"info", team}});
+});
+
 const Handler kGiveUp("TeamInstanceService.giveUpTeam", leave);
 const Handler kLeave("TeamInstanceService.leaveTeam", leave);
 

@@ -42,11 +42,12 @@ constexpr double kRowsY = 166;
 constexpr double kRowPitch = 90;
 constexpr double kSeatCountFromRight = 70;
 constexpr double kHintGap = 12;
-constexpr double kButtonsFromBottom = 96;
+constexpr double kButtonsFromBottom = 112;
 constexpr double kButtonGap = 20;
 constexpr double kClockBelow = 6;
 constexpr int kClockStyle = 1;
 constexpr uint32_t kInk = 0xFFF1D4;
+const GlowFilter kDarkEdge{0x000000, 0.9, 4, 4, 6};
 
 constexpr int kTextInspired = 2000011;
 constexpr int kTextLeaderHint = 2000012;
@@ -83,7 +84,8 @@ void DetailPanel::build() {
       addLabel(kFlagAt + Point(0, 8), {}, {.size = 22, .bold = true, .width = kFlagFace, .align = TextAlign::Center});
   inspireLine_ = addAt<RSprite>(kInspireLineAt);
   const auto mark = inspireLine_->addPicture({}, sheet, "main/提示加成");
-  inspireLine_->addLabel({mark->width() + 6, 2}, Lan::t(kTextInspired), {.color = 0xFFD24A, .size = 22});
+  inspireLine_->addLabel({mark->width() + 6, 2}, Lan::t(kTextInspired),
+                         {.color = 0xFFD24A, .size = 22, .outline = kDarkEdge});
 
   const double left = std::floor((shown.width - ItemDetail::kSize.width) / 2);
   addPicture({left, kHeaderY}, sheet, "room/导航条字");
@@ -98,7 +100,8 @@ void DetailPanel::build() {
   const double bottom = shown.height - kButtonsFromBottom;
   leaderHint_ = addAt<RSprite>({left, kRowsY + RoomRules::kSeats * kRowPitch + kHintGap - 10});
   const auto exclamation = leaderHint_->addPicture({}, sheet, "main/alert/叹号");
-  leaderHint_->addLabel({exclamation->width() + 6, 4}, Lan::t(kTextLeaderHint), {.color = kInk, .size = 20});
+  leaderHint_->addLabel({exclamation->width() + 6, 4}, Lan::t(kTextLeaderHint),
+                        {.color = kInk, .size = 20, .outline = kDarkEdge});
 
   double x = left + ItemDetail::kSize.width;
   const auto placeFromRight = [&](const Ref<PBmpButton>& button) {

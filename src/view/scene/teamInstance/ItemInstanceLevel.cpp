@@ -14,13 +14,13 @@ namespace {
 
 constexpr double kWidth = 265;
 constexpr Point kGradeAt{18, 16};
-constexpr Point kGroupCentre{132, 96};
-constexpr Point kLevelLabelAt{30, 178};
-constexpr Point kLevelAt{130, 178};
-constexpr Point kDropLabelAt{30, 214};
-constexpr Point kDropsAt{40, 244};
+constexpr Point kGroupCentre{132, 88};
+constexpr Point kLevelLabelAt{30, 164};
+constexpr Point kLevelAt{130, 164};
+constexpr Point kDropLabelAt{30, 196};
+constexpr Point kDropsAt{40, 224};
 constexpr int kPerLine = 3;
-constexpr double kCreateY = 370;
+constexpr double kCreateY = 364;
 constexpr uint32_t kInk = 0x530E06;
 
 void showPicture(RSprite& holder, const std::string& region) {
@@ -36,8 +36,8 @@ ItemInstanceLevel::ItemInstanceLevel(CreateHandler onCreate) : RSprite(true), on
   add<Bitmap>(scene.itemBMD());
   addPicture({}, sheet, "intro/border");
   addPicture({}, sheet, "intro/border")->setX(kWidth - sheet->getBitmapData("intro/border")->width());
-  grade_ = addAt<RSprite>(kGradeAt);
   group_ = add<RSprite>();
+  grade_ = addAt<RSprite>(kGradeAt);
   addPicture(kLevelLabelAt, sheet, "main/alert/等级字");
   level_ = addLabel(kLevelAt, {}, {.color = kInk, .size = 22});
   addPicture(kDropLabelAt, sheet, "main/可能掉落");
