@@ -15,6 +15,8 @@
 #include "view/ui/pet/PetControl.h"
 #include "view/ui/pet/data/InfoPetManager.h"
 #include "view/ui/pet/lineup/PetLineupUI.h"
+#include "view/ui/pet/petSourceBook/PetSourceBookPanel.h"
+#include "view/ui/pet/potential/PetPotentialUI.h"
 #include "view/ui/pet/soul/PetSoulUI.h"
 #include "view/ui/pet/train/PetTrainUI.h"
 
@@ -38,9 +40,11 @@ constexpr Tab kTabs[] = {
     {PetUI::kLineup, "宠兽布阵", 0, makeView<PetLineupUI>},
     {PetUI::kTrain, "宠兽培养", 0, makeView<PetTrainUI>},
     {PetUI::kSoul, "兽魂", 0, makeView<PetSoulUI>},
+    {PetUI::kPotential, "潜质培养", PetUI::kPotentialFeature, makeView<PetPotentialUI>},
 };
 constexpr Point kTabsAt{24, 6};
 constexpr int kTabPitch = 150;
+constexpr Point kCatalogueAt{716, 1};
 
 constexpr Size kHelpArea{880, 480};
 constexpr Point kHelpPictureAt{10, 70};
@@ -85,6 +89,8 @@ void PetUI::build() {
     tabs_->addSheetTab(bigImagesManager->getBigImages("1"), tab.picture, tab.type, x, 0, tab.feature);
     x += kTabPitch;
   }
+  addAt<PBmpButton>(kCatalogueAt, bigImagesManager->getBigImages(kPotential), "potential/petSourceBook",
+                    [] { PetSourceBookPanel::open(); });
   raiseButtons();
 
   std::string first = kLineup;

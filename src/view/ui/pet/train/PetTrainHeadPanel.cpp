@@ -71,7 +71,7 @@ PetTrainHeadPanel::PetTrainHeadPanel(int type) : RSprite(true), type_(type) {
   } else {
     const auto hint = make<RSprite>();
     const auto text = hint->addLabel({20, 20}, "      " + Lan::t(kPotentialHint),
-                                     {.color = 0x530E06, .size = 20, .width = kHintWidth, .wrap = true});
+                                     {.color = 0x530E06, .size = 18, .width = kHintWidth, .wrap = true});
     hint->addImage({14, 16}, "assets/images/img/img_th_yellow.png");
     const auto frame =
         make<PGrid9BasicPanel>(350, text->height() + 40, Padding(20), "assets/images/img/img_guid9_9.png");
