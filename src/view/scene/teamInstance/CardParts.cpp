@@ -36,6 +36,11 @@ void showDrops(const std::vector<Ref<ItemDropDataBox>>& icons, const DropList& d
   }
 }
 
+void showPicture(RSprite& holder, const std::string& region) {
+  holder.disposeChildren();
+  holder.addPicture({}, TeamInstanceScene::getInstance().bigImages(), region);
+}
+
 void highlightWhilePressed(RSprite& card, DisplayObject& button, Ref<DisplayObject> overlay) {
   overlay->setVisible(false);
   overlay->setMouseEnabled(false);

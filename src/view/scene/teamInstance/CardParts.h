@@ -2,6 +2,7 @@
 // the highlight laid over a card while its button is held.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "model/drop/DropRecord.h"
@@ -17,6 +18,8 @@ inline constexpr double kDropPitch = 75;
 std::vector<Ref<ItemDropDataBox>> addDrops(RSprite& parent, Point at, int count, int perLine);
 // The first drops in order; icons beyond them show nothing. With `hideEmpty`, their backs go too.
 void showDrops(const std::vector<Ref<ItemDropDataBox>>& icons, const DropList& drops, bool hideEmpty = false);
+// Shows one region of the scene's sheet in `holder`, in place of what it showed.
+void showPicture(RSprite& holder, const std::string& region);
 // Lays `overlay` over the card while `button` is pressed; it goes when the finger is lifted or leaves.
 void highlightWhilePressed(RSprite& card, DisplayObject& button, Ref<DisplayObject> overlay);
 

@@ -20,6 +20,7 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/GameScene.h"
 #include "view/chat/ChatBox.h"
+#include "view/scene/teamInstance/CardParts.h"
 #include "view/scene/teamInstance/DragManger.h"
 #include "view/scene/teamInstance/ItemDetail.h"
 #include "view/scene/teamInstance/RoomRules.h"
@@ -62,11 +63,6 @@ constexpr int kTextUnready = 2000009;
 constexpr int kTextOrderChanged = 2000010;
 constexpr int kTextDisbanded = 2000007;
 constexpr int kTextPutOut = 2000026;
-
-void showPicture(RSprite& holder, const std::string& region) {
-  holder.disposeChildren();
-  holder.addPicture({}, TeamInstanceScene::getInstance().bigImages(), region);
-}
 
 }  // namespace
 
@@ -160,9 +156,9 @@ void DetailPanel::draw() {
     rows_[seat]->leaderUID = leader;
     rows_[seat]->setData(RoomRules::memberAt(info, seat + 1));
   }
-  showPicture(*seatCount_, concat("room/multi_", RoomRules::seatCount(info)));
+  CardParts::showPicture(*seatCount_, concat("room/multi_", RoomRules::seatCount(info)));
   if (const auto instance = getTb<TeamInstanceTb>(info["instance_id"])) {
-    showPicture(*title_, concat("room/title_", instance->group));
+    CardParts::showPicture(*title_, concat("room/title_", instance->group));
     title_->setX(std::floor((StageArea::shown().width - title_->width()) / 2));
   }
   start_->setVisible(isLeader_);

@@ -38,11 +38,6 @@ constexpr uint32_t kInk = 0x530E06;
 constexpr char kMembersColor[] = "#E60000";
 const GlowFilter kNumberBorder{0x000000, 1, 3, 3, 8};
 
-void showPicture(RSprite& holder, const std::string& region) {
-  holder.disposeChildren();
-  holder.addPicture({}, TeamInstanceScene::getInstance().bigImages(), region);
-}
-
 }  // namespace
 
 void ItemInstance::showData() {
@@ -50,13 +45,13 @@ void ItemInstance::showData() {
   const auto& sheet = TeamInstanceScene::getInstance().bigImages();
   if (!sheet) return;
   flag_ = add<RSprite>();
-  showPicture(*flag_, "main/旗帜无");
+  CardParts::showPicture(*flag_, "main/旗帜无");
   addLabel(kNumberAt, isNull() ? std::string() : std::to_string(data()),
            {.size = 22, .bold = true, .width = kNumberFace, .align = TextAlign::Center, .outline = kNumberBorder});
 
   team_ = add<RSprite>(true);
   title_ = team_->add<RSprite>();
-  showPicture(*title_, "room/title_1000");
+  CardParts::showPicture(*title_, "room/title_1000");
   title_->setScale(kFirstTitleScale);
   title_->centerOn(kTitleCentre);
   grade_ = team_->addAt<RSprite>(kGradeAt);
@@ -86,7 +81,7 @@ void ItemInstance::setRefreshData(const std::optional<Value>& row) {
   row_ = row;
   if (!flag_) return;
   if (!row_) {
-    showPicture(*flag_, "main/旗帜无");
+    CardParts::showPicture(*flag_, "main/旗帜无");
     team_->setVisible(false);
     return;
   }
@@ -95,7 +90,7 @@ void ItemInstance::setRefreshData(const std::optional<Value>& row) {
 
 void ItemInstance::drawTeam() {
   const Value& row = *row_;
-  showPicture(*flag_, "main/旗帜");
+  CardParts::showPicture(*flag_, "main/旗帜");
   team_->setVisible(true);
   leader_->setHtml(escapeHtml(row["name"].toString()));
   power_->setText(row["power"].toString());
@@ -104,8 +99,8 @@ void ItemInstance::drawTeam() {
   lock_->setVisible(row["h_p"].toInt() > 0);
   const auto instance = getTb<TeamInstanceTb>(row["instance_id"]);
   if (!instance) return;
-  showPicture(*grade_, concat("main/level_", instance->difficulty));
-  showPicture(*title_, concat("room/title_", instance->group));
+  CardParts::showPicture(*grade_, concat("main/level_", instance->difficulty));
+  CardParts::showPicture(*title_, concat("room/title_", instance->group));
   title_->setScale(1);
   title_->centerOn(kTitleCentre);
   CardParts::showDrops(drops_, PGetDropArray::getDropArray(instance->show_award));

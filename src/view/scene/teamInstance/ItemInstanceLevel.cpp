@@ -23,11 +23,6 @@ constexpr int kPerLine = 3;
 constexpr double kCreateY = 364;
 constexpr uint32_t kInk = 0x530E06;
 
-void showPicture(RSprite& holder, const std::string& region) {
-  holder.disposeChildren();
-  holder.addPicture({}, TeamInstanceScene::getInstance().bigImages(), region);
-}
-
 }  // namespace
 
 ItemInstanceLevel::ItemInstanceLevel(CreateHandler onCreate) : RSprite(true), onCreate_(std::move(onCreate)) {
@@ -56,8 +51,8 @@ ItemInstanceLevel::ItemInstanceLevel(CreateHandler onCreate) : RSprite(true), on
 void ItemInstanceLevel::setData(Ref<TeamInstanceTb> instance) {
   if (!instance) return;
   data_ = std::move(instance);
-  showPicture(*grade_, concat("main/level_", data_->difficulty));
-  showPicture(*group_, concat("intro/", data_->group));
+  CardParts::showPicture(*grade_, concat("main/level_", data_->difficulty));
+  CardParts::showPicture(*group_, concat("intro/", data_->group));
   group_->centerOn(kGroupCentre);
   level_->setText(std::to_string(data_->show_level));
   CardParts::showDrops(drops_, PGetDropArray::getDropArray(data_->show_award), true);
