@@ -175,9 +175,9 @@ TEST(VoyageRules, PriceStatusGradesTheShownPriceLowFirst) {
   const std::pair<int, int> cases[] = {{80, 1}, {96, 1}, {30, 3}, {20, 3}, {97, 0}, {110, 0},
                                        {122, 0}, {123, 2}, {130, 2}, {250, 4}, {260, 4}};
   for (const auto& [price, status] : cases) EXPECT_EQ(VoyageGoods::priceStatus(row, price), status) << price;
-  // A band so wide that both tests hold: the low one wins.
-  ShippingGoodsTb wide(Value::object({{"price", 100}, {"price_min", 0.1}, {"price_max", 0.2}}));
-  EXPECT_EQ(VoyageGoods::priceStatus(wide, 15), VoyageGoods::kLow);
+  // A band turned over, so that the low band (110) lies above the high one (70): the low test wins.
+  ShippingGoodsTb turned(Value::object({{"price", 100}, {"price_min", 1.5}, {"price_max", 0.3}}));
+  EXPECT_EQ(VoyageGoods::priceStatus(turned, 100), VoyageGoods::kLow);
 }
 
 TEST(VoyageRules, LoadIsRedWithSpacesFromTheCapacityOn) {
