@@ -34,8 +34,11 @@
 #include "view/scene/supersuit/SuperSuitScene.h"
 #include "view/scene/teamInstance/TeamInstanceScene.h"
 #include "view/scene/voyage/VoyageScene.h"
+#include "view/scene/voyage/harbor/HarborScene.h"
 #include "view/scene/voyage/jiaoyi/VoyageJiaoyiUI.h"
 #include "view/scene/voyage/mainScene/VoyageMainScene.h"
+#include "view/scene/voyage/map/MapShowScene.h"
+#include "view/scene/voyage/sailing/SailingScene.h"
 #include "view/scene/voyage/shandao/ShanDaoUI.h"
 #include "view/scene/voyage/treasure/VoyageTreasureUI.h"
 #include "view/scene/worldboss/WorldBossScene.h"
@@ -144,6 +147,9 @@ void initViewConfig() {
   opener.addScene<VoyageScene>(GameManager::VOYAGE);
   opener.addScene<VoyageMainScene>(GameManager::VOYAGE_MAIN);
   opener.addScene<WorldBossScene>(GameManager::WORLDBOSS);
+  opener.addScene<MapShowScene>(GameManager::VOYAGE_MAP);
+  opener.addScene<SailingScene>(GameManager::VOYAGE_SAILING);
+  opener.addScene<HarborScene>(GameManager::VOYAGE_HARBOR);
   opener.addScene<YunbiaoScene>(GameManager::YUNBIAO);
   opener.addScene<FeederScene>(GameManager::FEEDER);
   opener.addScene<FeederMapScene>(GameManager::FEEDER_MAP);

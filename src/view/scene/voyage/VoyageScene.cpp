@@ -17,7 +17,10 @@
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/scene/voyage/dataModel/LoginDataManger.h"
 #include "view/scene/voyage/dataModel/MainVoyageData.h"
+#include "view/scene/voyage/harbor/HarborScene.h"
 #include "view/scene/voyage/mainScene/VoyageMainScene.h"
+#include "view/scene/voyage/map/MapShowScene.h"
+#include "view/scene/voyage/sailing/SailingScene.h"
 
 namespace {
 
@@ -32,6 +35,9 @@ struct SubScene {
 
 const SubScene kSubScenes[] = {
     {VoyageScene::VOYAGE_MAIN_SCENE, []() -> IScene& { return VoyageMainScene::getInstance(); }, false},
+    {VoyageScene::VOYAGE_MAP_SCENE, []() -> IScene& { return MapShowScene::getInstance(); }, true},
+    {VoyageScene::VOYAGE_SAILING_SCENE, []() -> IScene& { return SailingScene::getInstance(); }, true},
+    {VoyageScene::VOYAGE_HARBOR_SCENE, []() -> IScene& { return HarborScene::getInstance(); }, true},
 };
 
 struct PanelWord {

@@ -55,8 +55,9 @@ class VoyageStateTest : public StandinTest {
 };
 
 TEST_F(VoyageStateTest, RecordTakesDefaultsForWhatAnAnswerLeavesOut) {
-  enter("{ship_status: 1, ticket: 12.5, token: 7.9, ship_level: 3, top_reward: 0, tequan: 1, can_trading: 1,"
-        " other_ship: [{uid: 5, zm_name: 'Kite'}], trading_num: 2}");
+  enter(
+      "{ship_status: 1, ticket: 12.5, token: 7.9, ship_level: 3, top_reward: 0, tequan: 1, can_trading: 1,"
+      " other_ship: [{uid: 5, zm_name: 'Kite'}], trading_num: 2}");
   const MainVoyageData& state = *holder.data();
   EXPECT_TRUE(state.inPort());
   EXPECT_EQ(state.ticket, 12.5);
@@ -172,7 +173,7 @@ TEST_F(VoyageStateTest, GoodsTakeTheRowOfTheCityWhereTheShipLies) {
 
 TEST(VoyageRules, PriceStatusGradesTheShownPriceLowFirst) {
   ShippingGoodsTb row(Value::object({{"price", 100}, {"price_min", 0.7}, {"price_max", 1.5}}));
-  const std::pair<int, int> cases[] = {{80, 1}, {96, 1}, {30, 3}, {20, 3}, {97, 0}, {110, 0},
+  const std::pair<int, int> cases[] = {{80, 1},  {96, 1},  {30, 3},  {20, 3},  {97, 0}, {110, 0},
                                        {122, 0}, {123, 2}, {130, 2}, {250, 4}, {260, 4}};
   for (const auto& [price, status] : cases) EXPECT_EQ(VoyageGoods::priceStatus(row, price), status) << price;
   // A band turned over, so that the low band (110) lies above the high one (70): the low test wins.

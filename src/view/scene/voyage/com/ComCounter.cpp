@@ -2,7 +2,7 @@
 
 #include "view/scene/voyage/dataModel/VoyageDataManager.h"
 
-ComCounter::ComCounter(std::string picture, Point numberAt, LabelStyle style) {
+ComCounter::ComCounter(std::string picture, Point numberAt, LabelStyle style) : RSprite(true) {
   addImage({0, 0}, std::move(picture));
   number_ = addLabel(numberAt, "", style);
 }

@@ -22,7 +22,7 @@ constexpr Point kSailFromRight{-200, -190};
 
 }  // namespace
 
-MainBotPanel::MainBotPanel() {
+MainBotPanel::MainBotPanel() : RSprite(true) {
   const auto& sheet = VoyageMainScene::getInstance().bigImages();
   const Size stage = StageArea::shown();
   const double strip = stage.height - kStripHeight;

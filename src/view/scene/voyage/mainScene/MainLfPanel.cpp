@@ -23,7 +23,7 @@ constexpr Entry kButtons[] = {{"btn_sd", VoyageScene::VOYAGE_SHANDAO_UI},
 
 }  // namespace
 
-MainLfPanel::MainLfPanel() {
+MainLfPanel::MainLfPanel() : RSprite(true) {
   const auto& sheet = VoyageMainScene::getInstance().bigImages();
   if (!sheet) return;
   double y = 0;

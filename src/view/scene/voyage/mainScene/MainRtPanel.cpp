@@ -20,7 +20,7 @@ constexpr double kGap = 100;
 
 }  // namespace
 
-MainRtPanel::MainRtPanel() {
+MainRtPanel::MainRtPanel() : RSprite(true) {
   const auto& sheet = VoyageMainScene::getInstance().bigImages();
   addAt<PBmpButton>({0, 0}, sheet, "btn_boat",
                     [] { VoyageScene::getInstance().SwitchUI(VoyageScene::UI_VOYAGE_BOAT); });

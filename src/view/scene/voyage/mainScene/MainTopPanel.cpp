@@ -24,7 +24,7 @@ constexpr int kGuide = 2033;
 
 }  // namespace
 
-MainTopPanel::MainTopPanel() {
+MainTopPanel::MainTopPanel() : RSprite(true) {
   const auto& sheet = VoyageMainScene::getInstance().bigImages();
   addAt<PBmpButton>(kHarborAt, sheet, "btn_park",
                     [] { VoyageScene::getInstance().switchScene(VoyageScene::VOYAGE_HARBOR_SCENE); });

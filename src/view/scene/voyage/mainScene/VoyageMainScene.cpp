@@ -1,4 +1,5 @@
 #include "view/scene/voyage/mainScene/VoyageMainScene.h"
+#include "platform/data/Strings.h"
 
 #include "core/GameManager.h"
 #include "core/Lan.h"

@@ -1,0 +1,96 @@
+#include "view/scene/voyage/map/MapShowScene.h"
+
+#include "core/GameManager.h"
+#include "core/StageArea.h"
+#include "model/UserDataManager.h"
+#include "ui/amounts/RUserAssetsTF.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/guide/GuideManager.h"
+#include "view/guide/GuideMaskTxtData.h"
+#include "view/scene/voyage/VoyageScene.h"
+#include "view/scene/voyage/com/ComHangHaiLing.h"
+#include "view/scene/voyage/convoy/ConvoyButton.h"
+#include "view/scene/voyage/dataModel/VoyageDataManager.h"
+#include "view/scene/voyage/map/MapBG.h"
+
+namespace {
+
+constexpr char kSheet[] = "assets/images/ui/voyage/map";
+constexpr int kCityPoint = 203310, kBackPoint = 203311, kBackArrowPoint = 203321;
+constexpr auto kGuideDelay = 1500ms;
+constexpr Point kBackAt{10, -96};
+constexpr Point kTokensAt{150, -52};
+constexpr Point kGoldAt{420, -48};
+constexpr Point kSilverAt{600, -48};
+constexpr Point kConvoyFromRight{-170, -150};
+constexpr double kConvoyScale = 0.9;
+
+}  // namespace
+
+MapShowScene::MapShowScene() = default;
+
+MapShowScene::~MapShowScene() = default;
+
+void MapShowScene::onShow(const Value&) {
+  sheet_ = CBigImages::open(*this, kSheet, [this] { build(); });
+}
+
+Ref<BitmapData> MapShowScene::getD(const std::string& name) const {
+  return sheet_ ? sheet_->getBitmapData(name) : nullptr;
+}
+
+Ref<Bitmap> MapShowScene::getB(const std::string& name, double x, double y) const {
+  const auto picture = make<Bitmap>(getD(name));
+  picture->setPosition(x, y);
+  return picture;
+}
+
+void MapShowScene::build() {
+  const Point corner{-static_cast<double>(GameManager::offsetX), -static_cast<double>(GameManager::offsetY)};
+  holder_ = addAt<RSprite>(corner, true);
+  chart_ = holder_->add<MapBG>();
+  initBg({}, {.top = false});
+  const Size shown = StageArea::shown();
+  const auto bar = addAt<RSprite>({corner.x, corner.y + shown.height}, true);
+  back_ = bar->addAt<PBmpButton>(kBackAt, sheet_, "btn_back", [this] { back(); });
+  bar->addAt<ComHangHaiLing>(kTokensAt);
+  bar->add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, 0xFFEA00, kGoldAt.x, kGoldAt.y);
+  bar->add<RUserAssetsTF>(UserDataManager::TYPE_SILVER, 0xFFF1D4, kSilverAt.x, kSilverAt.y);
+  convoy_ = bar->addAt<ConvoyButton>({shown.width + kConvoyFromRight.x, kConvoyFromRight.y}, sheet_);
+  convoy_->setScale(kConvoyScale);
+
+  GuideMaskTxtData::getInstance().regist(back_, kBackMask);
+  guideTimer_ = after(kGuideDelay, [this] {
+    GuideManager::getInstance().registerTargets(*this,
+                                                {{nullptr, kGuide, kCityPoint, {}, GuideDirection::Up},
+                                                 {nullptr, kGuide, kBackPoint, {}, GuideDirection::Up},
+                                                 {back_, kGuide, kBackArrowPoint, {0, 60}, GuideDirection::Right}});
+  });
+}
+
+void MapShowScene::back() {
+  GuideManager::getInstance().done({kBackArrowPoint});
+  VoyageScene::getInstance().switchScene(VoyageScene::VOYAGE_MAIN_SCENE);
+}
+
+void MapShowScene::callBack(const std::string& command, const Value& content) {
+  if (command != START_SEAWAY) return;
+  const Value& result = content["result"];
+  // Paid for, even when the map has closed meanwhile.
+  UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_SILVER, result["user_silver"].toNumber());
+  VoyageDataManager::getInstance().updateSingle(VoyageDataManager::HANGHAILING, result["user_token"].toNumber());
+  if (holder_) VoyageScene::getInstance().switchScene(VoyageScene::VOYAGE_SAILING_SCENE, result);
+}
+
+void MapShowScene::dispose() {
+  GuideMaskTxtData::getInstance().clearKey(kBackMask);
+  GuideManager::getInstance().clear({kCityPoint, kBackPoint, kBackArrowPoint});
+  guideTimer_.cancel();
+  BasicScene::dispose();
+  sheet_ = nullptr;
+  holder_ = nullptr;
+  chart_ = nullptr;
+  back_ = nullptr;
+  convoy_ = nullptr;
+}

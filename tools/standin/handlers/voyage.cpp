@@ -1,0 +1,170 @@
+// The sea trade keeps the voyage in "voyage": the port or the destination, the tokens and the hold, the escort. A
+// departure to a neighbouring port puts the ship at sea with the events that the port's route brings; once the voyage's
+// time has run, the next state answer finds the ship in the destination's port. Routes join cities as the sea map
+// draws them.
+#include <algorithm>
+#include <cmath>
+
+#include "standin/Handler.h"
+
+namespace standin {
+namespace {
+
+constexpr int kVoyageSeconds = 12;
+constexpr int kTokenCost = 2;
+constexpr int kSilverPerVoyage = 800;
+constexpr int kDaySeconds = 86400;
+constexpr int kGoodsKinds = 16;
+constexpr int kGoodsPerCity = 6;
+
+constexpr std::pair<int, int> kRoutes[] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {6, 8}, {1, 3}};
+
+bool neighbours(int a, int b) {
+  return std::any_of(std::begin(kRoutes), std::end(kRoutes), [a, b](const auto& route) {
+    return (route.first == a && route.second == b) || (route.first == b && route.second == a);
+  });
+}
+
+// What a route meets, by its destination: the port of fog is 3.
+Value eventsTo(int city) {
+  const auto event = [](const char* text, int kind) { return Value::list({text, kind}); };
+  switch (city) {
+    case 3: return Value::list({event("A bank of <font color='#E60000'>fog</font> rolls in. Take the helm!", 2)});
+    case 2:
+      return Value::list({event("Reefs off the cape. The helmsman keeps her clear.", 1),
+                          event("A green island passes to starboard.", 3)});
+    case 4:
+      return Value::list(
+          {event("<font color='#E60000'>Pirates</font> in the offing! They turn away from your flag.", 4),
+           event("Reefs under the surface scrape the keel.", 1),
+           event("A wreck drifts by; the crew fish out a crate.", 5)});
+    default: return Value::list({event("Fair winds all the way.", 3)});
+  }
+}
+
+Value goodsOf(int city) {
+  Value goods = Value::list();
+  for (int k = 0; k < kGoodsPerCity; ++k) {
+    const int id = (city * 2 + k * 3) % kGoodsKinds + 1;
+    goods.push(Value::object({{"goods_id", id}, {"special_type", k == 0 ? 1 : 0}}));
+  }
+  return goods;
+}
+
+int protectionLeft(Call& call) {
+  return std::max(0, static_cast<int>(call.player().get("voyage.protect_until").toNumber() - call.now()));
+}
+
+const Handler kState("ShippingService.showShipping", [](Call& call) {
+  Player& player = call.player();
+  if (player.get("voyage.ship_status").toInt() != 1) {
+    const int left = static_cast<int>(player.get("voyage.arrive_at").toNumber() - call.now());
+    if (left <= 0) {
+      player.set("voyage.ship_status", 1);
+      player.set("voyage.left_time", player.get("voyage.port_time"));
+    } else {
+      player.set("voyage.left_time", left);
+    }
+  }
+  return call.data();
+});
+
+const Handler kCity("ShippingService.showShippingCtiy", [](Call& call) {
+  const int city = call.args[1].toInt();
+  const int here = call.player().get("voyage.to_city_id").toInt();
+  return Value::object({{"result", Value::object({{"uid", call.player().id()},
+                                                  {"is_neighbor", neighbours(here, city) ? 1 : 0},
+                                                  {"cost_token", kTokenCost},
+                                                  {"cost_silver", kSilverPerVoyage},
+                                                  {"goods_info", goodsOf(city)},
+                                                  {"to_city", city}})}});
+});
+
+const Handler kDepart("ShippingService.startSeaway", [](Call& call) {
+  Player& player = call.player();
+  const int city = call.args[1].toInt();
+  const int here = player.get("voyage.to_city_id").toInt();
+  if (!neighbours(here, city)) throw Refusal{1, "That port is not a neighbour of this one."};
+  if (player.get("voyage.token").toInt() < kTokenCost) throw Refusal{1, "Not enough voyage tokens."};
+  const double silver = call.pay("silver", kSilverPerVoyage);
+  const double tokens = player.add("voyage.token", -kTokenCost);
+  const Value events = eventsTo(city);
+  player.set("voyage.ship_status", 2);
+  player.set("voyage.from_city_id", here);
+  player.set("voyage.to_city_id", city);
+  player.set("voyage.arrive_at", call.now() + kVoyageSeconds);
+  Value log = Value::object({{"from_city", here}, {"to_city", city}, {"event", Value::list()}});
+  Value lines = Value::list();
+  for (const Value& event : events) lines.push(event[0]);
+  log.set("event", lines);
+  player.set("voyage.log", log);
+  return Value::object({{"result", Value::object({{"user_silver", silver},
+                                                  {"user_token", tokens},
+                                                  {"left_time", kVoyageSeconds},
+                                                  {"to_city", events[0][1].toInt() == 2 ? here : city},
+                                                  {"event_info", events},
+                                                  {"other_ship", player.get("voyage.other_ship")},
+                                                  {"drop", player.get("voyage.voyage_drop")}})}});
+});
+
+// A won helm: the ship reaches the chosen port.
+const Handler kHelm("ShippingService.seawayQte", [](Call& call) {
+  Player& player = call.player();
+  player.set("voyage.to_city_id", call.args[1].toInt());
+  const int left = std::max(0, static_cast<int>(player.get("voyage.arrive_at").toNumber() - call.now()));
+  return Value::object({{"result", Value::object({{"left_time", left}})}});
+});
+
+const Handler kStation("ShippingService.showStation", [](Call& call) {
+  Player& player = call.player();
+  return Value::object(
+      {{"result",
+        Value::object({{"other_ship", player.get("voyage.other_ship")},
+                       {"protect_left_time", protectionLeft(call)},
+                       {"protect_gold", Value::list({Value::list({1, 50, player.get("voyage.convoy_blue")}),
+                                                     Value::list({2, 280, player.get("voyage.convoy_purple")})})}})}});
+});
+
+const Handler kProtect("ShippingService.buyProtect", [](Call& call) {
+  Player& player = call.player();
+  const int grade = call.args[1].toInt();
+  const std::string tokens = grade == 1 ? "voyage.convoy_blue" : "voyage.convoy_purple";
+  int costType = 1;
+  if (player.get(tokens).toInt() > 0) {
+    player.add(tokens, -1);
+  } else {
+    call.pay("gold", grade == 1 ? 50 : 280);
+    costType = 2;
+  }
+  player.set("voyage.protect_until", call.now() + (grade == 1 ? 1 : 7) * kDaySeconds);
+  return Value::object(
+      {{"result", Value::object({{"cost_type", costType}, {"gold_balance", player.get("user_info.gold")}})}});
+});
+
+const Handler kTrader("ShippingService.showTraderInfo", [](Call& call) {
+  Player& player = call.player();
+  const int uid = call.args[0].toInt();
+  Value trader = Value::object({{"zm_name", player.get("user_info.zm_name")},
+                                {"level", player.get("user_info.level")},
+                                {"sd_level", player.get("voyage.shipping_level")},
+                                {"ticket", player.get("voyage.ticket")},
+                                {"ship_level", player.get("voyage.ship_level")},
+                                {"volume", player.get("voyage.volume")},
+                                {"max_volume", 130},
+                                {"main_goods", Value::list()}});
+  for (const Value& ship : player.get("voyage.other_ship")) {
+    if (ship["uid"].toInt() != uid) continue;
+    trader = Value::object({{"zm_name", ship["zm_name"]},
+                            {"level", ship["level"]},
+                            {"sd_level", ship["sd_level"]},
+                            {"ticket", ship["ticket"]},
+                            {"ship_level", ship["ship_level"]},
+                            {"volume", ship["volume"]},
+                            {"max_volume", ship["max_volume"]},
+                            {"main_goods", ship["main_goods"]}});
+  }
+  return Value::object({{"result", trader}});
+});
+
+}  // namespace
+}  // namespace standin
