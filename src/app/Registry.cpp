@@ -14,6 +14,7 @@
 #include "view/scene/celebrity/CelebrityCityScene.h"
 #include "view/scene/celebrity/CelebrityHouseScene.h"
 #include "view/scene/city/MainCityScene.h"
+#include "view/scene/discovery/DiscoveryScene.h"
 #include "view/scene/exchangeDizi/ExchangeDiziScene.h"
 #include "view/scene/exchangeDizi/panel/QixiaComeBackView.h"
 #include "view/scene/feeder/FeederMapScene.h"
@@ -160,6 +161,7 @@ void initViewConfig() {
   opener.addScene<SkillSealedScene>(GameManager::SEALED);
   opener.addScene<CelebrityHouseScene>(GameManager::CELEBRITY_HOUSE);
   opener.addScene<AnimalValleyScene>(GameManager::ANIMALVALLEY);
+  opener.addScene<DiscoveryScene>(GameManager::DISCOVERY);
   opener.addScene<CelebrityCityScene>(GameManager::CLELBRITY_CITY);
   opener.addScene<ArcheryScene>(GameManager::ARCHERY_SCENE);
   opener.addPanel<ArcheryStoreUI>(GameManager::ARCHERY_UI);

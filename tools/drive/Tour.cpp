@@ -17,6 +17,8 @@ std::string dataFor(const std::string& key) {
       {GameManager::PK, R"({"pkID": 9001, "type": "arena"})"},
       // A member is handed on to his own alliance unless he asks for the list of all.
       {GameManager::ALLIANCEUI, R"({"directShow": true})"},
+      // The exploration of a hill, as the valley's menu opens it.
+      {GameManager::DISCOVERY, R"({"sceneData": {"hill_id": 1001, "leave_num": 3, "curr_point": 900}})"},
       // A celebrity's city opened by the celebrity's id, as the pavilion opens it.
       {GameManager::CLELBRITY_CITY, "3001"},
   };

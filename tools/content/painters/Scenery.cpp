@@ -183,6 +183,20 @@ void ground(Canvas& c) {
   c.grain();
 }
 
+// The upper half of a round patch of ground, its flat side along the bottom, so that turning it about that side's
+// middle with a mirrored copy beneath shows the same ground all round.
+void hillock(Canvas& c) {
+  QPainterPath half;
+  half.moveTo(0, c.h);
+  half.arcTo(QRectF(0, 0, c.w, c.h * 2), 180, -180);
+  half.closeSubpath();
+  c.setClipPath(half);
+  meadow(c, moodOf(c), 0);
+  road(c, moodOf(c), c.h * 0.55, c.h * 0.8);
+  c.grain();
+  c.setClipping(false);
+}
+
 void town(Canvas& c) {
   const Mood& mood = moodOf(c);
   const double top = c.h * c.art.number("horizon", 0.3);
@@ -259,6 +273,7 @@ void tree(Canvas& c) {
 const Family kFamily(1, {{"landscape", {1136, 768}, landscape},
                          {"peaks", {1500, 680}, peaks},
                          {"ground", {2000, 680}, ground},
+                         {"hillock", {1400, 700}, hillock},
                          {"town", {1136, 768}, town},
                          {"interior", {1136, 768}, interior},
                          {"map", {1136, 768}, map},

@@ -21,7 +21,8 @@ struct PetEventsTb : RefCounted {
                  {"choice_talk_1", choice_talk_1},
                  {"choice_type_2", choice_type_2},
                  {"choice_desc_2", choice_desc_2_},
-                 {"choice_talk_2", choice_talk_2}});
+                 {"choice_talk_2", choice_talk_2},
+                 {"name", name}});
   }
 
   const std::string& event_title() const { return event_title_.text(); }
@@ -39,6 +40,7 @@ struct PetEventsTb : RefCounted {
   std::string choice_talk_1;
   int choice_type_2 = 0;
   std::string choice_talk_2;
+  std::string name;  // Of the event's figure.
 
  private:
   ReplacedText event_title_;

@@ -638,7 +638,7 @@ void AnimalValleyScene::sendExchange(int goodsId, const std::vector<Value>& pick
 }
 
 void AnimalValleyScene::storeAnswered(const Value& content) {
-  if (!shopPanel) shopPanel = make<ShopPanel>();
+  if (!shopPanel) shopPanel = make<ShopPanel>(true);
   const Ref<ShopPanel> panel = shopPanel;
   panel->update(content);
   panel->closeSelectPanel();

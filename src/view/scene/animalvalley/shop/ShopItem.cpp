@@ -26,16 +26,16 @@ void ShopItem::draw() {
   add<PGrid9BasicPanel>(630, 115, 30, "assets/images/img/flower_9Air.png", "flower_9Air");
   const auto picture = addPicture({}, sheet_, "img");
   picture->setPosition(std::floor((630 - picture->width()) / 2), 10);
-  addImage({picture->x() + 230, 30}, "assets/images/img/icon_shoudan.png");
-  addLabel({picture->x() + 270, 45}, data_["goods"][0]["num"].toString(), kText);
+  addImage({picture->x() + picture->width() + 20, 30}, "assets/images/img/icon_shoudan.png");
+  addLabel({picture->x() + picture->width() + 60, 45}, data_["goods"][0]["num"].toString(), kText);
   const Value& price = data_["need_matter"];
-  addLabel({200, 45}, price["num"].toString(), kText);
+  addLabel({150, 45}, price["num"].toString(), kText);
   if (price["type"].toString() == ShopPanel::kFavourite) {
-    addLabel({30, 45}, Lan::t(price["id"].toInt() == 1 ? kFirstGrade : kSecondGrade), kText);
+    addLabel({20, 45}, Lan::t(price["id"].toInt() == 1 ? kFirstGrade : kSecondGrade), kText);
   } else {
-    add<ItemDropDataBox>(DropRecord(price), picture->x(), 10, 5);
+    add<ItemDropDataBox>(DropRecord(price), 50, 12, 5);
   }
-  const auto button = addAt<PBmpButton>({500, 35}, sheet_, "exchangeBtn_", [this] {
+  const auto button = addAt<PBmpButton>({510, 35}, sheet_, "exchangeBtn_", [this] {
     if (onExchange_) onExchange_(*this);
   });
   button->moveClickNum = 20;
