@@ -11,8 +11,12 @@ constexpr int kFirstName = 41302;
 
 }  // namespace
 
-std::string name(int cityId) { return cityId >= kFirst && cityId <= kLast ? Lan::t(kFirstName + cityId - kFirst) : ""; }
+bool known(int cityId) { return cityId >= kFirst && cityId <= kLast; }
 
-std::string namePicture(int cityId) { return concat("assets/images/ui/voyage/common/citys/city_", cityId, ".png"); }
+std::string name(int cityId) { return known(cityId) ? Lan::t(kFirstName + cityId - kFirst) : ""; }
+
+std::string namePicture(int cityId) {
+  return known(cityId) ? concat("assets/images/ui/voyage/common/citys/city_", cityId, ".png") : "";
+}
 
 }  // namespace VoyageCities

@@ -20,6 +20,7 @@
 #include "view/scene/voyage/VoyageScene.h"
 #include "view/scene/voyage/dataModel/LoginDataManger.h"
 #include "view/scene/voyage/dataModel/MainVoyageData.h"
+#include "view/scene/voyage/dataModel/VoyageCities.h"
 #include "view/scene/voyage/mainScene/MainBotPanel.h"
 #include "view/scene/voyage/mainScene/MainLfPanel.h"
 #include "view/scene/voyage/mainScene/MainRtPanel.h"
@@ -92,7 +93,7 @@ void VoyageMainScene::build() {
   const auto& state = LoginDataManger::getInstance().data();
   drawPrivilege(state && state->tequan);
   top_->bindData(city_);
-  updateBG(concat(kBackgrounds, city_));
+  if (VoyageCities::known(city_)) updateBG(concat(kBackgrounds, city_));
   top_->addGuide();
   followJump();
 }
