@@ -6,6 +6,7 @@
 #include "support/SampleWorldTest.h"
 #include "view/ui/pet/data/InfoPetManager.h"
 #include "view/ui/pet/data/PetRules.h"
+#include "view/ui/pet/soul/PetSoulTypeBox.h"
 
 namespace {
 
@@ -119,6 +120,21 @@ TEST(PetRulesTest, StepsAndShownAttributes) {
   EXPECT_FALSE(PetRules::nextStep(5, 10));
   EXPECT_EQ(PetRules::shownAttributes(3), (std::vector<std::string_view>{"shenfa", "in_force", "bone"}));
   EXPECT_TRUE(PetRules::shownAttributes(4).empty());
+}
+
+TEST(PetRulesTest, TheSoulRingSweepsATurnForEachLevelGained) {
+  struct Case {
+    double from;
+    int exp, needed, levels;
+    double to;
+  };
+  for (const Case& c : {Case{90, 100, 200, 2, 720 + 180}, Case{90, 25, 200, 0, 45}, Case{450, 100, 400, 1, 720 + 90},
+                        Case{90, 100, 0, 1, 360}}) {
+    EXPECT_DOUBLE_EQ(PetSoulTypeBox::ringTarget(c.from, c.exp, c.needed, c.levels), c.to)
+        << c.from << " by " << c.levels;
+  }
+  EXPECT_EQ(PetSoulTypeBox::ringTime(3), std::chrono::milliseconds(500));
+  EXPECT_EQ(PetSoulTypeBox::ringTime(4), std::chrono::milliseconds(1000));
 }
 
 }  // namespace
