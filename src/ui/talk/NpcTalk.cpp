@@ -42,12 +42,16 @@ void NpcTalk::update(int iconId, const std::string& name, const std::string& lin
   box_->update(name, line);
 
   if (bust_) bust_->discard();
-  const std::string path = iconId == 0 ? "" : concat("assets/images/npc/busts/", iconId, ".png");
-  bust_ = make<PSwfBitmap>(path, bustX + (isLeft ? -kSlide : kSlide),
-                           GameManager::stageHeight - kBustFromBottom + offset_.y);
+  const Portrait picture = portrait(iconId);
+  bust_ = make<PSwfBitmap>(picture.path, bustX + (isLeft ? -kSlide : kSlide),
+                           GameManager::stageHeight - picture.fromBottom + offset_.y);
   addChildAt(bust_, 0);
   bust_->setAlpha(0);
   tween(bust_, kSlideTime, {.x = bustX, .alpha = 1});
+}
+
+NpcTalk::Portrait NpcTalk::portrait(int iconId) const {
+  return {iconId == 0 ? "" : concat("assets/images/npc/busts/", iconId, ".png"), kBustFromBottom};
 }
 
 void NpcTalk::advance() {

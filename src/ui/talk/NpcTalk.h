@@ -15,6 +15,14 @@ class NpcTalk : public RSprite {
   void setTalkOffset(Point offset) { offset_ = offset; }
   void update(int iconId, const std::string& name, const std::string& line, bool isLeft = true);
 
+ protected:
+  struct Portrait {
+    std::string path;
+    int fromBottom = 0;  // Where its top stands above the screen's bottom edge.
+  };
+  // The speaker's bust; a talk of its own may show others.
+  virtual Portrait portrait(int iconId) const;
+
  private:
   void advance();
 

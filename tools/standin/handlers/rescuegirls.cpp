@@ -1,11 +1,15 @@
 // The rescue: the war line-up in its slots, own disciples put on and hired ones paid for, the loadouts of the fighters,
-// and the saving of the line-up that starts the run.
+// the saving of the line-up that starts the run, and the chapters: each won battle passes the current chapter and
+// leaves its reward waiting until its box is opened.
+#include <algorithm>
+
 #include "standin/Handler.h"
 
 namespace standin {
 namespace {
 
-constexpr int kNoSuchSlot = 1, kNoSuchDisciple = 1, kLocked = 1;
+constexpr int kNoSuchSlot = 1, kNoSuchDisciple = 1, kLocked = 1, kNotNow = 1;
+constexpr int kChapters = 15, kFightCost = 10, kBattleReport = 7601;
 
 Value rescue(Call& call, std::string_view path) { return call.player().get(concat("rescue.", path)); }
 
@@ -147,6 +151,53 @@ const Handler kSetSkill("GirlService.setSkill", [](Call& call) -> Value {
     }
     fighter.set("skill", Value(skills));
   });
+});
+
+// A chapter's reward: silver growing with the chapter, and a pill on every third.
+Value chapterDrops(int chapter) {
+  Value::List drops{Value::object({{"type", "user"}, {"id", 1}, {"num", 20000 * chapter}})};
+  if (chapter % 3 == 0) drops.push_back(Value::object({{"type", "matter"}, {"id", 50001}, {"num", chapter / 3}}));
+  return Value(drops);
+}
+
+const Handler kInitPk("GirlService.initPk", [](Call& call) -> Value {
+  const int current = rescue(call, "chapter.cur").toInt();
+  Value::List rows;
+  for (int chapter = 1; chapter <= kChapters; ++chapter)
+    rows.push_back(Value::object({{"is_pass", chapter < current ? 1 : 0}, {"drop_info", chapterDrops(chapter)}}));
+  return Value::object(
+      {{"cur_chapter", current}, {"is_reward", rescue(call, "chapter.is_reward")}, {"res", Value(rows)}});
+});
+
+// The line-up as the battle knows it, with the health it has left; and the stage's defender.
+const Handler kChapterInfo("GirlService.showChapterInfo", [](Call& call) -> Value {
+  const int chapter = call.args[1].toInt();
+  if (chapter != rescue(call, "chapter.cur").toInt()) throw Refusal{kNotNow, "That chapter is not open."};
+  Value defender = rescue(call, "defender");
+  defender.set("level", 50 + chapter * 3);
+  defender.set("power", 150000 + chapter * 12000);
+  return Value::object({{"att_info", lineup(call)},
+                        {"def_info", defender},
+                        {"alliance_name", rescue(call, "alliance")},
+                        {"need_wuhun", kFightCost}});
+});
+
+const Handler kDoPk("GirlService.doPk", [](Call& call) -> Value {
+  const double left = call.pay("action_exp", kFightCost);
+  Player& player = call.player();
+  player.add("rescue.chapter.cur", 1);
+  player.set("rescue.chapter.is_reward", 1);
+  return Value::object({{"wuhun_bal", left}, {"pk_id", kBattleReport}});
+});
+
+const Handler kChapterAward("GirlService.getChapterAward", [](Call& call) -> Value {
+  const int box = call.args[1].toInt();
+  const int current = rescue(call, "chapter.cur").toInt();
+  if (rescue(call, "chapter.is_reward").toInt() < 1 || box != std::min(current - 1, kChapters))
+    throw Refusal{kNotNow, "No reward waits in that box."};
+  call.player().set("rescue.chapter.is_reward", 0);
+  call.player().add("user_info.silver", chapterDrops(box)[0]["num"].toNumber());
+  return Value::object({{"drop_info", chapterDrops(box)}});
 });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/message/RCircleLoading.h"
 #include "view/scene/rescuegirls/drunkery/DrunkeryScene.h"
 #include "view/scene/rescuegirls/drunkery/StandByPanel.h"
+#include "view/scene/rescuegirls/map/MapScene.h"
 #include "view/scene/rescuegirls/model/ChangeDataManager.h"
 #include "view/scene/rescuegirls/model/VoXiake.h"
 
@@ -26,6 +27,7 @@ constexpr double kCloseFromRight = 90;
 
 IScene* subScene(int type) {
   if (type == RescueGirlsScene::kTavern) return &DrunkeryScene::getInstance();
+  if (type == RescueGirlsScene::kMap) return &MapScene::getInstance();
   return nullptr;
 }
 

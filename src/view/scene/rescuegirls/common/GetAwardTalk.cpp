@@ -1,0 +1,38 @@
+#include "view/scene/rescuegirls/common/GetAwardTalk.h"
+
+#include "model/rtools/Markup.h"
+#include "platform/display/Sprite.h"
+#include "view/scene/rescuegirls/common/BeautyTalk.h"
+
+namespace rescuegirls {
+
+GetAwardTalk::GetAwardTalk(Arg<Sprite> parent, Action callFun, const std::string& talksStr, int offsetY)
+    : parent_(parent.get()), callFun_(std::move(callFun)), lines_(readTalkScript(talksStr)) {
+  if (lines_.empty() || !parent) {
+    if (const Action done = std::move(callFun_)) done();
+    return;
+  }
+  self_ = this;
+  bubble_ = make<BeautyTalk>();
+  bubble_->setY(offsetY);
+  listen(bubble_, Events::kComplete, [this] { next(); });
+  next();
+}
+
+void GetAwardTalk::next() {
+  const auto parent = parent_.lock();
+  if (next_ >= lines_.size() || !parent) {
+    bubble_->dispose();
+    bubble_ = nullptr;
+    const Action done = std::move(callFun_);
+    const Ref<GetAwardTalk> keep = std::move(self_);
+    dispose();
+    if (done) done();
+    return;
+  }
+  const TalkLine& line = lines_[next_++];
+  parent->addChild(bubble_);
+  bubble_->update(line.iconId, line.name, RTools::changeToHtmlTxt(line.text), line.isLeft);
+}
+
+}  // namespace rescuegirls

@@ -1,0 +1,32 @@
+// Plays a talk script of the rescue in its own bubble, line by line as the player taps, then runs its end once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Object.h"
+#include "ui/talk/TalkScript.h"
+
+class Sprite;
+
+namespace rescuegirls {
+
+class BeautyTalk;
+
+class GetAwardTalk : public Object {
+ public:
+  // A script without a line that names a speaker runs `callFun` at once and shows nothing.
+  GetAwardTalk(Arg<Sprite> parent, Action callFun, const std::string& talksStr, int offsetY = 0);
+
+ private:
+  void next();
+
+  Weak<Sprite> parent_;
+  Action callFun_;
+  std::vector<TalkLine> lines_;
+  size_t next_ = 0;
+  Ref<BeautyTalk> bubble_;
+  Ref<GetAwardTalk> self_;  // Alive until the last line is done.
+};
+
+}  // namespace rescuegirls

@@ -1,0 +1,14 @@
+// The column of stars beside a chapter's name: one star for every three chapters.
+#pragma once
+
+#include "ui/base/RSprite.h"
+
+namespace rescuegirls {
+
+class HillStarList : public RSprite {
+ public:
+  static constexpr double kPitch = 27;
+  explicit HillStarList(int count);
+};
+
+}  // namespace rescuegirls
