@@ -11,7 +11,7 @@ namespace rescuegirls {
 namespace {
 
 constexpr int kBeauties = 4;
-constexpr double kTextX = 880, kLockX = 60, kLockY = 120;
+constexpr double kTextX = 880, kLockX = 60, kLockY = 120, kTextMargin = 10;
 constexpr auto kFade = 0.5s;
 
 }  // namespace
@@ -36,7 +36,10 @@ void BeautyGallery::addPortrait() {
   if (!freed) addChild(make<BeautyLock>(3 * id, kPortraitX[id - 1] + kLockX, kLockY));
   if (id < kBeauties) return;
   timer_.cancel();
-  addAt<TxtMovie>({kTextX, (GameManager::stageHeight - 440) / 2.0 - y()}, onTyped_);
+  const auto text = addAt<TxtMovie>({kTextX, (GameManager::stageHeight - 440) / 2.0 - y()}, onTyped_);
+  // Keep a wide text (of words, not characters) inside the screen.
+  const double right = GameManager::stageWidth - x() - kTextMargin;
+  if (text->x() + text->fullWidth() > right) text->setX(right - text->fullWidth());
 }
 
 }  // namespace rescuegirls

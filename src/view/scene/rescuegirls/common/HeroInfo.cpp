@@ -23,8 +23,8 @@ namespace {
 
 constexpr char kRole[] = "assets/images/ui/rescuegirls/common/role/";
 constexpr double kBustScale = 0.8;
-constexpr Point kBust{30, 0}, kLevelLabel{10, 14}, kLevel{70, 18}, kSmartLabel{10, 50}, kSmart{70, 54};
-constexpr Point kPower{10, 86}, kName{0, 300}, kPet{340, 60}, kXinfa{340, 140}, kChangeFighter{330, 230};
+constexpr Point kBust{90, 10}, kLevelLabel{10, 14}, kLevel{70, 18}, kSmartLabel{10, 50}, kSmart{70, 54};
+constexpr Point kPower{10, 86}, kName{0, 300}, kPet{385, 60}, kXinfa{385, 140}, kChangeFighter{372, 230};
 constexpr double kNameWidth = 420;
 constexpr double kSlotX[] = {40, 160, 280}, kSlotY = 380, kSlotScale = 0.8;
 constexpr double kSwapBelow = 82, kSwapInset = 12;

@@ -10,6 +10,8 @@ class TxtMovie : public RSprite {
   static constexpr auto kTick = 50ms;
   explicit TxtMovie(Action onShowOk = {});
   bool complete() const { return done_; }
+  // Once both columns are written out.
+  double fullWidth() const { return fullWidth_; }
   // A text set as a vertical column: a word a line where words are spaced, else a character a line.
   static std::string column(const std::string& text);
 
@@ -21,6 +23,7 @@ class TxtMovie : public RSprite {
   size_t shown_[2] = {0, 0};
   int column_ = 0;
   bool done_ = false;
+  double fullWidth_ = 0;
   Action onShowOk_;
   UniqueHandle timer_;
 };
