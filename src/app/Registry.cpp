@@ -27,6 +27,7 @@
 #include "view/scene/library/LibraryScene.h"
 #include "view/scene/newHotel/NewHotelScene.h"
 #include "view/scene/qixi/QixiScene.h"
+#include "view/scene/pagoda/PagodaScene.h"
 #include "view/scene/qizhen/QizhenduihuanScene.h"
 #include "view/scene/recruit/NowRecruitScene.h"
 #include "view/scene/rescuegirls/RescueGirlsScene.h"
@@ -151,6 +152,7 @@ void initViewConfig() {
   opener.addScene<MapShowScene>(GameManager::VOYAGE_MAP);
   opener.addScene<SailingScene>(GameManager::VOYAGE_SAILING);
   opener.addScene<HarborScene>(GameManager::VOYAGE_HARBOR);
+  opener.addScene<PagodaScene>(GameManager::PAGODA);
   opener.addScene<YunbiaoScene>(GameManager::YUNBIAO);
   opener.addScene<FeederScene>(GameManager::FEEDER);
   opener.addScene<FeederMapScene>(GameManager::FEEDER_MAP);

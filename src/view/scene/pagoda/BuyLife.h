@@ -1,0 +1,12 @@
+// The pagoda's purchase of a life with gold, which the floor panel and the sweep offer when no life is left.
+#pragma once
+
+namespace pagoda {
+
+inline constexpr char SERVICE_BUY_LIFE[] = "TowerService.buyLife";
+
+// Asks the price, confirms it and buys; the new heart blinks. The floor panel shows the busy indicator over the
+// purchase, the sweep does not.
+void buyLife(bool withBusyIndicator);
+
+}  // namespace pagoda

@@ -1,0 +1,66 @@
+#include "view/scene/pagoda/CrushPanel.h"
+
+#include "core/Lan.h"
+#include "model/UserDataManager.h"
+#include "server/PHPServer.h"
+#include "ui/alert/PAlertManager.h"
+#include "ui/alert/PAlertObject.h"
+#include "ui/alert/PAlertPanel.h"
+#include "ui/award/CAwardShow.h"
+#include "ui/button/PSwfLoaderButton.h"
+#include "ui/message/SFloatTextEff.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/scene/pagoda/BuyLife.h"
+#include "view/scene/pagoda/LeftPanel.h"
+#include "view/scene/pagoda/PagodaScene.h"
+
+namespace {
+
+constexpr int kWidth = 630, kHeight = 280;
+constexpr uint32_t kBefore = 41010, kAfter = 41012, kSwept = 41017;
+
+void reloadFloors() {
+  auto& scene = PagodaScene::getInstance();
+  if (scene.tower) scene.onBtnChange(true);
+}
+
+}  // namespace
+
+CrushPanel::CrushPanel(bool isMouseEvent) : RSprite(isMouseEvent) {}
+
+void CrushPanel::initPanel(Arg<CBigImages> sheet, int level) {
+  addImage({30, 60}, "assets/images/img/bg_buy.png");
+  const auto before = addLabel({60, 84}, Lan::t(kBefore), {.color = 0x530E06, .size = 40, .bold = true});
+  const auto number = addLabel({before->x() + before->width() + 12, 72}, std::to_string(level),
+                               {.color = 0xFFEA00,
+                                .size = 60,
+                                .bold = true,
+                                .outline = GlowFilter{.color = 0x3A1A00, .blurX = 4, .blurY = 4, .strength = 6}});
+  addLabel({number->x() + number->width() + 12, 84}, Lan::t(kAfter), {.color = 0x530E06, .size = 40, .bold = true});
+  addAt<PSwfLoaderButton>({240, 180},
+                          StatePaths{"assets/images/button/btn_start1.png", "assets/images/button/btn_start2.png"},
+                          [this] { start(); });
+  const auto dialog = PAlertPanel::showMyPanel(kKind, this, kWidth, kHeight, {.close = true, .open = false});
+  dialog->setTitle(sheet->getBitmap("crushTitle"));
+  dialog_ = dialog;
+  dialog->autoShow();
+}
+
+void CrushPanel::start() {
+  auto& scene = PagodaScene::getInstance();
+  if (!scene.leftPanel) return;
+  if (scene.leftPanel->leftCount() <= 0) {
+    if (const auto dialog = dialog_.lock()) dialog->forceClose();
+    pagoda::buyLife(false);
+    return;
+  }
+  PAlertObject::manager().clearAll();
+  PHPServer::getInstance().sendData(SERVICE_SWEEP, {playerId()}, {.success = swept});
+}
+
+void CrushPanel::swept(const Value& content) {
+  SFloatTextEff::getInstance().addNormalFloat(Lan::t(kSwept));
+  const DropList award(content["award"]);
+  if (award.empty()) return reloadFloors();
+  CAwardShow::show(award, {.onClose = reloadFloors});
+}

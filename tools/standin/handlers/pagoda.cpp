@@ -1,0 +1,163 @@
+// The pagoda: fights move the floors and lives, the sweep climbs to the sweep floor, lives and cleared rests are paid
+// in gold, the store's limited goods run out, and rooms are taken and given up.
+#include <algorithm>
+
+#include "standin/Handler.h"
+
+namespace standin {
+namespace {
+
+constexpr char kUser[] = "tower.user_tower";
+constexpr int kMostLives = 3, kGuardians = 3;
+constexpr int kFirstGuardian = 36001, kBoss = 36004;
+constexpr int kWonBattle = 2001, kLostBattle = 9002, kRoomBattle = 2003;
+constexpr int kLifePrice = 40, kRestPrice = 20;
+constexpr int kPlainReward = 36104, kFifthReward = 36105;
+
+Value userTower(Call& call) { return call.player().get(kUser); }
+
+Value floorsOf(Call& call) {
+  Player& player = call.player();
+  Value floors = Value::list();
+  const int count = player.get("tower.floors").toInt();
+  const Value companions = player.get("tower.companions");
+  for (int level = 1; level <= count; ++level) {
+    const Value npc = Value::object({{"icon_id", 39001 + level % 3},
+                                     {"color", 2 + level % 4},
+                                     {"name", concat("Keeper of Floor ", level)},
+                                     {"sys_drop_id", level % 5 == 0 ? kFifthReward : kPlainReward}});
+    floors.push(Value::object(
+        {{"level", level},
+         {"npc", npc},
+         {"alliance_user",
+          companions[std::to_string(level)].isNull() ? Value::list() : companions[std::to_string(level)]}}));
+  }
+  return floors;
+}
+
+const Handler kInfo("TowerService.getInfo", [](Call& call) {
+  return Value::object({{"user_tower", userTower(call)}, {"tower_info", floorsOf(call)}});
+});
+
+const Handler kLevel("TowerService.getLevelInfo", [](Call& call) {
+  const int floor = call.args[1].toInt();
+  Value guardians = Value::list();
+  for (int order = 0; order < kGuardians; ++order) {
+    const bool boss = order == kGuardians - 1;
+    guardians.push(Value::object(
+        {{"sys_npc_id", boss ? kBoss : kFirstGuardian + (floor + order) % 3}, {"group_type", boss ? "1" : "0"}}));
+  }
+  return Value::object({{"tower_info", guardians}, {"user_tower", userTower(call)}});
+});
+
+// The next guardian falls unless the state asks for a loss, which costs a life.
+const Handler kChallenge("TowerService.challenge", [](Call& call) {
+  Player& player = call.player();
+  const std::string user = kUser;
+  if (player.get(user + ".life_left_count").toInt() <= 0) throw Refusal{1, "No life is left."};
+  if (player.get("tower.lose_next").toInt() == 1) {
+    player.set("tower.lose_next", 0);
+    player.add(user + ".life_left_count", -1);
+    return Value::object({{"pk_id", kLostBattle}});
+  }
+  if (player.add(user + ".passed_npc_order", 1) >= kGuardians) {
+    player.set(user + ".passed_npc_order", 0);
+    player.add(user + ".passed_tower_level", 1);
+  }
+  return Value::object({{"pk_id", kWonBattle}});
+});
+
+const Handler kBuyLife("TowerService.buyLife", [](Call& call) {
+  Player& player = call.player();
+  if (call.args[1].toInt() == 0) return Value::object({{"cost_gold", kLifePrice}});
+  const double gold = call.pay("gold", kLifePrice);
+  const std::string lives = std::string(kUser) + ".life_left_count";
+  player.set(lives, std::min(kMostLives, player.get(lives).toInt() + 1));
+  return Value::object({{"user_gold", gold}, {"lift_count", player.get(lives)}});
+});
+
+const Handler kSweep("TowerService.sweep", [](Call& call) {
+  Player& player = call.player();
+  const std::string user = kUser;
+  const int from = player.get(user + ".passed_tower_level").toInt();
+  const int to = player.get(user + ".whup_level").toInt();
+  if (from >= to) throw Refusal{1, "Nothing to sweep."};
+  player.set(user + ".passed_tower_level", to);
+  player.set(user + ".passed_npc_order", 0);
+  player.add(user + ".token_1", (to - from) * 20);
+  return Value::object(
+      {{"award", Value::list({Value::object({{"type", "other"}, {"id", 360}, {"num", (to - from) * 20}}),
+                              Value::object({{"type", "user"}, {"id", 1}, {"num", (to - from) * 500}})})}});
+});
+
+const Handler kMarketBuy("TowerService.marketBuy", [](Call& call) {
+  Player& player = call.player();
+  const std::string row = player.find("tower.market", "id", call.args[1]);
+  if (row.empty()) throw Refusal{1, "No such goods."};
+  if (player.get(row + ".can_buy").toInt() == 0) throw Refusal{1, "Climb higher first."};
+  const bool limited = player.get(row + ".limit").toInt() == 1;
+  if (limited && player.get(row + ".leave_num").toInt() <= 0) throw Refusal{1, "Sold out."};
+  const std::string user = kUser;
+  const double first = player.get(row + ".token_1").toNumber(), second = player.get(row + ".token_2").toNumber();
+  if (player.get(user + ".token_1").toNumber() < first || player.get(user + ".token_2").toNumber() < second)
+    throw Refusal{1, "Not enough tokens."};
+  player.add(user + ".token_1", -first);
+  player.add(user + ".token_2", -second);
+  if (limited) player.add(row + ".leave_num", -1);
+  return Value::object({{"award", player.get(row + ".award")}, {"cost_token_1", first}, {"cost_token_2", second}});
+});
+
+const Handler kRooms("TowerService.getGrapInfo", [](Call& call) {
+  const Value rooms = call.player().get("tower.rooms");
+  return Value::object({{"best_record_level", rooms["best_record_level"]},
+                        {"floor_id", rooms["floor_id"]},
+                        {"cd_time", rooms["cd_time"]},
+                        {"tower_info", rooms["list"]}});
+});
+
+const Handler kClearCost("TowerService.clearCdCost", [](Call&) { return Value::object({{"need_gold", kRestPrice}}); });
+
+const Handler kClear("TowerService.clearCd", [](Call& call) {
+  const double gold = call.pay("gold", kRestPrice);
+  call.player().set("tower.rooms.cd_time", 0);
+  return Value::object({{"gold_balance", gold}});
+});
+
+// An empty room is taken at once; a held one is fought for, and won.
+const Handler kTake("TowerService.goGrap", [](Call& call) {
+  Player& player = call.player();
+  const std::string room = player.find("tower.rooms.list", "floor_id", call.args[1]);
+  if (room.empty()) throw Refusal{1, "No such room."};
+  const bool held = !player.get(room + ".info").isNull();
+  const Value me = player.get("user_info");
+  player.set(room + ".info", Value::object({{"uid", player.id()},
+                                            {"zm_name", me["zm_name"]},
+                                            {"level", me["level"]},
+                                            {"icon_id", me["zm_icon_id"]},
+                                            {"zhanli", 128000},
+                                            {"pool_reward", 0},
+                                            {"grap_time", 3600}}));
+  player.set("tower.rooms.floor_id", call.args[1]);
+  player.set("tower.rooms.cd_time", 300);
+  return held ? Value::object({{"report_id", kRoomBattle}}) : Value::object({});
+});
+
+const Handler kGiveUp("TowerService.giveUpTower", [](Call& call) {
+  Player& player = call.player();
+  const std::string room = player.find("tower.rooms.list", "floor_id", call.args[1]);
+  if (room.empty() || player.get(room + ".info.uid").toInt() != player.id()) throw Refusal{1, "Not your room."};
+  player.set(room + ".info", nullptr);
+  player.set("tower.rooms.floor_id", 0);
+  return Value::object({{"award", Value::list({Value::object({{"type", "other"}, {"id", 370}, {"num", 25}})})}});
+});
+
+const Handler kClaim("TowerService.getGrapAwards", [](Call& call) {
+  Player& player = call.player();
+  const std::string entry = player.find("tower.grab_log", "id", call.args[1]);
+  if (entry.empty() || player.get(entry + ".claimed").toInt() == 1) throw Refusal{1, "Nothing to claim."};
+  player.set(entry + ".claimed", 1);
+  return Value::object({{"award", player.get(entry + ".messages.award")}});
+});
+
+}  // namespace
+}  // namespace standin
