@@ -9,10 +9,10 @@ namespace {
 
 constexpr char kUser[] = "tower.user_tower";
 constexpr int kMostLives = 3, kGuardians = 3;
-constexpr int kFirstGuardian = 36001, kBoss = 36004;
+constexpr int kFirstGuardian = 38001, kBoss = 38004;
 constexpr int kWonBattle = 2001, kLostBattle = 9002, kRoomBattle = 2003;
 constexpr int kLifePrice = 40, kRestPrice = 20;
-constexpr int kPlainReward = 36104, kFifthReward = 36105;
+constexpr int kPlainReward = 38104, kFifthReward = 38105;
 
 Value userTower(Call& call) { return call.player().get(kUser); }
 
