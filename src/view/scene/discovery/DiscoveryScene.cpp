@@ -136,12 +136,12 @@ void DiscoveryScene::build() {
     post_.event_id = 0;
   }
   // The server has granted a full replay's award; it is shown and credited as after the quick battle.
-  if (post_.in_find < 0) return showAwardThen(battleAward_, [this] { endAlert(kLost, false); });
+  if (post_.in_find < 0) return showAwardThen(battleAward_, [this] { PkLoseFunc(); });
   if (backFromBattle_ && isNpcEvent_ && isBattleCallBackWin_) {
     if (post_.fight_npc_count < kFights) updateProgressBar(eventTb_->event_type, true);
     const bool bossWon = post_.fight_npc_count > kFights - 1;
     showAwardThen(battleAward_, [this, bossWon] {
-      if (bossWon) endAlert(kBossWon, true);
+      if (bossWon) PkWinBossAlert();
     });
   } else if (backFromBattle_) {
     showAwardThen(battleAward_, {});
@@ -212,9 +212,11 @@ void DiscoveryScene::sendPhpFind(int choice) {
       SERVICE_FIND, {playerId(), post_.hill_id, choice},
       {.success = guard([this](const std::string& name, const Value& content) { callBack(name, content); }),
        .noticeError = guard([this](const std::string& name, int code) { noticeErrorFun(name, code); }),
-       // A transport fault reaches neither: the walk must not stay under way.
-       .systemError = {},
-       .ended = guard([this] { restoreInput(); })});
+       // A transport fault reaches neither: the walk must not stay under way, nor the cover stay up.
+       .ended = guard([this] {
+         RCircleLoading::close();
+         restoreInput();
+       })});
 }
 
 void DiscoveryScene::restoreInput() {
@@ -377,17 +379,17 @@ void DiscoveryScene::minipkCallBack(const Value& data) {
         return showAwardThen(award, {});
       }
       post_.in_find = 0;
-      return showAwardThen(award, guard([this] { endAlert(kLost, false); }));
+      return showAwardThen(award, guard([this] { PkLoseFunc(); }));
     case kBoss: {
       if (won) updateProgressBar(row.event_type, true);
       post_.in_find = 0;
       const std::string talk = won ? row.win_boss_talk : row.lose_boss_talk;
-      const uint32_t text = won ? kBossWon : kBossLost;
-      const auto then =
-          guard([this, award, text, won] { showAwardThen(award, guard([this, text, won] { endAlert(text, won); })); });
+      const auto then = guard([this, award, won] {
+        showAwardThen(award, guard([this, won] { won ? PkWinBossAlert() : PkLoseBossAlert(); }));
+      });
       if (isSet(talk)) return CTalks::play(GameManager::gameBox, then, talk);
       if (won) return then();
-      return endAlert(kBossLost, false);  // A lost boss without its talk shows no pop-up.
+      return PkLoseBossAlert();  // A lost boss without its talk shows no pop-up.
     }
     default: return;
   }
@@ -431,6 +433,12 @@ void DiscoveryScene::ended(const Value&) {
   RAlert::floatMsg(Lan::t(kEnded));
   leave();
 }
+
+void DiscoveryScene::PkLoseFunc() { endAlert(kLost, false); }
+
+void DiscoveryScene::PkWinBossAlert() { endAlert(kBossWon, true); }
+
+void DiscoveryScene::PkLoseBossAlert() { endAlert(kBossLost, false); }
 
 void DiscoveryScene::endAlert(uint32_t text, bool bossWon) {
   RAlert::show(Lan::t(text), [bossWon] {

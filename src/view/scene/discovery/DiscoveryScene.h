@@ -68,6 +68,10 @@ class DiscoveryScene : public BasicScene {
   void restoreInput();
   void askToEnd();
   void ended(const Value& content);
+  // The three ends of an exploration, each an alert whose OK returns to the valley.
+  void PkLoseFunc();
+  void PkWinBossAlert();
+  void PkLoseBossAlert();
   void endAlert(uint32_t text, bool bossWon);
   void leave();
 

@@ -15,7 +15,9 @@
 namespace {
 
 constexpr int kWidth = 760, kHeight = 540;
-constexpr uint32_t kPositionLabel = 35010, kFavourText = 35011, kFirstKindName = 35015;
+constexpr uint32_t kPositionLabel = 35010, kFavourText = 35011;
+// The names of the resource kinds 1 to 6.
+constexpr uint32_t kKindNames[] = {35015, 35016, 35017, 35018, 35019, 35020};
 constexpr char kDefaultFavourColour[] = "#9933FF";
 constexpr double kRowsX = 420, kRowsY = 250, kRowPitch = 40;
 
@@ -52,7 +54,7 @@ std::string PanelCaptureAnimalAlert::favourText(const std::string& addResourceId
   if (addResourceId.empty()) return {};
   const auto parts = split(addResourceId, ":");
   const int kind = parts.empty() ? 0 : Value(parts[0]).toInt();
-  const std::string name = kind >= 1 && kind <= 6 ? Lan::t(kFirstKindName + kind - 1) : "";
+  const std::string name = kind >= 1 && kind <= 6 ? Lan::t(kKindNames[kind - 1]) : "";
   const std::string colour = parts.size() > 1 ? RTools::getHTMLColor(Value(parts[1]).toInt()) : kDefaultFavourColour;
   return Lan::t(kFavourText, colour, name, colour, name);
 }
