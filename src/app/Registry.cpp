@@ -36,6 +36,7 @@
 #include "view/scene/supersuit/SuperSuitScene.h"
 #include "view/scene/teamInstance/TeamInstanceScene.h"
 #include "view/scene/voyage/VoyageScene.h"
+#include "view/scene/voyage/drunkery/VoyageDrunkeryUI.h"
 #include "view/scene/voyage/harbor/HarborScene.h"
 #include "view/scene/voyage/jiaoyi/VoyageJiaoyiUI.h"
 #include "view/scene/voyage/mainScene/VoyageMainScene.h"
@@ -175,5 +176,6 @@ void initViewConfig() {
   opener.addPanel<ShanDaoUI>(GameManager::SHANGDAO);
   opener.addPanel<VoyageTreasureUI>(GameManager::VOYAGE_TREASURE);
   opener.addPanel<VoyageJiaoyiUI>(GameManager::VOYAGE_JIAOYI);
+  opener.addPanel<VoyageDrunkeryUI>(GameManager::VOYAGE_DRUNKERY);
   opener.addScene<TeamInstanceScene>(GameManager::SCENE_TEAMINSTANCE);
 }

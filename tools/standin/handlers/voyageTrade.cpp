@@ -155,5 +155,77 @@ const Handler kGamble("ShippingService.startGamble", [](Call& call) -> Value {
   return Value::object({{"result", Value::object({{"show_price", changed}, {"price", changed}})}});
 });
 
+// The tavern: the port's goods with the wait before each may be shared again, news of one goods from every other
+// port, and the wait before the news may be refreshed for free.
+constexpr int kShareWait = 300;
+constexpr int kFreeRefreshWait = 600;
+constexpr std::size_t kNewsShown = 6;  // Two lines of the news grid.
+
+int secondsUntil(Call& call, const Value& at) { return std::max(0, static_cast<int>(at.toNumber() - call.now())); }
+
+const Handler kDrunkery("ShippingService.showDrunkery", [](Call& call) -> Value {
+  Player& player = call.player();
+  const int here = player.get("voyage.to_city_id").toInt();
+  Value goods = Value::list();
+  for (const Value& entry : player.get(cityPath(player) + ".goods")) {
+    const Value until = player.get(concat("voyage.tavern.shared.", here, ".", entry["goods_id"].toInt()));
+    goods.push(Value::object({{"goods_id", entry["goods_id"]},
+                              {"price", entry["price"]},
+                              {"show_price", entry["show_price"]},
+                              {"special_type", entry["special_type"]},
+                              {"is_share", until.isNull() ? 0 : 1},
+                              {"share_left_time", secondsUntil(call, until)}}));
+  }
+  const std::vector<int> near = player.get(concat("voyage.neighbors.", here)).toInts();
+  Value news = Value::list();
+  for (int city = 1; city <= 8 && news.size() < kNewsShown; ++city) {
+    if (city == here) continue;
+    const Value offered = player.get(concat("voyage.market.", city, ".goods"));
+    const Value& entry = offered[city % static_cast<int>(std::max<std::size_t>(offered.size(), 1))];
+    news.push(Value::object({{"city_id", city},
+                             {"goods_id", entry["goods_id"]},
+                             {"special_type", entry["special_type"]},
+                             {"price", entry["price"]},
+                             {"new_price", entry["show_price"]},
+                             {"share_time", (city * 1237) % 7200},
+                             {"is_neighbor", std::find(near.begin(), near.end(), city) != near.end() ? 1 : 0}}));
+  }
+  Value hold = Value::list();
+  for (const Value& held : player.get("voyage.hold")) hold.push(held);
+  return Value::object(
+      {{"result", Value::object({{"uid", player.id()},
+                                 {"city_id", here},
+                                 {"now_time", call.now()},
+                                 {"refresh_need_gold", player.get("voyage.tavern.refresh_gold")},
+                                 {"refresh_left_time", secondsUntil(call, player.get("voyage.tavern.free_at"))},
+                                 {"top_reward_status", player.get("voyage.tavern.top_reward")},
+                                 {"city_goods", goods},
+                                 {"abroad_goods", news},
+                                 {"user_goods", hold}})}});
+});
+
+const Handler kShare("ShippingService.shareGoods", [](Call& call) -> Value {
+  Player& player = call.player();
+  const int goodsId = call.args[1].toInt();
+  marketIndex(call, goodsId);
+  const std::string path = concat("voyage.tavern.shared.", player.get("voyage.to_city_id").toInt(), ".", goodsId);
+  if (secondsUntil(call, player.get(path)) > 0) throw Refusal{1, "Shared a moment ago."};
+  player.set(path, call.now() + kShareWait);
+  player.add("user_info.silver", 500);
+  const Value drop = Value::list({Value::object({{"type", "user"}, {"id", 1}, {"num", 500}})});
+  return Value::object({{"result", Value::object({{"drop", drop}, {"share_left_time", kShareWait}})}});
+});
+
+const Handler kRefresh("ShippingService.refreshShareInfo", [](Call& call) -> Value {
+  Player& player = call.player();
+  if (call.args[1].toInt() == 2) {
+    call.pay("gold", player.get("voyage.tavern.refresh_gold").toNumber());
+  } else {
+    if (secondsUntil(call, player.get("voyage.tavern.free_at")) > 0) throw Refusal{1, "Not yet."};
+    player.set("voyage.tavern.free_at", call.now() + kFreeRefreshWait);
+  }
+  return Value::object({{"result", Value::object({{"gold", player.get("user_info.gold")}})}});
+});
+
 }  // namespace
 }  // namespace standin

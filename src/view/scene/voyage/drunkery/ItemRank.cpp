@@ -1,0 +1,57 @@
+#include "view/scene/voyage/drunkery/ItemRank.h"
+
+#include "core/rtools/Colors.h"
+#include "core/rtools/Html.h"
+#include "model/drop/DropRecord.h"
+#include "platform/data/Strings.h"
+#include "platform/display/Bitmap.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "ui/icon/ItemDropDataBox.h"
+#include "ui/text/Stools.h"
+#include "view/scene/voyage/drunkery/VoyageDrunkeryUI.h"
+
+namespace {
+
+constexpr Point kPlaceAt{40, 4};
+constexpr Point kPlaceTextAt{40, 6};
+constexpr double kPlaceWidth = 60;
+constexpr Point kNameAt{180, 12};
+constexpr double kNameWidth = 260;
+constexpr Point kSharesAt{520, 14};
+constexpr Point kAwardAt{700, 2};
+constexpr double kAwardScale = 0.5;
+constexpr Point kSignAt{750, 18};
+constexpr Point kCountAt{774, 14};
+
+}  // namespace
+
+ItemRank::ItemRank(int index) : RSprite(true) {
+  addPicture({}, VoyageDrunkeryUI::getInstance().bigImages(), index % 2 == 0 ? "rank/bg_1" : "rank/bg_2");
+  content_ = add<RSprite>(true);
+}
+
+std::string ItemRank::nameColor(int level) {
+  return level > 0 ? RTools::getTFColorHtml(Stools::getUserColorByLevel(level)) : "#530E06";
+}
+
+void ItemRank::setData(const Value& row) {
+  if (row.isNull()) return;
+  data_ = row;
+  content_->disposeChildren();
+  const int place = row["rank"].toInt();
+  if (place >= 1 && place <= 3) {
+    content_->addPicture(kPlaceAt, VoyageDrunkeryUI::getInstance().bigImages(), concat("rank/num_", place));
+  } else {
+    content_->addLabel(kPlaceTextAt, concat(place),
+                       {.color = 0x530E06, .size = 40, .bold = true, .width = kPlaceWidth, .align = TextAlign::Center});
+  }
+  content_->addLabel(kNameAt, RTools::plainInColor(row["zm_name"].toString(), nameColor(row["level"].toInt())),
+                     {.size = 28, .width = kNameWidth, .align = TextAlign::Center});
+  content_->addAt<CBmpNumEasy>(kSharesAt, row["share_num"].toInt());
+  const Value& first = row["drop_info"][0];
+  const auto award = first.isNull() ? std::optional<DropRecord>() : std::optional<DropRecord>(DropRecord(first));
+  const auto icon = content_->addAt<ItemDropDataBox>(kAwardAt, award, 0, 0, 1, false);
+  icon->setScale(kAwardScale);
+  const auto count = content_->addAt<CBmpNumEasy>(kCountAt, first["num"].toNumber(), 2);
+  content_->addChild(count->getMultipleSign(), kSignAt);
+}
