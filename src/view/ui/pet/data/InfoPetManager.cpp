@@ -77,6 +77,11 @@ Ref<InfoPet> InfoPetManager::getAllListFirstPet() const {
   return nullptr;
 }
 
+void InfoPetManager::chooseFirstPetIfNone() {
+  if (curPet) return;
+  if (const auto first = getAllListFirstPet()) setPositionInfo(first->pet_position, first);
+}
+
 void InfoPetManager::addShoudan(int num) {
   if (!infoPanel) return;
   infoPanel->shoudan += num;

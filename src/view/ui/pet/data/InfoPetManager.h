@@ -48,6 +48,8 @@ class InfoPetManager : public Object {
   // Whether three pets are lined up, each on the position that its kind suits.
   bool isAllMatch() const;
   Ref<InfoPet> getAllListFirstPet() const;
+  // Without a current pet, makes the first of the lists current at its position, as the training tabs open.
+  void chooseFirstPetIfNone();
 
   void addShoudan(int num);
   void updateCurPet(const Value& data);

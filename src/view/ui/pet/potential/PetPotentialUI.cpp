@@ -2,7 +2,6 @@
 
 #include "model/UserDataManager.h"
 #include "model/pet/InfoPet.h"
-#include "ui/amounts/PAssetsTF.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/sheet/BigImagesManager.h"
 #include "view/ui/pet/PetUI.h"
@@ -10,6 +9,7 @@
 #include "view/ui/pet/potential/PetPotentialBottom.h"
 #include "view/ui/pet/potential/PetPotentialMsgPanel.h"
 #include "view/ui/pet/potential/PetPotentialStarPanel.h"
+#include "view/ui/pet/train/PetPillCount.h"
 #include "view/ui/pet/train/PetTrainHeadPanel.h"
 
 namespace {
@@ -27,13 +27,8 @@ constexpr Point kBottomAt{390, 390};
 PetPotentialUI::PetPotentialUI() : RSprite(true) {
   PetUI& window = PetUI::getInstance();
   InfoPetManager& model = *window.infoManager;
-  if (!model.curPet) {
-    if (const auto first = model.getAllListFirstPet()) model.setPositionInfo(first->pet_position, first);
-  }
-  pills_ =
-      addAt<PAssetsTF>(kPillsAt, UserDataManager::TYPE_SHOUDAN, model.infoPanel->shoudan, 0, 0, PAssetsTF::NUM_TEXT);
-  listen(model, InfoPetManager::EVENT_UPDATE_SHOUDAN,
-         [this] { pills_->update(PetUI::getInstance().infoManager->infoPanel->shoudan); });
+  model.chooseFirstPetIfNone();
+  addAt<PetPillCount>(kPillsAt);
   addAt<RUserAssetsTF>(kGoldAt, UserDataManager::TYPE_GOLD, 0x530E06);
   addChild(window.bigImagesManager->getBitmap("potential/小提示"), kHintAt);
   addAt<PetPotentialMsgPanel>(kAttributesAt);

@@ -3,12 +3,7 @@
 
 #include "ui/base/RSprite.h"
 
-class PAssetsTF;
-
 class PetPotentialUI : public RSprite {
  public:
   PetPotentialUI();
-
- private:
-  Ref<PAssetsTF> pills_;
 };

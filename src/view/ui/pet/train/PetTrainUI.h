@@ -4,12 +4,7 @@
 
 #include "ui/base/RSprite.h"
 
-class PAssetsTF;
-
 class PetTrainUI : public RSprite {
  public:
   PetTrainUI();
-
- private:
-  Ref<PAssetsTF> pills_;
 };
