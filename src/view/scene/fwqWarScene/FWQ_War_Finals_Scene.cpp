@@ -26,7 +26,7 @@ constexpr int kNoContestantText = 41199;
 constexpr int kOutText = 41217;
 constexpr int kFinished = 3;
 constexpr char kZero[] = "00:00:00";
-constexpr double kButtonsUp = 84, kLineY = 76;
+constexpr double kButtonsUp = 84, kLineY = 76, kStripHeight = 452;
 
 FWQwarScene& hub() { return FWQwarScene::getInstance(); }
 
@@ -46,8 +46,10 @@ void FWQ_War_Finals_Scene::onShow(const Value& reply) {
                                     [] { make<FWQ_War_My_Attribute_Panel>(); });
   inspire_ = view_->addAt<PBmpButton>({shown.width - 160, shown.height - kButtonsUp}, sheet, "encourage_",
                                       [this] { inspire(); });
+  // Under the title, above the strip, however short the screen.
+  const double lineY = std::min(kLineY, std::floor((shown.height - kStripHeight) / 2) - 32);
   line_ = view_->addLabel(
-      {0, kLineY}, {}, {.color = 0x10FEC4, .size = 24, .bold = true, .width = shown.width, .align = TextAlign::Center});
+      {0, lineY}, {}, {.color = 0x10FEC4, .size = 24, .bold = true, .width = shown.width, .align = TextAlign::Center});
   showLine(Lan::t(kClockText, kZero));
   hub().changeBgHandler(FWQwarScene3D::kFightsBg);
   view_->addAt<PBmpButton>({16, shown.height - kButtonsUp}, sheet, "chatBtn_", [] { FwqWarPorts::chatShow(); });
