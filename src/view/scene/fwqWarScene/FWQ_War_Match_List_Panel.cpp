@@ -5,12 +5,12 @@
 #include "core/StageArea.h"
 #include "ui/scroll/PScroll.h"
 #include "ui/scroll/PScrollContainer.h"
+#include "view/scene/fwqWarScene/SideStrip.h"
 #include "view/scene/fwqWarScene/FWQ_War_Match_List_Item.h"
 
 namespace {
 
 constexpr double kHeight = 475;
-constexpr double kMargin = 700;
 
 }  // namespace
 
@@ -28,10 +28,9 @@ double FWQ_War_Match_List_Panel::focusPoint(const Value& rows) {
 
 void FWQ_War_Match_List_Panel::initPanel(Ref<CBigImages> sheet) {
   sheet_ = std::move(sheet);
-  const Size shown = StageArea::shown();
-  content_ = make<PScrollContainer>(shown.width, kHeight, kMargin);
-  scroll_ = add<PScroll>(0, std::floor((shown.height - kHeight) / 2), shown.width, kHeight, content_, nullptr,
-                         PScroll::AUTO_LEFT_CENTER, PScroll::MOVE_LEFT_RIGHT);
+  const SideStrip strip = SideStrip::add(*this, kHeight);
+  scroll_ = strip.scroll;
+  content_ = strip.content;
 }
 
 void FWQ_War_Match_List_Panel::updateArr(const Value& rows) {
