@@ -1,12 +1,13 @@
 #include "view/scene/fwqWarScene/FWQ_WAR_My_Match_Information_Scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/GameManager.h"
 #include "core/StageArea.h"
 #include "ui/button/PSwfLoaderButton.h"
-#include "ui/list/PMoveBoxPanel.h"
 #include "view/scene/fwqWarScene/FWQ_WAR_My_Match_Information_Item.h"
+#include "view/scene/fwqWarScene/FWQ_WAR_My_Match_Information_Panel.h"
 #include "view/scene/fwqWarScene/FWQwarScene.h"
 #include "view/scene/fwqWarScene/FWQwarScene3D.h"
 #include "view/scene/fwqWarScene/TitleWithGroup.h"
@@ -14,8 +15,7 @@
 namespace {
 
 constexpr int kRounds = 6;
-constexpr SlidingLayout kStrip{.box = FWQ_WAR_My_Match_Information_Item::kSize, .showNum = 8, .gap = 5};
-constexpr double kMostWidth = 950, kLeftShift = 60;
+constexpr double kLeftShift = 60;
 
 FWQwarScene& hub() { return FWQwarScene::getInstance(); }
 
@@ -51,14 +51,11 @@ void FWQ_WAR_My_Match_Information_Scene::onShow(const Value& reply) {
                                "", shown.width - 110, 10, [] { hub().initWarLsitSever(); });
   const std::vector<Value> cards = entries(reply);
   if (cards.empty()) return;
-  strip_ = view_->add<PMoveBoxPanel<FWQ_WAR_My_Match_Information_Item>>(kStrip);
-  strip_->autoSelectFirst = false;
-  strip_->setData(cards);
-  strip_->btnPrev()->setVisible(false);
-  strip_->btnNext()->setVisible(false);
-  const double width = std::min(kMostWidth, kStrip.showNum * (kStrip.box.width + kStrip.gap));
-  strip_->setPosition(std::floor((shown.width - width) / 2) - kLeftShift,
-                      std::floor((shown.height - kStrip.box.height) / 2));
+  strip_ = view_->add<FWQ_WAR_My_Match_Information_Panel>();
+  strip_->initPanel(hub()._bigImages);
+  strip_->update(cards);
+  strip_->setPosition(std::floor((shown.width - FWQ_WAR_My_Match_Information_Panel::shownWidth()) / 2) - kLeftShift,
+                      std::floor((shown.height - FWQ_WAR_My_Match_Information_Item::kSize.height) / 2));
 }
 
 void FWQ_WAR_My_Match_Information_Scene::dispose() {

@@ -7,9 +7,7 @@
 #include "platform/data/Value.h"
 #include "view/scene/BasicScene.h"
 
-class FWQ_WAR_My_Match_Information_Item;
-template <class Box>
-class PMoveBoxPanel;
+class FWQ_WAR_My_Match_Information_Panel;
 
 class FWQ_WAR_My_Match_Information_Scene : public BasicScene {
  public:
@@ -20,12 +18,12 @@ class FWQ_WAR_My_Match_Information_Scene : public BasicScene {
   static std::vector<Value> entries(const Value& reply);
 
   void dispose() override;
-  const Ref<PMoveBoxPanel<FWQ_WAR_My_Match_Information_Item>>& strip() const { return strip_; }
+  const Ref<FWQ_WAR_My_Match_Information_Panel>& strip() const { return strip_; }
 
  protected:
   void onShow(const Value& reply) override;
 
  private:
   Ref<RSprite> view_;
-  Ref<PMoveBoxPanel<FWQ_WAR_My_Match_Information_Item>> strip_;
+  Ref<FWQ_WAR_My_Match_Information_Panel> strip_;
 };

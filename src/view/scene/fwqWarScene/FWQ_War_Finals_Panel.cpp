@@ -3,8 +3,8 @@
 #include "core/StageArea.h"
 #include "ui/scroll/PScroll.h"
 #include "ui/scroll/PScrollContainer.h"
-#include "view/scene/fwqWarScene/SideStrip.h"
 #include "view/scene/fwqWarScene/FWQ_War_Finals_Item.h"
+#include "view/scene/fwqWarScene/SideStrip.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/StageArea.h"
 #include "ui/scroll/PScroll.h"
 #include "ui/scroll/PScrollContainer.h"
-#include "view/scene/fwqWarScene/SideStrip.h"
 #include "view/scene/fwqWarScene/FWQ_War_Match_List_Item.h"
+#include "view/scene/fwqWarScene/SideStrip.h"
 
 namespace {
 

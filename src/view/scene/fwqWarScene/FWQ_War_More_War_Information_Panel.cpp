@@ -28,6 +28,39 @@ constexpr double kChooserWidth = 360, kChooserX = 220, kChooserY = 62;
 
 }  // namespace
 
+// The turn chooser: the turn between two arrows, from `lower` to `upper`; at either end an arrow only says so.
+class LeftAndRightPanel : public RSprite {
+ public:
+  LeftAndRightPanel(int lower, int upper, std::function<void(int)> onChange, int start)
+      : RSprite(true), lower_(lower), upper_(upper), turn_(start), onChange_(std::move(onChange)) {
+    add<PSwfBitmap>("assets/images/img/leftAndRightBlock_Bg.png");
+    text_ = addLabel({0, 12}, {}, {.size = 24, .width = kChooserWidth, .align = TextAlign::Center});
+    const StatePaths arrow{"assets/images/button/btn_arrow_down.swf", "assets/images/button/btn_arrow_up.swf", ""};
+    addAt<PSwfLoaderButton>({-70, 0}, arrow, [this] { step(-1); });
+    addAt<PSwfLoaderButton>({kChooserWidth + 70, 0}, arrow, [this] { step(1); })->setScaleX(-1);
+    show();
+  }
+
+  int turn() const { return turn_; }
+
+ private:
+  void show() {
+    text_->setHtml(concat(Lan::t(kTurnWords), RTools::textAddColor(std::to_string(turn_), "#ffea00"), "/", upper_,
+                          Lan::t(kTurnsWords)));
+  }
+  void step(int by) {
+    if (by < 0 && turn_ <= lower_) return RAlert::floatMsg(Lan::t(kAtMinimum));
+    if (by > 0 && turn_ >= upper_) return RAlert::floatMsg(Lan::t(kAtMaximum));
+    turn_ += by;
+    show();
+    onChange_(turn_);
+  }
+
+  int lower_, upper_, turn_;
+  std::function<void(int)> onChange_;
+  Ref<TextField> text_;
+};
+
 FWQ_War_More_War_Information_Panel::FWQ_War_More_War_Information_Panel(const Value& reply,
                                                                        std::function<void()> onDispose)
     : RSprite(true), onDispose_(std::move(onDispose)) {
@@ -38,17 +71,9 @@ FWQ_War_More_War_Information_Panel::FWQ_War_More_War_Information_Panel(const Val
       {kLeft + 5, kListTop - 5}, PageLayout{1, 5, FWQ_War_More_War_Information_Item::kSize, kViewport});
   _movePage->openPageText(true, -kPageTextRise);
 
-  std::tie(lower_, upper_) = turnBounds(reply["max_pk_num"].toInt());
-  turn_ = upper_;
-  // The chooser.
-  addAt<PSwfBitmap>({kChooserX, kChooserY}, "assets/images/img/leftAndRightBlock_Bg.png");
-  turnText_ =
-      addLabel({kChooserX, kChooserY + 12}, {}, {.size = 24, .width = kChooserWidth, .align = TextAlign::Center});
-  const StatePaths arrow{"assets/images/button/btn_arrow_down.swf", "assets/images/button/btn_arrow_up.swf", ""};
-  addAt<PSwfLoaderButton>({kChooserX - 70, kChooserY}, arrow, [this] { step(-1); });
-  const auto right = addAt<PSwfLoaderButton>({kChooserX + kChooserWidth + 70, kChooserY}, arrow, [this] { step(1); });
-  right->setScaleX(-1);
-  showTurn();
+  const auto [lower, upper] = turnBounds(reply["max_pk_num"].toInt());
+  chooser_ = addAt<LeftAndRightPanel>(
+      {kChooserX, kChooserY}, lower, upper, [this, upper](int turn) { load(turnToAsk(turn, upper)); }, upper);
 
   const Value first = FWQ_War_Match_Audition_Scene::getInstance().updataMore(reply);
   if (first.isContainer() && first.size() > 0) setRows(FWQ_War_Match_Audition_Scene::checkArr(first));
@@ -57,19 +82,6 @@ FWQ_War_More_War_Information_Panel::FWQ_War_More_War_Information_Panel(const Val
   if (sheet) dialog->setTitle(sheet->getBitmap("title_more"));
   dialog->autoShow();
   dialog_ = dialog;
-}
-
-void FWQ_War_More_War_Information_Panel::showTurn() {
-  turnText_->setHtml(concat(Lan::t(kTurnWords), RTools::textAddColor(std::to_string(turn_), "#ffea00"), "/", upper_,
-                            Lan::t(kTurnsWords)));
-}
-
-void FWQ_War_More_War_Information_Panel::step(int by) {
-  if (by < 0 && turn_ <= lower_) return RAlert::floatMsg(Lan::t(kAtMinimum));
-  if (by > 0 && turn_ >= upper_) return RAlert::floatMsg(Lan::t(kAtMaximum));
-  turn_ += by;
-  showTurn();
-  load(turnToAsk(turn_, upper_));
 }
 
 void FWQ_War_More_War_Information_Panel::load(int turn) {
@@ -92,6 +104,6 @@ void FWQ_War_More_War_Information_Panel::closeWindow() {
 void FWQ_War_More_War_Information_Panel::dispose() {
   RSprite::dispose();
   _movePage = nullptr;
-  turnText_ = nullptr;
+  chooser_ = nullptr;
   if (const auto callback = std::exchange(onDispose_, nullptr)) callback();
 }

@@ -8,6 +8,7 @@
 #include "ui/base/RSprite.h"
 
 class FWQ_War_More_War_Information_Item;
+class LeftAndRightPanel;
 class PAlertPanel;
 template <class Cell>
 class RPageMovePanel;
@@ -26,19 +27,13 @@ class FWQ_War_More_War_Information_Panel : public RSprite {
 
   void setRows(const Value& fights);
   void closeWindow();
-  int turn() const { return turn_; }
 
   Ref<RPageMovePanel<FWQ_War_More_War_Information_Item>> _movePage;
 
  private:
-  void step(int by);
   void load(int turn);
-  void showTurn();
 
   std::function<void()> onDispose_;
-  int lower_ = 0;
-  int upper_ = 0;
-  int turn_ = 0;
-  Ref<TextField> turnText_;
+  Ref<LeftAndRightPanel> chooser_;
   Weak<PAlertPanel> dialog_;
 };

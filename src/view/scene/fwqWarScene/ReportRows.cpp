@@ -14,8 +14,10 @@ void addGround(RSprite& row, const std::string& region, bool placeholder) {
 }
 
 Ref<RButton> addReplay(RSprite& row, double x, double y, std::function<void()> replay) {
-  const auto button = row.add<PSwfLoaderButton>(StatePaths::numbered("assets/images/button/warNewBtn_"),
-                                                [replay = std::move(replay)] { replay(); });
+  const auto button = row.add<PSwfLoaderButton>(
+      StatePaths{"assets/images/button/warNewBtn_1.swf", "assets/images/button/warNewBtn_2.swf",
+                 "assets/images/button/warNewBtn_3.swf"},
+      [replay = std::move(replay)] { replay(); });
   button->setPosition(x, y);
   button->moveClickNum = Tap::kTravel;
   return button;
