@@ -200,5 +200,59 @@ const Handler kChapterAward("GirlService.getChapterAward", [](Call& call) -> Val
   return Value::object({{"drop_info", chapterDrops(box)}});
 });
 
+// The black market: a stock of goods that a refresh renews (they come back to be bought again, in a turned order), a
+// balance of the rescue's own currency, and free refreshes before the paid ones.
+constexpr int kCleanGold = 20, kRenewal = 50;
+
+Value stock(Call& call) {
+  return Value::object({{"store_lists", rescue(call, "store.goods")},
+                        {"refresh_time", kRenewal},
+                        {"sys_res", rescue(call, "store.sys_res")},
+                        {"free_refresh_times", rescue(call, "store.free")}});
+}
+
+void renewStock(Call& call) {
+  Value::List goods = rescue(call, "store.goods").toList();
+  if (!goods.empty()) std::rotate(goods.begin(), goods.begin() + 1, goods.end());
+  for (size_t i = 0; i < goods.size(); ++i) {
+    goods[i].set("can_buy", 1);
+    goods[i].set("pos", static_cast<int>(i) + 1);
+  }
+  call.player().set("rescue.store.goods", Value(goods));
+}
+
+const Handler kStore("GirlService.storeInfo", [](Call& call) -> Value { return stock(call); });
+
+const Handler kFreeRefresh("GirlService.doFreeRefresh", [](Call& call) -> Value {
+  if (rescue(call, "store.free").toInt() < 1) throw Refusal{kNotNow, "No free refresh is left."};
+  call.player().add("rescue.store.free", -1);
+  renewStock(call);
+  return Value::object();
+});
+
+const Handler kCleanCd("GirlService.cleanCd",
+                       [](Call&) -> Value { return Value::object({{"nedd_gold", kCleanGold}}); });
+
+const Handler kClean("GirlService.doClean", [](Call& call) -> Value {
+  const double left = call.pay("gold", kCleanGold);
+  renewStock(call);
+  return Value::object({{"gold_balance", left}});
+});
+
+const Handler kExchange("GirlService.exchange", [](Call& call) -> Value {
+  Value::List goods = rescue(call, "store.goods").toList();
+  for (Value& each : goods) {
+    if (each["pos"].toInt() != call.args[1].toInt()) continue;
+    if (each["can_buy"].toInt() < 1) throw Refusal{kNotNow, "Sold out."};
+    const double price = each["use_num"].toNumber();
+    if (rescue(call, "store.sys_res").toNumber() < price) throw Refusal{kNotNow, "Not enough rescue tokens."};
+    const double left = call.player().add("rescue.store.sys_res", -price);
+    each.set("can_buy", 0);
+    call.player().set("rescue.store.goods", Value(goods));
+    return Value::object({{"drop_info", each["drop_info"]}, {"sys_res", left}});
+  }
+  throw Refusal{kNotNow, "No such goods."};
+});
+
 }  // namespace
 }  // namespace standin

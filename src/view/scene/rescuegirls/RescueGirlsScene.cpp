@@ -17,6 +17,7 @@
 #include "view/scene/rescuegirls/map/MapScene.h"
 #include "view/scene/rescuegirls/model/ChangeDataManager.h"
 #include "view/scene/rescuegirls/model/VoXiake.h"
+#include "view/scene/rescuegirls/shop/ShopScene.h"
 
 using namespace rescuegirls;
 
@@ -28,6 +29,7 @@ constexpr double kCloseFromRight = 90;
 IScene* subScene(int type) {
   if (type == RescueGirlsScene::kTavern) return &DrunkeryScene::getInstance();
   if (type == RescueGirlsScene::kMap) return &MapScene::getInstance();
+  if (type == RescueGirlsScene::kShop) return &ShopScene::getInstance();
   return nullptr;
 }
 
