@@ -50,6 +50,7 @@
 #include "view/ui/AllianceBattleBiddingUI.h"
 #include "view/ui/HelpUI.h"
 #include "view/ui/SmallGameUI.h"
+#include "view/ui/XiangyangKillAwardUI.h"
 #include "view/ui/achievement/AchievementPanel.h"
 #include "view/ui/alliance/AllianceUI.h"
 #include "view/ui/alliance/allianceInfo/AllianceInfoUI.h"
@@ -178,4 +179,5 @@ void initViewConfig() {
   opener.addPanel<VoyageJiaoyiUI>(GameManager::VOYAGE_JIAOYI);
   opener.addPanel<VoyageDrunkeryUI>(GameManager::VOYAGE_DRUNKERY);
   opener.addScene<TeamInstanceScene>(GameManager::SCENE_TEAMINSTANCE);
+  opener.addPanel<XiangyangKillAwardUI>(GameManager::XIANGYANGKILL_AWARD);
 }
