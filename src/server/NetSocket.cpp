@@ -16,9 +16,6 @@ constexpr uint8_t CMD_ON_BASE = 1;
 constexpr uint8_t TYPE_BASE_LOGIN = 1;
 constexpr uint8_t CMD_ON_CHAT = 2;
 constexpr uint8_t TYPE_CHAT_BASE_TYPE = 16;
-constexpr uint8_t CMD_BACK_CHAT = 130;
-constexpr uint8_t COM_BACK_ERROR_COM = 153;
-constexpr uint8_t COM_BACK_CHAT_ERROR_TYPE = 3;
 
 constexpr uint8_t TYPE_CHAT_PRIVATE = 16;
 constexpr uint8_t kSchemeChannel = 48;
@@ -46,8 +43,6 @@ std::string fixedText(std::string text) {
   text.resize(kTextFieldSize);
   return text;
 }
-
-std::string readFixedText(ByteReader& reader) { return reader.text(kTextFieldSize).c_str(); }
 
 std::string senderLabel(const SocketIdentity& player) {
   if (player.userStatus == kStaff) return "GM";
@@ -183,43 +178,29 @@ bool NetSocket::sendChatMassgae(const OutgoingChatLine& line) {
   return true;
 }
 
-void NetSocket::handleFrame(ByteView frame) {
-  ByteReader reader(frame, Endian::Little);
-  try {
-    reader.skip(sizeof(uint32_t));
-    const uint8_t command = reader.u8();
-    const uint8_t type = reader.u8();
-    if (command == CMD_BACK_CHAT) handleMessage(reader);
-    if (command == COM_BACK_ERROR_COM && type == COM_BACK_CHAT_ERROR_TYPE) showChatError(reader.u32());
-  } catch (const DecodeError&) {
-    // A frame that is shorter than its fields is dropped.
-  }
+void NetSocket::handleFrame(ByteView bytes) {
+  const auto frame = PushFrame::read(bytes);
+  if (!frame) return;  // A frame that is shorter than its fields is dropped.
+  if (frame->message) handleMessage(*frame->message);
+  if (frame->chatError) showChatError(*frame->chatError);
 }
 
-void NetSocket::handleMessage(ByteReader& reader) {
-  const uint32_t senderId = reader.u32();
-  const uint8_t sex = reader.u8();
-  const std::string name = readFixedText(reader);
-  const std::string label = readFixedText(reader);
-  const uint8_t channel = reader.u8();
-  const uint32_t level = reader.u32();
-  const Value message = Json::parseLenient(reader.utf()).valueOr();
-  if (!message.isContainer()) return;
-
-  if (name == "SYS" && senderId == kSystemSenderId) return handleSystemMessage(label, message);
+void NetSocket::handleMessage(const PushFrame::Message& line) {
+  const Value& message = line.payload;
+  if (line.name == "SYS" && line.senderId == kSystemSenderId) return handleSystemMessage(line.label, message);
   if (dropsInBurst_ >= kDropsThatMuteChat) {
     if (!std::exchange(toldOfLostChat_, true)) ServerPorts::appendLocalSys(Lan::t(kTextChatLost));
     return;
   }
-  ServerPorts::receiveMess(Value::object({{"chat_type", channelName(channel)},
-                                          {"user_id", senderId},
-                                          {"user_sex", sex},
-                                          {"nick_name", name},
-                                          {"label_name", label},
+  ServerPorts::receiveMess(Value::object({{"chat_type", channelName(line.channel)},
+                                          {"user_id", line.senderId},
+                                          {"user_sex", line.sex},
+                                          {"nick_name", line.name},
+                                          {"label_name", line.label},
                                           {"chat_con", message["txt"]},
                                           {"face_ids", message["faceIds"]},
                                           {"face_indexs", message["faceIndexs"]},
-                                          {"level", level}}),
+                                          {"level", line.level}}),
                            false);
 }
 

@@ -7,8 +7,8 @@
 #include "platform/base/Object.h"
 #include "platform/data/Value.h"
 #include "server/FrameSplitter.h"
+#include "server/PushFrame.h"
 
-class ByteReader;
 class TcpSocket;
 
 // A system message from the server.
@@ -53,7 +53,7 @@ class NetSocket : public Object {
   void reconnectLater();
   void endBurst();
   void handleFrame(ByteView frame);
-  void handleMessage(ByteReader& reader);
+  void handleMessage(const PushFrame::Message& line);
   void handleSystemMessage(const std::string& label, const Value& message);
 
   Ref<TcpSocket> socket_;
