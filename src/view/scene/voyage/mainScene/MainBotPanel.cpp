@@ -13,8 +13,8 @@ namespace {
 constexpr int kGuide = 2033;
 constexpr int kMarketPoint = 203304, kSailPoint = 203309, kTavernPoint = 203312;
 constexpr double kStripHeight = 70;
-constexpr Point kLoadAt{30, 20};
-constexpr Point kTokensAt{300, 20};
+constexpr Point kLoadAt{90, 20};
+constexpr Point kTokensAt{330, 20};
 constexpr double kTradeFromTavern = 240;
 constexpr double kGroupWidth = 420;
 constexpr double kGroupAboveStrip = 150;

@@ -38,7 +38,7 @@ constexpr double kHelpFromRight = 170;
 constexpr double kPrivilegeFromRight = 260;
 constexpr double kPrivilegeScale = 0.7;
 constexpr Point kLeftAt{20, 200};
-constexpr Point kRightFromRight{-130, 200};
+constexpr Point kRightFromRight{-130, 100};
 constexpr int kLeaveText = 37057, kStillHeldText = 37058, kFreeAttemptsText = 37059;
 
 struct JumpLink {

@@ -9,7 +9,7 @@ namespace {
 constexpr int kIconSize = 4;
 constexpr double kIconWidth = 110;
 constexpr double kNameY = 110;
-const LabelStyle kNameStyle{.color = 0x530E06, .size = 24, .width = 150, .align = TextAlign::Center};
+const LabelStyle kNameStyle{.color = 0x530E06, .size = 24, .width = 110, .align = TextAlign::Center};
 
 }  // namespace
 

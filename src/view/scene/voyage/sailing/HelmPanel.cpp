@@ -6,6 +6,7 @@
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
 #include "core/rtools/Html.h"
+#include "gpu/GpuStageStart.h"
 #include "platform/tween/Tween.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
@@ -36,6 +37,9 @@ struct Zone {
 // Right half from the top of the arc outwards, then the left half from the outer end inwards.
 constexpr Zone kZones[] = {{"green_1", false}, {"green_2", false}, {"green_3", false},
                            {"green_3", true},  {"green_2", true},  {"green_1", true}};
+
+// The sailing on the GPU layer, with the journal and the server's city; none once it has gone.
+Ref<SailingScene3D> sailing() { return GpuStageStart::getChild<SailingScene3D>(); }
 
 }  // namespace
 
@@ -180,14 +184,15 @@ void HelmPanel::won() {
   SailingScene& scene = SailingScene::getInstance();
   if (scene._expBar) scene._expBar->update(100, 100);
   scene.sendHandler();
-  SailingScene3D::getInstance().eventShow->show(Lan::t(kWonText));
+  if (const auto sea = sailing()) sea->eventShow->show(Lan::t(kWonText));
 }
 
 void HelmPanel::lost() {
   state_ = State::kLost;
   stopPointer();
-  const int drift = SailingScene3D::getInstance()._data["to_city"].toInt();
-  SailingScene3D::getInstance().eventShow->show(Lan::t(kLostText, VoyageCities::name(drift)));
+  const auto sea = sailing();
+  const int drift = sea ? sea->_data["to_city"].toInt() : 0;
+  if (sea) sea->eventShow->show(Lan::t(kLostText, VoyageCities::name(drift)));
   toCity(drift);
 }
 
@@ -196,7 +201,8 @@ void HelmPanel::toCity(int city) {
   scene.showHelmPanel(false);
   // On the scene: the panel is gone by then.
   scene.after(kSwitchDelay, [city] {
-    VoyageScene::getInstance().switchScene(VoyageScene::VOYAGE_MAIN_SCENE, Value::object({{"city", city}}));
+    VoyageScene& frame = VoyageScene::getInstance();
+    if (frame.parent()) frame.switchScene(VoyageScene::VOYAGE_MAIN_SCENE, Value::object({{"city", city}}));
   });
 }
 

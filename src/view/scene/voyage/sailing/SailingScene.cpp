@@ -29,8 +29,8 @@ constexpr double kBarY = 20;
 constexpr double kBarWidth = 520;
 constexpr Point kLabelAt{20, 100};
 constexpr Point kPortAt{140, 96};
-constexpr Point kLoadAt{30, -50};
-constexpr Point kTokensAt{300, -50};
+constexpr Point kLoadAt{90, -50};
+constexpr Point kTokensAt{330, -50};
 
 }  // namespace
 
@@ -106,8 +106,8 @@ void SailingScene::sendHandler() {
   RCircleLoading::send(SEND_TYPE, {playerId(), toCity},
                        {.success = guard([this](const Value& content) { callBack(SEND_TYPE, content); }),
                         .noticeError = guard([this] {
-                          const auto& record = SailingScene3D::getInstance()._data;
-                          endHelm(record["to_city"].toInt());
+                          const auto sea = GpuStageStart::getChild<SailingScene3D>();
+                          endHelm(sea ? sea->_data["to_city"].toInt() : 0);
                         })});
 }
 
