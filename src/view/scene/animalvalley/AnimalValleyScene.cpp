@@ -469,7 +469,7 @@ void AnimalValleyScene::send(const std::string& command, Value::List arguments, 
   if (busy == kDimmed) RCircleLoading::show();
   arguments.insert(arguments.begin(), playerId());
   CallHandlers handlers{.success = [this](const std::string& name, const Value& content) { callBack(name, content); }};
-  if (notice) handlers.noticeError = [this](const std::string& name) { failed(name); };
+  if (notice) handlers.noticeError = [this](const std::string& name, int) { failed(name); };
   PHPServer::getInstance().sendData(command, arguments, std::move(handlers));
 }
 

@@ -21,15 +21,6 @@ constexpr uint32_t kKindNames[] = {35015, 35016, 35017, 35018, 35019, 35020};
 constexpr char kDefaultFavourColour[] = "#9933FF";
 constexpr double kRowsX = 420, kRowsY = 250, kRowPitch = 40;
 
-const char* positionPicture(int position) {
-  switch (position) {
-    case 1: return "getAnimal/kun";
-    case 2: return "getAnimal/kan";
-    case 3: return "getAnimal/zhen";
-    default: return nullptr;
-  }
-}
-
 const char* biasPicture(int resource) {
   static constexpr const char* kPictures[] = {"getAnimal/life",  "getAnimal/attack", "getAnimal/defend",
                                               "getAnimal/skill", "getAnimal/bone",   "getAnimal/power"};
@@ -37,6 +28,15 @@ const char* biasPicture(int resource) {
 }
 
 }  // namespace
+
+const char* PanelCaptureAnimalAlert::positionPicture(int position) {
+  switch (position) {
+    case 1: return "getAnimal/kun";
+    case 2: return "getAnimal/kan";
+    case 3: return "getAnimal/zhen";
+    default: return nullptr;
+  }
+}
 
 std::vector<PanelCaptureAnimalAlert::Row> PanelCaptureAnimalAlert::attributeRows(const PetTb& pet) {
   switch (pet.pet_type) {

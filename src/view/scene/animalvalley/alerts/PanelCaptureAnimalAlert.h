@@ -16,6 +16,8 @@ class PanelCaptureAnimalAlert : public RSprite, public IAnimalCapturePanel {
     std::string heading;
     int value = 0;
   };
+  // The picture of the line-up position a pet suits; none for another number.
+  static const char* positionPicture(int position);
   // The attribute rows that a class of pet shows; an unknown class none.
   static std::vector<Row> attributeRows(const PetTb& pet);
   // The html that names the resource a pet favours, or nothing when it favours none.

@@ -7,20 +7,12 @@
 #include "ui/pet/PPetImg.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/animalvalley/AnimalValleyScene.h"
+#include "view/scene/animalvalley/alerts/PanelCaptureAnimalAlert.h"
 
 namespace {
 
 constexpr uint32_t kNoPlaceLeft = 35109;
 constexpr double kNameWidth = 125;
-
-const char* positionPicture(int position) {
-  switch (position) {
-    case 1: return "getAnimal/kun";
-    case 2: return "getAnimal/kan";
-    case 3: return "getAnimal/zhen";
-    default: return nullptr;
-  }
-}
 
 }  // namespace
 
@@ -40,7 +32,8 @@ void ItemAnimalPacket::render() {
   setMouseEvent(true);
   addImage({20, 15}, "assets/images/img/bg_npc_big/npc_bg_0.png");
   if (const auto& pet = data().pet) {
-    if (const char* position = positionPicture(pet->pet_position)) addPicture({10, 10}, sheet, position);
+    if (const char* position = PanelCaptureAnimalAlert::positionPicture(pet->pet_position))
+      addPicture({10, 10}, sheet, position);
     addImage({170, 20}, "assets/images/img/petAttr/bg.png");
     addImage({175, 25}, concat("assets/images/img/petAttr/attr_", pet->pet_type, ".png"));
     const auto picture = addAt<PPetImg>({100, 150});
