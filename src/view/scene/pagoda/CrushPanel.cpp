@@ -30,13 +30,13 @@ CrushPanel::CrushPanel(bool isMouseEvent) : RSprite(isMouseEvent) {}
 
 void CrushPanel::initPanel(Arg<CBigImages> sheet, int level) {
   addImage({30, 60}, "assets/images/img/bg_buy.png");
-  const auto before = addLabel({60, 84}, Lan::t(kBefore), {.color = 0x530E06, .size = 40, .bold = true});
+  const auto before = addLabel({60, 84}, Lan::t(kBefore), {.color = 0x530E06, .size = 36, .bold = true});
   const auto number = addLabel({before->x() + before->width() + 12, 72}, std::to_string(level),
                                {.color = 0xFFEA00,
                                 .size = 60,
                                 .bold = true,
                                 .outline = GlowFilter{.color = 0x3A1A00, .blurX = 4, .blurY = 4, .strength = 6}});
-  addLabel({number->x() + number->width() + 12, 84}, Lan::t(kAfter), {.color = 0x530E06, .size = 40, .bold = true});
+  addLabel({number->x() + number->width() + 12, 84}, Lan::t(kAfter), {.color = 0x530E06, .size = 36, .bold = true});
   addAt<PSwfLoaderButton>({240, 180},
                           StatePaths{"assets/images/button/btn_start1.png", "assets/images/button/btn_start2.png"},
                           [this] { start(); });

@@ -6,6 +6,7 @@
 #include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Numbers.h"
+#include "platform/display/Shape.h"
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
@@ -29,7 +30,7 @@ constexpr Point kRoomTextAt{40, 70};
 constexpr Point kPictureFrameAt{25, 110};
 constexpr Size kPictureFrame{740, 270};
 constexpr Point kQuarterAt{40, 395};
-constexpr Point kHolderAt{460, 130};
+constexpr Point kHolderAt{420, 135};
 constexpr Point kButtonAt{300, 450};
 constexpr int kPowerDigits = 8;
 
@@ -79,6 +80,7 @@ void MiShiAlert::showRecord() {
   giveUpButton_->setVisible(own);
   takeButton_->setVisible(!own);
   const int grade = Stools::getUserColorByLevel(holder.level);
+  holderBox_->add<Shape>(Rect{-12, -12, 330, 220}, 0x000000, 0.45);
   const auto head = holderBox_->add<NpcColorHead>();
   head->choseToShow(true, true);
   head->updateColor(grade);
@@ -95,7 +97,7 @@ void MiShiAlert::showRecord() {
                                  .outline = GlowFilter{.color = 0x000000, .blurX = 2, .blurY = 2}});
   holderBox_->addPicture({130, 132}, sheet, "mishi/tips_award");
   holderBox_->addPicture({130, 164}, sheet, "icon_lp");
-  award_ = holderBox_->addLabel({172, 168}, "", {.color = kInk, .size = 24, .bold = true});
+  award_ = holderBox_->addLabel({172, 168}, "", {.color = 0xFFEA00, .size = 24, .bold = true});
   secondsLeft_ = holder.grap_time;
   hourlyAward_ = static_cast<int>(record->one_hour_award);
   interval_ = every(1s, [this] { tick(); });

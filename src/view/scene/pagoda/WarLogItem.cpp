@@ -22,8 +22,10 @@ constexpr char kRed[] = "#b90000", kBlue[] = "#005a8d";
 constexpr uint32_t kOfAlliance = 500023, kClaimedStamp = 500028;
 constexpr uint32_t kTexts[] = {500024, 500025, 500026, 500027};
 constexpr uint32_t kWithinHour = 34069, kHoursAgo = 34071, kToday = 34072, kDaysAgo = 34073, kMonthsAgo = 34074;
-constexpr double kTextWidth = 570, kAgeX = 600, kLineHeight = 25, kButtonRight = 20, kReplayHeight = 58;
-constexpr Point kTextAt{20, 18};
+constexpr double kTextWidth = 480, kAgeX = 505, kAgeWidth = 110, kLineHeight = 32, kButtonRight = 12,
+                 kReplayHeight = 58;
+constexpr double kReplayGap = 8;
+constexpr Point kTextAt{20, 14};
 
 std::string mark(const std::string& plain, const char* color) {
   return concat("<font size='24' color='", color, "'>", escapeHtml(plain), "</font>");
@@ -82,7 +84,8 @@ void WarLogItem::setData(const Value& entry) {
   background->setBitmapData(
       RTools::getGrid9BitmapData(plain, static_cast<int>(width), static_cast<int>(height_), Padding(20)));
   const auto age =
-      addLabel({kAgeX, 0}, ageOf(entry["timestamp"].toInt()), {.color = 0x530E06, .size = 24, .bold = true});
+      addLabel({kAgeX, 0}, ageOf(entry["timestamp"].toInt()),
+               {.color = 0x530E06, .size = 22, .bold = true, .width = kAgeWidth, .align = TextAlign::Center});
   age->setY(std::floor((height_ - age->height()) / 2));
   double right = width - kButtonRight;
   if (!entry["messages"]["award"].empty()) {
@@ -98,7 +101,7 @@ void WarLogItem::setData(const Value& entry) {
     const auto button = add<PSwfLoaderButton>(
         StatePaths{"assets/images/button/warNewBtn_1.png", "assets/images/button/warNewBtn_2.png"},
         [this] { replay(); });
-    button->setPosition(right - 130, std::floor((height_ - kReplayHeight) / 2));
+    button->setPosition(right - kReplayGap - button->width(), std::floor((height_ - kReplayHeight) / 2));
   }
 }
 

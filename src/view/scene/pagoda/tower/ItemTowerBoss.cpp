@@ -124,6 +124,7 @@ void ItemTowerBoss::addDrop(int dropId) {
 void ItemTowerBoss::drawRoom(const InfoTowerFloor& record) {
   head_->choseToShow(true, true);
   noteText_->disposeChildren();
+  noteBackground_->setScale(1);
   award_ = nullptr;
   if (!record.info) {
     head_->setVisible(false);
