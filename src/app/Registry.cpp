@@ -36,6 +36,7 @@
 #include "view/scene/supersuit/SuperSuitScene.h"
 #include "view/scene/teamInstance/TeamInstanceScene.h"
 #include "view/scene/voyage/VoyageScene.h"
+#include "view/scene/voyage/boats/VoyageBoatUI.h"
 #include "view/scene/voyage/drunkery/VoyageDrunkeryUI.h"
 #include "view/scene/voyage/harbor/HarborScene.h"
 #include "view/scene/voyage/jiaoyi/VoyageJiaoyiUI.h"
@@ -178,6 +179,7 @@ void initViewConfig() {
   opener.addPanel<VoyageTreasureUI>(GameManager::VOYAGE_TREASURE);
   opener.addPanel<VoyageJiaoyiUI>(GameManager::VOYAGE_JIAOYI);
   opener.addPanel<VoyageDrunkeryUI>(GameManager::VOYAGE_DRUNKERY);
+  opener.addPanel<VoyageBoatUI>(GameManager::VOYAGE_BOAT);
   opener.addScene<TeamInstanceScene>(GameManager::SCENE_TEAMINSTANCE);
   opener.addPanel<XiangyangKillAwardUI>(GameManager::XIANGYANGKILL_AWARD);
 }
