@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gpu/texture/CTextureAtlas.h"
 #include "platform/data/Json.h"
 #include "support/ToolkitTest.h"
 #include "ui/button/PBmpButton.h"
@@ -174,6 +175,25 @@ TEST_F(Helm, ASecondPressOnTheSamePassLoses) {
   panel->press();
   panel->press();
   EXPECT_EQ(panel->state(), HelmPanel::State::kLost);
+}
+
+using ShipPictures = ToolkitTest;
+
+TEST_F(ShipPictures, ALevelWithoutARowShowsOnlyItsLabel) {
+  const auto owner = make<Object>();
+  const auto movies = CTextureAtlas::open(*owner, "assets/images/ui/voyage/seamovie");
+  run("wait 1s");
+  const auto moored = make<Ship3D>(7, "Pale Crane", 88, false, movies);
+  EXPECT_TRUE(moored->hasHull());
+  EXPECT_EQ(moored->flagCount(), 3u);
+  EXPECT_EQ(moored->wakePrefix(), "二级驳船浪花") << "at anchor, never the sailing wake";
+  const auto unknown = make<Ship3D>(99, "Nobody", 1, true, movies);
+  EXPECT_FALSE(unknown->hasHull());
+  EXPECT_EQ(unknown->flagCount(), 0u);
+  EXPECT_EQ(unknown->wakePrefix(), "");
+  moored->dispose();
+  unknown->dispose();
+  owner->dispose();
 }
 
 }  // namespace
