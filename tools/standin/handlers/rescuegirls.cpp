@@ -254,5 +254,67 @@ const Handler kExchange("GirlService.exchange", [](Call& call) -> Value {
   throw Refusal{kNotNow, "No such goods."};
 });
 
+// The loyalty hall: the stationed disciple earns silver for its time on guard, and other players hire it once a
+// minute, by turns of the names in the hall's state.
+constexpr int kHireEvery = 60, kHirePrice = 5000, kGuardPerMinute = 100, kRecallAfter = 1800;
+
+Value station(Call& call, int type) {
+  const Value hall = rescue(call, "hall.station");
+  if (hall.isNull()) return Value::list();
+  const int onGuard = std::max(0, static_cast<int>(call.now() - hall["since"].toNumber()));
+  const int hires = onGuard / kHireEvery;
+  const Value names = rescue(call, "hall.employers");
+  Value::List employers;
+  for (int i = 0; i < std::min<int>(hires, static_cast<int>(names.size())); ++i) employers.push_back(names[i]);
+  const int got = hires * kHirePrice, base = onGuard / 60 * kGuardPerMinute;
+  return Value::object({{"type", type},
+                        {"user_npc_info", hall["fighter"]},
+                        {"total_silver", got + base},
+                        {"got_silver", got},
+                        {"base_silver", base},
+                        {"employ_times", hires},
+                        {"in_time", onGuard},
+                        {"employer_name", Value(employers)}});
+}
+
+const Handler kStageInfo("GirlService.stageInfo", [](Call& call) -> Value {
+  return Value::object({{"user_stage_npc", station(call, call.args.size() > 1 ? call.args[1].toInt() : 0)}});
+});
+
+const Handler kSend("GirlService.doSend", [](Call& call) -> Value {
+  if (!rescue(call, "hall.station").isNull()) throw Refusal{kNotNow, "A disciple stands guard already."};
+  Value fighter = findIn(rescue(call, "own.dizi"), "user_npc_id", call.args[1].toInt());
+  if (fighter.isNull()) throw Refusal{kNoSuchDisciple, "No such disciple."};
+  const Value kit = call.args[2];
+  Value::List skills;
+  for (int position = 1; position <= 3; ++position) {
+    const int id = kit[concat("sys_skill_", position)].toInt();
+    if (id > 0) skills.push_back(Value::object({{"system_skill_id", id}, {"pos_id", position}}));
+  }
+  fighter.set("skill", Value(skills));
+  fighter.set("xinfa", kit["sys_xinfa_id"]);
+  fighter.set("pet", findIn(rescue(call, "own.pet"), "id", kit["pet_id"].toInt()));
+  fighter.set("owner_id", call.player().id());
+  fighter.set("uid", call.player().id());
+  call.player().set("rescue.hall.station", Value::object({{"fighter", fighter}, {"since", call.now()}}));
+  return Value::object();
+});
+
+const Handler kBack("GirlService.doBack", [](Call& call) -> Value {
+  const Value figures = station(call, 0);
+  if (figures.isList()) throw Refusal{kNotNow, "Nobody stands guard."};
+  if (figures["in_time"].toInt() < kRecallAfter) throw Refusal{kNotNow, "Too soon to recall."};
+  const int silver = figures["total_silver"].toInt();
+  call.player().add("user_info.silver", silver);
+  call.player().erase("rescue.hall.station");
+  return Value::object({{"result", Value::list({Value::object({{"type", "user"}, {"id", 1}, {"num", silver}})})}});
+});
+
+const Handler kStageAward("GirlService.getStageAward", [](Call& call) -> Value {
+  if (rescue(call, "hall.week_award").toInt() != 1) throw Refusal{kNotNow, "Nothing to claim."};
+  call.player().set("rescue.hall.week_award", 0);
+  return Value::object({{"drop_info", rescue(call, "hall.week_drops")}});
+});
+
 }  // namespace
 }  // namespace standin

@@ -30,7 +30,7 @@ constexpr double kBarScale = 0.6, kRowScale = 0.82, kSkillScale = 0.75;
 constexpr double kSkillX[] = {16, 128, 240}, kSkillY = 384, kLinkX[] = {94, 206}, kLinkY = 402;
 constexpr Point kShortMark{280, 360};
 constexpr int kPowerStyle = 8;
-constexpr double kNameWidth = 136;
+constexpr double kNameWidth = 200, kPlateWidth = 136;
 constexpr GlowFilter kInk{.color = 0x2B1A10, .blurX = 3, .blurY = 3, .strength = 4};
 
 std::string common(const char* name) { return concat(kCommon, name); }
@@ -54,7 +54,7 @@ void XiakeInfo::init() {
     bust.setScale(scale);
   });
   addImage(kNamePlate, "assets/images/img/bg_npc_big/bg_name.png");
-  name_ = addLabel({kNamePlate.x, kNamePlate.y + 4}, "");
+  name_ = addLabel({kNamePlate.x + kPlateWidth / 2 - kNameWidth / 2, kNamePlate.y + 4}, "");
   level_ = addLabel(kLevel, "", {.color = 0xFFF1D4, .size = 22, .bold = true, .outline = kInk});
   petIcon_ = addAt<PetIcon>(kPet, [this] {
     if (onPetChange_) onPetChange_();

@@ -13,6 +13,7 @@
 #include "view/scene/rescuegirls/drunkery/IPanel.h"
 #include "view/scene/rescuegirls/drunkery/StandByPanel.h"
 #include "view/scene/rescuegirls/model/ChangeDataManager.h"
+#include "view/scene/rescuegirls/yizhan/ZytPanel.h"
 
 namespace rescuegirls {
 namespace {
@@ -35,6 +36,7 @@ constexpr int kHelpWidth = 900, kHelpOffsetX = -10, kHelpOffsetY = 60;
 IPanel* panelOf(int id) {
   switch (id) {
     case DrunkeryScene::kStandBy: return &StandByPanel::getInstance();
+    case DrunkeryScene::kHall: return &ZytPanel::getInstance();
     default: return nullptr;
   }
 }
@@ -95,6 +97,7 @@ void DrunkeryScene::switchPanel(int id, const Value& data) {
 
 void DrunkeryScene::dispose() {
   StandByPanel::getInstance().dispose();
+  ZytPanel::getInstance().dispose();
   RSprite::dispose();
   removeFromParent();
   panel_ = nullptr;
