@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gpu/image/CImage3D.h"
 #include "gpu/texture/CTextureAtlas.h"
 #include "platform/data/Json.h"
 #include "support/ToolkitTest.h"
@@ -11,6 +12,7 @@
 #include "view/scene/voyage/map/CityAlert.h"
 #include "view/scene/voyage/map/MapBG.h"
 #include "view/scene/voyage/sailing/HelmPanel.h"
+#include "view/scene/voyage/sailing/SailingBG3D.h"
 #include "view/scene/voyage/sailing/SailingScene.h"
 #include "view/scene/voyage/sailing/SailingScene3D.h"
 #include "view/scene/voyage/sailing/Ship3D.h"
@@ -175,6 +177,23 @@ TEST_F(Helm, ASecondPressOnTheSamePassLoses) {
   panel->press();
   panel->press();
   EXPECT_EQ(panel->state(), HelmPanel::State::kLost);
+}
+
+TEST(VoyageSea, SeaCopiesFollowEachOtherWithoutAGap) {
+  GameManager::offsetX = 0;
+  const auto backdrop = make<CImage3D>("");
+  const auto sea = make<SailingBG3D>(*backdrop);
+  EXPECT_EQ((std::vector{sea->copyX(0), sea->copyX(1), sea->copyX(2)}), (std::vector<double>{-50, 700, 1450}));
+  for (int frame = 0; frame < 350; ++frame) sea->step();
+  EXPECT_EQ((std::vector{sea->copyX(0), sea->copyX(1), sea->copyX(2)}), (std::vector<double>{1500, 0, 750}));
+  for (int frame = 0; frame < 1000; ++frame) {
+    sea->step();
+    std::vector<double> xs{sea->copyX(0), sea->copyX(1), sea->copyX(2)};
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs[1] - xs[0], 750) << frame;
+    ASSERT_EQ(xs[2] - xs[1], 750) << frame;
+  }
+  sea->dispose();
 }
 
 using ShipPictures = ToolkitTest;

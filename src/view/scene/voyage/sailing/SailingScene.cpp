@@ -105,10 +105,9 @@ void SailingScene::showHelmPanel(bool show) {
 void SailingScene::sendHandler() {
   RCircleLoading::send(SEND_TYPE, {playerId(), toCity},
                        {.success = guard([this](const Value& content) { callBack(SEND_TYPE, content); }),
-                        .noticeError = guard([this] {
-                          const auto sea = GpuStageStart::getChild<SailingScene3D>();
-                          endHelm(sea ? sea->_data["to_city"].toInt() : 0);
-                        })});
+                        .noticeError = guard([this] { endHelmInServersCity(); }),
+                        // Else the helm would wait for ever, its button spent.
+                        .systemError = guard([this] { endHelmInServersCity(); })});
 }
 
 void SailingScene::callBack(const std::string& command, const Value& content) {
@@ -116,6 +115,11 @@ void SailingScene::callBack(const std::string& command, const Value& content) {
   const Value& result = content.has("result") ? content["result"] : content;
   LoginDataManger::getInstance().updataTime(result["left_time"].toInt());
   endHelm(toCity);
+}
+
+void SailingScene::endHelmInServersCity() {
+  const auto sea = GpuStageStart::getChild<SailingScene3D>();
+  endHelm(sea ? sea->_data["to_city"].toInt() : 0);
 }
 
 void SailingScene::endHelm(int city) {

@@ -45,6 +45,7 @@ class SailingScene : public BasicScene {
   void onShow(const Value& data) override;
   void build();
   void endHelm(int city);
+  void endHelmInServersCity();
 
   Value record_;
   Ref<CBigImages> sheet_;
