@@ -40,7 +40,7 @@ constexpr char kEffect[] = "assets/images/swf/texiao/feeder_boss2";
 constexpr uint32_t kNoneLeft = 35001, kWalking = 35005, kNothingFound = 35013, kEndQuestion = 38012, kEnded = 35099;
 constexpr uint32_t kGiveQuestion = 35004, kPaid = 35006, kLost = 35007, kBossWon = 35008, kBossLost = 35009;
 constexpr double kCloseFromRight = 100, kEndFromRight = 180, kProgressX = 300, kBottomAbove = 120;
-constexpr double kDropsFromRight = 305, kDropsY = 85;
+constexpr double kDropsFromRight = 305, kDropsY = 85, kSearchX = 20;
 enum Outcome { kDrops = 1, kFight, kTest, kGive };
 enum EventKind { kOrdinary = 1, kNpc, kBoss };
 
@@ -123,10 +123,10 @@ void DiscoveryScene::build() {
   layer_->addPicture({kProgressX, 0}, bigImages_, "progress");
   layer_->addPicture({10, 0}, bigImages_, hillNamePicture(post_.hill_id));
   const double bottom = window.height - kBottomAbove;
-  search_ = layer_->addAt<PBmpButton>({std::floor(window.width / 2) - 70, bottom}, bigImages_, "btn_search",
-                                      [this] { onSearchHandler(); });
-  const auto label = layer_->addPicture({20, bottom + 40}, bigImages_, "curr_point");
-  points_ = layer_->addLabel({label->x() + label->width() + 8, bottom + 40}, std::to_string(post_.curr_point),
+  // Left to right: the search, the points, and the tool buttons from the right edge.
+  search_ = layer_->addAt<PBmpButton>({kSearchX, bottom}, bigImages_, "btn_search", [this] { onSearchHandler(); });
+  const auto label = layer_->addPicture({search_->x() + search_->width() + 20, bottom + 14}, bigImages_, "curr_point");
+  points_ = layer_->addLabel({label->x() + label->width() + 8, bottom + 14}, std::to_string(post_.curr_point),
                              {.color = 0xFFEA00, .size = 28});
   bottom_ =
       layer_->addAt<BottomButtonList>({window.width - 20, window.height}, std::vector<int>{1, 0, 0, 1, 1, 1, 0, 1});

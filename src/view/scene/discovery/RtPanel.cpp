@@ -37,7 +37,7 @@ RtPanel::RtPanel() : RSprite(true) {
     const Point at{(place % 3) * kPitch, kGridTop + (place / 3) * kPitch};
     ++place;
     if (entry.item) {
-      addAt<ItemDropDataBox>({}, DropRecord(DropRecord::kMatter, entry.item, 0), at.x, at.y, 5);
+      add<ItemDropDataBox>(DropRecord(DropRecord::kMatter, entry.item, 0), at.x, at.y, 5);
       continue;
     }
     const auto box = addAt<RSprite>(at, true);

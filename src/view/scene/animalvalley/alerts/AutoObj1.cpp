@@ -31,18 +31,18 @@ class ItemMoveBox : public BasicPageRender<DropRecord> {
 
 AutoObj1::AutoObj1(Ref<AnimalBtnData> hill) : RSprite(true), hill_(std::move(hill)) {
   const auto& sheet = AnimalValleyScene::getInstance().bigImages();
-  addLabel({0, 20}, Lan::t(kHeading),
+  addLabel({0, 48}, Lan::t(kHeading),
            {.color = 0x530E06, .size = 24, .bold = true, .width = 740, .align = TextAlign::Center});
-  addAt<PGrid9Panel>({37, 60}, 665, 140, "img_guid9_4");
-  addPicture({37, 100}, sheet, "autoUI/huawen");
-  const auto mirrored = addPicture({702, 100}, sheet, "autoUI/huawen");
+  addAt<PGrid9Panel>({37, 85}, 665, 140, "img_guid9_4");
+  addPicture({37, 125}, sheet, "autoUI/huawen");
+  const auto mirrored = addPicture({702, 125}, sheet, "autoUI/huawen");
   mirrored->setScaleX(-1);
-  const auto grid = addAt<RPageMovePanel<ItemMoveBox>>({60, 75}, PageLayout{6, 1, {110, 90}, {620, 110}});
+  const auto grid = addAt<RPageMovePanel<ItemMoveBox>>({60, 100}, PageLayout{6, 1, {110, 90}, {620, 110}});
   grid->openPageText(true, -33);
   if (hill_) grid->setData(DropList(hill_->all_drop));
-  addImage({90, 215}, "assets/images/img/gantanhao.png");
-  addLabel({130, 218}, Lan::t(kNote), {.color = 0x00538D, .size = 24, .bold = true});
-  addAt<PSwfLoaderButton>({150, 290},
+  addImage({90, 245}, "assets/images/img/gantanhao.png");
+  addLabel({130, 248}, Lan::t(kNote), {.color = 0x00538D, .size = 24, .bold = true});
+  addAt<PSwfLoaderButton>({150, 320},
                           StatePaths{"assets/images/button/btn_start1.png", "assets/images/button/btn_start2.png",
                                      "assets/images/button/btn_start3.png"},
                           [this] { start(); });

@@ -29,9 +29,9 @@ Point AutoObj3::cellAt(int index) { return {(index % 3) * kColumnPitch, (index /
 
 AutoObj3::AutoObj3(Ref<AnimalBtnData> hill) : RSprite(true), hill_(std::move(hill)) {
   const auto& sheet = AnimalValleyScene::getInstance().bigImages();
-  addPicture({40, 30}, sheet, "autoUI/hill_" + std::to_string(hill_ ? hill_->hill_id : 0));
-  addPicture({260, 40}, sheet, "autoUI/tips_award");
-  addAt<PGrid9Panel>({37, 110}, 665, 200, "img_guid9_4");
+  addPicture({40, 40}, sheet, "autoUI/hill_" + std::to_string(hill_ ? hill_->hill_id : 0));
+  addPicture({230, 80}, sheet, "autoUI/tips_award");
+  addAt<PGrid9Panel>({37, 148}, 665, 200, "img_guid9_4");
   const auto cells = make<RSprite>(true);
   if (hill_) {
     int i = 0;
@@ -41,8 +41,8 @@ AutoObj3::AutoObj3(Ref<AnimalBtnData> hill) : RSprite(true), hill_(std::move(hil
       }
     }
   }
-  add<RVScrollBar>(55, 120, 630, 180, cells);
-  addAt<PBmpButton>({300, 320}, sheet, "autoUI/btn_award", [this] { collect(); });
+  add<RVScrollBar>(55, 158, 630, 180, cells);
+  addAt<PBmpButton>({295, 355}, sheet, "autoUI/btn_award", [this] { collect(); });
 }
 
 void AutoObj3::collect() {

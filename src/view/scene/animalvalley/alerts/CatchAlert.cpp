@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kWidth = 508, kHeight = 308;
 constexpr uint32_t kQuestion = 41295, kNoCages = 41296, kShortOfPoints = 35000;
-constexpr double kMessageY = 80, kRowGap = 20, kRowHeight = 40;
+constexpr double kMargin = 24, kMessageY = 80, kRowGap = 20, kRowHeight = 40;
 constexpr char kCage[] = "assets/images/img/icon_Catch.png";
 
 std::string red(const std::string& text) { return "<font color='#ff0000'>" + text + "</font>"; }
@@ -30,9 +30,13 @@ int CatchAlert::beastsFor(int points, int pointsEach) {
 CatchAlert::CatchAlert(Action confirmed, int cages) : RSprite(true), confirmed_(std::move(confirmed)), cages_(cages) {
   const AnimalValleyScene& valley = AnimalValleyScene::getInstance();
   const int beasts = beastsFor(valley._num_curr, valley.need_Rank);
-  const auto message =
-      addLabel({0, kMessageY}, Lan::t(kQuestion, red("1"), red(std::to_string(beasts))),
-               {.color = 0x530E06, .size = 26, .bold = true, .width = kWidth, .align = TextAlign::Center});
+  const auto message = addLabel({kMargin, kMessageY}, Lan::t(kQuestion, red("1"), red(std::to_string(beasts))),
+                                {.color = 0x530E06,
+                                 .size = 26,
+                                 .bold = true,
+                                 .width = kWidth - 2 * kMargin,
+                                 .align = TextAlign::Center,
+                                 .wrap = true});
   const double costY = kMessageY + message->height() + kRowGap;
   addImage({110, costY}, "assets/images/img/youhua/txt_Consumption.png");
   addImage({210, costY - 5}, kCage);

@@ -82,8 +82,8 @@ AutoCaptureAlert::AutoCaptureAlert(const Value& bag) : RSprite(true), bag_(bag) 
   grid->onTap = [](ItemAnimalPacket& cell) { cell.toggle(); };
   grid->setData(entries(bag));
   listen(grid, ItemAnimalPacket::EVENT_PET_SELECT, [this] { describe(); });
-  addImage({40, 540}, "assets/images/img/youhua/exclamation.png");
-  description_ = addLabel({80, 540}, "", {.color = 0x530E06, .size = 22, .width = 600, .wrap = true});
+  addImage({40, 538}, "assets/images/img/youhua/exclamation.png");
+  description_ = addLabel({75, 536}, "", {.color = 0x530E06, .size = 22, .width = 610, .wrap = true});
   addAt<PBmpButton>({700, 535}, sheet, "autoCapture/分派宠兽", [this] { assign(); });
   describe();
   const auto dialog = PAlertPanel::showMyPanel("autoCaptureAnimalAlert", this, kWidth, kHeight, {.open = false});

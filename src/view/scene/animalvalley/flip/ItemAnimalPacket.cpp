@@ -36,7 +36,7 @@ void ItemAnimalPacket::render() {
       addPicture({10, 10}, sheet, position);
     addImage({170, 20}, "assets/images/img/petAttr/bg.png");
     addImage({175, 25}, concat("assets/images/img/petAttr/attr_", pet->pet_type, ".png"));
-    const auto picture = addAt<PPetImg>({100, 150});
+    const auto picture = addAt<PPetImg>({110, 165});
     picture->updateIcon(pet->icon);
     picture->setScale(0.8);
     addImage({38, 160}, "assets/images/img/bg_npc_big/bg_name.png");
