@@ -5,6 +5,7 @@
 #include "model/pet/InfoPet.h"
 #include "platform/data/Strings.h"
 #include "ui/button/PBmpButton.h"
+#include "ui/grid9/GridBitmapShape.h"
 #include "ui/pet/PPetImg.h"
 #include "ui/sheet/BigImagesManager.h"
 #include "ui/tips/CTips.h"
@@ -17,6 +18,7 @@ namespace {
 
 enum Text { kMatchBonus = 35043, kMatchTip = 35066 };
 
+constexpr Size kFrame{340, 420};
 constexpr Point kPetAt{185, 335};
 constexpr Point kButtonAt{272, 28};
 constexpr Size kTalismanArea{100, 150};
@@ -31,8 +33,8 @@ std::string percent(double ratio) { return concat(static_cast<int>(ratio * 100 +
 PetInfoPanel::PetInfoPanel() : RSprite(true) {
   PetUI& window = PetUI::getInstance();
   const Ref<CBigImages> sheet = window.bigImagesManager->getBigImages(PetUI::kLineup);
-  addChild(window.bigImagesManager->getBitmap("lineup/宠兽框"));
-  petFrame_ = addChild(window.bigImagesManager->getBitmap("lineup/宠兽框有宠物"));
+  add<GridBitmapShape>(window.bigImagesManager->getBitmapData("lineup/宠兽框"), kFrame, Padding(30));
+  petFrame_ = add<GridBitmapShape>(window.bigImagesManager->getBitmapData("lineup/宠兽框有宠物"), kFrame, Padding(30));
   picture_ = addAt<PPetImg>(kPetAt);
   const auto openList = [] { PetUI::getInstance().control->showDoLineupListPanel(); };
   change_ = addAt<PBmpButton>(kButtonAt, sheet, "lineup/换兽", openList);

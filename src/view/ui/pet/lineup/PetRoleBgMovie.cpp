@@ -21,7 +21,8 @@ Ref<DisplayObject> centredOn(Sprite& parent, Ref<Bitmap> ring, Point centre) {
 
 PetRoleBgMovie::PetRoleBgMovie() {
   const BigImagesManager& sheets = *PetUI::getInstance().bigImagesManager;
-  addChild(sheets.getBitmap("lineup/弟子BG"));
+  const auto disc = addChild(sheets.getBitmap("lineup/弟子BG"));
+  disc->setPosition(kLargeAt.x - disc->width() / 2, kLargeAt.y - disc->height() / 2);
   large_ = centredOn(*this, sheets.getBitmap("lineup/大圈"), kLargeAt);
   for (const auto& [name, centre] : kSmallRings) small_.push_back(centredOn(*this, sheets.getBitmap(name), centre));
 }

@@ -2,6 +2,7 @@
 
 #include "core/rtools/Colors.h"
 #include "model/disciple/InfoDiziNpc.h"
+#include "ui/base/RFilter.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/sheet/BigImagesManager.h"
 #include "view/ui/dizi/widgets/DiziTexiaoMovie.h"
@@ -43,7 +44,8 @@ void PetRolePanel::showNpc() {
   figure_->update(npc->systemNpcID, npc->getBustsURL());
   level_->update(npc->level);
   if (name_) name_->discard();
-  name_ = info_->addChild(RTextField::nameOnDark(kNameAt, npc->npcName, RTools::getHTMLColor(npc->colors, false),
-                                                 {.size = 24, .bold = true, .align = TextAlign::Center}));
+  name_ = info_->addChild(
+      RTextField::nameOnDark(kNameAt, npc->npcName, RTools::getHTMLColor(npc->colors, false),
+                             {.size = 24, .bold = true, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK}));
   power_->update(npc->zhanli());
 }

@@ -1,5 +1,6 @@
 #include "view/ui/pet/lineupHead/PetLineupHeadPanel.h"
 
+#include "ui/grid9/GridBitmapShape.h"
 #include "ui/sheet/BigImagesManager.h"
 #include "view/ui/pet/PetControl.h"
 #include "view/ui/pet/PetUI.h"
@@ -17,7 +18,7 @@ constexpr double kHeadsY = 6;
 
 PetLineupHeadPanel::PetLineupHeadPanel(int type) : RSprite(true) {
   PetUI& window = PetUI::getInstance();
-  addChild(window.bigImagesManager->getBitmap("lineupHead/阵位BG"));
+  add<GridBitmapShape>(window.bigImagesManager->getBitmapData("lineupHead/阵位BG"), Size{960, 96}, Padding(0, 120));
   const bool withOthers = type != kLineupOnly;
   const double firstX = withOthers ? kWithOthersFirstX : kLineupFirstX;
   for (int i = 0; i < (withOthers ? 4 : 3); ++i) {

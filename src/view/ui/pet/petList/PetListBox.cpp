@@ -2,6 +2,7 @@
 
 #include "core/rtools/Colors.h"
 #include "platform/data/Strings.h"
+#include "ui/grid9/GridBitmapShape.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/pet/PPetImg.h"
 #include "ui/sheet/BigImagesManager.h"
@@ -24,6 +25,9 @@ constexpr double kStarScale = 0.6;
 constexpr Point kAttributesAt{40, 385};
 constexpr double kAttributePitch = 33;
 constexpr int kStars = 10;
+constexpr Size kCard{300, 585};
+constexpr Size kGradeFrame{240, 240};
+constexpr Point kTakeOffAt{10, 180};
 
 constexpr const char* kAttributeNames[] = {"attr/生命", "attr/攻击", "attr/防御",
                                            "attr/身法", "attr/筋骨", "attr/内力"};
@@ -47,10 +51,11 @@ void PetListBox::render() {
   if (isNull()) return;
   const BigImagesManager& sheets = *PetUI::getInstance().bigImagesManager;
   if (!data().pet) {
-    addChild(sheets.getBitmap("select/卸下当前"));
+    addChild(sheets.getBitmap("select/卸下当前"), kTakeOffAt);
     return;
   }
-  addChild(sheets.getBitmap("select/宠兽BG"));
+  // The card's background is stretched from a small picture, which keeps the window's sheets light to decode.
+  add<GridBitmapShape>(sheets.getBitmapData("select/宠兽BG"), kCard, Padding(30));
   drawPet(*data().pet);
 }
 
@@ -58,7 +63,8 @@ void PetListBox::drawPet(const InfoPet& pet) {
   const BigImagesManager& sheets = *PetUI::getInstance().bigImagesManager;
   const PetControl& control = *PetUI::getInstance().control;
   const int suited = pet.petTb ? pet.petTb->pet_position : 0;
-  addChild(sheets.getBitmap(concat("select/角色大头像分颜色", pet.pet_color)), kGradeFrameAt);
+  addAt<GridBitmapShape>(kGradeFrameAt, sheets.getBitmapData(concat("select/角色大头像分颜色", pet.pet_color)),
+                         kGradeFrame, Padding(24));
 
   const auto picture = addAt<PPetImg>(kPetAt);
   if (pet.petTb) picture->updateIcon(pet.petTb->icon);

@@ -5,6 +5,7 @@
 
 #include "model/pet/InfoPet.h"
 #include "platform/data/Strings.h"
+#include "ui/grid9/GridBitmapShape.h"
 #include "ui/pet/PPetImg.h"
 #include "ui/sheet/BigImagesManager.h"
 #include "view/ui/pet/PetUI.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+constexpr Size kBackground{430, 430};
 constexpr Point kCentre{215, 215};
 constexpr double kRingRadius = 165;
 constexpr Point kPetAt{215, 330};
@@ -24,8 +26,8 @@ constexpr Point kBiasAt{330, 36};
 PetSoulHeadPanel::PetSoulHeadPanel() : RSprite(true) {
   PetUI& window = PetUI::getInstance();
   const BigImagesManager& sheets = *window.bigImagesManager;
-  addChild(sheets.getBitmap("soul/宠兽魂BG"));
-  petBackground_ = addChild(sheets.getBitmap("soul/宠兽魂有宠物BG"));
+  add<GridBitmapShape>(sheets.getBitmapData("soul/宠兽魂BG"), kBackground, Padding(40));
+  petBackground_ = add<GridBitmapShape>(sheets.getBitmapData("soul/宠兽魂有宠物BG"), kBackground, Padding(40));
   picture_ = addAt<PPetImg>(kPetAt);
   picture_->setScale(0.8);
   addChild(sheets.getBitmap("soul/主偏向"), kBiasLabelAt);

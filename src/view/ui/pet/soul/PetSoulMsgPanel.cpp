@@ -12,6 +12,7 @@
 #include "ui/amounts/PAssetsTF.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "ui/grid9/GridBitmapShape.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/BigImagesManager.h"
 #include "view/ui/pet/PetControl.h"
@@ -51,7 +52,7 @@ PetSoulMsgPanel::PetSoulMsgPanel() : RSprite(true) {
   PetUI& window = PetUI::getInstance();
   const BigImagesManager& sheets = *window.bigImagesManager;
   const Ref<CBigImages> sheet = sheets.getBigImages(PetUI::kSoul);
-  addChild(sheets.getBitmap("soul/兽魂BG"), kBackgroundAt);
+  addAt<GridBitmapShape>(kBackgroundAt, sheets.getBitmapData("soul/兽魂BG"), Size{480, 440}, Padding(35));
   title_ = addAt<RSprite>(kTitleAt);
   level_ = addAt<CBmpNumEasy>(kLevelAt, 0, 2);
   addChild(sheets.getBitmap("soul/本级属性"), kNowLabelAt);
