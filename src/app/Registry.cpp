@@ -38,6 +38,7 @@
 #include "view/scene/voyage/VoyageScene.h"
 #include "view/scene/voyage/boats/VoyageBoatUI.h"
 #include "view/scene/voyage/drunkery/VoyageDrunkeryUI.h"
+#include "view/scene/voyage/exchange/VoyageExchangeUI.h"
 #include "view/scene/voyage/harbor/HarborScene.h"
 #include "view/scene/voyage/jiaoyi/VoyageJiaoyiUI.h"
 #include "view/scene/voyage/mainScene/VoyageMainScene.h"
@@ -45,6 +46,7 @@
 #include "view/scene/voyage/sailing/SailingScene.h"
 #include "view/scene/voyage/shandao/ShanDaoUI.h"
 #include "view/scene/voyage/treasure/VoyageTreasureUI.h"
+#include "view/scene/voyage/xingshang/VoyageXingShangUI.h"
 #include "view/scene/worldboss/WorldBossScene.h"
 #include "view/scene/wulinyouxue/WulinYouxueScene.h"
 #include "view/scene/yunbiao/YunbiaoScene.h"
@@ -180,6 +182,8 @@ void initViewConfig() {
   opener.addPanel<VoyageJiaoyiUI>(GameManager::VOYAGE_JIAOYI);
   opener.addPanel<VoyageDrunkeryUI>(GameManager::VOYAGE_DRUNKERY);
   opener.addPanel<VoyageBoatUI>(GameManager::VOYAGE_BOAT);
+  opener.addPanel<VoyageExchangeUI>(GameManager::VOYAGE_EXCAHNGE);
+  opener.addPanel<VoyageXingShangUI>(GameManager::VOYAGE_XINGSHANG);
   opener.addScene<TeamInstanceScene>(GameManager::SCENE_TEAMINSTANCE);
   opener.addPanel<XiangyangKillAwardUI>(GameManager::XIANGYANGKILL_AWARD);
 }
