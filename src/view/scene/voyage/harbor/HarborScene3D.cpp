@@ -34,8 +34,7 @@ void HarborScene3D::SSStart(const Value& record) {
       kBackdrop, 0, 0,
       [this](CImage3D& backdrop) {
         for (int i = 0; i < kBackdropCopies; ++i) {
-          const auto copy = make<CImageTextture3D>(backdrop.texture(), false, i * kBackdropSpan - GameManager::offsetX,
-                                                   -GameManager::offsetY);
+          const auto copy = make<CImageTextture3D>(backdrop.texture(), false, i * kBackdropSpan, 0);
           addChildAt(copy, 0);
         }
         backdrop.setVisible(false);
@@ -50,7 +49,7 @@ void HarborScene3D::placeDecor(const std::string& prefix, int variants, int coun
   for (int i = 0; i < count; ++i) {
     const int x = RTools::random(0, i < onScreen ? GameManager::stageWidth : kFarX);
     const auto picture = add<CImageTextture3D>(atlas_->texture(concat(prefix, RTools::random(1, variants))));
-    picture->setPosition(x - GameManager::offsetX, (bottomEdge ? y - picture->height() : y) - GameManager::offsetY);
+    picture->setPosition(x, (bottomEdge ? y - picture->height() : y) + GameManager::offsetY);
   }
 }
 
@@ -71,7 +70,7 @@ void HarborScene3D::build() {
     const Value& entry = ships[i];
     const Point at = shipAt(static_cast<int>(i));
     const auto ship =
-        addAt<Ship3D>({at.x - GameManager::offsetX, at.y - GameManager::offsetY}, entry["ship_level"].toInt(),
+        addAt<Ship3D>({at.x + GameManager::offsetX, at.y + GameManager::offsetY}, entry["ship_level"].toInt(),
                       entry["zm_name"].toString(), entry["level"].toInt(), false, movies_);
     const int uid = entry["uid"].toInt();
     CTips3D::binding(ship, [uid]() -> Ref<DisplayObject> {
@@ -83,7 +82,7 @@ void HarborScene3D::build() {
 
   placeDecor("礁石", 3, kReefCount, 4, 620, false);
   const auto plants = add<CImageTextture3D>(atlas_->texture("近景植物"));
-  plants->setPosition(-GameManager::offsetX, GameManager::stageHeight - GameManager::offsetY - plants->height());
+  plants->setPosition(0, GameManager::stageHeight - plants->height());
 }
 
 void HarborScene3D::dispose() {

@@ -8,7 +8,10 @@
 #include "gpu/image/CImageTextture3D.h"
 #include "gpu/texture/CTextureAtlas.h"
 
-int DriftingEvent3D::randomX() { return RTools::random(500, GameManager::stageWidth - GameManager::offsetX - 100); }
+int DriftingEvent3D::randomX() {
+  const int from = 500 + GameManager::offsetX;
+  return RTools::random(from, std::max(from, GameManager::stageWidth - 100));
+}
 
 DriftingEvent3D::DriftingEvent3D(const CTextureAtlas& atlas, const std::string& region, double sink, double speed)
     : CSprite3D(false) {

@@ -13,11 +13,10 @@ constexpr Point kLowerAt{560, 383};
 }  // namespace
 
 EventFog3D::EventFog3D() {
-  add<CImage3D>(kFog, kUpperAt.x - GameManager::offsetX, kUpperAt.y - GameManager::offsetY);
-  add<CImage3D>(kFog, kLowerAt.x - GameManager::offsetX, kLowerAt.y - GameManager::offsetY);
+  add<CImage3D>(kFog, kUpperAt.x + GameManager::offsetX, kUpperAt.y + GameManager::offsetY);
+  add<CImage3D>(kFog, kLowerAt.x + GameManager::offsetX, kLowerAt.y + GameManager::offsetY);
   add<CImage3D>(kFog, 0, 0, [](CImage3D& large) {
     large.setScale(2);
-    large.setPosition(-GameManager::offsetX - kLargeFromLeft,
-                      GameManager::stageHeight - GameManager::offsetY - large.height());
+    large.setPosition(-kLargeFromLeft, GameManager::stageHeight - large.height());
   });
 }

@@ -8,6 +8,7 @@
 #include "core/rtools/Html.h"
 #include "gpu/GpuStageStart.h"
 #include "platform/tween/Tween.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/progress/ProgressBarRed.h"
@@ -88,7 +89,11 @@ void HelmPanel::initPanel(const Ref<CBigImages>& sheet) {
                           "assets/images/img/bg_npc_big/bg_name.png");
   addLabel({plateX, plateY + 5},
            RTools::plainInColor(Lan::t(kTitleText), "#d1c1a6") + RTools::plainInColor(Lan::t(kTitleKeyText), "#ffea00"),
-           {.size = 20, .bold = true, .width = kTitlePlate.width, .align = TextAlign::Center});
+           {.size = 20,
+            .bold = true,
+            .width = kTitlePlate.width,
+            .align = TextAlign::Center,
+            .outline = RFilter::BORDER_BLACK});
 
   state_ = State::kWaiting;
   showZone();

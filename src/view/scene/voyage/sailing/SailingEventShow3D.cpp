@@ -25,9 +25,10 @@ void SailingEventShow3D::show(int kind) {
     case kRock: return behindShips(make<EventRock3D>(*atlas_), DriftingEvent3D::randomX());
     case kFog: front->add<EventFog3D>(); return;
     case kIsland:
-      back->addAt<EventIsland3D>({static_cast<double>(DriftingEvent3D::randomX()), kIslandY}, *atlas_);
+      back->addAt<EventIsland3D>({static_cast<double>(DriftingEvent3D::randomX()), kIslandY + GameManager::offsetY},
+                                 *atlas_);
       return;
-    case kPirate: return behindShips(make<EventPirate3D>(*atlas_), kPlayerShipX - GameManager::offsetX);
+    case kPirate: return behindShips(make<EventPirate3D>(*atlas_), kPlayerShipX + GameManager::offsetX);
     case kWreck: return behindShips(make<EventShipwrecks3D>(), DriftingEvent3D::randomX());
     default: return;
   }

@@ -92,8 +92,9 @@ void SailingScene::showHelmPanel(bool show) {
     helm_ = make<HelmPanel>(true);
     helm_->initPanel(sheet_);
     helm_->setAlpha(0);
-    addChild(helm_, {std::floor((GameManager::stageWidth - kHelmSize.width) / 2),
-                     std::floor((GameManager::stageHeight - kHelmSize.height) / 2)});
+    // In the middle of the screen, whose corner lies at minus the offsets.
+    addChild(helm_, {std::floor((GameManager::stageWidth - kHelmSize.width) / 2) - GameManager::offsetX,
+                     std::floor((GameManager::stageHeight - kHelmSize.height) / 2) - GameManager::offsetY});
     tween(helm_, kHelmFadeIn, {.alpha = 1});
     return;
   }

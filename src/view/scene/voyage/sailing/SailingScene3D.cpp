@@ -61,9 +61,9 @@ void SailingScene3D::build() {
   sea_ = make<SailingBG3D>(*backdrop_);
   addChildAt(sea_, 0);
   sea_->start();
-  addAt<Cloud3D>(kCloudAt, *bigTexture);
+  addAt<Cloud3D>({kCloudAt.x + GameManager::offsetX, kCloudAt.y + GameManager::offsetY}, *bigTexture);
   backLayer_ = add<CSprite3D>(false);
-  for (int i = 0; i < 3; ++i) lanes_[i] = addAt<CSprite3D>({0, kLaneY[i]});
+  for (int i = 0; i < 3; ++i) lanes_[i] = addAt<CSprite3D>({0, kLaneY[i] + GameManager::offsetY});
   frontLayer_ = add<CSprite3D>(false);
   eventShow = add<TextShow3D>(*bigTexture);
   if (!_data.isNull()) {
@@ -76,11 +76,12 @@ void SailingScene3D::build() {
 
 void SailingScene3D::placeShips() {
   const auto& state = LoginDataManger::getInstance().data();
+  // The GPU layer's origin is the screen's corner; the layout's places lie the offset further in.
   const double offset = GameManager::offsetX;
   if (MapShowScene::protect_left_time > 0) {
-    lanes_[1]->addAt<ConvoyShip3D>({kOwnShipX - offset, -kEscortAbove}, movies_);
+    lanes_[1]->addAt<ConvoyShip3D>({kOwnShipX + offset, -kEscortAbove}, movies_);
   }
-  lanes_[1]->addAt<Ship3D>({kOwnShipX - offset, 0}, state ? state->ship_level : 0, UserDataManager::getInstance().name,
+  lanes_[1]->addAt<Ship3D>({kOwnShipX + offset, 0}, state ? state->ship_level : 0, UserDataManager::getInstance().name,
                            state ? state->level : 0, true, movies_);
   std::vector<Ref<ShipData>> others;
   if (!_data.isNull()) {
@@ -91,7 +92,7 @@ void SailingScene3D::placeShips() {
   const std::pair<int, double> places[] = {{0, kUpperShipX}, {2, kLowerShipX}};
   for (size_t i = 0; i < others.size() && i < std::size(places); ++i) {
     const ShipData& ship = *others[i];
-    lanes_[places[i].first]->addAt<Ship3D>({places[i].second - offset, 0}, ship.ship_level, ship.zm_name, ship.level,
+    lanes_[places[i].first]->addAt<Ship3D>({places[i].second + offset, 0}, ship.ship_level, ship.zm_name, ship.level,
                                            true, movies_);
   }
   if (countdown_) countdown_->dispose();

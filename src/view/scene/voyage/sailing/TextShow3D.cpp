@@ -25,7 +25,7 @@ TextShow3D::TextShow3D(const CTextureAtlas& atlas) : CSprite3D(false) {
   const auto title = add<CImageTextture3D>(atlas.texture("航海志"), false, -10, -2);
   text_ = addAt<CText3D>({title->width() - 10, 3}, "", 0xFFFFFF, 24);
   setAlpha(0);
-  setX(std::floor((GameManager::stageWidth - width()) / 2) - GameManager::offsetX);
+  setX(std::floor((GameManager::stageWidth - width()) / 2));
 }
 
 Duration TextShow3D::interval(size_t count) {
@@ -68,7 +68,7 @@ void TextShow3D::show(const std::string& html) {
   Tween::kill(this);
   setAlpha(0);
   text_->setHtmlText(html);
-  const double restY = GameManager::stageHeight - GameManager::offsetY - height() - kAboveBottom;
+  const double restY = GameManager::stageHeight - height() - kAboveBottom;
   setY(restY);
   fade_ = tween(this, kFadeIn, {.alpha = 1});
   hide_ = after(kShown, [this, restY] { fade_ = tween(this, kFadeOut, {.y = restY + kDrop, .alpha = 0}); });
