@@ -49,6 +49,7 @@
 #include "view/scene/voyage/xingshang/VoyageXingShangUI.h"
 #include "view/scene/worldboss/WorldBossScene.h"
 #include "view/scene/wulinyouxue/WulinYouxueScene.h"
+#include "view/scene/xiangyangkill/XiangYangKillScene.h"
 #include "view/scene/yunbiao/YunbiaoScene.h"
 #include "view/ui/AllianceBattleBiddingUI.h"
 #include "view/ui/HelpUI.h"
@@ -186,4 +187,5 @@ void initViewConfig() {
   opener.addPanel<VoyageXingShangUI>(GameManager::VOYAGE_XINGSHANG);
   opener.addScene<TeamInstanceScene>(GameManager::SCENE_TEAMINSTANCE);
   opener.addPanel<XiangyangKillAwardUI>(GameManager::XIANGYANGKILL_AWARD);
+  opener.addScene<XiangYangKillScene>(GameManager::XIANGYANGKILL);
 }
