@@ -22,9 +22,9 @@ namespace {
 
 constexpr uint32_t kBought = 37008, kVolumeTotal = 37072;
 constexpr Point kTopAt{60, 40};
-constexpr Point kChooserAt{60, 200};
-constexpr Point kVolumeAt{60, 276};
-constexpr Point kCostAt{60, 320};
+constexpr Point kChooserAt{60, 138};
+constexpr Point kVolumeAt{70, 236};
+constexpr Point kCostAt{60, 276};
 
 int capacity() {
   const auto& state = LoginDataManger::getInstance().data();

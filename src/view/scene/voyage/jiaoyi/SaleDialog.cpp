@@ -13,9 +13,9 @@
 namespace {
 
 constexpr uint32_t kSummary = 37022;
-constexpr Point kTopAt{60, 30};
-constexpr Point kChooserAt{60, 190};
-constexpr double kSummaryY = 280;
+constexpr Point kTopAt{60, 44};
+constexpr Point kChooserAt{60, 196};
+constexpr double kSummaryY = 300;
 
 std::string highlighted(double value) { return concat("<font color='#FF6204'>", value, "</font>"); }
 
