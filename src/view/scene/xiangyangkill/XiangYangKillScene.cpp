@@ -204,11 +204,13 @@ void XiangYangKillScene::push(const Value& message) {
   }
   if (gpu_) gpu_->update(content);
   const Value& pushed = content["boss_award"];
-  const Value& stored = state_["boss_award"];
-  const bool isNew = !stored.isList() || stored.size() < pushed.size();
-  if (isNew && !pushed.empty()) flySpoil(pushed);
+  if (spoilIsNew(state_["boss_award"], pushed)) flySpoil(pushed);
   state_.set("boss_award", pushed.isList() ? pushed : Value::list());
   bossComing(content["wait_time"].toInt());
+}
+
+bool XiangYangKillScene::spoilIsNew(const Value& stored, const Value& pushed) {
+  return (!stored.isList() || stored.size() < pushed.size()) && !pushed.empty();
 }
 
 void XiangYangKillScene::flySpoil(const Value& spoils) {

@@ -50,6 +50,9 @@ class XiangYangKillScene : public BasicScene {
   // A touch on a living enemy: the token rules, then the fight.
   void touchNpc(int npcTaskId);
 
+  // Whether a pushed list of spoils announces a new one: the stored list is missing or shorter.
+  static bool spoilIsNew(const Value& stored, const Value& pushed);
+
  private:
   void onShow(const Value& data) override;
   void answer(const Value& content);
