@@ -86,7 +86,7 @@ void PetControl::showAllPetListPanel() {
 }
 
 void PetControl::showDoLineupListPanel() {
-  PetListPanel::open(PetListPanel::kLineup, [this](const Ref<InfoPet>& pet) { changeLineup(pet); });
+  PetListPanel::open(PetListPanel::kLineup, guard([this](const Ref<InfoPet>& pet) { changeLineup(pet); }));
 }
 
 void PetControl::changeLineup(const Ref<InfoPet>& chosen) {
@@ -185,7 +185,7 @@ void PetControl::DeletePet() {
 
 void PetControl::changePetName() {
   if (!model_->curPet) return;
-  PetChangeNamePanel::open(model_, [this](const std::string& name) { rename(name); });
+  PetChangeNamePanel::open(model_, guard([this](const std::string& name) { rename(name); }));
 }
 
 void PetControl::rename(const std::string& name) {

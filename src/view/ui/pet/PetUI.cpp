@@ -12,12 +12,14 @@
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/guide/GuideManager.h"
+#include "view/ui/pet/PetChangeNamePanel.h"
 #include "view/ui/pet/PetControl.h"
 #include "view/ui/pet/data/InfoPetManager.h"
 #include "view/ui/pet/lineup/PetLineupUI.h"
 #include "view/ui/pet/petSourceBook/PetSourceBookPanel.h"
 #include "view/ui/pet/potential/PetPotentialUI.h"
 #include "view/ui/pet/soul/PetSoulUI.h"
+#include "view/ui/pet/train/PetLianxuTrainPanel.h"
 #include "view/ui/pet/train/PetTrainUI.h"
 
 namespace {
@@ -46,6 +48,7 @@ constexpr Point kTabsAt{24, 6};
 constexpr int kTabPitch = 150;
 constexpr Point kCatalogueAt{716, 1};
 
+constexpr char kHelpQueue[] = "pet_help";
 constexpr Size kHelpArea{880, 480};
 constexpr Point kHelpPictureAt{10, 70};
 
@@ -116,7 +119,7 @@ void PetUI::showHelp() {
   RCircleLoading::show();
   const auto content = make<RSprite>();
   content->addImage(kHelpPictureAt, "assets/images/ui/pet/help");
-  const Ref<PAlertPanel> dialog = PAlertPanel::showSimplePanel("pet_help", content, kHelpArea.width, kHelpArea.height);
+  const Ref<PAlertPanel> dialog = PAlertPanel::showSimplePanel(kHelpQueue, content, kHelpArea.width, kHelpArea.height);
   PSwfToBitmapData::load(*dialog, "assets/images/img/img_help_title", [dialog](Ref<BitmapData> title) {
     RCircleLoading::close();
     dialog->setTitle(make<Bitmap>(std::move(title)));
@@ -130,6 +133,11 @@ void PetUI::onBtnClose() {
 }
 
 void PetUI::dispose() {
+  // The window's dialogs work on this opening's pet and sheets: they go with it.
+  for (const char* queue :
+       {kHelpQueue, PetLianxuTrainPanel::kQueue, PetChangeNamePanel::kQueue, PetSourceBookPanel::kQueue}) {
+    PAlertObject::manager().clearAlertListByType(queue);
+  }
   BasicUI::dispose();
   infoManager.reset();
   control.reset();

@@ -93,6 +93,6 @@ bool PetLianxuTrainPanel::confirm() {
     RAlert::floatMsg(Lan::t(kChooseCount));
     return false;
   }
-  PetUI::getInstance().control->addExp(1, count_);
+  if (const auto& control = PetUI::getInstance().control) control->addExp(1, count_);
   return true;
 }
