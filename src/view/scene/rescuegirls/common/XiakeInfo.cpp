@@ -31,6 +31,7 @@ constexpr double kSkillX[] = {16, 128, 240}, kSkillY = 384, kLinkX[] = {94, 206}
 constexpr Point kShortMark{280, 360};
 constexpr int kPowerStyle = 8;
 constexpr double kNameWidth = 200, kPlateWidth = 136;
+constexpr Point kNameAt{kNamePlate.x + kPlateWidth / 2 - kNameWidth / 2, kNamePlate.y + 4};
 constexpr GlowFilter kInk{.color = 0x2B1A10, .blurX = 3, .blurY = 3, .strength = 4};
 
 std::string common(const char* name) { return concat(kCommon, name); }
@@ -54,7 +55,7 @@ void XiakeInfo::init() {
     bust.setScale(scale);
   });
   addImage(kNamePlate, "assets/images/img/bg_npc_big/bg_name.png");
-  name_ = addLabel({kNamePlate.x + kPlateWidth / 2 - kNameWidth / 2, kNamePlate.y + 4}, "");
+  name_ = addLabel(kNameAt, "");
   level_ = addLabel(kLevel, "", {.color = 0xFFF1D4, .size = 22, .bold = true, .outline = kInk});
   petIcon_ = addAt<PetIcon>(kPet, [this] {
     if (onPetChange_) onPetChange_();
@@ -111,7 +112,7 @@ void XiakeInfo::drawFighter(const VoXiake& info) {
   const std::string bust = info.icon_id > 0 ? info.busts() : std::string();
   if (bust_->url() != bust) bust_->update(bust);
   const Ref<TextField> name =
-      RTextField::nameOnDark(name_->position(), info.user_npc_name, RTools::getHTMLColor(info.colors),
+      RTextField::nameOnDark(kNameAt, info.user_npc_name, RTools::getHTMLColor(info.colors),
                              {.size = 22, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
   addChildAt(name, childIndex(name_));
   name_->discard();

@@ -58,19 +58,6 @@ void takeOut(RecordMap<Record>& map, int key) {
   if (map) map->erase(key);
 }
 
-Ref<VoNpc> discipleOf(const VoXiake& fighter) {
-  const auto record = make<VoNpc>();
-  record->user_npc_id = fighter.user_npc_id;
-  record->updateNpcTb(fighter.system_npc_id);
-  record->colors = fighter.colors;
-  record->icon_id = fighter.icon_id;
-  record->rate = fighter.rate;
-  record->level = fighter.level;
-  record->user_npc_name = fighter.user_npc_name;
-  record->power = fighter.power;
-  return record;
-}
-
 }  // namespace
 
 ChangePanelAlert::ChangePanelAlert(Ref<VoXiake> data, bool isZyt, int changeType, int skillPos)
@@ -127,7 +114,7 @@ void ChangePanelAlert::drawDisciples() {
   byGrade(records, [](const VoNpc& each) { return each.colors; });
   if (_data->user_npc_id > 0) {
     if (!_isZyt) {
-      const auto worn = discipleOf(*_data);
+      const auto worn = _data->toNpc();
       worn->upPos = 1;
       records.insert(records.begin(), worn);
     } else if (map && map->contains(_data->user_npc_id)) {
@@ -240,17 +227,9 @@ void ChangePanelAlert::tapped(AdjustRow& row, int upPos) {
         fighter.user_npc_name.clear();
         fighter.level = fighter.icon_id = fighter.power = 0;
       } else {
-        if (fighter.user_npc_id > 0) putBack(map, fighter.user_npc_id, discipleOf(fighter));
+        if (fighter.user_npc_id > 0) putBack(map, fighter.user_npc_id, fighter.toNpc());
         takeOut(map, record->user_npc_id);
-        fighter.colors = record->colors;
-        fighter.level = record->level;
-        fighter.icon_id = record->icon_id;
-        fighter.power = record->power;
-        fighter.rate = record->rate;  // Else the disciple put back later would show the stars of another.
-        fighter.user_npc_id = record->user_npc_id;
-        fighter.user_npc_name = record->user_npc_name;
-        fighter.updateNpcTb(record->system_npc_id);
-        fighter.cur_hp = fighter.hp_all = 1;
+        fighter.takeDisciple(*record);
       }
       fighter.owner_id = fighter.uid = playerId();
       if (!_isZyt) StandByPanel::getInstance().udpateWarNum(answer["fight_num"].toInt());

@@ -34,7 +34,7 @@ constexpr uint32_t kPlacedText = 420005, kHiredText = 420006, kNobodyText = 4200
 constexpr uint32_t kLockedText = 420009;
 
 constexpr double kTitleY = 8, kHallX = 20, kHallY = 10;
-constexpr double kBarFromRight = 330, kBarFromBottom = 70, kCountGap = 10, kStartRight = 210, kStartAbove = 40;
+constexpr double kBarFromRight = 380, kBarFromBottom = 70, kCountGap = 10, kStartRight = 210, kStartAbove = 40;
 constexpr double kTipGap = 16;
 constexpr Size kNotice{510, 35};
 constexpr double kNoticeX = 90, kNoticeFromBottom = 48;
@@ -218,18 +218,10 @@ void StandByPanel::placed(const Ref<VoNpc>& disciple, int fightNum) {
   ItemXiake* slot = workedOn();
   if (!slot || !slot->info()) return;
   VoXiake& record = *slot->info();
-  record.icon_id = disciple->icon_id;
-  record.user_npc_id = disciple->user_npc_id;
-  record.level = disciple->level;
-  record.user_npc_name = disciple->user_npc_name;
-  record.power = disciple->power;
-  record.colors = disciple->colors;
-  record.rate = disciple->rate;  // Else a disciple put back into a list would show the stars of another.
+  record.takeDisciple(*disciple);
   record.isGY = false;
-  record.cur_hp = record.hp_all = 1;
   record.pos_id = slot->id();
   record.uid = record.owner_id = playerId();
-  record.updateNpcTb(disciple->system_npc_id);
   record.noticeChange();
   if (auto& map = ChangeDataManager::getInstance().diziHash) map->erase(disciple->user_npc_id);
   RAlert::floatMsg(Lan::t(kPlacedText));

@@ -68,6 +68,31 @@ void VoXiake::updateSkill(const Value& list) {
   }
 }
 
+void VoXiake::takeDisciple(const VoNpc& disciple) {
+  icon_id = disciple.icon_id;
+  power = disciple.power;
+  level = disciple.level;
+  colors = disciple.colors;
+  rate = disciple.rate;
+  user_npc_id = disciple.user_npc_id;
+  user_npc_name = disciple.user_npc_name;
+  updateNpcTb(disciple.system_npc_id);
+  cur_hp = hp_all = 1;
+}
+
+Ref<VoNpc> VoXiake::toNpc() const {
+  const auto record = make<VoNpc>();
+  record->user_npc_id = user_npc_id;
+  record->updateNpcTb(system_npc_id);
+  record->colors = colors;
+  record->icon_id = icon_id;
+  record->rate = rate;
+  record->level = level;
+  record->user_npc_name = user_npc_name;
+  record->power = power;
+  return record;
+}
+
 int VoXiake::allPower() const {
   if (!petInfo) return power;
   return static_cast<int>(std::trunc(power + petInfo->power * pet_rate));

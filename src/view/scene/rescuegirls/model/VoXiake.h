@@ -7,6 +7,7 @@
 
 #include "platform/base/Object.h"
 #include "platform/data/Value.h"
+#include "view/scene/rescuegirls/model/VoNpc.h"
 #include "view/scene/rescuegirls/model/VoPetInfo.h"
 #include "view/scene/rescuegirls/model/VoSkill.h"
 
@@ -31,6 +32,11 @@ class VoXiake : public Object {
   // Own power and the pet's share.
   int allPower() const;
   void noticeChange() { emit(DATA_CHANGE); }
+  // Puts an own disciple on the fighter, at full health; its loadout stays. The disciple's `rate` comes along with
+  // the rest, so that the record put back into a list later shows its own stars.
+  void takeDisciple(const VoNpc& disciple);
+  // The disciple on the fighter as a list record.
+  Ref<VoNpc> toNpc() const;
 
   int owner_id = 0;
   int uid = 0;

@@ -1,5 +1,7 @@
 #include "view/scene/rescuegirls/yizhan/ZytPanel.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
@@ -38,7 +40,7 @@ constexpr uint32_t kOnGuardText = 420031, kTimesUnit = 1222;
 constexpr int kPetList = 1, kXinfaList = 2, kSkillList = 3;
 
 constexpr Size kBook{900, 500};
-constexpr double kBookLower = 20, kSlideFrom = 100;
+constexpr double kTitleRoom = 80, kButtonsRoom = 84, kSlideFrom = 100;
 constexpr Point kPlus{70, 40}, kHint{90, 400}, kCard{40, 14};
 constexpr double kLabelX = 480, kValueX = 620, kFirstLabelY = 70, kLabelGap = 62;
 constexpr Point kEmployers{480, 260}, kButton{560, 410};
@@ -98,8 +100,12 @@ void ZytPanel::build() {
   const double width = GameManager::stageWidth, height = GameManager::stageHeight;
   sheet_ = DrunkeryScene::getInstance().bigImages;
   units_ = split(Lan::t(kUnitsText), "|");
-  bookX_ = (width - kBook.width) / 2;
-  book_ = addAt<RSprite>({bookX_, (height - kBook.height) / 2 + kBookLower}, true);
+  // On a low screen the book shrinks to stay between the title and the buttons at the bottom.
+  const double room = height - kTitleRoom - kButtonsRoom;
+  const double scale = std::min(1.0, room / kBook.height);
+  bookX_ = (width - kBook.width * scale) / 2;
+  book_ = addAt<RSprite>({bookX_, kTitleRoom + (room - kBook.height * scale) / 2}, true);
+  book_->setScale(scale);
   book_->addPicture({}, sheet_, "zyt/book");
   const auto title = addPicture({}, sheet_, "zyt/title");
   title->setPosition((width - title->width()) / 2, kTitleY);
@@ -289,21 +295,12 @@ void ZytPanel::choose() {
 
 void ZytPanel::chosen(const Ref<VoNpc>& disciple) {
   if (!slot_ || !disciple) return;
-  VoXiake& record = *slot_;
-  record.icon_id = disciple->icon_id;
-  record.power = disciple->power;
-  record.level = disciple->level;
-  record.colors = disciple->colors;
-  record.rate = disciple->rate;  // Else the disciple put back into a list would show another's stars.
-  record.user_npc_id = disciple->user_npc_id;
-  record.user_npc_name = disciple->user_npc_name;
-  record.updateNpcTb(disciple->system_npc_id);
-  record.cur_hp = record.hp_all = 1;
+  slot_->takeDisciple(*disciple);
   card_->setVisible(true);
   card_->showChangeBtn(true);
   plus_->show(false);
   hint_->setVisible(false);
-  record.noticeChange();
+  slot_->noticeChange();
 }
 
 void ZytPanel::slotChanged() {
