@@ -9,6 +9,7 @@
 #include "ui/list/PMoveBoxPanel.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/ui/pet/PetUI.h"
 #include "view/ui/pet/petSourceBook/ItemPetTab.h"
 #include "view/ui/pet/petSourceBook/PetSourceBookItem.h"
 
@@ -57,8 +58,9 @@ void PetSourceBookPanel::open() {
   if (shown.lock()) return;
   const auto panel = make<PetSourceBookPanel>();
   shown = panel;
-  // The load keeps the panel until it has arrived and the dialog holds it.
-  panel->sheet_ = CBigImages::open(*panel, kSheet, [panel] { panel->build(); });
+  // The window holds the catalogue, so that it goes with the window even while its sheet is on the way.
+  PetUI::getInstance().keep(panel);
+  panel->sheet_ = CBigImages::open(*panel, kSheet, [self = panel.get()] { self->build(); });
 }
 
 PetSourceBookPanel::PetSourceBookPanel() : RSprite(true) { catalogue_ = read(TbResourceManager::getSQL(kQuery)); }
@@ -118,6 +120,7 @@ void PetSourceBookPanel::showEntry(const Ref<PetTb>& entry) {
 }
 
 void PetSourceBookPanel::dispose() {
+  if (shown.lock().get() == this) shown.reset();
   RSprite::dispose();
   catalogue_ = {};
   rows_.clear();
