@@ -44,6 +44,9 @@ constexpr double kFloorFromMiddle = 62, kTitleMiddle = 17;
 constexpr const char* kStatImages[] = {"tower/hp",      "tower/shenfa", "tower/attack",
                                        "tower/defense", "tower/bone",   "tower/inForce"};
 
+constexpr char kFirstArrow[] = "assets/images/img/img_arrow_3.png";
+
+// Grades -1 to 3 of a skill link.
 std::string arrowPath(int grade) { return concat("assets/images/img/img_arrow_", grade + 1, ".png"); }
 
 }  // namespace
@@ -121,7 +124,7 @@ void TowerPanel::build() {
   for (int skill = 0; skill < 3; ++skill) {
     const Point at = kSkillsAt + Point(kSkillPitch * skill, 0);
     skills_.push_back(addAt<ItemSkillIDBox>(at, 0, 0, 0, 6));
-    if (skill < 2) arrows_.push_back(addChild(make<PSwfBitmap>(arrowPath(2), at.x + 85, at.y + 25)));
+    if (skill < 2) arrows_.push_back(addChild(make<PSwfBitmap>(kFirstArrow, at.x + 85, at.y + 25)));
   }
   if (record_->npc && record_->npc->sys_drop_id > 0) {
     addPicture(kDropsAt - Point(10, 8), sheet_, "tower/itemBG");

@@ -22,7 +22,7 @@ const std::vector<BossRankRow>& BossRanking::top() const {
   return top_ ? *top_ : kNone;
 }
 
-void BossRanking::refresh(BossRankRow& info, int ownUid) {
+void BossRanking::RefreshRanking(BossRankRow& info, int ownUid) {
   if (!top_) return;
   auto& rows = *top_;
   for (auto& row : rows) {

@@ -39,7 +39,7 @@ class BossRanking {
 
   // A row's damage changed to `info`'s. Only the player's own changes reorder the list, which may take the player in
   // and then sets `info`'s rank.
-  void refresh(BossRankRow& info, int ownUid);
+  void RefreshRanking(BossRankRow& info, int ownUid);
   // Keeps a new list and own row, and gives the figures to draw; an empty list with a ranked player changes nothing
   // kept and shows the player alone.
   std::vector<BossFigure> takeList(std::vector<BossRankRow> list, BossRankRow own, int ownUid, int ownIcon);

@@ -200,7 +200,7 @@ void WorldBossScene::foughtWithoutReport(double damage) {
   lowerBar(damage);
   if (BossRankRow* own = ranking_.editMine()) {
     own->damage_num += damage;
-    ranking_.refresh(*own, playerId());
+    ranking_.RefreshRanking(*own, playerId());
   }
   drawFigures(ranking_.figures(playerId(), toInt(UserDataManager::getInstance().iconID)));
   drawRanking();
@@ -275,7 +275,7 @@ void WorldBossScene::onDamage(const Value& content) {
   BossRankRow info;
   info.uid = uid;
   info.damage_num = content["total_damage"].toNumber();
-  ranking_.refresh(info, playerId());
+  ranking_.RefreshRanking(info, playerId());
   drawFigures(ranking_.figures(playerId(), toInt(UserDataManager::getInstance().iconID)));
   drawRanking();
 }

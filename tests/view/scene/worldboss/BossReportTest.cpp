@@ -3,6 +3,7 @@
 #include "platform/data/Json.h"
 #include "support/ToolkitTest.h"
 #include "view/scene/worldboss/report/BossReport.h"
+#include "view/scene/worldboss/report/BossReportData.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ TEST(BossReportNote, FollowsTheLastKillTheFormAndTheFinalBlow) {
       {"{" + last + "," + blow + "}", BossReport::kThisEvent, Lan::t(42003, "01:02:05", 12, "250W", "800")},
       {"{" + last + "}", BossReport::kThisEvent, Lan::t(42019, 12, "250W", "800")},
   };
-  for (const auto& [json, form, note] : cases) EXPECT_EQ(BossReport::noteOf(parse(json), form), note) << json;
+  for (const auto& [json, form, note] : cases) EXPECT_EQ(BossReport::noteOf(BossReportData(parse(json)), form), note) << json;
 }
 
 TEST(BossReportNote, TheFinalBlowKeepsItsSlotWithoutAFirstBlood) {
-  const Value none = parse(std::string(R"({"final_blow": )") + kRow + "}");
+  const BossReportData none(parse(std::string(R"({"final_blow": )") + kRow + "}"));
   EXPECT_EQ(BossReport::finalBlowSlot(none), 1);
-  const Value two = parse(std::string(R"({"record": [)") + kRow + "," + kRow + "]}");
+  const BossReportData two(parse(std::string(R"({"record": [)") + kRow + "," + kRow + "]}"));
   EXPECT_EQ(BossReport::firstBloodSlot(two), 2);
   EXPECT_EQ(BossReport::finalBlowSlot(two), 3);
 }

@@ -48,11 +48,11 @@ TEST(WorldBossRanking, OtherPlayersDamageMovesTheirRowOnly) {
   own.rank = 0;
   ranking.takeList(rows(3), own, kOwn, 9);
   BossRankRow info = row(102, 5000);  // The last row passes the first, but is not reordered.
-  ranking.refresh(info, kOwn);
+  ranking.RefreshRanking(info, kOwn);
   EXPECT_EQ(ranking.top()[2].damage_num, 5000);
   EXPECT_EQ(ranking.top()[0].uid, 100);
   BossRankRow stranger = row(555, 99999);
-  ranking.refresh(stranger, kOwn);
+  ranking.RefreshRanking(stranger, kOwn);
   EXPECT_EQ(ranking.top().size(), 3u);
 }
 
@@ -63,7 +63,7 @@ TEST(WorldBossRanking, TheOwnDamageTakesThePlayerIntoAFullListAndRanksIt) {
   ranking.takeList(rows(10), own, kOwn, 9);
   BossRankRow* mine = ranking.editMine();
   mine->damage_num += 4600;  // 5100 passes the rows of 5000 and below.
-  ranking.refresh(*mine, kOwn);
+  ranking.RefreshRanking(*mine, kOwn);
   ASSERT_EQ(ranking.top().size(), 10u);
   EXPECT_EQ(ranking.top()[5].uid, kOwn);
   EXPECT_EQ(ranking.top().back().damage_num, 2000);
@@ -72,7 +72,7 @@ TEST(WorldBossRanking, TheOwnDamageTakesThePlayerIntoAFullListAndRanksIt) {
   BossRanking weak;
   BossRankRow low = row(kOwn, 10);
   weak.takeList(rows(10), low, kOwn, 9);
-  weak.refresh(*weak.editMine(), kOwn);
+  weak.RefreshRanking(*weak.editMine(), kOwn);
   EXPECT_EQ(weak.top().back().uid, 109);
   EXPECT_FALSE(weak.mine()->rank.has_value());
 }

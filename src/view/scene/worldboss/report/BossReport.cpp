@@ -31,19 +31,19 @@ constexpr uint32_t kEndedWithBlow = 42002, kEventBlow = 42003, kNoBlow = 42013, 
 
 void BossReport::open(const Value& report, int form) { make<BossReport>(report, form); }
 
-std::string BossReport::noteOf(const Value& report, int form) {
-  const Value& last = report["last_kill"];
-  if (last.isNull()) return Lan::t(kNoBlow);
-  const bool blow = !report["final_blow"].isNull();
-  const std::string clock = RTools::secToClockStr2(last["day_date"].toInt());
+std::string BossReport::noteOf(const BossReportData& report, int form) {
+  if (!report.last_kill) return Lan::t(kNoBlow);
+  const auto& last = *report.last_kill;
+  const bool blow = report.final_blow.has_value();
+  const std::string clock = RTools::secToClockStr2(last.day_date);
   if (form == kLastEvent) return blow ? Lan::t(kEndedWithBlow, clock) : Lan::t(kNoBlow);
-  const int attacks = last["attack_num"].toInt();
-  const std::string damage = RTools::numToWan(last["damage_num"].toNumber());
-  const std::string silver = RTools::numToWan(last["silver_num"].toNumber());
+  const int attacks = last.attack_num;
+  const std::string damage = RTools::numToWan(last.damage_num);
+  const std::string silver = RTools::numToWan(last.silver_num);
   return blow ? Lan::t(kEventBlow, clock, attacks, damage, silver) : Lan::t(kEventNoBlow, attacks, damage, silver);
 }
 
-BossReport::BossReport(Value report, int form) : RSprite(true), report_(std::move(report)), form_(form) {
+BossReport::BossReport(const Value& report, int form) : RSprite(true), report_(report), form_(form) {
   sheet_ = DialogSheet::open(*this, kSheet, [this] { build(); });
 }
 
@@ -56,29 +56,26 @@ void BossReport::build() {
   addImage(kExclamationAt, "assets/images/img/youhua/exclamation.png");
 
   // This event's silver is paid as the report is built, each time it is.
-  const Value& last = report_["last_kill"];
-  if (form_ == kThisEvent && !last.isNull())
-    UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_SILVER, last["silver_num"].toNumber());
+  if (form_ == kThisEvent && report_.last_kill)
+    UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_SILVER, report_.last_kill->silver_num);
   addLabel(kNoteAt, noteOf(report_, form_),
            {.color = kNoteColor, .size = 22, .bold = true, .width = kNoteWidth, .wrap = true});
 
   rowFrame_ = RTools::getGrid9BitmapData(sheet_->getBitmapData("item_bg1"), static_cast<int>(kRowFrame.width),
                                          static_cast<int>(kRowFrame.height), Padding(20));
   int slot = 0;
-  for (const Value& entry : report_["record"]) {
+  for (const BossReportRow& entry : report_.record) {
     addRow(slot, slot + 1, entry);
     ++slot;
   }
-  if (const Value& first = report_["first_blood"]; !first.isNull())
-    addRow(firstBloodSlot(report_), ItemReportRank::kFirstBlood, first);
-  if (const Value& blow = report_["final_blow"]; !blow.isNull())
-    addRow(finalBlowSlot(report_), ItemReportRank::kFinalBlow, blow);
+  if (report_.first_blood) addRow(firstBloodSlot(report_), ItemReportRank::kFirstBlood, *report_.first_blood);
+  if (report_.final_blow) addRow(finalBlowSlot(report_), ItemReportRank::kFinalBlow, *report_.final_blow);
 
   const auto dialog = PAlertPanel::showMyPanel(kKind, this, kWidth, kHeight, {.close = true, .open = false});
   dialog->setTitle(sheet_->getBitmap(form_ == kThisEvent ? "本次战况标题" : "上次战况标题"));
   dialog->autoShow();
 }
 
-void BossReport::addRow(int slot, int rank, const Value& entry) {
+void BossReport::addRow(int slot, int rank, const BossReportRow& entry) {
   rows_->addAt<ItemReportRank>({0, slot * kRowPitch}, rowFrame_, sheet_, rank)->update(entry);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/data/Value.h"
 #include "ui/base/RSprite.h"
+#include "view/scene/worldboss/report/BossReportData.h"
 
 class BitmapData;
 class CBigImages;
@@ -23,19 +24,19 @@ class BossReport : public RSprite {
   // The dialog owns the report.
   static void open(const Value& report, int form = kLastEvent);
 
-  BossReport(Value report, int form);
+  BossReport(const Value& report, int form);
 
   // The note under the rows, and what form 1 credits: both follow `last_kill` alone.
-  static std::string noteOf(const Value& report, int form);
+  static std::string noteOf(const BossReportData& report, int form);
   // The slot of each row, from the top; the final blow keeps the slot after the first blood's, filled or not.
-  static int firstBloodSlot(const Value& report) { return static_cast<int>(report["record"].size()); }
-  static int finalBlowSlot(const Value& report) { return firstBloodSlot(report) + 1; }
+  static int firstBloodSlot(const BossReportData& report) { return static_cast<int>(report.record.size()); }
+  static int finalBlowSlot(const BossReportData& report) { return firstBloodSlot(report) + 1; }
 
  private:
   void build();
-  void addRow(int slot, int rank, const Value& entry);
+  void addRow(int slot, int rank, const BossReportRow& entry);
 
-  Value report_;
+  BossReportData report_;
   int form_;
   Ref<CBigImages> sheet_;
   Ref<BitmapData> rowFrame_;

@@ -46,27 +46,26 @@ void ItemReportRank::addMark(CBigImages& sheet) {
   addLabel({}, std::to_string(rank_), {.color = kRankColor, .size = 32, .bold = true})->centerOn(kMarkCentre);
 }
 
-void ItemReportRank::update(const Value& entry) {
+void ItemReportRank::update(const std::optional<BossReportRow>& entry) {
   entry_ = entry;
-  if (entry.isNull()) return;
-  const std::string color = RTools::getHTMLColor(Stools::getUserColorByLevel(entry["level"].toInt()));
-  name_->setHtml(RTools::plainInColor(entry["zm_name"].toString(), color));
-  level_->setHtml(std::to_string(entry["level"].toInt()));
-  const double damage = entry["dmg"].toNumber();
+  if (!entry) return;
+  const std::string color = RTools::getHTMLColor(Stools::getUserColorByLevel(entry->level));
+  name_->setHtml(RTools::plainInColor(entry->zm_name, color));
+  level_->setHtml(std::to_string(entry->level));
+  const double damage = entry->dmg;
   damage_->setHtml(RTools::numToWan(damage));
   CTips::delBinding(damageHolder_);
   CTips::bindingTxt(damageHolder_, formatNumber(damage), kTipWidth);
 }
 
 void ItemReportRank::viewPlayer() const {
-  if (entry_.isNull()) return;
-  ShowPlayerMsg::open(entry_["uid"].toInt());
+  if (entry_) ShowPlayerMsg::open(entry_->uid);
 }
 
 void ItemReportRank::dispose() {
   if (damageHolder_) CTips::delBinding(damageHolder_);
   RSprite::dispose();
-  entry_ = Value();
+  entry_.reset();
   name_ = nullptr;
   level_ = nullptr;
   damageHolder_ = nullptr;

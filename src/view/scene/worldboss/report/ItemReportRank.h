@@ -2,8 +2,10 @@
 // colour, the level, the damage in ten-thousands with the exact number on a tap, and a button to the player's card.
 #pragma once
 
-#include "platform/data/Value.h"
+#include <optional>
+
 #include "ui/base/RSprite.h"
+#include "view/scene/worldboss/report/BossReportRow.h"
 
 class BitmapData;
 class CBigImages;
@@ -15,8 +17,8 @@ class ItemReportRank : public RSprite {
 
   ItemReportRank(Ref<BitmapData> background, Arg<CBigImages> sheet, int rank = 1);
 
-  // Null shows nothing more and leaves the button without a player.
-  void update(const Value& entry);
+  // None shows nothing more and leaves the button without a player.
+  void update(const std::optional<BossReportRow>& entry);
   void dispose() override;
 
  private:
@@ -24,7 +26,7 @@ class ItemReportRank : public RSprite {
   void viewPlayer() const;
 
   int rank_;
-  Value entry_;
+  std::optional<BossReportRow> entry_;
   Ref<TextField> name_;
   Ref<TextField> level_;
   Ref<RSprite> damageHolder_;
