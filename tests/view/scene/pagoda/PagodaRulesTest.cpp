@@ -2,6 +2,7 @@
 #include "model/UserDataManager.h"
 #include "platform/data/Json.h"
 #include "support/ToolkitTest.h"
+#include "view/game/FramePorts.h"
 #include "view/scene/pagoda/InfoTowerFloor.h"
 #include "view/scene/pagoda/PagodaScene.h"
 #include "view/scene/pagoda/PagodaSceneRightPanel.h"
@@ -18,6 +19,8 @@ Value parse(const std::string& json) { return *Json::parse(json); }
 
 // With the language table loaded.
 using PagodaGrabLog = ToolkitTest;
+// With the ports wired.
+using PagodaSession = ToolkitTest;
 
 TEST(PagodaFloorPanel, BeatenRowsFollowThePassedFloorAndTheFightersBeaten) {
   using Rows = std::vector<bool>;
@@ -132,6 +135,12 @@ TEST_F(PagodaGrabLog, NamesAreEscapedAndAMissingAwardNamesNone) {
     EXPECT_FALSE(WarLogItem::messageOf(entry).empty()) << type;
   }
   EXPECT_EQ(WarLogItem::messageOf(parse(R"({"report_type": 9, "messages": {}})")), "");
+}
+
+TEST_F(PagodaSession, ALogOutLetsTheNextFloorsAnswerLoadTheTokensAgain) {
+  PagodaScene::pagodaScene = 1;
+  FramePorts::resetPagodaMode();
+  EXPECT_EQ(PagodaScene::pagodaScene, 0);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST(BossReportNote, FollowsTheLastKillTheFormAndTheFinalBlow) {
       {"{" + last + "," + blow + "}", BossReport::kThisEvent, Lan::t(42003, "01:02:05", 12, "250W", "800")},
       {"{" + last + "}", BossReport::kThisEvent, Lan::t(42019, 12, "250W", "800")},
   };
-  for (const auto& [json, form, note] : cases) EXPECT_EQ(BossReport::noteOf(BossReportData(parse(json)), form), note) << json;
+  for (const auto& [json, form, note] : cases)
+    EXPECT_EQ(BossReport::noteOf(BossReportData(parse(json)), form), note) << json;
 }
 
 TEST(BossReportNote, TheFinalBlowKeepsItsSlotWithoutAFirstBlood) {
