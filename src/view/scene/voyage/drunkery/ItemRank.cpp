@@ -34,17 +34,23 @@ std::string ItemRank::nameColor(int level) {
   return level > 0 ? RTools::getTFColorHtml(Stools::getUserColorByLevel(level)) : "#530E06";
 }
 
+void ItemRank::addPlace(RSprite& into, const Ref<CBigImages>& sheet, const std::string& medalPrefix, int place,
+                        Point medalAt, Point textAt, double textWidth) {
+  if (place >= 1 && place <= 3) {
+    into.addPicture(medalAt, sheet, concat(medalPrefix, place));
+  } else {
+    into.addLabel(textAt, concat(place),
+                  {.color = 0x530E06, .size = 40, .bold = true, .width = textWidth, .align = TextAlign::Center});
+  }
+}
+
 void ItemRank::setData(const Value& row) {
   if (row.isNull()) return;
   data_ = row;
   content_->disposeChildren();
   const int place = row["rank"].toInt();
-  if (place >= 1 && place <= 3) {
-    content_->addPicture(kPlaceAt, VoyageDrunkeryUI::getInstance().bigImages(), concat("rank/num_", place));
-  } else {
-    content_->addLabel(kPlaceTextAt, concat(place),
-                       {.color = 0x530E06, .size = 40, .bold = true, .width = kPlaceWidth, .align = TextAlign::Center});
-  }
+  addPlace(*content_, VoyageDrunkeryUI::getInstance().bigImages(), "rank/num_", place, kPlaceAt, kPlaceTextAt,
+           kPlaceWidth);
   content_->addLabel(kNameAt, RTools::plainInColor(row["zm_name"].toString(), nameColor(row["level"].toInt())),
                      {.size = 28, .width = kNameWidth, .align = TextAlign::Center});
   content_->addAt<CBmpNumEasy>(kSharesAt, row["share_num"].toInt());

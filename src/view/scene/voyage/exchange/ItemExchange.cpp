@@ -34,7 +34,10 @@ ItemExchange::ItemExchange() : RSprite(true) {
            [this](MouseEvent& release) {
              if (locked_) return;
              showBackground(kNormal);
-             if (hitTestPoint(release.stage)) emit(VoyageEvents::EXCHANGE_YUELI);
+             if (!hitTestPoint(release.stage)) return;
+             VoyageEvents event;
+             event.ItemExchangeSelected = this;
+             dispatch(VoyageEvents::EXCHANGE_YUELI, event);
            },
            {.once = true});
   });

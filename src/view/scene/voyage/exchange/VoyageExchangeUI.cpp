@@ -51,7 +51,7 @@ void VoyageExchangeUI::build() {
       SHOW_SHIPPING_AWARD, {playerId()},
       {.success = guard([this](const Value& content) { panel_->setDataList(content["result"]["award_info"]); }),
        .noticeError = [] { RCircleLoading::close(); }});
-  on(VoyageEvents::EXCHANGE_YUELI, [this](Event& event) { take(dynamic_cast<ItemExchange*>(event.target)); });
+  on(VoyageEvents::EXCHANGE_YUELI, [this](VoyageEvents& event) { take(event.ItemExchangeSelected.get()); });
 }
 
 void VoyageExchangeUI::take(ItemExchange* row) {

@@ -1,5 +1,6 @@
 #include "view/scene/voyage/jiaoyi/GoodsLook.h"
 
+#include "core/Lan.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
@@ -12,6 +13,7 @@ namespace GoodsLook {
 namespace {
 
 constexpr uint32_t kPlain = 0x530E06;
+constexpr uint32_t kPriceLabel = 37010;
 constexpr Point kMarkAt{-4, -4};
 
 }  // namespace
@@ -32,6 +34,12 @@ double addPrice(RSprite& into, const Ref<CBigImages>& sheet, Point at, int price
     right += 2 + picture->width();
   }
   return right;
+}
+
+double addLabelledPrice(RSprite& into, const Ref<CBigImages>& sheet, Point at, int price, int status,
+                        uint32_t labelColor, double size) {
+  const auto label = into.addLabel(at, Lan::t(kPriceLabel), {.color = labelColor, .size = size});
+  return addPrice(into, sheet, at + Point(label->textWidth() + 4, 0), price, status, size);
 }
 
 }  // namespace GoodsLook

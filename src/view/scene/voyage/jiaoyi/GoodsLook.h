@@ -2,6 +2,8 @@
 // from the sheet of the window that shows them.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 
@@ -15,5 +17,9 @@ void addIcon(RSprite& into, const Ref<CBigImages>& sheet, Point at, int goodsId,
 // The price in the colour of its grade, and for the lowest and highest grades the trend mark right after it. Gives the
 // right end of what it drew.
 double addPrice(RSprite& into, const Ref<CBigImages>& sheet, Point at, int price, int status, double size = 24);
+
+// The label "Price:" in its colour, then the price as addPrice draws it.
+double addLabelledPrice(RSprite& into, const Ref<CBigImages>& sheet, Point at, int price, int status,
+                        uint32_t labelColor, double size = 24);
 
 }  // namespace GoodsLook

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kPrice = 37010;
 constexpr Point kIconAt{20, 14};
 constexpr Point kNameAt{120, 18};
 constexpr Point kPriceAt{120, 62};
@@ -37,9 +36,7 @@ void ItemCtrl::setData(Ref<CityGoodData> record) {
   const CityGoodData& goods = *data_;
   GoodsLook::addIcon(*content_, sheet, kIconAt, goods.goods_id, goods.isSpecial());
   content_->addLabel(kNameAt, escapeHtml(goods.name), {.color = 0x530E06, .size = 24});
-  const auto label = content_->addLabel(kPriceAt, Lan::t(kPrice), {.color = 0x00538D, .size = 24});
-  GoodsLook::addPrice(*content_, sheet, kPriceAt + Point(label->textWidth() + 4, 0), goods.show_price,
-                      goods.price_status);
+  GoodsLook::addLabelledPrice(*content_, sheet, kPriceAt, goods.show_price, goods.price_status, 0x00538D);
   down_->setEnabled(goods.price_status != VoyageGoods::kLowest);
   up_->setEnabled(goods.price_status != VoyageGoods::kHighest);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint32_t kLeft = 37009, kPrice = 37010, kUnlimited = 37012, kVolume = 37019;
+constexpr uint32_t kLeft = 37009, kUnlimited = 37012, kVolume = 37019;
 constexpr uint32_t kNameColor = 0x530E06, kCountColor = 0x00538D;
 constexpr Point kIconAt{14, 14};
 constexpr Point kNameAt{104, 10};
@@ -39,9 +39,7 @@ void ItemScroll1::setData(Ref<CityGoodData> record) {
                      {.color = kNameColor, .size = 20, .width = kNameWidth, .wrap = true});
   content_->addLabel(kCountAt, goods.isSpecial() ? concat(Lan::t(kLeft), goods.left_num) : Lan::t(kUnlimited),
                      {.color = kCountColor, .size = 18});
-  const auto label = content_->addLabel(kPriceAt, Lan::t(kPrice), {.color = kNameColor, .size = 22});
-  GoodsLook::addPrice(*content_, sheet, kPriceAt + Point(label->textWidth() + 4, 0), goods.show_price,
-                      goods.price_status, 22);
+  GoodsLook::addLabelledPrice(*content_, sheet, kPriceAt, goods.show_price, goods.price_status, kNameColor, 22);
   content_->addLabel(kVolumeAt, concat(Lan::t(kVolume), goods.volume), {.color = kNameColor, .size = 22});
   const auto buy = content_->addAt<PBmpButton>(kBuyAt, sheet, "btn_buy", [this] { emit(ExchangeEvent::BUY_GOODS); });
   buy->setEnabled(goods.can_buy > 0);

@@ -39,12 +39,7 @@ void ItemXingShang::setData(const Value& row) {
   content_->disposeChildren();
   const auto& sheet = VoyageXingShangUI::getInstance().bigImages();
   const int place = row["rank"].toInt();
-  if (place < 4) {
-    content_->addPicture(kMedalAt, sheet, concat("num_", place));
-  } else {
-    content_->addLabel(kPlaceAt, concat(place),
-                       {.color = 0x530E06, .size = 40, .bold = true, .width = kPlaceWidth, .align = TextAlign::Center});
-  }
+  ItemRank::addPlace(*content_, sheet, "num_", place, kMedalAt, kPlaceAt, kPlaceWidth);
   content_->addLabel(kNameAt,
                      RTools::plainInColor(row["zm_name"].toString(), ItemRank::nameColor(row["level"].toInt())),
                      {.size = 28, .width = kNameWidth, .align = TextAlign::Center});
