@@ -33,6 +33,8 @@ RankItem::RankItem(int rankID) : RSprite(true), rankID_(rankID) {
   name_ = addLabel(kNameAt, "", {.color = own ? kOwnColor : kNameColor, .size = 22, .width = 125});
   damage_ = addLabel(kDamageAt, "",
                      {.color = own ? kOwnColor : kDamageColor, .size = 22, .width = 85, .align = TextAlign::Right});
+  // A leader's line shows once a ranking names one.
+  if (!own) setVisible(false);
 }
 
 void RankItem::updateData(const BossRankRow* row) {
