@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Html.h"
 #include "model/tb/TbResourceManager.h"
@@ -19,6 +20,7 @@ constexpr Size kText{325, 380};
 constexpr double kTextBelow = 22;
 constexpr double kIconX = 15;
 constexpr double kBottomMargin = 10;
+constexpr double kStageMargin = 10;
 constexpr int kTitle = 37040, kName = 37041, kLevel = 37042, kWay = 37043, kTickets = 37044, kShip = 37039,
               kLoad = 37030, kGoods = 37037, kNoGoods = 37038;
 constexpr char kLabelColor[] = "#ff6204";
@@ -69,7 +71,10 @@ void ShipTips::update(const Value& trader) {
     const double y = std::floor(i / static_cast<double>(kIconsPerRow)) * kIconGap + kTextAt.y + textHeight + kTextBelow;
     goods_->addAt<ComGoodsIDBox>({x, y}, goods[i]["goods_id"].toInt());
   }
-  background_->update(kWidth, backgroundHeight(kTextAt.y, textHeight, goods.size()));
+  const double height = backgroundHeight(kTextAt.y, textHeight, goods.size());
+  background_->update(kWidth, height);
+  // The card was placed for its first size; the answer may make it taller than the room below the pointer.
+  if (parent()) setY(std::max(0.0, std::min(y(), GameManager::stageHeight - height - kStageMargin)));
 }
 
 void ShipTips::close() {
