@@ -26,7 +26,9 @@ DrunkeryLfPanel::DrunkeryLfPanel() : RSprite(true) {
   const auto& sheet = VoyageDrunkeryUI::getInstance().bigImages();
   addPicture(kPlateAt, sheet, "cityname_bg");
   const auto& state = LoginDataManger::getInstance().data();
-  addImage(kCityAt, concat("assets/images/ui/voyage/common/citys/city_", state ? state->to_city_id : 0, ".png"));
+  if (state && state->to_city_id > 0) {
+    addImage(kCityAt, concat("assets/images/ui/voyage/common/citys/city_", state->to_city_id, ".png"));
+  }
   addPicture(kTipsAt, sheet, "tips");
   addAt<PGrid9Panel>(kFrameAt, kFrame.width, kFrame.height, "img_guid9_4");
   holder_ = make<Sprite>();

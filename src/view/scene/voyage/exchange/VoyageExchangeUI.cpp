@@ -4,6 +4,7 @@
 #include "model/UserDataManager.h"
 #include "platform/display/Bitmap.h"
 #include "server/PHPServer.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/message/RCircleLoading.h"
@@ -73,6 +74,8 @@ void VoyageExchangeUI::take(ItemExchange* row) {
 }
 
 void VoyageExchangeUI::dispose() {
+  // Voyage windows take their dialogs with them.
+  if (sheet_) PAlertObject::manager().clearAll();
   BasicUI::dispose();
   panel_.reset();
   selected_.reset();

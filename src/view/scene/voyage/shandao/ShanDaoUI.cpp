@@ -5,6 +5,7 @@
 #include "model/UserDataManager.h"
 #include "platform/display/Bitmap.h"
 #include "server/PHPServer.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/icon/TequanIcon.h"
@@ -148,6 +149,8 @@ void ShanDaoUI::moveQiu(Arg<DisplayObject> source, Arg<DisplayObject> target) {
 }
 
 void ShanDaoUI::dispose() {
+  // Voyage windows take their dialogs with them.
+  if (sheet_) PAlertObject::manager().clearAll();
   if (zhenyan_) zhenyan_->flash(false);
   BasicUI::dispose();
   balls_.reset();

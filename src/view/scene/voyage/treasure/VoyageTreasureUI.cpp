@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "platform/display/BitmapData.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/list/RPageMovePanel.h"
 #include "ui/loaders/PSwfBitmap.h"
@@ -43,6 +44,8 @@ void VoyageTreasureUI::build() {
 }
 
 void VoyageTreasureUI::dispose() {
+  // Voyage windows take their dialogs with them.
+  if (sheet_) PAlertObject::manager().clearAll();
   BasicUI::dispose();
   list_.reset();
   itemBMD_.reset();

@@ -4,6 +4,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "server/PHPServer.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/scroll/RVScrollBar.h"
@@ -98,6 +99,8 @@ void VoyageXingShangUI::changeTab(const std::string& tab) {
 }
 
 void VoyageXingShangUI::dispose() {
+  // Voyage windows take their dialogs with them.
+  if (sheet_) PAlertObject::manager().clearAll();
   BasicUI::dispose();
   record_.reset();
   tabs_.reset();
