@@ -2,6 +2,7 @@
 
 #include "drive/Journey.h"
 #include "view/scene/voyage/boats/BoatData.h"
+#include "view/scene/voyage/boats/BoatMaxLevelPanel.h"
 #include "view/scene/voyage/boats/BoatUpdatePanel.h"
 #include "view/scene/voyage/boats/BotControlPanel.h"
 #include "view/scene/voyage/boats/NormalContinueAlert.h"
@@ -32,6 +33,20 @@ TEST(VoyageShip, ATicketAdditionSpendsEveryTicketAndThePanelRedrawsFromItsEvent)
       "sent ShippingService.addShipExp [$uid, 0]\nwait 1s\nsee \"1550/1600\"\nsee-no image:alert/title_normal");
   EXPECT_EQ(VoyageDataManager::getInstance().tickets, 0);
   EXPECT_EQ(control->data()->now_ship_exp, 1550);
+}
+
+TEST(VoyageShip, ALevelWithoutANextRowOpensTheTopLevelViewAlone) {
+  drive::Journey journey;
+  journey.run(R"(start
+      open voyage
+      wait 3s
+      answer ShippingService.showShipLevelUp {"result": 0, "content": {"result": {"now_ship_lv": 10, "next_ship_lv": 11, "is_top": 0}}, "error_msg": ""}
+      open voyage_boat
+      wait 3s
+      see image:tips_maxLevel
+      see "Emperor's Barque"
+      see-no image:btn_gold)");
+  EXPECT_TRUE(VoyageBoatUI::getInstance().view().as<BoatMaxLevelPanel>());
 }
 
 }  // namespace

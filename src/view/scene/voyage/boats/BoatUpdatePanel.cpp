@@ -42,7 +42,6 @@ BoatUpdatePanel::BoatUpdatePanel(Ref<BoatData> record) : RSprite(true), data_(st
   mark_ = addPicture({}, sheet, "img_cha");
   control_ = addAt<BotControlPanel>(kControlAt);
   on(BoatEvent::EVENT_LEVEL_UP, [this] { levelUp(); });
-  bindData();
 }
 
 void BoatUpdatePanel::bindData() {

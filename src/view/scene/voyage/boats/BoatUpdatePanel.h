@@ -15,6 +15,7 @@ class BoatUpdatePanel : public RSprite {
 
   explicit BoatUpdatePanel(Ref<BoatData> record);
 
+  // Shows the record, or has the window switch to the top-level view when there is no next level.
   void bindData();
   const Ref<ItemBoat>& present() const { return present_; }
   const Ref<ItemBoat>& next() const { return next_; }

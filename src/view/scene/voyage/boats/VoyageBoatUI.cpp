@@ -63,7 +63,9 @@ void VoyageBoatUI::switchUI(int kind) {
     top->setData(data_);
     view_ = top;
   } else {
-    view_ = holder_->add<BoatUpdatePanel>(data_);
+    const auto upgrade = holder_->add<BoatUpdatePanel>(data_);
+    view_ = upgrade;
+    upgrade->bindData();  // Once it is in place: it may hand over to the top-level view at once.
   }
 }
 
