@@ -14,8 +14,8 @@ constexpr char kTradingLabel[] = "assets/images/ui/voyage/common/tips_trading.pn
 constexpr char kTipBackground[] = "assets/images/img/img_guid_1.png";
 constexpr Point kRefreshAt{0, 0};
 constexpr Point kTimeAt{150, 0};
-constexpr Point kTradingAt{0, 40};
-constexpr Point kTradesAt{150, 40};
+constexpr Point kTradingAt{290, 0};
+constexpr Point kTradesAt{420, 0};
 constexpr Point kTipAt{-70, 40};
 constexpr Size kTipSize{520, 100};
 constexpr Padding kTipBorders{20};
