@@ -164,6 +164,7 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"state", [](Journey& j, Line& line) { j.script([&j, state = line.json()] { j.standin().mergeState(state); }); }},
       {"push", [](Journey& j, Line& line) { j.standin().push(line.json()); }},
       {"push-chat", [](Journey& j, Line& line) { j.standin().push(line.json(), "SYS_MSG"); }},
+      {"push-tournament-chat", [](Journey& j, Line& line) { j.standin().pushTournamentChat(line.json()); }},
       {"push-bytes",
        [](Journey& j, Line& line) {
          while (!line.atEnd()) j.standin().pushBytes(toBytes(QByteArray::fromHex(line.word().c_str()).toStdString()));

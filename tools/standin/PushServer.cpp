@@ -107,6 +107,10 @@ void PushServer::pushSystem(const Value& message, const std::string& label) {
   broadcast(messageFrame({.senderId = 1, .name = "SYS", .label = label, .json = Json::stringify(message)}));
 }
 
+void PushServer::pushChat(uint32_t senderId, const std::string& name, const Value& text) {
+  broadcast(messageFrame({.senderId = senderId, .name = name, .json = Json::stringify(text)}));
+}
+
 void PushServer::broadcast(const Bytes& bytes) {
   for (const auto& [socket, client] : std::map(clients_)) send(*socket, bytes);
 }

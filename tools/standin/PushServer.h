@@ -24,6 +24,8 @@ class PushServer {
   bool hasBytesInFlight() const;
 
   void pushSystem(const Value& message, const std::string& label);
+  // A world line from another player, whose text is `text` as JSON.
+  void pushChat(uint32_t senderId, const std::string& name, const Value& text);
   void broadcast(const Bytes& bytes);
   void dropClients();
 

@@ -65,7 +65,10 @@ struct Standin::Services {
       const char* gateway = i == 0 ? Exchange::kHome : Exchange::kTournament;
       http.emplace_back(saved["httpPorts"][i].toInt(),
                         [this, gateway](const HttpRequest& request) { return serve(request, gateway); });
-      sockets.emplace_back(0, world, [this](Exchange exchange) { record(std::move(exchange)); });
+      sockets.emplace_back(0, world, [this, gateway](Exchange exchange) {
+        exchange.gateway = gateway;
+        record(std::move(exchange));
+      });
     }
     world.setAddresses(Value::object({{"host", host(http.front())},
                                       {"url", url()},
@@ -240,6 +243,12 @@ void Standin::mergeState(const Value& state) {
 }
 
 void Standin::push(const Value& message, const std::string& label) { services_->push(message, label); }
+
+void Standin::pushTournamentChat(const Value& line) {
+  if (services_->sockets.size() < 2) throw std::runtime_error("the stand-in runs no tournament");
+  services_->sockets.back().pushChat(static_cast<uint32_t>(line["user_id"].toInt()), line["nick_name"].toString(),
+                                     line["text"]);
+}
 
 void Standin::pushBytes(const Bytes& bytes) {
   for (PushServer& server : services_->sockets) server.broadcast(bytes);

@@ -43,7 +43,7 @@ struct Exchange {
   Value args;
   std::string text;  // For kHttp: the query and the body, percent-decoded.
   Value answer;      // The envelope of a call; the body of a short text answer; else undefined.
-  // For kCall: which game server took it, the home server's gateway or the tournament's.
+  // For kCall and kSocket: which game server took it, the home server or the tournament's.
   static constexpr char kHome[] = "home";
   static constexpr char kTournament[] = "tournament";
   std::string gateway;
@@ -76,6 +76,8 @@ class Standin {
   // To every client on the push socket: a system message, raw bytes, or the end of the connection.
   void push(const Value& message, const std::string& label = "USER_MSG");
   void pushBytes(const Bytes& bytes);
+  // To the tournament's push socket alone: a line of another player, {user_id, nick_name, text: {txt, groupID, ...}}.
+  void pushTournamentChat(const Value& line);
   void dropPushClients();
   int pushClients() const;
 

@@ -175,8 +175,10 @@ void ChatBox::send(const Action& onSent) {
   if (onSent) onSent();
 }
 
+bool ChatBox::hasHiddenModeCode(const std::string& text) { return ::contains(text, kHiddenModeCode); }
+
 bool ChatBox::maySend(const std::string& text) {
-  if (text == Lan::t(kTextPrompt) || RTools::trim(text).empty() || ::contains(text, kHiddenModeCode)) return false;
+  if (text == Lan::t(kTextPrompt) || RTools::trim(text).empty() || hasHiddenModeCode(text)) return false;
 
   const UserDataManager& player = UserDataManager::getInstance();
   const std::pair<bool, uint32_t> refusals[] = {

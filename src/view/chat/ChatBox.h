@@ -40,6 +40,8 @@ class ChatBox : public RSprite {
   static void publicChat(const std::string& text);
   // Queues server markup on the notice bar.
   static void notice(const std::string& text);
+  // Whether a line holds the code that switches the client's hidden mode; such a line is never sent, by any chat.
+  static bool hasHiddenModeCode(const std::string& text);
 
   void append(const Ref<ChatItem>& line);
   void appendSys(const std::string& html);

@@ -14,9 +14,9 @@
 #include "view/scene/fwqWarScene/FWQ_War_My_Attribute_Panel.h"
 #include "view/scene/fwqWarScene/FWQwarScene.h"
 #include "view/scene/fwqWarScene/FWQwarScene3D.h"
-#include "view/scene/fwqWarScene/FwqWarPorts.h"
 #include "view/scene/fwqWarScene/TitleWithGroup.h"
 #include "view/scene/fwqWarScene/bet/info/InfoFwqWarMy.h"
+#include "view/scene/fwqWarScene/chat/ServerWarChatUI.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ void FWQ_War_Finals_Scene::onShow(const Value& reply) {
       {0, lineY}, {}, {.color = 0x10FEC4, .size = 24, .bold = true, .width = shown.width, .align = TextAlign::Center});
   showLine(Lan::t(kClockText, kZero));
   hub().changeBgHandler(FWQwarScene3D::kFightsBg);
-  view_->addAt<PBmpButton>({16, shown.height - kButtonsUp}, sheet, "chatBtn_", [] { FwqWarPorts::chatShow(); });
+  view_->addAt<PBmpButton>({16, shown.height - kButtonsUp}, sheet, "chatBtn_",
+                           [] { ServerWarChatUI::getInstance().show(); });
   updata(reply);
 }
 

@@ -16,8 +16,9 @@
 #include "ui/message/RCircleLoading.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/fwqWarScene/FWQwarScene.h"
-#include "view/scene/fwqWarScene/FwqWarPorts.h"
 #include "view/scene/fwqWarScene/bet/info/InfoFwqWarMy.h"
+#include "view/scene/fwqWarScene/chat/ChatAction.h"
+#include "view/scene/fwqWarScene/chat/ServerWarChatUI.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ void FWQ_War_Group::build() {
     hub().changeTitle(FWQwarScene::kWorship, Value::list({me.pt, me.sid, me.pk_server_url}));
   });
   visitBtn_->setEnabled(hub().infoFwqWarMy && hub().infoFwqWarMy->isVisit);
-  if (FwqWarPorts::chatHasConnected()) chatBtn_ = bottomButton(3, "chatBtn_", [] { FwqWarPorts::chatShow(); });
+  if (ChatAction::getInstance().hasConnected())
+    chatBtn_ = bottomButton(3, "chatBtn_", [] { ServerWarChatUI::getInstance().show(); });
 
   struct Half {
     const char* heading;

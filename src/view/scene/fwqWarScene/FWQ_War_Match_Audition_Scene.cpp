@@ -9,8 +9,8 @@
 #include "view/scene/fwqWarScene/FWQ_War_More_War_Information_Panel.h"
 #include "view/scene/fwqWarScene/FWQwarScene.h"
 #include "view/scene/fwqWarScene/FWQwarScene3D.h"
-#include "view/scene/fwqWarScene/FwqWarPorts.h"
 #include "view/scene/fwqWarScene/TitleWithGroup.h"
+#include "view/scene/fwqWarScene/chat/ServerWarChatUI.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ void FWQ_War_Match_Audition_Scene::onShow(const Value& reply) {
         hub().data, guard([this] { fWQ_War_More_War_Information_Panel = nullptr; }));
   });
   hub().changeBgHandler(FWQwarScene3D::kFightsBg);
-  view_->addAt<PBmpButton>({16, shown.height - kButtonsUp}, sheet, "chatBtn_", [] { FwqWarPorts::chatShow(); });
+  view_->addAt<PBmpButton>({16, shown.height - kButtonsUp}, sheet, "chatBtn_",
+                           [] { ServerWarChatUI::getInstance().show(); });
   update(reply);
 }
 

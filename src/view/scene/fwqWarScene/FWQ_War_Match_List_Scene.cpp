@@ -14,8 +14,8 @@
 #include "view/scene/fwqWarScene/FWQ_War_Match_List_Panel.h"
 #include "view/scene/fwqWarScene/FWQwarScene.h"
 #include "view/scene/fwqWarScene/FWQwarScene3D.h"
-#include "view/scene/fwqWarScene/FwqWarPorts.h"
 #include "view/scene/fwqWarScene/bet/info/InfoFwqWarMy.h"
+#include "view/scene/fwqWarScene/chat/ServerWarChatUI.h"
 #include "view/ui/playerCard/ShowPlayerMsg.h"
 
 namespace {
@@ -65,7 +65,7 @@ void FWQ_War_Match_List_Scene::onShow(const Value& reply) {
     const InfoFwqWarMy& me = *hub().infoFwqWarMy;
     hub().changeTitle(FWQwarScene::kWorship, Value::list({me.pt, me.sid, me.pk_server_url}));
   });
-  bottomButton(3, "chatBtn_", [] { FwqWarPorts::chatShow(); });
+  bottomButton(3, "chatBtn_", [] { ServerWarChatUI::getInstance().show(); });
   view_->addAt<PBmpButton>({16, 10}, sheet_, "uniformBtn", [] { Screens::open(GameManager::SCENE_QIZHEN_DUIHUAN); });
   visibleBtn(visibleBtnBoo);
   updata(reply);

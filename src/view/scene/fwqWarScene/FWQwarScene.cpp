@@ -27,6 +27,8 @@
 #include "view/scene/fwqWarScene/FWQwarScene3D.h"
 #include "view/scene/fwqWarScene/FwqWarPorts.h"
 #include "view/scene/fwqWarScene/bet/info/InfoFwqWarMy.h"
+#include "view/scene/fwqWarScene/chat/ChatAction.h"
+#include "view/scene/fwqWarScene/chat/ServerWarChatUI.h"
 #include "view/ui/playerCard/ShowPlayerMsg.h"
 
 namespace {
@@ -71,7 +73,7 @@ void FWQwarScene::build() {
   const auto help = addAt<PSwfLoaderButton>({0, 0}, CommonButtons::named("btn_help"), [] { openHelp(); });
   help->setXY(static_cast<int>(shown.width - 180), 10);
   initSever();
-  FwqWarPorts::chatSetUp();
+  ServerWarChatUI::getInstance().setUP();
 }
 
 void FWQwarScene::openHelp() {
@@ -232,8 +234,9 @@ bool FWQwarScene::holdBack(const Value& status, const Value& cdTime, std::functi
 }
 
 void FWQwarScene::onRoundList(const Value& reply) {
-  FwqWarPorts::chatConnect(reply["socket_ip"].toString(), reply["socket_port"].toInt(), reply["server_uid"].toInt(),
-                           reply["server_chat_uid"].toInt(), reply["server_group"].toInt());
+  ChatAction::getInstance().connect(reply["socket_ip"].toString(), reply["socket_port"].toInt(),
+                                    reply["server_uid"].toInt(), reply["server_chat_uid"].toInt(),
+                                    reply["server_group"].toInt());
   if (listSeverRound_ != -1) {
     const Value& entry = reply["round_info"][listSeverRound_ - 1];
     if (holdBack(entry["status"], entry["cd_time"], [this] { initWarLsitSever(listSeverRound_); })) return;
@@ -319,7 +322,8 @@ FWQwarScene3D* FWQwarScene::getscene3D() {
 
 void FWQwarScene::dispose() {
   panrGroupID = 0;
-  FwqWarPorts::chatEnd();
+  ChatAction::getInstance().dispose();
+  ServerWarChatUI::getInstance().close();
   poll_.cancel();
   closeScene();
   GpuStageStart::stop();
