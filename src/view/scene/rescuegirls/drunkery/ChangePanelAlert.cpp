@@ -46,6 +46,19 @@ void byGrade(std::vector<Ref<Record>>& list, Grade grade) {
   std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) { return grade(*a) > grade(*b); });
 }
 
+// One row a record, each told of the taps on its button.
+template <class Row, class Record, class... Extra>
+std::vector<Ref<AdjustRow>> rowsFor(const std::vector<Ref<Record>>& records, const AdjustRow::TapHandler& onTap,
+                                    Extra... extra) {
+  std::vector<Ref<AdjustRow>> rows;
+  for (const auto& record : records) {
+    const auto row = make<Row>(DrunkeryScene::getInstance().bigImages, onTap, extra...);
+    row->update(record);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 template <class Record>
 void putBack(RecordMap<Record>& map, int key, const Ref<Record>& record) {
   if (!map) map.emplace();
@@ -107,6 +120,10 @@ void ChangePanelAlert::ask(int list) {
   ChangeDataManager::getInstance().reqData(kRequests[list], args);
 }
 
+AdjustRow::TapHandler ChangePanelAlert::onTap() {
+  return [this](AdjustRow& row, int upPos) { tapped(row, upPos); };
+}
+
 void ChangePanelAlert::drawDisciples() {
   ChangeDataManager& cache = ChangeDataManager::getInstance();
   auto& map = _isZyt ? cache.diziPqHash : cache.diziHash;
@@ -121,14 +138,7 @@ void ChangePanelAlert::drawDisciples() {
       map->at(_data->user_npc_id)->upPos = 1;
     }
   }
-  std::vector<Ref<AdjustRow>> rows;
-  for (const auto& record : records) {
-    const auto row = make<ItemNpc>(DrunkeryScene::getInstance().bigImages,
-                                   [this](AdjustRow& each, int upPos) { tapped(each, upPos); });
-    row->update(record);
-    rows.push_back(row);
-  }
-  drawRows(ChangeListTitle::kDisciples, std::move(rows));
+  drawRows(ChangeListTitle::kDisciples, rowsFor<ItemNpc>(records, onTap()));
 }
 
 void ChangePanelAlert::drawSkills() {
@@ -141,15 +151,7 @@ void ChangePanelAlert::drawSkills() {
       records.insert(records.begin(), worn);
     }
   }
-  std::vector<Ref<AdjustRow>> rows;
-  for (const auto& record : records) {
-    const auto row = make<ItemSkill>(
-        DrunkeryScene::getInstance().bigImages, [this](AdjustRow& each, int upPos) { tapped(each, upPos); },
-        cache.forbition_wugong);
-    row->update(record);
-    rows.push_back(row);
-  }
-  drawRows(ChangeListTitle::kSkills, std::move(rows));
+  drawRows(ChangeListTitle::kSkills, rowsFor<ItemSkill>(records, onTap(), cache.forbition_wugong));
 }
 
 void ChangePanelAlert::drawXinfas() {
@@ -160,14 +162,7 @@ void ChangePanelAlert::drawXinfas() {
     worn->upPos = 1;
     records.insert(records.begin(), worn);
   }
-  std::vector<Ref<AdjustRow>> rows;
-  for (const auto& record : records) {
-    const auto row = make<ItemXinfa>(DrunkeryScene::getInstance().bigImages,
-                                     [this](AdjustRow& each, int upPos) { tapped(each, upPos); });
-    row->update(record);
-    rows.push_back(row);
-  }
-  drawRows(ChangeListTitle::kXinfas, std::move(rows));
+  drawRows(ChangeListTitle::kXinfas, rowsFor<ItemXinfa>(records, onTap()));
 }
 
 void ChangePanelAlert::drawPets() {
@@ -178,14 +173,7 @@ void ChangePanelAlert::drawPets() {
     _data->petInfo->upPos = 1;
     records.insert(records.begin(), _data->petInfo);
   }
-  std::vector<Ref<AdjustRow>> rows;
-  for (const auto& record : records) {
-    const auto row = make<ItemPet>(DrunkeryScene::getInstance().bigImages,
-                                   [this](AdjustRow& each, int upPos) { tapped(each, upPos); });
-    row->update(record);
-    rows.push_back(row);
-  }
-  drawRows(ChangeListTitle::kPets, std::move(rows));
+  drawRows(ChangeListTitle::kPets, rowsFor<ItemPet>(records, onTap()));
 }
 
 void ChangePanelAlert::drawRows(int titleType, std::vector<Ref<AdjustRow>> rows) {

@@ -50,6 +50,7 @@ class ChangePanelAlert : public BasicPanelAlert {
   void drawPets();
   void drawRows(int titleType, std::vector<Ref<AdjustRow>> rows);
   void tapped(AdjustRow& row, int upPos);
+  std::function<void(AdjustRow&, int)> onTap();
   // Sends the change in war mode and applies it on the answer; applies it at once in hall mode.
   void change(const std::string& request, Value::List args, std::function<void(const Value&)> apply);
   void swapSkills(int selectedSkill, int selectedPos, int otherSkill, int otherPos);
