@@ -56,6 +56,7 @@ class ActivityAdImageTest : public SampleWorldTest {
   void SetUp() override {
     listener->listen(ActivityAdImage::getInstance(), ActivityAdImage::COMPLETE, [this] { ++completions; });
   }
+  void TearDown() override { listener->dispose(); }
 };
 
 TEST_F(ActivityAdImageTest, NoAddressServesThePackagedPictureAndTouchesNoFile) {
