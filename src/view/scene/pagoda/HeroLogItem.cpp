@@ -12,7 +12,6 @@
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/text/Stools.h"
-#include "view/scene/pagoda/PagodaScene.h"
 #include "view/ui/playerCard/ShowPlayerMsg.h"
 
 namespace {
@@ -30,14 +29,14 @@ HeroLogEntry::HeroLogEntry(const Value& element)
       zm_name(element["username"].toString()),
       uid(element["uid"].toInt()) {}
 
-HeroLogItem::HeroLogItem() {
+HeroLogItem::HeroLogItem(Ref<CBigImages> sheet) : sheet_(std::move(sheet)) {
   setMouseEvent(true);
   on(Mouse::kDown, [this] { pressX_ = Stage::get().designPointer().x; });
 }
 
 void HeroLogItem::render() {
   disposeChildren();
-  auto& sheet = *PagodaScene::getInstance().bigImages();
+  auto& sheet = *sheet_;
   add<Bitmap>(RTools::getGrid9BitmapData(sheet.getBitmapData("bg_item_log"), static_cast<int>(kBackground.width),
                                          static_cast<int>(kBackground.height), Padding(20)));
   const HeroLogEntry& entry = data();

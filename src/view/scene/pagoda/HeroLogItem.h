@@ -19,9 +19,11 @@ struct HeroLogEntry {
   int uid = 0;
 };
 
+class CBigImages;
+
 class HeroLogItem : public BasicPageRender<HeroLogEntry> {
  public:
-  HeroLogItem();
+  explicit HeroLogItem(Ref<CBigImages> sheet);
 
  protected:
   void render() override;
@@ -29,5 +31,6 @@ class HeroLogItem : public BasicPageRender<HeroLogEntry> {
  private:
   void linkTapped(const std::string& target);
 
+  Ref<CBigImages> sheet_;
   double pressX_ = 0;
 };

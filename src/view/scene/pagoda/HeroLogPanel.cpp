@@ -24,7 +24,9 @@ void HeroLogPanel::initPanel(Arg<CBigImages> sheet) {
   const auto frame = addAt<PGrid9BasicPanel>(kFrameAt, kFrame.width, kFrame.height, Padding(15));
   frame->init(sheet->getBitmapData("bg_scale9"));
   addPicture(kHeaderAt, sheet, "title_nav");
-  list_ = addAt<RPageMovePanel<HeroLogItem>>(kListAt, PageLayout{1, 5, {750, 72}, {745, 350}});
+  list_ =
+      addAt<RPageMovePanel<HeroLogItem>>(kListAt, PageLayout{1, 5, {750, 72}, {745, 350}},
+                                         [sheet = Ref<CBigImages>(sheet.get())] { return make<HeroLogItem>(sheet); });
   list_->openPageText(true, -20);
   PHPServer::getInstance().sendData(SERVICE_TOP, {playerId()}, {.success = guard([this](const Value& content) {
                                                                   std::vector<HeroLogEntry> rows;

@@ -41,7 +41,7 @@ StoreGoods::StoreGoods(const Value& row)
       limit(row["limit"].toInt()),
       leave_num(row["leave_num"].toInt()) {}
 
-StoreItem::StoreItem() { setMouseEvent(true); }
+StoreItem::StoreItem(Ref<CBigImages> sheet) : sheet_(std::move(sheet)) { setMouseEvent(true); }
 
 std::pair<double, double> StoreItem::tokenBalances() {
   const Value& user = PagodaScene::getInstance().data["user_tower"];
@@ -56,7 +56,7 @@ void StoreItem::render() {
   exchange_ = nullptr;
   count_ = nullptr;
   soldOut_ = nullptr;
-  const auto& sheet = PagodaScene::getInstance().bigImages();
+  const auto& sheet = sheet_;
   const auto background = addPicture({}, sheet, "storeItemBg");
   background->setHeight(kCell.height);
   const StoreGoods& goods = data();

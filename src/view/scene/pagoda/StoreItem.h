@@ -5,6 +5,7 @@
 #include "platform/data/Value.h"
 #include "ui/list/BasicPageRender.h"
 
+class CBigImages;
 class PBmpButton;
 class RButton;
 
@@ -27,7 +28,7 @@ class StoreItem : public BasicPageRender<StoreGoods> {
  public:
   static constexpr char SERVICE_BUY[] = "TowerService.marketBuy";
 
-  StoreItem();
+  explicit StoreItem(Ref<CBigImages> sheet);
 
   int leftToBuy() const { return left_; }
   // The balances that a purchase is checked against: those of the last floors answer, or the player's own before one.
@@ -41,6 +42,7 @@ class StoreItem : public BasicPageRender<StoreGoods> {
   void bought(const Value& content);
   void showLeft();
 
+  Ref<CBigImages> sheet_;
   int left_ = 0;
   Ref<RButton> exchange_;
   Ref<TextField> count_;

@@ -31,7 +31,8 @@ void StorePanel::initPanel(Arg<CBigImages> sheet) {
   const auto score = addAt<RUserAssetsTF>(kScoreAt, UserDataManager::TYPE_SCORE, kBalanceColor);
   TipsManager::getInstance().binding(prestige, PagodaScene::addTipsPrestige);
   TipsManager::getInstance().binding(score, PagodaScene::addTipsScore);
-  list_ = addAt<RPageMovePanel<StoreItem>>(kListAt, PageLayout{3, 1, {290, 401}, {860, 458}});
+  list_ = addAt<RPageMovePanel<StoreItem>>(kListAt, PageLayout{3, 1, {290, 401}, {860, 458}},
+                                           [sheet = Ref<CBigImages>(sheet.get())] { return make<StoreItem>(sheet); });
   list_->openPageText(true, -40);
   RCircleLoading::send(SERVICE_GOODS, {playerId()}, {.success = guard([this](const Value& content) {
                                                        std::vector<StoreGoods> goods;

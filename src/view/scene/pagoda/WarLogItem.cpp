@@ -14,7 +14,6 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/sheet/CBigImages.h"
-#include "view/scene/pagoda/PagodaScene.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ std::string mark(const std::string& plain, const char* color) {
 
 }  // namespace
 
-WarLogItem::WarLogItem() : RSprite(true) {}
+WarLogItem::WarLogItem(Ref<CBigImages> sheet) : RSprite(true), sheet_(std::move(sheet)) {}
 
 std::string WarLogItem::messageOf(const Value& entry) {
   const Value& messages = entry["messages"];
@@ -73,7 +72,7 @@ void WarLogItem::setData(const Value& entry) {
   if (entry.isNull()) return;
   entry_ = entry;
   disposeChildren();
-  auto& sheet = *PagodaScene::getInstance().bigImages();
+  auto& sheet = *sheet_;
   const auto background = add<Bitmap>();
   const auto text = addLabel(kTextAt, messageOf(entry),
                              {.color = 0x530E06, .size = 24, .bold = true, .width = kTextWidth, .wrap = true});
@@ -89,7 +88,7 @@ void WarLogItem::setData(const Value& entry) {
   age->setY(std::floor((height_ - age->height()) / 2));
   double right = width - kButtonRight;
   if (!entry["messages"]["award"].empty()) {
-    claim_ = add<PBmpButton>(PagodaScene::getInstance().bigImages(), "getBtn", [this] { emit(ITEM_GET_AWARD); });
+    claim_ = add<PBmpButton>(sheet_, "getBtn", [this] { emit(ITEM_GET_AWARD); });
     right -= claim_->width();
     claim_->setPosition(right, std::floor((height_ - claim_->height()) / 2));
     claimed_ = addChild(sheet.getBitmap(Lan::t(kClaimedStamp)));

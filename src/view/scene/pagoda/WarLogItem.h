@@ -8,6 +8,7 @@
 #include "platform/data/Value.h"
 #include "ui/base/RSprite.h"
 
+class CBigImages;
 class RButton;
 
 class WarLogItem : public RSprite {
@@ -15,7 +16,7 @@ class WarLogItem : public RSprite {
   static constexpr EventType<> ITEM_GET_AWARD{"item_get_award", true};
   static constexpr EventType<> ITEM_REVENGE{"item_revenge", true};  // Declared; no control raises it.
 
-  WarLogItem();
+  explicit WarLogItem(Ref<CBigImages> sheet);
 
   // A null entry is ignored.
   void setData(const Value& entry);
@@ -30,6 +31,7 @@ class WarLogItem : public RSprite {
  private:
   void replay() const;
 
+  Ref<CBigImages> sheet_;
   Value entry_;
   double height_ = 0;
   Ref<RButton> claim_;

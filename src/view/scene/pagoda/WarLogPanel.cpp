@@ -44,7 +44,7 @@ void WarLogPanel::fill(const Value& list) {
   }
   double y = 0;
   for (const Value& entry : list) {
-    const auto row = rows_->addAt<WarLogItem>({0, y});
+    const auto row = rows_->addAt<WarLogItem>({0, y}, sheet_);
     row->setData(entry);
     y += row->rowHeight() + kRowGap;
   }
