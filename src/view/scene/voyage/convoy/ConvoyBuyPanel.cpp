@@ -28,21 +28,29 @@ constexpr int kNotEnoughGold = 4;
 class BuyTxtPanel : public RSprite {
  public:
   enum Style { kGold = 1, kToken = 2 };
+  static constexpr Point kLabelAt{20, 14};
+  static constexpr Point kGoldAt{130, 16};
+  static constexpr Point kPriceAt{172, 16};
+  static constexpr Point kTokenAt{126, 8};
+  static constexpr double kTokenScale = 0.8;
+  static constexpr Point kOneAt{170, 14};
+  static constexpr int kOneDigits = 8;
+  static constexpr Point kHeldAt{200, 16};
+  static constexpr int kBlue = 1;
 
   BuyTxtPanel(const Ref<CBigImages>& sheet, int style, const std::string& text, int iconColor) {
     addChild(sheet->getNewBitmap("type_shipbuybg"));
-    addChild(sheet->getNewBitmap("type_rpc", 20, 14));
+    addChild(sheet->getNewBitmap("type_rpc", kLabelAt.x, kLabelAt.y));
     if (style == kGold) {
-      addImage({130, 16}, UserDataManager::getSingleIcon(UserDataManager::TYPE_GOLD));
-      addLabel({172, 16}, escapeHtml(text), {.color = 0xB90000, .size = 24, .bold = true});
+      addImage(kGoldAt, UserDataManager::getSingleIcon(UserDataManager::TYPE_GOLD));
+      addLabel(kPriceAt, escapeHtml(text), {.color = 0xB90000, .size = 24, .bold = true});
       return;
     }
-    const auto icon =
-        addImage({126, 8}, UserDataManager::getSingleIcon(iconColor == 1 ? UserDataManager::TYPE_CONVOYTOKEN_BLUE
-                                                                         : UserDataManager::TYPE_CONVOYTOKEN_PURPLE));
-    icon->setScale(0.8);
-    addAt<CBmpNumEasy>({170, 14}, 1, 8);
-    addLabel({200, 16}, text, {.color = 0x530E06, .size = 24});
+    const auto token =
+        iconColor == kBlue ? UserDataManager::TYPE_CONVOYTOKEN_BLUE : UserDataManager::TYPE_CONVOYTOKEN_PURPLE;
+    addImage(kTokenAt, UserDataManager::getSingleIcon(token))->setScale(kTokenScale);
+    addAt<CBmpNumEasy>(kOneAt, 1, kOneDigits);
+    addLabel(kHeldAt, text, {.color = 0x530E06, .size = 24});
   }
 };
 

@@ -1,6 +1,8 @@
 #include "view/scene/voyage/mainScene/VoyageMainScene.h"
 #include "platform/data/Strings.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/StageArea.h"
@@ -41,17 +43,21 @@ constexpr Point kLeftAt{20, 200};
 constexpr Point kRightFromRight{-130, 100};
 constexpr int kLeaveText = 37057, kStillHeldText = 37058, kFreeAttemptsText = 37059;
 
+// What a link into the voyage does once the port stands.
+enum class JumpAction { kPanel, kLog, kGemMix };
+
 struct JumpLink {
   const char* key;
-  const char* panel;  // A panel of the frame; none for the two buttons of the right column.
+  JumpAction action;
+  const char* panel = nullptr;
 };
 
-constexpr JumpLink kJumpLinks[] = {{"paoshang_shangdao", VoyageScene::VOYAGE_SHANDAO_UI},
-                                   {"paoshang_shangpiao", VoyageScene::VOYAGE_EXCHANGE_UI},
-                                   {"paoshang_xingshangbang", VoyageScene::UI_VOYAGE_XINGSHANG},
-                                   {"paoshang_chuanzhi", VoyageScene::UI_VOYAGE_BOAT},
-                                   {"paoshang_hanghaizhi", nullptr},
-                                   {"paoshang_shenshi", nullptr}};
+constexpr JumpLink kJumpLinks[] = {{"paoshang_shangdao", JumpAction::kPanel, VoyageScene::VOYAGE_SHANDAO_UI},
+                                   {"paoshang_shangpiao", JumpAction::kPanel, VoyageScene::VOYAGE_EXCHANGE_UI},
+                                   {"paoshang_xingshangbang", JumpAction::kPanel, VoyageScene::UI_VOYAGE_XINGSHANG},
+                                   {"paoshang_chuanzhi", JumpAction::kPanel, VoyageScene::UI_VOYAGE_BOAT},
+                                   {"paoshang_hanghaizhi", JumpAction::kLog},
+                                   {"paoshang_shenshi", JumpAction::kGemMix}};
 
 }  // namespace
 
@@ -118,11 +124,12 @@ void VoyageMainScene::openTequan(bool open, int id) {
 void VoyageMainScene::followJump() {
   const auto jump = std::move(jump_);
   if (!jump) return;
-  for (const JumpLink& link : kJumpLinks) {
-    if (jump->key != link.key) continue;
-    if (link.panel) return VoyageScene::getInstance().SwitchUI(link.panel);
-    if (std::string_view(link.key) == "paoshang_hanghaizhi") return right_->openLog();
-    return right_->openGemMix();
+  const auto link = std::ranges::find_if(kJumpLinks, [&jump](const JumpLink& each) { return jump->key == each.key; });
+  if (link == std::end(kJumpLinks)) return;
+  switch (link->action) {
+    case JumpAction::kPanel: return VoyageScene::getInstance().SwitchUI(link->panel);
+    case JumpAction::kLog: return right_->openLog();
+    case JumpAction::kGemMix: return right_->openGemMix();
   }
 }
 

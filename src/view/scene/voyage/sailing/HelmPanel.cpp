@@ -71,11 +71,8 @@ void HelmPanel::initPanel(const Ref<CBigImages>& sheet) {
   pointerHolder_->setScaleY(-1);
   pointer_ = pointerHolder_->addChild(sheet->getNewBitmap("circle"));
   path_ = pathPoints();
-  const auto place = [this](Point panel) {
-    pointer_->setPosition(panel.x - kPointerHolderAt.x - pointer_->width() / 2,
-                          kPointerHolderAt.y - panel.y - pointer_->height() / 2);
-  };
-  place(path_.front());
+  const Point start = pointerAt(path_.front());
+  pointer_->setPosition(start.x, start.y);
 
   const auto wheelPicture = sheet->getNewBitmap("circleImg");
   wheel_ = addAt<RSprite>({std::floor((540 - wheelPicture->width()) / 2) + 150, kWheelY});
@@ -130,13 +127,8 @@ void HelmPanel::showZone() {
 
 void HelmPanel::run(State direction) {
   state_ = direction;
-  const std::vector<Point> through = path_;
-  const auto place = [this](Point panel) {
-    return Point{panel.x - kPointerHolderAt.x - pointer_->width() / 2,
-                 kPointerHolderAt.y - panel.y - pointer_->height() / 2};
-  };
   std::vector<Point> local;
-  for (const Point p : through) local.push_back(place(p));
+  for (const Point point : path_) local.push_back(pointerAt(point));
   const Point end = local.back();
   local.pop_back();
   pass_ = tween(pointer_, kPass, {.x = end.x, .y = end.y},
@@ -153,6 +145,10 @@ void HelmPanel::passEnded() {
     if (successes_ < kWins) return lost();
     won();
   }
+}
+
+Point HelmPanel::pointerAt(Point panel) const {
+  return {panel.x - kPointerHolderAt.x - pointer_->width() / 2, kPointerHolderAt.y - panel.y - pointer_->height() / 2};
 }
 
 Rect HelmPanel::pointerBounds() const { return pointer_->boundsIn(this); }

@@ -53,6 +53,8 @@ class HelmPanel : public RSprite {
   void won();
   void lost();
   void stopPointer();
+  // Where the pointer's picture stands in its flipped holder, to be centred on a point of the panel.
+  Point pointerAt(Point panel) const;
 
   Ref<RSprite> arc_;
   std::vector<Ref<Bitmap>> zones_;  // Right half 0 to 2, left half 3 to 5.

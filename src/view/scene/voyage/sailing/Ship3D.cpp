@@ -1,5 +1,7 @@
 #include "view/scene/voyage/sailing/Ship3D.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/rtools/Format.h"
@@ -16,6 +18,28 @@ namespace {
 
 constexpr char kSmallWake[] = "一级船的浪花", kMiddleWake[] = "二级船的浪花", kLargeWake[] = "三级船的浪花";
 constexpr char kSmallMoored[] = "一级驳船浪花", kMiddleMoored[] = "二级驳船浪花", kLargeMoored[] = "三级驳船浪花";
+// The wakes and flags of each ship picture: grade by grade, the wake grows and the flags multiply.
+struct IconLook {
+  std::array<int, 2> icons;
+  const char* wakeUnderWay;
+  Point wakeUnderWayAt;
+  const char* wakeInPort;
+  Point wakeInPortAt;
+  std::array<Point, 3> flags;
+  size_t flagCount;
+};
+
+constexpr IconLook kLooks[] = {
+    {{1, 1}, kSmallWake, {-174, -27}, kSmallMoored, {-96, -22}, {}, 0},
+    {{2, 3}, kSmallWake, {-171, -28}, kSmallMoored, {-96, -22}, {{{7, -145}}}, 1},
+    {{4, 4}, kSmallWake, {-170, -31}, kSmallMoored, {-96, -22}, {{{-7, -191}, {-62, -170}}}, 2},
+    {{5, 5}, kMiddleWake, {-240, -41}, kMiddleMoored, {-112, -31}, {{{-12, -224}, {-72, -199}}}, 2},
+    {{6, 6}, kMiddleWake, {-240, -41}, kMiddleMoored, {-112, -31}, {{{-8, -224}, {-72, -199}}}, 2},
+    {{7, 7}, kMiddleWake, {-240, -41}, kMiddleMoored, {-112, -31}, {{{-21, -252}, {28, -188}, {-72, -174}}}, 3},
+    {{8, 9}, kLargeWake, {-350, -56}, kLargeMoored, {-195, -41}, {{{-24, -306}, {36, -231}, {-87, -212}}}, 3},
+    {{10, 11}, kLargeWake, {-300, -56}, kLargeMoored, {-145, -41}, {}, 0},
+};
+
 constexpr double kLabelAboveHull = 30;
 constexpr double kBobShare = 0.03;
 constexpr double kBobSecondsPer320 = 3;
@@ -24,37 +48,11 @@ constexpr int kBobRepeats = 10001;
 }  // namespace
 
 Ship3D::Look Ship3D::lookOf(int icon) {
-  const Look small{kSmallWake, {-171, -28}, kSmallMoored, {-96, -22}, {}};
-  const Look middle{kMiddleWake, {-240, -41}, kMiddleMoored, {-112, -31}, {}};
-  switch (icon) {
-    case 1: return {kSmallWake, {-174, -27}, kSmallMoored, {-96, -22}, {}};
-    case 2:
-    case 3: return {small.wakeUnderWay, small.wakeUnderWayAt, small.wakeInPort, small.wakeInPortAt, {{7, -145}}};
-    case 4: return {kSmallWake, {-170, -31}, kSmallMoored, {-96, -22}, {{-7, -191}, {-62, -170}}};
-    case 5:
-      return {middle.wakeUnderWay,
-              middle.wakeUnderWayAt,
-              middle.wakeInPort,
-              middle.wakeInPortAt,
-              {{-12, -224}, {-72, -199}}};
-    case 6:
-      return {middle.wakeUnderWay,
-              middle.wakeUnderWayAt,
-              middle.wakeInPort,
-              middle.wakeInPortAt,
-              {{-8, -224}, {-72, -199}}};
-    case 7:
-      return {middle.wakeUnderWay,
-              middle.wakeUnderWayAt,
-              middle.wakeInPort,
-              middle.wakeInPortAt,
-              {{-21, -252}, {28, -188}, {-72, -174}}};
-    case 8:
-    case 9: return {kLargeWake, {-350, -56}, kLargeMoored, {-195, -41}, {{-24, -306}, {36, -231}, {-87, -212}}};
-    case 10:
-    case 11: return {kLargeWake, {-300, -56}, kLargeMoored, {-145, -41}, {}};
-    default: return {};
-  }
+  const auto found = std::ranges::find_if(
+      kLooks, [icon](const IconLook& each) { return std::ranges::find(each.icons, icon) != std::end(each.icons); });
+  if (found == std::end(kLooks)) return {};
+  return {found->wakeUnderWay, found->wakeUnderWayAt, found->wakeInPort, found->wakeInPortAt,
+          std::vector<Point>(found->flags.begin(), found->flags.begin() + found->flagCount)};
 }
 
 Ship3D::Ship3D(int level, std::string name, int ownerLevel, bool underWay, Ref<IMovie3D> animationSheet) {
