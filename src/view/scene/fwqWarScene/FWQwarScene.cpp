@@ -27,6 +27,7 @@
 #include "view/scene/fwqWarScene/FWQwarScene3D.h"
 #include "view/scene/fwqWarScene/FwqWarPorts.h"
 #include "view/scene/fwqWarScene/bet/info/InfoFwqWarMy.h"
+#include "view/scene/fwqWarScene/canbai/CanBaiScene.h"
 #include "view/scene/fwqWarScene/chat/ChatAction.h"
 #include "view/scene/fwqWarScene/chat/ServerWarChatUI.h"
 #include "view/ui/playerCard/ShowPlayerMsg.h"
@@ -49,7 +50,7 @@ IScene* subScene(int type) {
     case FWQwarScene::kAudition: return &FWQ_War_Match_Audition_Scene::getInstance();
     case FWQwarScene::kFinals: return &FWQ_War_Finals_Scene::getInstance();
     case FWQwarScene::kMyPath: return &FWQ_WAR_My_Match_Information_Scene::getInstance();
-    case FWQwarScene::kWorship: return FwqWarPorts::worshipScene();
+    case FWQwarScene::kWorship: return &CanBaiScene::getInstance();
     case FWQwarScene::kGuess: return FwqWarPorts::guessScene();
     case FWQwarScene::kRewards: return FwqWarPorts::rewardScene();
     case FWQwarScene::kLevelGroups: return &FWQ_War_Group::getInstance();

@@ -7,8 +7,7 @@ class IScene;
 
 namespace FwqWarPorts {
 
-// Sub-scenes 4 (worship), 5 (guessing) and 7 (rankings and rewards).
-inline Port<IScene*()> worshipScene;
+// Sub-scenes 5 (guessing) and 7 (rankings and rewards).
 inline Port<IScene*()> guessScene;
 inline Port<IScene*()> rewardScene;
 

@@ -19,6 +19,8 @@
 #include "view/scene/fwqWarScene/FWQ_War_My_War_Information_Panel.h"
 #include "view/scene/fwqWarScene/SupportBonus.h"
 #include "view/scene/fwqWarScene/bet/info/InfoFwqWarMy.h"
+#include "view/scene/fwqWarScene/canbai/CanbaiAlert.h"
+#include "view/scene/fwqWarScene/canbai/RtChose.h"
 
 namespace {
 
@@ -188,6 +190,22 @@ TEST_F(TournamentBonus, SupportBandsIncludeTheirStartAndGoldRowsMatchTheirCount)
   EXPECT_EQ(gold.need_gold, 200);
   EXPECT_FALSE(gold.setNum(4));
   EXPECT_EQ(gold.need_gold, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class TournamentWorship : public SampleWorldTest {};
+
+TEST_F(TournamentWorship, TimeLeftIsWholeDaysFromADayOnElseWholeHoursAndCostsNameTheirBalance) {
+  EXPECT_EQ(RtChose::timeText(90000), Lan::t(80018, 1));
+  EXPECT_EQ(RtChose::timeText(86400), Lan::t(80018, 1));
+  EXPECT_EQ(RtChose::timeText(3599), Lan::t(44014, 0, 59));
+  EXPECT_EQ(CanbaiAlert::costOf(Value("gold:50")), std::make_pair(std::string("gold"), 50.0));
+  EXPECT_EQ(CanbaiAlert::costOf(Value("silver:20000")).second, 20000);
+  EXPECT_EQ(CanbaiAlert::costOf(Value("jade:5")).first, "");
+  EXPECT_EQ(CanbaiAlert::costOf(Value()).first, "");
 }
 
 }  // namespace
