@@ -39,6 +39,7 @@ constexpr double kTipGap = 16;
 constexpr Size kNotice{510, 35};
 constexpr double kNoticeX = 90, kNoticeFromBottom = 48;
 constexpr double kSlideFrom = 100;
+constexpr GlowFilter kInk{.color = 0x2B1A10, .blurX = 3, .blurY = 3, .strength = 6};
 constexpr auto kEntryStep = 150ms;
 constexpr auto kSlide = 0.5s;
 constexpr Point kGuideFill{270, 200}, kGuideAdjust{305, 240};
@@ -85,7 +86,7 @@ void StandByPanel::build() {
   notice_ = addAt<RSprite>({kNoticeX, height - kNoticeFromBottom});
   notice_->add<PGrid9BasicPanel>(kNotice.width, kNotice.height, Padding(10), "assets/images/img/bg_tixing2.png");
   notice_->addImage({4, 2}, "assets/images/img/img_th_yellow.png");
-  noticeText_ = notice_->addLabel({40, 4}, "", {.color = 0xE0CCA2, .size = 24});
+  noticeText_ = notice_->addLabel({40, 4}, "", {.color = 0xE0CCA2, .size = 24, .outline = kInk});
   notice_->setVisible(false);
 
   PHPServer::getInstance().sendData(GIRLSERVICE_SETFIGHTINFO, {playerId()},
