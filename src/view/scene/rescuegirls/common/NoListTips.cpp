@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/scene/Screens.h"
 #include "platform/data/Strings.h"
+#include "ui/loaders/PSwfBitmap.h"
 #include "view/scene/rescuegirls/common/BtnMovie.h"
 
 namespace rescuegirls {
@@ -24,7 +25,9 @@ void toDisciples() {
 }  // namespace
 
 NoListTips::NoListTips(int type) : RSprite(true) {
-  if (type != 3) addImage({}, path("bg_white.png"));
+  if (type != 3) {
+    add<PSwfBitmap>(path("bg_white.png"), 0, 0, [](PSwfBitmap& white) { white.setSize(kArea.width, kArea.height); });
+  }
   const auto row = [this](double y, const char* picture, const char* button, Action onClick) {
     addImage({kPicture.x, kPicture.y + y}, path(picture));
     if (button) addAt<BtnMovie>({kButton.x, kButton.y + y}, path(button), std::move(onClick));
