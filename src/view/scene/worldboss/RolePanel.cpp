@@ -22,6 +22,7 @@ void RolePanel::updateRoleList(const std::vector<BossFigure>& list) {
     Ref<DisplayObject> figure;
     if (const auto found = figures_.find(list[i].uid); found != figures_.end()) {
       figure = found->second;
+      Tween::kill(figure);  // A slide-in still running would carry it back to its old place.
       figure->setPosition(x, y);
     } else {
       figure = addRole(list[i].uid, list[i].icon_id, x, y);
