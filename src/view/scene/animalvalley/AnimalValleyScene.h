@@ -91,7 +91,6 @@ class AnimalValleyScene : public BasicScene, public ITequanOpen {
   void buildHills();
   void buildSearch();
   void buildColumn();
-  void placeHills();
   void showOpenEffect(int index);
   void onHillClick(int index);
   void onManual(const Ref<AnimalBtnData>& hill);

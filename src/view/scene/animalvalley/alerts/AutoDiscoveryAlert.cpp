@@ -31,7 +31,8 @@ void AutoDiscoveryAlert::showAlert(const Ref<AnimalBtnData>& hill) {
 }
 
 void AutoDiscoveryAlert::switchPanel(int step, const Ref<AnimalBtnData>& hill) {
-  if (!opened_) return;
+  // An answer that comes while the valley closes finds its sheet gone, and the dialog on its way out.
+  if (!opened_ || !AnimalValleyScene::getInstance().bigImages()) return;
   if (step_) step_->discard();
   step_ = nullptr;
   switch (step) {
