@@ -70,6 +70,7 @@
 #include "view/ui/fish/FishUI.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/friend/MyFriendsUI.h"
+#include "view/ui/fwqWarRank/FwqWarRank.h"
 #include "view/ui/gem/GemUI.h"
 #include "view/ui/gem/godStone/GodStoneFuseUI.h"
 #include "view/ui/gonglue/GonglueUI.h"
@@ -98,6 +99,7 @@ void initViewConfig() {
   opener.addPanel<AllianceBattleBiddingUI>(GameManager::ALLIANCEBATTLE_BIDDING);
   opener.addPanel<ForgeUI>(GameManager::FORGE);
   opener.addPanel<GemUI>(GameManager::GEM);
+  opener.addPanel<FwqWarRank>(GameManager::UI_FWQWAR_RANK);
   opener.addPanel<GodStoneFuseUI>(GameManager::GOD_STONE_FUSE);
   opener.addPanel<NowDiziUI>(GameManager::DIZI);
   opener.addPanel<PetUI>(GameManager::PET);
