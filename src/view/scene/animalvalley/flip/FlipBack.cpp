@@ -1,5 +1,6 @@
 #include "view/scene/animalvalley/flip/FlipBack.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Lan.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr uint32_t kExtraText = 35107;
 constexpr double kFaceHeight = 287, kDropPitch = 110, kDropX = 70, kCaptionBelow = 80, kCaptionWidth = 214;
-constexpr double kPetScale = 0.75, kPetLower = 40;
+constexpr double kPetScale = 0.75, kPetLower = 40, kExtraScale = 0.75;
 
 }  // namespace
 
@@ -36,8 +37,11 @@ void FlipBack::setDataList(const Value& result) {
     pet->setScale(kPetScale);
     pet->updateIcon(result["id"].toInt());
     if (extra.empty()) return pet->setY(kPetLower);
-    content_->add<ItemDropDataBox>(extra.front(), kDropX, 195, 1);
-    content_->addLabel({15, 210}, Lan::t(kExtraText), {.color = 0x530E06, .size = 22});
+    // The line stands before the drop's icon, which the sample's larger boxes would otherwise cover.
+    const auto line = content_->addLabel({15, 220}, Lan::t(kExtraText), {.color = 0x530E06, .size = 22});
+    const auto icon =
+        content_->add<ItemDropDataBox>(extra.front(), std::max(kDropX, line->x() + line->width() + 5), 200, 1);
+    icon->setScale(kExtraScale);
     return;
   }
   DropList drops(result["drop"]);
