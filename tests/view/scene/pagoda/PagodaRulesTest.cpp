@@ -20,7 +20,7 @@ Value parse(const std::string& json) { return *Json::parse(json); }
 // With the language table loaded.
 using PagodaGrabLog = ToolkitTest;
 // With the ports wired.
-using PagodaSession = ToolkitTest;
+using PagodaLogin = ToolkitTest;
 
 TEST(PagodaFloorPanel, BeatenRowsFollowThePassedFloorAndTheFightersBeaten) {
   using Rows = std::vector<bool>;
@@ -137,7 +137,7 @@ TEST_F(PagodaGrabLog, NamesAreEscapedAndAMissingAwardNamesNone) {
   EXPECT_EQ(WarLogItem::messageOf(parse(R"({"report_type": 9, "messages": {}})")), "");
 }
 
-TEST_F(PagodaSession, ALogOutLetsTheNextFloorsAnswerLoadTheTokensAgain) {
+TEST_F(PagodaLogin, ALogOutLetsTheNextFloorsAnswerLoadTheTokensAgain) {
   PagodaScene::pagodaScene = 1;
   FramePorts::resetPagodaMode();
   EXPECT_EQ(PagodaScene::pagodaScene, 0);
