@@ -78,8 +78,10 @@ void StandByPanel::build() {
   start_ = bar_->addAt<PBmpButton>({kStartRight, -kStartAbove}, sheet_, "btn_start", [this] { save(); });
   bar_->setVisible(!ChangeDataManager::getInstance().isOnPk);
 
-  awardTip_ = addPicture({title_->x() + title_->width() + kTipGap, kTitleY}, sheet_, "img_award");
-  awardTip_->setMouseEnabled(true);
+  const auto tip = addAt<RSprite>({title_->x() + title_->width() + kTipGap, kTitleY}, true);
+  tip->addPicture({}, sheet_, "img_award");
+  tip->setMouseChildren(false);
+  awardTip_ = tip;
   CTips::bindingTxt(awardTip_, Lan::t(kAwardTip, extra_percent));
   awardTip_->setVisible(false);
 
