@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 
 #include "bench/FrameMeter.h"
@@ -24,6 +25,16 @@
 #include "platform/io/Folders.h"
 
 namespace {
+
+// The screens that `screens` opens: every registered one, or those whose key matches VELMORA_BENCH_SCREENS.
+std::vector<std::string> screensToOpen() {
+  std::vector<std::string> keys = drive::registeredKeys();
+  if (const char* pattern = std::getenv("VELMORA_BENCH_SCREENS"); pattern && *pattern) {
+    const std::regex wanted(pattern);
+    std::erase_if(keys, [&](const std::string& key) { return !std::regex_search(key, wanted); });
+  }
+  return keys;
+}
 
 using Part = Duration FrameCost::*;
 
@@ -222,7 +233,7 @@ Phases openEachScreen() {
   journey.run("start");
   Phases phases{summed(meter.take())};
   for (int round = 0; round < 2; ++round) {
-    for (const std::string& key : drive::registeredKeys()) {
+    for (const std::string& key : screensToOpen()) {
       meter.drawOneFrameIn(1);
       meter.take();
       drive::enterScreen(journey, key);
@@ -252,7 +263,7 @@ void printOpenings(const Phases& phases) {
   std::printf("warm start to the settled home city: %.0f ms (at most 1000)\n", total(phases[0], &FrameCost::client));
   std::puts("opening, in ms: in all (a panel at most 30), on the loop thread, longest frame (at most 42)");
   std::printf("%25s%24s%24s\n", "", "the first time", "again");
-  const std::vector<std::string> keys = drive::registeredKeys();
+  const std::vector<std::string> keys = screensToOpen();
   for (size_t i = 0; i < keys.size(); ++i) {
     std::printf("  %-23s", keys[i].c_str());
     for (const Frames& frames : {phases.at(1 + i), phases.at(1 + keys.size() + i)}) {
