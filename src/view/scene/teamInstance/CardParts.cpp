@@ -38,7 +38,8 @@ void showDrops(const std::vector<Ref<ItemDropDataBox>>& icons, const DropList& d
 
 void showPicture(RSprite& holder, const std::string& region) {
   holder.disposeChildren();
-  holder.addPicture({}, TeamInstanceScene::getInstance().bigImages(), region);
+  // An answer may come after the scene, and its sheet, have gone.
+  if (const auto& sheet = TeamInstanceScene::getInstance().bigImages()) holder.addPicture({}, sheet, region);
 }
 
 void highlightWhilePressed(RSprite& card, DisplayObject& button, Ref<DisplayObject> overlay) {

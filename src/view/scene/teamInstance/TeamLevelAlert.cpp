@@ -96,6 +96,7 @@ void TeamLevelAlert::refreshPaid() {
 
 void TeamLevelAlert::sendRefresh() {
   const auto redraw = guard([this](const Value& content) {
+    if (!TeamInstanceScene::getInstance().bigImages()) return;
     offer_.set("info", content["info"]);
     offer_.set("need_gold", content["need_gold"]);
     draw();
