@@ -1,0 +1,72 @@
+#include "view/scene/fwqWarScene/bet/BetCenter.h"
+
+#include <cmath>
+
+#include "core/StageArea.h"
+#include "platform/tween/Tween.h"
+#include "ui/button/PSwfLoaderButton.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "ui/sheet/CBigImages.h"
+#include "view/scene/fwqWarScene/bet/BetNpcBox.h"
+#include "view/scene/fwqWarScene/bet/FwqWarBetScene.h"
+#include "view/scene/fwqWarScene/bet/info/InfoFwqWarBet.h"
+
+namespace {
+
+constexpr double kHeight = 465;
+constexpr double kSlide = 30, kBoxGap = 70, kArrowGap = 16;
+constexpr Duration kSlideTime = 300ms;
+const StatePaths kArrow{"assets/images/button/btn_arrow_up.png", "assets/images/button/btn_arrow_down.png",
+                        "assets/images/button/btn_arrow_disable.png"};
+
+}  // namespace
+
+BetCenter::BetCenter(FwqWarBetScene& scene) : RSprite(true), scene_(scene) {
+  const auto& sheet = scene.bigImages;
+  const Size shown = StageArea::shown();
+  const double middle = std::floor(shown.width / 2);
+  const double top = std::floor((shown.height - kHeight) / 2);
+  const auto vs = addPicture({}, sheet, "VS");
+  vs->setPosition(middle - std::floor(vs->width() / 2), top + 150);
+  const auto caption = make<RSprite>();
+  caption->addPicture({}, sheet, "第XX组");
+  number_ = caption->addAt<CBmpNumEasy>({caption->width() + 6, 4}, 1, 9);
+  addChild(caption);
+  caption->setPosition(middle - std::floor(caption->width() / 2), vs->y() + vs->height() + 10);
+
+  for (int side = 0; side < 2; ++side) {
+    boxes_[side] = add<BetNpcBox>(scene);
+    const double width = boxes_[side]->width();
+    places_[side] = {side == 0 ? middle - kBoxGap - width : middle + kBoxGap, top};
+    boxes_[side]->setPosition(places_[side].x, places_[side].y);
+  }
+  previous_ = add<PSwfLoaderButton>(kArrow, [this] { turn(-1); });
+  next_ = add<PSwfLoaderButton>(kArrow, [this] { turn(1); });
+  next_->setScaleX(-1);
+  const double arrowY = top + std::floor(kHeight / 2) - 40;
+  previous_->setPosition(places_[0].x - kArrowGap - 70, arrowY);
+  next_->setPosition(places_[1].x + boxes_[1]->width() + kArrowGap + 70, arrowY);
+  update();
+}
+
+void BetCenter::turn(int step) {
+  index_ += step;
+  update();
+}
+
+void BetCenter::update() {
+  const auto& pairs = scene_.infoBet->pkList;
+  const int last = static_cast<int>(pairs.size()) - 1;
+  previous_->setEnabled(index_ > 0);
+  next_->setEnabled(index_ < last);
+  number_->update(index_ + 1);
+  // A round without pairs shows empty boxes, which take no action.
+  for (int side = 0; side < 2; ++side) {
+    const auto& box = boxes_[side];
+    Tween::kill(box);
+    box->setPosition(places_[side].x + (side == 0 ? -kSlide : kSlide), places_[side].y);
+    box->setAlpha(0);
+    box->update(index_ <= last ? pairs[index_][side] : nullptr);
+    tween(box, kSlideTime, {.x = places_[side].x, .alpha = 1});
+  }
+}
