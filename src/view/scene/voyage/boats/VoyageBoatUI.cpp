@@ -22,7 +22,7 @@ constexpr Size kCatalogueCell{320, 460};
 constexpr int kCellBorder = 50;
 constexpr double kTitleY = 40;
 constexpr Point kTicketsAt{44, 24};
-constexpr Point kGoldAt{260, 34};
+constexpr Point kGoldAt{650, 30};
 constexpr Point kWayAt{650, 560};
 constexpr Point kCatalogueAt{790, 560};
 constexpr Point kHolderAt{0, 104};
