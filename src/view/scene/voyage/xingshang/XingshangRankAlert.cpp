@@ -25,12 +25,12 @@ namespace {
 
 constexpr uint32_t kNoReward = 19014, kAlreadyTaken = 19015;
 constexpr int kWidth = 910, kHeight = 540;
-constexpr Point kNavAt{20, 20};
-constexpr Rect kFrame{20, 70, 870, 340};
+constexpr Point kNavAt{20, 44};
+constexpr Rect kFrame{20, 92, 870, 340};
 constexpr int kFrameBorder = 15;
-constexpr Point kHintAt{30, 420};
+constexpr Point kHintAt{30, 444};
 constexpr double kButtonBelow = 5;
-constexpr Rect kRows{15, 76, 880, 290};
+constexpr Rect kRows{15, 98, 880, 290};
 constexpr double kRowPitch = 60;
 
 }  // namespace
