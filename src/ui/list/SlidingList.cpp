@@ -98,6 +98,10 @@ void SlidingList::choose(SlidingBox& box) {
   emit(EVENT_BOX_CHANGE);
 }
 
+void SlidingList::clearSelection() {
+  if (const auto former = std::exchange(selected_, nullptr)) former->setSelect(false);
+}
+
 void SlidingList::setIndex(int index) {
   Tween::kill(strip_);
   const auto found = std::find_if(boxes_.begin(), boxes_.end(), [&](const auto& box) { return box->index == index; });

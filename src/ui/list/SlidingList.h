@@ -25,6 +25,8 @@ class SlidingList : public RUIComponent {
 
   // Selects the box with that `index` and slides it into view; without one, the first.
   void setIndex(int index);
+  // Leaves no box selected, so that a tap on the one that was selected chooses it again.
+  void clearSelection();
   // Nudges the strip, as a hint that it can be dragged.
   void slip();
   // Makes the enabled arrows bob, about where they stand now.

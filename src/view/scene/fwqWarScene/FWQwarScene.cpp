@@ -30,6 +30,7 @@
 #include "view/scene/fwqWarScene/canbai/CanBaiScene.h"
 #include "view/scene/fwqWarScene/chat/ChatAction.h"
 #include "view/scene/fwqWarScene/chat/ServerWarChatUI.h"
+#include "view/scene/fwqWarScene/rank/FWQ_War_My_Reward_Scene.h"
 #include "view/ui/playerCard/ShowPlayerMsg.h"
 
 namespace {
@@ -52,7 +53,7 @@ IScene* subScene(int type) {
     case FWQwarScene::kMyPath: return &FWQ_WAR_My_Match_Information_Scene::getInstance();
     case FWQwarScene::kWorship: return &CanBaiScene::getInstance();
     case FWQwarScene::kGuess: return FwqWarPorts::guessScene();
-    case FWQwarScene::kRewards: return FwqWarPorts::rewardScene();
+    case FWQwarScene::kRewards: return &FWQ_War_My_Reward_Scene::getInstance();
     case FWQwarScene::kLevelGroups: return &FWQ_War_Group::getInstance();
     default: return nullptr;
   }

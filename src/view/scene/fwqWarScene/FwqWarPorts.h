@@ -7,8 +7,7 @@ class IScene;
 
 namespace FwqWarPorts {
 
-// Sub-scenes 5 (guessing) and 7 (rankings and rewards).
+// Sub-scene 5 (guessing).
 inline Port<IScene*()> guessScene;
-inline Port<IScene*()> rewardScene;
 
 }  // namespace FwqWarPorts

@@ -21,6 +21,9 @@
 #include "view/scene/fwqWarScene/bet/info/InfoFwqWarMy.h"
 #include "view/scene/fwqWarScene/canbai/CanbaiAlert.h"
 #include "view/scene/fwqWarScene/canbai/RtChose.h"
+#include "view/scene/fwqWarScene/rank/BetItem.h"
+#include "view/scene/fwqWarScene/rank/FWQ_War_My_Reward_Panel.h"
+#include "view/scene/fwqWarScene/rank/FWQ_War_My_Reward_Scene.h"
 
 namespace {
 
@@ -206,6 +209,35 @@ TEST_F(TournamentWorship, TimeLeftIsWholeDaysFromADayOnElseWholeHoursAndCostsNam
   EXPECT_EQ(CanbaiAlert::costOf(Value("silver:20000")).second, 20000);
   EXPECT_EQ(CanbaiAlert::costOf(Value("jade:5")).first, "");
   EXPECT_EQ(CanbaiAlert::costOf(Value()).first, "");
+}
+
+}  // namespace
+
+namespace {
+
+class TournamentRankings : public SampleWorldTest {};
+
+TEST_F(TournamentRankings, BetsComeFromEveryRoundButThePreliminaryWithTheirRound) {
+  const Value bets = FWQ_War_My_Reward_Panel::entriesOf(parse(R"({"list": [[{"name": "a"}], [{"name": "b"},
+      {"name": "c"}], [{"name": "d"}]]})"));
+  ASSERT_EQ(bets.size(), 3u);
+  EXPECT_EQ(bets[0]["name"].toString(), "b");
+  EXPECT_EQ(bets[1]["round"].toInt(), 2);
+  EXPECT_EQ(bets[2]["round"].toInt(), 3);
+  EXPECT_EQ(FWQ_War_My_Reward_Panel::entriesOf(parse(R"({"top": [{"rank": 1}], "list": [[], [1]]})")).size(), 1u);
+}
+
+TEST_F(TournamentRankings, ABarWithoutRewardExplainsItsListAndABetNamesItsState) {
+  const Value record = parse(R"({"flowers": 12})");
+  EXPECT_EQ(FWQ_War_My_Reward_Scene::explanation(4, record), Lan::t(41252, 12));
+  EXPECT_EQ(FWQ_War_My_Reward_Scene::explanation(5, record), Lan::t(41253, 0));
+  EXPECT_EQ(FWQ_War_My_Reward_Scene::explanation(3, record), Lan::t(41254));
+  EXPECT_EQ(FWQ_War_My_Reward_Scene::explanation(1, record), "");
+  EXPECT_EQ(BetItem::stateText(3, 0), Lan::t(41226) + Lan::t(41229));
+  EXPECT_EQ(BetItem::stateText(3, 1), Lan::t(41227) + Lan::t(41229));
+  EXPECT_EQ(BetItem::stateText(6, 1), Lan::t(41239));
+  EXPECT_EQ(BetItem::stateText(6, 0), Lan::t(41227) + Lan::t(41232));
+  EXPECT_EQ(BetItem::stateText(7, 0), Lan::t(41233));
 }
 
 }  // namespace
