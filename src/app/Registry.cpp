@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
 #include "view/scene/WorldScene.h"
+#include "view/scene/allianceBattle/AllianceBattleScene.h"
 #include "view/scene/animalvalley/AnimalValleyScene.h"
 #include "view/scene/archery/ArcheryScene.h"
 #include "view/scene/assassination/AssassinationScene.h"
@@ -96,6 +97,7 @@
 
 void initViewConfig() {
   SystemEventManager& opener = SystemEventManager::getInstance();
+  opener.addScene<AllianceBattleScene>(GameManager::ALLIANCE_BATTLE);
   opener.addPanel<AllianceBattleBiddingUI>(GameManager::ALLIANCEBATTLE_BIDDING);
   opener.addPanel<ForgeUI>(GameManager::FORGE);
   opener.addPanel<GemUI>(GameManager::GEM);

@@ -1,0 +1,251 @@
+#include "view/scene/allianceBattle/AllianceBattleScene.h"
+
+#include "core/GameManager.h"
+#include "core/Lan.h"
+#include "core/scene/Screens.h"
+#include "model/UserDataManager.h"
+#include "model/rtools/PlayerText.h"
+#include "platform/data/Strings.h"
+#include "server/NetSocket.h"
+#include "server/PHPServer.h"
+#include "ui/alert/PAlertPanel.h"
+#include "ui/alert/RAlert.h"
+#include "ui/base/PCountdown.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/loaders/PSwfBitmap.h"
+#include "ui/message/RCircleLoading.h"
+#include "ui/sheet/CBigImages.h"
+#include "ui/text/RTextField.h"
+#include "view/chat/RollShow.h"
+#include "view/scene/allianceBattle/InfoABManager.h"
+
+namespace {
+
+constexpr char kSheet[] = "assets/images/ui/allianceBattle/battle";
+constexpr char kMap[] = "assets/images/ui/allianceBattle/bg_attack.png";
+constexpr char kHelp[] = "assets/images/ui/allianceBattle/help_battle.png";
+constexpr int kHelpWidth = 855, kHelpHeight = 590, kHelpDown = 60;
+constexpr int kTicker = 10000000;
+constexpr double kBottomBarHeight = 105;
+
+constexpr uint32_t kTextFirstCity = 34010, kTextEntered = 34015, kTextLeft = 34016, kTextEnterCity = 34029,
+                   kTextGiveUpProtected = 34031, kTextGiveUpFought = 34032, kTextWon = 34021, kTextLost = 34022;
+
+// Where the cities stand on the map.
+constexpr Point kCityAt[] = {{550, 300}, {100, 165}, {920, 155}, {170, 530}, {820, 520}};
+
+const LabelStyle kPlate{
+    .color = 0xFFF3D6, .size = 20, .width = 180, .align = TextAlign::Center, .outline = GlowFilter{0x301A08}};
+
+std::string colored(const std::string& text, const char* color) {
+  return concat("<font color='", color, "'>", text, "</font>");
+}
+
+}  // namespace
+
+AllianceBattleScene::AllianceBattleScene() : BasicScene() { setMouseEvent(true); }
+
+AllianceBattleScene::~AllianceBattleScene() = default;
+
+std::string AllianceBattleScene::getCityName(int id) {
+  return id >= 1 && id <= InfoABPanel::kCities ? Lan::t(kTextFirstCity + id - 1) : std::string();
+}
+
+void AllianceBattleScene::onShow(const Value&) {
+  infoManager_ = make<InfoABManager>();
+  listen(*infoManager_, InfoABManager::EVENT_NOT_CONDITION, [this] { notCondition(); });
+  listen(*infoManager_, InfoABManager::EVENT_COMPLETE,
+         [this] { bigImages_ = CBigImages::open(*this, kSheet, [this] { start(); }); });
+  RollShow::getInstance().setIsShow(false);
+  // Without an answer the scene would have no bars and no way out: leave as the battle's own exit does.
+  infoManager_->start([] { Screens::open(GameManager::MAIN); });
+}
+
+void AllianceBattleScene::notCondition() {
+  initBg(kMap);
+  const auto content = make<RSprite>();
+  content->addImage({0, kHelpDown}, kHelp);
+  PAlertPanel::showSimplePanel(
+      "allianceBattle", content, kHelpWidth, kHelpHeight, [] { Screens::open(GameManager::MAIN); }, "img_guid9", true);
+}
+
+void AllianceBattleScene::start() {
+  panelLayer_ = add<RSprite>(true);
+  panelLayer_->setXY(0, 0);
+  topBar_ = add<RSprite>(true);
+  topBar_->setXY(0, 0);
+  bottomBar_ = add<RSprite>(true);
+  bottomBar_->setXY(0, GameManager::windowsHeight - kBottomBarHeight);
+  const auto refresh = [this] {
+    refreshBars();
+    switchPanel(infoManager_->infoPanel->my_info.city_id > 0 ? PANEL_DEFEND : PANEL_ATTACK);
+  };
+  listen(*infoManager_, InfoABManager::EVENT_IN_CITY, refresh);
+  listen(*infoManager_, InfoABManager::EVENT_OUT_CITY, refresh);
+  listen(*infoManager_, InfoABManager::EVENT_UPDATE_MY_INFO, refresh);
+  listen(*infoManager_, InfoABManager::EVENT_UPDATE_ALLIANCE_LIST, [this] { refreshBars(); });
+  listen(*infoManager_, InfoABManager::EVENT_ADD_GONGXIAN, [this] { refreshBars(); });
+  const auto redraw = [this] {
+    const std::string kind = panel_;
+    panel_.clear();
+    switchPanel(kind);
+  };
+  listen(*infoManager_, InfoABManager::EVENT_UPDATE_CITY, redraw);
+  listen(*infoManager_, InfoABManager::EVENT_CITY_NPC_CHANGE, redraw);
+  listen(NetSocket::getNetSocket(), NetSocket::SYSTEM_USER_MSG_EVENT,
+         [this](const NetSocketEvent& event) { infoManager_->updateSocket(event); });
+  ticker_ = make<PCountdown>(*this, kTicker, nullptr, Action(), [this](int) { infoManager_->countUpdate(); });
+  ticker_->start();
+  refresh();
+}
+
+void AllianceBattleScene::refreshBars() {
+  const InfoABPanel& info = *infoManager_->infoPanel;
+  topBar_->disposeChildren();
+  double y = 10;
+  int place = 1;
+  for (const InfoABTopAlliance* alliance : info.getAllianceList()) {
+    topBar_->addLabel(
+        {GameManager::windowsWidth - 300.0, y},
+        concat(place++, ". ", RTools::escapePlayerName(alliance->alliance_name), "  ", alliance->battle_rank),
+        {.color = alliance->alliance_id == info.alliance_id ? 0x7CFC00u : 0xFFFFFFu,
+         .size = 18,
+         .outline = GlowFilter{0x000000}});
+    y += 24;
+  }
+  bottomBar_->disposeChildren();
+  const InfoABMy& my = info.my_info;
+  bottomBar_->addLabel({110, 40},
+                       concat(RTools::escapePlayerName(info.alliance_name), "   ", Lan::t(34035), " ", my.battle_rank,
+                              "   ", Lan::t(34036), " ", my.num_attr_add, "%"),
+                       {.size = 22, .outline = GlowFilter{0x000000}});
+  if (my.city_id > 0) {
+    bottomBar_->addAt<PBmpButton>({GameManager::windowsWidth - 200.0, 20}, bigImages_, "defend/btn_giveup_",
+                                  [this] { giveUp(); });
+  }
+  bottomBar_->addAt<PBmpButton>({GameManager::windowsWidth - 340.0, 20}, bigImages_, "attack/btn_back_",
+                                [] { Screens::open(GameManager::MAIN); });
+}
+
+void AllianceBattleScene::switchPanel(const std::string& kind) {
+  if (kind == panel_) return;
+  panel_ = kind;
+  panelLayer_->disposeChildren();
+  kind == PANEL_DEFEND ? buildDefend() : buildAttack();
+}
+
+void AllianceBattleScene::buildAttack() {
+  const InfoABPanel& info = *infoManager_->infoPanel;
+  panelLayer_->addImage({}, kMap);
+  for (int id = 1; id <= InfoABPanel::kCities; ++id) {
+    const InfoABCity* city = info.city(id);
+    if (!city) continue;
+    const Point at = kCityAt[id - 1];
+    panelLayer_->addAt<PBmpButton>({at.x - 60, at.y - 60}, bigImages_, "attack/btn_city_", [this, id] { tapCity(id); });
+    const InfoABTopAlliance* holder = info.alliance(city->alliance_id);
+    const std::string name = getCityName(id);
+    panelLayer_->addPicture({at.x - 90, at.y + 60}, bigImages_,
+                            concat("city/bg_color_", std::max(city->city_color, 1)));
+    panelLayer_->addLabel({at.x - 90, at.y + 64}, name, kPlate);
+    std::string below = holder ? RTools::escapePlayerName(holder->alliance_name) : Lan::t(34037);
+    if (city->city_state == 1 || city->city_state == 3) below = concat(below, " ", city->state_cd, "s");
+    panelLayer_->addLabel({at.x - 90, at.y + 92}, below, kPlate);
+  }
+}
+
+void AllianceBattleScene::buildDefend() {
+  const InfoABPanel& info = *infoManager_->infoPanel;
+  const int cityId = info.my_info.city_id;
+  panelLayer_->addImage({}, "assets/images/ui/allianceBattle/3000002_1.png");
+  panelLayer_->addLabel({0, 90}, getCityName(cityId),
+                        {.color = 0xFFF3D6,
+                         .size = 30,
+                         .width = static_cast<double>(GameManager::windowsWidth),
+                         .align = TextAlign::Center,
+                         .outline = GlowFilter{0x301A08}});
+  double x = 120, y = 200;
+  for (const InfoABCityMember& member : info.getMemberList(cityId)) {
+    panelLayer_->addLabel({x, y}, concat(RTools::escapePlayerName(member.zm_name), "  ", member.power_point),
+                          {.size = 20, .outline = GlowFilter{0x000000}});
+    y += 30;
+    if (y > 520) {
+      y = 200;
+      x += 300;
+    }
+  }
+}
+
+void AllianceBattleScene::tapCity(int id) {
+  const InfoABPanel& info = *infoManager_->infoPanel;
+  const InfoABCity* city = info.city(id);
+  if (!city || info.start_cd > 0) return;
+  if (city->city_state == 0) return enterCity(id);
+  if (city->alliance_id == info.alliance_id) {
+    if (city->city_state == 1) enterCity(id);
+    return;
+  }
+  if (city->city_state == 2) attack(id);
+}
+
+void AllianceBattleScene::enterCity(int id) {
+  RAlert::show(Lan::t(kTextEnterCity), {.onOk = guard([this, id] {
+                                          PHPServer::getInstance().sendData(
+                                              SERVICE_IN_CITY, {playerId(), id},
+                                              {.success = guard([this](const Value& content) {
+                                                 infoManager_->infoPanel->my_info.city_id = content["city_id"].toInt();
+                                                 infoManager_->sendEvent(InfoABManager::EVENT_IN_CITY);
+                                                 RAlert::floatMsgArray({Lan::t(kTextEntered)});
+                                               })});
+                                        }),
+                                        .cancel = true,
+                                        .key = kEnterKey});
+}
+
+void AllianceBattleScene::giveUp() {
+  const InfoABPanel& info = *infoManager_->infoPanel;
+  const InfoABCity* city = info.city(info.my_info.city_id);
+  const bool isProtected = city && city->city_state == 1;
+  RAlert::show(Lan::t(isProtected ? kTextGiveUpProtected : kTextGiveUpFought),
+               {.onOk = guard([this] {
+                  PHPServer::getInstance().sendData(SERVICE_OUT_CITY, {playerId()},
+                                                    {.success = guard([this](const Value& content) {
+                                                       infoManager_->infoPanel->my_info.updateOther(content["my_info"]);
+                                                       infoManager_->sendEvent(InfoABManager::EVENT_UPDATE_MY_INFO);
+                                                       infoManager_->sendEvent(InfoABManager::EVENT_OUT_CITY);
+                                                       RAlert::floatMsgArray({Lan::t(kTextLeft)});
+                                                     })});
+                }),
+                .cancel = true});
+}
+
+void AllianceBattleScene::attack(int id) {
+  infoManager_->clearAttackInCity();
+  RCircleLoading::show();
+  PHPServer::getInstance().sendData(
+      SERVICE_FIGHT, {playerId(), id},
+      {.success = guard([this, id](const Value& content) {
+         RCircleLoading::close();
+         const Value& award = content["award"];
+         const std::string name = colored(RTools::escapePlayerName(award["name"].toString()), "#005a8d");
+         if (award["win"].toInt() == 0) {
+           RAlert::show(Lan::t(kTextWon, name, getCityName(id),
+                               colored(award["add_alliance_rank"].toString(), "#B90000"),
+                               colored(award["add_rank"].toString(), "#B90000")));
+         } else {
+           RAlert::floatMsgArray({Lan::t(kTextLost, name, colored(award["add_rank"].toString(), "#B90000"))});
+         }
+         infoManager_->infoPanel->my_info.update(content["my_info"]);
+         infoManager_->sendEvent(InfoABManager::EVENT_UPDATE_MY_INFO);
+       }),
+       .noticeError = RCircleLoading::close});
+}
+
+void AllianceBattleScene::dispose() {
+  RollShow::getInstance().setIsShow(true);
+  bigImages_ = nullptr;
+  ticker_ = nullptr;
+  infoManager_ = nullptr;
+  panel_.clear();
+  panelLayer_ = topBar_ = bottomBar_ = nullptr;
+  BasicScene::dispose();
+}
