@@ -400,7 +400,8 @@ const Handler kAbort("InnService.abortSteward", [](Call& call) -> Value {
 });
 
 const Handler kStewardAward("InnService.getStewardAward", [](Call& call) -> Value {
-  if (inn(call, "steward.until").toNumber() > call.now()) throw Refusal{kNotYet, "The steward is still at work."};
+  // The board counts from one second short of the time left, so a claim may come a second early.
+  if (inn(call, "steward.until").toNumber() > call.now() + 1) throw Refusal{kNotYet, "The steward is still at work."};
   return Value::object({{"change_info", endSteward(call)}});
 });
 
