@@ -1,5 +1,7 @@
 #include "view/scene/newHotel/NewHotelScene.h"
 
+#include <algorithm>
+
 #include "platform/data/Strings.h"
 
 #include <cmath>
@@ -88,6 +90,7 @@ constexpr double kDownFromBottom = 70;
 constexpr double kInnIconFromRight = 260;
 constexpr double kStewardIconFromRight = 350;
 constexpr double kIconY = 5;
+constexpr double kIconGap = 10;
 constexpr double kIconScale = 0.7;
 constexpr int kGiftsWidth = 840;
 constexpr int kGiftsHeight = 620;
@@ -365,7 +368,10 @@ void NewHotelScene::updateTequanIcon(Ref<TequanIcon>& icon, int id, bool open, d
     icon = make<TequanIcon>(id, !open);
     icon->setScale(kIconScale);
   }
-  icon->setPosition(StageArea::shown().width - fromRight, kIconY);
+  // On a narrow stage the places from the right edge fall onto the title plate: the icons then move right of it,
+  // keeping their order and spacing.
+  const double clearOfTitle = (top ? top->titleRight() : 0) + kIconGap + (kStewardIconFromRight - fromRight);
+  icon->setPosition(std::max(StageArea::shown().width - fromRight, clearOfTitle), kIconY);
   if (!view_->contains(icon)) view_->addChild(icon);
   icon->update(id, !open);
 }

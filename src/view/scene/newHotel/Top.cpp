@@ -125,4 +125,6 @@ void Top::leave() {
   Screens::open(FeatureKeys::MAIN);
 }
 
+double Top::titleRight() const { return titleBox_ ? x() + titleBox_->x() + titleBox_->width() : 0; }
+
 }  // namespace newHotel

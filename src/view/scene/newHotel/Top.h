@@ -24,6 +24,8 @@ class Top : public RSprite {
   Top();
 
   void update(const Value& content);
+  // The right edge of the title plate, in the scene's coordinates (0 before the first update).
+  double titleRight() const;
   void setNUM(int count, std::pair<int, int> page);
   const Ref<TopNpcNum>& npcNum() const { return npcNum_; }
   bool plaqueShown() const;
