@@ -60,13 +60,16 @@ void BetCenter::update() {
   previous_->setEnabled(index_ > 0);
   next_->setEnabled(index_ < last);
   number_->update(index_ + 1);
-  // A round without pairs shows empty boxes, which take no action.
+  number_->setVisible(last >= 0);
+  // A round without pairs has nothing to show in its boxes.
   for (int side = 0; side < 2; ++side) {
     const auto& box = boxes_[side];
     Tween::kill(box);
+    box->setVisible(last >= 0);
+    if (last < 0) continue;
     box->setPosition(places_[side].x + (side == 0 ? -kSlide : kSlide), places_[side].y);
     box->setAlpha(0);
-    box->update(index_ <= last ? pairs[index_][side] : nullptr);
+    box->update(pairs[index_][side]);
     tween(box, kSlideTime, {.x = places_[side].x, .alpha = 1});
   }
 }
