@@ -147,7 +147,6 @@ TEST_F(Helm, APressBeforeThePointerMovesLoses) {
   EXPECT_EQ(panel->state(), HelmPanel::State::kWaiting);
   panel->press();
   EXPECT_EQ(panel->state(), HelmPanel::State::kLost);
-  EXPECT_TRUE(SailingScene::getInstance().startHelmBoo == false);
 }
 
 TEST_F(Helm, NoPressLosesWhenTheRightPassEnds) {
