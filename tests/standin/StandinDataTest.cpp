@@ -40,6 +40,34 @@ TEST(StandinData, AnswersReadAndMoveThePlayersState) {
   EXPECT_THROW(standin::World(Folders::package(), "new", {}), std::runtime_error);
 }
 
+// A friend request lands with the player it names, once however often it is sent; one to nobody reaches nobody.
+TEST(StandinData, AFriendRequestReachesTheOtherPlayer) {
+  standin::World world(sourceFolder() + "/sample", "new", {});
+  standin::Player& newcomer = *world.findPlayer("new");
+  standin::Player& veteran = *world.findPlayer("veteran");
+  const auto applicants = [&] {
+    std::vector<std::string> names;
+    const Value answer = world.answer("FriendService.getApplyList", Value::list({veteran.id()}), veteran).value();
+    for (const Value& person : answer["content"]["list"]) names.push_back(person["name"].toString());
+    return names;
+  };
+  const std::vector<std::string> before = applicants();
+  const Value unchangedNewcomer = newcomer.state();
+
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_EQ(
+        world.answer("FriendService.apply", Value::list({newcomer.id(), veteran.id()}), newcomer).value()["result"],
+        Value(0));
+  }
+  world.answer("FriendService.apply", Value::list({newcomer.id(), 99999}), newcomer);
+  world.answer("FriendService.apply", Value::list({newcomer.id(), newcomer.id()}), newcomer);
+
+  std::vector<std::string> expected = before;
+  expected.push_back(newcomer.get("user_info.zm_name").toString());
+  EXPECT_EQ(applicants(), expected);
+  EXPECT_EQ(newcomer.state(), unchangedNewcomer);
+}
+
 class StandinServices : public testing::Test {
  protected:
   void start() {

@@ -35,6 +35,8 @@ const Handler::Function* Handler::find(const std::string& name) {
 
 void Call::logIn(const std::string& account) { player_ = &world_.logIn(account); }
 
+Player* Call::findPlayer(int id) const { return world_.findPlayer(id); }
+
 double Call::now() const { return world_.now(); }
 
 void Call::push(Value message, std::string label) { world_.queuePush({std::move(message), std::move(label)}); }

@@ -36,6 +36,8 @@ class Call {
   Player& player() const { return *player_; }
   // Makes the account's player the caller, now and for requests that carry no ticket.
   void logIn(const std::string& account);
+  // Another player of this server, whom a request can reach; none for an id that the stand-in does not know.
+  Player* findPlayer(int id) const;
 
   // What answers.json gives for this request, or for another one with the same arguments.
   Value data() { return data(name); }

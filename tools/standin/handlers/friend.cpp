@@ -68,6 +68,23 @@ const Handler kAgree("FriendService.agreeApply", [](Call& call) {
   return strike(call, "applicants");
 });
 
+// The request lands among the other player's applicants, as he is known to the server; one to somebody whom the
+// stand-in only invents, or to oneself, reaches nobody.
+const Handler kApply("FriendService.apply", [](Call& call) -> Value {
+  Player* other = call.findPlayer(call.args[1].toInt());
+  const Player& me = call.player();
+  if (other == nullptr || other == &me) return call.expand(call.data());
+  if (other->find("acquaintances", "uid", me.id()).empty()) {
+    other->append("acquaintances", Value::object({{"uid", std::to_string(me.id())},
+                                                  {"name", me.get("user_info.zm_name")},
+                                                  {"level", me.get("user_info.level").toInt()},
+                                                  {"alliance_name", me.get("user_info.alliance_name").toString()},
+                                                  {"ladder_rank", 0}}));
+  }
+  if (std::ranges::count(other->get("applicants").toInts(), me.id()) == 0) other->append("applicants", me.id());
+  return call.expand(call.data());
+});
+
 const Handler kRefuse("FriendService.refuseApply", [](Call& call) { return strike(call, "applicants"); });
 
 const Handler kDelete("FriendService.delFriend", [](Call& call) { return strike(call, "friends"); });
