@@ -41,8 +41,9 @@ constexpr Point kLineAt[] = {{10, 10}, {10, 40}, {10, 70}};
 
 }  // namespace
 
+// 21 rather than 24 points: at 24 the English labels run under the speed-up button and past the board's end.
 std::string stewardLine(const std::string& label, const std::string& value, const std::string& color) {
-  return concat("<font color='#d1c1a6' size='24'>", label, "</font><font color='", color, "' size='24'> ", value,
+  return concat("<font color='#d1c1a6' size='21'>", label, "</font><font color='", color, "' size='21'> ", value,
                 "</font>");
 }
 
@@ -110,13 +111,13 @@ void HotelStewarButton::statusAnswered(const Value& content) {
     hireButton_ = nullptr;
   }
   if (!board_) {
-    board_ = addAt<RSprite>(kBoardFromButton);
+    board_ = addAt<RSprite>(kBoardFromButton, true);
     board_->add<PGrid9BasicPanel>(kBoardSize.width, kBoardSize.height, 10, "assets/images/img/img_scale9_dark.png",
                                   "img_scale9_dark");
     const auto speed = board_->addAt<PSwfLoaderButton>(
         kSpeedUpAt, StatePaths{"assets/images/button/btn_cd1.png", "assets/images/button/btn_cd2.png"},
         [] { speedUp(false); });
-    for (int i = 0; i < 3; ++i) lines_[i] = board_->addLabel(kLineAt[i], {}, {.size = 24, .bold = true});
+    for (int i = 0; i < 3; ++i) lines_[i] = board_->addLabel(kLineAt[i], {}, {.size = 21, .bold = true});
     // The board's own taps open the running panel; the speed-up button's do not.
     listen(speed, Mouse::kClick, [](MouseEvent& event) { event.stopPropagation(); });
   }
