@@ -27,6 +27,9 @@ constexpr double kTalkWidth = 200;
 constexpr double kBubbleScale = 0.9;
 constexpr uint32_t kFirstTalk = 41144;
 
+constexpr int kNameSize = 26;
+constexpr double kNameMargin = 12;
+
 }  // namespace
 
 void CelebrityCityScene3D::SSStart() {
@@ -59,8 +62,13 @@ void CelebrityCityScene3D::build() {
   const auto plate = add<CImageLayer>(atlas_->texture("txt_bg"));
   plate->setPosition(kPlateAt.x, top + kPlateAt.y);
   plate->setMouseEnabled(false);
-  const auto name = add<CText3D>(celebrity->npcTb->name(), RTools::getTipsTFColor(celebrity->colors), 26, true);
-  name->setPosition(plate->x() + (plate->width() - name->textWidth()) / 2, plate->y() + 5);
+  const auto name = add<CText3D>(celebrity->npcTb->name(), RTools::getTipsTFColor(celebrity->colors), kNameSize, true);
+  // A long title and name is shrunk to stay on its plate rather than run past its end.
+  const double room = plate->width() - 2 * kNameMargin;
+  const double scale = name->textWidth() > room ? room / name->textWidth() : 1.0;
+  name->setScale(scale);
+  name->setPosition(plate->x() + (plate->width() - name->textWidth() * scale) / 2,
+                    plate->y() + 5 + kNameSize * (1 - scale) / 2);
   name->setMouseEnabled(false);
   img = add<CSprite3D>(false);
   img->setPosition(kBubbleAt.x, top + kBubbleAt.y);
