@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
 #include "view/scene/WorldScene.h"
+#include "view/scene/achievement/AchievementScene.h"
+#include "view/scene/achievement/AchievementScene_Tiangongfang.h"
 #include "view/scene/allianceBattle/AllianceBattleScene.h"
 #include "view/scene/animalvalley/AnimalValleyScene.h"
 #include "view/scene/archery/ArcheryScene.h"
@@ -175,6 +177,8 @@ void initViewConfig() {
   opener.addScene<AnimalValleyScene>(GameManager::ANIMALVALLEY);
   opener.addScene<DiscoveryScene>(GameManager::DISCOVERY);
   opener.addScene<CelebrityCityScene>(GameManager::CLELBRITY_CITY);
+  opener.addScene<AchievementScene>(GameManager::ACHIEVEMENT_MAIN);
+  opener.addScene<AchievementScene_Tiangongfang>(GameManager::ACHIEVEMENT_TIANGONGFANG);
   opener.addScene<ArcheryScene>(GameManager::ARCHERY_SCENE);
   opener.addPanel<ArcheryStoreUI>(GameManager::ARCHERY_UI);
   opener.addScene<BaozipuScene>(GameManager::SCENE_BAOZIPU);
