@@ -2,12 +2,14 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/rtools/Format.h"
 #include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/PlayerText.h"
 #include "platform/data/Strings.h"
 #include "server/NetSocket.h"
 #include "server/PHPServer.h"
+#include "ui/alert/PAlertManager.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/base/PCountdown.h"
@@ -17,7 +19,9 @@
 #include "ui/sheet/CBigImages.h"
 #include "ui/text/RTextField.h"
 #include "view/chat/RollShow.h"
+#include "view/scene/allianceBattle/AllianceBattleControl.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
+#include "view/scene/battle/quick/MiniPK.h"
 
 namespace {
 
@@ -25,11 +29,7 @@ constexpr char kSheet[] = "assets/images/ui/allianceBattle/battle";
 constexpr char kMap[] = "assets/images/ui/allianceBattle/bg_attack.png";
 constexpr char kHelp[] = "assets/images/ui/allianceBattle/help_battle.png";
 constexpr int kHelpWidth = 855, kHelpHeight = 590, kHelpDown = 60;
-constexpr int kTicker = 10000000;
 constexpr double kBottomBarHeight = 105;
-
-constexpr uint32_t kTextFirstCity = 34010, kTextEntered = 34015, kTextLeft = 34016, kTextEnterCity = 34029,
-                   kTextGiveUpProtected = 34031, kTextGiveUpFought = 34032, kTextWon = 34021, kTextLost = 34022;
 
 // Where the cities stand on the map.
 constexpr Point kCityAt[] = {{550, 300}, {100, 165}, {920, 155}, {170, 530}, {820, 520}};
@@ -37,21 +37,14 @@ constexpr Point kCityAt[] = {{550, 300}, {100, 165}, {920, 155}, {170, 530}, {82
 const LabelStyle kPlate{
     .color = 0xFFF3D6, .size = 20, .width = 180, .align = TextAlign::Center, .outline = GlowFilter{0x301A08}};
 
-std::string colored(const std::string& text, const char* color) {
-  return concat("<font color='", color, "'>", text, "</font>");
-}
-
 }  // namespace
 
 AllianceBattleScene::AllianceBattleScene() : BasicScene() { setMouseEvent(true); }
 
 AllianceBattleScene::~AllianceBattleScene() = default;
 
-std::string AllianceBattleScene::getCityName(int id) {
-  return id >= 1 && id <= InfoABPanel::kCities ? Lan::t(kTextFirstCity + id - 1) : std::string();
-}
-
-void AllianceBattleScene::onShow(const Value&) {
+void AllianceBattleScene::onShow(const Value& data) {
+  data_ = data;
   infoManager_ = make<InfoABManager>();
   listen(*infoManager_, InfoABManager::EVENT_NOT_CONDITION, [this] { notCondition(); });
   listen(*infoManager_, InfoABManager::EVENT_COMPLETE,
@@ -70,6 +63,12 @@ void AllianceBattleScene::notCondition() {
 }
 
 void AllianceBattleScene::start() {
+  control_ = make<AllianceBattleControl>(*infoManager_);
+  const Value& returned = data_["data"];
+  if (returned.has("battleMsgData")) {
+    control_->battleMsgList = returned["battleMsgData"];
+    control_->battleInfoList = returned["battleInfoData"];
+  }
   panelLayer_ = add<RSprite>(true);
   panelLayer_->setXY(0, 0);
   topBar_ = add<RSprite>(true);
@@ -92,11 +91,17 @@ void AllianceBattleScene::start() {
   };
   listen(*infoManager_, InfoABManager::EVENT_UPDATE_CITY, redraw);
   listen(*infoManager_, InfoABManager::EVENT_CITY_NPC_CHANGE, redraw);
-  listen(NetSocket::getNetSocket(), NetSocket::SYSTEM_USER_MSG_EVENT,
-         [this](const NetSocketEvent& event) { infoManager_->updateSocket(event); });
-  ticker_ = make<PCountdown>(*this, kTicker, nullptr, Action(), [this](int) { infoManager_->countUpdate(); });
-  ticker_->start();
   refresh();
+  if (returned["leixing"].toInt() == 1) {
+    control_->showBattleResult(returned);
+    if (InfoABManager::infoWinInCity.isObject()) {
+      infoManager_->infoAttackInCity = InfoABManager::infoWinInCity;
+      control_->showWinInCity();
+    }
+  } else {
+    control_->showFightCD();
+  }
+  InfoABManager::infoWinInCity = nullptr;
 }
 
 void AllianceBattleScene::refreshBars() {
@@ -116,12 +121,12 @@ void AllianceBattleScene::refreshBars() {
   bottomBar_->disposeChildren();
   const InfoABMy& my = info.my_info;
   bottomBar_->addLabel({110, 40},
-                       concat(RTools::escapePlayerName(info.alliance_name), "   ", Lan::t(34035), " ", my.battle_rank,
-                              "   ", Lan::t(34036), " ", my.num_attr_add, "%"),
+                       concat(RTools::escapePlayerName(info.alliance_name), "   ", Lan::t(34080), " ", my.battle_rank,
+                              "   ", Lan::t(34081), " ", my.num_attr_add, "%"),
                        {.size = 22, .outline = GlowFilter{0x000000}});
   if (my.city_id > 0) {
     bottomBar_->addAt<PBmpButton>({GameManager::windowsWidth - 200.0, 20}, bigImages_, "defend/btn_giveup_",
-                                  [this] { giveUp(); });
+                                  [this] { control_->giveUp(infoManager_->infoPanel->my_info.city_id); });
   }
   bottomBar_->addAt<PBmpButton>({GameManager::windowsWidth - 340.0, 20}, bigImages_, "attack/btn_back_",
                                 [] { Screens::open(GameManager::MAIN); });
@@ -143,12 +148,21 @@ void AllianceBattleScene::buildAttack() {
     const Point at = kCityAt[id - 1];
     panelLayer_->addAt<PBmpButton>({at.x - 60, at.y - 60}, bigImages_, "attack/btn_city_", [this, id] { tapCity(id); });
     const InfoABTopAlliance* holder = info.alliance(city->alliance_id);
-    const std::string name = getCityName(id);
+    const std::string name = AllianceBattleControl::getCityName(id);
     panelLayer_->addPicture({at.x - 90, at.y + 60}, bigImages_,
                             concat("city/bg_color_", std::max(city->city_color, 1)));
     panelLayer_->addLabel({at.x - 90, at.y + 64}, name, kPlate);
-    std::string below = holder ? RTools::escapePlayerName(holder->alliance_name) : Lan::t(34037);
-    if (city->city_state == 1 || city->city_state == 3) below = concat(below, " ", city->state_cd, "s");
+    std::string below;
+    if (info.start_cd > 0) {
+      below = concat(Lan::t(34035), " ", RTools::secToClockStr2(info.start_cd));
+    } else if (city->city_state == 0) {
+      below = Lan::t(34036);
+    } else if (city->city_state == 3) {
+      below = concat(Lan::t(34037), " ", RTools::secToClockStr2(city->state_cd));
+    } else {
+      below = holder ? RTools::escapePlayerName(holder->alliance_name) : Lan::t(34046);
+      if (city->city_state == 1) below = concat(below, " ", RTools::secToClockStr2(city->state_cd));
+    }
     panelLayer_->addLabel({at.x - 90, at.y + 92}, below, kPlate);
   }
 }
@@ -157,12 +171,14 @@ void AllianceBattleScene::buildDefend() {
   const InfoABPanel& info = *infoManager_->infoPanel;
   const int cityId = info.my_info.city_id;
   panelLayer_->addImage({}, "assets/images/ui/allianceBattle/3000002_1.png");
-  panelLayer_->addLabel({0, 90}, getCityName(cityId),
+  panelLayer_->addLabel({0, 90}, AllianceBattleControl::getCityName(cityId),
                         {.color = 0xFFF3D6,
                          .size = 30,
                          .width = static_cast<double>(GameManager::windowsWidth),
                          .align = TextAlign::Center,
                          .outline = GlowFilter{0x301A08}});
+  panelLayer_->addAt<PBmpButton>({GameManager::windowsWidth / 2.0 - 70, 560}, bigImages_, "defend/btn_inspire_",
+                                 [this, cityId] { control_->inspire(cityId); });
   double x = 120, y = 200;
   for (const InfoABCityMember& member : info.getMemberList(cityId)) {
     panelLayer_->addLabel({x, y}, concat(RTools::escapePlayerName(member.zm_name), "  ", member.power_point),
@@ -178,72 +194,34 @@ void AllianceBattleScene::buildDefend() {
 void AllianceBattleScene::tapCity(int id) {
   const InfoABPanel& info = *infoManager_->infoPanel;
   const InfoABCity* city = info.city(id);
-  if (!city || info.start_cd > 0) return;
-  if (city->city_state == 0) return enterCity(id);
-  if (city->alliance_id == info.alliance_id) {
-    if (city->city_state == 1) enterCity(id);
-    return;
+  if (!city) return;
+  if (info.start_cd > 0) return void(RAlert::showMsgTip(Lan::t(34038)));
+  switch (city->city_state) {
+    case 0: return control_->enterCity(id);
+    case 1:
+      if (city->alliance_id == info.alliance_id) return control_->enterCity(id);
+      return void(RAlert::showMsgTip(Lan::t(34039)));
+    case 2:
+      if (city->alliance_id != info.alliance_id) control_->attack(id);
+      return;
+    default: return void(RAlert::showMsgTip(Lan::t(34040)));
   }
-  if (city->city_state == 2) attack(id);
 }
 
-void AllianceBattleScene::enterCity(int id) {
-  RAlert::show(Lan::t(kTextEnterCity), {.onOk = guard([this, id] {
-                                          PHPServer::getInstance().sendData(
-                                              SERVICE_IN_CITY, {playerId(), id},
-                                              {.success = guard([this](const Value& content) {
-                                                 infoManager_->infoPanel->my_info.city_id = content["city_id"].toInt();
-                                                 infoManager_->sendEvent(InfoABManager::EVENT_IN_CITY);
-                                                 RAlert::floatMsgArray({Lan::t(kTextEntered)});
-                                               })});
-                                        }),
-                                        .cancel = true,
-                                        .key = kEnterKey});
-}
-
-void AllianceBattleScene::giveUp() {
-  const InfoABPanel& info = *infoManager_->infoPanel;
-  const InfoABCity* city = info.city(info.my_info.city_id);
-  const bool isProtected = city && city->city_state == 1;
-  RAlert::show(Lan::t(isProtected ? kTextGiveUpProtected : kTextGiveUpFought),
-               {.onOk = guard([this] {
-                  PHPServer::getInstance().sendData(SERVICE_OUT_CITY, {playerId()},
-                                                    {.success = guard([this](const Value& content) {
-                                                       infoManager_->infoPanel->my_info.updateOther(content["my_info"]);
-                                                       infoManager_->sendEvent(InfoABManager::EVENT_UPDATE_MY_INFO);
-                                                       infoManager_->sendEvent(InfoABManager::EVENT_OUT_CITY);
-                                                       RAlert::floatMsgArray({Lan::t(kTextLeft)});
-                                                     })});
-                }),
-                .cancel = true});
-}
-
-void AllianceBattleScene::attack(int id) {
-  infoManager_->clearAttackInCity();
-  RCircleLoading::show();
-  PHPServer::getInstance().sendData(
-      SERVICE_FIGHT, {playerId(), id},
-      {.success = guard([this, id](const Value& content) {
-         RCircleLoading::close();
-         const Value& award = content["award"];
-         const std::string name = colored(RTools::escapePlayerName(award["name"].toString()), "#005a8d");
-         if (award["win"].toInt() == 0) {
-           RAlert::show(Lan::t(kTextWon, name, getCityName(id),
-                               colored(award["add_alliance_rank"].toString(), "#B90000"),
-                               colored(award["add_rank"].toString(), "#B90000")));
-         } else {
-           RAlert::floatMsgArray({Lan::t(kTextLost, name, colored(award["add_rank"].toString(), "#B90000"))});
-         }
-         infoManager_->infoPanel->my_info.update(content["my_info"]);
-         infoManager_->sendEvent(InfoABManager::EVENT_UPDATE_MY_INFO);
-       }),
-       .noticeError = RCircleLoading::close});
+void AllianceBattleScene::close() {
+  for (const char* kind : {"fight_result", "enterCity", "giveUpCity", "inspireCity"}) {
+    PAlertObject::manager().clearAlertListByType(kind);
+  }
+  MiniPK::getInstance().close();
+  BasicScene::close();
 }
 
 void AllianceBattleScene::dispose() {
   RollShow::getInstance().setIsShow(true);
   bigImages_ = nullptr;
-  ticker_ = nullptr;
+  if (control_) control_->dispose();
+  control_ = nullptr;
+  data_ = nullptr;
   infoManager_ = nullptr;
   panel_.clear();
   panelLayer_ = topBar_ = bottomBar_ = nullptr;

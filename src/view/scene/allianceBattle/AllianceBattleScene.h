@@ -8,18 +8,14 @@
 #include "platform/data/Value.h"
 #include "view/scene/BasicScene.h"
 
+class AllianceBattleControl;
 class InfoABManager;
-class PCountdown;
 class TextField;
 
 class AllianceBattleScene : public BasicScene {
  public:
-  static constexpr char SERVICE_IN_CITY[] = "AllianceBattleService.inCity";
-  static constexpr char SERVICE_OUT_CITY[] = "AllianceBattleService.outCity";
-  static constexpr char SERVICE_FIGHT[] = "AllianceBattleService.fight";
   static constexpr char PANEL_ATTACK[] = "panel_attack";
   static constexpr char PANEL_DEFEND[] = "panel_defend";
-  static constexpr char kEnterKey[] = "allianceBattleEnterCity";
 
   static AllianceBattleScene& getInstance() { return singleton<AllianceBattleScene>(); }
 
@@ -28,10 +24,9 @@ class AllianceBattleScene : public BasicScene {
 
   void dispose() override;
   void switchPanel(const std::string& kind);
+  void close() override;
   InfoABManager* infoManager() const { return infoManager_.get(); }
-
-  // The name of a city, 1 to 5; empty for any other id.
-  static std::string getCityName(int id);
+  AllianceBattleControl* control() const { return control_.get(); }
 
  private:
   void onShow(const Value& data) override;
@@ -41,15 +36,13 @@ class AllianceBattleScene : public BasicScene {
   void buildDefend();
   void refreshBars();
   void tapCity(int id);
-  void enterCity(int id);
-  void giveUp();
-  void attack(int id);
 
   Ref<InfoABManager> infoManager_;
   Ref<CBigImages> bigImages_;
   Ref<RSprite> panelLayer_;
   Ref<RSprite> topBar_;
   Ref<RSprite> bottomBar_;
-  Ref<PCountdown> ticker_;
+  Ref<AllianceBattleControl> control_;
+  Value data_;
   std::string panel_;
 };

@@ -1,0 +1,192 @@
+#include "view/scene/allianceBattle/AllianceBattleControl.h"
+
+#include "core/GameManager.h"
+#include "core/Lan.h"
+#include "core/rtools/Format.h"
+#include "core/scene/Screens.h"
+#include "model/UserDataManager.h"
+#include "model/rtools/PlayerText.h"
+#include "platform/data/Strings.h"
+#include "server/NetSocket.h"
+#include "server/PHPServer.h"
+#include "ui/alert/PAlertPanel.h"
+#include "ui/alert/RAlert.h"
+#include "ui/base/PCountdown.h"
+#include "ui/button/PBmpButton.h"
+#include "ui/message/RCircleLoading.h"
+#include "ui/text/RTextField.h"
+#include "view/scene/allianceBattle/ABAlerts.h"
+#include "view/scene/allianceBattle/InfoABManager.h"
+#include "view/scene/battle/quick/MiniPK.h"
+
+namespace {
+
+constexpr uint32_t kTextFirstCity = 34010, kTextEntered = 34015, kTextLeft = 34016, kTextCleared = 34017,
+                   kTextDefended = 34018, kTextEnded = 34019, kTextEnterCity = 34029, kTextGiveUpProtected = 34031,
+                   kTextGiveUpFought = 34032;
+constexpr char kEnterKey[] = "allianceBattleEnterCity";
+
+}  // namespace
+
+AllianceBattleControl::AllianceBattleControl(InfoABManager& manager) : manager_(manager) {
+  listen(manager_, InfoABManager::EVENT_DEFEND_SUCCESS, [] { RAlert::showMsgTip(Lan::t(kTextDefended)); });
+  listen(manager_, InfoABManager::EVENT_DEFEND_FAIL, [this] { openFightCD(); });
+  listen(manager_, InfoABManager::EVENT_BATTLE_ALL_END, [this] { ended(); });
+  listen(manager_, InfoABManager::EVENT_BATTLE_ALL_END_AWARD, [this] { endAward(); });
+  listen(NetSocket::getNetSocket(), NetSocket::SYSTEM_USER_MSG_EVENT,
+         [this](const NetSocketEvent& event) { manager_.updateSocket(event); });
+  ticker_ = make<PCountdown>(*this, kTicker, nullptr, Action(), [this](int) { tick(); });
+  ticker_->start();
+}
+
+std::string AllianceBattleControl::getCityName(int id) {
+  return id >= 1 && id <= InfoABPanel::kCities ? Lan::t(kTextFirstCity + id - 1) : std::string();
+}
+
+Value AllianceBattleControl::battleData(const Value& fight, const Value& messages, const Value& fights) {
+  return Value::object({{"leixing", 1},
+                        {"isWin", fight["award"]["win"].toInt() == 1 ? 0 : 1},
+                        {"pkID", fight["rid"]},
+                        {"type", "allianceBattle"},
+                        {"phptype", 1},
+                        {"showAddAward", "not_showAddAward"},
+                        {"allianceBattleData", fight},
+                        {"battleMsgData", messages},
+                        {"battleInfoData", fights}});
+}
+
+void AllianceBattleControl::tick() {
+  manager_.countUpdate();
+  if (!manager_.infoPanel) return;
+  const int cd = manager_.infoPanel->my_info.add_city_attr_cd;
+  if (cd > 0) {
+    manager_.sendEvent(InfoABManager::EVENT_GUWU_COUNT_UPDATE);
+  } else if (prevInspireCD_ > 0) {
+    manager_.sendEvent(InfoABManager::EVENT_GUWU_COUNT_END);
+  }
+  prevInspireCD_ = cd;
+}
+
+void AllianceBattleControl::enterCity(int city_id) {
+  const auto enter = guard([this, city_id] {
+    PHPServer::getInstance().sendData(SERVICE_IN_CITY, {playerId(), city_id},
+                                      {.success = guard([this](const Value& content) {
+                                         manager_.infoPanel->my_info.city_id = content["city_id"].toInt();
+                                         manager_.sendEvent(InfoABManager::EVENT_IN_CITY);
+                                         RAlert::floatMsgArray({Lan::t(kTextEntered)});
+                                       })});
+  });
+  RAlert::show(Lan::t(kTextEnterCity), {.onOk = enter, .cancel = true, .key = kEnterKey});
+}
+
+void AllianceBattleControl::giveUp(int city_id) {
+  const InfoABCity* city = manager_.infoPanel->city(city_id);
+  const bool isProtected = city && city->city_state == 1;
+  const auto leave = guard([this] {
+    PHPServer::getInstance().sendData(SERVICE_OUT_CITY, {playerId()},
+                                      {.success = guard([this](const Value& content) {
+                                         manager_.infoPanel->my_info.updateOther(content["my_info"]);
+                                         manager_.sendEvent(InfoABManager::EVENT_UPDATE_MY_INFO);
+                                         manager_.sendEvent(InfoABManager::EVENT_OUT_CITY);
+                                         RAlert::floatMsgArray({Lan::t(kTextLeft)});
+                                       })});
+  });
+  RAlert::show(Lan::t(isProtected ? kTextGiveUpProtected : kTextGiveUpFought), {.onOk = leave, .cancel = true});
+}
+
+void AllianceBattleControl::attack(int city_id) {
+  RCircleLoading::show();
+  manager_.clearAttackInCity();
+  PHPServer::getInstance().sendData(
+      SERVICE_FIGHT, {playerId(), city_id},
+      {.success = guard([this](const Value& content) { fought(content); }), .noticeError = RCircleLoading::close});
+}
+
+void AllianceBattleControl::fought(const Value& content) {
+  RCircleLoading::close();
+  const Value data = battleData(content, battleMsgList, battleInfoList);
+  MiniPK::getInstance().show(data, guard([this, data] {
+                               showBattleResult(data);
+                               showWinInCity();
+                             }),
+                             {.isData = false, .isShowAward = false});
+  manager_.infoPanel->my_info.update(content["my_info"]);
+  manager_.sendEvent(InfoABManager::EVENT_UPDATE_MY_INFO);
+}
+
+void AllianceBattleControl::showBattleResult(const Value& data) {
+  const Value& fight = data["allianceBattleData"];
+  if (fight["award"]["win"].toInt() != 0) {
+    openFightCD();
+    ABAlertAttackAwardMsg::lost(fight);
+    manager_.sendEvent(InfoABManager::EVENT_LOCK_ATTACK_SCENE);
+    return;
+  }
+  ABAlertAttackAwardMsg::won(fight);
+}
+
+void AllianceBattleControl::openFightCD() {
+  curAttackFailAlert_ = ABAlertAttackFail::open(manager_, [this](int type) { clearFightCD(type); });
+}
+
+void AllianceBattleControl::showFightCD() {
+  if (!manager_.infoPanel || manager_.infoPanel->my_info.fight_cd == 0) return;
+  openFightCD();
+  manager_.sendEvent(InfoABManager::EVENT_LOCK_ATTACK_SCENE);
+}
+
+void AllianceBattleControl::showWinInCity() {
+  InfoABMy& my = manager_.infoPanel->my_info;
+  const Value won = manager_.infoAttackInCity;
+  manager_.clearAttackInCity();
+  if (won.isObject() && won["city_id"].toInt() != my.city_id) {
+    my.updateOther(won);
+    manager_.sendEvent(InfoABManager::EVENT_UPDATE_MY_INFO);
+    const InfoABCity* city = manager_.infoPanel->city(my.city_id);
+    if (city && city->state_cd > 0) ABAlertAttackWin::open(*manager_.infoPanel, my.city_id);
+    return;
+  }
+  manager_.sendEvent(InfoABManager::EVENT_UPDATE_MY_INFO);
+}
+
+void AllianceBattleControl::clearFightCD(int type) {
+  PHPServer::getInstance().sendData(SERVICE_CLEAR_FIGHT_CD, {playerId(), type},
+                                    {.success = guard([this](const Value& content) {
+                                       UserDataManager::getInstance().updateSingleAdd("type_gold",
+                                                                                      -content["cost_gold"].toNumber());
+                                       InfoABPanel& info = *manager_.infoPanel;
+                                       info.clear_cd_matter -= content["cost_matter_num"].toInt();
+                                       info.my_info.update(content["my_info"]);
+                                       manager_.sendEvent(InfoABManager::EVENT_UPDATE_MY_INFO);
+                                       RAlert::floatMsgArray({Lan::t(kTextCleared)});
+                                     })});
+}
+
+void AllianceBattleControl::inspire(int city_id) { ABAlertInspire::open(manager_, city_id); }
+
+void AllianceBattleControl::ended() {
+  RCircleLoading::show(Lan::t(kTextEnded));
+  endCountdown_ = make<PCountdown>(*this, kEndSeconds, nullptr, [] {
+    RCircleLoading::close();
+    Screens::open(GameManager::MAIN);
+  });
+  endCountdown_->start();
+}
+
+void AllianceBattleControl::endAward() {
+  if (endCountdown_) {
+    endCountdown_->dispose();
+    endCountdown_ = nullptr;
+  }
+  RCircleLoading::close();
+  if (!manager_.infoBattleEndAward) return;
+  ABAlertFinishBattle::open(*manager_.infoBattleEndAward);
+  ABRankAward::open(*manager_.infoBattleEndAward, [] { Screens::open(GameManager::MAIN); });
+}
+
+void AllianceBattleControl::dispose() {
+  if (curAttackFailAlert_) curAttackFailAlert_ = nullptr;
+  ticker_ = nullptr;
+  endCountdown_ = nullptr;
+  Object::dispose();
+}
