@@ -37,9 +37,19 @@ void Call::logIn(const std::string& account) { player_ = &world_.logIn(account);
 
 Player* Call::findPlayer(int id) const { return world_.findPlayer(id); }
 
+std::vector<Player*> Call::others() const {
+  std::vector<Player*> all = world_.everyone();
+  std::erase(all, player_);
+  return all;
+}
+
 double Call::now() const { return world_.now(); }
 
 void Call::push(Value message, std::string label) { world_.queuePush({std::move(message), std::move(label)}); }
+
+void Call::pushTo(const Player& other, Value message, std::string label) {
+  world_.queuePush({std::move(message), std::move(label), other.id()});
+}
 
 double Call::pay(const std::string& balance, double amount) {
   const std::string path = "user_info." + balance;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/data/Strings.h"
 #include "platform/data/Value.h"
@@ -38,6 +39,8 @@ class Call {
   void logIn(const std::string& account);
   // Another player of this server, whom a request can reach; none for an id that the stand-in does not know.
   Player* findPlayer(int id) const;
+  // The players of this server other than the caller.
+  std::vector<Player*> others() const;
 
   // What answers.json gives for this request, or for another one with the same arguments.
   Value data() { return data(name); }
@@ -49,6 +52,8 @@ class Call {
   double pay(const std::string& balance, double amount);
   // Sends a system message on the push socket, after the answer.
   void push(Value message, std::string label = "USER_MSG");
+  // The same, to the push socket of another player alone.
+  void pushTo(const Player& other, Value message, std::string label = "USER_MSG");
   // Seconds since 1970.
   double now() const;
 

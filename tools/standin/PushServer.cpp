@@ -103,8 +103,12 @@ void PushServer::findConnectionEnds() {
   }
 }
 
-void PushServer::pushSystem(const Value& message, const std::string& label) {
-  broadcast(messageFrame({.senderId = 1, .name = "SYS", .label = label, .json = Json::stringify(message)}));
+void PushServer::pushSystem(const Value& message, const std::string& label, int to) {
+  const Bytes bytes = messageFrame({.senderId = 1, .name = "SYS", .label = label, .json = Json::stringify(message)});
+  if (to == 0) return broadcast(bytes);
+  for (const auto& [socket, client] : std::map(clients_)) {
+    if (client.playerId == to) send(*socket, bytes);
+  }
 }
 
 void PushServer::pushChat(uint32_t senderId, const std::string& name, const Value& text) {

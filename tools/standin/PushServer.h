@@ -23,7 +23,8 @@ class PushServer {
   int clientCount() const { return static_cast<int>(clients_.size()); }
   bool hasBytesInFlight() const;
 
-  void pushSystem(const Value& message, const std::string& label);
+  // To the clients of the player with id `to`, or to every client for 0.
+  void pushSystem(const Value& message, const std::string& label, int to = 0);
   // A world line from another player, whose text is `text` as JSON.
   void pushChat(uint32_t senderId, const std::string& name, const Value& text);
   void broadcast(const Bytes& bytes);

@@ -83,16 +83,16 @@ struct Standin::Services {
     if (options.keepTraffic) traffic.push_back(std::move(exchange));
   }
 
-  void push(const Value& message, const std::string& label) {
+  void push(const Value& message, const std::string& label, int to = 0) {
     record({.kind = Exchange::Kind::kPush, .name = "push", .answer = message});
-    for (PushServer& server : sockets) server.pushSystem(message, label);
+    for (PushServer& server : sockets) server.pushSystem(message, label, to);
   }
 
   HttpResponse serve(const HttpRequest& request, const char* gateway) {
     HttpResponse response = request.path == kGatewayPath       ? serveGateway(request, gateway)
                             : request.path == kFormGatewayPath ? serveFormCall(request)
                                                                : servePath(request);
-    for (const Push& queued : world.takePushes()) push(queued.message, queued.label);
+    for (const Push& queued : world.takePushes()) push(queued.message, queued.label, queued.to);
     saveState();
     return response;
   }

@@ -107,6 +107,12 @@ Player* World::findPlayer(int id) {
   return nullptr;
 }
 
+std::vector<Player*> World::everyone() {
+  std::vector<Player*> all;
+  for (auto& [name, player] : players_) all.push_back(&player);
+  return all;
+}
+
 Player& World::logIn(const std::string& account) {
   current_ = players_.contains(account) ? account : defaultPlayer_;
   return current();

@@ -15,6 +15,7 @@ namespace standin {
 struct Push {
   Value message;
   std::string label;
+  int to = 0;  // The player whose clients get it; 0 for every client.
 };
 
 class World {
@@ -32,6 +33,7 @@ class World {
   Player& current() { return players_.at(current_); }
   Player* findPlayer(const std::string& name);
   Player* findPlayer(int id);
+  std::vector<Player*> everyone();
   Player& logIn(const std::string& account);
 
   // What "$host", "$url" and "$tournamentHost" stand for.

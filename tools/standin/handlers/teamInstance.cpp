@@ -1,5 +1,7 @@
 // The team instances: the player's team, which joining, matching or creating makes and leaving ends, its seats,
 // readiness and inspiration, and the fight that costs stamina. The other teams are the written lists of each group.
+#include <optional>
+
 #include "standin/Handler.h"
 
 namespace standin {
@@ -7,6 +9,7 @@ namespace {
 
 constexpr int kNoTeam = 1, kWrongPassword = 1, kFull = 1;
 constexpr int kSeats = 4;
+constexpr int kTeamChanged = 1;
 constexpr int kOwnTeam = 501, kOwnSlot = 7;
 constexpr int kInspireGold = 20, kRefreshGold = 20, kFightStamina = 10, kReport = 9001;
 
@@ -58,6 +61,31 @@ Value joined(Player& player, const Value& row) {
                                      {"member", members}}));
 }
 
+// Another player's team that he leads: the player takes its first free seat, for the leader and for himself.
+std::optional<Value> joinLeader(Call& call, int teamId) {
+  for (Player* leader : call.others()) {
+    Value team = leader->get("teamInstance.team");
+    if (team["id"].toInt() != teamId || team["uid"].toInt() != leader->id()) continue;
+    const Value password = leader->get(concat("teamInstance.passwords.", teamId));
+    if (team["h_p"].toInt() > 0 && password.toString() != call.args[2].toString()) {
+      throw Refusal{kWrongPassword, "The password is wrong."};
+    }
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      Value members = team["member"];
+      if (!members[std::to_string(seat)].isContainer()) {
+        members.set(std::to_string(seat), self(call.player(), false));
+        team.set("member", members);
+        leader->set("teamInstance.team", team);
+        call.pushTo(*leader, Value::object({{"cmd", "team_instance_info"},
+                                            {"content", Value::object({{"type", kTeamChanged}, {"info", team}})}}));
+        return room(call.player(), team);
+      }
+    }
+    throw Refusal{kFull, "The team is full."};
+  }
+  return std::nullopt;
+}
+
 Value findRow(const Player& player, int id) {
   for (const Value& list : player.get("teamInstance.lists")) {
     for (const Value& row : list) {
@@ -69,6 +97,7 @@ Value findRow(const Player& player, int id) {
 
 const Handler kJoin("TeamInstanceService.joinTeam", [](Call& call) -> Value {
   Player& player = call.player();
+  if (auto team = joinLeader(call, call.args[1].toInt())) return *team;
   const Value row = findRow(player, call.args[1].toInt());
   if (row.isNull()) throw Refusal{kNoTeam, "That team has gone."};
   const Value password = player.get(concat("teamInstance.passwords.", row["id"].toInt()));
@@ -89,6 +118,7 @@ const Handler kMatch("TeamInstanceService.matchTeam", [](Call& call) -> Value {
 const Handler kCreate("TeamInstanceService.createTeam", [](Call& call) -> Value {
   Player& player = call.player();
   Value members = Value::object({{"1", self(player, true)}, {"2", ""}, {"3", ""}, {"4", ""}});
+  if (call.args.size() > 2) player.set(concat("teamInstance.passwords.", kOwnTeam), call.args[2]);
   return room(player, Value::object({{"id", kOwnTeam},
                                      {"no", kOwnSlot},
                                      {"uid", player.id()},
