@@ -4,6 +4,7 @@
 #include "core/scene/SystemEventManager.h"
 #include "view/scene/WorldScene.h"
 #include "view/scene/achievement/AchievementScene.h"
+#include "view/scene/achievement/AchievementScene_Biaozhangtang.h"
 #include "view/scene/achievement/AchievementScene_Tiangongfang.h"
 #include "view/scene/allianceBattle/AllianceBattleScene.h"
 #include "view/scene/animalvalley/AnimalValleyScene.h"
@@ -179,6 +180,7 @@ void initViewConfig() {
   opener.addScene<CelebrityCityScene>(GameManager::CLELBRITY_CITY);
   opener.addScene<AchievementScene>(GameManager::ACHIEVEMENT_MAIN);
   opener.addScene<AchievementScene_Tiangongfang>(GameManager::ACHIEVEMENT_TIANGONGFANG);
+  opener.addScene<AchievementScene_Biaozhangtang>(GameManager::ACHIEVEMENT_BIAOZHANGTANG);
   opener.addScene<ArcheryScene>(GameManager::ARCHERY_SCENE);
   opener.addPanel<ArcheryStoreUI>(GameManager::ARCHERY_UI);
   opener.addScene<BaozipuScene>(GameManager::SCENE_BAOZIPU);

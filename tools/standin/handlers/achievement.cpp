@@ -26,6 +26,19 @@ const Handler kBuild("AchieveService.build", [](Call& call) -> Value {
   std::string node;
   const std::string entry = entryPath(player, call.args[1].toInt(), &node);
   if (entry.empty() || player.get(entry + ".is_completed").toInt() != 1) throw Refusal{1, "Not completed yet."};
+  // A second argument changes the portrait, which the portrait category's commendation allows.
+  if (call.args.size() > 2) {
+    player.set("user_info.zm_icon_id", call.args[2].toString());
+    return Value::object({});
+  }
+  // A commendation is worn as the title: one at a time, whatever its category.
+  if (node.starts_with("achieve.commend")) {
+    const Value nodes = player.get("achieve.commend");
+    for (size_t n = 0; n < nodes.size(); ++n)
+      if (nodes[n]["node"].toInt() != 300)
+        for (size_t i = 0; i < nodes[n]["info"].size(); ++i)
+          player.set("achieve.commend." + std::to_string(n) + ".info." + std::to_string(i) + ".is_used", 0);
+  }
   for (size_t i = 0; i < player.get(node + ".info").size(); ++i)
     player.set(node + ".info." + std::to_string(i) + ".is_used", 0);
   player.set(entry + ".is_used", 1);
