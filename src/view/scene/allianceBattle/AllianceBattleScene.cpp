@@ -19,6 +19,7 @@
 #include "ui/sheet/CBigImages.h"
 #include "ui/text/RTextField.h"
 #include "view/chat/RollShow.h"
+#include "view/scene/allianceBattle/ABWidgets.h"
 #include "view/scene/allianceBattle/AllianceBattleControl.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
 #include "view/scene/battle/quick/MiniPK.h"
@@ -119,16 +120,17 @@ void AllianceBattleScene::refreshBars() {
     y += 24;
   }
   bottomBar_->disposeChildren();
+  bottomBar_->addAt<ABMyBattle>({110, 8}, *infoManager_, *control_);
   const InfoABMy& my = info.my_info;
-  bottomBar_->addLabel({110, 40},
+  bottomBar_->addLabel({110, 66},
                        concat(RTools::escapePlayerName(info.alliance_name), "   ", Lan::t(34080), " ", my.battle_rank,
                               "   ", Lan::t(34081), " ", my.num_attr_add, "%"),
                        {.size = 22, .outline = GlowFilter{0x000000}});
   if (my.city_id > 0) {
-    bottomBar_->addAt<PBmpButton>({GameManager::windowsWidth - 200.0, 20}, bigImages_, "defend/btn_giveup_",
+    bottomBar_->addAt<PBmpButton>({GameManager::windowsWidth - 160.0, 40}, bigImages_, "defend/btn_giveup_",
                                   [this] { control_->giveUp(infoManager_->infoPanel->my_info.city_id); });
   }
-  bottomBar_->addAt<PBmpButton>({GameManager::windowsWidth - 340.0, 20}, bigImages_, "attack/btn_back_",
+  bottomBar_->addAt<PBmpButton>({GameManager::windowsWidth - 290.0, 40}, bigImages_, "attack/btn_back_",
                                 [] { Screens::open(GameManager::MAIN); });
 }
 
@@ -137,6 +139,7 @@ void AllianceBattleScene::switchPanel(const std::string& kind) {
   panel_ = kind;
   panelLayer_->disposeChildren();
   kind == PANEL_DEFEND ? buildDefend() : buildAttack();
+  panelLayer_->add<ABTopScrollPanel>(kind == PANEL_DEFEND ? 2 : 1, *infoManager_, bigImages_);
 }
 
 void AllianceBattleScene::buildAttack() {

@@ -1,0 +1,126 @@
+#include "view/scene/allianceBattle/ABWidgets.h"
+
+#include "core/GameManager.h"
+#include "core/Lan.h"
+#include "core/rtools/Html.h"
+#include "core/scene/Screens.h"
+#include "model/UserDataManager.h"
+#include "model/rtools/PlayerText.h"
+#include "platform/data/Strings.h"
+#include "platform/text/TextField.h"
+#include "ui/sheet/CBigImages.h"
+#include "ui/text/RTextField.h"
+#include "ui/ticker/ScrollTextMovie.h"
+#include "view/scene/allianceBattle/AllianceBattleControl.h"
+#include "view/scene/allianceBattle/InfoABManager.h"
+
+namespace {
+
+constexpr uint32_t kTextReplay = 34041, kTextMyWin = 34042, kTextOtherFight = 34043, kTextMyDefence = 34044,
+                   kTextFightOnMe = 34045;
+constexpr int kLines = 2;
+constexpr double kLineGap = 26, kLinkGap = 5;
+const LabelStyle kNews{.color = 0xFFFFFF, .size = 20, .outline = GlowFilter{0x000000}};
+
+}  // namespace
+
+ABScrollMsgBar::ABScrollMsgBar(Arg<CBigImages> sheet) {
+  const auto background = addPicture({}, sheet, "bg_scroll_txt");
+  background->setAlpha(0.8);
+  ticker_ = RSprite::add<ScrollTextMovie>();
+  listen(ticker_, Events::kComplete, [this] { setVisible(false); });
+  setVisible(false);
+}
+
+void ABScrollMsgBar::add(std::string text) {
+  setVisible(true);
+  ticker_->addText(std::move(text));
+}
+
+std::string ABAddAttrPanel::signedPercent(int percent) { return concat(percent > 0 ? "+" : "", percent, "%"); }
+
+ABAddAttrPanel::ABAddAttrPanel(InfoABManager& manager, Ref<CBigImages> sheet)
+    : manager_(manager), sheet_(std::move(sheet)) {
+  for (auto type : {InfoABManager::EVENT_IN_CITY, InfoABManager::EVENT_OUT_CITY, InfoABManager::EVENT_UPDATE_CITY,
+                    InfoABManager::EVENT_UPDATE_MY_INFO}) {
+    listen(manager_, type, [this] { update(); });
+  }
+  update();
+}
+
+void ABAddAttrPanel::update() {
+  disposeChildren();
+  if (!manager_.infoPanel) return;
+  const InfoABPanel& info = *manager_.infoPanel;
+  const int cityId = info.my_info.city_id;
+  const InfoABCity* city = info.city(cityId);
+  const bool inside = cityId > 0;
+  const auto title = addPicture({}, sheet_, inside ? "defend/守城属性" : "attack/攻城属性");
+  addLabel({title->width() + 8, 4},
+           signedPercent(inside ? (city ? city->num_city_add_attr : 0) : info.my_info.num_attr_add),
+           {.color = 0xFFEA00, .size = 26, .bold = true, .outline = GlowFilter{0x000000}});
+}
+
+ABTopScrollPanel::ABTopScrollPanel(int type, InfoABManager& manager, Arg<CBigImages> sheet) {
+  addAt<ABAddAttrPanel>({30, 8}, manager, Ref<CBigImages>(sheet.get()));
+  const auto first = addAt<ABScrollMsgBar>({30, 50}, sheet);
+  const auto second = addAt<ABScrollMsgBar>({30, 104}, sheet);
+  const bool attack = type == 1;
+  listen(manager, attack ? InfoABManager::EVENT_MSG_ATTACK_FIRST : InfoABManager::EVENT_MSG_DEFEND_FIRST,
+         [first, &manager] { first->add(manager.curMsg); });
+  listen(manager, attack ? InfoABManager::EVENT_MSG_ATTACK_TWO : InfoABManager::EVENT_MSG_DEFEND_TWO,
+         [second, &manager] { second->add(manager.curMsg); });
+}
+
+std::string ABMyBattle::lineOf(const Value& fight, bool againstMe, int uid) {
+  const std::string name = RTools::textAddColor(RTools::escapePlayerName(fight["name"].toString()), "#9933FF");
+  if (againstMe) {
+    return Lan::t(fight["win"].toInt() == 1 && fight["to_uid"].toInt() == uid ? kTextMyDefence : kTextFightOnMe, name);
+  }
+  return Lan::t(fight["win"].toInt() == 0 && fight["uid"].toInt() == uid ? kTextMyWin : kTextOtherFight, name);
+}
+
+ABMyBattle::ABMyBattle(InfoABManager& manager, AllianceBattleControl& control) : manager_(manager), control_(control) {
+  const Value texts = control_.battleMsgList, fights = control_.battleInfoList;
+  for (int i = static_cast<int>(texts.size()) - 1; i >= 0; --i) push(texts[i].toString(), fights[i]);
+  listen(manager_, InfoABManager::EVENT_BATTLE_ATTACK_OTHER,
+         [this] { push(lineOf(manager_.curAddBattle, false, playerId()), manager_.curAddBattle); });
+  listen(manager_, InfoABManager::EVENT_BATTLE_ATTACK_ME,
+         [this] { push(lineOf(manager_.curAddBattle, true, playerId()), manager_.curAddBattle); });
+  redraw();
+}
+
+void ABMyBattle::push(const std::string& text, const Value& fight) {
+  Value::List texts{Value(text)}, fights{fight};
+  for (std::size_t i = 0; i < texts_.size() && texts.size() < kLines; ++i) {
+    texts.push_back(texts_[i]);
+    fights.push_back(fights_[i]);
+  }
+  texts_ = Value::list(std::move(texts));
+  fights_ = Value::list(std::move(fights));
+  control_.battleMsgList = texts_;
+  control_.battleInfoList = fights_;
+  redraw();
+}
+
+void ABMyBattle::redraw() {
+  disposeChildren();
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    const double y = kLineGap * static_cast<double>(i);
+    const auto line = addLabel({0, y}, texts_[i].toString(), kNews);
+    const auto link = addLabel({line->textWidth() + kLinkGap, y},
+                               concat("<a href='event:replay'><u>", Lan::t(kTextReplay), "</u></a>"),
+                               {.color = 0xE60000, .size = 20, .outline = GlowFilter{0x000000}, .links = true});
+    const Value fight = fights_[i];
+    const Value texts = texts_, fights = fights_;
+    listen(link, TextField::kLink, [fight, texts, fights](const std::string&) {
+      Screens::open(GameManager::PK, Value::object({{"leixing", 2},
+                                                    {"pkID", fight["rid"]},
+                                                    {"type", "allianceBattle"},
+                                                    {"showAddAward", "not_showAddAward"},
+                                                    {"phptype", 1},
+                                                    {"battleMsgData", texts},
+                                                    {"battleInfoData", fights}}));
+    });
+  }
+}
