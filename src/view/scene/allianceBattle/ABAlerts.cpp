@@ -124,7 +124,7 @@ Ref<PAlertPanel> open(InfoABManager& manager, std::function<void(int type)> clea
         if (auto p = shown.lock()) p->close();
       },
       [holder, text](int) {
-        if (const auto m = holder.lock(); m && m->infoPanel) text->setText(describe(*m->infoPanel));
+        if (const auto m = holder.lock(); m && m->infoPanel) text->setHtml(describe(*m->infoPanel));
       });
   return panel;
 }
@@ -161,7 +161,7 @@ void open(InfoABManager& manager, int city_id) {
                     {.color = 0x3A2412, .size = 20, .width = 220, .align = TextAlign::Center});
   const int socialCost = info.support_need_source[0].toInt();
   const auto showSocial = [social, socialCost](int cd) {
-    social->setText(cd > 0 ? Lan::t(kTextInspireWait, "#530E06", RTools::secToClockStr2(cd))
+    social->setHtml(cd > 0 ? Lan::t(kTextInspireWait, "#530E06", RTools::secToClockStr2(cd))
                            : Lan::t(kTextSocial, socialCost));
   };
   showSocial(info.my_info.add_city_attr_cd);
@@ -214,7 +214,7 @@ void open(const InfoABAllEndAward& award) {
       [shown] {
         if (auto p = shown.lock()) p->close();
       },
-      [clock](int left) { clock->setText(Lan::t(kTextFinishClock, std::max(left, 0))); });
+      [clock](int left) { clock->setHtml(Lan::t(kTextFinishClock, std::max(left, 0))); });
 }
 
 }  // namespace ABAlertFinishBattle
