@@ -4,17 +4,11 @@
 #include <array>
 #include <cstdlib>
 
-#include "model/tb/TbResourceManager.h"
-#include "model/tb/player/AchievementDataTb.h"
+#include "view/scene/achievement/AchievementScene_Tiangongfang.h"
 
 namespace biaozhangtang {
 
-void addTexts(Value& entry) {
-  if (const auto row = getTb<AchievementDataTb>(entry["achieve_id"].toInt())) {
-    entry.set("name", row->dataName);
-    entry.set("desc", row->desc);
-  }
-}
+void addTexts(Value& entry) { AchievementScene_Tiangongfang::addTexts(entry); }
 
 std::vector<Category> categoriesOf(const Value& content) {
   const Value& result = content["result"];
