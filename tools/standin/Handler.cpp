@@ -45,7 +45,7 @@ std::vector<Player*> Call::others() const {
 
 double Call::now() const { return world_.now(); }
 
-void Call::push(Value message, std::string label) { world_.queuePush({std::move(message), std::move(label)}); }
+void Call::push(Value message, std::string label) { pushTo(*player_, std::move(message), std::move(label)); }
 
 void Call::pushTo(const Player& other, Value message, std::string label) {
   world_.queuePush({std::move(message), std::move(label), other.id()});

@@ -50,7 +50,7 @@ class Call {
 
   // Takes from a balance of "user_info" and gives what is left; refuses with that balance's code when it is short.
   double pay(const std::string& balance, double amount);
-  // Sends a system message on the push socket, after the answer.
+  // Sends a system message on the caller's push socket, after the answer.
   void push(Value message, std::string label = "USER_MSG");
   // The same, to the push socket of another player alone.
   void pushTo(const Player& other, Value message, std::string label = "USER_MSG");
