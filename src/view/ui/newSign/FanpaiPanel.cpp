@@ -21,7 +21,8 @@ namespace {
 constexpr double kSlotsY = 75, kOffPanel = 2000;
 constexpr double kSlotX[] = {13, 233, 453};
 constexpr Point kCaptionAt{20, 10};
-constexpr Point kBalanceAt{500, 12};
+// Far enough left that the top-up button stays on a 960-wide screen.
+constexpr Point kBalanceAt{460, 12};
 constexpr Point kBackgroundAt{0, 60};
 constexpr Point kPerspectiveCentre{107, 143};
 constexpr auto kSlide = 500ms, kTurnHalf = 200ms, kFaceDownAfter = 800ms;

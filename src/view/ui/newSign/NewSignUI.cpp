@@ -16,7 +16,7 @@ namespace {
 constexpr Point kTitleAt{480, 40};
 constexpr Point kStripAt{0, 560};
 constexpr Point kDiscountAt{30, 80};
-constexpr Point kCardsAt{290, 80};
+constexpr Point kCardsAt{280, 80};
 constexpr Point kProgressAt{40, 450};
 constexpr uint32_t kPreview = 28004, kClaimed = 28005;
 

@@ -38,7 +38,8 @@ namespace {
 constexpr double kBarLength = 834;
 constexpr Point kTipsCentre{475, 25};
 constexpr double kBarY = 45;
-constexpr Point kBallAt{850, 20};
+// Over the bar's right end, and wholly on a 960-wide screen.
+constexpr Point kBallAt{790, 20};
 constexpr uint32_t kNextChest = 28008;
 constexpr auto kBob = 500ms;
 // The tags stand just above the chest and the ball, clear of the offers above the bar.
