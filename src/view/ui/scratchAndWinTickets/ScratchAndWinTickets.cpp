@@ -27,7 +27,8 @@ constexpr Point kHistoryAt{800, 80};
 constexpr Point kGiftsAt{40, 90};
 constexpr Point kTicketAt{460, 230};
 constexpr Point kTimeStripAt{430, 150};
-constexpr Point kCueAt{720, 240};
+// Under the ticket: beside it, the box would cover the ticket and run off a 960-wide screen.
+constexpr Point kCueAt{505, 410};
 constexpr double kCueWidth = 220;
 constexpr auto kRegisterAfter = 3s;
 constexpr uint32_t kDateText = 41120, kDrawnCue = 41122, kNextCue = 41123, kRegistered = 41129;

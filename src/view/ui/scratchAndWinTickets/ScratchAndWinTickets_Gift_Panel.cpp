@@ -18,7 +18,8 @@ namespace {
 constexpr Size kFrame{396, 460};
 constexpr Point kScheduleAt{28, 24};
 constexpr double kScheduleWidth = 340;
-constexpr Point kTierAt[] = {{40, 230}, {210, 230}, {40, 340}, {210, 340}};
+// The buttons pivot on their centres: these are centres, a quarter of the frame in from either side.
+constexpr Point kTierAt[] = {{100, 230}, {296, 230}, {100, 340}, {296, 340}};
 constexpr uint32_t kSchedule = 41121, kTierPreview = 41123;
 constexpr Point kEffectAt{-5, -15};  // The halo frames the button.
 constexpr auto kPulse = 0.5s;
