@@ -19,8 +19,10 @@
 #include "ui/sheet/CBigImages.h"
 #include "ui/text/RTextField.h"
 #include "view/chat/RollShow.h"
+#include "view/scene/DragSprite.h"
 #include "view/scene/allianceBattle/ABWidgets.h"
 #include "view/scene/allianceBattle/AllianceBattleControl.h"
+#include "view/scene/allianceBattle/CityTips.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
 #include "view/scene/battle/quick/MiniPK.h"
 
@@ -28,6 +30,8 @@ namespace {
 
 constexpr char kSheet[] = "assets/images/ui/allianceBattle/battle";
 constexpr char kMap[] = "assets/images/ui/allianceBattle/bg_attack.png";
+constexpr int kMapWidth = 1080, kMapHeight = 820;
+constexpr int kDragPixels = 20;  // A press moved so far drags the map instead.
 constexpr char kHelp[] = "assets/images/ui/allianceBattle/help_battle.png";
 constexpr int kHelpWidth = 855, kHelpHeight = 590, kHelpDown = 60;
 constexpr double kBottomBarHeight = 105;
@@ -72,6 +76,8 @@ void AllianceBattleScene::start() {
   }
   panelLayer_ = add<RSprite>(true);
   panelLayer_->setXY(0, 0);
+  tipLayer_ = add<RSprite>(true);
+  tipLayer_->setXY(0, 0);
   topBar_ = add<RSprite>(true);
   topBar_->setXY(0, 0);
   bottomBar_ = add<RSprite>(true);
@@ -90,7 +96,12 @@ void AllianceBattleScene::start() {
     panel_.clear();
     switchPanel(kind);
   };
-  listen(*infoManager_, InfoABManager::EVENT_UPDATE_CITY, redraw);
+  listen(*infoManager_, InfoABManager::EVENT_UPDATE_CITY, [this, redraw] {
+    // A city whose state changes closes its tip.
+    const InfoABCity* city = infoManager_->infoPanel->city(tipCity_);
+    if (tipCity_ == infoManager_->idCityUpdate && city && city->city_state != tipState_) tipLayer_->disposeChildren();
+    redraw();
+  });
   listen(*infoManager_, InfoABManager::EVENT_CITY_NPC_CHANGE, redraw);
   refresh();
   if (returned["leixing"].toInt() == 1) {
@@ -144,17 +155,22 @@ void AllianceBattleScene::switchPanel(const std::string& kind) {
 
 void AllianceBattleScene::buildAttack() {
   const InfoABPanel& info = *infoManager_->infoPanel;
-  panelLayer_->addImage({}, kMap);
+  map_ =
+      panelLayer_->add<DragSprite>(DragSprite::Limits{.top = 80, .down = 80, .width = kMapWidth, .height = kMapHeight});
+  map_->setPosition(std::floor((GameManager::windowsWidth - kMapWidth) / 2.0),
+                    std::floor((GameManager::windowsHeight - kMapHeight) / 2.0));
+  map_->addImage({}, kMap);
   for (int id = 1; id <= InfoABPanel::kCities; ++id) {
     const InfoABCity* city = info.city(id);
     if (!city) continue;
     const Point at = kCityAt[id - 1];
-    panelLayer_->addAt<PBmpButton>({at.x - 60, at.y - 60}, bigImages_, "attack/btn_city_", [this, id] { tapCity(id); });
+    const auto button =
+        map_->addAt<PBmpButton>({at.x - 60, at.y - 60}, bigImages_, "attack/btn_city_", [this, id] { tapCity(id); });
+    button->moveClickNum = kDragPixels;
     const InfoABTopAlliance* holder = info.alliance(city->alliance_id);
     const std::string name = AllianceBattleControl::getCityName(id);
-    panelLayer_->addPicture({at.x - 90, at.y + 60}, bigImages_,
-                            concat("city/bg_color_", std::max(city->city_color, 1)));
-    panelLayer_->addLabel({at.x - 90, at.y + 64}, name, kPlate);
+    map_->addPicture({at.x - 90, at.y + 60}, bigImages_, concat("city/bg_color_", std::max(city->city_color, 1)));
+    map_->addLabel({at.x - 90, at.y + 64}, name, kPlate);
     std::string below;
     if (info.start_cd > 0) {
       below = concat(Lan::t(34035), " ", RTools::secToClockStr2(info.start_cd));
@@ -166,7 +182,7 @@ void AllianceBattleScene::buildAttack() {
       below = holder ? RTools::escapePlayerName(holder->alliance_name) : Lan::t(34046);
       if (city->city_state == 1) below = concat(below, " ", RTools::secToClockStr2(city->state_cd));
     }
-    panelLayer_->addLabel({at.x - 90, at.y + 92}, below, kPlate);
+    map_->addLabel({at.x - 90, at.y + 92}, below, kPlate);
   }
 }
 
@@ -202,13 +218,26 @@ void AllianceBattleScene::tapCity(int id) {
   switch (city->city_state) {
     case 0: return control_->enterCity(id);
     case 1:
-      if (city->alliance_id == info.alliance_id) return control_->enterCity(id);
+      if (city->alliance_id == info.alliance_id) return openTip(id, static_cast<int>(CityTips::Kind::ProtectMine));
       return void(RAlert::showMsgTip(Lan::t(34039)));
     case 2:
-      if (city->alliance_id != info.alliance_id) control_->attack(id);
-      return;
+      return openTip(id, static_cast<int>(city->alliance_id == info.alliance_id ? CityTips::Kind::BattleMine
+                                                                                : CityTips::Kind::BattleEnemy));
     default: return void(RAlert::showMsgTip(Lan::t(34040)));
   }
+}
+
+void AllianceBattleScene::openTip(int id, int kind) {
+  tipLayer_->disposeChildren();
+  const InfoABCity* city = infoManager_->infoPanel->city(id);
+  tipCity_ = id;
+  tipState_ = city ? city->city_state : -1;
+  const auto tip =
+      tipLayer_->add<CityTips>(static_cast<CityTips::Kind>(kind), id, *infoManager_, *control_, bigImages_);
+  const Point at = kCityAt[id - 1] + map_->position();
+  const double x = std::clamp(at.x + 70, 10.0, GameManager::windowsWidth - 320.0);
+  const double y = std::clamp(at.y - 120, 10.0, GameManager::windowsHeight - 420.0);
+  tip->setPosition(x, y);
 }
 
 void AllianceBattleScene::close() {

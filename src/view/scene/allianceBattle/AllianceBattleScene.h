@@ -9,6 +9,7 @@
 #include "view/scene/BasicScene.h"
 
 class AllianceBattleControl;
+class DragSprite;
 class InfoABManager;
 class TextField;
 
@@ -39,7 +40,12 @@ class AllianceBattleScene : public BasicScene {
 
   Ref<InfoABManager> infoManager_;
   Ref<CBigImages> bigImages_;
+  void openTip(int id, int kind);
+
   Ref<RSprite> panelLayer_;
+  Ref<RSprite> tipLayer_;
+  Ref<DragSprite> map_;
+  int tipCity_ = 0, tipState_ = -1;
   Ref<RSprite> topBar_;
   Ref<RSprite> bottomBar_;
   Ref<AllianceBattleControl> control_;
