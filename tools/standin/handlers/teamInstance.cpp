@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kNoTeam = 1, kWrongPassword = 1, kFull = 1;
 constexpr int kSeats = 4;
-constexpr int kTeamChanged = 1;
+enum Notice { kTeamChanged = 1, kPutOut = 10 };
 constexpr int kOwnTeam = 501, kOwnSlot = 7;
 constexpr int kInspireGold = 20, kRefreshGold = 20, kFightStamina = 10, kReport = 9001;
 
@@ -61,6 +61,26 @@ Value joined(Player& player, const Value& row) {
                                      {"member", members}}));
 }
 
+Value notice(Notice type, const Value& info) {
+  return Value::object({{"cmd", "team_instance_info"}, {"content", Value::object({{"type", type}, {"info", info}})}});
+}
+
+bool sitsIn(const Value& team, int uid) {
+  for (const auto& [seat, member] : team["member"].entries()) {
+    if (member.isContainer() && member["uid"].toInt() == uid) return true;
+  }
+  return false;
+}
+
+// The team as the caller now has it, for the other players of this server who sit in it, and told to them.
+void share(Call& call, const Value& team) {
+  for (Player* other : call.others()) {
+    if (other->get("teamInstance.team.id").toInt() != team["id"].toInt() || !sitsIn(team, other->id())) continue;
+    other->set("teamInstance.team", team);
+    call.pushTo(*other, notice(kTeamChanged, team));
+  }
+}
+
 // Another player's team that he leads: the player takes its first free seat, for the leader and for himself.
 std::optional<Value> joinLeader(Call& call, int teamId) {
   for (Player* leader : call.others()) {
@@ -75,10 +95,9 @@ std::optional<Value> joinLeader(Call& call, int teamId) {
       if (!members[std::to_string(seat)].isContainer()) {
         members.set(std::to_string(seat), self(call.player(), false));
         team.set("member", members);
-        leader->set("teamInstance.team", team);
-        call.pushTo(*leader, Value::object({{"cmd", "team_instance_info"},
-                                            {"content", Value::object({{"type", kTeamChanged}, {"info", team}})}}));
-        return room(call.player(), team);
+        const Value answer = room(call.player(), team);
+        share(call, team);
+        return answer;
       }
     }
     throw Refusal{kFull, "The team is full."};
@@ -135,6 +154,15 @@ const Handler kInTeam("TeamInstanceService.inTeam", [](Call& call) -> Value {
 });
 
 Value leave(Call& call) {
+  Value team = call.player().get("teamInstance.team");
+  if (team.isContainer() && team["uid"].toInt() != call.player().id()) {
+    Value members = team["member"];
+    for (const auto& [seat, member] : team["member"].entries()) {
+      if (member.isContainer() && member["uid"].toInt() == call.player().id()) members.set(seat, "");
+    }
+    team.set("member", members);
+    share(call, team);
+  }
   call.player().erase("teamInstance.team");
   call.player().set("teamInstance.team_id", 0);
   return Value::object();
@@ -162,6 +190,7 @@ Value setReady(Call& call, int ready) {
   const std::string seat = seatOf(player, player.id());
   if (seat.empty()) throw Refusal{kNoTeam, "You are in no team."};
   player.set(concat("teamInstance.team.member.", seat, ".ready"), ready);
+  share(call, player.get("teamInstance.team"));
   return Value::object();
 }
 
@@ -171,7 +200,15 @@ const Handler kUnready("TeamInstanceService.unReady", [](Call& call) { return se
 const Handler kKick("TeamInstanceService.kickUser", [](Call& call) -> Value {
   Player& player = call.player();
   const std::string seat = seatOf(player, call.args[1].toInt());
-  if (!seat.empty()) player.set(concat("teamInstance.team.member.", seat), "");
+  if (seat.empty()) return Value::object();
+  const Value team = player.get("teamInstance.team");
+  player.set(concat("teamInstance.team.member.", seat), "");
+  share(call, player.get("teamInstance.team"));
+  if (Player* out = call.findPlayer(call.args[1].toInt()); out && out->get("teamInstance.team.id") == team["id"]) {
+    out->erase("teamInstance.team");
+    out->set("teamInstance.team_id", 0);
+    call.pushTo(*out, notice(kPutOut, team["id"]));
+  }
   return Value::object();
 });
 
