@@ -2,12 +2,14 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/rtools/Format.h"
 #include "core/rtools/Html.h"
 #include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/PlayerText.h"
 #include "platform/data/Strings.h"
 #include "platform/text/TextField.h"
+#include "ui/base/PCountdown.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/text/RTextField.h"
 #include "ui/ticker/ScrollTextMovie.h"
@@ -123,4 +125,46 @@ void ABMyBattle::redraw() {
                                                     {"battleInfoData", fights}}));
     });
   }
+}
+
+ABdefendAward::ABdefendAward(InfoABManager& manager, Ref<CBigImages> sheet)
+    : manager_(manager), sheet_(std::move(sheet)) {
+  const LabelStyle style{.color = 0xFFF3D6, .size = 20, .outline = GlowFilter{0x301A08}};
+  for (int i = 0; i < 3; ++i) addPicture({0, 40.0 * i}, sheet_, "attack/同盟名称");
+  addLabel({10, 6}, Lan::t(34063), style);
+  points_ = addLabel({160, 6}, "0", style);
+  addLabel({10, 46}, Lan::t(34064), style);
+  contribution_ = addLabel({160, 46}, "0", style);
+  addLabel({10, 86}, Lan::t(34065), style);
+  clock_ = addLabel({160, 86}, "00:00", style);
+  listen(manager_, InfoABManager::EVENT_UPDATE_CITY, [this] {
+    if (manager_.infoPanel && manager_.idCityUpdate == manager_.infoPanel->my_info.city_id) update();
+  });
+  update();
+}
+
+void ABdefendAward::update() {
+  if (!manager_.infoPanel) return;
+  const InfoABPanel& info = *manager_.infoPanel;
+  const InfoABCity* city = info.city(info.my_info.city_id);
+  if (!city) return;
+  const auto count = [this](int seconds) {
+    clock_->setText(RTools::secToClockStr2(seconds));
+    const auto tick = [this](int left) { clock_->setText(RTools::secToClockStr2(std::max(left, 0))); };
+    if (countdown_) {
+      countdown_->setTime(seconds);
+    } else {
+      countdown_ = make<PCountdown>(*this, seconds, nullptr, Action(), tick);
+      countdown_->start();
+    }
+  };
+  if (city->city_state == 1) {
+    points_->setText("0");
+    contribution_->setText("0");
+    count(city->state_cd);
+    return;
+  }
+  points_->setText(std::to_string(city->color_add_alliance_rank));
+  contribution_->setText(std::to_string(city->color_add_user_rank));
+  if (city->color_cd > 0) count(city->color_cd);
 }

@@ -198,7 +198,8 @@ void AllianceBattleScene::buildDefend() {
                          .outline = GlowFilter{0x301A08}});
   panelLayer_->addAt<PBmpButton>({GameManager::windowsWidth / 2.0 - 70, 560}, bigImages_, "defend/btn_inspire_",
                                  [this, cityId] { control_->inspire(cityId); });
-  double x = 120, y = 200;
+  panelLayer_->addAt<ABdefendAward>({30, 170}, *infoManager_, bigImages_);
+  double x = 260, y = 200;
   for (const InfoABCityMember& member : info.getMemberList(cityId)) {
     panelLayer_->addLabel({x, y}, concat(RTools::escapePlayerName(member.zm_name), "  ", member.power_point),
                           {.size = 20, .outline = GlowFilter{0x000000}});
