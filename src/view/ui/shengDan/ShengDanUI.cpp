@@ -28,7 +28,7 @@
 namespace {
 
 constexpr char kBlueStar[] = "蓝/动态星星", kPinkStar[] = "粉/动态星星";
-constexpr Point kTimeAt{40, 30}, kFuAt{40, 70}, kTreeAt{300, 20}, kProgressFoot{620, 600}, kAwardsAt{680, 90},
+constexpr Point kTimeAt{40, 30}, kFuAt{40, 70}, kTreeAt{300, -5}, kProgressFoot{620, 600}, kAwardsAt{680, 90},
     kRankAt{600, 440}, kSettlementAt{40, 600}, kBlessAt{40, 520}, kBurstAt{480, 380};
 constexpr Point kTreeBox[] = {{200, 575}, {120, 470}, {220, 385}, {135, 300}, {200, 190}};
 constexpr double kBarHeight = 520;
@@ -130,9 +130,9 @@ class ShengDan_Tree : public ShengDanBase {
 class ShengDan_Progress : public ShengDanBase {
  public:
   ShengDan_Progress() {
-    const auto track = addChild(ui_->getB("progress_1"));
-    track->setHeight(kBarHeight);
-    track->setY(-kBarHeight);
+    track_ = addChild(ui_->getB("progress_1"));
+    track_->setHeight(kBarHeight);
+    track_->setY(-kBarHeight);
     bar_ = addChild(ui_->getB("progress_2"), {4, 0});
     cap_ = addChild(ui_->getB("progress_3"));
     capHeight_ = cap_->height();
@@ -169,10 +169,12 @@ class ShengDan_Progress : public ShengDanBase {
     cap_->setHeight(std::min(capHeight_, height));
     cap_->setY(-height);
     caption_->setY(std::min(-height - 10 - caption_->height(), -30 - caption_->height()));
+    // It ends at the bar's right edge, so that a long caption runs toward the tree rather than under the award lines.
+    caption_->setX(std::min(-30.0, track_->width() - caption_->width()));
     if (pointMovie_) pointMovie_->getRender()->setPosition(-25, -height - 30);
   }
 
-  Ref<Bitmap> bar_, cap_;
+  Ref<Bitmap> track_, bar_, cap_;
   Ref<TextField> caption_;
   double capHeight_ = 0;
   double fraction_ = 0;
@@ -215,9 +217,10 @@ class ShengDan_SimpleRankItem : public ShengDanBase {
     addLabel({8, 0},
              concat(index, ". <font color='", RTools::getHTMLColor(data["zm_color"].toInt()), "'>",
                     escapeHtml(data["zm_name"].toString()), "</font>"),
-             {.size = 20});
+             {.size = 20, .outline = RFilter::BORDER_BLACK});
+    // The black border keeps the darker grade colours and the dark red readable on the brown row.
     addLabel({200, 0}, concat(Lan::t(kRankRow), "<font color='#b90000'>", data["contribution"].toInt64(), "</font>"),
-             {.color = 0xFFF1D4, .size = 20});
+             {.color = 0xFFF1D4, .size = 20, .outline = RFilter::BORDER_BLACK});
   }
 };
 
