@@ -97,7 +97,8 @@ void PlayerPanel::centre() { wing().checkXY(width() + 20, -GameManager::offsetY 
 
 void PlayerPanel::tap(bool isNew) {
   const int id = isNew ? looks_.newId : looks_.oldId;
-  if (id == current_) return;
+  // Without a commendation of the portrait category there is nothing the change could be sent for.
+  if (id == current_ || achieveId_ == 0) return;
   AchievementScene_Biaozhangtang& scene = wing();
   const int64_t now = Loop::wallClock();
   if (now - scene.changePlayerTime <= kPauseMs) return RAlert::floatMsg(Lan::t(kWaitText));
