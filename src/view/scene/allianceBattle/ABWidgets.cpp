@@ -82,7 +82,8 @@ std::string ABMyBattle::lineOf(const Value& fight, bool againstMe, int uid) {
   return Lan::t(fight["win"].toInt() == 0 && fight["uid"].toInt() == uid ? kTextMyWin : kTextOtherFight, name);
 }
 
-ABMyBattle::ABMyBattle(InfoABManager& manager, AllianceBattleControl& control) : manager_(manager), control_(control) {
+ABMyBattle::ABMyBattle(InfoABManager& manager, AllianceBattleControl& control)
+    : RSprite(true), manager_(manager), control_(control) {
   const Value texts = control_.battleMsgList, fights = control_.battleInfoList;
   for (int i = static_cast<int>(texts.size()) - 1; i >= 0; --i) push(texts[i].toString(), fights[i]);
   listen(manager_, InfoABManager::EVENT_BATTLE_ATTACK_OTHER,
