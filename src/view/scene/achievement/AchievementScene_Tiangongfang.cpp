@@ -191,6 +191,8 @@ class ExplainPanel : public RSprite {
       amount->setVisible(false);
     }
     const std::vector<std::string> parts = split(desc, "|");
+    // Every line must be met.
+    isConditions = true;
     for (size_t i = 0; i < parts.size(); ++i) {
       if (i == lines_.size()) {
         const auto text = addLabel({}, "", {.color = 0xFFF1D4, .size = 26, .width = kLineWidth, .wrap = true});
@@ -204,8 +206,7 @@ class ExplainPanel : public RSprite {
       const std::string needed = required[i].toString();
       std::string got = reached[i].toString();
       if (got.empty()) got = "0";
-      // Each line's verdict replaces the one before: the last line decides.
-      isConditions = AchievementScene_Tiangongfang::conditionMet(needed, got);
+      isConditions = isConditions && AchievementScene_Tiangongfang::conditionMet(needed, got);
       if (needed != "0") {
         amount->setHtml(concat("<font color='#ff3b52'>", got, "</font><font color='#fff1d4'>/", needed, "</font>"));
         amount->setPosition(text->x() + text->textWidth() + kAmountGap, text->y());
