@@ -188,6 +188,8 @@ void AchievementScene_Biaozhangtang::build() {
   const double below = top + _bigImages->getBitmap("title")->height() + 10;
   list_ = addAt<BtnList>({left + kListMargin, std::max(below, top + (height - kListHeight) / 2)});
   list_->initPanel(_bigImages);
+  // Below the title on a low window, the list shrinks to stay whole.
+  list_->setScale(std::min(1.0, (top + height - 5 - list_->y()) / kListHeight));
   rewardPanel_ = add<RewardPanel>();
   rewardPanel_->initPanel(_bigImages, std::min(kPanelWidth, width - kListWidth - kListMargin - 200));
   rewardPanel_->setVisible(false);
@@ -254,7 +256,7 @@ void AchievementScene_Biaozhangtang::hideReward() {
 
 void AchievementScene_Biaozhangtang::checkXY(double width, double y) {
   if (!boards_ || !list_) return;
-  const double from = list_->x() + kListWidth, to = -GameManager::offsetX + GameManager::windowsWidth;
+  const double from = list_->x() + kListWidth * list_->scaleX(), to = -GameManager::offsetX + GameManager::windowsWidth;
   boards_->setPosition(from + (to - from - width) / 2, y);
 }
 

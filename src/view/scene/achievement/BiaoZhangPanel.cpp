@@ -1,5 +1,7 @@
 #include "view/scene/achievement/BiaoZhangPanel.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
@@ -22,7 +24,7 @@ constexpr char kPictures[] = "assets/images/icon/achievement_icons/";
 constexpr double kIconPitch = AchievementIcon::kWidth + 5;
 constexpr int kMovesOfASwipe = 3;
 constexpr PageLayout kAllLayout{1, 3, {680, 160}, {680, 500}}, kAloneLayout{1, 1, {720, 310}, {720, 320}};
-constexpr double kAllWidth = 715, kAloneWidth = 720, kBoardTop = 110;
+constexpr double kAllWidth = 715, kAloneWidth = 720, kBoardTop = 110, kRewardRoom = 190;
 
 AchievementScene_Biaozhangtang& wing() { return AchievementScene_Biaozhangtang::getInstance(); }
 
@@ -178,7 +180,9 @@ void BiaoZhangPanel::addPanel(int node, const std::vector<Category>& categories)
       {}, kAloneLayout, [this] { return make<AloneItem>(sheet_, [this](AchievementIcon& icon) { tapAlone(icon); }); });
   aloneRPageMovePanel->setData(rows);
   guardPointer(*aloneRPageMovePanel);
-  wing().checkXY(kAloneWidth, -GameManager::offsetY + kBoardTop + 60);
+  // Its page dots stay clear of the reward panel under it, on a low window too.
+  const double room = GameManager::windowsHeight - kRewardRoom - kAloneLayout.viewport.height;
+  wing().checkXY(kAloneWidth, -GameManager::offsetY + std::min(kBoardTop + 60, room));
   moves_ = 0;
   const auto all = icons();
   if (!all.empty()) tapAlone(*all.front());
