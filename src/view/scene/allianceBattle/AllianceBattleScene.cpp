@@ -4,6 +4,7 @@
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
 #include "core/scene/Screens.h"
+#include "core/sound/SoundManager.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/PlayerText.h"
 #include "platform/data/Strings.h"
@@ -150,6 +151,7 @@ void AllianceBattleScene::switchPanel(const std::string& kind) {
   panel_ = kind;
   panelLayer_->disposeChildren();
   kind == PANEL_DEFEND ? buildDefend() : buildAttack();
+  SoundManager::getInstance().playBackSound(kind == PANEL_DEFEND ? "allianceBattle_defend" : "allianceBattle_attack");
   panelLayer_->add<ABTopScrollPanel>(kind == PANEL_DEFEND ? 2 : 1, *infoManager_, bigImages_);
 }
 
@@ -251,6 +253,7 @@ void AllianceBattleScene::close() {
 
 void AllianceBattleScene::dispose() {
   RollShow::getInstance().setIsShow(true);
+  if (!panel_.empty()) SoundManager::getInstance().setDefaultBackSound();
   bigImages_ = nullptr;
   if (control_) control_->dispose();
   control_ = nullptr;
