@@ -244,7 +244,7 @@ void AllianceBattleScene::openTip(int id, int kind) {
 }
 
 void AllianceBattleScene::close() {
-  for (const char* kind : {"fight_result", "enterCity", "giveUpCity", "inspireCity"}) {
+  for (const char* kind : {"fight_result", "enterCity", "giveUpCity", "inspireCity", "allianceBattle"}) {
     PAlertObject::manager().clearAlertListByType(kind);
   }
   MiniPK::getInstance().close();
