@@ -189,7 +189,7 @@ void AchievementScene_Biaozhangtang::build() {
   list_ = addAt<BtnList>({left + kListMargin, std::max(below, top + (height - kListHeight) / 2)});
   list_->initPanel(_bigImages);
   // Below the title on a low window, the list shrinks to stay whole.
-  list_->setScale(std::min(1.0, (top + height - 5 - list_->y()) / kListHeight));
+  list_->setScale(std::min(1.0, (top + height - 12 - list_->y()) / kListHeight));
   rewardPanel_ = add<RewardPanel>();
   rewardPanel_->initPanel(_bigImages, std::min(kPanelWidth, width - kListWidth - kListMargin - 200));
   rewardPanel_->setVisible(false);

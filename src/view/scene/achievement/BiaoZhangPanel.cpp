@@ -24,7 +24,7 @@ constexpr char kPictures[] = "assets/images/icon/achievement_icons/";
 constexpr double kIconPitch = AchievementIcon::kWidth + 5;
 constexpr int kMovesOfASwipe = 3;
 constexpr PageLayout kAllLayout{1, 3, {680, 160}, {680, 500}}, kAloneLayout{1, 1, {720, 310}, {720, 320}};
-constexpr double kAllWidth = 715, kAloneWidth = 720, kBoardTop = 110, kRewardRoom = 190;
+constexpr double kAllWidth = 715, kAloneWidth = 720, kBoardTop = 110, kRewardRoom = 215;
 
 AchievementScene_Biaozhangtang& wing() { return AchievementScene_Biaozhangtang::getInstance(); }
 
