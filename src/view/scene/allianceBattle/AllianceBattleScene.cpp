@@ -34,7 +34,8 @@ constexpr char kMap[] = "assets/images/ui/allianceBattle/bg_attack.png";
 constexpr int kMapWidth = 1080, kMapHeight = 820;
 constexpr int kDragPixels = 20;  // A press moved so far drags the map instead.
 constexpr char kHelp[] = "assets/images/ui/allianceBattle/help_battle.png";
-constexpr int kHelpWidth = 855, kHelpHeight = 590, kHelpDown = 60;
+constexpr char kHelpTitle[] = "assets/images/ui/allianceBattle/title_help_battle.png";
+constexpr int kHelpWidth = 855, kHelpHeight = 590, kHelpDown = 60, kHelpPictureWidth = 800;
 constexpr double kBottomBarHeight = 105;
 
 // Where the cities stand on the map.
@@ -63,9 +64,11 @@ void AllianceBattleScene::onShow(const Value& data) {
 void AllianceBattleScene::notCondition() {
   initBg(kMap);
   const auto content = make<RSprite>();
-  content->addImage({0, kHelpDown}, kHelp);
-  PAlertPanel::showSimplePanel(
-      "allianceBattle", content, kHelpWidth, kHelpHeight, [] { Screens::open(GameManager::MAIN); }, "img_guid9", true);
+  content->addImage({(kHelpWidth - kHelpPictureWidth) / 2.0, kHelpDown}, kHelp);
+  const auto panel = PAlertPanel::showSimplePanel("allianceBattle", content, kHelpWidth, kHelpHeight,
+                                                  [] { Screens::open(GameManager::MAIN); });
+  panel->setTitleURL(kHelpTitle);
+  panel->show();
 }
 
 void AllianceBattleScene::start() {
