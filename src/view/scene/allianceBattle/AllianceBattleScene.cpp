@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
+#include "core/rtools/Html.h"
 #include "core/scene/Screens.h"
 #include "core/sound/SoundManager.h"
 #include "model/UserDataManager.h"
@@ -172,6 +173,13 @@ void AllianceBattleScene::buildAttack() {
     const auto button =
         map_->addAt<PBmpButton>({at.x - 60, at.y - 60}, bigImages_, "attack/btn_city_", [this, id] { tapCity(id); });
     button->moveClickNum = kDragPixels;
+    map_->addLabel({at.x - 60, at.y + 118}, RTools::countAgainstLimit(city->total_num, city->max_num, "#E60000"),
+                   {.color = 0xFFF1D4,
+                    .size = 22,
+                    .bold = true,
+                    .width = 120,
+                    .align = TextAlign::Center,
+                    .outline = GlowFilter{0x000000}});
     const InfoABTopAlliance* holder = info.alliance(city->alliance_id);
     const std::string name = AllianceBattleControl::getCityName(id);
     map_->addPicture({at.x - 90, at.y + 60}, bigImages_, concat("city/bg_color_", std::max(city->city_color, 1)));
