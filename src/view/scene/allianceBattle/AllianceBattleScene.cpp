@@ -69,7 +69,7 @@ void AllianceBattleScene::notCondition() {
   const auto panel = PAlertPanel::showSimplePanel("allianceBattle", content, kHelpWidth, kHelpHeight,
                                                   [] { Screens::open(GameManager::MAIN); });
   panel->setTitleURL(kHelpTitle);
-  panel->show();
+  panel->autoShow();
 }
 
 void AllianceBattleScene::start() {
@@ -269,6 +269,8 @@ void AllianceBattleScene::dispose() {
   if (control_) control_->dispose();
   control_ = nullptr;
   data_ = nullptr;
+  // The state ends with the scene: its push listeners and countdowns with it.
+  if (infoManager_) infoManager_->dispose();
   infoManager_ = nullptr;
   panel_.clear();
   panelLayer_ = topBar_ = bottomBar_ = nullptr;
