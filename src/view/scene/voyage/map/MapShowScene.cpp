@@ -21,8 +21,8 @@ constexpr int kCityPoint = 203310, kBackPoint = 203311, kBackArrowPoint = 203321
 constexpr auto kGuideDelay = 1500ms;
 constexpr Point kBackAt{10, -96};
 constexpr Point kTokensAt{150, -52};
-constexpr Point kGoldAt{420, -48};
-constexpr Point kSilverAt{600, -48};
+constexpr Point kGoldAt{420, -58};
+constexpr Point kSilverAt{600, -58};
 constexpr Point kConvoyFromRight{-170, -150};
 constexpr double kConvoyScale = 0.9;
 
