@@ -125,7 +125,8 @@ void NpcBox::rewardClear() {
 
 void NpcBox::tapped() {
   NewHotelScene& scene = NewHotelScene::getInstance();
-  if (scene.stewardTakesTap()) return;
+  // A guest who has left is still fading out; his box takes no tap.
+  if (id < 0 || scene.stewardTakesTap()) return;
   switch (type) {
     case kDrink: NewHotelScene::sendAction(kDrinkRequest, {id}); break;
     case kRest: NewHotelScene::sendAction(kRestRequest, {id}); break;
