@@ -16,6 +16,8 @@
 #include "ui/message/RCircleLoading.h"
 #include "ui/text/RTextField.h"
 #include "view/scene/allianceBattle/ABAlerts.h"
+#include "view/scene/allianceBattle/ABFlyObject.h"
+#include "view/scene/allianceBattle/AllianceBattleScene.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
 #include "view/scene/battle/quick/MiniPK.h"
 
@@ -147,6 +149,10 @@ void AllianceBattleControl::showWinInCity() {
     return;
   }
   manager_.sendEvent(InfoABManager::EVENT_UPDATE_MY_INFO);
+}
+
+void AllianceBattleControl::fly(Arg<DisplayObject> picture, double x, double y, int kind) {
+  ABFlyObject::fly(picture, {x, y}, AllianceBattleScene::getInstance().flyTarget(kind));
 }
 
 void AllianceBattleControl::clearFightCD(int type) {

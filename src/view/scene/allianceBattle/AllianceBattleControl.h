@@ -8,6 +8,7 @@
 #include "platform/base/Object.h"
 #include "platform/data/Value.h"
 
+class DisplayObject;
 class InfoABManager;
 class PAlertPanel;
 class PCountdown;
@@ -35,6 +36,8 @@ class AllianceBattleControl : public Object {
   void showBattleResult(const Value& data);
   void showFightCD();
   void showWinInCity();
+  // Flies a number's picture from (x, y) on the stage to the counter of its kind (ABFlyObject::Kind).
+  void fly(Arg<DisplayObject> picture, double x, double y, int kind);
   void dispose() override;
 
   // The my-battles strip's texts and fight records, newest first.

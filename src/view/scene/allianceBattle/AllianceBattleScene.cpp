@@ -22,6 +22,7 @@
 #include "ui/text/RTextField.h"
 #include "view/chat/RollShow.h"
 #include "view/scene/DragSprite.h"
+#include "view/scene/allianceBattle/ABFlyObject.h"
 #include "view/scene/allianceBattle/ABWidgets.h"
 #include "view/scene/allianceBattle/AllianceBattleControl.h"
 #include "view/scene/allianceBattle/CityTips.h"
@@ -38,6 +39,9 @@ constexpr char kHelp[] = "assets/images/ui/allianceBattle/help_battle.png";
 constexpr char kHelpTitle[] = "assets/images/ui/allianceBattle/title_help_battle.png";
 constexpr int kHelpWidth = 855, kHelpHeight = 590, kHelpDown = 60, kHelpPictureWidth = 800;
 constexpr double kBottomBarHeight = 105;
+// Where the flying numbers land on their bars, and the bottom bar's top on the smallest window.
+constexpr Point kPointsOnTopBar{80, 35}, kContributionOnBottomBar{410, 68};
+constexpr double kBottomBarTop = 640 - kBottomBarHeight;
 
 // Where the cities stand on the map.
 constexpr Point kCityAt[] = {{550, 300}, {100, 165}, {920, 155}, {170, 530}, {820, 520}};
@@ -148,6 +152,14 @@ void AllianceBattleScene::refreshBars() {
   }
   bottomBar_->addAt<PBmpButton>({GameManager::windowsWidth - 290.0, 40}, bigImages_, "attack/btn_back_",
                                 [] { Screens::open(GameManager::MAIN); });
+}
+
+Point AllianceBattleScene::flyTarget(int kind) const {
+  // On a 960 by 640 window these are (80, 35) and (410, 603); elsewhere they follow the bars.
+  const bool points = kind == ABFlyObject::kPoints;
+  const Ref<RSprite>& bar = points ? topBar_ : bottomBar_;
+  const Point onBar = points ? kPointsOnTopBar : kContributionOnBottomBar;
+  return bar ? bar->localToGlobal(onBar) : onBar + Point(0, points ? 0 : kBottomBarTop);
 }
 
 void AllianceBattleScene::switchPanel(const std::string& kind) {

@@ -28,6 +28,8 @@ class AllianceBattleScene : public BasicScene {
   void close() override;
   InfoABManager* infoManager() const { return infoManager_.get(); }
   AllianceBattleControl* control() const { return control_.get(); }
+  // Where a flying number of that kind lands on the stage: the alliance's points or the player's contribution.
+  Point flyTarget(int kind) const;
 
  private:
   void onShow(const Value& data) override;
