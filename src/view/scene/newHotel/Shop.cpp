@@ -30,11 +30,20 @@ constexpr uint32_t kGoldWord = 4013;
 constexpr uint32_t kRefreshQuestion = 4014;
 constexpr int kWidth = 820;
 constexpr int kHeight = 560;
-constexpr Point kHintAt{40, 56};
-constexpr Point kClockAt{60, 110};
-constexpr Point kRefreshAt{520, 100};
-constexpr Point kCardsAt{40, 160};
-constexpr Size kCard{250, 180};
+constexpr Point kHintAt{40, 50};
+constexpr Point kClockAt{60, 100};
+constexpr Point kRefreshAt{520, 90};
+constexpr Point kCardsAt{40, 145};
+constexpr Size kCard{250, 205};
+// Inside a card: the price under the item, the buy button or the sold mark under the price.
+constexpr Point kSilverAt{20, 106};
+constexpr Point kPriceAt{60, 108};
+constexpr Point kBuyAt{48, 138};
+constexpr Point kBoughtAt{78, 142};
+// Dark on the paper of the dialog.
+constexpr uint32_t kClockLabelColor = 0x6B3A1E;
+constexpr uint32_t kClockColor = 0x1D7A3A;
+constexpr double kClockGap = 8;
 constexpr int kPerRow = 3;
 constexpr double kSilverThreshold = 10000;
 
@@ -64,10 +73,10 @@ void Shop::update(const Value& answer) {
     (void)card;
     ++index;
   }
-  cards_->addLabel({kClockAt.x - kCardsAt.x, kClockAt.y - kCardsAt.y}, Lan::t(kClockText),
-                   {.color = 0xFFF1D4, .size = 24});
+  const auto label = cards_->addLabel({kClockAt.x - kCardsAt.x, kClockAt.y - kCardsAt.y}, Lan::t(kClockText),
+                                      {.color = kClockLabelColor, .size = 24});
   const auto clock =
-      cards_->addLabel({kClockAt.x - kCardsAt.x + 170, kClockAt.y - kCardsAt.y}, {}, {.color = 0x10FEC4, .size = 24});
+      cards_->addLabel({label->x() + label->width() + kClockGap, label->y()}, {}, {.color = kClockColor, .size = 24});
   countdown_ = PCountdown::run(
       *this, answer["shop"]["cd_time"].toInt() + kAskMargin, nullptr, [] { NewHotelScene::sendAction(kShop, {}); },
       [clock](int left) { clock->setHtml(RTools::secToClockStr(left)); }, 500ms);
@@ -98,11 +107,10 @@ ShopBox::ShopBox(int dropId, bool bought, int price) : RSprite(true) {
   const bool premium = item && item->colors >= 4;
   addChild(scene.getB(premium ? "shop_card_premium" : "shop_card"));
   if (item) addAt<ItemShow>({12, 12}, item, 5, 1, true);
-  addChild(scene.getB("shop_silver", 20, 108));
-  add<CBmpNumEasy>(0, 0)->update(RTools::numToWan(price, kSilverThreshold, 1));
-  children().back()->setPosition(60, 110);
+  addChild(scene.getB("shop_silver", kSilverAt.x, kSilverAt.y));
+  addAt<CBmpNumEasy>(kPriceAt, 0, 0)->update(RTools::numToWan(price, kSilverThreshold, 1));
   if (bought) {
-    addChild(scene.getB("shop_bought", 150, 100));
+    addChild(scene.getB("shop_bought", kBoughtAt.x, kBoughtAt.y));
     return;
   }
   const auto buy = add<RButton>(0, 0, [dropId] { NewHotelScene::sendAction(kBuy, {dropId}); });
@@ -110,7 +118,7 @@ ShopBox::ShopBox(int dropId, bool bought, int price) : RSprite(true) {
   const auto down = scene.getD("btn_buy2");
   // A premium card's button rests pressed and lights when pressed.
   buy->updateBitmapData(premium ? down : up, premium ? up : down);
-  buy->setPosition(100, 136);
+  buy->setPosition(kBuyAt.x, kBuyAt.y);
 }
 
 }  // namespace newHotel

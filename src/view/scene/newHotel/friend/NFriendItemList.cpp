@@ -1,13 +1,14 @@
 #include "view/scene/newHotel/friend/NFriendItemList.h"
 
+#include <cmath>
+
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
-#include "model/drop/RGetDropItem.h"
 #include "model/rtools/PlayerText.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
-#include "ui/award/ItemShow.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/icon/ItemDropDataBox.h"
 #include "ui/list/RPageMovePanel.h"
 #include "ui/text/RTextField.h"
 #include "view/scene/newHotel/NewHotelScene.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr uint32_t kGiftText = 500029;
 constexpr Size kCell{245, 200};
 constexpr int kPerPage = 6;
+constexpr int kIconSize = 4;
 
 }  // namespace
 
@@ -43,9 +45,8 @@ void NFriendItem::render() {
   setAlpha(1);
   addChild(RTextField::label({0, plate->y() + 4}, giftLine(data()),
                              {.color = 0xFFFFFF, .size = 22, .width = back->width(), .align = TextAlign::Center}));
-  if (const auto item = RGetDropItem::getDropItem(DropRecord(data()["info"]))) {
-    addAt<ItemShow>({(back->width() - 90) / 2, 30}, item, 4, 0, false, false);
-  }
+  const auto icon = addChild(make<ItemDropDataBox>(DropRecord(data()["info"]), 0, 0, kIconSize));
+  icon->setPosition(std::floor((back->width() - icon->width()) / 2), std::floor((back->height() - icon->height()) / 2));
 }
 
 NFriendItemList::NFriendItemList() : RSprite(true) {

@@ -12,8 +12,8 @@
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "server/PHPServer.h"
-#include "ui/award/ItemShow.h"
 #include "ui/button/RButton.h"
+#include "ui/icon/ItemDropDataBox.h"
 #include "ui/movie/MovieBigImages.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/text/RTextField.h"
@@ -29,6 +29,10 @@ constexpr char kEffects[] = "assets/images/effects/newHotel/1";
 constexpr uint32_t kHint = 500000, kGreet = 500001, kAnswer = 500002, kPresent = 500003, kThanks = 500004;
 constexpr double kFiguresAboveBottom = 72;
 constexpr Duration kFlight = 1s;
+constexpr Duration kStarTurn = 200s;
+constexpr int kGiftIconSize = 4;
+
+const NewHotelScene& scene() { return NewHotelScene::getInstance(); }
 
 Size window() { return {double(GameManager::windowsWidth), double(GameManager::windowsHeight)}; }
 
@@ -70,33 +74,50 @@ void NFriendBody::clearSay() {
 
 // ---- A gift cell.
 
-FriendItemUI::FriendItemUI(const Value& drop) : RSprite(true) {
-  const NewHotelScene& scene = NewHotelScene::getInstance();
-  const auto back = addChild(scene.getB("starBG"));
-  const auto star = addChild(scene.getB("star"));
-  star->setAlpha(0.3);
-  tween(star, 1s, {.alpha = 1}, {.ease = Ease::QuadIn, .repeat = 20, .yoyo = true});
-  back->setPivot(back->width() / 2, back->height() / 2);
-  back->setPosition(back->width() / 2, back->height() / 2);
-  tween(back, 200s, {.rotation = 200 * 24});
-  if (const auto item = RGetDropItem::getDropItem(DropRecord(drop))) {
-    const auto icon = addAt<ItemShow>({0, 0}, item, 4, 0, false, false);
-    icon->setPosition((back->width() - 90) / 2, (back->height() - 90) / 2);
-    // A tap on the icon shows its tip and moves the visit no further.
-    listen(icon, Mouse::kClick, [](MouseEvent& event) { event.stopPropagation(); });
-  }
+FriendItemUI::FriendItemUI(const Value& drop, int bigType, bool isOpenTips, const Ref<BitmapData>& star,
+                           const Ref<BitmapData>& starBg)
+    : RSprite(true) {
+  starBg_ = add<Bitmap>(starBg);
+  side_ = {starBg_->width(), starBg_->height()};
+  star_ = add<Bitmap>(star);
+  star_->setPosition(std::floor((side_.width - star_->width()) / 2), std::floor((side_.height - star_->height()) / 2));
+  star_->setAlpha(0.3);
+  tween(star_, 1s, {.alpha = 1}, {.ease = Ease::QuadIn, .repeat = 20, .yoyo = true});
+  starBg_->setPivot(side_.width / 2, side_.height / 2);
+  starBg_->setPosition(side_.width / 2, side_.height / 2);
+  // A degree at every step of the tween, which is a frame.
+  tween(starBg_, kStarTurn, {}, {.onUpdate = [back = Weak<Bitmap>(starBg_)] {
+          if (const auto turning = back.lock()) turning->setRotation(turning->rotation() + 1);
+        }});
+  const auto icon = addChild(make<ItemDropDataBox>(DropRecord(drop), 0, 0, bigType, true, isOpenTips));
+  icon->setPosition(std::floor((side_.width - icon->width()) / 2), std::floor((side_.height - icon->height()) / 2));
+  // A tap on the icon shows its tip and moves the visit no further.
+  listen(icon, Mouse::kClick, [](MouseEvent& event) { event.stopPropagation(); });
 }
 
-void FriendItemUI::addBtn(const std::string& name, Action onClick) {
-  const NewHotelScene& scene = NewHotelScene::getInstance();
-  const auto button = add<RButton>(75, 175, [onClick = std::move(onClick)] { onClick(); });
-  button->updateBitmapData(scene.getD("btn_give_1"), scene.getD("btn_give_2"), scene.getD("btn_give_3"));
+void FriendItemUI::addBtn(const Ref<BitmapData>& up, const Ref<BitmapData>& down, const Ref<BitmapData>& disabled,
+                          double x, double y, Action onClick, const std::string& name) {
+  const auto button = add<RButton>(x, y, [onClick = std::move(onClick)] { onClick(); });
+  button->updateBitmapData(up, down, disabled);
   button_ = button;
   buttonName_ = name;
 }
 
 void FriendItemUI::hideBtn() {
   if (button_) button_->setVisible(false);
+}
+
+void FriendItemUI::stop() {
+  if (star_) Tween::kill(star_);
+  if (starBg_) Tween::kill(starBg_);
+}
+
+void FriendItemUI::dispose() {
+  stop();
+  star_ = nullptr;
+  starBg_ = nullptr;
+  button_ = nullptr;
+  RSprite::dispose();
 }
 
 // ---- The visit.
@@ -180,7 +201,8 @@ void NFriendPanel::openBox(const Value& content) {
       keep(make<MovieBigImages>(effects_, "box_", at.x, at.y, 1, guard([this] {
                                   movie_->stop();
                                   const Size shown = window();
-                                  present_ = add<FriendItemUI>(content_["present_id"]);
+                                  present_ = add<FriendItemUI>(content_["present_id"], kGiftIconSize, true,
+                                                               scene().getD("star"), scene().getD("starBG"));
                                   present_->setPosition(std::floor((shown.width - present_->width()) / 2),
                                                         std::floor(shown.height / 2 - 20 - present_->height() / 2));
                                   present_->setAlpha(0);
@@ -210,11 +232,14 @@ void NFriendPanel::offerReturns() {
   const Size shown = window();
   const char* keys[] = {"return_in_1", "return_in_2"};
   for (int i = 0; i < 2; ++i) {
-    returns_[i] = add<FriendItemUI>(content_[keys[i]]);
+    returns_[i] =
+        add<FriendItemUI>(content_[keys[i]], kGiftIconSize, true, scene().getD("star"), scene().getD("starBG"));
     const double half = returns_[i]->width() / 2;
     returns_[i]->setPosition(std::floor(shown.width / 2 + (i == 0 ? -half * 3 : half)),
                              std::floor(shown.height / 2 - 20 - returns_[i]->height() / 2));
-    returns_[i]->addBtn(keys[i], [this, key = std::string(keys[i])] { choose(key); });
+    returns_[i]->addBtn(
+        scene().getD("btn_give_1"), scene().getD("btn_give_2"), scene().getD("btn_give_3"), 75, 175,
+        [this, key = std::string(keys[i])] { choose(key); }, keys[i]);
   }
   player_->say(Lan::t(kPresent));
 }

@@ -9,6 +9,7 @@
 #include "ui/base/RSprite.h"
 
 class Bitmap;
+class BitmapData;
 class CBigImages;
 class MovieBigImages;
 class TextField;
@@ -30,15 +31,26 @@ class NFriendBody : public RSprite {
   Ref<TextField> text_;
 };
 
+// A gift on a turning star: the drop's icon with its background, and a give button when one is added.
 class FriendItemUI : public RSprite {
  public:
-  explicit FriendItemUI(const Value& drop);
+  FriendItemUI(const Value& drop, int bigType, bool isOpenTips, const Ref<BitmapData>& star,
+               const Ref<BitmapData>& starBg);
 
-  void addBtn(const std::string& name, Action onClick);
+  void addBtn(const Ref<BitmapData>& up, const Ref<BitmapData>& down, const Ref<BitmapData>& disabled, double x,
+              double y, Action onClick, const std::string& name);
   void hideBtn();
+  // Ends both star effects.
+  void stop();
+  void dispose() override;
   const std::string& buttonName() const { return buttonName_; }
+  double width() const override { return side_.width; }
+  double height() const override { return side_.height; }
 
  private:
+  Size side_;
+  Ref<Bitmap> star_;
+  Ref<Bitmap> starBg_;
   Ref<DisplayObject> button_;
   std::string buttonName_;
 };

@@ -38,12 +38,17 @@ constexpr Size kBoardSize{290, 110};
 constexpr Point kBoardFromButton{-170, -20};
 constexpr Point kSpeedUpAt{220, 0};
 constexpr Point kLineAt[] = {{10, 10}, {10, 40}, {10, 70}};
+constexpr double kLineSize = 24;
+constexpr double kLineGap = 4;
+// The room of each line: the first ends at the speed-up button, the others at the board's edge. A line that would
+// overflow it is set smaller, and only that line.
+constexpr double kLineRoom[] = {kSpeedUpAt.x - kLineAt[0].x - kLineGap, kBoardSize.width - 2 * kLineAt[1].x,
+                                kBoardSize.width - 2 * kLineAt[2].x};
 
 }  // namespace
 
-// 21 rather than 24 points: at 24 the English labels run under the speed-up button and past the board's end.
 std::string stewardLine(const std::string& label, const std::string& value, const std::string& color) {
-  return concat("<font color='#d1c1a6' size='21'>", label, "</font><font color='", color, "' size='21'> ", value,
+  return concat("<font color='#d1c1a6' size='24'>", label, "</font><font color='", color, "' size='24'> ", value,
                 "</font>");
 }
 
@@ -117,7 +122,9 @@ void HotelStewarButton::statusAnswered(const Value& content) {
     const auto speed = board_->addAt<PSwfLoaderButton>(
         kSpeedUpAt, StatePaths{"assets/images/button/btn_cd1.png", "assets/images/button/btn_cd2.png"},
         [] { speedUp(false); });
-    for (int i = 0; i < 3; ++i) lines_[i] = board_->addLabel(kLineAt[i], {}, {.size = 21, .bold = true});
+    for (int i = 0; i < 3; ++i) {
+      lines_[i] = board_->addLabel(kLineAt[i], {}, {.size = kLineSize, .bold = true, .width = kLineRoom[i]});
+    }
     // The board's own taps open the running panel; the speed-up button's do not.
     listen(speed, Mouse::kClick, [](MouseEvent& event) { event.stopPropagation(); });
   }

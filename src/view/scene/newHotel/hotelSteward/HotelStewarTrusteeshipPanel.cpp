@@ -1,5 +1,7 @@
 #include "view/scene/newHotel/hotelSteward/HotelStewarTrusteeshipPanel.h"
 
+#include <algorithm>
+
 #include "platform/data/Strings.h"
 
 #include "core/GameManager.h"
@@ -10,6 +12,7 @@
 #include "model/Wallet.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/text/TextField.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
@@ -22,6 +25,7 @@
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/list/PMoveBoxPanel.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "ui/loaders/cache/CCache.h"
 #include "ui/message/SFloatTextEff.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/newHotel/NewHotelScene.h"
@@ -42,12 +46,17 @@ constexpr uint32_t kKindsPriceText = 4046;
 constexpr char kGap[] = "     ";
 
 constexpr Size kCell{210, 330};
+constexpr double kCellInsets = 10;
+constexpr char kCellBackPath[] = "assets/images/img/img_guid162x181.png";
+constexpr char kCellFramePath[] = "assets/images/img/162x181.png";
 constexpr Size kClearCorner{400, 70};
 constexpr double kRowWidth = 750;
 constexpr double kRowHeight = 300;
 constexpr double kBannerWidth = 953;
 constexpr double kCloseFromRight = 90;
 constexpr double kConfirmFromEdges = 130;
+constexpr double kConfirmGap = 8;
+constexpr Size kStrip{650, 30};
 
 }  // namespace
 
@@ -78,12 +87,23 @@ HotelStewarTrusteeshipTabBtn::HotelStewarTrusteeshipTabBtn() {
 void HotelStewarTrusteeshipTabBtn::showData() {
   face_->disposeChildren();
   ready_ = false;
-  if (isNull() || !HotelStewarTrusteeshipPanel::bigImages) return;
+  tick_ = nullptr;
+  frameLoading_.cancel();
+  if (isNull()) return;
+  // The background first, then the face on it, then the selection frame; only then does the cell take presses. A
+  // load still out when the cell goes ends with it, so nothing is built on a freed sheet.
+  loading_ = CCache::cache().use(*this, kCellBackPath, [this](Ref<BitmapData> back) {
+    if (back) backgroundArrived(std::move(back));
+  });
+}
+
+void HotelStewarTrusteeshipTabBtn::backgroundArrived(Ref<BitmapData> picture) {
+  if (!HotelStewarTrusteeshipPanel::bigImages) return;
   const Ref<CBigImages> sheet = HotelStewarTrusteeshipPanel::bigImages;
   const StewardKind kind = data();
-  const auto back = face_->add<PGrid9BasicPanel>(kCell.width, kCell.height, 10, "assets/images/img/img_guid162x181.png",
-                                                 "img_guid162x181");
-  const auto picture = face_->addPicture({10, 10}, sheet, concat("guest_", kind.bg));
+  const auto back = face_->add<PGrid9BasicPanel>(kCell.width, kCell.height, kCellInsets, "", "", true);
+  back->init(std::move(picture));
+  const auto face = face_->addPicture({10, 10}, sheet, concat("guest_", kind.bg));
   tick_ = face_->addPicture({20, 180}, sheet, "ok");
   tick_->setVisible(false);
   face_->addPicture({20, 270}, sheet, "now");
@@ -91,13 +111,16 @@ void HotelStewarTrusteeshipTabBtn::showData() {
   const auto none = face_->addPicture({20, 180}, sheet, "null");
   none->setVisible(kind.num == 0);
   if (kind.num == 0) {
-    picture->setFilter(RFilter::COLOR_MATRIX_BW);
+    face->setFilter(RFilter::COLOR_MATRIX_BW);
     back->setFilter(RFilter::COLOR_MATRIX_BW);
   }
-  const auto frame =
-      face_->add<PGrid9BasicPanel>(kCell.width, kCell.height, 10, "assets/images/img/162x181.png", "162x181");
-  frame->setVisible(false);
-  ready_ = true;
+  frameLoading_ = CCache::cache().use(*this, kCellFramePath, [this](Ref<BitmapData> frame) {
+    if (!frame) return;
+    const auto shown = face_->add<PGrid9BasicPanel>(kCell.width, kCell.height, kCellInsets, "", "", true);
+    shown->init(std::move(frame));
+    shown->setVisible(false);
+    ready_ = true;
+  });
 }
 
 void HotelStewarTrusteeshipTabBtn::selectIcon() {
@@ -148,16 +171,20 @@ void HotelStewarTrusteeshipPanel::build() {
   row->setData(kinds);
   const Point line{rowAt.x + 50, rowAt.y + kCell.height + 10};
   const auto strip = addAt<RSprite>(line);
-  strip->graphics().beginFill(0x000000, 0.7).drawRect(0, 0, 650, 30).endFill();
+  strip->graphics().beginFill(0x000000, 0.7).drawRect(0, 0, kStrip.width, kStrip.height).endFill();
   gold_ = strip->addLabel({0, 0}, {}, {.color = 0xFF0000, .size = 22});
-  strip->addImage({210, 2}, UserDataManager::getSingleIcon(UserDataManager::TYPE_GOLD));
-  silver_ = strip->addLabel({260, 0}, {}, {.color = 0xFFF1D4, .size = 22});
-  strip->addImage({470, 2}, UserDataManager::getSingleIcon(UserDataManager::TYPE_SILVER));
-  high_ =
-      strip->addAt<RBmpCheckBox>({560, 0}, bigImages->getBitmapData("check_1"), bigImages->getBitmapData("check_2"));
+  strip->addImage({190, 2}, UserDataManager::getSingleIcon(UserDataManager::TYPE_GOLD));
+  silver_ = strip->addLabel({240, 0}, {}, {.color = 0xFFF1D4, .size = 22});
+  strip->addImage({440, 2}, UserDataManager::getSingleIcon(UserDataManager::TYPE_SILVER));
+  // The check box ends with the strip.
+  const auto off = bigImages->getBitmapData("check_1");
+  high_ = strip->addAt<RBmpCheckBox>({kStrip.width - (off ? off->width() : 0), 0}, off,
+                                     bigImages->getBitmapData("check_2"));
   listen(high_, RCheckBox::CHANGE_EVENT, [this] { highChanged(); });
   const auto ok = add<PBmpButton>(bigImages, "button_", [this] { confirm(); });
-  ok->setPosition(shown.width - kConfirmFromEdges - ok->width(), shown.height - kConfirmFromEdges - ok->height());
+  // On a low stage the corner's place would cover the cost line, so the button goes under it.
+  ok->setPosition(shown.width - kConfirmFromEdges - ok->width(),
+                  std::max(shown.height - kConfirmFromEdges - ok->height(), line.y + kStrip.height + kConfirmGap));
   chosen_.clear();
   writeGold();
   writeSilver();

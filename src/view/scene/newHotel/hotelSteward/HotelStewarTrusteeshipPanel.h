@@ -4,12 +4,14 @@
 
 #include <string>
 #include <vector>
+#include "platform/base/Job.h"
 #include "platform/data/Value.h"
 
 #include "ui/base/RSprite.h"
 #include "ui/list/BasicMoveBox.h"
 
 class Bitmap;
+class BitmapData;
 class CBigImages;
 class RBmpCheckBox;
 class TextField;
@@ -46,10 +48,12 @@ class HotelStewarTrusteeshipTabBtn : public BasicMoveBox<StewardKind> {
 
  private:
   void showData() override;
-  void backgroundArrived();
+  void backgroundArrived(Ref<BitmapData> picture);
 
   Ref<RSprite> face_;
   Ref<Bitmap> tick_;
+  UniqueHandle loading_;
+  UniqueHandle frameLoading_;
   int64_t pressedAt_ = 0;
   bool ready_ = false;
 };
