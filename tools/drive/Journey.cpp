@@ -27,6 +27,7 @@
 #include "platform/render/Capture.h"
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
+#include "view/guide/GuideManager.h"
 
 namespace drive {
 namespace {
@@ -87,6 +88,29 @@ void waitFor(Line& line) {
 void takeTour(Journey& journey, Line& line) {
   const int visits = Value(line.word()).toInt();
   tour(journey, line.atEnd() ? registeredKeys() : std::vector{line.word()}, visits);
+}
+
+// The tutorial stands at the point and, when a target is named, its bubble's arrow touches one of the target's matches.
+void expectGuided(Line& line) {
+  constexpr double kReach = 40;  // Device pixels: an arrow points at an edge, from just outside it.
+  const int point = Value(line.word()).toInt();
+  if (const int current = GuideManager::getInstance().curPointID(); current != point) {
+    throw StepFailure(
+        concat("the tutorial stands at point ", current, " of guide ", GuideManager::getInstance().curGuideID()));
+  }
+  if (line.atEnd()) return;
+  const std::string target = line.word();
+  const auto bubbles = find("class:GuidePanel");
+  if (bubbles.empty()) throw StepFailure("no guide bubble is on the screen. " + visibleTexts());
+  const Point tip = bubbles.front().object->localToGlobal({0, 0});
+  const auto matches = find(target);
+  if (matches.empty()) throw StepFailure(target + " is not on the screen. " + visibleTexts());
+  const bool touches = std::any_of(matches.begin(), matches.end(),
+                                   [&](const Sight& s) { return s.bounds.inflated(kReach).contains(tip); });
+  if (!touches) {
+    throw StepFailure(concat("the bubble points at ", tip.x, ",", tip.y, ", away from ", target, " at ",
+                             matches.front().bounds.x, ",", matches.front().bounds.y));
+  }
 }
 
 void type(Line& line) {
@@ -171,6 +195,7 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
        }},
       {"push-drop", [](Journey& j, Line&) { j.standin().dropPushClients(); }},
       {"see", [](Journey& j, Line& line) { j.see(line, true); }},
+      {"guided", [](Journey&, Line& line) { expectGuided(line); }},
       {"see-no", [](Journey& j, Line& line) { j.see(line, false); }},
       {"sent", [](Journey& j, Line& line) { j.sent(line, true); }},
       {"sent-no", [](Journey& j, Line& line) { j.sent(line, false); }},

@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "drive/Line.h"
 #include "drive/RoadToCity.h"
+#include "drive/TutorialStart.h"
 #include "platform/base/Loop.h"
 #include "platform/base/Random.h"
 #include "platform/data/Json.h"
@@ -64,12 +65,16 @@ Session::Session(std::string folder, StartOptions options)
     if (!joined_.isObject()) throw StepFailure("cannot read the settings file " + joined);
     return;
   }
-  standin_ = std::make_unique<standin::Standin>(standin::Options{.sampleFolder = buildFolder() + "/../../sample",
+  const std::string sample = buildFolder() + "/../../sample";
+  standin_ = std::make_unique<standin::Standin>(standin::Options{.sampleFolder = sample,
                                                                  .contentFolder = buildFolder() + "/content/server",
                                                                  .player = player_,
                                                                  .stateFile = folder_ + "/standin.json",
                                                                  .tournament = true,
                                                                  .keepTraffic = keepsTraffic_});
+  if (const std::string guide = options_.take("guide", ""); !guide.empty()) {
+    standin_->mergeState(tutorialStart(sample + "/guide/progress.json", Value(guide).toInt()));
+  }
   Loop::setPeerProbe({.heldCalls = [this] { return standin_->hangingCalls(); },
                       .busy = [this] { return standin_->hasBytesInFlight(); }});
 }

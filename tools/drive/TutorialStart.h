@@ -1,0 +1,16 @@
+// Where a new player stands when a journey begins his tutorial part-way: `start player=new guide=N`.
+#pragma once
+
+#include <string>
+
+#include "platform/data/Value.h"
+
+namespace drive {
+
+// The state to lay over the new player's seed: what `progressFile` gives him (its "role", then the entry of every guide
+// that comes before `guide` in the chain), at the level of `guide` or of the last guide before it that names one, with
+// `guide` as his saved guide. Throws StepFailure for a guide that the chain does not hold or a file that cannot be
+// read.
+Value tutorialStart(const std::string& progressFile, int guide);
+
+}  // namespace drive
