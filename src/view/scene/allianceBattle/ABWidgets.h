@@ -10,7 +10,6 @@
 class AllianceBattleControl;
 class CBigImages;
 class InfoABManager;
-class PCountdown;
 class ScrollTextMovie;
 class TextField;
 
@@ -60,18 +59,4 @@ class ABMyBattle : public RSprite {
   AllianceBattleControl& control_;
   Value texts_ = Value::list();
   Value fights_ = Value::list();
-};
-
-// What holding the player's city earns at its colour, and the time to the next colour or the end of its protection.
-class ABdefendAward : public RSprite {
- public:
-  ABdefendAward(InfoABManager& manager, Ref<CBigImages> sheet);
-
- private:
-  void update();
-
-  InfoABManager& manager_;
-  Ref<CBigImages> sheet_;
-  Ref<TextField> points_, contribution_, clock_;
-  Ref<PCountdown> countdown_;
 };

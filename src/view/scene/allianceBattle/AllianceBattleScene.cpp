@@ -27,6 +27,8 @@
 #include "view/scene/allianceBattle/AllianceBattleControl.h"
 #include "view/scene/allianceBattle/CityTips.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
+#include "view/scene/allianceBattle/cityInteriorShow/ABDefendUI.h"
+#include "view/scene/allianceBattle/cityInteriorShow/LoadPlayerData.h"
 #include "view/scene/battle/quick/MiniPK.h"
 
 namespace {
@@ -42,6 +44,7 @@ constexpr double kBottomBarHeight = 105;
 // Where the flying numbers land on their bars, and the bottom bar's top on the smallest window.
 constexpr Point kPointsOnTopBar{80, 35}, kContributionOnBottomBar{410, 68};
 constexpr double kBottomBarTop = 640 - kBottomBarHeight;
+constexpr char kLoading[] = "Loading...";
 
 // Where the cities stand on the map.
 constexpr Point kCityAt[] = {{550, 300}, {100, 165}, {920, 155}, {170, 530}, {820, 520}};
@@ -60,7 +63,7 @@ void AllianceBattleScene::onShow(const Value& data) {
   infoManager_ = make<InfoABManager>();
   listen(*infoManager_, InfoABManager::EVENT_NOT_CONDITION, [this] { notCondition(); });
   listen(*infoManager_, InfoABManager::EVENT_COMPLETE,
-         [this] { bigImages_ = CBigImages::open(*this, kSheet, [this] { start(); }); });
+         [this] { bigImages_ = CBigImages::open(*this, kSheet, [this] { loadFigures(); }); });
   RollShow::getInstance().setIsShow(false);
   // Without an answer the scene would have no bars and no way out: leave as the battle's own exit does.
   infoManager_->start([] { Screens::open(GameManager::MAIN); });
@@ -76,7 +79,16 @@ void AllianceBattleScene::notCondition() {
   panel->autoShow();
 }
 
+// The figures of the cities' insides load behind a notice, so that nobody walks in without his pictures.
+void AllianceBattleScene::loadFigures() {
+  loadingNotice_ = RAlert::showInfo(kLoading);
+  listPlayer_ = make<LoadPlayerData>(guard([this] { start(); }));
+  listPlayer_->load();
+}
+
 void AllianceBattleScene::start() {
+  if (const auto notice = loadingNotice_.lock()) notice->forceClose();
+  loadingNotice_ = nullptr;
   control_ = make<AllianceBattleControl>(*infoManager_);
   const Value& returned = data_["data"];
   if (returned.has("battleMsgData")) {
@@ -101,6 +113,7 @@ void AllianceBattleScene::start() {
   listen(*infoManager_, InfoABManager::EVENT_UPDATE_ALLIANCE_LIST, [this] { refreshBars(); });
   listen(*infoManager_, InfoABManager::EVENT_ADD_GONGXIAN, [this] { refreshBars(); });
   const auto redraw = [this] {
+    if (panel_ == PANEL_DEFEND) return;  // The city's inside follows the changes itself.
     const std::string kind = panel_;
     panel_.clear();
     switchPanel(kind);
@@ -164,11 +177,13 @@ Point AllianceBattleScene::flyTarget(int kind) const {
 
 void AllianceBattleScene::switchPanel(const std::string& kind) {
   if (kind == panel_) return;
-  panel_ = kind;
+  ABDefendUI::getInstance().close();
   panelLayer_->disposeChildren();
-  kind == PANEL_DEFEND ? buildDefend() : buildAttack();
-  SoundManager::getInstance().playBackSound(kind == PANEL_DEFEND ? "allianceBattle_defend" : "allianceBattle_attack");
-  panelLayer_->add<ABTopScrollPanel>(kind == PANEL_DEFEND ? 2 : 1, *infoManager_, bigImages_);
+  panel_ = kind;
+  if (kind == PANEL_DEFEND) return ABDefendUI::getInstance().show(*panelLayer_);
+  buildAttack();
+  SoundManager::getInstance().playBackSound("allianceBattle_attack");
+  panelLayer_->add<ABTopScrollPanel>(1, *infoManager_, bigImages_);
 }
 
 void AllianceBattleScene::buildAttack() {
@@ -208,31 +223,6 @@ void AllianceBattleScene::buildAttack() {
       if (city->city_state == 1) below = concat(below, " ", RTools::secToClockStr2(city->state_cd));
     }
     map_->addLabel({at.x - 90, at.y + 92}, below, kPlate);
-  }
-}
-
-void AllianceBattleScene::buildDefend() {
-  const InfoABPanel& info = *infoManager_->infoPanel;
-  const int cityId = info.my_info.city_id;
-  panelLayer_->addImage({}, "assets/images/ui/allianceBattle/3000002_1.png");
-  panelLayer_->addLabel({0, 90}, AllianceBattleControl::getCityName(cityId),
-                        {.color = 0xFFF3D6,
-                         .size = 30,
-                         .width = static_cast<double>(GameManager::windowsWidth),
-                         .align = TextAlign::Center,
-                         .outline = GlowFilter{0x301A08}});
-  panelLayer_->addAt<PBmpButton>({GameManager::windowsWidth / 2.0 - 70, 560}, bigImages_, "defend/btn_inspire_",
-                                 [this, cityId] { control_->inspire(cityId); });
-  panelLayer_->addAt<ABdefendAward>({30, 170}, *infoManager_, bigImages_);
-  double x = 260, y = 200;
-  for (const InfoABCityMember& member : info.getMemberList(cityId)) {
-    panelLayer_->addLabel({x, y}, concat(RTools::escapePlayerName(member.zm_name), "  ", member.power_point),
-                          {.size = 20, .outline = GlowFilter{0x000000}});
-    y += 30;
-    if (y > 520) {
-      y = 200;
-      x += 300;
-    }
   }
 }
 
@@ -277,7 +267,13 @@ void AllianceBattleScene::close() {
 void AllianceBattleScene::dispose() {
   RollShow::getInstance().setIsShow(true);
   if (!panel_.empty()) SoundManager::getInstance().setDefaultBackSound();
+  ABDefendUI::getInstance().close();
   bigImages_ = nullptr;
+  if (const auto notice = loadingNotice_.lock()) notice->forceClose();
+  loadingNotice_ = nullptr;
+  // Closing while the figures load ends the loading: the battle never starts.
+  if (listPlayer_) listPlayer_->dispose();
+  listPlayer_ = nullptr;
   if (control_) control_->dispose();
   control_ = nullptr;
   data_ = nullptr;

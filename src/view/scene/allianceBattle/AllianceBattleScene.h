@@ -11,6 +11,8 @@
 class AllianceBattleControl;
 class DragSprite;
 class InfoABManager;
+class LoadPlayerData;
+class PAlertPanel;
 class TextField;
 
 class AllianceBattleScene : public BasicScene {
@@ -30,18 +32,23 @@ class AllianceBattleScene : public BasicScene {
   AllianceBattleControl* control() const { return control_.get(); }
   // Where a flying number of that kind lands on the stage: the alliance's points or the player's contribution.
   Point flyTarget(int kind) const;
+  const Ref<CBigImages>& bigImages() const { return bigImages_; }
+  // The figure sheets of the city's inside, loaded before the battle starts.
+  LoadPlayerData* listPlayer() const { return listPlayer_.get(); }
 
  private:
   void onShow(const Value& data) override;
   void notCondition();
+  void loadFigures();
   void start();
   void buildAttack();
-  void buildDefend();
   void refreshBars();
   void tapCity(int id);
 
   Ref<InfoABManager> infoManager_;
   Ref<CBigImages> bigImages_;
+  Ref<LoadPlayerData> listPlayer_;
+  Weak<PAlertPanel> loadingNotice_;
   void openTip(int id, int kind);
 
   Ref<RSprite> panelLayer_;
