@@ -17,6 +17,8 @@ constexpr Point kEnemyPlaces[Players3D::kEnemies] = {{341, 164}, {918, 164}, {51
 constexpr Point kBossPlace{651, 164};
 constexpr Point kHurtBy{-172, 64};
 constexpr double kNameY = 5;
+// Room that a name keeps from each end of its figure's plate.
+constexpr double kNameMargin = 6;
 constexpr int kHurtFps = 12;
 
 }  // namespace
@@ -77,8 +79,13 @@ void Players3D::addWave(const Value& list) {
     } else if (changed) {
       image->showTexture(nameTexture_->getTexture(i));
     }
+    // A name longer than the plate is set smaller to stay on it, rather than run past its ends or the screen's.
+    const double natural = image->width() / image->scaleX();
+    const double room = Player3D::kWidth - 2 * kNameMargin;
+    const double scale = natural > room ? room / natural : 1.0;
+    image->setScale(scale);
     image->setPosition(kEnemyPlaces[i].x + std::floor((Player3D::kWidth - image->width()) / 2),
-                       kEnemyPlaces[i].y + kNameY);
+                       kEnemyPlaces[i].y + kNameY + image->height() / scale * (1 - scale) / 2);
     if (!enemies_[i]->TextNameImage) enemies_[i]->TextNameImage = image;
     // A place that this wave leaves empty shows neither a figure nor a name.
     if (i >= shown) {
