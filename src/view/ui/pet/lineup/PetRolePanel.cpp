@@ -17,6 +17,8 @@ constexpr Point kPowerLabelAt{80, 290};
 constexpr Point kLevelAt{165, 295};
 constexpr Point kNameAt{200, 325};
 constexpr Point kPowerAt{190, 355};
+// The name has the 30 pixels between the level's digits and the power's: a larger size would touch both.
+constexpr double kNameSize = 20;
 
 }  // namespace
 
@@ -44,8 +46,8 @@ void PetRolePanel::showNpc() {
   figure_->update(npc->systemNpcID, npc->getBustsURL());
   level_->update(npc->level);
   if (name_) name_->discard();
-  name_ = info_->addChild(
-      RTextField::nameOnDark(kNameAt, npc->npcName, RTools::getHTMLColor(npc->colors, false),
-                             {.size = 24, .bold = true, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK}));
+  name_ = info_->addChild(RTextField::nameOnDark(
+      kNameAt, npc->npcName, RTools::getHTMLColor(npc->colors, false),
+      {.size = kNameSize, .bold = true, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK}));
   power_->update(npc->zhanli());
 }
