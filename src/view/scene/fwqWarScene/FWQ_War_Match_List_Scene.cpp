@@ -50,15 +50,15 @@ void FWQ_War_Match_List_Scene::onShow(const Value& reply) {
   panel_->initPanel(sheet_);
   cd_Txt_ = view_->addLabel({shown.width - 20, shown.height - 110}, Lan::t(kCoolDownText, kZero),
                             {.color = 0xFFEA00, .size = 26, .align = TextAlign::Right});
-  myValue_ = view_->addAt<PBmpButton>({shown.width - 150, 90}, sheet_, "my_Value_Txt_", [] {
-    ShowPlayerMsg::open(hub().infoFwqWarMy ? hub().infoFwqWarMy->sever_Uid : 0, true);
-  });
   hub().changeBgHandler(FWQwarScene3D::kRoundsBg);
 
   const auto bottomButton = [&](int index, const char* name, Action onClick) {
     return view_->addAt<PBmpButton>({kButtonsLeft + index * kButtonStep, shown.height - kButtonsUp}, sheet_, name,
                                     std::move(onClick));
   };
+  // Last in the bottom row: at the top right it would lie on the third round's title on a low screen.
+  myValue_ = bottomButton(4, "my_Value_Txt_",
+                          [] { ShowPlayerMsg::open(hub().infoFwqWarMy ? hub().infoFwqWarMy->sever_Uid : 0, true); });
   myPath_ = bottomButton(0, "myMatchInformationBtn_", [] { hub().sendMyWarInforMation(0); });
   bottomButton(1, "rewardBtn_", [] { hub().changeTitle(FWQwarScene::kRewards); });
   visitBtn_ = bottomButton(2, "visitBtn_", [] {
