@@ -20,6 +20,8 @@ namespace {
 constexpr uint32_t kProgressText = 41007;
 constexpr double kColumnFromRight = 110;
 constexpr double kTopY = 90, kPitch = 80;
+// The own-floor button's caption runs to its lower edge: the floor under it keeps clear of the caption and the sweep.
+constexpr double kProgressGap = 4;
 
 }  // namespace
 
@@ -40,13 +42,13 @@ void PagodaSceneRightPanel::initPanel(Arg<CBigImages> sheet, RSprite& container)
   store_ = container.addAt<PBmpButton>(at(1), sheet, "storeBtn", [this] { make<StorePanel>(true)->initPanel(sheet_); });
   own_ = container.addAt<PBmpButton>(at(2), sheet, "myBtn", [this] { goToOwnFloor(); });
   progress_ = container.addLabel(
-      at(3) + Point(-25, -2), "",
+      at(3) + Point(-25, kProgressGap), "",
       {.color = 0xFFEA00, .size = 20, .bold = true, .width = 130, .align = TextAlign::Center, .outline = GlowFilter{}});
-  sweep_ = container.addAt<PBmpButton>(at(3) + Point(0, 24), sheet, "tower/btn_up",
+  sweep_ = container.addAt<PBmpButton>(at(3) + Point(0, 32), sheet, "tower/btn_up",
                                        [this] { make<CrushPanel>(true)->initPanel(sheet_, whup); });
-  up_ = container.addAt<PBmpButton>(at(4) + Point(0, 30), sheet, "btn_moveUp",
+  up_ = container.addAt<PBmpButton>(at(4) + Point(0, 36), sheet, "btn_moveUp",
                                     [] { PagodaScene::getInstance().tower->moveUp(-kMoveFloors); });
-  down_ = container.addAt<PBmpButton>(at(5) + Point(0, 16), sheet, "btn_moveUp",
+  down_ = container.addAt<PBmpButton>(at(5) + Point(0, 20), sheet, "btn_moveUp",
                                       [] { PagodaScene::getInstance().tower->moveUp(kMoveFloors); });
   down_->setScaleY(-1);
   down_->setY(down_->y() + down_->height());
