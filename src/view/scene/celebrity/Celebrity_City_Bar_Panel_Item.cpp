@@ -16,6 +16,7 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/movie/CMovieBigImagesTexiao.h"
 #include "ui/sheet/CBigImages.h"
+#include "ui/text/RTextField.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/celebrity/CelebrityHouseScene.h"
 #include "view/scene/celebrity/CelebrityRules.h"
@@ -30,7 +31,8 @@ constexpr double kPortraitScale = 0.7;
 constexpr Duration kFade = 0.3s;
 constexpr double kNameY = 285;
 constexpr double kNameSpanX = 10, kNameSpan = 240;
-constexpr Point kPlateAt{0, 270};
+// The plate lies behind the name.
+constexpr Point kPlateAt{0, kNameY - 3};
 constexpr Point kDescriptionAt{22, 325};
 constexpr Size kDescription{200, 50};
 constexpr double kDescriptionSpan = 215;
@@ -93,11 +95,9 @@ void Celebrity_City_Bar_Panel_Item::initPanel(Ref<CTextureAtlas> atlas, Ref<Info
 
   const auto plate = addPicture(kPlateAt, sheet, "txt_bg_1");
   plate->setX(kNameSpanX + (kNameSpan - plate->width()) / 2);
-  addLabel({kNameSpanX, kNameY}, _info->npcTb->name(),
-           {.color = met ? RTools::getTipsTFColor(_info->colors) : 0x868686,
-            .size = 26,
-            .width = kNameSpan,
-            .align = TextAlign::Center});
+  addChild(RTextField::nameOnDark({kNameSpanX, kNameY}, _info->npcTb->name(),
+                                  met ? RTools::getTipsTFColor(_info->colors) : 0x868686,
+                                  {.size = 26, .width = kNameSpan, .align = TextAlign::Center}));
   if (!met) {
     addLabel({kDescriptionAt.x + (kDescriptionSpan - kDescription.width) / 2, kDescriptionAt.y}, _info->des,
              {.color = 0x3F0A0A,

@@ -9,6 +9,7 @@
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/hero/NpcTrainTb.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "ui/alert/RAlert.h"
@@ -136,15 +137,23 @@ class Celebrity_City_Panel::JiaoLiuTips : public RSprite {
   void update(int count) {
     if (!text_) {
       const auto icon = addImage({}, "assets/images/img/usersz.png");
-      icon->setScale(0.8);
+      icon->setScale(kScale);
+      // The dark figure needs a pale ground: the shared picture is busy and red at its middle.
+      const auto plate = add<Shape>();
+      plate->graphics().beginFill(kPlateColor).drawCircle(kMiddle, kMiddle, kPlateRadius).endFill();
       text_ = addLabel({0, 5}, "", {.color = 0x005A8D, .size = 24, .bold = true});
     }
     setVisible(count > 0);
     text_->setText(concat(count));
-    text_->setX((52 - text_->textWidth()) / 2);
+    text_->setX(kMiddle - text_->width() / 2);
+    text_->setY(kMiddle - text_->height() / 2);
   }
 
  private:
+  // The badge picture is 60 px square, drawn at 0.8.
+  static constexpr double kScale = 0.8, kMiddle = 60 * kScale / 2, kPlateRadius = 15;
+  static constexpr uint32_t kPlateColor = 0xFFF1D4;
+
   Ref<TextField> text_;
 };
 
@@ -222,6 +231,8 @@ void Celebrity_City_Panel::initPanel(Ref<CTextureAtlas> atlas, const Celebrity_M
   tabs_->setChange([this](int area) { tabChanged(area); });
   scroller_ = addAt<CWScrollBar>({0, window.height * kScrollerY}, 0, 0, kScroller.width, kScroller.height, _pane);
   badge_ = addAt<JiaoLiuTips>(tabs_->position() + kBadgeFromTabs);
+  // The cards reach down past the check box's place: it stands over them, or a card would hide it.
+  addChild(check_);
 
   updateJiaoLiuNum();
   tabs_->setDef(lastArea < 0 ? data.index : lastArea);

@@ -5,6 +5,7 @@
 #include "model/celebrity/InfoMingrenSkillTips.h"
 #include "model/tb/skill/SkillTb.h"
 #include "platform/data/Strings.h"
+#include "platform/text/TextField.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/movie/CMovieBigImagesTexiao.h"
 #include "ui/scroll/CardPress.h"
@@ -19,11 +20,33 @@ namespace {
 
 constexpr char kGlow[] = "mingren";
 constexpr double kIconSide = 64;
-constexpr Point kIconAt{48, 40};
-// The name runs under the icon: the sample texts are words, too wide for a column of single characters.
-constexpr double kNameX = 5;
-constexpr double kNameColumn = 150;
-constexpr double kNameMiddle = 140;
+// The icon fills the box left of the name's column, or the middle of the box where names are not shown.
+constexpr Point kIconAt{24, 58}, kIconAloneAt{48, 58};
+// The name stands in a narrow column at the right, centred on the box's height.
+constexpr double kNameX = 112, kNameColumn = 35, kNameMiddle = 181.0 / 2;
+constexpr double kNameSize = 22, kNamePadding = 10, kNameLongest = 150;
+
+// Characters that fit the column are set one under another, as the column wraps them. A word wider than the column
+// (a name in letters) runs down the column instead, turned like a book's spine, and is set smaller when it is longer
+// than the box.
+Ref<TextField> nameColumn(RSprite& box, const std::string& name, uint32_t color) {
+  const std::string html = escapeHtml(name);
+  const auto column =
+      box.addLabel({kNameX, 0}, html,
+                   {.color = color, .size = kNameSize, .width = kNameColumn, .align = TextAlign::Center, .wrap = true});
+  const double height = column->textHeight() + kNamePadding;
+  if (column->textWidth() <= kNameColumn && height <= 2 * kNameMiddle) {
+    column->setY(kNameMiddle - height / 2);
+    return column;
+  }
+  column->removeFromParent();
+  const auto spine = box.addLabel({}, html, {.color = color, .size = kNameSize});
+  spine->setShrinkWidth(kNameLongest);
+  const double length = std::min(spine->textWidth(), kNameLongest) + kNamePadding;
+  spine->setRotation(90);
+  spine->setPosition(kNameX + (kNameColumn + spine->textHeight()) / 2, kNameMiddle - length / 2 + kNamePadding / 2);
+  return spine;
+}
 
 }  // namespace
 
@@ -33,17 +56,11 @@ MingrenInfoSkillBox::MingrenInfoSkillBox(Ref<InfoMingrenSkill> skill, int place,
   if (info->color == 99) info->color = 5;
   addChild(picture(concat(info->color), concat("mingren/skillsBG/", info->color)));
   if (const auto row = info->skillTb) {
-    add<PSwfBitmap>(row->icon_url(), kIconAt.x, kIconAt.y,
+    const bool named = ConfigManager::areaLan != kAreaVietnam;
+    const Point iconAt = named ? kIconAt : kIconAloneAt;
+    add<PSwfBitmap>(row->icon_url(), iconAt.x, iconAt.y,
                     [](PSwfBitmap& icon) { icon.setScale(kIconSide / std::max(1.0, icon.width() / icon.scaleX())); });
-    if (ConfigManager::areaLan != kAreaVietnam) {
-      const auto name = addLabel({kNameX, 0}, row->name(),
-                                 {.color = RTools::getTFColor(info->color),
-                                  .size = 22,
-                                  .width = kNameColumn,
-                                  .align = TextAlign::Center,
-                                  .wrap = true});
-      name->setY(kNameMiddle - (name->textHeight() + 10) / 2);
-    }
+    if (named) nameColumn(*this, row->name(), RTools::getTFColor(info->color));
   }
   glowHolder_ = add<RSprite>();
   update();

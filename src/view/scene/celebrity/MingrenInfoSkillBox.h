@@ -12,7 +12,7 @@ class MingrenInfoSkillBox : public RSprite {
  public:
   static constexpr int kGuide = 1018;
   static constexpr int kPressPoint = 101803, kStudyPoint = 101804;
-  static constexpr EventType<> MINGREN_SKILL_CHUANSHOU_EVENT{"mingren_skill_chuanshou_event", true};
+  static constexpr EventType<> MINGREN_SKILL_CHUANSHOU_EVENT{"mingren_skill_chuanshou_event"};
 
   MingrenInfoSkillBox(Ref<InfoMingrenSkill> skill, int place, Ref<InfoMingrenTeacher> celebrity,
                       Ref<CBigImages> sheet = nullptr);

@@ -10,6 +10,7 @@
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/movie/CMovieBigImagesTexiao.h"
+#include "ui/text/RTextField.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/celebrity/CelebrityRules.h"
 #include "view/ui/celebrity/MingrenSkillBox.h"
@@ -50,9 +51,8 @@ void MingrenBox::render() {
   face_->setClipRect(kBustWindow);
   face_->add<PSwfBitmap>(celebrity->npcTb->busts(), 0, kBustWindow.y)->setScale(kBustScale);
   addChild(PavilionImages::picture("mingren/img_mingrenName_bg", kBandAt));
-  addLabel(
-      {0, kNameY}, celebrity->npcTb->name(),
-      {.color = RTools::getTipsTFColor(celebrity->colors), .size = 22, .width = kNameSpan, .align = TextAlign::Center});
+  addChild(RTextField::nameOnDark({0, kNameY}, celebrity->npcTb->name(), RTools::getTipsTFColor(celebrity->colors),
+                                  {.size = 22, .bold = true, .width = kNameSpan, .align = TextAlign::Center}));
   face_->on(Mouse::kClick, [this](const MouseEvent& event) {
     const double y = event.local().y;
     if (!info() || !info()->invited || y <= kBustTop || y >= kBustBottom) return;

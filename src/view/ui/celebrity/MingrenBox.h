@@ -11,12 +11,12 @@ class RButton;
 
 class MingrenBox : public BasicPageRender<Ref<InfoMingrenTeacher>> {
  public:
-  // What a card raises for the page, with the card as the target.
-  static constexpr EventType<> MINGREN_BOX_CLICK_EVENT{"mingrenBox_click_event", true};
-  static constexpr EventType<> MINGREN_BTN_JIAOLIU_CLICK_EVENT{"mingren_btn_jiaoliu_event", true};
-  static constexpr EventType<> MINGREN_BTN_JIEJIAO_CLICK_EVENT{"mingren_btn_jiejiao_event", true};
-  static constexpr EventType<> MINGREN_BTN_GETAWARD_CLICK_EVENT{"mingren_btn_getAward_event", true};
-  static constexpr EventType<> MINGREN_BTN_CLEAR_CD_EVENT{"mingren_btn_clearCD_event", true};
+  // What a card raises for the page, with the card as the target; they do not bubble.
+  static constexpr EventType<> MINGREN_BOX_CLICK_EVENT{"mingrenBox_click_event"};
+  static constexpr EventType<> MINGREN_BTN_JIAOLIU_CLICK_EVENT{"mingren_btn_jiaoliu_event"};
+  static constexpr EventType<> MINGREN_BTN_JIEJIAO_CLICK_EVENT{"mingren_btn_jiejiao_event"};
+  static constexpr EventType<> MINGREN_BTN_GETAWARD_CLICK_EVENT{"mingren_btn_getAward_event"};
+  static constexpr EventType<> MINGREN_BTN_CLEAR_CD_EVENT{"mingren_btn_clearCD_event"};
   static constexpr int kExchangeFeature = 1038;
 
   MingrenBox();

@@ -3,6 +3,7 @@
 #include "core/rtools/Colors.h"
 #include "model/tb/hero/NPCTb.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "ui/text/RTextField.h"
 #include "view/ui/celebrity/PavilionImages.h"
 
 namespace {
@@ -19,6 +20,6 @@ MingrenInfoBox::MingrenInfoBox(const Ref<InfoMingrenTeacher>& info) {
   face->setClipRect(kBustWindow);
   face->add<PSwfBitmap>(info->npcTb->busts(), 0, kBustWindow.y)->setScale(0.5);
   addChild(PavilionImages::picture("mingren/img_mingrenName_bg", kBandAt));
-  addLabel({0, kNameY}, info->npcTb->name(),
-           {.color = RTools::getTipsTFColor(info->colors), .size = 22, .width = kNameSpan, .align = TextAlign::Center});
+  addChild(RTextField::nameOnDark({0, kNameY}, info->npcTb->name(), RTools::getTipsTFColor(info->colors),
+                                  {.size = 22, .bold = true, .width = kNameSpan, .align = TextAlign::Center}));
 }

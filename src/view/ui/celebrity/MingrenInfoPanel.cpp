@@ -83,11 +83,14 @@ void MingrenInfoPanel::build() {
     }
   }
   likedRow_ = add<RSprite>(true);
-  // A skill box of the pavilion asks for its lesson by an event, which reaches the panel on its way up.
-  on(MingrenInfoSkillBox::MINGREN_SKILL_CHUANSHOU_EVENT, [this](Event& event) {
-    if (auto* box = dynamic_cast<MingrenInfoSkillBox*>(event.target))
-      send(TeacherRequests::LEARN, {data_->systemID, box->info->id});
-  });
+  // A skill box of the pavilion asks for its lesson by an event that does not bubble: the panel catches it on its way
+  // down to the box.
+  on(MingrenInfoSkillBox::MINGREN_SKILL_CHUANSHOU_EVENT,
+     [this](Event& event) {
+       if (auto* box = dynamic_cast<MingrenInfoSkillBox*>(event.target))
+         send(TeacherRequests::LEARN, {data_->systemID, box->info->id});
+     },
+     {.capture = true});
 }
 
 void MingrenInfoPanel::drawRelation() {

@@ -32,23 +32,28 @@ constexpr int kPrivilegeHall = 1800, kExchangeFeature = 1038, kGiftFeature = 150
 constexpr int kGuideHouse = 1018, kGuideInvite = 1020, kGuideExchange = 1028;
 constexpr int kPointDetail = 101802, kPointExchange = 102802, kPointTabs = 102002;
 
-// Lower than the pavilion's title, and high enough that the counter stays inside its frame.
-constexpr double kPageY = 70;
-constexpr Point kTabsAt{40, 0};
+constexpr double kPageY = 90;
+constexpr Point kTabsAt{40, -4};
 constexpr double kTabGap = 150;
-constexpr Point kGridAt{40, 50};
+constexpr Point kGridAt{40, 48};
 constexpr PageLayout kGrid{.columns = 3, .rows = 2, .cell = {250, 231}, .viewport = {750, 455}};
-constexpr Point kBadgeAt{330, 30};
-constexpr double kStripY = 500;
-constexpr Point kCounterLabelAt{40, 512};
-constexpr Point kCounterAt{180, 508};
-constexpr Point kAddAt{280, 506};
-constexpr double kBalanceY = 514;
-constexpr Point kLineAt{0, 496};
+constexpr Point kBadgeAt{330, -22};
+// The strip lies along the pavilion's lower edge, 30 px high. What stands on it sets its figures on the strip and
+// reaches up over the line above it, clear of the cards.
+constexpr double kStripY = 520;
+constexpr Point kLineAt{0, kStripY - 6};
+constexpr Point kCounterLabelAt{40, kStripY};
+constexpr Point kCounterAt{176, kStripY - 8};
+constexpr double kAddScale = 0.75;
+constexpr Point kAddAt{262, kStripY - 3};
+constexpr double kBalanceScale = 0.8;
+constexpr double kBalanceY = kStripY - 14;
+constexpr std::pair<double, const char*> kBalances[] = {
+    {420, UserDataManager::TYPE_SILVER}, {590, UserDataManager::TYPE_CREDIT}, {750, UserDataManager::TYPE_GOLD}};
 constexpr Point kEmptyAt{230, 120};
 constexpr Point kLinkAt{220, 360};
-// In the title row, left of the atlas button.
-constexpr Point kExchangeIconAt{640, -50}, kGiftIconAt{560, -50};
+// In the free column right of the grid, which in the detail panel is the free end of the liked-gift band.
+constexpr Point kExchangeIconAt{810, 250}, kGiftIconAt{876, 250};
 constexpr double kIconScale = 0.7;
 constexpr int kFailureSize = 24;
 constexpr uint32_t kFailureColor = 0xFF6204;
@@ -105,15 +110,14 @@ void MingrenPanel::show(Sprite& parent, const Value& data) {
 }
 
 void MingrenPanel::build() {
-  listView_ = add<RSprite>(true);
   addChild(PavilionImages::picture("mingren/mrdown", {0, kStripY}));
   addChild(PavilionImages::picture("mingren/img_line", kLineAt));
+  listView_ = add<RSprite>(true);
   listView_->addChild(PavilionImages::picture("mingren/img_word_bg", kCounterLabelAt));
   counter_ = listView_->addLabel(kCounterAt, "15/15", {.color = 0xFF6204, .size = 32});
-  listView_->addChild(PavilionImages::button("else/btn_add_", [this] { onBtnAddJiaoliuHandler(); }), kAddAt);
-  addAt<RUserAssetsTF>({420, kBalanceY}, UserDataManager::TYPE_SILVER, 0x530E06);
-  addAt<RUserAssetsTF>({580, kBalanceY}, UserDataManager::TYPE_CREDIT, 0x530E06);
-  addAt<RUserAssetsTF>({740, kBalanceY}, UserDataManager::TYPE_GOLD, 0x530E06);
+  listView_->addChild(PavilionImages::button("else/btn_add_", [this] { onBtnAddJiaoliuHandler(); }), kAddAt)
+      ->setScale(kAddScale);
+  for (const auto& [x, type] : kBalances) addAt<RUserAssetsTF>({x, kBalanceY}, type, 0x530E06)->setScale(kBalanceScale);
 
   tabBefriended_ =
       listView_->addChild(PavilionImages::button("mingren/tab_yiJiejiao_", [this] { showTab(kBefriended); }), kTabsAt);
@@ -131,11 +135,13 @@ void MingrenPanel::build() {
       if (auto* card = dynamic_cast<MingrenBox*>(event.target)) cardEvent(kind, *card);
     };
   };
-  listen(grid_, MingrenBox::MINGREN_BOX_CLICK_EVENT, onCard("open"));
-  listen(grid_, MingrenBox::MINGREN_BTN_JIAOLIU_CLICK_EVENT, onCard("start"));
-  listen(grid_, MingrenBox::MINGREN_BTN_JIEJIAO_CLICK_EVENT, onCard("invite"));
-  listen(grid_, MingrenBox::MINGREN_BTN_GETAWARD_CLICK_EVENT, onCard("collect"));
-  listen(grid_, MingrenBox::MINGREN_BTN_CLEAR_CD_EVENT, onCard("cooldown"));
+  // A card's events do not bubble: the page catches them on their way down to the card.
+  const ListenOptions capture{.capture = true};
+  listen(*this, MingrenBox::MINGREN_BOX_CLICK_EVENT, onCard("open"), capture);
+  listen(*this, MingrenBox::MINGREN_BTN_JIAOLIU_CLICK_EVENT, onCard("start"), capture);
+  listen(*this, MingrenBox::MINGREN_BTN_JIEJIAO_CLICK_EVENT, onCard("invite"), capture);
+  listen(*this, MingrenBox::MINGREN_BTN_GETAWARD_CLICK_EVENT, onCard("collect"), capture);
+  listen(*this, MingrenBox::MINGREN_BTN_CLEAR_CD_EVENT, onCard("cooldown"), capture);
   GuideManager::getInstance().registerTargets(
       *this, {{tabBefriended_, kGuideInvite, kPointTabs, {85, 365}, GuideDirection::Left}});
 }
@@ -342,6 +348,10 @@ void MingrenPanel::bought(const Value& content) {
 void MingrenPanel::openDetail(const Ref<InfoMingrenTeacher>& celebrity) {
   listView_->setVisible(false);
   MingrenInfoPanel::getInstance().show(*this, celebrity);
+  // The privilege icons stay over the detail panel, on the free end of its liked-gift band.
+  for (const auto& icon : {exchangeIcon_, giftIcon_}) {
+    if (icon) addChild(icon);
+  }
 }
 
 void MingrenPanel::closeMingrenInfoPanel() {
