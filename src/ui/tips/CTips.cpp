@@ -69,16 +69,20 @@ void CTips::show() {
   GameManager::gameBox->addChild(display_,
                                  {fit(wanted.x, display_->width(), GameManager::stageWidth, kEdgeMargin.x),
                                   fit(wanted.y, display_->height(), GameManager::stageHeight, kEdgeMargin.y)});
-  // Not at once, for the click that opened it has yet to reach the stage. The display owns the listener.
-  display_->after(1ms, guard([this] {
-                    display_->listen(Stage::get(), Mouse::kClick, guard([this] {
-                                       const Rect box{0, 0, display_->width(), display_->height()};
-                                       if (clickClose_ || !box.contains(display_->mouse())) hide();
-                                     }));
-                  }));
+  // Not at once, for the click that opened it has yet to reach the stage. The display owns the listener, and the
+  // binding ends it on hiding, for a display that outlives its hiding would otherwise keep listening.
+  arming_ = display_->after(1ms, guard([this] {
+                              outsideTap_ =
+                                  display_->listen(Stage::get(), Mouse::kClick, guard([this] {
+                                                     const Rect box{0, 0, display_->width(), display_->height()};
+                                                     if (clickClose_ || !box.contains(display_->mouse())) hide();
+                                                   }));
+                            }));
 }
 
 void CTips::hide() {
+  arming_.cancel();
+  outsideTap_.cancel();
   if (display_) display_->discard();
   display_.reset();
 }

@@ -26,11 +26,15 @@ class CTips : public Object {
   void dispose() override;
 
   void show();
+  // Removes the display and disposes it; a display that keeps itself through its dispose can be shown again.
   void hide();
+  bool isShown() const { return display_ != nullptr; }
 
  private:
   Factory factory_;
   bool clickClose_;
   Ref<DisplayObject> display_;
   UniqueHandle objectDisposal_;
+  UniqueHandle arming_;
+  UniqueHandle outsideTap_;
 };

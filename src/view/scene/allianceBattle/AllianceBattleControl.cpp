@@ -15,10 +15,15 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/text/RTextField.h"
+#include "ui/tips/CTips.h"
 #include "view/scene/allianceBattle/ABAlerts.h"
 #include "view/scene/allianceBattle/ABFlyObject.h"
 #include "view/scene/allianceBattle/AllianceBattleScene.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
+#include "view/scene/allianceBattle/tipsPanel/CityTipsBattleEnemy.h"
+#include "view/scene/allianceBattle/tipsPanel/CityTipsBattleMine.h"
+#include "view/scene/allianceBattle/tipsPanel/CityTipsDefendOther.h"
+#include "view/scene/allianceBattle/tipsPanel/CityTipsProtectMine.h"
 #include "view/scene/battle/quick/MiniPK.h"
 
 namespace {
@@ -170,6 +175,10 @@ void AllianceBattleControl::clearFightCD(int type) {
 
 void AllianceBattleControl::inspire(int city_id) { ABAlertInspire::open(manager_, city_id); }
 
+void AllianceBattleControl::inspireBySocial(int city_id) { manager_.inspire(city_id, 1); }
+
+void AllianceBattleControl::inspireByGold(int city_id) { manager_.inspire(city_id, 2); }
+
 void AllianceBattleControl::ended() {
   RCircleLoading::show(Lan::t(kTextEnded));
   endCountdown_ = make<PCountdown>(*this, kEndSeconds, nullptr, [] {
@@ -191,8 +200,48 @@ void AllianceBattleControl::endAward() {
 }
 
 void AllianceBattleControl::dispose() {
+  if (curCityTips) curCityTips->hide();
+  curCityTips = nullptr;
+  for (CityTipsBase* tips :
+       std::initializer_list<CityTipsBase*>{cityTipsProtectMine_.get(), cityTipsBattleMine_.get(),
+                                            cityTipsBattleEnemy_.get(), cityTipsDefendOther_.get()}) {
+    if (tips) tips->dispose2();
+  }
+  cityTipsProtectMine_ = nullptr;
+  cityTipsBattleMine_ = nullptr;
+  cityTipsBattleEnemy_ = nullptr;
+  cityTipsDefendOther_ = nullptr;
   if (curAttackFailAlert_) curAttackFailAlert_ = nullptr;
   ticker_ = nullptr;
   endCountdown_ = nullptr;
   Object::dispose();
+}
+
+template <class Tips>
+static Tips& madeOnce(Ref<Tips>& tips, InfoABManager& manager) {
+  if (!tips) tips = make<Tips>(manager, AllianceBattleScene::getInstance().bigImages());
+  return *tips;
+}
+
+CityTipsProtectMine& AllianceBattleControl::cityTipsProtectMine() { return madeOnce(cityTipsProtectMine_, manager_); }
+CityTipsBattleMine& AllianceBattleControl::cityTipsBattleMine() { return madeOnce(cityTipsBattleMine_, manager_); }
+CityTipsBattleEnemy& AllianceBattleControl::cityTipsBattleEnemy() { return madeOnce(cityTipsBattleEnemy_, manager_); }
+CityTipsDefendOther& AllianceBattleControl::cityTipsDefendOther() { return madeOnce(cityTipsDefendOther_, manager_); }
+
+void AllianceBattleControl::showCityTips(Arg<DisplayObject> owner, int city_id) {
+  const auto factory = [this, city_id]() -> Ref<DisplayObject> {
+    const InfoABPanel* info = manager_.infoPanel.get();
+    const InfoABCity* city = info ? info->city(city_id) : nullptr;
+    if (!city) return nullptr;
+    const bool own = city->alliance_id == info->alliance_id;
+    CityTipsBase* tips = nullptr;
+    if (city->city_state == 1 && own) tips = &cityTipsProtectMine();
+    if (city->city_state == 2) tips = own ? static_cast<CityTipsBase*>(&cityTipsBattleMine()) : &cityTipsBattleEnemy();
+    if (!tips) return nullptr;
+    tips->update(*city);
+    return tips;
+  };
+  CTips::binding(owner, factory, false, false);
+  curCityTips = CTips::getCTips(owner);
+  if (curCityTips) curCityTips->show();
 }

@@ -8,6 +8,12 @@
 #include "platform/base/Object.h"
 #include "platform/data/Value.h"
 
+class CTips;
+class CityTipsBase;
+class CityTipsBattleEnemy;
+class CityTipsBattleMine;
+class CityTipsDefendOther;
+class CityTipsProtectMine;
 class DisplayObject;
 class InfoABManager;
 class PAlertPanel;
@@ -33,12 +39,24 @@ class AllianceBattleControl : public Object {
   void giveUp(int city_id);
   void clearFightCD(int type);
   void inspire(int city_id);
+  void inspireBySocial(int city_id);
+  void inspireByGold(int city_id);
   void showBattleResult(const Value& data);
   void showFightCD();
   void showWinInCity();
   // Flies a number's picture from (x, y) on the stage to the counter of its kind (ABFlyObject::Kind).
   void fly(Arg<DisplayObject> picture, double x, double y, int kind);
   void dispose() override;
+
+  // The four city tips, each made on first use and kept until the battle ends.
+  CityTipsProtectMine& cityTipsProtectMine();
+  CityTipsBattleMine& cityTipsBattleMine();
+  CityTipsBattleEnemy& cityTipsBattleEnemy();
+  CityTipsDefendOther& cityTipsDefendOther();
+  // Shows the map tip that fits the city, bound to `owner`, at the pointer; a tap outside it hides it.
+  void showCityTips(Arg<DisplayObject> owner, int city_id);
+  // The binding of the map tip that is shown, through which the tip hides itself.
+  Ref<CTips> curCityTips;
 
   // The my-battles strip's texts and fight records, newest first.
   Value battleMsgList = Value::list();
@@ -56,4 +74,8 @@ class AllianceBattleControl : public Object {
   Ref<PCountdown> endCountdown_;
   Ref<PAlertPanel> curAttackFailAlert_;
   int prevInspireCD_ = 0;
+  Ref<CityTipsProtectMine> cityTipsProtectMine_;
+  Ref<CityTipsBattleMine> cityTipsBattleMine_;
+  Ref<CityTipsBattleEnemy> cityTipsBattleEnemy_;
+  Ref<CityTipsDefendOther> cityTipsDefendOther_;
 };

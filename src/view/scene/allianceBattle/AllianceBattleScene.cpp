@@ -20,12 +20,12 @@
 #include "ui/message/RCircleLoading.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/text/RTextField.h"
+#include "ui/tips/CTips.h"
 #include "view/chat/RollShow.h"
 #include "view/scene/DragSprite.h"
 #include "view/scene/allianceBattle/ABFlyObject.h"
 #include "view/scene/allianceBattle/ABWidgets.h"
 #include "view/scene/allianceBattle/AllianceBattleControl.h"
-#include "view/scene/allianceBattle/CityTips.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
 #include "view/scene/allianceBattle/cityInteriorShow/ABDefendUI.h"
 #include "view/scene/allianceBattle/cityInteriorShow/LoadPlayerData.h"
@@ -121,7 +121,7 @@ void AllianceBattleScene::start() {
   listen(*infoManager_, InfoABManager::EVENT_UPDATE_CITY, [this, redraw] {
     // A city whose state changes closes its tip.
     const InfoABCity* city = infoManager_->infoPanel->city(tipCity_);
-    if (tipCity_ == infoManager_->idCityUpdate && city && city->city_state != tipState_) tipLayer_->disposeChildren();
+    if (tipCity_ == infoManager_->idCityUpdate && city && city->city_state != tipState_) CTips::delBinding(*tipLayer_);
     redraw();
   });
   listen(*infoManager_, InfoABManager::EVENT_CITY_NPC_CHANGE, redraw);
@@ -234,26 +234,18 @@ void AllianceBattleScene::tapCity(int id) {
   switch (city->city_state) {
     case 0: return control_->enterCity(id);
     case 1:
-      if (city->alliance_id == info.alliance_id) return openTip(id, static_cast<int>(CityTips::Kind::ProtectMine));
+      if (city->alliance_id == info.alliance_id) return openTip(id);
       return void(RAlert::showMsgTip(Lan::t(34039)));
-    case 2:
-      return openTip(id, static_cast<int>(city->alliance_id == info.alliance_id ? CityTips::Kind::BattleMine
-                                                                                : CityTips::Kind::BattleEnemy));
+    case 2: return openTip(id);
     default: return void(RAlert::showMsgTip(Lan::t(34040)));
   }
 }
 
-void AllianceBattleScene::openTip(int id, int kind) {
-  tipLayer_->disposeChildren();
+void AllianceBattleScene::openTip(int id) {
   const InfoABCity* city = infoManager_->infoPanel->city(id);
   tipCity_ = id;
   tipState_ = city ? city->city_state : -1;
-  const auto tip =
-      tipLayer_->add<CityTips>(static_cast<CityTips::Kind>(kind), id, *infoManager_, *control_, bigImages_);
-  const Point at = kCityAt[id - 1] + map_->position();
-  const double x = std::clamp(at.x + 70, 10.0, GameManager::windowsWidth - 320.0);
-  const double y = std::clamp(at.y - 120, 10.0, GameManager::windowsHeight - 420.0);
-  tip->setPosition(x, y);
+  control_->showCityTips(*tipLayer_, id);
 }
 
 void AllianceBattleScene::close() {

@@ -49,7 +49,7 @@ class AllianceBattleScene : public BasicScene {
   Ref<CBigImages> bigImages_;
   Ref<LoadPlayerData> listPlayer_;
   Weak<PAlertPanel> loadingNotice_;
-  void openTip(int id, int kind);
+  void openTip(int id);
 
   Ref<RSprite> panelLayer_;
   Ref<RSprite> tipLayer_;

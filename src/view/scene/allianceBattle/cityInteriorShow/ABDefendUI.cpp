@@ -8,6 +8,7 @@
 #include "view/scene/allianceBattle/AllianceBattleScene.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
 #include "view/scene/allianceBattle/cityInteriorShow/CityInteriorInfo.h"
+#include "view/scene/allianceBattle/cityInteriorShow/CityInteriorName.h"
 #include "view/scene/allianceBattle/cityInteriorShow/CityInteriorShow.h"
 #include "view/scene/allianceBattle/rankAward/ABdefendAward.h"
 
@@ -46,7 +47,9 @@ void ABDefendUI::build() {
   inspire_ = addAt<PBmpButton>({width - kInspireFromRight, kInspireY}, sheet, "defend/鼓舞", [this] {
     if (const auto control = AllianceBattleScene::getInstance().control()) control->inspire(cityId_);
   });
-  addAt<ABTopScrollPanel>({std::floor((width - kNewsWidth) / 2), kNewsY}, 2, manager, sheet);
+  // Centred, unless that would lay the news over the city list.
+  const double newsX = std::max(std::floor((width - kNewsWidth) / 2), kCitiesAt.x + CityInteriorName::kWidth - 20);
+  addAt<ABTopScrollPanel>({newsX, kNewsY}, 2, manager, sheet);
   addAt<ABdefendAward>({width - kAwardFromRight, kAwardY}, manager, sheet);
   listen(manager, InfoABManager::EVENT_CITY_NPC_CHANGE, [this] { membersChanged(); });
   listen(manager, InfoABManager::EVENT_UPDATE_CITY, [this] { cityChanged(); });

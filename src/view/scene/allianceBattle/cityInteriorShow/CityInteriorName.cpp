@@ -7,7 +7,12 @@
 #include "platform/text/TextField.h"
 #include "ui/base/PCountdown.h"
 #include "ui/sheet/CBigImages.h"
+#include "ui/tips/CTips.h"
+#include "view/scene/allianceBattle/AllianceBattleControl.h"
+#include "view/scene/allianceBattle/AllianceBattleScene.h"
+#include "view/scene/allianceBattle/InfoABManager.h"
 #include "view/scene/allianceBattle/InfoABPanel.h"
+#include "view/scene/allianceBattle/tipsPanel/CityTipsDefendOther.h"
 
 namespace {
 
@@ -76,4 +81,21 @@ void CityInteriorName::update(const InfoABCity& city, const InfoABPanel& info, d
   if (!tipBound_) bindTip(city);
 }
 
-void CityInteriorName::bindTip(const InfoABCity&) { tipBound_ = true; }
+// The tip reads the battle's own record of the city, which pushes change in place, so it shows what holds now.
+void CityInteriorName::bindTip(const InfoABCity&) {
+  tipBound_ = true;
+  CTips::binding(
+      *this,
+      [id = id]() -> Ref<DisplayObject> {
+        auto& scene = AllianceBattleScene::getInstance();
+        auto* control = scene.control();
+        const InfoABCity* city =
+            scene.infoManager() && scene.infoManager()->infoPanel ? scene.infoManager()->infoPanel->city(id) : nullptr;
+        if (!control || !city) return nullptr;
+        auto& tips = control->cityTipsDefendOther();
+        tips.update(*city);
+        return &tips;
+      },
+      false);
+  CityTipsDefendOther::tips = CTips::getCTips(*this);
+}

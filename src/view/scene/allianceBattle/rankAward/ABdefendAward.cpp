@@ -4,9 +4,13 @@
 #include "core/rtools/Format.h"
 #include "platform/text/TextField.h"
 #include "ui/base/PCountdown.h"
+#include "ui/base/RFilter.h"
 #include "ui/rtools/Display.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/tips/CTips.h"
+#include "view/scene/allianceBattle/ABFlyObject.h"
+#include "view/scene/allianceBattle/AllianceBattleControl.h"
+#include "view/scene/allianceBattle/AllianceBattleScene.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
 
 namespace {
@@ -50,10 +54,24 @@ void ABdefendAward::update(const InfoABCity& city) {
     count(city.state_cd);
     return;
   }
+  if (city.city_color != grade_ && city.city_color != 1) flyValues();
   grade_ = city.city_color;
   points_->setText(std::to_string(city.color_add_alliance_rank));
   contribution_->setText(std::to_string(city.color_add_user_rank));
   if (city.color_cd > 0) count(city.color_cd);
+}
+
+// The values earned at the grade that has passed go to their counters, as copies of their texts.
+void ABdefendAward::flyValues() {
+  AllianceBattleControl* control = AllianceBattleScene::getInstance().control();
+  if (!control) return;
+  for (const auto& [value, kind] :
+       {std::pair{points_, ABFlyObject::kPoints}, {contribution_, ABFlyObject::kContribution}}) {
+    const Point from = value->localToGlobal({});
+    control->fly(RTextField::initBmpTextField(0, 0, value->text(), kValue.color, kValue.size, kValue.bold,
+                                              RFilter::BORDER_BLACK),
+                 from.x, from.y, kind);
+  }
 }
 
 void ABdefendAward::dispose() {

@@ -20,6 +20,7 @@ class ABdefendAward : public RSprite {
  private:
   void update(const InfoABCity& city);
   void count(int seconds);
+  void flyValues();
 
   InfoABManager& manager_;
   Ref<TextField> points_, contribution_, clock_;
