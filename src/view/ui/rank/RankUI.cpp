@@ -38,7 +38,7 @@ constexpr double kListWidth = 793;
 constexpr PageLayout kSixRows{1, 6, {820, 68}, {kListWidth, 390}};
 constexpr PageLayout kFiveRows{1, 5, {820, 68}, {kListWidth, 338}};
 constexpr Point kOwnRowAt{100, 430};
-constexpr Point kTipLineAt{945, 600};
+constexpr Point kTipLineAt{925, 585};  // inside the frame's lower right corner
 constexpr Point kBackAt{90, 129};
 constexpr Rect kBackArea{0, 100, 100, 498};
 
