@@ -133,7 +133,7 @@ void AllianceBattleControl::showBattleResult(const Value& data) {
 }
 
 void AllianceBattleControl::openFightCD() {
-  curAttackFailAlert_ = ABAlertAttackFail::open(manager_, [this](int type) { clearFightCD(type); });
+  curAttackFailAlert = ABAlertAttackFail::open(manager_, [this](int type) { clearFightCD(type); });
 }
 
 void AllianceBattleControl::showFightCD() {
@@ -211,7 +211,7 @@ void AllianceBattleControl::dispose() {
   cityTipsBattleMine_ = nullptr;
   cityTipsBattleEnemy_ = nullptr;
   cityTipsDefendOther_ = nullptr;
-  if (curAttackFailAlert_) curAttackFailAlert_ = nullptr;
+  curAttackFailAlert = nullptr;
   ticker_ = nullptr;
   endCountdown_ = nullptr;
   Object::dispose();

@@ -61,6 +61,8 @@ class AllianceBattleControl : public Object {
   // The my-battles strip's texts and fight records, newest first.
   Value battleMsgList = Value::list();
   Value battleInfoList = Value::list();
+  // The fight cooldown dialog made last; empty when the last attempt made none.
+  Weak<PAlertPanel> curAttackFailAlert;
 
  private:
   void tick();
@@ -72,7 +74,6 @@ class AllianceBattleControl : public Object {
   InfoABManager& manager_;
   Ref<PCountdown> ticker_;
   Ref<PCountdown> endCountdown_;
-  Ref<PAlertPanel> curAttackFailAlert_;
   int prevInspireCD_ = 0;
   Ref<CityTipsProtectMine> cityTipsProtectMine_;
   Ref<CityTipsBattleMine> cityTipsBattleMine_;

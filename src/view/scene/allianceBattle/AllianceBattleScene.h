@@ -8,8 +8,9 @@
 #include "platform/data/Value.h"
 #include "view/scene/BasicScene.h"
 
+class ABBottom;
+class ABTop;
 class AllianceBattleControl;
-class DragSprite;
 class InfoABManager;
 class LoadPlayerData;
 class PAlertPanel;
@@ -29,6 +30,10 @@ class AllianceBattleScene : public BasicScene {
   void switchPanel(const std::string& kind);
   void close() override;
   InfoABManager* infoManager() const { return infoManager_.get(); }
+  const Ref<CBigImages>& sheet() const { return bigImages_; }
+
+  // The frame sheets of the effects: the glow over a changed place, the smoke and the fireworks over a city.
+  Ref<CBigImages> effect_guang, effect_yan, effect_yanhua;
   AllianceBattleControl* control() const { return control_.get(); }
   // Where a flying number of that kind lands on the stage: the alliance's points or the player's contribution.
   Point flyTarget(int kind) const;
@@ -41,22 +46,15 @@ class AllianceBattleScene : public BasicScene {
   void notCondition();
   void loadFigures();
   void start();
-  void buildAttack();
-  void refreshBars();
-  void tapCity(int id);
 
   Ref<InfoABManager> infoManager_;
   Ref<CBigImages> bigImages_;
   Ref<LoadPlayerData> listPlayer_;
   Weak<PAlertPanel> loadingNotice_;
-  void openTip(int id);
 
   Ref<RSprite> panelLayer_;
-  Ref<RSprite> tipLayer_;
-  Ref<DragSprite> map_;
-  int tipCity_ = 0, tipState_ = -1;
-  Ref<RSprite> topBar_;
-  Ref<RSprite> bottomBar_;
+  Ref<ABTop> topBar_;
+  Ref<ABBottom> bottomBar_;
   Ref<AllianceBattleControl> control_;
   Value data_;
   std::string panel_;
