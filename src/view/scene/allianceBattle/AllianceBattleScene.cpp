@@ -27,11 +27,11 @@
 #include "view/scene/allianceBattle/ABWidgets.h"
 #include "view/scene/allianceBattle/AllianceBattleControl.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
-#include "view/scene/allianceBattle/cityInteriorShow/ABDefendUI.h"
-#include "view/scene/allianceBattle/cityInteriorShow/LoadPlayerData.h"
 #include "view/scene/allianceBattle/attack/ABAttackUI.h"
 #include "view/scene/allianceBattle/bottom/ABBottom.h"
 #include "view/scene/allianceBattle/bottom/ABTop.h"
+#include "view/scene/allianceBattle/cityInteriorShow/ABDefendUI.h"
+#include "view/scene/allianceBattle/cityInteriorShow/LoadPlayerData.h"
 #include "view/scene/battle/quick/MiniPK.h"
 
 namespace {
