@@ -49,7 +49,6 @@ constexpr double kBottomBarHeight = 105;
 constexpr double kBottomBarTop = 640 - kBottomBarHeight;
 constexpr char kLoading[] = "Loading...";
 
-
 }  // namespace
 
 AllianceBattleScene::AllianceBattleScene() : BasicScene() { setMouseEvent(true); }

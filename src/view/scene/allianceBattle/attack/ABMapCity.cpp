@@ -25,8 +25,8 @@ constexpr int kTopColor = 8;  // The highest grade, reached with no fireworks.
 constexpr int kDragPixels = 20;
 
 // The parts of a city, from its top-left corner.
-constexpr Point kCentreAt{90, -6}, kPictureAt{50, 8}, kPlateAt{60, 150}, kNameAt{70, 150}, kHolderPlateAt{25, 184};
-constexpr double kHolderCentre = 150, kHolderY = 190, kHolderWidth = 230;
+constexpr Point kCentreAt{90, -6}, kPictureAt{50, 8}, kPlateAt{60, 150}, kNameAt{70, 150}, kHolderPlateAt{64, 184};
+constexpr double kHolderCentre = 150, kHolderY = 190, kHolderWidth = 164;
 constexpr double kCountCentre = 150, kCountY = 222, kCountWidth = 200;
 constexpr Point kReminderAt{200, 110}, kSmokeAt{130, -110}, kFireworksAt{115, 30};
 constexpr double kDigitsRight = 80, kDigitsY = 64;
