@@ -90,7 +90,8 @@ void takeTour(Journey& journey, Line& line) {
   tour(journey, line.atEnd() ? registeredKeys() : std::vector{line.word()}, visits);
 }
 
-// The tutorial stands at the point and, when a target is named, its bubble's arrow touches one of the target's matches.
+// The tutorial stands at the point and, when a target is named, its bubble's arrow touches one of the target's matches,
+// or comes as near as the reach that follows it: a building of the city is painted above its label.
 void expectGuided(Line& line) {
   constexpr double kReach = 40;  // Device pixels: an arrow points at an edge, from just outside it.
   const int point = Value(line.word()).toInt();
@@ -103,10 +104,11 @@ void expectGuided(Line& line) {
   const auto bubbles = find("class:GuidePanel");
   if (bubbles.empty()) throw StepFailure("no guide bubble is on the screen. " + visibleTexts());
   const Point tip = bubbles.front().object->localToGlobal({0, 0});
+  const double reach = line.atEnd() ? kReach : Value(line.word()).toNumber();
   const auto matches = find(target);
   if (matches.empty()) throw StepFailure(target + " is not on the screen. " + visibleTexts());
   const bool touches = std::any_of(matches.begin(), matches.end(),
-                                   [&](const Sight& s) { return s.bounds.inflated(kReach).contains(tip); });
+                                   [&](const Sight& s) { return s.bounds.inflated(reach).contains(tip); });
   if (!touches) {
     throw StepFailure(concat("the bubble points at ", tip.x, ",", tip.y, ", away from ", target, " at ",
                              matches.front().bounds.x, ",", matches.front().bounds.y));

@@ -8,6 +8,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "view/guide/GuideManager.h"
+#include "view/guide/GuideMaskTxt.h"
 #include "view/guide/GuideMaskTxtData.h"
 #include "view/guide/GuidePanel.h"
 #include "view/guide/GuideSystemData.h"
@@ -104,6 +105,17 @@ TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
     sent UserGuideService.setGuide [$uid, 2041]
     sent UserGuideService.setGuide [$uid, 1050]  # The talk is passed over in this language area.
   )");
+}
+
+TEST_F(Guide, AnExplanationKeepsItsBoxOnTheScreenWhereItsOffsetWouldTakeItOff) {
+  begin(2033, 42);
+  // The sea map's back button, low on the left: the box is asked for 400 px to its left.
+  GuideMaskTxtData::getInstance().regist(control(*screen, {10, 672}), "203311_1");
+  GameManager::lodingBox->add<GuideMaskTxt>(203311, [] {});
+  journey.run("wait 1s\nsee text:2020331101");
+  const Rect box = drive::find("text:2020331101").at(0).bounds;
+  EXPECT_GE(box.x, 0);
+  EXPECT_LE(box.bottom(), GameManager::windowsHeight);
 }
 
 TEST_F(Guide, AClipShowsItsTextsInThePlayersLanguageAndWaitsForATap) {

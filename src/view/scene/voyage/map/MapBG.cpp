@@ -48,7 +48,7 @@ MapBG::MapBG() : RSprite(true) {
     item->showGodStoneIcon(holder.getCityGemOpenType(id), godStoneOpen);
     items_.push_back(item);
   }
-  GuideMaskTxtData::getInstance().regist(items_[kMaskedCity - 1], kCityMask);
+  GuideMaskTxtData::getInstance().regist(items_[kMaskedCity - 1]->plate(), kCityMask);
   drag_ = keep(make<SEaseDrag>(this, dragBounds(StageArea::shown())));
   if (const auto& state = holder.data()) select(state->to_city_id);
 }

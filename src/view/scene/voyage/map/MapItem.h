@@ -14,6 +14,8 @@ class MapItem : public RSprite {
   // Visible exactly when the feature is open and the kind is above 0.
   void showGodStoneIcon(int kind, bool featureOpen);
   bool godStoneShown() const;
+  // The plate, whose corner is the marker's top left: the tutorial's hole over the marker is measured from there.
+  const Ref<Bitmap>& plate() const { return plate_; }
 
   const int id;
 
