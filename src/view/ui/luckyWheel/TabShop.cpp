@@ -29,6 +29,7 @@ constexpr double kBackgroundStretch = 1.15;
 constexpr Point kListAt{20, 128};
 constexpr Size kListWindow{920, 450};
 constexpr double kRowPitch = 114;
+constexpr double kNameRoom = 200;  // Up to the price; a longer name is set smaller.
 constexpr uint32_t kInk = 0x530E06, kRed = 0xE60000, kOrange = 0xFF6204;
 constexpr uint32_t kBought = 33002, kNoQuantity = 33008;
 
@@ -42,19 +43,20 @@ class ItemLuckyShop : public RSprite {
     addPicture({}, sheet, "shop/bg_item2");
     if (const auto item = getTb<MatterTb>(row["item_id"].toInt())) {
       addAt<ItemMatterTbBox>({24, 14}, item, 0, 0, 1, true)->setOpenTips(false);
-      addLabel({130, 36}, item->name(), {.color = kInk, .size = 28, .bold = true});
+      addLabel({130, 36}, item->name(), {.color = kInk, .size = 28, .bold = true, .width = kNameRoom});
     }
-    const auto caption = addPicture({380, 34}, sheet, "shop/tips_sell");
+    const auto caption = addPicture({340, 34}, sheet, "shop/tips_sell");
     const auto card = addPicture({caption->x() + caption->width() + 4, 28}, sheet, "shop/kapai");
     if (goods) addLabel({card->x() + card->width() + 4, 36}, concat(price_), {.color = kRed, .size = 28, .bold = true});
-    const auto left = addAt<PSwfLoaderButton>({560, 28}, CommonButtons::leftArrow());
-    addPicture({612, 30}, sheet, "shop/bg_num");
-    quantityText_ = addLabel({612, 38}, "0", {.color = kOrange, .size = 28, .width = 85, .align = TextAlign::Center});
-    const auto right = addAt<PSwfLoaderButton>({746, 28}, CommonButtons::leftArrow());
+    const auto left = addAt<PSwfLoaderButton>({510, 28}, CommonButtons::leftArrow());
+    addPicture({562, 30}, sheet, "shop/bg_num");
+    quantityText_ = addLabel({562, 38}, "0", {.color = kOrange, .size = 28, .width = 85, .align = TextAlign::Center});
+    // Mirrored, so it reaches left from its place.
+    const auto right = addAt<PSwfLoaderButton>({704, 28}, CommonButtons::leftArrow());
     right->setScaleX(-1);
     luckyWheel::holdToRepeat(*this, left, [this](int) { change(-1); });
     luckyWheel::holdToRepeat(*this, right, [this](int) { change(1); });
-    addAt<PSwfLoaderButton>({760, 22}, luckyWheel::buttonPaths("btn_buy_"), [this] { buy(); });
+    addAt<PSwfLoaderButton>({708, 22}, luckyWheel::buttonPaths("btn_buy_"), [this] { buy(); });
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "view/ui/sign/CuXiao.h"
 
 #include "ui/base/PCountdown.h"
+#include "ui/base/RFilter.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/sign/SignUI.h"
 
@@ -15,7 +16,8 @@ const Ref<CBigImages>& sheet() { return SignUI::getInstance().bigImages(); }
 CuXiao::CuXiao(double x, double y)
     : SignSaleCard(x, y, sheet(), {.icon = {24, 52}, .name = {130, 60}, .price = {130, 100}, .button = {170, 150}}) {
   addChildAt(sheet()->getBitmap("bg_award"), 0);
-  time_ = addLabel({24, 12}, "", {.color = 0xFFFFFF, .size = 24});
+  // White on the light card reads only with an outline.
+  time_ = addLabel({24, 12}, "", {.color = 0xFFFFFF, .size = 24, .outline = RFilter::BORDER_BLACK});
 }
 
 void CuXiao::update(const InfoSignSale& offer) {

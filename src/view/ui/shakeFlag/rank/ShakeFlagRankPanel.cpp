@@ -10,6 +10,7 @@
 #include "ui/alert/PAlertObject.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/award/CAwardShow.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/icon/ItemDropDataBox.h"
@@ -22,11 +23,13 @@
 namespace {
 
 constexpr Size kDialog{866, 600};
-constexpr Point kListAt{25, 60};
+// Low enough that the dialog's title does not cover the column heading above the list.
+constexpr Point kListAt{25, 96};
 constexpr double kRowHeight = 80;
-constexpr Point kBarAt{25, 395};
-constexpr double kBarRight = 835;
-constexpr Point kRulesAt{90, 470};
+constexpr Point kBarAt{25, 431};
+constexpr double kBarWidth = 815;
+constexpr double kBarRight = kBarWidth;
+constexpr Point kRulesAt{90, 506};
 constexpr uint32_t kLeft = 2001019, kRules = 2001020, kTooFew = 2001021, kTooLow = 2001022, kNotRanked = 500014;
 
 const Ref<CBigImages>& sheet() { return ShakeFlagUI::getInstance().bigImages(); }
@@ -117,8 +120,9 @@ ShakeFlagRankPanel::ShakeFlagRankPanel() : RSprite(true) {
   list_ = addAt<shakeFlag::ShakeFlagRankList>(kListAt);
   const auto bar = addAt<RSprite>(kBarAt, true);
   bar->addChild(make<PSwfBitmap>(ShakeFlagUI::getPublicUrl("bg_user.png"), 0, 0,
-                                 [](PSwfBitmap& picture) { picture.setWidth(815); }));
-  const LabelStyle yellow{.color = 0xFFEA00, .size = 30};
+                                 [](PSwfBitmap& picture) { picture.setWidth(kBarWidth); }));
+  // Yellow on the pale bar reads only with an outline.
+  const LabelStyle yellow{.color = 0xFFEA00, .size = 30, .outline = RFilter::BORDER_BLACK};
   const auto pointCaption = bar->addPicture({20, 12}, sheet(), "pointImgTxt");
   points_ = bar->addLabel({pointCaption->width() + 28, 12}, "", yellow);
   const auto rankCaption = bar->addPicture({260, 12}, sheet(), "current");

@@ -6,6 +6,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/BitmapData.h"
 #include "ui/base/PCountdown.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/icon/ItemDropDataBox.h"
@@ -17,11 +18,15 @@
 namespace {
 
 constexpr double kWidth = 860;
-constexpr Point kListAt{20, 60};
+// Everything stands low enough that the dialog's title does not cover the column heading.
+constexpr double kHeadingY = 66;
+constexpr Point kListAt{20, 96};
 constexpr double kRowPitch = 69;
-constexpr Point kSelfAt{20, 390};
-constexpr Point kTipAt{30, 478};
-constexpr Point kSwitchAt{690, 474};
+constexpr Point kSelfAt{20, 426};
+constexpr Point kTipAt{30, 514};
+constexpr Point kSwitchAt{690, 510};
+// The strip is pale: its light figures read only with an outline.
+constexpr GlowFilter kOnPale = RFilter::BORDER_BLACK;
 constexpr uint32_t kTip = 500016, kNotRanked = 500014, kLeft = 2001019, kNone = 500041, kTaken = 500018;
 
 Ref<PSwfBitmap> sliced(const std::string& path, Size size, Padding insets) {
@@ -76,10 +81,11 @@ class ShengDan_AllRankSelf : public ShengDanBase {
   ShengDan_AllRankSelf(bool current, int kind) : ShengDanBase(true), current_(current) {
     addChild(sliced("assets/images/img/bg_user_duan.png", {820, 73}, {30, 120, 30, 100}));
     const auto me = addPicture({20, 20}, panel().getBIG(), "me");
-    contribution_ = addLabel({me->x() + 155, 16}, "", {.color = 0xFFEA00, .size = 30});
+    contribution_ = addLabel({me->x() + 155, 16}, "", {.color = 0xFFEA00, .size = 30, .outline = kOnPale});
     const auto rank = addPicture({300, 20}, panel().getBIG(), current ? "curr_rank" : "past_rank");
-    place_ = addLabel({rank->x() + 155, 16}, "", {.color = 0xFFEA00, .size = 30});
-    note_ = addLabel({790, 22}, "", {.color = 0xFFF1D4, .size = 26, .bold = true, .align = TextAlign::Right});
+    place_ = addLabel({rank->x() + 155, 16}, "", {.color = 0xFFEA00, .size = 30, .outline = kOnPale});
+    note_ = addLabel({790, 22}, "",
+                     {.color = 0xFFF1D4, .size = 26, .bold = true, .align = TextAlign::Right, .outline = kOnPale});
     claim_ = addAt<PBmpButton>({650, 8}, panel().getBIG(), "get_", [kind] { panel().getRankAward(kind); });
     updatastatus(-1);
   }
@@ -90,8 +96,9 @@ class ShengDan_AllRankSelf : public ShengDanBase {
     place_->setText(rank > 0 ? concat(rank) : Lan::t(kNotRanked));
     const int left = content["left_time"].toInt();
     if (current_ && left > 0) {
-      const auto label = addLabel({500, 22}, Lan::t(kLeft), {.color = 0xFFF1D4, .size = 24});
-      const auto time = addLabel({500 + label->width() + 6, 22}, "", {.color = 0xFFEA00, .size = 24});
+      const auto label = addLabel({500, 22}, Lan::t(kLeft), {.color = 0xFFF1D4, .size = 24, .outline = kOnPale});
+      const auto time =
+          addLabel({500 + label->width() + 6, 22}, "", {.color = 0xFFEA00, .size = 24, .outline = kOnPale});
       countdown_ = PCountdown::run(*this, left, time, [label, time] {
         label->dispose();
         time->dispose();
@@ -133,7 +140,7 @@ class ShengDan_AllRank : public ShengDan_BaseRank {
   explicit ShengDan_AllRank(bool current) : current_(current) {}
 
   void init() override {
-    addPicture({}, panel().getBIG(), "title")->centerOn({kWidth / 2 - 20, 30});
+    addPicture({}, panel().getBIG(), "title")->centerOn({kWidth / 2 - 20, kHeadingY});
     const auto frame = addAt<RSprite>(kListAt);
     frame->addChild(sliced("assets/images/img/bg_scale9.png", {820, 320}, {20}));
     list_ = make<ShengDan_RankList>();
