@@ -10,9 +10,11 @@
 #include "platform/data/Strings.h"
 #include "platform/text/TextField.h"
 #include "ui/base/PCountdown.h"
+#include "ui/digits/CBmpNumEasy.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/text/RTextField.h"
 #include "ui/ticker/ScrollTextMovie.h"
+#include "ui/tips/CTips.h"
 #include "view/scene/allianceBattle/AllianceBattleControl.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
 
@@ -20,6 +22,10 @@ namespace {
 
 constexpr uint32_t kTextReplay = 34041, kTextMyWin = 34042, kTextOtherFight = 34043, kTextMyDefence = 34044,
                    kTextFightOnMe = 34045;
+constexpr uint32_t kTextSiegeTip = 34061, kTextDefendTip = 34062;
+constexpr int kDigitStyle = 0, kTipWidth = 450;
+constexpr double kDigitsGap = 8;
+constexpr char kTipTitleColor[] = "#ff6204";
 constexpr int kLines = 2;
 constexpr double kLineGap = 26, kLinkGap = 5;
 const LabelStyle kNews{.color = 0xFFFFFF, .size = 20, .outline = GlowFilter{0x000000}};
@@ -39,10 +45,10 @@ void ABScrollMsgBar::add(std::string text) {
   ticker_->addText(std::move(text));
 }
 
-std::string ABAddAttrPanel::signedPercent(int percent) { return concat(percent > 0 ? "+" : "", percent, "%"); }
-
 ABAddAttrPanel::ABAddAttrPanel(InfoABManager& manager, Ref<CBigImages> sheet)
-    : manager_(manager), sheet_(std::move(sheet)) {
+    : RSprite(true), manager_(manager), sheet_(std::move(sheet)) {
+  // The box takes the tap for its tip; what it shows takes none.
+  setMouseChildren(false);
   for (auto type : {InfoABManager::EVENT_IN_CITY, InfoABManager::EVENT_OUT_CITY, InfoABManager::EVENT_UPDATE_CITY,
                     InfoABManager::EVENT_UPDATE_MY_INFO}) {
     listen(manager_, type, [this] { update(); });
@@ -57,13 +63,19 @@ void ABAddAttrPanel::update() {
   const int cityId = info.my_info.city_id;
   const InfoABCity* city = info.city(cityId);
   const bool inside = cityId > 0;
-  const auto title = addPicture({}, sheet_, inside ? "defend/守城属性" : "attack/攻城属性");
-  addLabel({title->width() + 8, 4},
-           signedPercent(inside ? (city ? city->num_city_add_attr : 0) : info.my_info.num_attr_add),
-           {.color = 0xFFEA00, .size = 26, .bold = true, .outline = GlowFilter{0x000000}});
+  const char* name = inside ? "守城属性" : "攻城属性";
+  const auto title = addPicture({}, sheet_, concat(inside ? "defend/" : "attack/", name));
+  const auto digits = addAt<CBmpNumEasy>({title->width() + kDigitsGap, 0},
+                                         inside ? (city ? city->num_city_add_attr : 0) : info.my_info.num_attr_add,
+                                         kDigitStyle, true, true);
+  digits->setY(std::floor((title->height() - digits->height()) / 2));
+  CTips::bindingTxt(
+      *this,
+      concat(RTools::textAddColor(name, kTipTitleColor), "<br>", Lan::t(inside ? kTextDefendTip : kTextSiegeTip)),
+      kTipWidth);
 }
 
-ABTopScrollPanel::ABTopScrollPanel(int type, InfoABManager& manager, Arg<CBigImages> sheet) {
+ABTopScrollPanel::ABTopScrollPanel(int type, InfoABManager& manager, Arg<CBigImages> sheet) : RSprite(true) {
   addAt<ABAddAttrPanel>({30, 8}, manager, Ref<CBigImages>(sheet.get()));
   const auto first = addAt<ABScrollMsgBar>({30, 50}, sheet);
   const auto second = addAt<ABScrollMsgBar>({30, 104}, sheet);
@@ -111,9 +123,11 @@ void ABMyBattle::redraw() {
   for (std::size_t i = 0; i < texts_.size(); ++i) {
     const double y = kLineGap * static_cast<double>(i);
     const auto line = addLabel({0, y}, texts_[i].toString(), kNews);
-    const auto link = addLabel({line->textWidth() + kLinkGap, y},
-                               concat("<a href='event:replay'><u>", Lan::t(kTextReplay), "</u></a>"),
+    const auto link = addLabel({0, y}, concat("<a href='event:replay'><u>", Lan::t(kTextReplay), "</u></a>"),
                                {.color = 0xE60000, .size = 20, .outline = GlowFilter{0x000000}, .links = true});
+    // A long name sets the line smaller, so that its link stays in the room the bar leaves.
+    if (width_ > 0) line->setShrinkWidth(std::max(width_ - link->textWidth() - kLinkGap, 1.0));
+    link->setX(line->textWidth() + kLinkGap);
     const Value fight = fights_[i];
     const Value texts = texts_, fights = fights_;
     listen(link, TextField::kLink, [fight, texts, fights](const std::string&) {

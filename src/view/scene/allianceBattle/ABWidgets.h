@@ -28,9 +28,6 @@ class ABAddAttrPanel : public RSprite {
  public:
   ABAddAttrPanel(InfoABManager& manager, Ref<CBigImages> sheet);
 
-  // "+12%", "-3%", "0%".
-  static std::string signedPercent(int percent);
-
  private:
   void update();
 
@@ -48,6 +45,12 @@ class ABMyBattle : public RSprite {
  public:
   ABMyBattle(InfoABManager& manager, AllianceBattleControl& control);
 
+  // The room for a line and its link; 0 for no limit.
+  void setLineWidth(double width) {
+    width_ = width;
+    redraw();
+  }
+
   // The line of a pushed fight: against others (301) or against the player (302).
   static std::string lineOf(const Value& fight, bool againstMe, int uid);
 
@@ -59,4 +62,5 @@ class ABMyBattle : public RSprite {
   AllianceBattleControl& control_;
   Value texts_ = Value::list();
   Value fights_ = Value::list();
+  double width_ = 0;
 };

@@ -20,7 +20,7 @@ constexpr int kClockStyle = 1;
 constexpr Point kContributionHeading{385, 35};
 constexpr double kContributionCentre = 445, kContributionY = 60, kContributionWidth = 130;
 constexpr Point kMyBattlesAt{525, 30};
-constexpr double kButtonFromRight = 80, kButtonY = 25;
+constexpr double kButtonFromRight = 80, kButtonY = 25, kButtonGap = 8;
 constexpr double kInspireY = -10, kInspireGap = 10;
 
 const LabelStyle kContribution{.color = 0xFFEA00,
@@ -40,8 +40,8 @@ ABBottom::ABBottom(InfoABManager& manager, AllianceBattleControl& control, Ref<C
   });
   addPicture(kContributionHeading, sheet, "盟战贡献");
   contribution_ = addLabel({kContributionCentre - kContributionWidth / 2, kContributionY}, "0", kContribution);
-  addAt<ABMyBattle>(kMyBattlesAt, manager_, control_);
   const Point buttonAt{wide - kButtonFromRight, kButtonY};
+  addAt<ABMyBattle>(kMyBattlesAt, manager_, control_)->setLineWidth(buttonAt.x - kButtonGap - kMyBattlesAt.x);
   back_ = addAt<PBmpButton>(buttonAt, sheet, "button_back_", [] { Screens::open(GameManager::MAIN); });
   giveUp_ = addAt<PBmpButton>(buttonAt, sheet, "弃城", [this] {
     if (manager_.infoPanel) control_.giveUp(manager_.infoPanel->my_info.city_id);
