@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Loop.h"
 #include "platform/display/BitmapData.h"
 
 namespace {
 
 constexpr size_t kMostQuads = 8192;  // In one call; the indices have 16 bits.
+constexpr int64_t kSheetsKeptMs = 10000;
 
 std::array<uint8_t, 4> premultiplied(const ColorTransform& color) {
   const auto byte = [&](float factor) { return static_cast<uint8_t>(factor * color.alpha * 255 + 0.5f); };
@@ -58,7 +60,8 @@ void GlBackend::beginFrame(QSize size, uint32_t background) {
   programs_.forgetCurrent();
   textures_.deleteOrphans();
   textures_.share();
-  if (std::exchange(size_, size) != size) dropSheets();
+  // A sheet is as large as the frame: one that no mask or layer has used for a while goes back to the driver.
+  dropSheets(std::exchange(size_, size) == size);
 
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -214,7 +217,9 @@ void GlBackend::pushSheet(Mask mask) {
     glBindFramebuffer(GL_FRAMEBUFFER, sheet.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sheet.texture, 0);
   }
-  passes_.push_back({sheets_[passes_.size() - 1].framebuffer, mask});
+  Sheet& sheet = sheets_[passes_.size() - 1];
+  sheet.lastUsed = Loop::now();
+  passes_.push_back({sheet.framebuffer, mask});
   glBindFramebuffer(GL_FRAMEBUFFER, passes_.back().framebuffer);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -227,10 +232,11 @@ GLuint GlBackend::popSheet() {
   return sheets_[passes_.size() - 1].texture;
 }
 
-void GlBackend::dropSheets() {
-  for (const Sheet& sheet : sheets_) {
-    glDeleteFramebuffers(1, &sheet.framebuffer);
-    glDeleteTextures(1, &sheet.texture);
+void GlBackend::dropSheets(bool onlyIdle) {
+  // A deeper pass uses a later sheet, so the idle ones are at the end.
+  while (!sheets_.empty() && (!onlyIdle || Loop::now() - sheets_.back().lastUsed >= kSheetsKeptMs)) {
+    glDeleteFramebuffers(1, &sheets_.back().framebuffer);
+    glDeleteTextures(1, &sheets_.back().texture);
+    sheets_.pop_back();
   }
-  sheets_.clear();
 }

@@ -32,6 +32,8 @@ class GlBackend final : public RenderBackend, private QOpenGLFunctions {
   int textureCount() const { return textures_.count(); }
   int texturePageCount() const { return textures_.pageCount(); }
   int spareTextureCount() const { return textures_.spareCount(); }
+  // The frame-sized targets kept for masks and layers.
+  int sheetCount() const { return static_cast<int>(sheets_.size()); }
   // Where the last frame found the picture; a texture of 0 if it has none here.
   GlTextures::Placed placedOf(const BitmapData& pixels) const { return textures_.find(pixels); }
 
@@ -52,6 +54,7 @@ class GlBackend final : public RenderBackend, private QOpenGLFunctions {
   struct Sheet {
     GLuint framebuffer = 0;
     GLuint texture = 0;
+    int64_t lastUsed = 0;  // On the loop's clock.
   };
   struct Mask {
     GLuint texture = 0;
@@ -71,7 +74,8 @@ class GlBackend final : public RenderBackend, private QOpenGLFunctions {
   void pushSheet(Mask mask);
   // Ends the pass, and returns the texture of its sheet.
   GLuint popSheet();
-  void dropSheets();
+  // All of them, or only those that no pass has used for a while.
+  void dropSheets(bool onlyIdle = false);
 
   GlTextures textures_;
   GlPrograms programs_;

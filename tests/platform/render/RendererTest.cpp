@@ -414,7 +414,7 @@ TEST_F(Renderer, GlGathersWhatLittleLivesOnALaterPage) {
   EXPECT_EQ(gl->backend().texturePageCount(), 1);
   EXPECT_EQ(gl->backend().drawCalls(), 1);
   EXPECT_EQ(gl->readPixels().pixel(160, 160), 0xFF000000 | kGreen);
-  EXPECT_EQ(gl->readPixels().pixel(5, 5), 0xFF000000 | kRed);
+  EXPECT_EQ(gl->readPixels().pixel(30, 30), 0xFF000000 | kRed);
 }
 
 // A page that screens left partly dead is cleared once nothing new has come to it for long, and so makes room.
@@ -485,6 +485,40 @@ TEST_F(Renderer, GlFillsAGoneTextureAgainForTheNextPictureOfItsSize) {
   Loop::advance(10s);
   gl->drawStage(renderer);
   EXPECT_EQ(gl->backend().spareTextureCount(), 0);
+}
+
+// A layer draws into a target as large as the frame. One that no layer has used for a while goes, the deepest first,
+// so that a screen with nested layers leaves none of its targets behind once it has gone.
+TEST_F(Renderer, GlDeletesTheTargetsOfLayersThatAreNoLongerDrawn) {
+  auto gl = OffscreenGl::create();
+  if (!gl) GTEST_SKIP() << "no OpenGL";
+  const auto layer = [](Sprite& parent) {
+    const auto sprite = parent.add<Sprite>();
+    sprite->setBlendMode(BlendMode::Layer);
+    sprite->setAlpha(0.5);
+    sprite->add<Shape>(kSquare, kWhite);
+    return sprite;
+  };
+  const Ref<Sprite> outer = layer(stage.gpuRoot());
+  const Ref<Sprite> inner = layer(*outer);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().sheetCount(), 2);
+
+  inner->removeFromParent();
+  Loop::advance(9s);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().sheetCount(), 2);
+  Loop::advance(2s);
+  outer->setAlpha(0.6);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().sheetCount(), 1) << "the outer layer is still drawn";
+
+  outer->removeFromParent();
+  Loop::advance(11s);
+  stage.gpuRoot().add<Shape>(kSquare, kRed);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().sheetCount(), 0);
+  EXPECT_EQ(gl->readPixels().pixel(30, 30), 0xFF000000 | kRed);
 }
 
 // A picture that is kept for long holds only its texture; its pixels are decoded again when something reads them.
