@@ -66,6 +66,21 @@ constexpr GpuScene kGpuScenes[] = {
     {"celebrity_city", "a celebrity's city", "wait 3s\ntap 750,355\nwait 3s\ntap 640,215\nwait 6s"},
     {"huashantop", "the mountain-top ladder",
      "wait 3s\ndrag 700,200 700,600 1s\nwait 2s\ndrag 700,600 700,200 1s\nwait 6s"},
+    {"pagoda", "the pagoda", "wait 3s\ndrag 512,250 512,600 1s\nwait 2s\ndrag 512,600 512,250 1s\nwait 6s"},
+    {"worldboss", "the world boss", "wait 3s\ndrag 700,420 300,420 1s\nwait 8s"},
+    {"voyage_map", "the sea map", "wait 3s\ndrag 700,420 300,420 1s\nwait 2s\ndrag 300,420 700,420 1s\nwait 6s"},
+    {"voyage_sailing", "a ship under sail", "wait 9s"},
+    {"voyage_harbor", "a harbour", "wait 3s\ndrag 700,420 300,420 1s\nwait 6s"},
+    {"xiangyangkill", "the Xiangyang defence", "wait 9s"},
+    {"alliance_battle", "the alliance city battle",
+     "wait 3s\ndrag 700,420 300,420 1s\nwait 2s\ndrag 300,420 700,420 1s\nwait 6s"},
+    {"scene_qixi", "the lovers' festival", "wait 9s"},
+    {"archery_scene", "the archery game", "wait 9s"},
+    {"banger", "the firecracker game", "wait 9s"},
+    {"discovery", "the exploration", "wait 9s"},
+    {"sealed", "the sealed skills", "wait 2s\ndrag 700,420 300,420 1s\nwait 2s\ndrag 300,420 700,420 1s\nwait 4s"},
+    {"cene_fwq_war", "the cross-server tournament",
+     "wait 2s\ndrag 700,420 300,420 1s\nwait 2s\ndrag 300,420 700,420 1s\nwait 4s"},
 };
 constexpr int kFramesPerGlance = 24;
 
@@ -128,7 +143,7 @@ void reportFrames(const char* what, Frames frames) {
   std::erase_if(frames, [](const FrameCost& frame) { return frame.bare == Duration(); });
   const double whole = total(frames, &FrameCost::whole) / frames.size();
   const double bare = total(frames, &FrameCost::bare) / frames.size();
-  std::printf("  whole frame: %.2f ms, %.2f ms bare: %.2f times (at most 1.5)\n", whole, bare, whole / bare);
+  std::printf("  whole frame: %.2f ms, %.2f ms bare: %.2f times (at most 1.15)\n", whole, bare, whole / bare);
 }
 
 // One frame that costs all of them, so that the least of several runs is that of one whole run, not a sum of the least
@@ -311,17 +326,28 @@ void measureMemory() {
   };
   journey.run("start traffic=none");
   const double atFirst = residentAtRest();
-  std::printf("resident in the home city: %.0f MB (at most 300), %.0f MB of it in use on the heap, %d texture pages\n",
+  std::printf("resident in the home city: %.0f MB (at most 250), %.0f MB of it in use on the heap, %d texture pages\n",
               atFirst, heapInUse(), meter.texturePages());
 
+  // Where the memory goes, screen by screen: what each leaves in use once the city has swept, and the peak so far.
+  if (std::getenv("VELMORA_BENCH_EACH")) {
+    for (const std::string& key : screensToOpen()) {
+      drive::enterScreen(journey, key);
+      const double inside = heapInUse();
+      drive::returnToCity(journey);
+      drive::awaitSweep(journey);
+      std::printf("  %-26s in use inside %4.0f MB, after %5.1f MB; resident %3.0f MB, at the most %3.0f MB\n",
+                  key.c_str(), inside, heapInUse(), megabytes("VmRSS:"), megabytes("VmHWM:"));
+    }
+  }
   for (const int visits : {0, kVisits}) {
     drive::tour(journey, drive::registeredKeys(), visits);
     const double now = residentAtRest();
-    std::printf("after %s: %.0f MB, %+.1f %% (under 5), %.0f MB in use on the heap, %d texture pages\n",
+    std::printf("after %s: %.0f MB, %+.1f %% (under 3), %.0f MB in use on the heap, %d texture pages\n",
                 visits ? "the open-and-close run" : "one visit to each screen", now, (now / atFirst - 1) * 100,
                 heapInUse(), meter.texturePages());
   }
-  std::printf("at the most: %.0f MB\n", megabytes("VmHWM:"));
+  std::printf("at the most: %.0f MB (at most 300)\n", megabytes("VmHWM:"));
 }
 
 void measureJourney() {
