@@ -43,13 +43,13 @@ const LabelStyle kCount{.color = 0xFFF1D4,
 
 }  // namespace
 
-ABMapCity::Tap ABMapCity::tapOf(int startCD, int cityState, bool ownAlliance) {
-  if (startCD > 0) return Tap::NotStarted;
+ABMapCity::TapResult ABMapCity::tapOf(int startCD, int cityState, bool ownAlliance) {
+  if (startCD > 0) return TapResult::NotStarted;
   switch (cityState) {
-    case 0: return Tap::Enter;
-    case 1: return ownAlliance ? Tap::TipProtectMine : Tap::ProtectedOther;
-    case 2: return ownAlliance ? Tap::TipBattleMine : Tap::TipBattleEnemy;
-    default: return Tap::Clearing;
+    case 0: return TapResult::Enter;
+    case 1: return ownAlliance ? TapResult::TipProtectMine : TapResult::ProtectedOther;
+    case 2: return ownAlliance ? TapResult::TipBattleMine : TapResult::TipBattleEnemy;
+    default: return TapResult::Clearing;
   }
 }
 
@@ -181,13 +181,13 @@ void ABMapCity::tap() {
   const InfoABTopAlliance* holder = info.alliance(city->alliance_id);
   const bool own = holder && holder->alliance_id == info.alliance_id;
   switch (tapOf(info.start_cd, city->city_state, own)) {
-    case Tap::NotStarted: return void(RAlert::showMsgTip(Lan::t(kTextNotStarted)));
-    case Tap::Enter: return control_.enterCity(id_);
-    case Tap::TipProtectMine:
-    case Tap::TipBattleMine:
-    case Tap::TipBattleEnemy: return control_.showCityTips(this, id_);
-    case Tap::ProtectedOther: return void(RAlert::showMsgTip(Lan::t(kTextProtected)));
-    case Tap::Clearing: return void(RAlert::showMsgTip(Lan::t(kTextBeingCleared)));
+    case TapResult::NotStarted: return void(RAlert::showMsgTip(Lan::t(kTextNotStarted)));
+    case TapResult::Enter: return control_.enterCity(id_);
+    case TapResult::TipProtectMine:
+    case TapResult::TipBattleMine:
+    case TapResult::TipBattleEnemy: return control_.showCityTips(this, id_);
+    case TapResult::ProtectedOther: return void(RAlert::showMsgTip(Lan::t(kTextProtected)));
+    case TapResult::Clearing: return void(RAlert::showMsgTip(Lan::t(kTextBeingCleared)));
   }
 }
 

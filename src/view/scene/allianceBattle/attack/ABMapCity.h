@@ -18,8 +18,8 @@ struct InfoABCity;
 class ABMapCity : public RSprite {
  public:
   // What a tap does, by the first row of the table that fits.
-  enum class Tap { NotStarted, Enter, TipProtectMine, ProtectedOther, TipBattleMine, TipBattleEnemy, Clearing };
-  static Tap tapOf(int startCD, int cityState, bool ownAlliance);
+  enum class TapResult { NotStarted, Enter, TipProtectMine, ProtectedOther, TipBattleMine, TipBattleEnemy, Clearing };
+  static TapResult tapOf(int startCD, int cityState, bool ownAlliance);
   // Whether a redraw in the contested state plays the smoke (members fell) or the fireworks (the colour rose, below 8).
   static bool smokes(int rememberedMembers, int members);
   static bool fireworks(int rememberedColor, int color);
