@@ -24,11 +24,11 @@ constexpr double kIconSide = 64;
 constexpr Point kIconAt{24, 58}, kIconAloneAt{48, 58};
 // The name stands in a narrow column at the right, centred on the box's height.
 constexpr double kNameX = 112, kNameColumn = 35, kNameMiddle = 181.0 / 2;
-constexpr double kNameSize = 22, kNamePadding = 10, kNameLongest = 150;
+constexpr double kNameSize = 22, kNameSmallest = 12, kNamePadding = 10, kNameLongest = 160;
 
 // Characters that fit the column are set one under another, as the column wraps them. A word wider than the column
-// (a name in letters) runs down the column instead, turned like a book's spine, and is set smaller when it is longer
-// than the box.
+// (a name in letters) runs down the column instead, turned like a book's spine: set smaller until it fits the box's
+// length, and on two lines where one would be too small to read.
 Ref<TextField> nameColumn(RSprite& box, const std::string& name, uint32_t color) {
   const std::string html = escapeHtml(name);
   const auto column =
@@ -40,11 +40,14 @@ Ref<TextField> nameColumn(RSprite& box, const std::string& name, uint32_t color)
     return column;
   }
   column->removeFromParent();
-  const auto spine = box.addLabel({}, html, {.color = color, .size = kNameSize});
-  spine->setShrinkWidth(kNameLongest);
-  const double length = std::min(spine->textWidth(), kNameLongest) + kNamePadding;
+  const auto spine = box.addLabel(
+      {}, html, {.color = color, .size = kNameSize, .width = kNameLongest, .align = TextAlign::Center, .wrap = true});
+  for (double size = kNameSize; size > kNameSmallest && spine->textHeight() > kNameColumn; --size) {
+    spine->setFontSize(size - 1);
+  }
+  const double thickness = spine->height();
   spine->setRotation(90);
-  spine->setPosition(kNameX + (kNameColumn + spine->textHeight()) / 2, kNameMiddle - length / 2 + kNamePadding / 2);
+  spine->setPosition(kNameX + (kNameColumn + thickness) / 2, kNameMiddle - kNameLongest / 2);
   return spine;
 }
 
