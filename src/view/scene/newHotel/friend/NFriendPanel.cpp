@@ -234,9 +234,10 @@ void NFriendPanel::offerReturns() {
   for (int i = 0; i < 2; ++i) {
     returns_[i] =
         add<FriendItemUI>(content_[keys[i]], kGiftIconSize, true, scene().getD("star"), scene().getD("starBG"));
+    // Each centred half a cell's width off the middle, so that the two meet there.
     const double half = returns_[i]->width() / 2;
-    returns_[i]->setPosition(std::floor(shown.width / 2 + (i == 0 ? -half * 3 : half)),
-                             std::floor(shown.height / 2 - 20 - returns_[i]->height() / 2));
+    const double middle = shown.width / 2 + (i == 0 ? -half : half);
+    returns_[i]->setPosition(std::floor(middle - half), std::floor(shown.height / 2 - 20 - returns_[i]->height() / 2));
     returns_[i]->addBtn(
         scene().getD("btn_give_1"), scene().getD("btn_give_2"), scene().getD("btn_give_3"), 75, 175,
         [this, key = std::string(keys[i])] { choose(key); }, keys[i]);
