@@ -1,5 +1,4 @@
-// The city battle's dialogs: a fight's result, the fight cooldown, a captured city, inspiring a city, and what the
-// battle's end brings. All of them but the inspire dialog queue under the kind "fight_result".
+// The message of a fight's result, queued under the kind "fight_result" with the battle's other notices.
 #pragma once
 
 #include <functional>
@@ -26,27 +25,3 @@ std::pair<int, int> numberPlaces(std::string_view message, std::string_view name
 // A lost fight: a floating line.
 void lost(const Value& fight);
 }  // namespace ABAlertAttackAwardMsg
-
-namespace ABAlertAttackFail {
-// Null when no cooldown runs. `clear` takes 1 for token items, 2 for gold.
-Ref<PAlertPanel> open(InfoABManager& manager, std::function<void(int type)> clear);
-// The dialog's lines for the record's current cooldown.
-std::string describe(const InfoABPanel& info);
-}  // namespace ABAlertAttackFail
-
-namespace ABAlertAttackWin {
-void open(const InfoABPanel& info, int city_id);
-}  // namespace ABAlertAttackWin
-
-namespace ABAlertInspire {
-void open(InfoABManager& manager, int city_id);
-}  // namespace ABAlertInspire
-
-namespace ABAlertFinishBattle {
-// Credits the player's award and the top-ten award, and closes itself after five seconds.
-void open(const InfoABAllEndAward& award);
-}  // namespace ABAlertFinishBattle
-
-namespace ABRankAward {
-void open(const InfoABAllEndAward& award, std::function<void()> onClose);
-}  // namespace ABRankAward

@@ -20,6 +20,13 @@
 #include "view/scene/allianceBattle/ABFlyObject.h"
 #include "view/scene/allianceBattle/AllianceBattleScene.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
+#include "view/scene/allianceBattle/alert/ABAlertAttackFail.h"
+#include "view/scene/allianceBattle/alert/ABAlertAttackWin.h"
+#include "view/scene/allianceBattle/alert/ABAlertEnterCity.h"
+#include "view/scene/allianceBattle/alert/ABAlertFinishBattle.h"
+#include "view/scene/allianceBattle/alert/ABAlertGiveUp.h"
+#include "view/scene/allianceBattle/alert/ABAlertInspire.h"
+#include "view/scene/allianceBattle/rankAward/ABRankAward.h"
 #include "view/scene/allianceBattle/tipsPanel/CityTipsBattleEnemy.h"
 #include "view/scene/allianceBattle/tipsPanel/CityTipsBattleMine.h"
 #include "view/scene/allianceBattle/tipsPanel/CityTipsDefendOther.h"
@@ -29,9 +36,7 @@
 namespace {
 
 constexpr uint32_t kTextFirstCity = 34010, kTextEntered = 34015, kTextLeft = 34016, kTextCleared = 34017,
-                   kTextDefended = 34018, kTextEnded = 34019, kTextEnterCity = 34029, kTextGiveUpProtected = 34031,
-                   kTextGiveUpFought = 34032;
-constexpr char kEnterKey[] = "allianceBattleEnterCity";
+                   kTextDefended = 34018, kTextEnded = 34019;
 
 }  // namespace
 
@@ -75,7 +80,7 @@ void AllianceBattleControl::tick() {
 }
 
 void AllianceBattleControl::enterCity(int city_id) {
-  const auto enter = guard([this, city_id] {
+  const auto enter = guard([this](int city_id) {
     PHPServer::getInstance().sendData(SERVICE_IN_CITY, {playerId(), city_id},
                                       {.success = guard([this](const Value& content) {
                                          manager_.infoPanel->my_info.city_id = content["city_id"].toInt();
@@ -83,12 +88,12 @@ void AllianceBattleControl::enterCity(int city_id) {
                                          RAlert::floatMsgArray({Lan::t(kTextEntered)});
                                        })});
   });
-  RAlert::show(Lan::t(kTextEnterCity), {.onOk = enter, .cancel = true, .key = kEnterKey});
+  ABAlertEnterCity::open(city_id, enter);
 }
 
 void AllianceBattleControl::giveUp(int city_id) {
   const InfoABCity* city = manager_.infoPanel->city(city_id);
-  const bool isProtected = city && city->city_state == 1;
+  if (!city) return;
   const auto leave = guard([this] {
     PHPServer::getInstance().sendData(SERVICE_OUT_CITY, {playerId()},
                                       {.success = guard([this](const Value& content) {
@@ -98,7 +103,7 @@ void AllianceBattleControl::giveUp(int city_id) {
                                          RAlert::floatMsgArray({Lan::t(kTextLeft)});
                                        })});
   });
-  RAlert::show(Lan::t(isProtected ? kTextGiveUpProtected : kTextGiveUpFought), {.onOk = leave, .cancel = true});
+  ABAlertGiveUp::open(*city, leave);
 }
 
 void AllianceBattleControl::attack(int city_id) {
@@ -133,7 +138,7 @@ void AllianceBattleControl::showBattleResult(const Value& data) {
 }
 
 void AllianceBattleControl::openFightCD() {
-  curAttackFailAlert = ABAlertAttackFail::open(manager_, [this](int type) { clearFightCD(type); });
+  curAttackFailAlert = ABAlertAttackFail::getAlert(manager_, [this](int type) { clearFightCD(type); });
 }
 
 void AllianceBattleControl::showFightCD() {
@@ -196,7 +201,7 @@ void AllianceBattleControl::endAward() {
   RCircleLoading::close();
   if (!manager_.infoBattleEndAward) return;
   ABAlertFinishBattle::open(*manager_.infoBattleEndAward);
-  ABRankAward::open(*manager_.infoBattleEndAward, [] { Screens::open(GameManager::MAIN); });
+  ABRankAward::getInstane().show();
 }
 
 void AllianceBattleControl::dispose() {
