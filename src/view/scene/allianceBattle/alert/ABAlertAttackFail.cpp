@@ -38,8 +38,8 @@ std::string ABAlertAttackFail::describe(const InfoABPanel& info) {
 }
 
 ABAlertAttackFail::ABAlertAttackFail(InfoABManager& manager, Clear clear)
-    : RSprite(true), manager_(manager), clear_(std::move(clear)) {
-  const InfoABPanel& info = *manager_.infoPanel;
+    : RSprite(true), manager_(&manager), clear_(std::move(clear)) {
+  const InfoABPanel& info = *manager.infoPanel;
   const auto sheet = ABAlertParts::sheet();
   ABAlertParts::addScroll(*this);
   const auto title =
@@ -58,13 +58,15 @@ ABAlertAttackFail::ABAlertAttackFail(InfoABManager& manager, Clear clear)
         if (const auto dialog = dialog_.lock()) dialog->close();
       },
       [this](int) {
-        if (manager_.infoPanel) text_->setHtml(describe(*manager_.infoPanel));
+        if (const auto manager = manager_.lock(); manager && manager->infoPanel)
+          text_->setHtml(describe(*manager->infoPanel));
       });
 }
 
 void ABAlertAttackFail::restore(int type) {
-  if (!manager_.infoPanel) return;
-  const InfoABPanel& info = *manager_.infoPanel;
+  const auto manager = manager_.lock();
+  if (!manager || !manager->infoPanel) return;
+  const InfoABPanel& info = *manager->infoPanel;
   if (type == 1 && info.clear_cd_matter < info.clear_need_source[0].toInt()) {
     return RAlert::floatMsg(Lan::t(kTextFewTokens));
   }

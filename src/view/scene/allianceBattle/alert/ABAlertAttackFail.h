@@ -27,7 +27,7 @@ class ABAlertAttackFail : public RSprite {
  private:
   void restore(int type);
 
-  InfoABManager& manager_;
+  Weak<InfoABManager> manager_;  // The dialog may still be fading out when the battle has gone.
   Clear clear_;
   Ref<TextField> text_;
   Ref<PCountdown> countdown_;

@@ -25,8 +25,8 @@ const LabelStyle kCost{.color = 0x530E06, .size = 18};
 
 }  // namespace
 
-ABAlertInspire::ABAlertInspire(InfoABManager& manager, int city_id) : RSprite(true), manager_(manager) {
-  const InfoABPanel& info = *manager_.infoPanel;
+ABAlertInspire::ABAlertInspire(InfoABManager& manager, int city_id) : RSprite(true), manager_(&manager) {
+  const InfoABPanel& info = *manager.infoPanel;
   const InfoABCity* city = info.city(city_id);
   addPicture(ABAlertParts::kHintAt, ABAlertParts::sheet(), concat(kFolder, "小提示"));
   ABAlertParts::addPlateText(*this,
@@ -36,13 +36,14 @@ ABAlertInspire::ABAlertInspire(InfoABManager& manager, int city_id) : RSprite(tr
                              true);
   social_ = addAt<CAssetsTFText>({kSocialCostX, kCostY}, "", kCost);
   addAt<CAssetsTFText>({kGoldCostX, kCostY}, concat("{gold}", info.support_need_source[1].toInt()), kCost);
-  listen(manager_, InfoABManager::EVENT_GUWU_COUNT_UPDATE, [this] { showCooldown(); });
-  listen(manager_, InfoABManager::EVENT_GUWU_COUNT_END, [this] { showCooldown(); });
+  listen(manager, InfoABManager::EVENT_GUWU_COUNT_UPDATE, [this] { showCooldown(); });
+  listen(manager, InfoABManager::EVENT_GUWU_COUNT_END, [this] { showCooldown(); });
 }
 
 void ABAlertInspire::showCooldown() {
-  if (!manager_.infoPanel) return;
-  const InfoABPanel& info = *manager_.infoPanel;
+  const auto manager = manager_.lock();
+  if (!manager || !manager->infoPanel) return;
+  const InfoABPanel& info = *manager->infoPanel;
   const int cd = info.my_info.add_city_attr_cd;
   social_->update(cd > 0 ? Lan::t(kTextWait, "#530E06", RTools::secToClockStr2(cd))
                          : concat("{social}", info.support_need_source[0].toInt()),

@@ -17,7 +17,7 @@ class ABAlertInspire : public RSprite {
  private:
   void showCooldown();
 
-  InfoABManager& manager_;
+  Weak<InfoABManager> manager_;
   Ref<CAssetsTFText> social_;
   Weak<RButton> socialButton_;
 };
