@@ -11,6 +11,7 @@ namespace standin {
 namespace {
 
 constexpr int kBatch = 20;
+constexpr int kFirstCaughtPet = 950;  // The ids of captured pets, after those of the sample.
 
 std::string hillPath(Call& call, const Value& id) {
   const std::string path = call.player().find("valley.hills", "hill_id", id);
@@ -76,12 +77,17 @@ const Handler kFind("PetService.findPet", [](Call& call) -> Value {
   return merged(common(call), found);
 });
 
+// The captured beast joins the pet list as the sample's record of a new pet of its kind has it, where it gives one.
 const Handler kCapture("PetService.getPet", [](Call& call) -> Value {
   Player& player = call.player();
   const Value id = player.get("valley.info.pet_id");
   if (id.toInt() == 0) throw Refusal{1, "Nothing to capture."};
   player.set("valley.info.pet_id", 0);
   player.add("valley.today_pet_num", 1);
+  if (const Value kind = player.get("valley.newPets." + id.toString()); kind.isObject()) {
+    const int petId = kFirstCaughtPet + static_cast<int>(player.get("pets").size());
+    player.append("pets", merged(kind, Value::object({{"id", concat(petId)}, {"pet_id", id.toString()}})));
+  }
   return Value::object({{"id", id}});
 });
 
