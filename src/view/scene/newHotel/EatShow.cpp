@@ -16,6 +16,7 @@ namespace {
 
 constexpr char kEat[] = "InnService.eatFood";
 constexpr uint32_t kSilverText = 20001;
+constexpr uint32_t kPriceInk = 0x530E06;  // Dark, on the dialog's paper.
 constexpr int kWidth = 760;
 constexpr int kHeight = 520;
 constexpr double kHintY = 60;
@@ -57,9 +58,9 @@ EatShow::EatShow(const Value& answer) : RSprite(true), npcId_(answer["npc_id"].t
   lavish_ = addAt<PBmpButton>({kLavishX, kButtonsY}, sheet, "btn_lavish", [this] { choose(1); });
   lavish_->setEnabled(inStock == 2);
   add<CAssetsTFText>(concat(Lan::t(kSilverText), "{silver}", answer["silver"].toInt()), kPlainX,
-                     kButtonsY + kPriceBelow, 0xFFF1D4, 22);
+                     kButtonsY + kPriceBelow, kPriceInk, 22);
   add<CAssetsTFText>(concat(Lan::t(kSilverText), "{silver}", answer["silver_great"].toInt()), kLavishX,
-                     kButtonsY + kPriceBelow, 0xFFF1D4, 22);
+                     kButtonsY + kPriceBelow, kPriceInk, 22);
   (void)plain;
 }
 
