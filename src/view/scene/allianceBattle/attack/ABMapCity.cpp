@@ -1,5 +1,8 @@
 #include "view/scene/allianceBattle/attack/ABMapCity.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/Lan.h"
 #include "core/rtools/Html.h"
 #include "model/rtools/PlayerText.h"
@@ -84,8 +87,6 @@ ABMapCity::ABMapCity(int id, InfoABManager& manager, AllianceBattleControl& cont
   };
   smoke_ = effect(scene.effect_yan, kSmokeAt);
   fireworks_ = effect(scene.effect_yanhua, kFireworksAt);
-  for (DisplayObject* part : {static_cast<DisplayObject*>(holder_.get()), static_cast<DisplayObject*>(count_.get())})
-    part->setMouseEnabled(false);
   listen(manager_, InfoABManager::EVENT_UPDATE_CITY, [this] {
     if (manager_.idCityUpdate == id_) update();
   });
