@@ -261,6 +261,25 @@ void cloud(Canvas& c) {
   }
 }
 
+// Wild geese flying leftwards in a V, the leader at the left: two ink strokes a bird, beating at different moments.
+void flock(Canvas& c) {
+  const int count = c.art.number("count", 7);
+  const double size = std::min(c.w / (count * 1.4 + 2), c.h / 3.2);
+  const QPointF leader(size * 1.5, c.h / 2);
+  for (int i = 0; i < count; ++i) {
+    const int rank = (i + 1) / 2;
+    const double side = i % 2 == 0 ? 1 : -1;
+    const QPointF at = leader + QPointF(rank * size * 2.6, side * rank * size * 1.1) +
+                       QPointF(c.dice.between(-0.2, 0.2), c.dice.between(-0.2, 0.2)) * size;
+    const double beat = c.dice.between(-0.5, 0.5);
+    for (const double wing : {-1.0, 1.0}) {
+      c.fillPath(brushStroke(at, at + QPointF(0.5, wing * (0.6 + beat)) * size,
+                             at + QPointF(1.2, wing * (0.35 + beat * 0.5)) * size, size * 0.28),
+                 withAlpha(c.color(kInk), 0.75));
+    }
+  }
+}
+
 void tree(Canvas& c) {
   const QPointF foot(c.w / 2, c.h * 0.94);
   const double height = std::min(c.h * 0.92, c.w * 1.05);
@@ -279,7 +298,8 @@ const Family kFamily(1, {{"landscape", {1136, 768}, landscape},
                          {"map", {1136, 768}, map},
                          {"cloud", {300, 120}, cloud},
                          {"fog", {600, 200}, cloud},
-                         {"tree", {160, 180}, tree}});
+                         {"tree", {160, 180}, tree},
+                         {"flock", {240, 120}, flock}});
 
 }  // namespace
 }  // namespace content
