@@ -128,6 +128,23 @@ TEST_F(GpuPictures, SourcesRefillInPlaceAndSplitLines) {
   EXPECT_FALSE(lines->getTexture(2));
 }
 
+// Names on a dark plate: only a line in a dark ink gets the pale glow, which covers pixels around its letters.
+TEST_F(GpuPictures, TextLinesOnDarkGlowOnlyWhereTheInkIsDark) {
+  const std::string html = "<font color='#005a8d'>Steppe</font>\n<font color='#ffea00'>Steppe</font>";
+  const auto covered = [](const Ref<Texture>& line) {
+    const auto pixels = line->toBitmapData();
+    int count = 0;
+    for (int y = 0; y < pixels->height(); ++y) {
+      for (int x = 0; x < pixels->width(); ++x) count += (pixels->pixel(x, y) >> 24) > 0;
+    }
+    return count;
+  };
+  const auto plain = make<CTextTextures>(html);
+  const auto onDark = make<CTextTextures>(html, true);
+  EXPECT_GT(covered(onDark->getTexture(0)), covered(plain->getTexture(0)));
+  EXPECT_EQ(covered(onDark->getTexture(1)), covered(plain->getTexture(1)));
+}
+
 TEST_F(GpuPictures, NumbersFormatAndLayOutTheirGlyphs) {
   EXPECT_EQ(make<CBmpNumEasy3D>(-12)->txt(), "12");
   EXPECT_EQ(make<CBmpNumEasy3D>(0, 0, false, true)->txt(), "0");

@@ -2,12 +2,29 @@
 
 #include <algorithm>
 
+#include "core/rtools/Colors.h"
 #include "gpu/texture/CTexttureText.h"
 #include "platform/data/Strings.h"
 #include "platform/display/BitmapData.h"
+#include "ui/base/RFilter.h"
 #include "ui/text/RTextField.h"
 
-CTextTextures::CTextTextures(std::string html) : htmlText(std::move(html)) { loadTexture(); }
+namespace {
+
+// The value of the line's first colour attribute, as "#rrggbb", or the empty text.
+std::string_view firstColor(std::string_view html) {
+  constexpr std::string_view kAttribute = "color='";
+  const size_t start = html.find(kAttribute);
+  if (start == std::string_view::npos) return {};
+  const std::string_view rest = html.substr(start + kAttribute.size());
+  return rest.substr(0, rest.find('\''));
+}
+
+}  // namespace
+
+CTextTextures::CTextTextures(std::string html, bool onDark) : htmlText(std::move(html)), onDark_(onDark) {
+  loadTexture();
+}
 
 void CTextTextures::dispose() {
   lines_.clear();
@@ -21,7 +38,9 @@ void CTextTextures::loadTexture() {
   int height = 0;
   for (const std::string& line : split(htmlText, "\n")) {
     if (line.empty()) continue;
-    pictures.push_back(CTexttureText::draw(*RTextField::initTextField(0, 0, line)));
+    const auto field = RTextField::initTextField(0, 0, line);
+    if (onDark_ && RTools::isDarkInk(firstColor(line))) field->setFilter(RFilter::GLOW_PALE);
+    pictures.push_back(CTexttureText::draw(*field));
     width = std::max(width, pictures.back()->width());
     height += pictures.back()->height();
   }

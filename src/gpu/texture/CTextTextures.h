@@ -9,7 +9,8 @@
 
 class CTextTextures : public Object {
  public:
-  explicit CTextTextures(std::string html = {});
+  // With `onDark`, a line whose first colour is a dark ink gets a pale glow, as names on dark plates do.
+  explicit CTextTextures(std::string html = {}, bool onDark = false);
   void dispose() override;
 
   // Builds a new sheet from `htmlText`, unless that is empty. Textures taken earlier keep their picture.
@@ -21,4 +22,5 @@ class CTextTextures : public Object {
 
  private:
   std::vector<Ref<Texture>> lines_;
+  bool onDark_ = false;
 };

@@ -69,7 +69,7 @@ void Players3D::addWave(const Value& list) {
   const bool changed = !nameTexture_ || nameTexture_->htmlText != text;
   if (changed) {
     if (nameTexture_) nameTexture_->dispose();
-    nameTexture_ = make<CTextTextures>(text);
+    nameTexture_ = make<CTextTextures>(text, true);
     nameTexture_->loadTexture();
   }
   for (int i = 0; i < kEnemies; ++i) {
