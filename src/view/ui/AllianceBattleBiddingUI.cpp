@@ -12,6 +12,7 @@
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
+#include "ui/amounts/PAssetsTF.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/base/PCountdown.h"
 #include "ui/button/PBmpButton.h"
@@ -79,7 +80,9 @@ class BiddingAwardPanel : public RSprite {
       int drop = 0;
       for (const Value& record : row["alliance_top_drop"]) {
         if (drop == kDropsShown) break;
-        bar->addAt<ItemDropDataBox>({360 + drop++ * kDropPitch, 12}, DropRecord(record), 0, 0, 5);
+        const DropRecord reward(record);
+        const auto icon = bar->addAt<ItemDropDataBox>({360 + drop++ * kDropPitch, 12}, reward, 0, 0, 5);
+        icon->showOwnNum(reward.num, 1);  // A count above 0 shows.
       }
     }
   }
@@ -127,7 +130,8 @@ class BiddingWorkPanel : public RSprite {
     addPicture({30, 100}, sheet(), "img_cur_rank");
     rank_ = addLabel({200, 102}, "", {.size = 26, .width = 230});
     addPicture({30, 160}, sheet(), "img_cur_price");
-    price_ = addLabel({200, 162}, "", {.color = kInk, .size = 26});
+    price_ = addAt<PAssetsTF>({200, 160}, UserDataManager::TYPE_SILVER, 0, 0, 0, PAssetsTF::NUM_TEXT);
+    price_->setTextColor(kInk);
     addPicture({30, 220}, sheet(), "img_tips");
     addAt<PBmpButton>({170, 390}, sheet(), "btn_refresh_", [] { manager().refresh(); });
     const std::pair<const char*, int> bids[] = {
@@ -156,7 +160,7 @@ class BiddingWorkPanel : public RSprite {
     const auto [text, color] = AllianceBattleBiddingUI::rankLine(info.rank);
     rank_->setHtml(text);
     rank_->setColor(color);
-    price_->setHtml(concat(info.total_apply));
+    price_->update(info.total_apply);
   }
 
   // The server closes the bidding: ask again a little later, unless the panel has closed by then.
@@ -169,7 +173,8 @@ class BiddingWorkPanel : public RSprite {
     });
   }
 
-  Ref<TextField> time_, rank_, price_;
+  Ref<TextField> time_, rank_;
+  Ref<PAssetsTF> price_;
   Ref<PCountdown> clock_;
 };
 
