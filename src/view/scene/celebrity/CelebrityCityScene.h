@@ -37,7 +37,6 @@ class CelebrityCityScene : public BasicScene, public ITequanOpen {
   // After a gift: skills that need no item and whose threshold lies below the new relation become learnable.
   static void unlockSkills(InfoMingrenTeacher& celebrity);
 
-  void close() override { dispose(); }
   void dispose() override;
   std::vector<int> uiTypeList() const override { return {}; }
   void openTequan(bool open, int id) override;

@@ -29,8 +29,10 @@ constexpr int kShownLiked = 3, kSlots = 4;
 
 constexpr Point kCardAt{40, 20};
 constexpr Point kLowerAt{20, 240}, kLower2At{20, 380};
-constexpr Point kRelationLabelAt{40, 190};
-constexpr Point kRelationAt{130, 186};
+// The relation stands on the card, and a long one is set smaller rather than run onto the first skill.
+constexpr Point kRelationLabelAt{46, 190};
+constexpr Point kRelationAt{136, 186};
+constexpr double kRelationSpan = 140;
 constexpr Point kBackAt{860, 430};
 constexpr double kSkillX = 280, kSkillPitch = 165, kSkillY = 43;
 constexpr double kLikedX = 135, kLikedPitch = 128, kLikedY = 270;
@@ -58,7 +60,7 @@ void MingrenInfoPanel::build() {
   addChild(PavilionImages::picture("mingren/img_down_bg", kLowerAt));
   addChild(PavilionImages::picture("mingren/img_down_bg", kLower2At));
   addChild(PavilionImages::picture("mingren/img_word_2", kRelationLabelAt));
-  relation_ = addLabel(kRelationAt, "", {.color = 0xFF6204, .size = 32});
+  relation_ = addLabel(kRelationAt, "", {.color = 0xFF6204, .size = 32, .width = kRelationSpan});
   drawRelation();
   addChild(PavilionImages::button("mingren/btn_back_", [] { MingrenPanel::getInstance().closeMingrenInfoPanel(); }),
            kBackAt);
