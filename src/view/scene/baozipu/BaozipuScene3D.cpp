@@ -59,6 +59,8 @@ constexpr double kArrowSide = 50;
 constexpr double kBarFrameWidth = 925, kBarFrameY = 70, kBarBelow = 15;
 constexpr double kWishRight = 290, kWishDown = 100;
 constexpr double kClockWidth = 230, kClockBelowBar = 60;
+constexpr Point kClockTextAt{20, 10};
+constexpr double kClockSize = 24;
 
 std::string bust(int id) { return concat("assets/images/npc/busts/", id, ".png"); }
 Ref<Texture> picture(const std::string& name) { return BaozipuScene3D::txtureAtals->texture(name); }
@@ -133,9 +135,18 @@ class FoodTips : public CSprite3D {
 class TimePanel : public CSprite3D {
  public:
   TimePanel(int seconds, Action onEnd) : CSprite3D(false), seconds_(seconds), onEnd_(std::move(onEnd)) {
-    add<CImageTextture3D>(picture("倒计时BG"));
-    const auto label = addAt<CText3D>({20, 10}, Lan::t(kClockText), kCyan, 24, true);
-    time_ = addAt<CText3D>({20 + label->textWidth(), 10}, clockText(seconds), kCyan, 24, true);
+    const auto plate = add<CImageTextture3D>(picture("倒计时BG"));
+    const auto line = addAt<CSprite3D>(kClockTextAt, false);
+    const auto label = line->add<CText3D>(Lan::t(kClockText), kCyan, kClockSize, true);
+    time_ = line->addAt<CText3D>({label->textWidth(), 0}, clockText(seconds), kCyan, kClockSize, true);
+    // A line longer than the plate allows is set smaller to stay on it.
+    const double room = plate->width() - 2 * kClockTextAt.x;
+    const double width = label->textWidth() + time_->textWidth();
+    if (width > room) {
+      const double scale = room / width;
+      line->setScale(scale);
+      line->setY(kClockTextAt.y + kClockSize * (1 - scale) / 2);
+    }
     countdown_ = make<PCountdown>(
         *this, seconds, nullptr, [this] { end(); },
         [this](int left) {
