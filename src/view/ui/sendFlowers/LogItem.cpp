@@ -14,8 +14,8 @@ constexpr uint32_t kWithinHour = 34069, kHoursAgo = 34071, kHalfDay = 34072, kDa
 constexpr uint32_t kInk = 0x530E06, kTimeColor = 0x005A8D;
 constexpr double kEmptyAlpha = 0.6;
 constexpr int kBouquetSizes[] = {9, 99, 999};
-constexpr Point kTextAt{20, 8};
-constexpr Point kTimeAt{20, 42};
+constexpr Point kTextAt{20, 6};
+constexpr Point kTimeAt{20, 38};  // clear of the row frame's lower border
 constexpr Point kButtonAt{620, 15};
 
 }  // namespace
