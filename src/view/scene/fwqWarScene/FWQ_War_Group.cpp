@@ -35,7 +35,7 @@ constexpr double kRulesWidth = 420;
 constexpr double kAwardStep = 90;
 constexpr double kButtonStep = 130, kButtonsLeft = 16, kButtonsUp = 84;
 constexpr double kIntoUp = 190;
-constexpr double kMarkerUp = 330;
+constexpr double kMarkerUp = 240;  // just over the "into" button, below the rules of a low screen
 
 FWQwarScene& hub() { return FWQwarScene::getInstance(); }
 
