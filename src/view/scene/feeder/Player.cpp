@@ -1,7 +1,6 @@
 #include "view/scene/feeder/Player.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/sound/SoundManager.h"
 #include "view/scene/DragSprite.h"
@@ -30,16 +29,7 @@ void Player::gotoMove(std::vector<Point> points, Arg<DragSprite> view) {
 
 void Player::frame() {
   if (!moving_) return;
-  if (target_ && (std::abs(target_->x - x()) >= kSpeed || std::abs(target_->y - y()) >= kSpeed)) {
-    gotoAndPlay(frame_run);
-    const double dx = target_->x - x();
-    const double dy = target_->y - y();
-    if (std::abs(dx) >= kSpeed) {
-      setX(x() + (dx > 0 ? kSpeed : -kSpeed));
-      facing_ = dx > 0 ? 1 : -1;
-      setFacing(facing_);
-    }
-    if (std::abs(dy) >= kSpeed) setY(y() + (dy > 0 ? kSpeed : -kSpeed));
+  if (target_ && stepTowards(*target_, kSpeed)) {
     if (const auto view = view_.lock()) view->showXY(position());
     return;
   }
@@ -49,7 +39,6 @@ void Player::frame() {
     return;
   }
   gotoAndPlay(frame_daiji);
-  setFacing(facing_);
   target_.reset();
   moving_ = false;
   emit(EVENT_NEXT);

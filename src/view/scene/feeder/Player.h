@@ -30,7 +30,6 @@ class Player : public MainLineRoleBox {
   std::vector<Point> points_;
   std::optional<Point> target_;
   bool moving_ = false;
-  int facing_ = 1;
   Weak<DragSprite> view_;
   int soundKey_ = -1;
 };

@@ -29,5 +29,4 @@ class CityInteriorPlayer : public MainLineRoleBox {
   std::vector<Point> points_;  // The next one last.
   std::optional<Point> target_;
   bool walking_ = false;
-  int facing_ = 1;
 };

@@ -1,5 +1,7 @@
 #include "view/scene/story/role/MainLineRoleBox.h"
 
+#include <cmath>
+
 #include "platform/data/Numbers.h"
 #include "ui/base/RFilter.h"
 #include "ui/loaders/CImageCache.h"
@@ -53,6 +55,18 @@ void MainLineRoleBox::gotoAndPlay(Pose pose) {
 }
 
 void MainLineRoleBox::setFacing(int facing) { holder_->setScaleX(facing); }
+
+bool MainLineRoleBox::stepTowards(Point target, double speed) {
+  const double dx = target.x - x(), dy = target.y - y();
+  if (std::abs(dx) < speed && std::abs(dy) < speed) return false;
+  gotoAndPlay(frame_run);
+  if (std::abs(dx) >= speed) {
+    setX(x() + (dx > 0 ? speed : -speed));
+    setFacing(dx > 0 ? 1 : -1);
+  }
+  if (std::abs(dy) >= speed) setY(y() + (dy > 0 ? speed : -speed));
+  return true;
+}
 
 void MainLineRoleBox::setNameLabel(const std::string& html, uint32_t color) {
   if (label_) label_->discard();

@@ -28,6 +28,9 @@ class MainLineRoleBox : public RSprite {
  protected:
   // Runs shortly after the figure has appeared.
   virtual void initListener() {}
+  // One step of `speed` towards the target on each axis on which it is that far or farther, running and facing the
+  // way it goes; false, with no step, once it stands within `speed` of the target.
+  bool stepTowards(Point target, double speed);
 
   Ref<CBigImages> bigImages;
   Ref<MovieBigImages> mb;
