@@ -24,7 +24,8 @@ namespace {
 constexpr char kCommon[] = "assets/images/ui/rescuegirls/common/";
 constexpr Rect kBust{25, 20, 240, 260};
 constexpr Point kNamePlate{97, 262}, kLevel{200, 20}, kPet{258, 70}, kXinfa{258, 146};
-constexpr Point kPowerLabel{14, 306}, kPower{96, 306}, kHpBar{14, 340}, kChange{236, 296};
+// The change button ends the column of the pet and inner-art icons, where the rescue tutorial's arrow points.
+constexpr Point kPowerLabel{14, 306}, kPower{96, 306}, kHpBar{14, 340}, kChange{258, 222};
 constexpr Point kSkillRow{0, 372};
 constexpr double kBarScale = 0.6, kRowScale = 0.82, kSkillScale = 0.75;
 constexpr double kSkillX[] = {16, 128, 240}, kSkillY = 384, kLinkX[] = {94, 206}, kLinkY = 402;
