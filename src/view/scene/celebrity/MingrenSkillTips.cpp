@@ -93,14 +93,21 @@ void MingrenSkillTips::show(const Ref<InfoMingrenSkillTips>& pair) {
     body_->removeElement(buttonRow_);
   } else {
     body_->addElement(buttonRow_);
-    buttonRow_->setX(std::floor((TipsElementsTools::ELEMENTS_WIDTH - kButtonRow.width) / 2));
   }
   BasicTips::show(pair);
+  if (button_ != Button::None) centreButtons();
   if (button_ == Button::Study) {
     GuideManager::getInstance().registerTargets(
         *this,
         {{body_, kGuide, kStudyPoint, {kStudyArrowX, body_->height() - kStudyArrowFromBottom}, GuideDirection::Left}});
   }
+}
+
+// The background stacks its blocks at its left margin; the buttons stand in the middle, so that the study step's
+// arrow, which the guide places by the tooltip's width, comes out just beside the study button.
+void MingrenSkillTips::centreButtons() {
+  buttonRow_->setX(std::floor((body_->width() - kButtonRow.width) / 2));
+  for (const auto& button : {study_, upgrade_}) button->setX(std::floor((kButtonRow.width - button->width()) / 2));
 }
 
 void MingrenSkillTips::prepareHide() {

@@ -38,6 +38,8 @@ class MingrenSkillTips : public BasicTips {
   void prepareHide() override;
 
  private:
+  void centreButtons();
+
   Ref<TipsBgContainer> body_;
   Ref<TipsContainerScalabel> scroll_;
   Ref<TipsElementsContainer> elements_;
