@@ -93,7 +93,8 @@ void ArcheryStoreUI::build() {
   addAt<RUserAssetsTF>(kGoldAt, UserDataManager::TYPE_GOLD, 0x530E06);
   addPicture(kRateLabelAt, sheet_, "txt_1");
   addPicture(kNextLabelAt, sheet_, "txt_3");
-  const LabelStyle rate{.color = kCyan, .size = 24, .bold = true};
+  // At 24 px the lower rate ran past the frame's lower edge, 25 pixels below its top.
+  const LabelStyle rate{.color = kCyan, .size = 20, .bold = true};
   currentRate_ = addLabel(kRateAt, "0.0", rate);
   nextRate_ = addLabel(kNextAt, "0.0", rate);
   addAt<PSwfLoaderButton>(kHelpAt,
