@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/GameManager.h"
 #include "platform/base/Loop.h"
 #include "platform/display/BitmapData.h"
@@ -95,6 +97,29 @@ TEST_F(ContainersTest, ACountdownEndsOnceAndARestartFromItsEndCanBeStopped) {
   screen->dispose();
   Loop::advance(10s);
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(ContainersTest, ACountdownThatAsksAgainAsksAServerThatKeepsSayingZeroOnceASecond) {
+  const auto clock = screen->addLabel({}, "");
+  int asks = 0;
+  Ref<PCountdown> countdown;
+  // The server's answer comes in a later turn and gives the next time, which stays 0.
+  std::function<void(int)> answer = [&](int seconds) {
+    countdown = PCountdown::askAgain(*screen, seconds, clock, [&] { screen->after(0ms, [&] { ++asks, answer(0); }); });
+  };
+  answer(2);
+  EXPECT_EQ(clock->text(), "00:00:02");
+  Loop::advance(1s);
+  EXPECT_EQ(asks, 0);
+  Loop::advance(6s);
+  EXPECT_GE(asks, 4);
+  EXPECT_LE(asks, 6);
+  EXPECT_EQ(clock->text(), "00:00:00");
+  screen->dispose();  // The screen closes while an ask is under way.
+  const int before = asks;
+  Loop::advance(10s);
+  EXPECT_EQ(asks, before);
+  EXPECT_FALSE(countdown->isRunning());
 }
 
 TEST_F(ContainersTest, ASectorSweepsClockwiseFromTheTop) {

@@ -20,6 +20,14 @@ Ref<PCountdown> PCountdown::run(Object& owner, int seconds, Arg<TextField> text,
   return countdown;
 }
 
+Ref<PCountdown> PCountdown::askAgain(Object& owner, int seconds, Arg<TextField> text, Action ask, TickHandler onTick,
+                                     Duration period) {
+  auto countdown = make<PCountdown>(owner, seconds, text, std::move(ask), std::move(onTick), period);
+  countdown->leastRun_ = kLeastAskPause;
+  countdown->start();
+  return countdown;
+}
+
 void PCountdown::dispose() {
   stop();
   Object::dispose();
@@ -31,7 +39,7 @@ void PCountdown::start() {
   if (isRunning()) return;
   ++starts_;
   startedAt_ = Loop::now();
-  if (seconds_ > 0) timer_ = owner_->every(period_, [this] { tick(); });
+  if (seconds_ > 0 || leastRun_ > Duration{}) timer_ = owner_->every(period_, [this] { tick(); });
   tick();
 }
 
@@ -48,8 +56,9 @@ void PCountdown::tick() {
   const int run = starts_;
   onTick_(left);
   if (run != starts_) return;  // The tick handler began a new run.
-  if (text_) text_->setText(RTools::secToClockStr(left));
+  if (text_) text_->setText(RTools::secToClockStr(std::max(left, 0)));
   if (left > 0) return;
+  if (Loop::now() - startedAt_ < leastRun_.count()) return;
   stop();
   if (const Action onEnd = onEnd_) onEnd();
 }

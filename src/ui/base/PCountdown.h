@@ -2,6 +2,9 @@
 // It stops when its owner is disposed, or when nobody holds it any more:
 //
 //   clock_ = PCountdown::run(*this, seconds, label, [this] { refresh(); });
+//
+// A clock whose end asks the server for the next time is `askAgain`: its end comes no sooner than a second after its
+// start, so a server that keeps answering 0 is asked once a second, and not again in every turn.
 #pragma once
 
 #include "core/AdaptiveHandler.h"
@@ -20,6 +23,10 @@ class PCountdown : public Object {
   // Makes one and starts it.
   [[nodiscard]] static Ref<PCountdown> run(Object& owner, int seconds, Arg<TextField> text = nullptr, Action onEnd = {},
                                            TickHandler onTick = {}, Duration period = 1s);
+  // As `run`, but the end, which asks again, waits at least `kLeastAskPause` from the start, however short the time.
+  [[nodiscard]] static Ref<PCountdown> askAgain(Object& owner, int seconds, Arg<TextField> text, Action ask,
+                                                TickHandler onTick = {}, Duration period = 1s);
+  static constexpr Duration kLeastAskPause = 1s;
 
   void dispose() override;
 
@@ -41,6 +48,7 @@ class PCountdown : public Object {
   Action onEnd_;
   TickHandler onTick_;
   Duration period_;
+  Duration leastRun_{};  // The end waits this long from the start, even for a time of 0.
   int64_t startedAt_ = 0;
   int starts_ = 0;
   UniqueHandle timer_;

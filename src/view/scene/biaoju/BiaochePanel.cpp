@@ -129,7 +129,7 @@ void BiaochePanel::redraw() {
 
 Ref<PCountdown> BiaochePanel::startClock(Arg<CBmpNumEasy> digits) {
   Weak<CBmpNumEasy> shown = digits.get();
-  return PCountdown::run(
+  return PCountdown::askAgain(
       *this, static_cast<int>(info_->cd_time), nullptr, [] { scene().reServer(); },
       [shown](int left) {
         if (const auto clock = shown.lock()) clock->update(RTools::secToClockStr2(std::max(left, 0)));

@@ -85,12 +85,12 @@ void FWQ_War_Finals_Scene::startClock() {
     tournament.lookMatch(tournament.roundIndex, 0, 1);
   };
   if (cdTime <= 0) {
-    // A clock already at zero, or below: the same as one that has just run out.
+    // A clock already at zero, or below: the same as one that has just run out, asked again a second later.
     showLine(finished && cdTime == 0 ? Lan::t(kFinishedText) : Lan::t(kClockText, kZero));
-    if (!finished) poll();
+    if (!finished) countDown_ = PCountdown::askAgain(*this, 0, nullptr, poll);
     return;
   }
-  countDown_ = PCountdown::run(
+  countDown_ = PCountdown::askAgain(
       *this, cdTime, nullptr,
       [this, finished, poll] {
         showLine(Lan::t(kClockText, kZero));

@@ -114,12 +114,8 @@ void FWQ_War_Match_List_Item::startClock() {
   const int cdTime = row_["cd_time"].toInt();
   const int round = row_["round"].toInt();
   time_Txt_->setVisible(true);
-  if (cdTime <= 0) {
-    time_Txt_->setHtml(kZero);
-    if (status == 3) return time_Txt_->setVisible(false);
-    return hub().initWarLsitSever(round);
-  }
-  countDown_ = PCountdown::run(*this, cdTime, time_Txt_, [this, round] {
+  if (cdTime <= 0 && status == 3) return time_Txt_->setVisible(false);
+  countDown_ = PCountdown::askAgain(*this, std::max(cdTime, 0), time_Txt_, [this, round] {
     time_Txt_->setHtml(kZero);
     if (status != 3) hub().initWarLsitSever(round);
   });

@@ -71,7 +71,7 @@ void BoxRight::showRefreshButton(bool free) {
 void BoxRight::startRefreshClock(int seconds) {
   clockDigits_->update(RTools::secToClockStr(seconds));
   if (!clock_) {
-    clock_ = PCountdown::run(
+    clock_ = PCountdown::askAgain(
         *this, seconds, nullptr, [this] { sendRefresh(kFree); },
         [this](int left) { clockDigits_->update(RTools::secToClockStr(left)); });
     return;

@@ -118,7 +118,7 @@ void ShopScene::showStock(const Value& content) {
   if (countdown_) {
     countdown_->setTime(seconds);
   } else {
-    countdown_ = PCountdown::run(*this, seconds, nullptr, [this] { send(GIRLSERVICE_STOREINFO); });
+    countdown_ = PCountdown::askAgain(*this, seconds, nullptr, [this] { send(GIRLSERVICE_STOREINFO); });
   }
   counter_->updateNum(content["sys_res"].toNumber());
   freeLeft_ = content["free_refresh_times"].toInt();

@@ -58,7 +58,7 @@ void ConvoyButton::callBack(const std::string& command, const Value& content) {
         background_, kBobTime, {.y = background_->height() * kBobShare},
         {.delay = Duration(RTools::random(0, 1000)), .ease = Ease::QuadInOut, .repeat = kBobRepeats, .yoyo = true});
     if (countdown_) countdown_->dispose();
-    countdown_ = PCountdown::run(*this, left, time_, [this] { timeOutHandler(); });
+    countdown_ = PCountdown::askAgain(*this, left, time_, [this] { timeOutHandler(); });
   } else {
     time_->setText("");
   }

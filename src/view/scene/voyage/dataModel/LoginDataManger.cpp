@@ -34,7 +34,7 @@ void LoginDataManger::updataTime(int seconds) {
 void LoginDataManger::restartCountdown() {
   if (countdown_) countdown_->dispose();
   data_->left_time = std::max(data_->left_time, 0) + kExtraSeconds;
-  countdown_ = PCountdown::run(
+  countdown_ = PCountdown::askAgain(
       *this, data_->left_time, nullptr, [this] { getPHPData(); }, [this](int secondsLeft) { tick(secondsLeft); });
 }
 

@@ -320,7 +320,7 @@ void AllianceMarket::take(const Value& answer) {
   trades_->update();
   if (!info_->my_sale || info_->my_sale->left_time == 0) return;
   if (countdown_) countdown_->stop();
-  countdown_ = PCountdown::run(
+  countdown_ = PCountdown::askAgain(
       *this, info_->my_sale->left_time, nullptr, [this] { reUpdate(); },
       [this](int left) {
         if (info_ && info_->my_sale) info_->my_sale->left_time = std::max(left, 0);
