@@ -1,5 +1,7 @@
 #include "view/scene/WorldScene.h"
 
+#include <cmath>
+
 #include "core/GameManager.h"
 #include "core/assets/AssetReader.h"
 #include "core/scene/Screens.h"
@@ -11,6 +13,8 @@
 namespace {
 
 constexpr char kButtonLibrary[] = "assets/images/ui/world/world.swf";
+constexpr char kMap[] = "assets/images/ui/world/bg_world.jpg";
+constexpr double kLayoutWidth = 1024;
 
 struct Place {
   const char* clip;
@@ -28,7 +32,9 @@ constexpr Place kPlaces[] = {
 }  // namespace
 
 void WorldScene::onShow(const Value&) {
-  addImage({0, 0}, "assets/images/ui/world/bg_world.jpg");
+  // The map is drawn for the 1024-pixel layout. A wider picture is centred on it, so that a wide screen shows no
+  // black beside the map.
+  add<PSwfBitmap>(kMap, 0, 0, [](PSwfBitmap& map) { map.setX(std::floor((kLayoutWidth - map.width()) / 2)); });
   const auto bytes = AssetReader::readNow(kButtonLibrary, AssetReader::kLocalized);
   const Ref<MovieFile> library = bytes ? MovieFile::decode(*bytes, kButtonLibrary).valueOr() : nullptr;
   if (!library) return;
