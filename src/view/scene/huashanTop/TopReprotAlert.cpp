@@ -43,8 +43,7 @@ std::string ItemTopReport::lineText(const Value& row) {
   const std::string player = nameIn(row["u_name"].toString(), row["u_level"].toInt());
   const std::string attacker = nameIn(row["att_user"].toString(), row["att_level"].toInt());
   const bool playerWon = row["win"].toInt() == 1;
-  const std::string age =
-      RTools::textAddColor(escapeHtml(TopReprotAlert::ageText(row["timestamp"].toNumber())), "#005a8d");
+  const std::string age = RTools::plainInColor(TopReprotAlert::ageText(row["timestamp"].toNumber()), "#005a8d");
   return Lan::t(kLineText, playerWon ? player : attacker, playerWon ? attacker : player, age);
 }
 

@@ -27,7 +27,7 @@ FwqWarRankMain::FwqWarRankMain() : RSprite(true) {
   FwqWarRank& panel = FwqWarRank::getInstance();
   const auto& sheet = panel.bigImages();
   const InfoFwqWarRank& info = *panel.infoPanel;
-  addLabel({kRowsX, 570}, Lan::t(kEndText) + " " + RTools::textAddColor(escapeHtml(info.end_time), "#ffea00"),
+  addLabel({kRowsX, 570}, Lan::t(kEndText) + " " + RTools::plainInColor(info.end_time, "#ffea00"),
            {.color = 0xFFF1D4, .size = 22});
   addPicture({kRowsX, 95}, sheet, "导航");
   addAt<PBmpButton>({880, 140}, sheet, "整点排名0", [] { make<ZhengdianAlert>(); });

@@ -14,6 +14,7 @@
 #include "ui/alert/HelpAlert.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
+#include "ui/base/PCountdown.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/list/RPageMovePanel.h"
 #include "ui/loaders/PSwfBitmap.h"
@@ -144,23 +145,25 @@ void MarketUI::updataChatgeAndCostNum() {
 }
 
 void MarketUI::startCountdown() {
-  countdown_.cancel();
+  if (countdown_) countdown_->dispose();
   drawClocks();
-  const int ticks = static_cast<int>(marketProxy.marketList->cd_time);
-  // A list that is due already is asked for again after a second, not at once, so that a server that keeps saying 0
-  // is asked once a second and no faster.
-  countdown_ = every(1s, [this] { tick(); }, std::max(1, ticks));
+  const MarketList& list = *marketProxy.marketList;
+  // The list is asked for again when it renews, or when the trader leaves before that.
+  double due = list.cd_time;
+  if (list.mystic_trader.open == 1) due = std::min(due, list.mystic_trader.end_cd);
+  const int seconds = std::max(0, static_cast<int>(std::ceil(due)));
+  countdown_ = PCountdown::askAgain(
+      *this, seconds, nullptr, [this] { getList(); },
+      [this, seconds, renew = list.cd_time, leaves = list.mystic_trader.end_cd](int left) {
+        tick(seconds - std::max(left, 0), renew, leaves);
+      });
 }
 
-void MarketUI::tick() {
+void MarketUI::tick(int elapsed, double renew, double leaves) {
   MarketList& list = *marketProxy.marketList;
-  list.cd_time -= 1;
-  list.mystic_trader.end_cd -= 1;
+  list.cd_time = renew - elapsed;
+  list.mystic_trader.end_cd = leaves - elapsed;
   drawClocks();
-  if ((list.mystic_trader.open == 1 && list.mystic_trader.end_cd <= 0) || list.cd_time <= 0) {
-    countdown_.cancel();
-    getList();
-  }
 }
 
 void MarketUI::drawClocks() {
@@ -234,6 +237,7 @@ void MarketUI::dispose() {
   BaseMarketUI::dispose();
   marketProxy.dispose();
   shown_ = nullptr;
-  countdown_.cancel();
+  if (countdown_) countdown_->dispose();
+  countdown_ = nullptr;
   helpDue_.cancel();
 }

@@ -4,6 +4,8 @@
 #include "view/ui/market/BaseMarketUI.h"
 #include "view/ui/market/MarketProxy.h"
 
+class PCountdown;
+
 class MarketUI : public BaseMarketUI {
  public:
   static MarketUI& getInstance() { return singleton<MarketUI>(); }
@@ -30,11 +32,12 @@ class MarketUI : public BaseMarketUI {
   void buyCall(int itemId, int type);
   void setShopInfo(const std::string& key);
   void startCountdown();
-  void tick();
+  // Sets the list's two times from those of its answer, `elapsed` seconds on.
+  void tick(int elapsed, double renew, double leaves);
   void drawClocks();
   void openTraderHelp();
 
   MarketShop* shown_ = nullptr;
-  UniqueHandle countdown_;
+  Ref<PCountdown> countdown_;
   UniqueHandle helpDue_;
 };
