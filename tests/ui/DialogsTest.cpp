@@ -96,6 +96,20 @@ TEST_F(DialogsTest, OnlyATickedAnswerIsRemembered) {
   EXPECT_EQ(took(), "ok cancel cancel");
 }
 
+TEST_F(DialogsTest, ARememberedGoldCostIsForgottenByItsKeyAndAtLogOut) {
+  const auto ask = [&] { return RAlert::showGold(" to refresh?", 5, note("ok"), "refresh"); };
+  ask();
+  run("wait 1s\ntap text:1048\ntap image:btn_ok\nwait 1s");
+  EXPECT_FALSE(ask());
+  RAlert::clearGoldKey("refresh");
+  ASSERT_TRUE(ask());
+  run("wait 1s\ntap text:1048\ntap image:btn_ok\nwait 1s");
+  RAlert::forgetRememberedAnswers();
+  EXPECT_TRUE(ask());
+  run("wait 1s\ntap image:btn_ok\nwait 1s");
+  EXPECT_EQ(took(), "ok ok ok ok");
+}
+
 TEST_F(DialogsTest, EveryKindOfNoticeCanBeDismissed) {
   RAlert::showMsgTip("The gate opens at dusk.");
   run("tap 20,20\nwait 1s\nshot notice.png\nsee text:1049\ntap 20,20\nwait 1s");

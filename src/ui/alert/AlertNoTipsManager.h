@@ -1,4 +1,5 @@
-// The answers given with "do not remind me" ticked. They last until the player logs out.
+// The answers given with "do not remind me" ticked, to questions and to gold costs alike. They last until the player
+// logs out.
 #pragma once
 
 #include <map>

@@ -1,7 +1,5 @@
 #include "ui/alert/RAlert.h"
 
-#include <set>
-
 #include "core/Lan.h"
 #include "platform/data/Numbers.h"
 #include "platform/display/Graphics.h"
@@ -35,8 +33,6 @@ constexpr double kAfterPriceGap = 6;  // The text after a price does not start w
 
 using Answer = AlertNoTipsManager::Answer;
 using Factory = Ref<PAlertPanel> (*)(Ref<DisplayObject>, int, int, AlertOptions);
-
-std::set<std::string> confirmedGoldKeys;
 
 void run(const Action& action) {
   if (action) action();
@@ -181,7 +177,7 @@ Ref<PAlertPanel> showRemindPanel(const std::string& message) {
 
 Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, const std::string& key,
                           GoldOptions options) {
-  if (confirmedGoldKeys.contains(key)) {
+  if (!key.empty() && AlertNoTipsManager::me().getKey(key) == Answer::TYPE_OK) {
     run(onOk);
     return nullptr;
   }
@@ -204,7 +200,7 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
   const RemindBox remind = key.empty() ? RemindBox() : addRemindBox(*content, bottomOf(*row) + 40);
 
   const auto accept = [remind, key, onOk = std::move(onOk)] {
-    if (remind.ticked()) confirmedGoldKeys.insert(key);
+    if (remind.ticked()) AlertNoTipsManager::me().setKey(key, Answer::TYPE_OK);
     run(onOk);
   };
   const auto dialog = PAlertPanel::showTipsPanel(content, kGoldWidth, kGoldHeight + toInt(frontHeight),
@@ -213,12 +209,9 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
   return dialog;
 }
 
-void clearGoldKey(const std::string& key) { confirmedGoldKeys.erase(key); }
+void clearGoldKey(const std::string& key) { AlertNoTipsManager::me().forgetKey(key); }
 
-void forgetRememberedAnswers() {
-  confirmedGoldKeys.clear();
-  AlertNoTipsManager::me().clear();
-}
+void forgetRememberedAnswers() { AlertNoTipsManager::me().clear(); }
 
 Ref<PAlertPanel> showGoldNew(const std::string& title, const std::string& firstLine, const std::string& afterAmount,
                              int gold, Action onOk, Action onCancel, int width) {
