@@ -103,7 +103,8 @@ void CelebrityCityScene::listAnswered(const Value& content) {
       if (teacher->systemID == openingID_) celebrity_ = teacher;
     }
   }
-  if (!celebrity_) return;
+  // A city for someone whom the list does not hold would stay blank with no way back: the house shows them all.
+  if (!celebrity_) return Screens::open(GameManager::CELEBRITY_HOUSE);
   if (!data.isObject()) data = Value::object({{"data", Value::object({{"index", celebrity_->area}})}});
   start();
 }
@@ -197,7 +198,11 @@ void CelebrityCityScene::onBtnChuanshou(int systemID, int skillID, Ref<InfoMingr
                              const std::string& message) { errorFun(command, code, message); }});
 }
 
-void CelebrityCityScene::errorFun(const std::string&, int, const std::string&) { RCircleLoading::close(); }
+void CelebrityCityScene::errorFun(const std::string& command, int, const std::string&) {
+  RCircleLoading::close();
+  // Without its list, a city opened by a celebrity's id has nothing to show and no way back.
+  if (command == TeacherRequests::GET_LIST && isShown() && !view_) Screens::open(GameManager::CELEBRITY_HOUSE);
+}
 
 // ---- Answers. Balances and records change even when the city has closed; only the drawing waits for it.
 
