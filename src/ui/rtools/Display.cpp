@@ -29,6 +29,13 @@ void setChildrenVisible(Arg<Sprite> container, bool visible) {
   for (const auto& child : container->children()) child->setVisible(visible);
 }
 
+void showInstead(RSprite& shown, RSprite& hidden) {
+  shown.setVisible(true);
+  shown.setMouseEvent(true);
+  hidden.setVisible(false);
+  hidden.setMouseEvent(false);
+}
+
 void setXYOffset(Arg<DisplayObject> object, int x, int y, bool isSceneBg) {
   const int sign = isSceneBg ? -1 : 1;
   if (object) object->setPosition(x + sign * GameManager::offsetX, y + sign * GameManager::offsetY);

@@ -20,6 +20,8 @@ void addChildAll(Arg<Sprite> parent, std::initializer_list<Arg<DisplayObject>> c
 void removeChild(Arg<DisplayObject> object);
 void removeAllChild(Arg<Sprite> container);
 void setChildrenVisible(Arg<Sprite> container, bool visible);
+// Of two views in one place, shows `shown`, which takes input, and hides `hidden`, which then takes none.
+void showInstead(RSprite& shown, RSprite& hidden);
 
 // Takes the screen's layout offset off the position for a scene background, else adds it.
 void setXYOffset(Arg<DisplayObject> object, int x, int y, bool isSceneBg = true);

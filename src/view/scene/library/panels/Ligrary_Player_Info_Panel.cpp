@@ -3,6 +3,7 @@
 #include "model/skill/InfoSkillLevelUp.h"
 #include "platform/display/Bitmap.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/rtools/Display.h"
 #include "ui/scroll/RVScrollBar.h"
 #include "view/ui/cangjingge/widgets/ICultivationImages.h"
 #include "view/ui/cangjingge/widgets/PanelRtBreak.h"
@@ -17,13 +18,6 @@ constexpr double kTextWidth = 280;
 constexpr double kBreakGap = 20;
 constexpr double kMarkPitch = 25;
 constexpr uint32_t kTextColor = 0x5A2A0A;
-
-void showOne(RSprite& shown, RSprite& hidden) {
-  shown.setVisible(true);
-  shown.setMouseEvent(true);
-  hidden.setVisible(false);
-  hidden.setMouseEvent(false);
-}
 
 }  // namespace
 
@@ -51,7 +45,7 @@ Ligrary_Player_Info_Panel::Ligrary_Player_Info_Panel(double x, double y, ICultiv
   energyLabel_ = block_->addChild(host_.getB("cangJingge/bg/tips_zhenqi"));
   energyLabel_->setVisible(false);
   teacher_ = block_->addChild(make<PanelRtMingren>(&host_));
-  showOne(*break_, *teacher_);
+  RTools::showInstead(*break_, *teacher_);
   scroll_ = add<RVScrollBar>(kScroll.x, kScroll.y, kScroll.width, kScroll.height, content_);
   stack();
 }
@@ -115,7 +109,7 @@ void Ligrary_Player_Info_Panel::updateZhenQi(int count) {
 int Ligrary_Player_Info_Panel::shownMarks() const { return energyRow_->numChildren(); }
 
 void Ligrary_Player_Info_Panel::updateRt(const InfoSkillLevelUp* information, bool isBreak) {
-  isBreak ? showOne(*break_, *teacher_) : showOne(*teacher_, *break_);
+  isBreak ? RTools::showInstead(*break_, *teacher_) : RTools::showInstead(*teacher_, *break_);
   if (!information) return;
   if (isBreak) {
     break_->update(information);

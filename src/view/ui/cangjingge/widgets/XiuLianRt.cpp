@@ -2,6 +2,7 @@
 
 #include "model/skill/InfoSkillLevelUp.h"
 #include "platform/display/Bitmap.h"
+#include "ui/rtools/Display.h"
 #include "view/ui/cangjingge/widgets/ICultivationImages.h"
 #include "view/ui/cangjingge/widgets/PanelRtBreak.h"
 #include "view/ui/cangjingge/widgets/PanelRtMingren.h"
@@ -10,13 +11,6 @@ namespace {
 
 constexpr Point kViewsAt{15, 15};
 
-void showOne(RSprite& shown, RSprite& hidden) {
-  shown.setVisible(true);
-  shown.setMouseEvent(true);
-  hidden.setVisible(false);
-  hidden.setMouseEvent(false);
-}
-
 }  // namespace
 
 XiuLianRt::XiuLianRt(double x, double y, ICultivationImages* host) : RSprite(true) {
@@ -24,12 +18,12 @@ XiuLianRt::XiuLianRt(double x, double y, ICultivationImages* host) : RSprite(tru
   addChild(images.getB("cangJingge/bg/bg", 0, 0));
   RspMingren = addAt<PanelRtMingren>(kViewsAt, &images);
   RspBreak = addAt<PanelRtBreak>(kViewsAt, &images);
-  showOne(*RspBreak, *RspMingren);
+  RTools::showInstead(*RspBreak, *RspMingren);
   setPosition(x, y);
 }
 
 void XiuLianRt::update(const InfoSkillLevelUp* information, bool isBreak) {
-  isBreak ? showOne(*RspBreak, *RspMingren) : showOne(*RspMingren, *RspBreak);
+  isBreak ? RTools::showInstead(*RspBreak, *RspMingren) : RTools::showInstead(*RspMingren, *RspBreak);
   if (!information) return;
   if (isBreak) {
     RspBreak->update(information);
