@@ -64,6 +64,14 @@ TEST_F(Driver, ACoveredButtonGetsNoTap) {
   EXPECT_PRED2(contains, failureOf("tap \"Send\"\nsent TestService.echo"), "it was not sent");
 }
 
+// A screen that nothing on it can leave fails a monkey, which would otherwise tap on it to the end and pass.
+TEST_F(Driver, AMonkeyFailsWhereNothingTakesInput) {
+  GameManager::gameBox->discardChildren();
+  EXPECT_PRED2(contains, failureOf("monkey 400"), "nothing on the screen has taken input for 200 gestures");
+  addButton({500, 100}, "Stay", [] {});
+  EXPECT_EQ(failureOf("monkey 400"), "it passed");
+}
+
 }  // namespace
 
 TEST(Journey, ATourNamesTheScreenThatLeaks) {

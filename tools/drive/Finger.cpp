@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <random>
 
+#include "drive/Line.h"
 #include "drive/Screen.h"
 #include "platform/base/Loop.h"
+#include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
 
 namespace drive {
@@ -14,6 +16,8 @@ constexpr Duration kMovePeriod = 20ms;
 constexpr double kDragShare = 0.15;
 constexpr double kLongestMonkeyDrag = 400;
 constexpr int kAimingTries = 30;
+// About seventy seconds of the clock. No cover, battle or talk holds the screen so long with nothing to tap.
+constexpr int kMostGesturesStuck = 200;
 
 bool takesInput(const DisplayObject& object) {
   constexpr EventType<MouseEvent> kTypes[] = {Mouse::kClick, Mouse::kDown, Mouse::kUp, Touch::kBegan, Touch::kEnded};
@@ -46,10 +50,17 @@ void monkey(int gestures, uint64_t seed, const std::function<void()>& check) {
   std::mt19937_64 engine(seed);
   const auto chance = [&] { return std::generate_canonical<double, 32>(engine); };
   Stage& stage = Stage::get();
+  int stuck = 0;
 
   for (int i = 0; i < gestures && !Loop::hasQuit(); ++i) {
     std::vector<Sight> sights = visibleObjects();
     std::erase_if(sights, [&](const Sight& sight) { return sight.object == &stage || !takesInput(*sight.object); });
+    // A screen that nothing on it can leave is a dead end for the player, even if nothing has failed.
+    stuck = sights.empty() ? stuck + 1 : 0;
+    if (stuck == kMostGesturesStuck) {
+      throw StepFailure(concat("after gesture ", i + 1, ", nothing on the screen has taken input for ", stuck,
+                               " gestures: the player cannot go on"));
+    }
     Point at(chance() * stage.stageWidth(), chance() * stage.stageHeight());
     for (int tries = 0; tries < kAimingTries && !sights.empty(); ++tries) {
       const Sight& sight = sights[engine() % sights.size()];
