@@ -1,20 +1,7 @@
 #include "view/scene/voyage/dataModel/DrunkeryCityGoodData.h"
 
 #include "model/tb/Columns.h"
-#include "model/tb/voyage/ShippingGoodsTb.h"
-#include "view/scene/voyage/dataModel/VoyageGoods.h"
 
-DrunkeryCityGoodData::DrunkeryCityGoodData(const Value& entry) {
-  if (entry.isNull()) return;
-  copyColumns(entry, CopyRule::Present,
-              {{"goods_id", goods_id},
-               {"price", price},
-               {"show_price", show_price},
-               {"special_type", special_type},
-               {"is_share", is_share},
-               {"share_left_time", share_left_time}});
-  if (const auto row = VoyageGoods::rowHere(goods_id)) {
-    name = row->name;
-    price_status = VoyageGoods::priceStatus(*row, show_price);
-  }
+DrunkeryCityGoodData::DrunkeryCityGoodData(const Value& entry) : CityGoods(entry) {
+  copyColumns(entry, CopyRule::Present, {{"is_share", is_share}, {"share_left_time", share_left_time}});
 }

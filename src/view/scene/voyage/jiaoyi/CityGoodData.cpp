@@ -4,19 +4,11 @@
 #include "model/tb/voyage/ShippingGoodsTb.h"
 #include "view/scene/voyage/dataModel/VoyageGoods.h"
 
-CityGoodData::CityGoodData(const Value& entry) {
+CityGoodData::CityGoodData(const Value& entry) : CityGoods(entry) {
   if (entry.isNull()) return;
-  copyColumns(entry, CopyRule::Present,
-              {{"goods_id", goods_id},
-               {"price", price},
-               {"show_price", show_price},
-               {"special_type", special_type},
-               {"left_num", left_num},
-               {"can_buy", can_buy}});
+  copyColumns(entry, CopyRule::Present, {{"left_num", left_num}, {"can_buy", can_buy}});
   if (const auto row = VoyageGoods::rowHere(goods_id)) {
     special_limit_num = row->buy_limit;
     volume = row->volume;
-    name = row->name;
-    price_status = VoyageGoods::priceStatus(*row, show_price);
   }
 }
