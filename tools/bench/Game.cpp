@@ -275,8 +275,10 @@ void measureFrames() {
 }
 
 void printOpenings(const Phases& phases) {
-  std::printf("warm start to the settled home city: %.0f ms (at most 1000)\n", total(phases[0], &FrameCost::client));
-  std::puts("opening, in ms: in all (a panel at most 30), on the loop thread, longest frame (at most 42)");
+  std::printf("warm start to the settled home city: %.0f ms (at most 500)\n", total(phases[0], &FrameCost::client));
+  std::puts(
+      "opening, in ms: in all (a panel at most 30, a scene behind its cover 150), on the loop thread, longest frame "
+      "(at most 42)");
   std::printf("%25s%24s%24s\n", "", "the first time", "again");
   const std::vector<std::string> keys = screensToOpen();
   for (size_t i = 0; i < keys.size(); ++i) {
@@ -338,6 +340,7 @@ void measureMemory() {
       drive::awaitSweep(journey);
       std::printf("  %-26s in use inside %4.0f MB, after %5.1f MB; resident %3.0f MB, at the most %3.0f MB\n",
                   key.c_str(), inside, heapInUse(), megabytes("VmRSS:"), megabytes("VmHWM:"));
+      std::fflush(stdout);
     }
   }
   for (const int visits : {0, kVisits}) {
