@@ -15,6 +15,8 @@ constexpr Point kPetAt{190, 275};
 constexpr Size kPetWindow{338, 287};
 constexpr double kPetWindowTop = -27;
 constexpr Point kNameAt{190, 258};
+// The grade colours are made for dark ground, and the name stands on the light grade frame.
+constexpr GlowFilter kNameInk{.color = 0x2B1A10, .blurX = 3, .blurY = 3, .strength = 4};
 constexpr Point kEmblemAt{14, 12};
 constexpr Point kGradeFrameAt{30, 20};
 constexpr Point kLinedUpAt{200, 40};
@@ -71,7 +73,7 @@ void PetListBox::drawPet(const InfoPet& pet) {
   picture->setClipRect(
       Rect{static_cast<double>(picture->getOffsetX()), kPetWindowTop - kPetAt.y, kPetWindow.width, kPetWindow.height});
   addChild(RTextField::nameOnDark(kNameAt, pet.pet_name, RTools::getHTMLColor(pet.pet_color, false),
-                                  {.size = 26, .bold = true, .align = TextAlign::Center}));
+                                  {.size = 26, .bold = true, .align = TextAlign::Center, .outline = kNameInk}));
   if (pet.pet_position > 0) addChild(sheets.getBitmap("select/一上阵"), kLinedUpAt);
   if (const auto emblem = control.getZhenwei(suited)) addChild(emblem, kEmblemAt);
 
