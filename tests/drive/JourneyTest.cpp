@@ -94,6 +94,26 @@ TEST(Journey, ATourNamesTheScreenThatLeaks) {
   }
 }
 
+// A closed screen that stays on the stage leaves nothing new behind, yet cannot open again.
+TEST(Journey, ATourNamesTheScreenThatStaysOnTheStage) {
+  struct StayingPanel : RSprite, IUI {
+    StayingPanel() : RSprite(true) {}
+    static StayingPanel& getInstance() { return singleton<StayingPanel>(); }
+    void show(Sprite& parent, const Value&) override { parent.addChild(this); }
+    void close() override { dispose(); }
+    void dispose() override { RSprite::dispose(); }
+  };
+  drive::Journey journey;
+  journey.run("start");
+  SystemEventManager::getInstance().addPanel<StayingPanel>("staying");
+  try {
+    journey.step("tour 2 staying");
+    ADD_FAILURE() << "the tour passed";
+  } catch (const drive::StepFailure& failure) {
+    EXPECT_PRED2(contains, failure.what(), "staying: it is still on the stage after closing");
+  }
+}
+
 // A long run may leave the traffic out, but then no step may pass for want of it.
 TEST(Journey, WithoutTrafficEveryStepThatReadsItFails) {
   drive::Journey journey;

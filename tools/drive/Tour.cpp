@@ -29,6 +29,12 @@ void visit(Journey& journey, const std::string& key, int times) {
   for (int i = 0; i < times; ++i) {
     enterScreen(journey, key);
     returnToCity(journey);
+    // Left on the stage, a closed screen leaves nothing new behind, but it cannot open again either. The city, under
+    // its two keys, is where the tour returns.
+    const bool isCity = key == GameManager::MAIN || key == GameManager::HOUSHAN;
+    if (!isCity && SystemEventManager::getInstance().isOnStage(key)) {
+      throw StepFailure("it is still on the stage after closing");
+    }
   }
   awaitSweep(journey);
 }

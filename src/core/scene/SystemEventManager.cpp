@@ -1,7 +1,10 @@
 #include "core/scene/SystemEventManager.h"
 
 #include "core/GameManager.h"
+#include "core/scene/IScene.h"
 #include "core/scene/ISceneFrame.h"
+#include "core/scene/IUI.h"
+#include "platform/display/DisplayObject.h"
 
 SystemEventManager& SystemEventManager::getInstance() { return singleton<SystemEventManager>(); }
 
@@ -9,6 +12,15 @@ std::vector<std::string> SystemEventManager::keys() const {
   std::vector<std::string> keys;
   for (const auto& [key, entry] : viewConfigDic_) keys.push_back(key);
   return keys;
+}
+
+bool SystemEventManager::isOnStage(const std::string& key) const {
+  const auto found = viewConfigDic_.find(key);
+  if (found == viewConfigDic_.end()) return false;
+  const Entry& entry = found->second;
+  const auto* object = entry.scene ? dynamic_cast<const DisplayObject*>(&entry.scene())
+                                   : dynamic_cast<const DisplayObject*>(&entry.panel());
+  return object && object->onStage();
 }
 
 void SystemEventManager::show(const std::string& key, const Value& data) {

@@ -18,6 +18,8 @@ class SystemEventManager {
   void show(const std::string& key, const Value& data = nullptr);
   bool has(const std::string& key) const { return viewConfigDic_.contains(key); }
   std::vector<std::string> keys() const;
+  // Whether the scene or panel of the key is on the stage, which a closed one must not be. Makes it if need be.
+  bool isOnStage(const std::string& key) const;
 
   // For the table in app/Registry.cpp. T::getInstance() gives the single instance, and is first called on opening.
   template <class T>
