@@ -102,9 +102,11 @@ void FWQ_War_Match_Audition_Panel::startClock() {
       clock_->setHtml(RTools::textAddColor(Lan::t(kEndedText), kValueColor));
       return;
     }
-    return poll();
+    // Asked again a second later: a server that still says 0 is not asked in every turn.
+    countDown_ = PCountdown::askAgain(*this, 0, nullptr, poll);
+    return;
   }
-  countDown_ = PCountdown::run(*this, cdTime, clock_, [this] { clockRanOut(); });
+  countDown_ = PCountdown::askAgain(*this, cdTime, clock_, [this] { clockRanOut(); });
 }
 
 void FWQ_War_Match_Audition_Panel::clockRanOut() {
