@@ -16,8 +16,7 @@ constexpr int kEndless = 0;
 
 Ref<RSprite> makeAnimation() {
   const auto holder = make<RSprite>();
-  const auto sheet = holder->keep(make<CBigImages>(SheetOptions{.isFrameData = true}));
-  sheet->load("assets/images/effects/talk/1.png", "assets/images/effects/talk/1.xml");
+  const auto sheet = CBigImages::open(*holder, "assets/images/effects/talk/1", {}, {.isFrameData = true});
   holder->addChild(make<MovieBigImages>(sheet, "", 0, 0, kEndless, nullptr, true, false, true)->getRender());
   return holder;
 }

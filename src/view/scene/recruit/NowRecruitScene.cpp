@@ -41,8 +41,7 @@ constexpr Point kPrivilege{-316, 12};
 
 void NowRecruitScene::onShow(const Value& data) {
   infoJump = InfoSystemJump::fromData(data);
-  effectBigImages = keep(make<CBigImages>(SheetOptions{.isFrameData = true}));
-  effectBigImages->load("assets/images/effects/all/shuaguang.png", "assets/images/effects/all/shuaguang.xml");
+  effectBigImages = CBigImages::open(*this, "assets/images/effects/all/shuaguang", {}, {.isFrameData = true});
 
   const auto sheets = keep(make<BigImagesManager>());
   sheets->addSWF("assets/images/ui/nowRecruit/1.swf", "assets/images/ui/nowRecruit/1.xml", "ui");

@@ -23,10 +23,7 @@ constexpr Point kTalismanCountAt{90, 214};
 constexpr Point kDetailsAt{420, 190};
 
 Ref<CBigImages> frames(Object& owner, const char* name) {
-  const auto sheet = make<CBigImages>(SheetOptions{.isFrameData = true});
-  owner.keep(sheet);
-  sheet->load(concat(kEffects, name), concat(kEffects, name, ".xml"));
-  return sheet;
+  return CBigImages::open(owner, concat(kEffects, name), {}, {.isFrameData = true});
 }
 
 }  // namespace
