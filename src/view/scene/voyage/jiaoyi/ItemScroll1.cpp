@@ -16,7 +16,7 @@ constexpr uint32_t kNameColor = 0x530E06, kCountColor = 0x00538D;
 constexpr Point kIconAt{14, 14};
 constexpr Point kNameAt{104, 10};
 constexpr double kNameWidth = 95;
-constexpr Point kCountAt{104, 78};
+constexpr Point kCountAt{104, 72};  // above the row frame's lower border
 constexpr Point kPriceAt{214, 12};
 constexpr Point kVolumeAt{214, 46};
 constexpr Point kBuyAt{340, 32};

@@ -19,7 +19,7 @@ constexpr uint32_t kNameColor = 0x530E06, kCountColor = 0x00538D, kNoteColor = 0
 constexpr Point kIconAt{14, 14};
 constexpr Point kNameAt{104, 10};
 constexpr double kNameWidth = 95;
-constexpr Point kCountAt{104, 78};
+constexpr Point kCountAt{104, 72};  // above the row frame's lower border
 constexpr Point kCostAt{214, 14};
 constexpr Point kSellAt{340, 14};
 constexpr Point kHandleAt{340, 58};
