@@ -74,6 +74,7 @@ void CTips::show() {
   arming_ = display_->after(1ms, guard([this] {
                               outsideTap_ =
                                   display_->listen(Stage::get(), Mouse::kClick, guard([this] {
+                                                     if (!display_) return;  // Hidden during this very tap.
                                                      const Rect box{0, 0, display_->width(), display_->height()};
                                                      if (clickClose_ || !box.contains(display_->mouse())) hide();
                                                    }));
