@@ -1,7 +1,4 @@
 #include "view/scene/feeder/Player.h"
-
-#include <algorithm>
-
 #include "core/sound/SoundManager.h"
 #include "view/scene/DragSprite.h"
 #include "view/scene/feeder/BoardRules.h"
@@ -18,31 +15,22 @@ Player::Player(const std::string& iconID) : MainLineRoleBox(iconID) {
 }
 
 void Player::gotoMove(std::vector<Point> points, Arg<DragSprite> view) {
-  points_ = std::move(points);
-  std::reverse(points_.begin(), points_.end());  // Taken from the back.
+  walkThrough(std::move(points));
   view_ = view.get();
-  moving_ = true;
   // A walk that takes over from one under way must not leave that one's sound looping.
   stopSound();
   soundKey_ = SoundManager::getInstance().playTexiaoSound(kRunSound, 0);
 }
 
 void Player::frame() {
-  if (!moving_) return;
-  if (target_ && stepTowards(*target_, kSpeed)) {
-    if (const auto view = view_.lock()) view->showXY(position());
-    return;
+  switch (walkOn(kSpeed)) {
+    case Walked::kStepped:
+      if (const auto view = view_.lock()) view->showXY(position());
+      return;
+    case Walked::kArrived: emit(EVENT_NEXT); return stopSound();
+    case Walked::kNot:
+    case Walked::kTurned: return;
   }
-  if (!points_.empty()) {
-    target_ = points_.back();
-    points_.pop_back();
-    return;
-  }
-  gotoAndPlay(frame_daiji);
-  target_.reset();
-  moving_ = false;
-  emit(EVENT_NEXT);
-  stopSound();
 }
 
 void Player::stopSound() {

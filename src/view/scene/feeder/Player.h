@@ -18,7 +18,6 @@ class Player : public MainLineRoleBox {
 
   // Walks through the points; a walk under way keeps its current target and takes the new points after it.
   void gotoMove(std::vector<Point> points, Arg<DragSprite> view);
-  bool moving() const { return moving_; }
   void dispose() override;
 
   int index = 0;  // The cell stood on, or walked to.
@@ -27,9 +26,6 @@ class Player : public MainLineRoleBox {
   void frame();
   void stopSound();
 
-  std::vector<Point> points_;
-  std::optional<Point> target_;
-  bool moving_ = false;
   Weak<DragSprite> view_;
   int soundKey_ = -1;
 };

@@ -68,6 +68,25 @@ bool MainLineRoleBox::stepTowards(Point target, double speed) {
   return true;
 }
 
+void MainLineRoleBox::walkThrough(std::vector<Point> points) {
+  path_.assign(points.rbegin(), points.rend());
+  walking_ = true;
+}
+
+MainLineRoleBox::Walked MainLineRoleBox::walkOn(double speed) {
+  if (!walking_) return Walked::kNot;
+  if (target_ && stepTowards(*target_, speed)) return Walked::kStepped;
+  if (!path_.empty()) {
+    target_ = path_.back();
+    path_.pop_back();
+    return Walked::kTurned;
+  }
+  gotoAndPlay(frame_daiji);
+  target_.reset();
+  walking_ = false;
+  return Walked::kArrived;
+}
+
 void MainLineRoleBox::setNameLabel(const std::string& html, uint32_t color) {
   if (label_) label_->discard();
   label_ = addChild(RTextField::initBmpTextField(0, kNameY, html, color, kNameSize, false, RFilter::BORDER_BLACK));
