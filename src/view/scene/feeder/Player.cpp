@@ -1,4 +1,5 @@
 #include "view/scene/feeder/Player.h"
+
 #include "core/sound/SoundManager.h"
 #include "view/scene/DragSprite.h"
 #include "view/scene/feeder/BoardRules.h"
