@@ -6,6 +6,7 @@
 #include "ui/amounts/PAssetsTF.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/digits/RBmpNum.h"
+#include "ui/icon/head/HeadPlates.h"
 
 namespace {
 
@@ -63,6 +64,17 @@ TEST_F(TextsAndDigitsTest, ANameOnADarkPlateGlowsOnlyWhenItsColourIsDark) {
   EXPECT_EQ(RTextField::nameOnDark({}, "<Lin>", 0xE60000)->text(), "<Lin>");
   EXPECT_FALSE(RTextField::nameOnDark({}, "Lin", 0xE60000)->filters().empty());
   EXPECT_TRUE(RTextField::nameOnDark({}, "Lin", 0x009EF8)->filters().empty());
+}
+
+// A head card's name plate is dark too: a red name glows, and loses the glow when the name turns light.
+TEST_F(TextsAndDigitsTest, AHeadCardsNameGlowsOnlyWhileItsColourIsDark) {
+  const auto plate = make<NamePlate>();
+  const auto text = [&] { return plate->childAt(plate->numChildren() - 1); };
+  plate->setText("Lady Vermilion", 0xE60000);
+  ASSERT_EQ(text()->filters().size(), 1u);
+  EXPECT_EQ(std::get<GlowFilter>(text()->filters()[0]), RFilter::GLOW_PALE);
+  plate->setText("Doctor Lan", 0xFF460B);
+  EXPECT_TRUE(text()->filters().empty());
 }
 
 TEST_F(TextsAndDigitsTest, DigitsAppearWithTheStripEvenIfTheFirstDisplayHasGone) {

@@ -1,5 +1,7 @@
 #include "ui/icon/head/HeadPlates.h"
 
+#include "core/rtools/Colors.h"
+#include "ui/base/RFilter.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/loaders/CImageCache.h"
 
@@ -29,6 +31,12 @@ NamePlate::NamePlate() {
 void NamePlate::setText(const std::string& name, uint32_t color) {
   text_->setText(name);
   text_->setColor(color);
+  // On the dark plate a dark quality colour keeps its meaning and gets the pale glow of names on dark plates.
+  if (RTools::isDarkInk(color)) {
+    text_->setFilter(RFilter::GLOW_PALE);
+  } else {
+    text_->clearFilters();
+  }
   const double scale = std::min(1.0, kNameRoom / std::max(1.0, text_->textWidth()));
   text_->setScale(scale);
   text_->setPosition(kNameMiddle.x - text_->textWidth() * scale / 2,
