@@ -7,6 +7,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "ui/base/RSprite.h"
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuideMaskTxt.h"
 #include "view/guide/GuideMaskTxtData.h"
@@ -59,6 +60,21 @@ TEST_F(Guide, OneBubbleFollowsItsTargetFromTheGpuLayerToTheClassicTree) {
   screen->dispose();
   guide.done({100811});
   EXPECT_EQ(guide.curPointID(), 100811) << "a closed screen's targets no longer count";
+}
+
+TEST_F(Guide, AJourneyTellsWhetherTheBubblePointsAtTheTargetOfItsPoint) {
+  begin(1008, 6);
+  const auto named = [this](Point at, const std::string& name) {
+    const auto sprite = screen->addAt<RSprite>(at, true);
+    sprite->addLabel({}, name);
+    return sprite;
+  };
+  const auto library = named({300, 400}, "Library");
+  named({700, 100}, "Forge");
+  guide.registerTargets(*screen, {{library, 1008, 100801, {40, 0}, Down}});
+  journey.run("wait 1s\nguided 100801 \"Library\"");
+  EXPECT_THROW(journey.run("guided 100801 \"Forge\""), drive::StepFailure);
+  EXPECT_THROW(journey.run("guided 100811"), drive::StepFailure) << "the tutorial is not there yet";
 }
 
 TEST_F(Guide, ABubbleThatWouldLeaveTheScreenPointsTheOtherWayUntilItFitsAgain) {
