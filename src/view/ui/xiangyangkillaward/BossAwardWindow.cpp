@@ -3,6 +3,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/scroll/RVScrollBar.h"
 #include "ui/sheet/CBigImages.h"
+#include "ui/sheet/DialogSheet.h"
 
 namespace {
 
@@ -13,14 +14,11 @@ constexpr double kInset = 10;
 
 void BossAwardWindow::dispose() {
   sheet_ = nullptr;
-  self_ = nullptr;
   RSprite::dispose();
 }
 
 void BossAwardWindow::loadSheet(const std::string& stem) {
-  self_ = this;
-  sheet_ = CBigImages::open(*this, stem, [this] { build(); });
-  listen(sheet_, CBigImages::kFailed, [this] { dispose(); });
+  sheet_ = DialogSheet::open(*this, stem, [this] { build(); });
 }
 
 Ref<Sprite> BossAwardWindow::addListArea(const Rect& area, Size view) {
@@ -34,5 +32,4 @@ void BossAwardWindow::open(const std::string& title) {
   const auto dialog = PAlertPanel::showMyPanel(kDialogKind, this, kDialog.width, kDialog.height, {.open = false});
   dialog->setTitle(sheet_->getBitmap(title));
   dialog->autoShow();
-  self_ = nullptr;
 }

@@ -31,5 +31,4 @@ class BossAwardWindow : public RSprite {
 
  private:
   Ref<CBigImages> sheet_;
-  Ref<BossAwardWindow> self_;
 };
