@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/ConfigManager.h"
+#include "platform/base/Loop.h"
+#include "platform/text/TextField.h"
 #include "support/StandinTest.h"
 #include "support/ToolkitTest.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/scene/allianceBattle/AllianceBattleScene.h"
+#include "view/scene/allianceBattle/InfoABManager.h"
 #include "view/scene/allianceBattle/InfoABPanel.h"
 #include "view/scene/allianceBattle/cityInteriorShow/CityInteriorBG.h"
 #include "view/scene/allianceBattle/cityInteriorShow/CityInteriorPlayer.h"
@@ -14,6 +18,17 @@
 namespace {
 
 using CityInterior = ToolkitTest;
+
+// Whether a text of the tree holds `text`, shown yet or still sliding in.
+bool holdsText(const DisplayObject& object, const std::string& text) {
+  if (const auto* field = dynamic_cast<const TextField*>(&object)) return field->text().find(text) != std::string::npos;
+  if (const Sprite* sprite = object.asSprite()) {
+    for (const auto& child : sprite->children()) {
+      if (holdsText(*child, text)) return true;
+    }
+  }
+  return false;
+}
 
 // The figures load one after another, and the battle starts only once the last is in; a figure id that was not
 // loaded wears the first figure, and a preloader disposed on the way never starts the battle.
@@ -35,6 +50,23 @@ TEST_F(CityInterior, FiguresLoadBeforeTheStartAndAStrangeIdWearsTheFirst) {
   stopped.dispose();
   run("wait 100ms");
   EXPECT_EQ(started, 1);
+}
+
+// The battle starts behind its notice, once the last figure is in.
+TEST_F(CityInterior, TheBattleStartsBehindANoticeOnceItsFiguresAreIn) {
+  run("state {\"allianceBattle\": {\"phase\": \"battle\"}}");
+  logIn();
+  auto& scene = AllianceBattleScene::getInstance();
+  scene.show(screen());
+  // The sheet first, then the figures one a turn at the least.
+  for (int turns = 0; turns < 100 && !scene.listPlayer(); ++turns) Loop::advance(1ms);
+  ASSERT_TRUE(scene.listPlayer());
+  EXPECT_FALSE(scene.control());
+  EXPECT_TRUE(holdsText(*GameManager::gameBox, "Loading..."));
+  run("wait 2s");
+  EXPECT_TRUE(scene.control());
+  EXPECT_FALSE(holdsText(*GameManager::gameBox, "Loading..."));
+  scene.close();
 }
 
 // A figure steps 16 pixels a frame and stands within 15 of its target; points given while it walks wait until the
