@@ -54,6 +54,9 @@ BiddingNpcRank::BiddingNpcRank() : RSprite(true) {
   dialog->autoShow();
   PHPServer::getInstance().sendData(SERVICE_APPLY_INFO, {playerId()},
                                     {.success = guard([list](const Value& content) {
+                                       // Closing with the panel, the dialog fades out after the panel's sheet, which
+                                       // the rows draw from, has gone.
+                                       if (!AllianceBattleBiddingUI::getInstance().bigImages) return;
                                        std::vector<Value> rows(content["list"].begin(), content["list"].end());
                                        list->setData(std::move(rows));
                                      })});
