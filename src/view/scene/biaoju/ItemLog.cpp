@@ -4,13 +4,13 @@
 #include "core/rtools/Format.h"
 #include "core/scene/Screens.h"
 #include "platform/data/Strings.h"
-#include "platform/display/Stage.h"
 #include "ui/alert/PAlertManager.h"
 #include "ui/alert/PAlertObject.h"
 #include "ui/amounts/CAssetsTFText.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/icon/head/NpcColorHead.h"
 #include "ui/loaders/CImageCache.h"
+#include "ui/scroll/CardPress.h"
 
 namespace biaoju {
 namespace {
@@ -25,7 +25,7 @@ constexpr double kNameLower = 20;
 
 ItemLog::ItemLog() : RSprite(true) {
   add<PGrid9BasicPanel>(kSize.width, kSize.height, Padding(15), kFrame, "img_scale9_tujian");
-  listen(*this, Mouse::kDown, [this] { pressed(); });
+  bindCardPress(*this, {}, [this] { replay(); }, Axis::horizontal());
 }
 
 void ItemLog::update(std::optional<LogData> robbery) {
@@ -48,15 +48,8 @@ void ItemLog::update(std::optional<LogData> robbery) {
   addAt<CAssetsTFText>({30, 278}, concat("{credit}", RTools::numToWan(robbery_->credit)), 0, 0, color, 22);
 }
 
-void ItemLog::pressed() {
+void ItemLog::replay() {
   if (!robbery_) return;
-  pressX_ = Stage::get().mouse().x;
-  release_ = listen(Stage::get(), Mouse::kUp, [this] { released(); });
-}
-
-void ItemLog::released() {
-  release_.cancel();
-  if (!robbery_ || !mouseInSelf() || std::abs(Stage::get().mouse().x - pressX_) > kDragLimit) return;
   const int report = robbery_->pk_id;
   PAlertObject::manager().clearAll();
   Screens::open(
@@ -66,7 +59,6 @@ void ItemLog::released() {
 }
 
 void ItemLog::dispose() {
-  release_.cancel();
   RSprite::dispose();
   robbery_.reset();
 }

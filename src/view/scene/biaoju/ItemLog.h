@@ -12,7 +12,6 @@ namespace biaoju {
 class ItemLog : public RSprite {
  public:
   static constexpr Size kSize{200, 315};
-  static constexpr double kDragLimit = 20;
 
   ItemLog();
 
@@ -20,12 +19,10 @@ class ItemLog : public RSprite {
   void dispose() override;
 
  private:
-  void pressed();
-  void released();
+  // Replays the battle of the card, a tap that did not drag the row.
+  void replay();
 
   std::optional<LogData> robbery_;
-  double pressX_ = 0;
-  UniqueHandle release_;
 };
 
 }  // namespace biaoju
