@@ -6,6 +6,8 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/InputEvents.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 
 void bindCardPress(DisplayObject& card, std::function<void(bool)> showPressed, Action onTap,
                    std::optional<Axis> listAxis) {
@@ -24,5 +26,16 @@ void bindCardPress(DisplayObject& card, std::function<void(bool)> showPressed, A
     showPressed(false);
     if (!from) return;
     if (listAxis ? Tap::within(listAxis->of(event.design - *from)) : Tap::within(*from, event.design)) onTap();
+  });
+}
+
+void bindLinkTap(TextField& text, std::function<void(const std::string&)> onLink, std::optional<Axis> listAxis) {
+  const auto pressedAt = std::make_shared<std::optional<Point>>();
+  text.on(Mouse::kDown, [=](const MouseEvent& event) { *pressedAt = event.design; });
+  text.on(TextField::kLink, [=](const std::string& target) {
+    const auto from = std::exchange(*pressedAt, std::nullopt);
+    if (!from) return;
+    const Point to = Stage::get().designPointer();
+    if (listAxis ? Tap::within(listAxis->of(to - *from)) : Tap::within(*from, to)) onLink(target);
   });
 }

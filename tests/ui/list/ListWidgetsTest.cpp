@@ -140,6 +140,24 @@ TEST_F(Lists, APressTapsUntilItTravelsAlongTheListAsFarAsADrag) {
   }
 }
 
+TEST_F(Lists, ALinkOnACardIsFollowedOnATapButNotAfterADragAlongTheList) {
+  const auto name = screen->addLabel({300, 300}, "<a href='event:42'>Grey Heron of the Jade Peak</a>", {.links = true});
+  std::vector<std::string> followed;
+  bindLinkTap(*name, [&](const std::string& target) { followed.push_back(target); }, Axis::horizontal());
+  const Point middle{name->x() + name->width() / 2, name->y() + name->height() / 2};
+  const std::pair<Point, bool> moves[] = {
+      {{0, 0}, true}, {{20, 0}, true}, {{0, 8}, true}, {{21, 0}, false}, {{-30, 0}, false}};
+  for (const auto& [move, follows] : moves) {
+    followed.clear();
+    Stage::get().pointerPressed(middle);
+    Stage::get().pointerMoved(middle + move);
+    Stage::get().pointerReleased(middle + move);
+    journey.run("wait 1s");
+    EXPECT_EQ(followed, follows ? std::vector<std::string>{"42"} : std::vector<std::string>{})
+        << move.x << "," << move.y;
+  }
+}
+
 TEST_F(Lists, AKeyedUpdateKeepsCellsAndAddsJustThePagesNeeded) {
   for (const bool fills : {false, true}) {
     const auto grid = addGrid();

@@ -1,7 +1,5 @@
 #include "view/scene/huashanTop/HeroRankAlert.h"
 
-#include <cmath>
-
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
 #include "core/rtools/Html.h"
@@ -11,6 +9,7 @@
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/list/RPageMovePanel.h"
+#include "ui/scroll/CardPress.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/huashanTop/HuashanTop.h"
 #include "view/scene/huashanTop/ItemHeroRank.h"
@@ -23,14 +22,7 @@ constexpr Size kDialog{790, 520}, kFrame{760, 380}, kRow{740, 65};
 
 }  // namespace
 
-bool ItemHeroRank::opensCard(Point pressedAt, Point releasedAt, int uid) {
-  return uid > 0 && std::abs(releasedAt.x - pressedAt.x) <= kSideways;
-}
-
-ItemHeroRank::ItemHeroRank() {
-  setMouseEvent(true);
-  listen(*this, Mouse::kDown, [this](MouseEvent& event) { pressedAt_ = event.design; });
-}
+ItemHeroRank::ItemHeroRank() { setMouseEvent(true); }
 
 void ItemHeroRank::render() {
   disposeChildren();
@@ -54,10 +46,12 @@ void ItemHeroRank::render() {
                                            RTools::getHTMLColor(RTools::getLevelGrade(row["level"].toInt()))),
                       "</a></u>"),
                {.size = 24, .links = true});
-  listen(name, TextField::kLink, [this](const std::string& eventText) {
-    const int id = Value(eventText).toInt();
-    if (pressedAt_ && opensCard(*pressedAt_, Stage::get().designPointer(), id)) ShowPlayerMsg::open(id);
-  });
+  bindLinkTap(
+      *name,
+      [](const std::string& target) {
+        if (const int id = Value(target).toInt(); id > 0) ShowPlayerMsg::open(id);
+      },
+      Axis::horizontal());
   addLabel({400, 18}, concat(row["level"].toInt()), {.color = 0x530E06, .size = 24});
   addAt<CBmpNumEasy>({540, 16}, 0, 8)->updateTxt(RTools::numToWanYi(row["battle_point"].toNumber()));
 }

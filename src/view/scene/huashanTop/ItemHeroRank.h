@@ -1,23 +1,13 @@
-// One row of the ladder's hero ranking.
+// One row of the ladder's hero ranking. A tap on the name opens the player's card; a swipe turns the page.
 #pragma once
-
-#include <optional>
 
 #include "platform/data/Value.h"
 #include "ui/list/BasicPageRender.h"
 
 class ItemHeroRank : public BasicPageRender<Value> {
  public:
-  static constexpr double kSideways = 20;
-
   ItemHeroRank();
-
-  // Whether a release there, after a press here, follows the name rather than turning the page.
-  static bool opensCard(Point pressedAt, Point releasedAt, int uid);
 
  protected:
   void render() override;
-
- private:
-  std::optional<Point> pressedAt_;
 };

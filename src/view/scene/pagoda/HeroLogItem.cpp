@@ -1,7 +1,5 @@
 #include "view/scene/pagoda/HeroLogItem.h"
 
-#include <cmath>
-
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
 #include "platform/data/Numbers.h"
@@ -10,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/grid9/GridBitmapData.h"
+#include "ui/scroll/CardPress.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/text/Stools.h"
 #include "view/ui/playerCard/ShowPlayerMsg.h"
@@ -29,10 +28,7 @@ HeroLogEntry::HeroLogEntry(const Value& element)
       zm_name(element["username"].toString()),
       uid(element["uid"].toInt()) {}
 
-HeroLogItem::HeroLogItem(Ref<CBigImages> sheet) : sheet_(std::move(sheet)) {
-  setMouseEvent(true);
-  on(Mouse::kDown, [this] { pressX_ = Stage::get().designPointer().x; });
-}
+HeroLogItem::HeroLogItem(Ref<CBigImages> sheet) : sheet_(std::move(sheet)) { setMouseEvent(true); }
 
 void HeroLogItem::render() {
   disposeChildren();
@@ -46,13 +42,12 @@ void HeroLogItem::render() {
   const auto name = addLabel(
       {150, 18}, concat("<u><a href='event:", entry.uid, "'>", RTools::plainInColor(entry.zm_name, color), "</a></u>"),
       {.size = 24, .links = true});
-  listen(name, TextField::kLink, [this](const std::string& target) { linkTapped(target); });
+  bindLinkTap(*name, [](const std::string& target) { linkTapped(target); }, Axis::horizontal());
   addLabel({420, 18}, std::to_string(entry.level), {.color = kInk, .size = 24});
   addAt<CBmpNumEasy>({560, 20}, entry.battle_point, kPowerDigits);
 }
 
 void HeroLogItem::linkTapped(const std::string& target) {
-  if (std::abs(Stage::get().designPointer().x - pressX_) > Tap::kTravel) return;
   const int uid = toInt(target);
   if (uid <= 0) return;
   ShowPlayerMsg::open(uid);

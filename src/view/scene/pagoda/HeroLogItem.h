@@ -29,8 +29,7 @@ class HeroLogItem : public BasicPageRender<HeroLogEntry> {
   void render() override;
 
  private:
-  void linkTapped(const std::string& target);
+  static void linkTapped(const std::string& target);
 
   Ref<CBigImages> sheet_;
-  double pressX_ = 0;
 };
