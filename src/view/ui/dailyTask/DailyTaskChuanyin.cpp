@@ -53,6 +53,8 @@ DailyTaskChuanyin::DailyTaskChuanyin() : RSprite(true) {
 
 void DailyTaskChuanyin::showEntries(const Value& content) {
   RCircleLoading::close();
+  // Closing with the daily tasks, the dialog fades out after their sheet, which the cells draw from, has gone.
+  if (!DailyTask::getInstance().bigImages()) return;
   for (const Value& entry : content["share"]) entries_.emplace_back(entry);
   updatePage();
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/Lan.h"
-#include "drive/Trouble.h"
 #include "support/SampleWorldTest.h"
 #include "view/ui/AllianceBattleBiddingUI.h"
 #include "view/ui/allianceBattleBidding/InfoABBManager.h"
@@ -53,18 +52,3 @@ TEST_F(BiddingRules, OnlyTheEightPlacesShowGreen) {
 }
 
 }  // namespace
-
-// The members' bids answered while the bidding panel closes, or closes and opens again: the dialog, still fading out,
-// draws no row from a sheet that has gone with the panel.
-TEST(BiddingMembers, AnAnswerWhileThePanelClosesCostsNothing) {
-  const std::vector<std::string> steps = {
-      "start",
-      "answer AllianceBattleService.inAllianceBattle {\"result\": 0, \"content\": {\"state\": 0}}",
-      "open allianceBattle_bidding",
-      "wait 2s",
-      "tap image:btn_npc_rank_",
-      "wait 2s"};
-  for (const char* kind : {"closed", "reopened"}) {
-    EXPECT_EQ(drive::runInTrouble(steps, "AllianceBattleService.getApplyInfo", kind), 0) << kind;
-  }
-}

@@ -1,0 +1,33 @@
+// A dialog that a panel opened fades out after the panel when both close, and an answer may come meanwhile: it must
+// draw nothing from what the panel has already let go, such as its sheet.
+#include <gtest/gtest.h>
+
+#include "drive/Trouble.h"
+
+namespace {
+
+struct LateAnswer {
+  const char* request;
+  std::vector<std::string> steps;
+};
+
+// One process for each, for a journey leaves its single instances to the next.
+class DialogsClosingWithTheirPanel : public testing::TestWithParam<LateAnswer> {};
+
+TEST_P(DialogsClosingWithTheirPanel, AnAnswerWhileTheyFadeOutCostsNothing) {
+  for (const char* kind : {"closed", "reopened"}) {
+    EXPECT_EQ(drive::runInTrouble(GetParam().steps, GetParam().request, kind), 0) << kind;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogsClosingWithTheirPanel,
+    testing::Values(
+        LateAnswer{
+            "AllianceBattleService.getApplyInfo",
+            {"start", "answer AllianceBattleService.inAllianceBattle {\"result\": 0, \"content\": {\"state\": 0}}",
+             "open allianceBattle_bidding", "wait 2s", "tap image:btn_npc_rank_", "wait 2s"}},
+        LateAnswer{"DailyActivityService.shareWeibo",
+                   {"start", "open ui_daily_task", "wait 3s", "tap image:去江湖传音1", "wait 2s"}}));
+
+}  // namespace
