@@ -29,6 +29,9 @@ constexpr double kRowHeight = 80;
 constexpr Point kBarAt{25, 431};
 constexpr double kBarWidth = 815;
 constexpr double kBarRight = kBarWidth;
+// The countdown and the tip have the bar right of the rank to themselves, clear of its frame; a longer line (hours
+// left, another language) is set smaller to stay in it.
+constexpr double kLineLeft = 470, kLineRight = kBarRight - 20;
 constexpr Point kRulesAt{90, 506};
 constexpr uint32_t kLeft = 2001019, kRules = 2001020, kTooFew = 2001021, kTooLow = 2001022, kNotRanked = 500014;
 
@@ -130,9 +133,11 @@ ShakeFlagRankPanel::ShakeFlagRankPanel() : RSprite(true) {
   claim_ = bar->addAt<PBmpButton>({kBarRight - 150, 4}, sheet(), "get_", [this] {
     if (_getReward == 0) ShakeFlagModel::getInstance().sendData(ShakeFlagModel::GET_RANK_REWARD_LIST);
   });
-  time_ = bar->addLabel({kBarRight - 10, 14}, "", {.color = 0x530E06, .size = 30, .align = TextAlign::Right});
+  time_ = bar->addLabel({kLineLeft, 14}, "",
+                        {.color = 0x530E06, .size = 30, .width = kLineRight - kLineLeft, .align = TextAlign::Right});
   claimed_ = bar->addPicture({kBarRight - 140, 4}, sheet(), "receive");
-  tip_ = bar->addLabel({kBarRight - 10, 18}, "", {.color = 0x530E06, .size = 22, .align = TextAlign::Right});
+  tip_ = bar->addLabel({kLineLeft, 18}, "",
+                       {.color = 0x530E06, .size = 22, .width = kLineRight - kLineLeft, .align = TextAlign::Right});
   for (const auto& part :
        {Ref<DisplayObject>(claim_), Ref<DisplayObject>(time_), Ref<DisplayObject>(claimed_), Ref<DisplayObject>(tip_)})
     part->setVisible(false);
