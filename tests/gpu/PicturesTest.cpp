@@ -128,21 +128,38 @@ TEST_F(GpuPictures, SourcesRefillInPlaceAndSplitLines) {
   EXPECT_FALSE(lines->getTexture(2));
 }
 
+// The pixels of a picture that are not wholly clear: a glow covers more of them about the same letters.
+int covered(const Ref<Texture>& picture) {
+  const auto pixels = picture->toBitmapData();
+  int count = 0;
+  for (int y = 0; y < pixels->height(); ++y) {
+    for (int x = 0; x < pixels->width(); ++x) count += (pixels->pixel(x, y) >> 24) > 0;
+  }
+  return count;
+}
+
 // Names on a dark plate: only a line in a dark ink gets the pale glow, which covers pixels around its letters.
 TEST_F(GpuPictures, TextLinesOnDarkGlowOnlyWhereTheInkIsDark) {
   const std::string html = "<font color='#005a8d'>Steppe</font>\n<font color='#ffea00'>Steppe</font>";
-  const auto covered = [](const Ref<Texture>& line) {
-    const auto pixels = line->toBitmapData();
-    int count = 0;
-    for (int y = 0; y < pixels->height(); ++y) {
-      for (int x = 0; x < pixels->width(); ++x) count += (pixels->pixel(x, y) >> 24) > 0;
-    }
-    return count;
-  };
   const auto plain = make<CTextTextures>(html);
   const auto onDark = make<CTextTextures>(html, true);
   EXPECT_GT(covered(onDark->getTexture(0)), covered(plain->getTexture(0)));
   EXPECT_EQ(covered(onDark->getTexture(1)), covered(plain->getTexture(1)));
+}
+
+// A head card's name plate is dark as well: a name in the blue of quality 3 glows, one in the gold of quality 7 does
+// not, and a name that turns from one to the other takes the other's look.
+TEST_F(GpuPictures, AHeadCardsNameGlowsOnItsPlateUnlessItsInkIsLight) {
+  const auto card = scene->add<NpcColorHead3D>();
+  const auto coveredIn = [&](int quality) {
+    card->updateName("Steppe", quality);
+    run("wait 300ms");
+    const auto plate = card->childAt(card->numChildren() - 1).as<Sprite>();
+    return covered(plate->childAt(plate->numChildren() - 1).as<CText3DCache>()->texture());
+  };
+  const int gold = coveredIn(7);
+  EXPECT_GT(coveredIn(3), gold);
+  EXPECT_EQ(coveredIn(7), gold);
 }
 
 TEST_F(GpuPictures, NumbersFormatAndLayOutTheirGlyphs) {

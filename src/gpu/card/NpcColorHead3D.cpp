@@ -1,5 +1,7 @@
 #include "gpu/card/NpcColorHead3D.h"
 
+#include <charconv>
+
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
 #include "gpu/digits/CBmpNumEasy3D.h"
@@ -8,6 +10,8 @@
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/hero/NPCTb.h"
 #include "platform/data/Strings.h"
+#include "ui/base/RFilter.h"
+#include "ui/text/RTextField.h"
 
 namespace {
 
@@ -22,6 +26,29 @@ constexpr int kNameMiddle = 60;
 constexpr double kNameRoom = 128;  // A longer name is set smaller.
 
 std::string art(const char* name) { return concat(kLargeFolder, name, ".png"); }
+
+// The plate under the name is dark: a name glows unless its ink is at least this bright (0 to 255, by the eye's
+// weights), which the pale and gold qualities are and the red, blue and purple ones are not.
+constexpr double kLightInk = 150;
+
+// Whether the name's ink, that of its innermost font tag, reads on the dark plate by itself.
+bool inLightInk(std::string_view html) {
+  const size_t hash = html.rfind("'#");
+  if (hash == std::string_view::npos || html.size() < hash + 8) return false;
+  uint32_t color = 0;
+  const char* digits = html.data() + hash + 2;
+  if (std::from_chars(digits, digits + 6, color, 16).ptr != digits + 6) return false;
+  const double red = color >> 16 & 0xFF, green = color >> 8 & 0xFF, blue = color & 0xFF;
+  return 0.299 * red + 0.587 * green + 0.114 * blue >= kLightInk;
+}
+
+// Names that glow are drawn from a field of their own look; equal names still share one picture.
+Ref<CText3DCache> glowingName() {
+  const auto field = RTextField::initTextField(0, 0);
+  field->setFormat(TextFormat{.size = 24, .color = 0xFFFFFF});
+  field->setFilter(RFilter::GLOW_PALE);
+  return make<CText3DCache>("", field, "head_name_glow");
+}
 
 }  // namespace
 
@@ -67,7 +94,14 @@ void NpcColorHead3D::updateLevel(int level) {
 
 void NpcColorHead3D::updateName(const std::string& name, int quality) {
   namePlate();
-  name_->setHtmlText(RTools::textAddColor(name, RTools::getTFColorHtml(quality)));
+  const std::string html = RTools::textAddColor(name, RTools::getTFColorHtml(quality));
+  // A name that would not read on the dark plate gets the pale glow of names on dark plates.
+  if (const bool glow = !inLightInk(html); glow != nameGlows_) {
+    name_->discard();
+    name_ = namePlate_->addChild(glow ? glowingName() : make<CText3DCache>());
+    nameGlows_ = glow;
+  }
+  name_->setHtmlText(html);
   name_->setScale(1);
   const double width = name_->textWidth();
   name_->setScale(kNameRoom / std::max(kNameRoom, width));

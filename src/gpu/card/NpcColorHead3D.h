@@ -51,4 +51,5 @@ class NpcColorHead3D : public CSprite3D {
   Ref<CBmpNumEasy3D> level_;
   Ref<CSprite3D> namePlate_;
   Ref<CText3DCache> name_;
+  bool nameGlows_ = false;
 };
