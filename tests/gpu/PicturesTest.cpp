@@ -1,7 +1,10 @@
+#include <QImage>
+
 #include "gpu/GpuTest.h"
 #include "gpu/base/CacheExamine.h"
 #include "gpu/card/NpcColorHead3D.h"
 #include "gpu/digits/CBmpNumEasy3D.h"
+#include "gpu/figure/LoadPlayer3D.h"
 #include "gpu/image/CImage3D.h"
 #include "gpu/image/CImage3DCache.h"
 #include "gpu/text/CText3D.h"
@@ -9,6 +12,7 @@
 #include "gpu/texture/CTextTextures.h"
 #include "gpu/texture/CTextture.h"
 #include "platform/display/BitmapData.h"
+#include "platform/texture/Texture.h"
 
 namespace {
 
@@ -136,6 +140,25 @@ int covered(const Ref<Texture>& picture) {
     for (int x = 0; x < pixels->width(); ++x) count += (pixels->pixel(x, y) >> 24) > 0;
   }
   return count;
+}
+
+// A background or a figure stays as long as its scene: its pixels may go once its texture holds them, and come back
+// from the file, the same, for whatever reads them.
+TEST_F(GpuPictures, PicturesFromFilesLetGoOfTheirPixelsAndReadThemAgain) {
+  const auto background = make<CTextture>([] {});
+  background->load(kStar);
+  const auto figure = scene->keep(make<LoadPlayer3D>(LoadPlayer3D::kFallbackFigure));
+  figure->load();
+  run("wait 300ms");
+  ASSERT_TRUE(background->texture() && figure->textureAtls());
+  const Ref<Texture> page = figure->textureAtls()->texture(figure->textureAtls()->names().front());
+  for (const Ref<BitmapData>& pixels : {background->texture()->bitmapData(), page->bitmapData()}) {
+    const Ref<BitmapData> decoded = pixels->clone();
+    ASSERT_FALSE(decoded->opaqueBounds().isEmpty()) << pixels->source();
+    pixels->releasePixels();
+    EXPECT_NE(pixels->image().constBits(), decoded->image().constBits()) << pixels->source();
+    EXPECT_EQ(pixels->image(), decoded->image()) << pixels->source();
+  }
 }
 
 // Names on a dark plate: only a line in a dark ink gets the pale glow, which covers pixels around its letters.

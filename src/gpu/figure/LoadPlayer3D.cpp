@@ -34,6 +34,14 @@ Page readPage(const Bytes& bytes) {
   return {*image, Xml::parse(AssetReader::textOf(*description)).valueOr()};
 }
 
+// The page's pixels read anew from the archive, for a texture that freed them; empty when it can no longer be read.
+Ref<BitmapData> pageAgain(const std::string& path) {
+  const std::optional<Bytes> bytes = AssetReader::readNow(path, AssetReader::kLocalized);
+  if (!bytes) return nullptr;
+  const Page page = readPage(*bytes);
+  return page.image.empty() ? nullptr : BitmapData::decode(page.image);
+}
+
 }  // namespace
 
 std::string LoadPlayer3D::archivePath(int id) { return concat("assets/images/battle/pkNpc/", id, ".z"); }
@@ -56,6 +64,9 @@ void LoadPlayer3D::load() {
               XmlElement regions = std::move(description);
               finish();
               if (!image) return self.onDone_(self);
+              // A figure stays as long as its scene, and a dozen stand on the ladder: its pixels go once its texture
+              // holds them.
+              image->setReloadable([path = image->source()] { return pageAgain(path); });
               self.becomeReady(make<TextureAtlas>(make<Texture>(image), regions), [&self] { self.onDone_(self); });
             };
             PSwfToBitmapData::decode(steps, std::move(page->image), path, take);

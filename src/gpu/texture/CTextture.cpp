@@ -23,6 +23,10 @@ void CTextture::take(const Ref<BitmapData>& pixels) {
   const bool isReload = pixels && texture();
   if (pixels) {
     upload(*pixels);
+    // The copy that the texture draws from is read again from the file when needed, so that its pixels can go once
+    // the texture holds them.
+    const Ref<BitmapData>& drawn = texture()->bitmapData();
+    if (drawn->rect() == pixels->rect()) PSwfToBitmapData::reloadFromSource(drawn);
     if (wantsHitArea_) hitArea_ = make<PixelHitArea>(*texture());
   }
   if (!isReload) onDone_(*this, path_);

@@ -12,8 +12,10 @@
 
 namespace PictureCacheWriter {
 
-// Decoded pixels wait to be written. Beyond this the oldest are dropped, to be kept at another opening.
-inline constexpr std::size_t kMostQueuedBytes = std::size_t{64} << 20;
+// Decoded pixels wait to be written. Beyond this the oldest are dropped, to be kept at another opening. Pixels that
+// wait are often the only copy left, their picture freed or its pixels gone to a texture, so the bound is memory that
+// a screen pays for on top of its own.
+inline constexpr std::size_t kMostQueuedBytes = std::size_t{16} << 20;
 
 // Queues the entry until the next release, dropping the oldest when too many pixels would wait. Holds the entries
 // back, as a picture has just been decoded.

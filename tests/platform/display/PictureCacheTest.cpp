@@ -283,7 +283,7 @@ TEST(PictureCache, DropsTheOldestWaitingEntriesBeyondItsBound) {
   const ScratchFolders folders;
   const PictureCache cache(Folders::cache() + "/pictures");
   fs::create_directories(cache.folder());
-  const QImage large = picture(1, true, 2048, 2048);
+  const QImage large = picture(1, true, 1024, 1024);
   const std::size_t fitting = PictureCacheWriter::kMostQueuedBytes / large.sizeInBytes();
   ASSERT_GE(fitting, 2u);
   const auto key = [](std::size_t n) { return PictureCache::keyOf('t', asBytes("picture " + std::to_string(n))); };
@@ -291,7 +291,7 @@ TEST(PictureCache, DropsTheOldestWaitingEntriesBeyondItsBound) {
   PictureCacheWriter::add(cache.folder(), key(fitting), large);  // Already waiting.
   EXPECT_EQ(PictureCacheWriter::queuedBytes(), fitting * large.sizeInBytes());
   // One picture past the bound on its own is not kept, and drops nothing.
-  PictureCacheWriter::add(cache.folder(), key(99), QImage(4096, 4097, QImage::Format_ARGB32_Premultiplied));
+  PictureCacheWriter::add(cache.folder(), key(99), QImage(2048, 2049, QImage::Format_ARGB32_Premultiplied));
   EXPECT_EQ(PictureCacheWriter::queuedBytes(), fitting * large.sizeInBytes());
 
   PictureCache::finishWriting();
