@@ -114,14 +114,16 @@ void bar(Canvas& c) {
                       {{0, light(color, 0.2)}, {0.25, light(color, 0.5)}, {0.55, color}, {1, shade(color, 0.35)}}));
 }
 
+// `top=` keeps that many pixels clear above the band, for what a screen sets over the bar's upper edge.
 void track(Canvas& c) {
-  c.shape(rounded(inset(c.box(), 0.8), std::min(c.side() / 2, 8.0)), withAlpha(c.color(kInk), 0.9), shade(kGold, 0.25),
-          1.5);
+  const QRectF band = c.box().adjusted(0, std::clamp(c.art.number("top", 0), 0.0, c.h - 1), 0, 0);
+  c.shape(rounded(inset(band, 0.8), std::min({band.width() / 2, band.height() / 2, 8.0})),
+          withAlpha(c.color(kInk), 0.9), shade(kGold, 0.25), 1.5);
 }
 
 void knob(Canvas& c) { lacquer(c, rounded(inset(c.box(), 2), c.side()), press(c, c.color(kJade)), 1.3); }
 
-const Family kFamily(1, {{"button", {120, 52}, button},
+const Family kFamily(2, {{"button", {120, 52}, button},
                          {"round", {64, 64}, roundButton},
                          {"close", {56, 56}, close},
                          {"back", {72, 72}, back},
