@@ -1,5 +1,5 @@
-// A dialog that a panel opened fades out after the panel when both close, and an answer may come meanwhile: it must
-// draw nothing from what the panel has already let go, such as its sheet.
+// A dialog that a screen opens, or is still fading out, when the screen has closed meanwhile: it must draw nothing from
+// what the screen has already let go, such as its sheet.
 #include <gtest/gtest.h>
 
 #include "drive/Trouble.h"
@@ -14,7 +14,7 @@ struct LateAnswer {
 // One process for each, for a journey leaves its single instances to the next.
 class DialogsClosingWithTheirPanel : public testing::TestWithParam<LateAnswer> {};
 
-TEST_P(DialogsClosingWithTheirPanel, AnAnswerWhileTheyFadeOutCostsNothing) {
+TEST_P(DialogsClosingWithTheirPanel, AnAnswerAfterTheScreenHasClosedCostsNothing) {
   for (const char* kind : {"closed", "reopened"}) {
     EXPECT_EQ(drive::runInTrouble(GetParam().steps, GetParam().request, kind), 0) << kind;
   }
@@ -28,6 +28,10 @@ INSTANTIATE_TEST_SUITE_P(
             {"start", "answer AllianceBattleService.inAllianceBattle {\"result\": 0, \"content\": {\"state\": 0}}",
              "open allianceBattle_bidding", "wait 2s", "tap image:btn_npc_rank_", "wait 2s"}},
         LateAnswer{"DailyActivityService.shareWeibo",
-                   {"start", "open ui_daily_task", "wait 3s", "tap image:去江湖传音1", "wait 2s"}}));
+                   {"start", "open ui_daily_task", "wait 3s", "tap image:去江湖传音1", "wait 2s"}},
+        LateAnswer{"LadderService.heroes",
+                   {"start", "open huashantop", "wait 4s", "tap image:main/btn_hero", "wait 2s"}},
+        LateAnswer{"LadderService.topNews",
+                   {"start", "open huashantop", "wait 4s", "tap image:main/btn_top", "wait 2s"}}));
 
 }  // namespace

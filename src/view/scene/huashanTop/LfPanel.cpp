@@ -20,12 +20,14 @@ constexpr double kPitch = 120;
 
 LfPanel::LfPanel() : RSprite(true) {
   const auto& sheet = HuashanTop::getInstance().bigImages;
-  addAt<PBmpButton>({0, 0}, sheet, "main/btn_hero", [] {
+  // The dialogs draw from the scene's sheet: an answer that comes after the scene has closed opens none.
+  addAt<PBmpButton>({0, 0}, sheet, "main/btn_hero", [this] {
     RCircleLoading::send(kHeroes, {playerId()},
-                         {.success = [](const Value& content) { make<HeroRankAlert>(content); }});
+                         {.success = guard([](const Value& content) { make<HeroRankAlert>(content); })});
   });
-  addAt<PBmpButton>({0, kPitch}, sheet, "main/btn_top", [] {
-    RCircleLoading::send(kNews, {playerId()}, {.success = [](const Value& content) { make<TopReprotAlert>(content); }});
+  addAt<PBmpButton>({0, kPitch}, sheet, "main/btn_top", [this] {
+    RCircleLoading::send(kNews, {playerId()},
+                         {.success = guard([](const Value& content) { make<TopReprotAlert>(content); })});
   });
   const auto award = addAt<PBmpButton>({0, kPitch * 2}, sheet, "main/btn_get", [] { make<NewAwardPanel>(); });
   _texiao = addAt<CMovieBigImagesTexiao>({award->width() / 2, kPitch * 2 + award->height() / 2}, "libao");
