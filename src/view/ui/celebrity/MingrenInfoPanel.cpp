@@ -29,10 +29,12 @@ constexpr int kShownLiked = 3, kSlots = 4;
 
 constexpr Point kCardAt{40, 20};
 constexpr Point kLowerAt{20, 240}, kLower2At{20, 380};
-// The relation stands on the card, and a long one is set smaller rather than run onto the first skill.
+// The relation stands on the card, inside its frame, and a long one is set smaller rather than run onto the frame
+// and the first skill.
 constexpr Point kRelationLabelAt{46, 190};
 constexpr Point kRelationAt{136, 186};
-constexpr double kRelationSpan = 140;
+constexpr double kCardInnerRight = kCardAt.x + 240 - 16;
+constexpr double kRelationSpan = kCardInnerRight - kRelationAt.x;
 constexpr Point kBackAt{860, 430};
 constexpr double kSkillX = 280, kSkillPitch = 165, kSkillY = 43;
 constexpr double kLikedX = 135, kLikedPitch = 128, kLikedY = 270;
