@@ -1,6 +1,5 @@
 #include "view/ui/celebrity/MingrenBox.h"
 
-#include "core/rtools/Colors.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/Lookups.h"
 #include "model/tb/TbResourceManager.h"
@@ -22,7 +21,7 @@ constexpr char kGlow[] = "effect_SmallBtn_MC";
 constexpr Rect kBustWindow{0, 10, 155, 135};
 constexpr double kBustScale = 0.5;
 constexpr Point kBandAt{0, 115};
-constexpr double kNameY = 122, kNameSpan = 170;
+constexpr double kNameY = 122;
 constexpr double kBooksX = 176, kBookPitch = 43;
 constexpr Point kButtonAt{15, 165};
 constexpr Point kAddAt{140, 165};
@@ -51,8 +50,7 @@ void MingrenBox::render() {
   face_->setClipRect(kBustWindow);
   face_->add<PSwfBitmap>(celebrity->npcTb->busts(), 0, kBustWindow.y)->setScale(kBustScale);
   addChild(PavilionImages::picture("mingren/img_mingrenName_bg", kBandAt));
-  addChild(RTextField::nameOnDark({0, kNameY}, celebrity->npcTb->name(), RTools::getTipsTFColor(celebrity->colors),
-                                  {.size = 22, .bold = true, .width = kNameSpan, .align = TextAlign::Center}));
+  addChild(PavilionImages::cardName(celebrity->npcTb->name(), celebrity->colors, kNameY));
   face_->on(Mouse::kClick, [this](const MouseEvent& event) {
     const double y = event.local().y;
     if (!info() || !info()->invited || y <= kBustTop || y >= kBustBottom) return;

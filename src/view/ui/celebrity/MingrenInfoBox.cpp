@@ -1,16 +1,14 @@
 #include "view/ui/celebrity/MingrenInfoBox.h"
 
-#include "core/rtools/Colors.h"
 #include "model/tb/hero/NPCTb.h"
 #include "ui/loaders/PSwfBitmap.h"
-#include "ui/text/RTextField.h"
 #include "view/ui/celebrity/PavilionImages.h"
 
 namespace {
 
 constexpr Rect kBustWindow{0, 10, 155, 135};
 constexpr Point kBandAt{0, 115};
-constexpr double kNameY = 122, kNameSpan = 170;
+constexpr double kNameY = 122;
 
 }  // namespace
 
@@ -20,6 +18,5 @@ MingrenInfoBox::MingrenInfoBox(const Ref<InfoMingrenTeacher>& info) {
   face->setClipRect(kBustWindow);
   face->add<PSwfBitmap>(info->npcTb->busts(), 0, kBustWindow.y)->setScale(0.5);
   addChild(PavilionImages::picture("mingren/img_mingrenName_bg", kBandAt));
-  addChild(RTextField::nameOnDark({0, kNameY}, info->npcTb->name(), RTools::getTipsTFColor(info->colors),
-                                  {.size = 22, .bold = true, .width = kNameSpan, .align = TextAlign::Center}));
+  addChild(PavilionImages::cardName(info->npcTb->name(), info->colors, kNameY));
 }

@@ -1,7 +1,20 @@
 #include "view/ui/celebrity/PavilionImages.h"
 
+#include "core/rtools/Colors.h"
 #include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
+#include "ui/base/RFilter.h"
+#include "ui/text/RTextField.h"
 #include "view/ui/cangjingge/CangjinggeUI.h"
+
+namespace {
+
+constexpr double kNameSpan = 170, kNameSize = 22;
+// Brightness (0 to 255, by the eye's weights) from which a name reads on the band, the portrait and the card alike:
+// the yellow and the cream of the highest and lowest qualities.
+constexpr double kPaleInk = 160;
+
+}  // namespace
 
 namespace PavilionImages {
 
@@ -12,6 +25,18 @@ Ref<RButton> button(const std::string& stem, ClickHandler onClick) {
   auto made = make<RButton>(0, 0, std::move(onClick));
   made->updateBitmapData(host.getD(stem + "up"), host.getD(stem + "down"), host.getD(stem + "disabled"));
   return made;
+}
+
+bool cardNameGlows(uint32_t color) {
+  const double red = color >> 16 & 0xFF, green = color >> 8 & 0xFF, blue = color & 0xFF;
+  return 0.299 * red + 0.587 * green + 0.114 * blue < kPaleInk;
+}
+
+Ref<TextField> cardName(std::string_view name, int grade, double y) {
+  const uint32_t color = RTools::getTipsTFColor(grade);
+  LabelStyle style{.size = kNameSize, .bold = true, .width = kNameSpan, .align = TextAlign::Center};
+  if (cardNameGlows(color)) style.outline = RFilter::GLOW_PALE;
+  return RTextField::nameOnDark({0, y}, name, color, style);
 }
 
 }  // namespace PavilionImages
