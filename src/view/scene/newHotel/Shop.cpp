@@ -77,7 +77,7 @@ void Shop::update(const Value& answer) {
                                       {.color = kClockLabelColor, .size = 24});
   const auto clock =
       cards_->addLabel({label->x() + label->width() + kClockGap, label->y()}, {}, {.color = kClockColor, .size = 24});
-  countdown_ = PCountdown::run(
+  countdown_ = PCountdown::askAgain(
       *this, answer["shop"]["cd_time"].toInt() + kAskMargin, nullptr, [] { NewHotelScene::sendAction(kShop, {}); },
       [clock](int left) { clock->setHtml(RTools::secToClockStr(left)); }, 500ms);
   refreshGold_ = answer["need_gold"].toInt();

@@ -129,8 +129,8 @@ void ScratchAndWinTickets::rebuildTimeStrip() {
   const auto caption = timeStrip_->addPicture({date->width() + 8, 0}, sheet_, "txt_2");
   const auto digits = timeStrip_->addAt<CBmpNumEasy>({caption->x() + caption->width() + 8, 6}, 0, 1);
   digits->update(RTools::secToClockStr(left));
-  countdown_ = PCountdown::run(*this, left, nullptr, guard([this] { initInfo(); }),
-                               [digits](int seconds) { digits->update(RTools::secToClockStr(seconds)); });
+  countdown_ = PCountdown::askAgain(*this, left, nullptr, guard([this] { initInfo(); }),
+                                    [digits](int seconds) { digits->update(RTools::secToClockStr(seconds)); });
 }
 
 // The close button waits for the registration under way; its reply or any failure gives it back. The registration

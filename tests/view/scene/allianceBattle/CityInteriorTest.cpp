@@ -77,17 +77,17 @@ TEST_F(CityInterior, AFigureStopsShortOfItsTargetAndFinishesTheWalkUnderWay) {
   run("wait 100ms");
   const auto figure = screen().addAt<CityInteriorPlayer>({0, 0}, InfoABCityMember(json("{uid: 5, zm_name: 'Ann'}")),
                                                          figures.getCbigImages("8080001"));
-  figure->gotoMove({{100, 0}});
+  figure->walkThrough({{100, 0}});
   run("wait 1s");
   EXPECT_EQ(figure->x(), 96);
   EXPECT_FALSE(figure->walking());
-  figure->gotoMove({{-200, 0}});
+  figure->walkThrough({{-200, 0}});
   run("wait 125ms");  // Three frames: the target is taken, then two steps.
-  figure->gotoMove({{300, 0}});
+  figure->walkThrough({{300, 0}});
   run("wait 3s");
   EXPECT_EQ(figure->x(), 288);  // By 16s from 96 to -192 first, then right.
   figure->isover = true;
-  figure->gotoMove({{250, 0}});
+  figure->walkThrough({{250, 0}});
   run("wait 1s");
   EXPECT_FALSE(figure->parent());
 }

@@ -2,9 +2,6 @@
 // head. It steps a fixed distance on every display frame, with no tween, and stands when it has arrived.
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "view/scene/allianceBattle/InfoABPanel.h"
 #include "view/scene/story/role/MainLineRoleBox.h"
 
@@ -14,9 +11,6 @@ class CityInteriorPlayer : public MainLineRoleBox {
 
   CityInteriorPlayer(const InfoABCityMember& member, Ref<CBigImages> sheet);
 
-  // Replaces the points still to walk to; a target being walked to is reached first.
-  void gotoMove(std::vector<Point> points);
-  bool walking() const { return walking_; }
   // Frees the figure but not the shared sheet.
   void dispose() override;
 
@@ -25,8 +19,4 @@ class CityInteriorPlayer : public MainLineRoleBox {
 
  private:
   void frame();
-
-  std::vector<Point> points_;  // The next one last.
-  std::optional<Point> target_;
-  bool walking_ = false;
 };

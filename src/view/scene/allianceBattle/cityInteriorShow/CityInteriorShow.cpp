@@ -43,7 +43,7 @@ void CityInteriorShow::update(std::vector<InfoABCityMember> members) {
                                    [&](const InfoABCityMember& member) { return member.uid == figure->info.uid; });
     if (stays) continue;
     figure->isover = true;
-    figure->gotoMove({kExit});
+    figure->walkThrough({kExit});
   }
   work_ = std::move(members);
   while (!work_.empty()) {
@@ -52,11 +52,11 @@ void CityInteriorShow::update(std::vector<InfoABCityMember> members) {
     const Point spot{static_cast<double>(RTools::random(kSpotLeft, kSpotRight)), 0};
     if (const auto figure = figureOf(member.uid)) {
       figure->isover = false;
-      figure->gotoMove({spot});
+      figure->walkThrough({spot});
       continue;
     }
     const auto figure = layer_->addAt<CityInteriorPlayer>(
         {static_cast<double>(RTools::random(kEnterLeft, kEnterRight)), 0}, member, sheetOf(member.zm_icon));
-    figure->gotoMove({spot});
+    figure->walkThrough({spot});
   }
 }

@@ -99,7 +99,7 @@ class ShengDan_AllRankSelf : public ShengDanBase {
       const auto label = addLabel({500, 22}, Lan::t(kLeft), {.color = 0xFFF1D4, .size = 24, .outline = kOnPale});
       const auto time =
           addLabel({500 + label->width() + 6, 22}, "", {.color = 0xFFEA00, .size = 24, .outline = kOnPale});
-      countdown_ = PCountdown::run(*this, left, time, [label, time] {
+      countdown_ = PCountdown::askAgain(*this, left, time, [label, time] {
         label->dispose();
         time->dispose();
         panel().getAllRank();
