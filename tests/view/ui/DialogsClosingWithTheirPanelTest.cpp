@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"start", "open ui_daily_task", "wait 3s", "tap image:去江湖传音1", "wait 2s"}},
         LateAnswer{"LadderService.heroes",
                    {"start", "open huashantop", "wait 4s", "tap image:main/btn_hero", "wait 2s"}},
+        LateAnswer{"LadderService.showRankAward",
+                   {"start", "open huashantop", "wait 4s", "tap image:main/btn_get", "wait 2s"}},
         LateAnswer{"LadderService.topNews",
                    {"start", "open huashantop", "wait 4s", "tap image:main/btn_top", "wait 2s"}}));
 

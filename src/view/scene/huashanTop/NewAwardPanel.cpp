@@ -81,6 +81,8 @@ void NewAwardPanel::dispose() {
 }
 
 void NewAwardPanel::showBands(const Value& bands) {
+  // Closing with the ladder, the dialog fades out after the ladder's sheet, which the rows draw from, has gone.
+  if (!HuashanTop::getInstance().bigImages) return;
   int i = 0;
   for (const Value& band : bands) {
     const auto row = rows_->addChild(make<NewAwardItem>(), {0, kRowPitch * i++});
