@@ -40,6 +40,25 @@ TEST(StandinData, AnswersReadAndMoveThePlayersState) {
   EXPECT_THROW(standin::World(Folders::package(), "new", {}), std::runtime_error);
 }
 
+// The sect leader is the player's own figure: he stands at the player's level from the seed on, and rises with him
+// whether a journey's state or an answer raises the player; other disciples keep their own levels.
+TEST(StandinData, TheSectLeaderRisesWithThePlayer) {
+  const auto disciples = json("[{id: 101, type: 1, level: 1}, {id: 102, type: 2, level: 5}]");
+  const auto levels = [](const standin::Player& player) {
+    return std::pair(player.get("disciples.0.level").toInt(), player.get("disciples.1.level").toInt());
+  };
+  standin::Player player("new", json("{user_info: {level: '12'}}").set("disciples", disciples));
+  EXPECT_EQ(levels(player), std::pair(12, 5));
+  player = standin::Player("new", standin::merged(player.state(), json("{user_info: {level: 79}}")));
+  EXPECT_EQ(levels(player), std::pair(79, 5));
+  player.set("user_info.level", Value("80"));
+  EXPECT_EQ(levels(player), std::pair(80, 5));
+  player.set("disciples.1.level", Value(6));
+  EXPECT_EQ(levels(player), std::pair(80, 6));
+  EXPECT_EQ(standin::Player("new", Value::object({{"disciples", disciples}})).get("disciples.0.level"), Value(1))
+      << "without a level of the player the leader keeps his own";
+}
+
 // A friend request lands with the player it names, once however often it is sent; one to nobody reaches nobody.
 TEST(StandinData, AFriendRequestReachesTheOtherPlayer) {
   standin::World world(sourceFolder() + "/sample", "new", {});

@@ -20,6 +20,20 @@ Value withValueAt(Value root, std::string_view path, Value value) {
   return root;
 }
 
+// The `type` of the player's own figure among his disciples.
+constexpr int kSectLeader = 1;
+
+// The sect leader is the player's own figure: the server raises him with the player, by whatever the player rose.
+Value withLeaderAtPlayerLevel(Value state) {
+  const Value level = valueAt(state, "user_info.level");
+  if (level.isUndefined()) return state;
+  for (const auto& [index, disciple] : state["disciples"].entries()) {
+    if (disciple["type"].toInt() != kSectLeader || disciple["level"].toInt() == level.toInt()) continue;
+    state = withValueAt(std::move(state), concat("disciples.", index, ".level"), level.toInt());
+  }
+  return state;
+}
+
 std::uint64_t newVersion() {
   static std::atomic<std::uint64_t> last = 0;
   return ++last;
@@ -41,12 +55,13 @@ Value merged(Value base, const Value& over) {
 }
 
 Player::Player(std::string name, Value state)
-    : name_(std::move(name)), state_(std::move(state)), version_(newVersion()) {}
+    : name_(std::move(name)), state_(withLeaderAtPlayerLevel(std::move(state))), version_(newVersion()) {}
 
 void Player::set(std::string_view path, Value value) {
   // Only the part at the path is compared: writing what is already there leaves the state as it was.
   if (get(path) != value) version_ = newVersion();
   state_ = withValueAt(state_, path, std::move(value));
+  if (path.starts_with("user_info")) state_ = withLeaderAtPlayerLevel(std::move(state_));
 }
 
 void Player::erase(std::string_view path) { set(path, {}); }
