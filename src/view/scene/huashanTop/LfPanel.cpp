@@ -42,14 +42,19 @@ void LfPanel::update(const HuaShanTopData& data) {
   HuashanTop::getInstance().isGetAward = !waiting;
   _texiao->update(waiting);
   if (countdown_) countdown_->dispose();
+  reloadDue_.cancel();
   countdown_ = PCountdown::run(*this, data.bot_data.getaward_time_left, clock_, [this] { clockEnded(); });
 }
 
 void LfPanel::clockEnded() {
   clock_->setText("");
-  // A settlement that the server still gives no time for would ask again at once, without end.
-  const int64_t now = Loop::now();
-  if (now - lastReloadAt_ < kLeastPauseMs) return;
-  lastReloadAt_ = now;
+  // A settlement that the server still gives no time for would ask again at once, without end: the reload waits for
+  // the end of the pause instead, and is not dropped, or the clock would stay blank.
+  const int64_t wait = lastReloadAt_ + kLeastPauseMs - Loop::now();
+  if (wait > 0) {
+    reloadDue_ = after(std::chrono::milliseconds(wait), [this] { clockEnded(); });
+    return;
+  }
+  lastReloadAt_ = Loop::now();
   emit(HuashanTop::kTimeOut);
 }

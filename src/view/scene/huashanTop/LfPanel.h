@@ -12,7 +12,7 @@ class LfPanel : public RSprite, public IObserver {
  public:
   static constexpr char kHeroes[] = "LadderService.heroes";
   static constexpr char kNews[] = "LadderService.topNews";
-  // A settlement time that is still 0 asks again no sooner than this.
+  // A settlement time that is still 0 asks again this long after the last time it asked.
   static constexpr int kLeastPauseMs = 30000;
 
   LfPanel();
@@ -28,4 +28,5 @@ class LfPanel : public RSprite, public IObserver {
   Ref<TextField> clock_;
   Ref<PCountdown> countdown_;
   int64_t lastReloadAt_ = -kLeastPauseMs;
+  UniqueHandle reloadDue_;
 };
