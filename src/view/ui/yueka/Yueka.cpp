@@ -52,6 +52,8 @@ void Yueka::build() {
 }
 
 void Yueka::send(const char* request) {
+  // Once the window has closed, as it may beneath the expiry notice, its answer would redraw it from a freed sheet.
+  if (!sheet_) return;
   request == std::string_view(SERVER_GET_INFO) ? RCircleLoading::show() : RCircleLoading::showAlpha();
   PHPServer::getInstance().sendData(
       request, {playerId()},
