@@ -58,10 +58,12 @@ int getLevelGrade(int level) {
   return grade;
 }
 
-bool isDarkInk(uint32_t color) {
+double inkBrightness(uint32_t color) {
   const double red = color >> 16 & 0xFF, green = color >> 8 & 0xFF, blue = color & 0xFF;
-  return 0.299 * red + 0.587 * green + 0.114 * blue < kDarkInk;
+  return 0.299 * red + 0.587 * green + 0.114 * blue;
 }
+
+bool isDarkInk(uint32_t color) { return inkBrightness(color) < kDarkInk; }
 
 bool isDarkInk(std::string_view htmlColor) {
   if (htmlColor.starts_with('#')) htmlColor.remove_prefix(1);

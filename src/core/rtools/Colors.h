@@ -24,6 +24,8 @@ std::string getTipsTFColorHtml(int grade);
 int getLevelGrade(int level);
 std::string getLevelColor(int level);
 
+// The brightness of a text colour 0xRRGGBB as the eye weighs it, 0 to 255.
+double inkBrightness(uint32_t color);
 // Whether a text colour is too dark to read on a dark plate without help. Of "#rrggbb" or 0xRRGGBB.
 bool isDarkInk(uint32_t color);
 bool isDarkInk(std::string_view htmlColor);

@@ -37,9 +37,7 @@ bool inLightInk(std::string_view html) {
   if (hash == std::string_view::npos || html.size() < hash + 8) return false;
   uint32_t color = 0;
   const char* digits = html.data() + hash + 2;
-  if (std::from_chars(digits, digits + 6, color, 16).ptr != digits + 6) return false;
-  const double red = color >> 16 & 0xFF, green = color >> 8 & 0xFF, blue = color & 0xFF;
-  return 0.299 * red + 0.587 * green + 0.114 * blue >= kLightInk;
+  return std::from_chars(digits, digits + 6, color, 16).ptr == digits + 6 && RTools::inkBrightness(color) >= kLightInk;
 }
 
 // Names that glow are drawn from a field of their own look; equal names still share one picture.
