@@ -27,10 +27,7 @@ Ref<RButton> button(const std::string& stem, ClickHandler onClick) {
   return made;
 }
 
-bool cardNameGlows(uint32_t color) {
-  const double red = color >> 16 & 0xFF, green = color >> 8 & 0xFF, blue = color & 0xFF;
-  return 0.299 * red + 0.587 * green + 0.114 * blue < kPaleInk;
-}
+bool cardNameGlows(uint32_t color) { return RTools::inkBrightness(color) < kPaleInk; }
 
 Ref<TextField> cardName(std::string_view name, int grade, double y) {
   const uint32_t color = RTools::getTipsTFColor(grade);
