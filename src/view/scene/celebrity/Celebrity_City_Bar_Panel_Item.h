@@ -16,6 +16,8 @@ class Celebrity_City_Bar_Panel_Item : public RSprite {
  public:
   static constexpr int kExchangeFeature = 1038;
   static constexpr int kInviteFeature = 1502;
+  // The top of the action buttons (invite, exchange, collect), which all stand in one place on the card.
+  static constexpr double kButtonTop = 380;
 
   explicit Celebrity_City_Bar_Panel_Item(bool mouse = true, bool addEvent = true);
 

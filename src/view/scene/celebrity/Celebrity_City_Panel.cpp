@@ -47,6 +47,10 @@ constexpr uint32_t kShortOfRenownText = 41310;
 constexpr uint32_t kNotInvitedText = 41155;
 
 constexpr int kPointHouse = 101802, kPointInvite = 102003, kPointExchange = 102802;
+// The invitation (third card) and exchange (first card) steps point down onto the card's button. Our card sets its
+// buttons lower than 305 and 325, below the name plate and the room a long name takes, so the arrow's tip goes a little
+// inside the button's top edge: it bobs 10 px upwards and still touches it.
+constexpr double kArrowOnButton = Celebrity_City_Bar_Panel_Item::kButtonTop + 15;
 
 Ref<CBigImages> houseSheet() { return CelebrityHouseScene::getInstance()._bigImages; }
 
@@ -240,8 +244,8 @@ void Celebrity_City_Panel::initPanel(Ref<CTextureAtlas> atlas, const Celebrity_M
   scroller_->setDisplayObjectX(0, true);
   GuideManager::getInstance().registerTargets(
       *this, {{scroller_, Celebrity_Map::kGuideHouse, kPointHouse, {140, 20}, GuideDirection::Down},
-              {scroller_, Celebrity_Map::kGuideInvite, kPointInvite, {685, 305}, GuideDirection::Down},
-              {scroller_, Celebrity_Map::kGuideExchange, kPointExchange, {135, 325}, GuideDirection::Down}});
+              {scroller_, Celebrity_Map::kGuideInvite, kPointInvite, {685, kArrowOnButton}, GuideDirection::Down},
+              {scroller_, Celebrity_Map::kGuideExchange, kPointExchange, {135, kArrowOnButton}, GuideDirection::Down}});
 }
 
 const Value::List& Celebrity_City_Panel::trainingRows() {

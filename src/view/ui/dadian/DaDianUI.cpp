@@ -16,7 +16,9 @@ namespace {
 
 constexpr char kListService[] = "TequanService.tequanList";
 constexpr int kGuide = 1025;
-constexpr Point kGuideOffset{210, 240};
+// The arrow points left at the first card's icon frame, its tip just inside the right edge, in the first row; at (210,
+// 240) it stood on the second card of the second row.
+constexpr Point kGuideOffset{150, 105};
 constexpr Point kListAt{20, 128};
 
 }  // namespace
