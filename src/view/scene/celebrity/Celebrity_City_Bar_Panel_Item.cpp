@@ -1,5 +1,7 @@
 #include "view/scene/celebrity/Celebrity_City_Bar_Panel_Item.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "model/UserDataManager.h"
@@ -31,12 +33,13 @@ constexpr double kPortraitScale = 0.7;
 constexpr Duration kFade = 0.3s;
 constexpr double kNameY = 285;
 constexpr double kNameSpanX = 10, kNameSpan = 240;
+constexpr double kNameInset = 18;
 // The plate lies behind the name.
 constexpr Point kPlateAt{0, kNameY - 3};
 constexpr Point kDescriptionAt{22, 325};
 constexpr Size kDescription{200, 50};
 constexpr double kDescriptionSpan = 215;
-constexpr Point kButtonAt{60, 380};
+constexpr Point kButtonAt{60, Celebrity_City_Bar_Panel_Item::kButtonTop};
 constexpr double kInviteShift = -10;
 constexpr Point kAddAt{190, 386};
 constexpr Point kRenownIconAt{60, 390};
@@ -95,9 +98,11 @@ void Celebrity_City_Bar_Panel_Item::initPanel(Ref<CTextureAtlas> atlas, Ref<Info
 
   const auto plate = addPicture(kPlateAt, sheet, "txt_bg_1");
   plate->setX(kNameSpanX + (kNameSpan - plate->width()) / 2);
-  addChild(RTextField::nameOnDark({kNameSpanX, kNameY}, _info->npcTb->name(),
+  // A long name is set smaller to fit the plate's dark middle, clear of its faded ends and the card's edges.
+  const double room = std::min(kNameSpan, plate->width()) - 2 * kNameInset;
+  addChild(RTextField::nameOnDark({kNameSpanX + (kNameSpan - room) / 2, kNameY}, _info->npcTb->name(),
                                   met ? RTools::getTipsTFColor(_info->colors) : 0x868686,
-                                  {.size = 26, .width = kNameSpan, .align = TextAlign::Center}));
+                                  {.size = 26, .width = room, .align = TextAlign::Center}));
   if (!met) {
     addLabel({kDescriptionAt.x + (kDescriptionSpan - kDescription.width) / 2, kDescriptionAt.y}, _info->des,
              {.color = 0x3F0A0A,
