@@ -25,7 +25,6 @@ constexpr double kIconScale = 1.6;
 constexpr Point kNameMiddle{90, 22};
 constexpr Point kTimeStrip{0, 182};
 constexpr Point kTimeMiddle{90, 203};
-constexpr Point kNotActivated{112, 40};
 
 }  // namespace
 
@@ -54,7 +53,9 @@ PrivilegeBox::PrivilegeBox(Ref<TequanTb> record, Kind kind) : record_(std::move(
   activate_ = addAt<PBmpButton>({}, sheet, "btn_activate_");
   activate_->centerOn(kTimeMiddle);
   activate_->setMouseEvent(false);  // A tap on the card is the cell's.
-  notActivated_ = addPicture(kNotActivated, sheet, "未激活");
+  // The dialog card of a privilege not owned shows this mark on its time strip, in place of the days.
+  notActivated_ = addPicture({}, sheet, "未激活");
+  notActivated_->centerOn(kTimeMiddle);
   days_->setVisible(false);
   activate_->setVisible(false);
   notActivated_->setVisible(false);
