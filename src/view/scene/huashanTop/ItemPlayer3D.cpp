@@ -12,6 +12,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
+#include "ui/base/RFilter.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/huashanTop/HuashanTop.h"
 #include "view/scene/huashanTop/HuashanTop3D.h"
@@ -67,9 +68,11 @@ void ItemPlayer3D::update(const std::optional<PlayerData>& player) {
   addText(*this, {0, 0}, concat("LV\uFF1A", player->level),
           {.color = 0xFFEA00, .size = 18, .bold = true, .width = kWidth, .align = TextAlign::Center});
   addChild(plate("main/bg_name"), {0, 25});
-  addText(*this, {0, 28},
-          RTools::plainInColor(player->zm_name, RTools::getTFColorHtml2(RTools::getLevelGrade(player->level))),
-          {.size = 18, .width = kWidth, .align = TextAlign::Center});
+  // The name plate is dark: a name in a dark grade colour (the blue of the middle levels) gets the pale glow.
+  const std::string ink = RTools::getTFColorHtml2(RTools::getLevelGrade(player->level));
+  LabelStyle nameStyle{.size = 18, .width = kWidth, .align = TextAlign::Center};
+  if (RTools::isDarkInk(ink)) nameStyle.outline = RFilter::GLOW_PALE;
+  addText(*this, {0, 28}, RTools::plainInColor(player->zm_name, ink), nameStyle);
   addChild(plate(rankPlate(player->rank)), {5, kGround});
   addText(*this, {5, kGround + 4}, Lan::t(kRankText, player->rank), {.color = 0xFFF1D4, .size = 24, .bold = true});
   if (const char* icon = extraAwardIcon(player->extra_award)) {
