@@ -36,6 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
         LateAnswer{"MonthCardService.getAward",
                    {"start", "tap image:活动1", "wait 1s", "tap image:yueka_1", "wait 2s", "tap image:今日可领取01",
                     "wait 1s", "tap image:激活月卡01", "wait 1s"}},
+        LateAnswer{"ServerGoldCostService.inAllRank",
+                   {"start", "tap image:活动1", "wait 1s", "tap image:消费排行icon0", "wait 3s", "tap image:武林同庆0",
+                    "wait 2s"}},
         LateAnswer{"LadderService.topNews",
                    {"start", "open huashantop", "wait 4s", "tap image:main/btn_top", "wait 2s"}}));
 

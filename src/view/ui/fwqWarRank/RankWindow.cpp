@@ -30,6 +30,8 @@ void RankWindow::callBack(const std::string& command, const Value& content) {
   if (command != look_.request) return;
   RCircleLoading::close();
   const auto& sheet = FwqWarRank::getInstance().bigImages();
+  // Closing with the ranking, the window fades out after the ranking's sheet, which it draws from, has gone.
+  if (!sheet) return;
   add<PGrid9BasicPanel>(kBackdropWidth, look_.backdropHeight, Padding(24), "assets/images/img/img_guid9_4.png",
                         "img_guid9_4");
   addPicture({15, 8}, sheet, concat(look_.group, "导航"));
