@@ -152,7 +152,8 @@ void ArcheryScene::callBack(const std::string& command, const Value& content) {
     updateBirdCount();
     return;
   }
-  if (!_bigImages) return;
+  // A shot answered after the scene has closed, or opened anew but not yet built, has nothing to land on.
+  if (!store_) return;
   updateBirdCount();
   showHunted(content["bird_hunt"].toInt());
 }

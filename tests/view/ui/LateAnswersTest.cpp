@@ -1,5 +1,5 @@
-// A dialog that a screen opens, or is still fading out, when the screen has closed meanwhile: it must draw nothing from
-// what the screen has already let go, such as its sheet.
+// Answers that come after their screen has closed, or has closed and opened anew, while a dialog of it fades out or
+// before the new opening is built: they must draw nothing from what the screen has let go, such as its sheet.
 #include <gtest/gtest.h>
 
 #include "drive/Trouble.h"
@@ -12,16 +12,16 @@ struct LateAnswer {
 };
 
 // One process for each, for a journey leaves its single instances to the next.
-class DialogsClosingWithTheirPanel : public testing::TestWithParam<LateAnswer> {};
+class LateAnswers : public testing::TestWithParam<LateAnswer> {};
 
-TEST_P(DialogsClosingWithTheirPanel, AnAnswerAfterTheScreenHasClosedCostsNothing) {
+TEST_P(LateAnswers, AnAnswerAfterTheScreenHasClosedCostsNothing) {
   for (const char* kind : {"closed", "reopened"}) {
     EXPECT_EQ(drive::runInTrouble(GetParam().steps, GetParam().request, kind), 0) << kind;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dialogs, DialogsClosingWithTheirPanel,
+    Screens, LateAnswers,
     testing::Values(
         LateAnswer{
             "AllianceBattleService.getApplyInfo",
@@ -39,6 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         LateAnswer{"ServerGoldCostService.inAllRank",
                    {"start", "tap image:活动1", "wait 1s", "tap image:消费排行icon0", "wait 3s", "tap image:武林同庆0",
                     "wait 2s"}},
+        LateAnswer{"ShediaoService.hunt",
+                   {"start", "tap image:活动1", "wait 300ms", "tap image:btn_archery1", "wait 3s", "tap 480,150",
+                    "tap 700,150", "wait 2s"}},
         LateAnswer{"LadderService.topNews",
                    {"start", "open huashantop", "wait 4s", "tap image:main/btn_top", "wait 2s"}}));
 
