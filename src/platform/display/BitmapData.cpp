@@ -8,6 +8,7 @@
 #include "platform/base/Loop.h"
 #include "platform/data/QtBridge.h"
 #include "platform/display/PictureCache.h"
+#include "platform/display/PictureCacheWriter.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/display/PngDecoder.h"
 #include "platform/render/QtGeometry.h"
@@ -213,7 +214,9 @@ void BitmapData::setReloadable(std::function<Ref<BitmapData>()> again) {
 }
 
 void BitmapData::releasePixels() const {
-  if (again_) *image_ = QImage();
+  if (!again_) return;
+  *image_ = QImage();
+  PictureCacheWriter::dropLone();  // The cache's queue may now hold the only copy.
 }
 
 const QImage& BitmapData::image() const {

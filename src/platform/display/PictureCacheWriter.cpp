@@ -64,6 +64,7 @@ class Writer {
       queuedBytes_ -= std::size_t(jobs_.front().image.sizeInBytes());
       jobs_.pop_front();
     }
+    dropLoneBeyondTheirBound();
     queuedBytes_ += bytes;
     jobs_.push_back({std::move(folder), key, image});
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
@@ -120,6 +121,11 @@ class Writer {
     done_.wait(lock, [&] { return !mayWrite() && !writing_; });
   }
 
+  void dropLone() {
+    const std::lock_guard lock(mutex_);
+    dropLoneBeyondTheirBound();
+  }
+
   // On this thread, within the file being prepared.
   bool giveWay() {
     std::unique_lock lock(mutex_);
@@ -136,6 +142,22 @@ class Writer {
   };
 
   static constexpr auto kPause = std::chrono::milliseconds(20);
+
+  // From the newest back, so that the oldest lone entries go.
+  void dropLoneBeyondTheirBound() {
+    std::size_t lone = 0;
+    for (auto job = jobs_.end(); job != jobs_.begin();) {
+      --job;
+      if (!job->image.isDetached()) continue;
+      const auto size = std::size_t(job->image.sizeInBytes());
+      if (lone + size <= PictureCacheWriter::kMostLoneBytes) {
+        lone += size;
+        continue;
+      }
+      queuedBytes_ -= size;
+      job = jobs_.erase(job);
+    }
+  }
 
   static bool isDecoding() { return QThreadPool::globalInstance()->activeThreadCount() > 0; }
 
@@ -237,6 +259,8 @@ void prepare(std::string folder, std::string marker, PictureCache::Prepare prepa
   preparation.pictures.assign(std::make_move_iterator(pictures.begin()), std::make_move_iterator(pictures.end()));
   writer().prepare(std::move(folder), std::move(marker), std::move(preparation));
 }
+
+void dropLone() { writer().dropLone(); }
 
 void hold() { writer().hold(); }
 

@@ -12,14 +12,19 @@
 
 namespace PictureCacheWriter {
 
-// Decoded pixels wait to be written. Beyond this the oldest are dropped, to be kept at another opening. Pixels that
-// wait are often the only copy left, their picture freed or its pixels gone to a texture, so the bound is memory that
-// a screen pays for on top of its own.
-inline constexpr std::size_t kMostQueuedBytes = std::size_t{16} << 20;
+// Decoded pixels wait to be written. Beyond this the oldest are dropped, to be kept at another opening.
+inline constexpr std::size_t kMostQueuedBytes = std::size_t{64} << 20;
+// Of those, the pixels that only the queue still holds, their picture freed or its pixels gone to a texture: memory
+// that a screen pays for on top of its own. Beyond this the oldest of them are dropped when an entry comes or a
+// picture lets its pixels go.
+inline constexpr std::size_t kMostLoneBytes = std::size_t{16} << 20;
 
 // Queues the entry until the next release, dropping the oldest when too many pixels would wait. Holds the entries
 // back, as a picture has just been decoded.
 void add(std::string folder, const PictureCache::Key& key, const QImage& image);
+// Drops the oldest entries that only the queue holds, beyond their bound; for a picture that has just let its pixels
+// go.
+void dropLone();
 // The client is busy: entries wait, after the one under way.
 void hold();
 // The client is at rest, or leaving: the entries waiting are written, until the next `add` or `hold`.

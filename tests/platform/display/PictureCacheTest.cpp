@@ -283,7 +283,7 @@ TEST(PictureCache, DropsTheOldestWaitingEntriesBeyondItsBound) {
   const ScratchFolders folders;
   const PictureCache cache(Folders::cache() + "/pictures");
   fs::create_directories(cache.folder());
-  const QImage large = picture(1, true, 1024, 1024);
+  const QImage large = picture(1, true, 2048, 2048);
   const std::size_t fitting = PictureCacheWriter::kMostQueuedBytes / large.sizeInBytes();
   ASSERT_GE(fitting, 2u);
   const auto key = [](std::size_t n) { return PictureCache::keyOf('t', asBytes("picture " + std::to_string(n))); };
@@ -291,13 +291,35 @@ TEST(PictureCache, DropsTheOldestWaitingEntriesBeyondItsBound) {
   PictureCacheWriter::add(cache.folder(), key(fitting), large);  // Already waiting.
   EXPECT_EQ(PictureCacheWriter::queuedBytes(), fitting * large.sizeInBytes());
   // One picture past the bound on its own is not kept, and drops nothing.
-  PictureCacheWriter::add(cache.folder(), key(99), QImage(2048, 2049, QImage::Format_ARGB32_Premultiplied));
+  PictureCacheWriter::add(cache.folder(), key(99), QImage(4096, 4097, QImage::Format_ARGB32_Premultiplied));
   EXPECT_EQ(PictureCacheWriter::queuedBytes(), fitting * large.sizeInBytes());
 
   PictureCache::finishWriting();
   EXPECT_FALSE(cache.has(key(0)));
   for (std::size_t n = 1; n <= fitting; ++n) EXPECT_EQ(cache.read(key(n)), large) << n;
   EXPECT_FALSE(cache.has(key(99)));
+}
+
+// Pixels that only the queue holds any longer cost memory of their own: past their bound the oldest of them go, while
+// those still shown wait as before.
+TEST(PictureCache, DropsTheOldestLoneWaitingEntriesBeyondTheirBound) {
+  const ScratchFolders folders;
+  const PictureCache cache(Folders::cache() + "/pictures");
+  fs::create_directories(cache.folder());
+  const auto key = [](int n) { return PictureCache::keyOf('l', asBytes("lone " + std::to_string(n))); };
+  const QImage shown = picture(2, true, 1024, 1024);
+  const std::size_t bytes = std::size_t(shown.sizeInBytes());
+  const int fitting = int(PictureCacheWriter::kMostLoneBytes / bytes);
+  PictureCacheWriter::add(cache.folder(), key(-1), shown);
+  for (int n = 0; n <= fitting; ++n) PictureCacheWriter::add(cache.folder(), key(n), picture(n, true, 1024, 1024));
+  EXPECT_EQ(PictureCacheWriter::queuedBytes(), (fitting + 2) * bytes);  // The last is let go only after it came.
+  PictureCacheWriter::add(cache.folder(), key(-2), shown);
+  EXPECT_EQ(PictureCacheWriter::queuedBytes(), (fitting + 2) * bytes);
+
+  PictureCache::finishWriting();
+  EXPECT_TRUE(cache.has(key(-1)) && cache.has(key(-2)));
+  EXPECT_FALSE(cache.has(key(0)));
+  for (int n = 1; n <= fitting; ++n) EXPECT_TRUE(cache.has(key(n))) << n;
 }
 
 // Preparing decodes the large pictures of a pack into entries, and notes the version once all are done.
