@@ -1,5 +1,7 @@
 #include "view/scene/huashanTop/ItemPlayer3D.h"
 
+#include <cmath>
+
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
@@ -65,14 +67,18 @@ void ItemPlayer3D::update(const std::optional<PlayerData>& player) {
     figure->setPosition(60, kGround - CPlayer3D::PlayerHeight * kFigureScale);
     figure->setMouseEnabled(false);
   }
-  addText(*this, {0, 0}, concat("LV\uFF1A", player->level),
-          {.color = 0xFFEA00, .size = 18, .bold = true, .width = kWidth, .align = TextAlign::Center});
+  const auto level =
+      addText(*this, {0, 0}, concat("LV\uFF1A", player->level),
+              {.color = 0xFFEA00, .size = 18, .bold = true, .width = kWidth, .align = TextAlign::Center});
+  level->setX(std::floor((kWidth - level->textWidth()) / 2));
   addChild(plate("main/bg_name"), {0, 25});
   // The name plate is dark: a name in a dark grade colour (the blue of the middle levels) gets the pale glow.
   const std::string ink = RTools::getTFColorHtml2(RTools::getLevelGrade(player->level));
   LabelStyle nameStyle{.size = 18, .width = kWidth, .align = TextAlign::Center};
   if (RTools::isDarkInk(ink)) nameStyle.outline = RFilter::GLOW_PALE;
-  addText(*this, {0, 28}, RTools::plainInColor(player->zm_name, ink), nameStyle);
+  // A GPU text is as wide as its letters: it is centred on the plate by its own width.
+  const auto name = addText(*this, {0, 28}, RTools::plainInColor(player->zm_name, ink), nameStyle);
+  name->setX(std::floor((kWidth - name->textWidth()) / 2));
   addChild(plate(rankPlate(player->rank)), {5, kGround});
   addText(*this, {5, kGround + 4}, Lan::t(kRankText, player->rank), {.color = 0xFFF1D4, .size = 24, .bold = true});
   if (const char* icon = extraAwardIcon(player->extra_award)) {
