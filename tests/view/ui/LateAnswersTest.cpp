@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         LateAnswer{"ShediaoService.hunt",
                    {"start", "tap image:活动1", "wait 300ms", "tap image:btn_archery1", "wait 3s", "tap 480,150",
                     "tap 700,150", "wait 2s"}},
+        LateAnswer{"TuzhiService.getTuzhiList", {"start", "open yunyou", "wait 3s", "tap image:云游残片0", "wait 2s"}},
         LateAnswer{"LadderService.topNews",
                    {"start", "open huashantop", "wait 4s", "tap image:main/btn_top", "wait 2s"}}));
 

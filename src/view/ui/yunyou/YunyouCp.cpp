@@ -45,6 +45,8 @@ YunyouCp::YunyouCp(Ref<CBigImages> sheet) : RSprite(true) {
 
   RCircleLoading::showAlpha();
   const auto listed = guard([this](const Value& content) {
+    // Closing with the wandering window, the dialog fades out after its sheet, which the cells draw from, has gone.
+    if (!YunYouUI::getInstance().bitImages) return;
     std::vector<Value> blueprints(content["tuzhi"].begin(), content["tuzhi"].end());
     std::stable_sort(blueprints.begin(), blueprints.end(),
                      [](const Value& a, const Value& b) { return a["percent"].toNumber() > b["percent"].toNumber(); });
