@@ -19,9 +19,15 @@ class HarborScene : public BasicScene {
   void close() override;
   void dispose() override;
 
+  // The ship level of the player's own ship: the voyage state's, or the one asked for when the harbor was opened
+  // without the voyage around it.
+  int ownShipLevel() const;
+
  private:
   void onShow(const Value& data) override;
+  void requestStation();
 
   Value record_;
+  int ownShipLevel_ = 0;
   bool shown_ = false;
 };

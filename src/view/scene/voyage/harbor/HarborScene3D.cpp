@@ -10,8 +10,7 @@
 #include "gpu/tips/CTips3D.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
-#include "view/scene/voyage/dataModel/LoginDataManger.h"
-#include "view/scene/voyage/dataModel/MainVoyageData.h"
+#include "view/scene/voyage/harbor/HarborScene.h"
 #include "view/scene/voyage/harbor/ShipTips.h"
 #include "view/scene/voyage/sailing/Ship3D.h"
 
@@ -58,10 +57,9 @@ void HarborScene3D::build() {
   placeDecor("小岛", 4, kDecorCount, 3, 370, true);
 
   // The player's own ship first; the record's list takes it too.
-  const auto& state = LoginDataManger::getInstance().data();
   const UserDataManager& player = UserDataManager::getInstance();
   Value ships = Value::list({Value::object({{"uid", player.uid},
-                                            {"ship_level", state ? state->ship_level : 0},
+                                            {"ship_level", HarborScene::getInstance().ownShipLevel()},
                                             {"zm_name", player.name},
                                             {"level", player.level}})});
   for (const Value& ship : record_["other_ship"]) ships.push(ship);
