@@ -197,6 +197,119 @@ void hillock(Canvas& c) {
   c.setClipping(false);
 }
 
+QList<QPointF> pointsOf(const Canvas& c, const QString& option) {
+  QList<QPointF> points;
+  for (const QString& point : c.art.option(option).split(';', Qt::SkipEmptyParts)) {
+    const QStringList xy = point.split(',');
+    if (xy.size() != 2) throw ContentError(c.art.where, "`" + option + "` takes points as x,y;x,y");
+    points.append({xy[0].toDouble(), xy[1].toDouble()});
+  }
+  return points;
+}
+
+// A stretch of a tall rock face, from a ragged left edge to the right edge, with a shelf at each point of `ledges`
+// ("x,y;x,y": where a figure's feet stand). Without `top` the face runs on above and below: the edge meets the top and
+// bottom rows at x = `edge`, and no stroke crosses them, so that copies stacked one below the other make one cliff.
+// With `top` ("x,y;..." from left to right) the face ends upwards in that skyline: the summit.
+void cliff(Canvas& c) {
+  const Mood& mood = moodOf(c);
+  const double edge = c.art.number("edge", c.w * 0.08);
+  const quint32 seed = c.dice.below(1 << 30);
+  constexpr double kSeam = 12;
+  const QList<QPointF> skyline = pointsOf(c, "top");
+  QPainterPath rim;  // The drawn outline: the left edge, and the skyline of a summit; never the cut sides.
+  if (skyline.isEmpty()) {
+    rim.moveTo(edge, c.h + 1);
+    for (double y = c.h; y >= -1; y -= 3) {
+      const double away = std::clamp(std::min(y, c.h - y) / kSeam - 1, 0.0, 1.0);
+      const double crag = noise(y / 38, seed) + 0.35 * noise(y / 11, seed + 1) - 0.7;
+      rim.lineTo(edge + away * crag * c.w * 0.09, y);
+    }
+  } else {
+    rim.moveTo(edge, c.h + 1);
+    rim.lineTo(edge, c.h - kSeam);
+    QPointF from(edge, c.h - kSeam);
+    for (const QPointF& to : skyline) {
+      const double length = QLineF(from, to).length();
+      for (double t = 0.1; t < 1; t += 6 / std::max(length, 6.0)) {
+        const QPointF at = from + (to - from) * t;
+        rim.lineTo(at + QPointF(-(to - from).y(), (to - from).x()) / length * (noise(t * length / 25, seed) - 0.5) *
+                            std::min(length * 0.15, 14.0));
+      }
+      rim.lineTo(to);
+      from = to;
+    }
+    rim.lineTo(c.w + 1, from.y());
+  }
+  QPainterPath body = rim;
+  body.lineTo(c.w + 1, rim.currentPosition().y());
+  body.lineTo(c.w + 1, c.h + 1);
+  body.closeSubpath();
+
+  const QColor dark = shade(mood.rock, 0.6);
+  const QColor stone = mix(mood.rock, mood.mist, 0.25);
+  c.fillPath(body, gradient({edge, 0}, {c.w, 0}, {{0, light(stone, 0.45)}, {0.3, stone}, {1, shade(stone, 0.2)}}));
+  c.save();
+  c.setClipPath(body);
+  c.glow({edge, c.h / 2}, c.w * 0.12, c.h * 0.9, withAlpha(mood.mist, 0.35));
+  const QRectF inner(0, kSeam, c.w, c.h - kSeam * 2);
+  for (int i = 0; i < c.w * c.h / 9000; ++i) {  // Lighter and darker masses, each ending before a cut side.
+    const QPointF at(c.dice.between(edge, c.w), c.dice.between(inner.top(), inner.bottom()));
+    const double reach = skyline.isEmpty() ? std::min(at.y() - inner.top(), inner.bottom() - at.y()) : c.h * 0.2;
+    if (reach < 8) continue;
+    c.glow(at, reach * c.dice.between(1.2, 2.5), reach,
+           withAlpha(i % 2 ? light(stone, 0.5) : shade(stone, 0.35), c.dice.between(0.25, 0.45)));
+  }
+  if (skyline.isEmpty()) c.setClipRect(QRectF(0, kSeam * 0.5, c.w, c.h - kSeam * 1.5), Qt::IntersectClip);
+  for (int i = 0; i < c.w * c.h / 3200; ++i) {  // Layers of the rock.
+    const QPointF at(c.dice.between(edge - c.w * 0.05, c.w), c.dice.between(0, c.h));
+    const double length = c.dice.between(40, 140);
+    c.fillPath(brushStroke(at, at + QPointF(length / 2, c.dice.between(-4, 4)), at + QPointF(length, 0), 2),
+               withAlpha(i % 3 ? dark : light(stone, 0.5), 0.18));
+  }
+  for (int i = 0; i < c.w * c.h / 900; ++i) {  // Cracks, mostly downwards.
+    const QPointF at(c.dice.between(edge - c.w * 0.05, c.w), c.dice.between(0, c.h));
+    const double length = c.dice.between(12, 48);
+    c.fillPath(brushStroke(at, at + QPointF(c.dice.between(-6, 2), length * 0.5),
+                           at + QPointF(c.dice.between(-14, 4), length), c.dice.between(1.5, 4)),
+               withAlpha(dark, c.dice.between(0.18, 0.45)));
+  }
+  c.restore();
+  c.outline(rim, withAlpha(kInk, 0.75), 2);
+  for (int i = 0; i < 2; ++i) {  // Pines that grow out of the edge, leaning over the drop.
+    const double y = c.dice.between(c.h * 0.3, c.h * 0.8);
+    if (!skyline.isEmpty() || c.dice.below(3) == 0) continue;
+    for (double x = 0; x < c.w; x += 2) {
+      if (!body.contains(QPointF(x, y))) continue;
+      pine(c, {x + 4, y}, c.dice.between(30, 46), shade(kJade, 0.35), shade(kWood, 0.4));
+      break;
+    }
+  }
+
+  for (const QPointF& foot : pointsOf(c, "ledges")) {
+    const double half = c.dice.between(70, 84);
+    const auto at = [&](double x, double y) { return foot + QPointF(x * half, y); };
+    c.glow(at(0, 24), half * 1.1, 12, withAlpha(kInk, 0.35));
+    const QPainterPath front = blob({at(-1, 2), at(-1, 2), at(-0.7, 16), at(-0.2, 22), at(0.4, 19), at(0.85, 11),
+                                     at(1.02, 1), at(1.02, 1), at(0, 4)});
+    c.shape(front, downward(front.boundingRect(), stone, shade(stone, 0.6)), withAlpha(kInk, 0.7), 1.5);
+    for (int k = 0; k < 5; ++k) {
+      const double x = c.dice.between(-0.8, 0.8);
+      c.fillPath(brushStroke(at(x, 5), at(x - 0.03, 12), at(x - 0.05, 19), 2.2), withAlpha(kInk, 0.35));
+    }
+    const QPainterPath top = blob({at(-1, 2), at(-1, 2), at(-0.8, -5), at(-0.2, -8), at(0.5, -7), at(0.95, -3),
+                                   at(1.02, 1), at(1.02, 1), at(0.3, 4), at(-0.4, 4)});
+    c.fillPath(top, downward(top.boundingRect(), mix(mood.grass, stone, 0.35), mix(mood.earth, stone, 0.4)));
+    c.outline(top, withAlpha(kInk, 0.35), 1);
+    for (const double side : {-0.8, -0.5, 0.45, 0.8})
+      tuft(c, at(side, c.dice.between(-3, 1)), c.dice.between(6, 10), withAlpha(shade(mood.grass, 0.45), 0.8));
+    if (c.dice.below(2)) {
+      pine(c, at((c.dice.below(2) ? -1 : 1) * 0.72, -2), c.dice.between(40, 60), shade(kJade, 0.3), shade(kWood, 0.3));
+    }
+  }
+  c.grain();
+}
+
 void town(Canvas& c) {
   const Mood& mood = moodOf(c);
   const double top = c.h * c.art.number("horizon", 0.3);
@@ -289,10 +402,11 @@ void tree(Canvas& c) {
     pine(c, foot, height, shade(kJade, 0.3), shade(kWood, 0.3));
 }
 
-const Family kFamily(1, {{"landscape", {1136, 768}, landscape},
+const Family kFamily(2, {{"landscape", {1136, 768}, landscape},
                          {"peaks", {1500, 680}, peaks},
                          {"ground", {2000, 680}, ground},
                          {"hillock", {1400, 700}, hillock},
+                         {"cliff", {600, 170}, cliff},
                          {"town", {1136, 768}, town},
                          {"interior", {1136, 768}, interior},
                          {"map", {1136, 768}, map},
