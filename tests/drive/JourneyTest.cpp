@@ -75,13 +75,15 @@ TEST_F(Driver, AMonkeyFailsWhereNothingTakesInput) {
 }  // namespace
 
 TEST(Journey, ATourNamesTheScreenThatLeaks) {
-  struct LeakingPanel : IUI {
+  struct LeakingPanel : RSprite, IUI {
+    LeakingPanel() : RSprite(true) {}
     static LeakingPanel& getInstance() { return singleton<LeakingPanel>(); }
-    void show(Sprite&, const Value&) override {
+    void show(Sprite& parent, const Value&) override {
+      parent.addChild(this);
       Loop::forever().every(1s, [] {});
     }
-    void close() override {}
-    void dispose() override {}
+    void close() override { removeFromParent(); }
+    void dispose() override { RSprite::dispose(); }
   };
   drive::Journey journey;
   journey.run("start");
@@ -111,6 +113,25 @@ TEST(Journey, ATourNamesTheScreenThatStaysOnTheStage) {
     ADD_FAILURE() << "the tour passed";
   } catch (const drive::StepFailure& failure) {
     EXPECT_PRED2(contains, failure.what(), "staying: it is still on the stage after closing");
+  }
+}
+
+// A key whose screen never comes leaves nothing behind, and must not pass for it.
+TEST(Journey, ATourNamesTheKeyThatOpensNothing) {
+  struct AbsentPanel : IUI {
+    static AbsentPanel& getInstance() { return singleton<AbsentPanel>(); }
+    void show(Sprite&, const Value&) override {}
+    void close() override {}
+    void dispose() override {}
+  };
+  drive::Journey journey;
+  journey.run("start");
+  SystemEventManager::getInstance().addPanel<AbsentPanel>("absent");
+  try {
+    journey.step("tour 1 absent");
+    ADD_FAILURE() << "the tour passed";
+  } catch (const drive::StepFailure& failure) {
+    EXPECT_PRED2(contains, failure.what(), "absent: it did not open by its key");
   }
 }
 

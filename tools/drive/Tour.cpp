@@ -26,12 +26,14 @@ std::string dataFor(const std::string& key) {
 }
 
 void visit(Journey& journey, const std::string& key, int times) {
+  // The city, under its two keys, is where the tour returns.
+  const bool isCity = key == GameManager::MAIN || key == GameManager::HOUSHAN;
   for (int i = 0; i < times; ++i) {
     enterScreen(journey, key);
+    // A key that opens nothing would leave nothing behind either, and pass.
+    if (!SystemEventManager::getInstance().isOnStage(key)) throw StepFailure("it did not open by its key");
     returnToCity(journey);
-    // Left on the stage, a closed screen leaves nothing new behind, but it cannot open again either. The city, under
-    // its two keys, is where the tour returns.
-    const bool isCity = key == GameManager::MAIN || key == GameManager::HOUSHAN;
+    // Left on the stage, a closed screen leaves nothing new behind, but it cannot open again either.
     if (!isCity && SystemEventManager::getInstance().isOnStage(key)) {
       throw StepFailure("it is still on the stage after closing");
     }
