@@ -56,8 +56,7 @@ TEST(RankingsScreen, ACardChosenBeforeTheAnswerShowsItsListWhenTheAnswerComes) {
     wait 3s
     tap image:btn_3
     wait 2s
-    see-no "Climber 1"
-    allow request)");
+    see-no "Climber 1")");
   RankUI::getInstance().callBack(
       "RankingService.getAllRankingList",
       *Json::parse(R"({"level": [{"uid": 30001, "user_name": "Climber 1", "ranking": 1}]})"));
