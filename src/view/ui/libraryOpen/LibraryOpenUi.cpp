@@ -13,7 +13,7 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
-#include "ui/sheet/CBigImages.h"
+#include "ui/sheet/DialogSheet.h"
 #include "view/game/bars/tools/BubbleTip.h"
 #include "view/guide/GuideManager.h"
 #include "view/ui/skillTujian/SkillTujian.h"
@@ -136,12 +136,11 @@ void LibraryOpenUi::show(Sprite& parent, const Value&) {
   if (this->parent()) return;
   setPosition((GameManager::stageWidth - kArea.width) / 2, (GameManager::stageHeight - kArea.height) / 2);
   parent_ = Ref<Sprite>(&parent);
-  loading_ = Ref<LibraryOpenUi>(this);  // Nothing else holds the chooser until it is on its parent.
-  sheet_ = CBigImages::open(*this, kSheet, [this] { build(); });
+  // Nothing else holds the chooser until it is on its parent.
+  sheet_ = DialogSheet::open(*this, kSheet, [this] { build(); });
 }
 
 void LibraryOpenUi::build() {
-  const Ref<LibraryOpenUi> self = std::move(loading_);
   const auto parent = parent_.lock();
   if (!parent) return;
   // The cover takes every tap that misses the chooser's buttons and cards.
@@ -193,5 +192,4 @@ void LibraryOpenUi::dispose() {
   RSprite::dispose();
   sheet_.reset();
   badge_.reset();
-  loading_.reset();
 }

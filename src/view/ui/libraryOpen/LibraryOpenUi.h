@@ -32,5 +32,4 @@ class LibraryOpenUi : public RSprite {
   Ref<CBigImages> sheet_;
   Ref<BubbleTip> badge_;
   Weak<Sprite> parent_;
-  Ref<LibraryOpenUi> loading_;
 };

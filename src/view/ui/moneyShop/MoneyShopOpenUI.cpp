@@ -8,7 +8,7 @@
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/loaders/PSwfToBitmapData.h"
-#include "ui/sheet/CBigImages.h"
+#include "ui/sheet/DialogSheet.h"
 
 namespace {
 
@@ -83,8 +83,8 @@ void MoneyShopOpenUI::show(Sprite& parent, const Value&) {
   shown_ = true;
   setPosition((GameManager::stageWidth - kBox.width) / 2, (GameManager::stageHeight - kBox.height) / 2);
   const Ref<Sprite> host(&parent);
-  keepAlive_ = Ref<MoneyShopOpenUI>(this);  // Nothing else holds a new chooser until it is on the screen.
-  sheet_ = CBigImages::open(*this, "assets/images/ui/moneyShopOpen/1", [this, host] { build(*host); });
+  // Nothing else holds a new chooser until it is on the screen.
+  sheet_ = DialogSheet::open(*this, "assets/images/ui/moneyShopOpen/1", [this, host] { build(*host); });
 }
 
 void MoneyShopOpenUI::build(Sprite& parent) {
@@ -92,7 +92,6 @@ void MoneyShopOpenUI::build(Sprite& parent) {
   parent.addChild(this);
   const auto shade = addAt<RSprite>({-x(), -y()}, true);
   shade->graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0x000000, kShade);
-  keepAlive_ = nullptr;
   for (int type = 1; type <= 2; ++type)
     addAt<btn>(kCards[type - 1], type, sheet_, [this](int chosen) { choose(chosen); });
   addAt<PSwfLoaderButton>({kBox.width - 60, -y()},
@@ -110,5 +109,4 @@ void MoneyShopOpenUI::dispose() {
   RSprite::dispose();
   sheet_ = nullptr;
   shown_ = false;
-  keepAlive_ = nullptr;
 }

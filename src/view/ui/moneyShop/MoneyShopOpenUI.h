@@ -21,5 +21,4 @@ class MoneyShopOpenUI : public RSprite {
 
   Ref<CBigImages> sheet_;
   bool shown_ = false;
-  Ref<MoneyShopOpenUI> keepAlive_;
 };

@@ -8,7 +8,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/list/PMoveBoxPanel.h"
 #include "ui/list/RPageMovePanel.h"
-#include "ui/sheet/CBigImages.h"
+#include "ui/sheet/DialogSheet.h"
 #include "view/ui/skillTujian/ItemSkillTujian.h"
 #include "view/ui/skillTujian/SkillTujianTab.h"
 
@@ -43,10 +43,10 @@ void SkillTujian::open() {
   if (shared().open.lock()) return;
   auto atlas = make<SkillTujian>();
   shared().open = atlas;
-  // The atlas holds itself until its dialog takes it.
-  shared().sheet = CBigImages::open(*atlas, kSheet, [atlas] {
-    auto dialog =
-        PAlertPanel::showMyPanel(PAlertManager::TYPE_UI, atlas, kDialog.width, kDialog.height, {.open = false});
+  // The atlas is held until its dialog takes it; a sheet that fails frees it, and it can be opened again.
+  shared().sheet = DialogSheet::open(*atlas, kSheet, [atlas = atlas.get()] {
+    auto dialog = PAlertPanel::showMyPanel(PAlertManager::TYPE_UI, Ref<SkillTujian>(atlas), kDialog.width,
+                                           kDialog.height, {.open = false});
     dialog->setTitle(shared().sheet->getBitmap("title"));
     dialog->show();
     atlas->build();
