@@ -209,7 +209,8 @@ QList<QPointF> pointsOf(const Canvas& c, const QString& option) {
 
 // A stretch of a tall rock face, from a ragged left edge to the right edge, with a shelf at each point of `ledges`
 // ("x,y;x,y": where a figure's feet stand). Without `top` the face runs on above and below: the edge meets the top and
-// bottom rows at x = `edge`, and no stroke crosses them, so that copies stacked one below the other make one cliff.
+// bottom rows at x = `edge`, no stroke crosses them and the lowest rows fade out, so that copies stacked one below
+// the other, overlapping by those rows, make one cliff.
 // With `top` ("x,y;..." from left to right) the face ends upwards in that skyline: the summit.
 void cliff(Canvas& c) {
   const Mood& mood = moodOf(c);
@@ -308,6 +309,8 @@ void cliff(Canvas& c) {
     }
   }
   c.grain();
+  // The next piece covers the lowest rows; beneath the last one the cliff's foot fades into the mist.
+  if (skyline.isEmpty()) c.multiplyAlpha(downward({0, c.h - kSeam, c.w, kSeam}, Qt::black, Qt::transparent));
 }
 
 void town(Canvas& c) {
@@ -402,7 +405,7 @@ void tree(Canvas& c) {
     pine(c, foot, height, shade(kJade, 0.3), shade(kWood, 0.3));
 }
 
-const Family kFamily(2, {{"landscape", {1136, 768}, landscape},
+const Family kFamily(3, {{"landscape", {1136, 768}, landscape},
                          {"peaks", {1500, 680}, peaks},
                          {"ground", {2000, 680}, ground},
                          {"hillock", {1400, 700}, hillock},
