@@ -45,7 +45,7 @@ class GemFindRankBar : public RSprite {
   void update(const Value& entry) {
     if (entry.isNull()) return;
     entry_->disposeChildren();
-    const auto name = entry_->addLabel({kNameColumn, 18}, entry["zm_name"].toString(),
+    const auto name = entry_->addLabel({kNameColumn, 18}, escapeHtml(entry["zm_name"].toString()),
                                        {.color = 0x530E06, .size = 24, .align = TextAlign::Center});
     menu_ = entry_->keep(make<UserNameTxtMenu>(name, entry["uid"].toInt()));
     const auto count = entry_->addAt<CBmpNumEasy>({0, 18}, entry["hammer_num"].toInt());
