@@ -12,6 +12,7 @@
 #include "gpu/texture/CTextTextures.h"
 #include "gpu/texture/CTextture.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/PictureCache.h"
 #include "platform/texture/Texture.h"
 
 namespace {
@@ -145,6 +146,8 @@ int covered(const Ref<Texture>& picture) {
 // A background or a figure stays as long as its scene: its pixels may go once its texture holds them, and come back
 // from the file, the same, for whatever reads them.
 TEST_F(GpuPictures, PicturesFromFilesLetGoOfTheirPixelsAndReadThemAgain) {
+  // Else the pixels come back from the picture cache's queue, shared with the copy that waits there.
+  PictureCache::setEnabled(false);
   const auto background = make<CTextture>([] {});
   background->load(kStar);
   const auto figure = scene->keep(make<LoadPlayer3D>(LoadPlayer3D::kFallbackFigure));
@@ -159,6 +162,7 @@ TEST_F(GpuPictures, PicturesFromFilesLetGoOfTheirPixelsAndReadThemAgain) {
     EXPECT_NE(pixels->image().constBits(), decoded->image().constBits()) << pixels->source();
     EXPECT_EQ(pixels->image(), decoded->image()) << pixels->source();
   }
+  PictureCache::setEnabled(true);
 }
 
 // Names on a dark plate: only a line in a dark ink gets the pale glow, which covers pixels around its letters.

@@ -330,7 +330,11 @@ QImage PictureCache::findOrDecode(char decoder, ByteView coded, ByteView more, c
   }
   if (!mayHold(coded)) return decode();
   const Key key = keyOf(decoder, coded, more);
-  if (QImage kept = PictureCache(processFolder()).read(key); !kept.isNull()) {
+  // A picture shown again before the next rest still waits to be written: decoded anew, its pixels would be there
+  // twice.
+  QImage kept = PictureCacheWriter::find(processFolder(), key);
+  if (kept.isNull()) kept = PictureCache(processFolder()).read(key);
+  if (!kept.isNull()) {
     if (found) found(kept);
     return kept;
   }

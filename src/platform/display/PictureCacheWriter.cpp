@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QThreadPool>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -68,6 +69,18 @@ class Writer {
     queuedBytes_ += bytes;
     jobs_.push_back({std::move(folder), key, image});
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+  }
+
+  // A waiting entry is the likeliest to be shown again: it becomes the newest.
+  QImage find(const std::string& folder, const PictureCache::Key& key) {
+    const std::lock_guard lock(mutex_);
+    const auto job =
+        std::ranges::find_if(jobs_, [&](const Job& job) { return job.key == key && job.folder == folder; });
+    if (job == jobs_.end()) return {};
+    Job found = std::move(*job);
+    jobs_.erase(job);
+    jobs_.push_back(std::move(found));
+    return jobs_.back().image;
   }
 
   void hold() {
@@ -259,6 +272,8 @@ void prepare(std::string folder, std::string marker, PictureCache::Prepare prepa
   preparation.pictures.assign(std::make_move_iterator(pictures.begin()), std::make_move_iterator(pictures.end()));
   writer().prepare(std::move(folder), std::move(marker), std::move(preparation));
 }
+
+QImage find(const std::string& folder, const PictureCache::Key& key) { return writer().find(folder, key); }
 
 void dropLone() { writer().dropLone(); }
 

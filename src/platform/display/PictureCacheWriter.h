@@ -22,6 +22,8 @@ inline constexpr std::size_t kMostLoneBytes = std::size_t{16} << 20;
 // Queues the entry until the next release, dropping the oldest when too many pixels would wait. Holds the entries
 // back, as a picture has just been decoded.
 void add(std::string folder, const PictureCache::Key& key, const QImage& image);
+// The pixels of an entry that waits, shared, or a null image: a picture decoded again before its entry is written.
+QImage find(const std::string& folder, const PictureCache::Key& key);
 // Drops the oldest entries that only the queue holds, beyond their bound; for a picture that has just let its pixels
 // go.
 void dropLone();

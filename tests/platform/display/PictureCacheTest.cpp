@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <atomic>
 #include <filesystem>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/base/Loop.h"
@@ -298,6 +299,44 @@ TEST(PictureCache, DropsTheOldestWaitingEntriesBeyondItsBound) {
   EXPECT_FALSE(cache.has(key(0)));
   for (std::size_t n = 1; n <= fitting; ++n) EXPECT_EQ(cache.read(key(n)), large) << n;
   EXPECT_FALSE(cache.has(key(99)));
+}
+
+// A screen opened again before the client has rested finds what it decoded still waiting: decoded anew, the same
+// pixels would be held twice, the queue's copy and the new one.
+TEST(PictureCache, APictureDecodedAgainWhileItsEntryWaitsSharesTheWaitingPixels) {
+  const ScratchFolders folders;
+  const ByteView coded = asBytes("a large picture");
+  int decodes = 0;
+  const auto decode = [&] {
+    ++decodes;
+    return picture(3);
+  };
+  const QImage first = PictureCache::findOrDecode('w', coded, {}, decode);
+  const QImage again = PictureCache::findOrDecode('w', coded, {}, decode);
+  EXPECT_EQ(decodes, 1);
+  EXPECT_EQ(again.constBits(), first.constBits());
+  EXPECT_EQ(PictureCacheWriter::queuedBytes(), std::size_t(first.sizeInBytes()));
+  // What was found there may still be refused, as an entry read from disk.
+  EXPECT_THROW(
+      PictureCache::findOrDecode('w', coded, {}, decode, [](const QImage&) { throw std::runtime_error("no"); }),
+      std::runtime_error);
+
+  // Found again, an entry becomes the newest, and so is the last to give way to those that come.
+  const QImage other = picture(4, true, 1024, 1024);
+  const auto key = [](int n) { return PictureCache::keyOf('w', asBytes("other " + std::to_string(n))); };
+  PictureCacheWriter::add(Folders::cache() + "/pictures", key(0), other);
+  EXPECT_FALSE(PictureCache::findOrDecode('w', coded, {}, decode).isNull());
+  const std::size_t room = PictureCacheWriter::kMostQueuedBytes - PictureCacheWriter::queuedBytes();
+  for (std::size_t n = 1; n <= room / other.sizeInBytes() + 1; ++n) {
+    PictureCacheWriter::add(Folders::cache() + "/pictures", key(int(n)), other);
+  }
+  EXPECT_TRUE(PictureCacheWriter::find(Folders::cache() + "/pictures", key(0)).isNull());
+  EXPECT_EQ(PictureCacheWriter::find(Folders::cache() + "/pictures", PictureCache::keyOf('w', coded)).constBits(),
+            first.constBits());
+
+  PictureCache::finishWriting();
+  EXPECT_EQ(PictureCache::findOrDecode('w', coded, {}, decode), first);
+  EXPECT_EQ(decodes, 1);
 }
 
 // Pixels that only the queue holds any longer cost memory of their own: past their bound the oldest of them go, while
