@@ -7,6 +7,7 @@
 #include "platform/data/Numbers.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
+#include "platform/io/MappedFile.h"
 #include "platform/movie/MovieFile.h"
 #include "platform/text/Fonts.h"
 #include "platform/text/TextField.h"
@@ -38,14 +39,16 @@ bool needsFont() {
   return std::pair(toInt(version[0]), toInt(version[1])) >= kFirstAndroidWithFont;
 }
 
-void registerFont(const Bytes& file) {
-  const Result<Ref<MovieFile>> movie = MovieFile::decode(file);
-  if (!movie) return;
-  const std::optional<std::string> family = Fonts::add((*movie)->takeFont(kFontSymbol));
+void useFont(const std::optional<std::string>& family) {
   if (!family) return;
   FontManager::fontName = *family;
   FontManager::embedFonts = true;
   Fonts::setDefault(*family);
+}
+
+void registerFont(const Bytes& file) {
+  const Result<Ref<MovieFile>> movie = MovieFile::decode(file);
+  if (movie) useFont(Fonts::add((*movie)->takeFont(kFontSymbol)));
 }
 
 }  // namespace
@@ -55,12 +58,21 @@ void FontManager::load(Action callFun) {
     prepareCommonSizes();
     return callFun();
   }
-  Files::readAsync(Loop::forever(), Folders::package() + "/" + GameManager::gameLoadAssets + "font.swf",
-                   [callFun = std::move(callFun)](std::optional<Bytes> file) {
-                     if (file) registerFont(*file);
-                     prepareCommonSizes();
-                     callFun();
-                   });
+  const std::string path = Folders::package() + "/" + GameManager::gameLoadAssets + "font.swf";
+  // The font of a plain file is used where it lies, and only what text needs of it is read: read whole and copied out,
+  // the font's 16 MB would be held for good.
+  if (const std::optional<MappedFile> mapped = MappedFile::open(path)) {
+    if (const std::optional<ByteView> font = MovieFile::findFont(mapped->bytes(), kFontSymbol)) {
+      useFont(Fonts::add(*mapped, *font));
+      prepareCommonSizes();
+      return callFun();
+    }
+  }
+  Files::readAsync(Loop::forever(), path, [callFun = std::move(callFun)](std::optional<Bytes> file) {
+    if (file) registerFont(*file);
+    prepareCommonSizes();
+    callFun();
+  });
 }
 
 void FontManager::setTextField(TextField& txt) {

@@ -68,6 +68,10 @@ Ref<BitmapData> MovieFile::symbolPixels(const std::string& name) {
   return picture ? pixels(picture->imageId, INT32_MAX) : nullptr;
 }
 
+std::optional<ByteView> MovieFile::findFont(ByteView bytes, const std::string& name) {
+  return Movie::findFontFile(bytes, name);
+}
+
 Bytes MovieFile::takeFont(const std::string& name) {
   const auto symbol = document_->symbols.find(name);
   if (symbol == document_->symbols.end() || !document_->fonts.contains(symbol->second)) return {};

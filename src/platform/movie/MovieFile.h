@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -32,6 +33,10 @@ class MovieFile : public RefCounted {
   // first shown; one that is damaged then is left out, where it would have refused the file.
   static Handle decodeAsync(Object& owner, Bytes bytes, std::string source, std::function<void(Ref<MovieFile>)> done,
                             std::vector<std::string> shownFirst = {});
+
+  // The embedded font file exported as `name`, where it lies in the bytes of a plain movie file: used in place, it
+  // need not be decoded with the file and copied out. Nothing for a compressed file or one without it.
+  static std::optional<ByteView> findFont(ByteView bytes, const std::string& name);
 
   MovieFile(Movie::Document document, std::string source);
   ~MovieFile() override;

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/base/Ref.h"
+#include "platform/io/MappedFile.h"
 #include "platform/text/TextLayout.h"
 
 namespace {
@@ -17,19 +18,37 @@ struct Registry {
   // Few desktop fonts cover Vietnamese, Chinese and Korean alike; where this one is missing, the system chooses.
   std::string defaultFamily = "LXGW WenKai";
   std::map<std::string, bool> known;
-  std::deque<Bytes> files;      // The font database reads them in place; they are too large to copy.
+  std::deque<Bytes> files;  // The font database reads them in place; they are too large to copy.
+  std::deque<MappedFile> mapped;
   std::vector<QFont> prepared;  // Each holds its size's face, so that it is not set up again.
 };
 
 }  // namespace
 
-std::optional<std::string> Fonts::add(Bytes file) {
-  const std::string_view kept = asText(singleton<Registry>().files.emplace_back(std::move(file)));
-  const QByteArray data = QByteArray::fromRawData(kept.data(), static_cast<qsizetype>(kept.size()));
+namespace {
+
+// `kept` stays as long as the process.
+std::optional<std::string> addKept(ByteView kept) {
+  const QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(kept.data()), static_cast<qsizetype>(kept.size()));
   const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
   if (families.isEmpty()) return std::nullopt;
   singleton<Registry>().known[families.first().toStdString()] = true;
   return families.first().toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> Fonts::add(Bytes file) {
+  return addKept(singleton<Registry>().files.emplace_back(std::move(file)));
+}
+
+std::optional<std::string> Fonts::add(MappedFile file, ByteView font) {
+  const ByteView whole = file.bytes();
+  const bool inside = font.data() >= whole.data() && font.data() + font.size() <= whole.data() + whole.size();
+  if (font.empty() || !inside) return std::nullopt;
+  singleton<Registry>().mapped.push_back(std::move(file));
+  return addKept(font);
 }
 
 void Fonts::setDefault(const std::string& family) { singleton<Registry>().defaultFamily = family; }

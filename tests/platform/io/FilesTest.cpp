@@ -7,6 +7,7 @@
 #include "platform/base/Object.h"
 #include "platform/data/Strings.h"
 #include "platform/io/Folders.h"
+#include "platform/io/MappedFile.h"
 #include "platform/io/SecureStore.h"
 #include "support/Scratch.h"
 
@@ -27,6 +28,24 @@ TEST(Files, AFailedReplacementKeepsTheOldContent) {
   EXPECT_EQ(Files::list(Files::parentFolder(target)), std::vector<std::string>{"target"});
   EXPECT_EQ(Files::readRange(target, 2, 2), toBytes("ca"));
   EXPECT_FALSE(Files::readRange(target, 2, INT64_MAX) || Files::readRange(target, 7, 0) || Files::read(scratch.path()));
+}
+
+// A mapping lasts as long as any copy of it, and keeps the bytes it was made with when an update replaces the file.
+TEST(Files, AMappedFileKeepsItsBytesWhileAnyCopyHoldsIt) {
+  const Scratch scratch;
+  const std::string path = scratch.path("font");
+  ASSERT_TRUE(Files::writeText(path, "the first bytes"));
+  std::optional<MappedFile> first = MappedFile::open(path);
+  ASSERT_TRUE(first);
+  const MappedFile copy = *first;
+  first.reset();
+  ASSERT_TRUE(Files::writeText(path, "the next bytes, longer"));
+  EXPECT_EQ(asText(copy.bytes()), "the first bytes");
+  EXPECT_EQ(asText(MappedFile::open(path)->bytes()), "the next bytes, longer");
+
+  ASSERT_TRUE(Files::writeText(scratch.path("empty"), ""));
+  EXPECT_FALSE(MappedFile::open(scratch.path("empty")) || MappedFile::open(scratch.path("missing")) ||
+               MappedFile::open(scratch.path()) || MappedFile::open(""));
 }
 
 TEST(Files, AnAsynchronousReadEndsWithItsOwner) {

@@ -279,6 +279,29 @@ TEST(Movie, PreparesThePicturesItHoldsAheadOfTheirShowing) {
   EXPECT_TRUE(PreparedPictures::isPrepared("1"));
 }
 
+// A plain file's font is found where it lies, to be used in place; a compressed file's comes only out of its decoding.
+TEST(Movie, FindsAnEmbeddedFontWhereItLiesInAPlainFile) {
+  const Bytes font = toBytes("OTTO, then the tables of a font");
+  Tags tags;
+  tags.tag(Tag::kFontFile, Tags().u16(7).raw({0}).text("Brush").raw(font))
+      .tag(Tag::kSymbols, Tags().u16(1).u16(7).text("brush"))
+      .square(1, 10)
+      .show();
+  const Bytes plain = tags.file(false);
+  const std::optional<ByteView> found = MovieFile::findFont(plain, "brush");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(toBytes(*found), font);
+  EXPECT_TRUE(found->data() > plain.data() && found->data() + found->size() < plain.data() + plain.size());
+  EXPECT_EQ((*MovieFile::decode(plain))->takeFont("brush"), font);
+  EXPECT_FALSE(MovieFile::findFont(plain, "Brush") || MovieFile::findFont(plain, "other"));
+  for (size_t n = 0; n < plain.size(); n += 7)
+    EXPECT_FALSE(MovieFile::findFont(ByteView(plain).first(n), "brush")) << n;
+
+  const Bytes compressed = tags.file(true);
+  EXPECT_FALSE(MovieFile::findFont(compressed, "brush"));
+  EXPECT_EQ((*MovieFile::decode(compressed))->takeFont("brush"), font);
+}
+
 TEST(Movie, RefusesBadFiles) {
   for (const bool compressed : {false, true}) {
     const Bytes file = Tags().square(1, 10).place(1, 1, 0).show().file(compressed);

@@ -1,5 +1,6 @@
 #include "platform/movie/format/DocumentReader.h"
 
+#include <map>
 #include <set>
 
 #include "platform/data/DecodeBudget.h"
@@ -61,6 +62,20 @@ Text readText(RecordReader& input) {
   return text;
 }
 
+struct TagRecord {
+  int tag = Tag::kEnd;
+  ByteView content;
+};
+
+// The next tag of a timeline; an end tag at the end of the bytes.
+TagRecord nextTag(RecordReader& input) {
+  constexpr int kLongForm = 0x3F;
+  if (input.atEnd()) return {};
+  const int header = input.u16();
+  const int tag = header >> 6;
+  return {tag, input.bytes((header & kLongForm) == kLongForm ? input.u32() : header & kLongForm)};
+}
+
 // The pictures that a character shows, by image id, in it and in all it holds.
 void collectImageIds(const Character& character, std::set<int>& ids, std::set<const Character*>& seen) {
   if (!seen.insert(&character).second) return;
@@ -80,6 +95,21 @@ void collectImageIds(const Character& character, std::set<int>& ids, std::set<co
   }
 }
 
+// A font file tag's id and the file it holds.
+std::pair<int, ByteView> readFont(RecordReader& input) {
+  const int id = input.u16();
+  input.skip(1);               // Its style.
+  input.zeroTerminatedText();  // Its name, which the font file holds too.
+  return {id, input.rest()};
+}
+
+void readSymbolTable(RecordReader& input, std::map<std::string, int>& symbols) {
+  for (int left = input.u16(); left > 0; --left) {
+    const int id = input.u16();
+    symbols[input.zeroTerminatedText()] = id;
+  }
+}
+
 class DocumentReader {
  public:
   Document read(ByteView body, const std::vector<std::string>& shownFirst) {
@@ -93,16 +123,12 @@ class DocumentReader {
 
  private:
   Character readTimeline(RecordReader& input, bool isMain) {
-    constexpr int kLongForm = 0x3F;
     input.skip(2);  // The number of frames; they are counted instead.
     TimelineReader timeline(document_);
-    while (!input.atEnd()) {
-      const int header = input.u16();
-      const int tag = header >> 6;
-      if (tag == Tag::kEnd) break;
+    for (TagRecord next = nextTag(input); next.tag != Tag::kEnd; next = nextTag(input)) {
       if (++tagCount_ > kMostTags) throw DecodeError("too many tags");
-      RecordReader content(input.bytes((header & kLongForm) == kLongForm ? input.u32() : header & kLongForm));
-      if (!timeline.read(tag, content) && isMain) readDefinition(tag, content);
+      RecordReader content(next.content);
+      if (!timeline.read(next.tag, content) && isMain) readDefinition(next.tag, content);
     }
     return timeline.finish();
   }
@@ -186,18 +212,11 @@ class DocumentReader {
   }
 
   void defineFont(RecordReader& input) {
-    const int id = input.u16();
-    input.skip(1);               // Its style.
-    input.zeroTerminatedText();  // Its name, which the font file holds too.
-    document_.fonts[id] = toBytes(input.rest());
+    const auto [id, file] = readFont(input);
+    document_.fonts[id] = toBytes(file);
   }
 
-  void readSymbols(RecordReader& input) {
-    for (int left = input.u16(); left > 0; --left) {
-      const int id = input.u16();
-      document_.symbols[input.zeroTerminatedText()] = id;
-    }
-  }
+  void readSymbols(RecordReader& input) { readSymbolTable(input, document_.symbols); }
 
   Document document_;
   ImageReader images_;
@@ -222,6 +241,30 @@ Result<Document> readDocument(ByteView file, const std::vector<std::string>& sho
     if (!body) throw DecodeError(body.error());
     return DocumentReader().read(*body, shownFirst);
   });
+}
+
+std::optional<ByteView> findFontFile(ByteView file, const std::string& symbol) {
+  try {
+    ByteReader header(file, Endian::Little);
+    if (header.text(3) != "FWS") return std::nullopt;
+    header.skip(1);  // The format's version.
+    const std::size_t size = header.u32();
+    if (size < kHeaderSize || size > kLargestFile) return std::nullopt;
+    RecordReader input(header.bytes(size - kHeaderSize));
+    input.rect();
+    input.skip(4);  // The frame rate and the number of frames.
+    std::map<std::string, int> symbols;
+    std::map<int, ByteView> fonts;
+    for (TagRecord next = nextTag(input); next.tag != Tag::kEnd; next = nextTag(input)) {
+      RecordReader content(next.content);
+      if (next.tag == Tag::kFontFile) fonts.insert(readFont(content));
+      if (next.tag == Tag::kExports || next.tag == Tag::kSymbols) readSymbolTable(content, symbols);
+    }
+    const auto named = symbols.find(symbol);
+    if (named != symbols.end() && fonts.contains(named->second)) return fonts.at(named->second);
+  } catch (const DecodeError&) {
+  }
+  return std::nullopt;
 }
 
 QImage decodeLater(Document& document, int position, std::string& error) {
