@@ -7,6 +7,7 @@
 #include "platform/base/Loop.h"
 #include "platform/data/Numbers.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 #include "ui/alert/PAlertMouseEventLayer.h"
 
@@ -76,6 +77,10 @@ void PAlertObject::forceClose() {
   after(kCloseDeadline, [self = Ref<PAlertObject>(this)] { self->completeClose(); });
   animation_ = tween(this, kSlideTime, {.y = y() + kSlide, .alpha = 0}, {.onComplete = [this] { completeClose(); }});
   tween(shade(), kShadeFadeTime, {.alpha = 0});
+}
+
+void PAlertObject::closeOnNextTap() {
+  on(ALERT_SHOW_COMPLETE, [this] { listen(Stage::get(), Mouse::kClick, [this] { close(); }); });
 }
 
 void PAlertObject::addObjectList(std::vector<Ref<DisplayObject>> objects) {

@@ -3,7 +3,6 @@
 #include "core/Lan.h"
 #include "platform/data/Numbers.h"
 #include "platform/display/Graphics.h"
-#include "platform/display/Stage.h"
 #include "ui/alert/AlertNoTipsManager.h"
 #include "ui/checkBox/PSwfLoaderCheckBox.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -71,11 +70,6 @@ void addPrice(RSprite& row, double y, uint32_t word, int gold, const std::string
   row.addLabel({digits->x() + digits->width() + kAfterPriceGap, y}, after, kInk);
 }
 
-void closeOnNextTap(const Ref<PAlertPanel>& dialog) {
-  dialog->on(PAlertObject::ALERT_SHOW_COMPLETE,
-             [dialog = dialog.get()] { dialog->listen(Stage::get(), Mouse::kClick, [dialog] { dialog->close(); }); });
-}
-
 bool repeatRememberedAnswer(const ConfirmOptions& options) {
   const auto answer = AlertNoTipsManager::me().getKey(options.key);
   if (answer == Answer::TYPE_OK) run(options.onOk);
@@ -105,7 +99,7 @@ Ref<PAlertPanel> ask(Factory open, const std::string& message, const ConfirmOpti
                             .onCancel = answerWith(Answer::TYPE_CANCEL, options.onCancel),
                             .close = options.close,
                             .onClose = answerWith(Answer::TYPE_CLOSE, options.onClose)});
-  if (options.closeOnTap) closeOnNextTap(dialog);
+  if (options.closeOnTap) dialog->closeOnNextTap();
   return dialog;
 }
 
@@ -150,7 +144,7 @@ Ref<PAlertPanel> showMsgTip(const std::string& message, bool closeOnTap) {
   centerIn(*footer, kWidth);
   const auto dialog = PAlertPanel::showTipsPanel(content, kWidth, toInt(bottomOf(*footer)) + 20,
                                                  {.title = kNoticeTitle, .close = false});
-  if (closeOnTap) closeOnNextTap(dialog);
+  if (closeOnTap) dialog->closeOnNextTap();
   return dialog;
 }
 

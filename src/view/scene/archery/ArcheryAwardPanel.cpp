@@ -3,7 +3,6 @@
 #include "core/Lan.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/InputEvents.h"
-#include "platform/display/Stage.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/archery/ArcheryRules.h"
@@ -40,10 +39,5 @@ void ArcheryAwardPanel::open(Arg<CBigImages> sheet, int kind) {
   const auto content = make<ArcheryAwardPanel>();
   content->initPanel(sheet, kind);
   const auto dialog = PAlertPanel::showMyPanel(kQueue, content, kWidth, kHeight, {.close = true});
-  Weak<PAlertPanel> held = dialog;
-  content->listen(dialog, PAlertPanel::ALERT_SHOW_COMPLETE, [content = content.get(), held] {
-    content->listen(Stage::get(), Mouse::kClick, [held] {
-      if (const auto shown = held.lock()) shown->close();
-    });
-  });
+  dialog->closeOnNextTap();
 }

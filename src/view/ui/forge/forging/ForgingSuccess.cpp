@@ -4,7 +4,6 @@
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
-#include "platform/display/Stage.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/icon/ItemMatterEquipBox.h"
 #include "ui/sheet/CBigImages.h"
@@ -42,6 +41,5 @@ ForgingSuccess::ForgingSuccess(const InfoForgeMatter& item, const RefineGains& g
 
   PAlertPanel& dialog = *PAlertPanel::showMyPanel("forgingSuccess", this, 610, 490, {.close = true});
   dialog.setTitle(forgeSheet()->getBitmap("forge/success/升锻成功标题"));
-  listen(dialog, PAlertObject::ALERT_SHOW_COMPLETE,
-         [this, &dialog] { listen(Stage::get(), Mouse::kClick, [&dialog] { dialog.close(); }, {.once = true}); });
+  dialog.closeOnNextTap();
 }
