@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kFramesPerComparison = 8;
+constexpr int kFramesOfRest = 12;
 
 Duration threadTime() { return timeOn(CLOCK_THREAD_CPUTIME_ID); }
 Duration processTime() { return timeOn(CLOCK_PROCESS_CPUTIME_ID); }
@@ -89,6 +90,7 @@ int FrameMeter::texturePages() const { return gl_->backend().texturePageCount();
 
 std::vector<FrameCost> FrameMeter::take() {
   framesSinceTaken_ = 0;
+  isComparisonDue_ = false;
   return std::exchange(frames_, {});
 }
 
@@ -97,7 +99,12 @@ void FrameMeter::measureFrame() {
   const Duration otherThreads = (processTime() - processMark_) - (threadTime() - threadMark_);
   const size_t frame = framesSinceTaken_++;
   const bool isDrawn = frame % drawingPeriod_ == 0 && renderer_.needsFrame();
-  const bool isCompared = isDrawn && bareGl_ && frame % kFramesPerComparison == 0;
+  // The first frame after a rest finds the rasteriser's memory gone cold on a busy machine, which costs any drawing up
+  // to a third more; the yardstick, drawn right after it, would find it warm. Its comparison waits for the next frame.
+  if (frame % kFramesPerComparison == 0) isComparisonDue_ = true;
+  const bool isCompared = isDrawn && bareGl_ && isComparisonDue_ && framesUndrawn_ < kFramesOfRest;
+  if (isCompared) isComparisonDue_ = false;
+  framesUndrawn_ = isDrawn ? 0 : framesUndrawn_ + 1;
   if (isDrawn) drawStage(isCompared);
   const Duration loopThread = threadTime() - threadMark_;
   if (isDrawn) finishDrawing();

@@ -54,6 +54,8 @@ class FrameMeter {
   std::vector<FrameCost> frames_;
   size_t framesSinceTaken_ = 0;
   bool notesFrames_ = true;
+  bool isComparisonDue_ = false;
+  int framesUndrawn_ = 0;  // In a row, until the last; the opening's frames came before the first.
   int drawingPeriod_ = 1;
   Duration threadMark_{};
   Duration processMark_{};
