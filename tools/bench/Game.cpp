@@ -78,11 +78,24 @@ constexpr GpuScene kGpuScenes[] = {
     {"archery_scene", "the archery game", "wait 9s"},
     {"banger", "the firecracker game", "wait 9s"},
     {"discovery", "the exploration", "wait 9s"},
-    {"sealed", "the sealed skills", "wait 2s\ndrag 700,420 300,420 1s\nwait 2s\ndrag 300,420 700,420 1s\nwait 4s"},
+    // Its shelves fold and open: a drag moves nothing here.
+    {"sealed", "the sealed skills",
+     "wait 2s\ntap 112,668\nwait 2s\ntap 105,480\nwait 2s\ntap 916,668\nwait 2s\ntap 910,250\nwait 2s"},
     {"cene_fwq_war", "the cross-server tournament",
      "wait 2s\ndrag 700,420 300,420 1s\nwait 2s\ndrag 300,420 700,420 1s\nwait 4s"},
 };
 constexpr int kFramesPerGlance = 24;
+
+// The GPU scenes that `frames` watches: all, or those whose key matches VELMORA_BENCH_SCENES.
+std::vector<const GpuScene*> scenesToWatch() {
+  std::vector<const GpuScene*> scenes;
+  const char* pattern = std::getenv("VELMORA_BENCH_SCENES");
+  const std::regex wanted(pattern ? pattern : "");
+  for (const GpuScene& scene : kGpuScenes) {
+    if (std::regex_search(scene.key, wanted)) scenes.push_back(&scene);
+  }
+  return scenes;
+}
 
 double total(const Frames& frames, Part part) {
   Duration sum{};
@@ -140,6 +153,16 @@ void reportFrames(const char* what, Frames frames) {
               std::ranges::max(frames, {}, &FrameCost::drawCalls).drawCalls);
   std::printf("  own work: median %.2f ms, 99th percentile %.2f ms (at most 2), longest %.2f ms\n", own(50), own(99),
               own(100));
+  if (std::getenv("VELMORA_BENCH_EACH")) {
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const FrameCost& frame = frames[i];
+      if (!frame.drawCalls) continue;
+      std::printf("    frame %3zu: own %5.2f ms, other threads %5.2f, whole %6.2f", i, frame.loopThread.count(),
+                  (frame.client - frame.loopThread).count(), frame.whole.count());
+      if (frame.bare != Duration()) std::printf(", bare %6.2f", frame.bare.count());
+      std::printf(", %d draw calls\n", frame.drawCalls);
+    }
+  }
   std::erase_if(frames, [](const FrameCost& frame) { return frame.bare == Duration(); });
   const double whole = total(frames, &FrameCost::whole) / frames.size();
   const double bare = total(frames, &FrameCost::bare) / frames.size();
@@ -180,10 +203,10 @@ Phases playCityAndBattle() {
   journey.run(kWatchBattle);
   Phases phases{city, meter.take()};
   drive::returnToCity(journey);
-  for (const GpuScene& scene : kGpuScenes) {
-    drive::enterScreen(journey, scene.key);
+  for (const GpuScene* scene : scenesToWatch()) {
+    drive::enterScreen(journey, scene->key);
     meter.take();
-    journey.run(scene.play);
+    journey.run(scene->play);
     phases.push_back(meter.take());
     drive::returnToCity(journey);
   }
@@ -271,7 +294,8 @@ void measureFrames() {
   const Phases phases = leastDisturbed(playCityAndBattle);
   reportFrames("the home city while dragged", phases.at(0));
   reportFrames("a battle", phases.at(1));
-  for (size_t i = 0; i < std::size(kGpuScenes); ++i) reportFrames(kGpuScenes[i].what, phases.at(2 + i));
+  const std::vector<const GpuScene*> scenes = scenesToWatch();
+  for (size_t i = 0; i < scenes.size(); ++i) reportFrames(scenes[i]->what, phases.at(2 + i));
 }
 
 void printOpenings(const Phases& phases) {
