@@ -205,14 +205,24 @@ TEST_F(DialogsTest, FloatingMessagesStackAndAFloodMerges) {
 TEST_F(DialogsTest, AScriptIsTypedAndTappedThrough) {
   UserDataManager::getInstance().name = "<b>{Li}";
   UserDataManager::getInstance().iconID = "1002";
-  CTalks::play(screen(), note("blank"), "  ");
-  CTalks::play(screen(), note("end"),
+  CTalks::play(screen(), screen(), note("blank"), "  ");
+  CTalks::play(screen(), screen(), note("end"),
                "@1001`left`Lin Feng`Who goes there? Is it you, #sovra_name#?|note|#my`Left`Yes.");
   run("wait 200ms\nsee \"Who\"\nsee-no \"there\"\ntap 500,100\nsee \"Is it you, <b>{Li}?\"\nwait 1s\nshot talk.png\n"
       "tap 500,100\nwait 1s\nsee image:busts/1002\nsee \"Yes.\"\nshot talk-right.png");
   EXPECT_EQ(took(), "blank");
   run("tap 500,100\nsee-no class:NpcTalk\ntap 500,100");
   EXPECT_EQ(took(), "end");
+}
+
+// A talk shown above the screens goes with the screen that plays it, though no one has tapped it away.
+TEST_F(DialogsTest, ATalkEndsWithTheScreenThatPlaysIt) {
+  const auto panel = screen().add<Sprite>();
+  CTalks::play(*panel, screen(), note("end"), "@1001`left`Lin Feng`Who goes there?|#my`right`A friend.");
+  run("wait 1s\nsee class:NpcTalk\nsee image:busts/1001");
+  panel->dispose();
+  run("wait 1s\nsee-no class:NpcTalk\nsee-no image:busts\ntap 500,100\nwait 1s");
+  EXPECT_EQ(took(), "");
 }
 
 }  // namespace

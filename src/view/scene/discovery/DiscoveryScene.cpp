@@ -247,7 +247,7 @@ void DiscoveryScene::found(const Value& content) {
   }
   const auto row = eventRow(currEvent_);
   if (row && isSet(row->event_get_talk)) {
-    return CTalks::play(GameManager::gameBox, guard([this] { openPanel(); }), row->event_get_talk);
+    return CTalks::play(*this, GameManager::gameBox, guard([this] { openPanel(); }), row->event_get_talk);
   }
   openPanel();
 }
@@ -287,7 +287,7 @@ void DiscoveryScene::onCloseFinish() {
   if (!eventTb_) return;
   const std::string talk = talkBefore(*eventTb_, currChoice_);
   if (talk.empty()) return talkOverCallFunc();
-  CTalks::play(GameManager::gameBox, guard([this] { talkOverCallFunc(); }), talk);
+  CTalks::play(*this, GameManager::gameBox, guard([this] { talkOverCallFunc(); }), talk);
 }
 
 void DiscoveryScene::talkOverCallFunc() {
@@ -343,7 +343,7 @@ void DiscoveryScene::showEventTalk(int type, std::function<void()> then, const s
   if (lines.empty()) return then();
   const int count = static_cast<int>(lines.size());
   const int index = std::min(count - 1, static_cast<int>(Random::real() * count));
-  CTalks::play(GameManager::gameBox, guard(std::move(then)), speaker + lines[index]->talk);
+  CTalks::play(*this, GameManager::gameBox, guard(std::move(then)), speaker + lines[index]->talk);
 }
 
 void DiscoveryScene::updateProgressBar(int eventType, bool passed) {
@@ -387,7 +387,7 @@ void DiscoveryScene::minipkCallBack(const Value& data) {
       const auto then = guard([this, award, won] {
         showAwardThen(award, guard([this, won] { won ? PkWinBossAlert() : PkLoseBossAlert(); }));
       });
-      if (isSet(talk)) return CTalks::play(GameManager::gameBox, then, talk);
+      if (isSet(talk)) return CTalks::play(*this, GameManager::gameBox, then, talk);
       if (won) return then();
       return PkLoseBossAlert();  // A lost boss without its talk shows no pop-up.
     }

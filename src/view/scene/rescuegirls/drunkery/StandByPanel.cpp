@@ -167,7 +167,7 @@ void StandByPanel::showNotice(int stopSkill, bool isWeekend) {
   notice_->setVisible(isWeekend);
   if (has_show_talk) return;
   has_show_talk = true;
-  CTalks::play(GameManager::gameBox, {}, Lan::t(isWeekend ? kWeekendTalk : kWeekdayTalk, way));
+  CTalks::play(*this, GameManager::gameBox, {}, Lan::t(isWeekend ? kWeekendTalk : kWeekdayTalk, way));
 }
 
 ItemXiake* StandByPanel::workedOn() const {
