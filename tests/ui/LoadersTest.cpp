@@ -1,3 +1,5 @@
+#include <QImage>
+
 #include "platform/base/Loop.h"
 #include "support/DisplayTest.h"
 #include "support/TestStore.h"
@@ -47,6 +49,28 @@ TEST_F(LoadersTest, OnlyThePictureOfTheLastPathArrivesAndNoneAfterDispose) {
   finishLoads();
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(picture->bitmapData());
+}
+
+TEST_F(LoadersTest, OverlappingLoadsOfAPathDecodeOnceAndEachGetsABufferOfItsOwn) {
+  const auto show = [this](const std::string& path) { return screen->add<PSwfBitmap>(path); };
+  const auto first = show("assets/a.png"), second = show("assets/a.png"), third = show("assets/a.png");
+  first->discard();
+  finishLoads();
+  ASSERT_TRUE(second->bitmapData() && third->bitmapData());
+  EXPECT_NE(second->bitmapData(), third->bitmapData());
+  EXPECT_EQ(second->bitmapData()->image().constBits(), third->bitmapData()->image().constBits());
+  EXPECT_EQ(third->imageName(), "assets/a.png");
+  third->bitmapData()->setPixel(0, 0, 0xFFFF0000);
+  EXPECT_EQ(second->bitmapData()->pixel(0, 0), 0xFF808080u);
+
+  // A path that is missing fails for each, is reported once, and is tried again by the next load.
+  const auto missing = show("assets/none.png"), again = show("assets/none.png");
+  finishLoads();
+  EXPECT_FALSE(missing->bitmapData() || again->bitmapData());
+  expectMissing(1);
+  show("assets/none.png");
+  finishLoads();
+  expectMissing(1);
 }
 
 TEST_F(LoadersTest, CopiesShareOneLoadThatOutlivesItsFirstUser) {
