@@ -247,8 +247,10 @@ void FanpaiPanel::onFlip(const Value& content) {
   flips_->update(info.draw_times);
   if (tapped) {
     const std::vector<int> groups = dealGroups(tapped->index, content["rand_draw"].toInt());
+    // A group that the deal does not hold, as a server's negative draw, leaves its card empty.
+    const auto held = [&](int group) { return group >= 0 && group < int(info.draw_drop.size()); };
     for (int index = 0; index < 3; ++index)
-      cards_[index]->update(groups[index] < int(info.draw_drop.size()) ? info.draw_drop[groups[index]] : DropList{});
+      cards_[index]->update(held(groups[index]) ? info.draw_drop[groups[index]] : DropList{});
   }
   if (content["new_box_id"].toInt() > 0) {
     info.openAwardBox(content["new_box_id"].toInt());
