@@ -40,7 +40,7 @@ void BeautyPanelAlert::build() {
       [this](ItemGirl& girl) {
         if (girl.id() > openNum_) return;
         if (const std::string line = lineOf(girl.id()); !line.empty())
-          make<GetAwardTalk>(GameManager::gameBox, Action{}, line);
+          make<GetAwardTalk>(*this, GameManager::gameBox, Action{}, line);
       },
       Action{});
 }

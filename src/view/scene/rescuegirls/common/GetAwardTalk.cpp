@@ -1,12 +1,14 @@
 #include "view/scene/rescuegirls/common/GetAwardTalk.h"
 
+#include <utility>
+
 #include "model/rtools/Markup.h"
 #include "platform/display/Sprite.h"
 #include "view/scene/rescuegirls/common/BeautyTalk.h"
 
 namespace rescuegirls {
 
-GetAwardTalk::GetAwardTalk(Arg<Sprite> parent, Action callFun, const std::string& talksStr, int offsetY)
+GetAwardTalk::GetAwardTalk(Object& owner, Arg<Sprite> parent, Action callFun, const std::string& talksStr, int offsetY)
     : parent_(parent.get()), callFun_(std::move(callFun)), lines_(readTalkScript(talksStr)) {
   if (lines_.empty() || !parent) {
     if (const Action done = std::move(callFun_)) done();
@@ -16,23 +18,30 @@ GetAwardTalk::GetAwardTalk(Arg<Sprite> parent, Action callFun, const std::string
   bubble_ = make<BeautyTalk>();
   bubble_->setY(offsetY);
   listen(bubble_, Events::kComplete, [this] { next(); });
+  ending_ = owner.onDispose([shown = Weak<GetAwardTalk>(this)] {
+    if (const Ref<GetAwardTalk> talk = shown.lock()) talk->end();
+  });
   next();
 }
 
 void GetAwardTalk::next() {
   const auto parent = parent_.lock();
   if (next_ >= lines_.size() || !parent) {
-    bubble_->dispose();
-    bubble_ = nullptr;
     const Action done = std::move(callFun_);
-    const Ref<GetAwardTalk> keep = std::move(self_);
-    dispose();
+    ending_.cancel();
+    end();
     if (done) done();
     return;
   }
   const TalkLine& line = lines_[next_++];
   parent->addChild(bubble_);
   bubble_->update(line.iconId, line.name, RTools::changeToHtmlTxt(line.text), line.isLeft);
+}
+
+void GetAwardTalk::end() {
+  if (bubble_) std::exchange(bubble_, nullptr)->dispose();
+  const Ref<GetAwardTalk> keep = std::move(self_);
+  dispose();
 }
 
 }  // namespace rescuegirls

@@ -1,4 +1,5 @@
-// Plays a talk script of the rescue in its own bubble, line by line as the player taps, then runs its end once.
+// Plays a talk script of the rescue in its own bubble, line by line as the player taps, then runs its end once. The
+// bubble goes, without the end, when `owner`, the screen that plays it, is disposed first.
 #pragma once
 
 #include <string>
@@ -16,10 +17,11 @@ class BeautyTalk;
 class GetAwardTalk : public Object {
  public:
   // A script without a line that names a speaker runs `callFun` at once and shows nothing.
-  GetAwardTalk(Arg<Sprite> parent, Action callFun, const std::string& talksStr, int offsetY = 0);
+  GetAwardTalk(Object& owner, Arg<Sprite> parent, Action callFun, const std::string& talksStr, int offsetY = 0);
 
  private:
   void next();
+  void end();
 
   Weak<Sprite> parent_;
   Action callFun_;
@@ -27,6 +29,7 @@ class GetAwardTalk : public Object {
   size_t next_ = 0;
   Ref<BeautyTalk> bubble_;
   Ref<GetAwardTalk> self_;  // Alive until the last line is done.
+  Handle ending_;           // With the owner.
 };
 
 }  // namespace rescuegirls

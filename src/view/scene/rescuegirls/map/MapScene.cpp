@@ -230,7 +230,7 @@ void MapScene::showChapterAward(int boxId, const Value& drops) {
     CAwardShow::show(drops);
     return;
   }
-  make<GetAwardTalk>(GameManager::gameBox, [drops] { CAwardShow::show(drops); }, talk);
+  make<GetAwardTalk>(*this, GameManager::gameBox, [drops] { CAwardShow::show(drops); }, talk);
 }
 
 void MapScene::openBeauties() {
