@@ -219,7 +219,7 @@ void NewHotelScene::callBack(const std::string& command, const Value& content) {
     npcList->update(content);
     redraw(content);
     GameManager::gameBox->addChild(
-        make<ShowPic>(kAttractedPicture, Lan::t(kAttractedText, content["new_count"].toInt())));
+        make<ShowPic>(*this, kAttractedPicture, Lan::t(kAttractedText, content["new_count"].toInt())));
     return;
   }
   if (command == kTalk) {
@@ -298,7 +298,7 @@ void NewHotelScene::cleaned(const Value& content) {
   const Value record = content["change_info"];
   const auto ending = [record] { NewHotelScene::getInstance().updateChangeInfo(record, Lan::t(kLetterEndText)); };
   const int letter = content["letter"].toInt();
-  GameManager::gameBox->addChild(make<ShowPic>(kCleanedPicture, Lan::t(kCleanedText), [this, letter, ending] {
+  GameManager::gameBox->addChild(make<ShowPic>(*this, kCleanedPicture, Lan::t(kCleanedText), [this, letter, ending] {
     if (letter != 0 && isBuilt()) return readLetter(letter, ending);
     ending();
   }));

@@ -43,7 +43,7 @@ NpcXK::NpcXK(Value data, Apply apply) : data_(std::move(data)), apply_(std::move
   row_ = getTb<INNNpcTb>(data_["sys_npc_id"]);
   if (row_) awardText_ = row_->award_text();
   if (row_ && row_->pic_id != 0 && !isBattle()) {
-    GameManager::gameBox->addChild(make<ShowPic>(row_->pic_id, row_->pic_text(), guard([this] { talk(); })));
+    GameManager::gameBox->addChild(make<ShowPic>(*this, row_->pic_id, row_->pic_text(), guard([this] { talk(); })));
     return;
   }
   // A later turn: whoever made the talk keeps it before it runs.

@@ -131,7 +131,8 @@ void ShowBut::goldAttractTapped() {
         RAlert::showGold(
             Lan::t(kGoldAttractText), content["need_gold"].toInt(),
             [] {
-              GameManager::gameBox->addChild(make<ShowPic>(kGoldAttractedPicture, Lan::t(kGoldAttractedText)));
+              GameManager::gameBox->addChild(
+                  make<ShowPic>(NewHotelScene::getInstance(), kGoldAttractedPicture, Lan::t(kGoldAttractedText)));
               NewHotelScene::sendAction(kGoldRefresh, {});
             },
             kGoldKey);

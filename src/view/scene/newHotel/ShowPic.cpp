@@ -19,7 +19,11 @@ constexpr double kCaptionBelowTop = 330;
 
 }  // namespace
 
-ShowPic::ShowPic(int pictureId, const std::string& caption, Action then) : RSprite(true), then_(std::move(then)) {
+ShowPic::ShowPic(Object& owner, int pictureId, const std::string& caption, Action then)
+    : RSprite(true), then_(std::move(then)) {
+  ending_ = owner.onDispose([shown = Weak<ShowPic>(this)] {
+    if (const Ref<ShowPic> notice = shown.lock()) notice->discard();
+  });
   const double width = GameManager::stageWidth;
   const double height = GameManager::stageHeight;
   graphics().beginFill(0x000000, kCoverAlpha).drawRect(0, 0, width, height).endFill();
@@ -38,6 +42,7 @@ ShowPic::ShowPic(int pictureId, const std::string& caption, Action then) : RSpri
 void ShowPic::closeByTap() {
   if (!ready_) return;
   Action then = std::move(then_);
+  ending_.cancel();
   discard();
   if (then) then();
 }

@@ -1,5 +1,6 @@
 // A picture notice of the inn over a dim cover: a picture with its caption, closed by a tap once the picture has
-// come, which then calls the caller back.
+// come, which then calls the caller back. It goes, without the call, when `owner`, the screen that shows it, is
+// disposed first.
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@ namespace newHotel {
 
 class ShowPic : public RSprite {
  public:
-  ShowPic(int pictureId, const std::string& caption, Action then = {});
+  ShowPic(Object& owner, int pictureId, const std::string& caption, Action then = {});
 
   bool ready() const { return ready_; }
 
@@ -19,6 +20,7 @@ class ShowPic : public RSprite {
 
   Action then_;
   bool ready_ = false;
+  Handle ending_;  // With the owner.
 };
 
 }  // namespace newHotel
