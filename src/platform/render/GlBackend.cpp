@@ -6,6 +6,7 @@
 
 #include "platform/base/Loop.h"
 #include "platform/display/BitmapData.h"
+#include "platform/render/Projection.h"
 
 namespace {
 
@@ -54,13 +55,13 @@ GlBackend::GlBackend() : QOpenGLFunctions(QOpenGLContext::currentContext()), tex
 void GlBackend::beginFrame(QSize size, uint32_t background) {
   GLint framebuffer = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-  passes_ = {{.framebuffer = static_cast<GLuint>(framebuffer)}};
+  passes_ = {{.framebuffer = static_cast<GLuint>(framebuffer), .height = size.height()}};
   vertices_.clear();
   drawCalls_ = 0;
   programs_.forgetCurrent();
   textures_.deleteOrphans();
   textures_.share();
-  // A sheet is as large as the frame: one that no mask or layer has used for a while goes back to the driver.
+  // A sheet that no mask or layer has used for a while goes back to the driver.
   dropSheets(std::exchange(size_, size) == size);
 
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -91,7 +92,20 @@ void GlBackend::endFrame() {
 void GlBackend::setClip(const Rect& clip) {
   flush();
   clip_ = clip;
-  glScissor(clip.x, size_.height() - clip.bottom(), clip.width, clip.height);
+  applyScissor();
+}
+
+void GlBackend::applyScissor() {
+  const Pass& pass = passes_.back();
+  glScissor(clip_.x - pass.origin.x, pass.height - (clip_.bottom() - pass.origin.y), clip_.width, clip_.height);
+}
+
+// The projection stays the frame's: the viewport moves the pass's area onto its target.
+void GlBackend::enterPass() {
+  const Pass& pass = passes_.back();
+  glBindFramebuffer(GL_FRAMEBUFFER, pass.framebuffer);
+  glViewport(-pass.origin.x, pass.height + pass.origin.y - size_.height(), size_.width(), size_.height());
+  applyScissor();
 }
 
 void GlBackend::draw(const RenderQuad& quad) {
@@ -113,8 +127,6 @@ GlTextures::Placed GlBackend::textureOf(const BitmapData& pixels, bool kept) {
   return placed.texture ? placed : textures_.upload(pixels, kept);
 }
 
-Matrix GlBackend::toSheetTexCoords() const { return {1.0 / size_.width(), 0, 0, -1.0 / size_.height(), 0, 1}; }
-
 // The shape goes into a sheet through the mask that holds already, and the shaders then multiply by that sheet. Unlike
 // a stencil, this keeps smooth edges. One upright picture, such as a round window, can serve as it is.
 void GlBackend::beginMask(std::span<const RenderQuad> shape) {
@@ -130,9 +142,10 @@ void GlBackend::beginMask(std::span<const RenderQuad> shape) {
   } else {
     pushSheet(passes_.back().mask);
     for (const RenderQuad& quad : shape) draw(quad);
-    mask = {popSheet(), toSheetTexCoords()};
+    mask = popSheet();
   }
-  passes_.push_back({passes_.back().framebuffer, mask});
+  const Pass& within = passes_.back();
+  passes_.push_back({within.framebuffer, mask, within.origin, within.height});
 }
 
 void GlBackend::endMask() {
@@ -143,8 +156,7 @@ void GlBackend::endMask() {
 void GlBackend::beginLayer() { pushSheet({}); }
 
 void GlBackend::endLayer(float alpha) {
-  const GLuint texture = popSheet();
-  const Matrix toTexCoords = toSheetTexCoords();
+  const auto [texture, toTexCoords] = popSheet();
   const Point corner = toTexCoords.map(clip_.topLeft());
   append({.source = clip_, .transform = Matrix::translation(clip_.x, clip_.y), .color = {.alpha = alpha}}, texture,
          {corner.x, corner.y, clip_.width * toTexCoords.a, clip_.height * toTexCoords.d});
@@ -182,7 +194,9 @@ void GlBackend::flush() {
   }
   if (mask) {
     // Fragments count their rows from the bottom.
-    program.setUniformValue("toMask", QVector4D(toMask.a, -toMask.d, toMask.tx, toMask.ty + toMask.d * size_.height()));
+    const Pass& pass = passes_.back();
+    program.setUniformValue("toMask", QVector4D(toMask.a, -toMask.d, toMask.tx + toMask.a * pass.origin.x,
+                                                toMask.ty + toMask.d * (pass.height + pass.origin.y)));
     glActiveTexture(GL_TEXTURE0 + GlPrograms::kMaskUnit);
     glBindTexture(GL_TEXTURE_2D, mask);
     glActiveTexture(GL_TEXTURE0 + GlPrograms::kPictureUnit);
@@ -210,26 +224,43 @@ void GlBackend::applyBlendMode(BlendMode mode) {
 
 void GlBackend::pushSheet(Mask mask) {
   flush();
-  while (sheets_.size() < passes_.size()) {
-    Sheet& sheet = sheets_.emplace_back();
-    sheet.texture = textures_.create(size_.width(), size_.height(), nullptr);
+  const Rect area = enclosingPixels(clip_);
+  const int width = std::max(1, static_cast<int>(area.width));
+  const int height = std::max(1, static_cast<int>(area.height));
+  if (sheets_.size() < passes_.size()) sheets_.resize(passes_.size());
+  Sheet& sheet = sheets_[passes_.size() - 1];
+  if (sheet.width < width || sheet.height < height) {
+    glDeleteFramebuffers(1, &sheet.framebuffer);
+    glDeleteTextures(1, &sheet.texture);
+    sheet.width = std::max(sheet.width, width);
+    sheet.height = std::max(sheet.height, height);
+    sheet.texture = textures_.create(sheet.width, sheet.height, nullptr);
     glGenFramebuffers(1, &sheet.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, sheet.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sheet.texture, 0);
   }
-  Sheet& sheet = sheets_[passes_.size() - 1];
   sheet.lastUsed = Loop::now();
-  passes_.push_back({sheet.framebuffer, mask});
-  glBindFramebuffer(GL_FRAMEBUFFER, passes_.back().framebuffer);
+  passes_.push_back({sheet.framebuffer, mask, area.topLeft(), sheet.height});
+  enterPass();
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-GLuint GlBackend::popSheet() {
+GlBackend::Mask GlBackend::popSheet() {
   flush();
+  const Pass done = passes_.back();
   passes_.pop_back();
-  glBindFramebuffer(GL_FRAMEBUFFER, passes_.back().framebuffer);
-  return sheets_[passes_.size() - 1].texture;
+  enterPass();
+  const Sheet& sheet = sheets_[passes_.size() - 1];
+  const double width = sheet.width;
+  const double height = sheet.height;
+  return {sheet.texture, {1 / width, 0, 0, -1 / height, -done.origin.x / width, 1 + done.origin.y / height}};
+}
+
+int64_t GlBackend::sheetPixels() const {
+  int64_t pixels = 0;
+  for (const Sheet& sheet : sheets_) pixels += int64_t{sheet.width} * sheet.height;
+  return pixels;
 }
 
 void GlBackend::dropSheets(bool onlyIdle) {

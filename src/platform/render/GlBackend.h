@@ -32,8 +32,9 @@ class GlBackend final : public RenderBackend, private QOpenGLFunctions {
   int textureCount() const { return textures_.count(); }
   int texturePageCount() const { return textures_.pageCount(); }
   int spareTextureCount() const { return textures_.spareCount(); }
-  // The frame-sized targets kept for masks and layers.
+  // The targets kept for masks and layers, and the pixels they hold.
   int sheetCount() const { return static_cast<int>(sheets_.size()); }
+  int64_t sheetPixels() const;
   // Where the last frame found the picture; a texture of 0 if it has none here.
   GlTextures::Placed placedOf(const BitmapData& pixels) const { return textures_.find(pixels); }
 
@@ -50,30 +51,37 @@ class GlBackend final : public RenderBackend, private QOpenGLFunctions {
     BlendMode blendMode = BlendMode::Normal;
     ColorTransform recolor;
   };
-  // A spare target of the frame's size, for a mask or a layer.
+  // A spare target for a mask or a layer, as large as the largest area that its depth has drawn since it was made.
   struct Sheet {
     GLuint framebuffer = 0;
     GLuint texture = 0;
+    int width = 0;
+    int height = 0;
     int64_t lastUsed = 0;  // On the loop's clock.
   };
   struct Mask {
     GLuint texture = 0;
     Matrix toTexCoords;  // From the frame's pixels; upright.
   };
+  // A target holds the frame's pixels from `origin` on, in rows counted from its bottom, `height` of them.
   struct Pass {
     GLuint framebuffer = 0;
     Mask mask;
+    Point origin;
+    int height = 0;
   };
 
   GlTextures::Placed textureOf(const BitmapData& pixels, bool kept = false);
-  Matrix toSheetTexCoords() const;
   void append(const RenderQuad& quad, GLuint texture, const Rect& texCoords);
   void flush();
   void applyBlendMode(BlendMode mode);
-  // Starts a pass into a cleared sheet.
+  // Starts a pass into a cleared sheet that holds the clip's area of the frame.
   void pushSheet(Mask mask);
-  // Ends the pass, and returns the texture of its sheet.
-  GLuint popSheet();
+  // Ends the pass, and returns its sheet, as a mask reads it.
+  Mask popSheet();
+  // Binds the last pass's target, and maps the frame's pixels and the clip onto it.
+  void enterPass();
+  void applyScissor();
   // All of them, or only those that no pass has used for a while.
   void dropSheets(bool onlyIdle = false);
 

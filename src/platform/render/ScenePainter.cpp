@@ -188,11 +188,18 @@ void ScenePainter::drawComposed(const DisplayObject& object, const Placement& pl
     drawContent(object, placement);
     return;
   }
+  // The layer's target holds only what the object draws, not the whole frame.
+  const Rect area = clip_.intersected(enclosingPixels(placement.transform.map(drawnBounds(object))));
+  if (area.isEmpty()) return;
+  const Rect outer = std::exchange(clip_, area);
+  backend_.setClip(clip_);
   Placement apart = placement;
   apart.color.alpha = 1;
   backend_.beginLayer();
   drawContent(object, apart);
   backend_.endLayer(std::clamp(placement.color.alpha, 0.f, 1.f));
+  clip_ = outer;
+  backend_.setClip(clip_);
 }
 
 void ScenePainter::drawFiltered(const DisplayObject& object, const Placement& placement) {

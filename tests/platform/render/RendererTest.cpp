@@ -521,6 +521,27 @@ TEST_F(Renderer, GlDeletesTheTargetsOfLayersThatAreNoLongerDrawn) {
   EXPECT_EQ(gl->readPixels().pixel(30, 30), 0xFF000000 | kRed);
 }
 
+// A layer's target holds only what the layer draws, and grows as a larger one comes at its depth: a target as large as
+// the frame stayed with the driver once deleted, for a small cover that a screen erases.
+TEST_F(Renderer, GlGivesALayerATargetOfItsOwnArea) {
+  auto gl = OffscreenGl::create();
+  if (!gl) GTEST_SKIP() << "no OpenGL";
+  const auto layer = stage.gpuRoot().addAt<Sprite>({200, 100});
+  layer->setBlendMode(BlendMode::Layer);
+  layer->setAlpha(0.5);
+  const auto square = layer->add<Shape>(kSquare, kWhite);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().sheetCount(), 1);
+  EXPECT_EQ(gl->backend().sheetPixels(), 60 * 60);
+  EXPECT_EQ(gl->readPixels().pixel(250, 150), 0xFFA0A0A0);
+  EXPECT_EQ(gl->readPixels().pixel(210, 150), 0xFF000000 | kBackground);
+
+  square->setWidth(90);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().sheetPixels(), 90 * 60);
+  EXPECT_EQ(gl->readPixels().pixel(305, 150), 0xFFA0A0A0);
+}
+
 // A picture that is kept for long holds only its texture; its pixels are decoded again when something reads them.
 TEST_F(Renderer, GlFreesTheSourceOfAReloadablePictureAndDecodesItAgainAfterALostContext) {
   auto gl = OffscreenGl::create();
