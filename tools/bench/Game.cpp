@@ -226,7 +226,10 @@ std::unique_ptr<drive::Journey> newJourney() {
   std::filesystem::create_directories(drive::buildFolder() + "/runs");
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
   std::filesystem::create_directories(picturesOf(folder + "/cache"));
-  std::filesystem::copy(preparedPictures, picturesOf(folder + "/cache"), std::filesystem::copy_options::recursive);
+  // Linked, not copied: the start is charged with all that its process did, and copying the 257 MB added 0.1 s to it.
+  // The cache replaces an entry by renaming a new file over it, so the prepared ones stay as they are.
+  std::filesystem::copy(preparedPictures, picturesOf(folder + "/cache"),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links);
   return std::make_unique<drive::Journey>(folder);
 }
 
