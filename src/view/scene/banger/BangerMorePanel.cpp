@@ -43,10 +43,14 @@ class MoreAwardItem : public RSprite {
   }
 };
 
-// A level's awards over a dark cover, which dialogs do not rise above.
+// A level's awards over a dark cover, which dialogs do not rise above. It lies on the game box above the screens, so
+// it goes when `owner`, the awards dialog that opened it, is disposed first.
 class MoreAwardPanel : public RSprite, public ITips {
  public:
-  explicit MoreAwardPanel(const DropList& drops) : RSprite(true) {
+  MoreAwardPanel(Object& owner, const DropList& drops) : RSprite(true) {
+    ending_ = owner.onDispose([shown = Weak<MoreAwardPanel>(this)] {
+      if (const Ref<MoreAwardPanel> panel = shown.lock()) panel->discard();
+    });
     const double width = GameManager::stageWidth, height = GameManager::stageHeight;
     graphics().fillRect({0, 0, width, height}, 0x000000, 0.9);
     const double bandY = (height - kBandHeight) / 2;
@@ -54,7 +58,10 @@ class MoreAwardPanel : public RSprite, public ITips {
     addAt<PSwfLoaderButton>(
         {width - 90, 0},
         StatePaths{"assets/images/button/selectPanelCloseBtn_1.png", "assets/images/button/selectPanelCloseBtn_2.png"},
-        [this] { discard(); });
+        [this] {
+          ending_.cancel();
+          discard();
+        });
     const auto items = make<RSprite>(true);
     for (int i = 0; i < static_cast<int>(drops.size()); ++i) {
       items->addAt<MoreAwardItem>({kItemStep.width * (i % 2), kItemStep.height * (i / 2)}, drops[i]);
@@ -62,6 +69,9 @@ class MoreAwardPanel : public RSprite, public ITips {
     add<PScroll>((width - kListWindow.width) / 2, (height - kListWindow.height) / 2, kListWindow.width,
                  kListWindow.height, items, nullptr, PScroll::AUTO_TOP_CENTER);
   }
+
+ private:
+  Handle ending_;  // With the owner.
 };
 
 }  // namespace
@@ -89,7 +99,7 @@ void BangerMorePanel::build() {
     const int level = levelOfButton(i);
     addAt<PBmpButton>({kButtonsX + kButtonStepX * (i % 3), kButtonsY + kButtonStepY * (i / 3)}, sheet_,
                       concat("box_", level - 1, "_"),
-                      [this, level] { GameManager::gameBox->addChild(make<MoreAwardPanel>(lists_[level])); });
+                      [this, level] { GameManager::gameBox->addChild(make<MoreAwardPanel>(*this, lists_[level])); });
   }
   const auto dialog = PAlertPanel::showMyPanel("key_ui", this, kWidth, kHeight,
                                                {.close = true, .background = "img_guid9_2", .open = false});
