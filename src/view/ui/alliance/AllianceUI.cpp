@@ -142,7 +142,7 @@ void AllianceUI::showList(const Value& content) {
 void AllianceUI::startCooldown(int seconds) {
   stopCooldown();
   cooling_ = true;
-  countdown_ = PCountdown::run(
+  countdown_ = PCountdown::askAgain(
       *this, seconds, nullptr,
       [this] {
         stopCooldown();
