@@ -68,6 +68,14 @@ void drawInto(BitmapData& target, const Matrix& transform, const DrawOptions& op
                  .blendMode = options.blendMode == BlendMode::Layer ? BlendMode::Normal : options.blendMode});
 }
 
+// The picture cache's queue may share pixels that are let go of, and then hold the only copy: those beyond its bound
+// for such pixels go at once, rather than when the next picture comes.
+void letGoOf(QImage& image) {
+  const bool mayBeQueued = !image.isDetached() && PictureCache::isWorthKeeping(image);
+  image = QImage();
+  if (mayBeQueued) PictureCacheWriter::dropLone();
+}
+
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t argb)
@@ -84,6 +92,7 @@ BitmapData::BitmapData(QImage image)
 
 BitmapData::~BitmapData() {
   if (!isDisposed()) --liveBuffers;
+  letGoOf(*image_);
 }
 
 Ref<BitmapData> BitmapData::decode(const Bytes& bytes) { return wrap(decodeImage(bytes)); }
@@ -202,7 +211,7 @@ Rect BitmapData::opaqueBounds() const {
 void BitmapData::dispose() {
   if (isDisposed()) return;
   stamp_.renew();
-  *image_ = QImage();
+  letGoOf(*image_);
   again_ = nullptr;
   width_ = height_ = 0;
   rendererData.reset();
@@ -214,9 +223,7 @@ void BitmapData::setReloadable(std::function<Ref<BitmapData>()> again) {
 }
 
 void BitmapData::releasePixels() const {
-  if (!again_) return;
-  *image_ = QImage();
-  PictureCacheWriter::dropLone();  // The cache's queue may now hold the only copy.
+  if (again_) letGoOf(*image_);
 }
 
 const QImage& BitmapData::image() const {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -23,6 +24,8 @@
 namespace {
 
 thread_local bool onWritersThread = false;
+// Pictures may still be let go of as the process ends, after the writer.
+std::atomic<bool> writerGone{false};
 
 void lowerThisThreadsPriority() {
 #if defined(__linux__)
@@ -49,6 +52,7 @@ class Writer {
     }
     wake_.notify_all();
     if (thread_.joinable()) thread_.join();
+    writerGone = true;
   }
 
   // The oldest entries go first when the newest would make too many pixels wait: those shown last are likelier to be
@@ -275,7 +279,9 @@ void prepare(std::string folder, std::string marker, PictureCache::Prepare prepa
 
 QImage find(const std::string& folder, const PictureCache::Key& key) { return writer().find(folder, key); }
 
-void dropLone() { writer().dropLone(); }
+void dropLone() {
+  if (!writerGone) writer().dropLone();
+}
 
 void hold() { writer().hold(); }
 

@@ -361,6 +361,33 @@ TEST(PictureCache, DropsTheOldestLoneWaitingEntriesBeyondTheirBound) {
   for (int n = 1; n <= fitting; ++n) EXPECT_TRUE(cache.has(key(n))) << n;
 }
 
+// A picture that goes, as with the screen that showed it, may leave its pixels alone in the queue: those beyond the
+// bound go at once, not when the next picture comes, which may be a whole opening later.
+TEST(PictureCache, APictureThatGoesLeavesNoLonePixelsBeyondTheirBound) {
+  const ScratchFolders folders;
+  const std::string folder = Folders::cache() + "/pictures";
+  const PictureCache cache(folder);
+  fs::create_directories(folder);
+  const auto key = [](int n) { return PictureCache::keyOf('g', asBytes("gone " + std::to_string(n))); };
+  const std::size_t bytes = std::size_t(picture(0, true, 1024, 1024).sizeInBytes());
+  const int fitting = int(PictureCacheWriter::kMostLoneBytes / bytes);
+  for (int n = 0; n < fitting; ++n) PictureCacheWriter::add(folder, key(n), picture(n, true, 1024, 1024));
+  Ref<BitmapData> freed = make<BitmapData>(picture(98, true, 1024, 1024));
+  const Ref<BitmapData> disposed = make<BitmapData>(picture(99, true, 1024, 1024));
+  PictureCacheWriter::add(folder, key(98), freed->image());
+  PictureCacheWriter::add(folder, key(99), disposed->image());
+  ASSERT_EQ(PictureCacheWriter::queuedBytes(), (fitting + 2) * bytes);
+
+  disposed->dispose();
+  EXPECT_EQ(PictureCacheWriter::queuedBytes(), (fitting + 1) * bytes);
+  freed.reset();
+  Loop::turn([] {});
+  EXPECT_EQ(PictureCacheWriter::queuedBytes(), fitting * bytes);
+  PictureCache::finishWriting();
+  EXPECT_FALSE(cache.has(key(0)) || cache.has(key(1)));
+  EXPECT_TRUE(cache.has(key(2)) && cache.has(key(98)) && cache.has(key(99)));
+}
+
 // Preparing decodes the large pictures of a pack into entries, and notes the version once all are done.
 TEST(PictureCache, PreparesTheLargePicturesOfPacksOnce) {
   const ScratchFolders folders;
