@@ -125,6 +125,23 @@ TEST_F(BattleFighter, TheLoaderKeepsWhoStaysAndFallsBack) {
   EXPECT_FALSE(loader->getTextureAtlas("no such figure")->getTypeTextures("idle").empty());
 }
 
+// A bout begins once its own fighters are read; the next bout's are read after, while it plays.
+TEST_F(BattleFighter, TheLoaderCallsBackOnceTheSetsWantedFirstAreRead) {
+  loader->clearUpIconID({"1002", "1001"});
+  loader->load(false, {"1001"});
+  for (int waited = 0; loads == 0; waited += 10) {
+    ASSERT_LT(waited, 2000);
+    Loop::advance(10ms);
+  }
+  EXPECT_TRUE(loader->getTextureAtlas("1001")->isOK);
+  EXPECT_FALSE(loader->getTextureAtlas("1002")->isOK);
+  Loop::advance(2s);
+  EXPECT_TRUE(loader->getTextureAtlas("1002")->isOK);
+  EXPECT_EQ(loads, 1);
+  loader->load();
+  EXPECT_EQ(loads, 2);  // Nothing is missing: at once.
+}
+
 // Once its texture is filled a page holds no pixels; they come back from the archive for whatever reads them.
 TEST_F(BattleFighter, APageLetGoForItsTextureIsReadAgainFromItsArchive) {
   load({"1001"});

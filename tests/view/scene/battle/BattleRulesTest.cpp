@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "model/battle/InfoBattleSkillInfo.h"
+#include "model/battle/InfoPKBattleData.h"
 #include "platform/data/Json.h"
 #include "support/BattleReports.h"
 #include "view/scene/battle/Return.h"
+#include "view/scene/battle/stage/Battle.h"
 #include "view/scene/battle/stage/BattleBgPanel.h"
 #include "view/scene/battle/stage/Footwork.h"
 
@@ -65,4 +67,19 @@ TEST(BattleRules, TheWayBackCarriesWhatEachFeatureNeeds) {
     for (const auto& [key, data] : wayBack(type, start, false)) way += concat(key, " ", Json::stringify(data), " ");
     EXPECT_EQ(way, expected);
   }
+}
+
+// Each bout reads its own fighters and the next bout's, no further: the first does not hold a whole fight's at once.
+TEST(BattleRules, ABoutReadsItsFightersAndTheNextBouts) {
+  const InfoPKBattleData report(reports::report(reports::bout("", "id: 1", "id: 1") + "," +
+                                                reports::bout("", "id: 2", "id: 1") + "," +
+                                                reports::bout("", "id: 2", "id: 2")));
+  const auto left = [&](int id) { return report.loadData.getNpcData(id, 0); };
+  const auto right = [&](int id) { return report.loadData.getNpcData(id, 1); };
+  ASSERT_TRUE(left(1) && left(2) && right(1) && right(2) && left(1) != left(2));
+  using Fighters = std::vector<Ref<InfoNPCData>>;
+  EXPECT_EQ(Battle::fightersRead(report, 0), (Fighters{left(1), right(1), left(2), right(1)}));
+  EXPECT_EQ(Battle::fightersRead(report, 1), (Fighters{left(2), right(1), left(2), right(2)}));
+  EXPECT_EQ(Battle::fightersRead(report, 2), (Fighters{left(2), right(2)}));
+  EXPECT_EQ(Battle::fightersRead(report, 3), Fighters{});
 }

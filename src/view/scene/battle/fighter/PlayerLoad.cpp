@@ -17,18 +17,42 @@ constexpr auto kPagePause = 200ms;
 void PlayerLoad::clearUpIconID(const std::vector<std::string>& names) {
   std::erase_if(sets_, [&](const auto& set) { return std::ranges::count(names, set.first) == 0; });
   for (const std::string& name : names) sets_.try_emplace(name, make<PlayerLoadValue>(name));
+  order_ = names;
 }
 
 Ref<PlayerLoadValue> PlayerLoad::getTextureAtlas(const std::string& name) const {
   return sets_.contains(name) ? sets_.at(name) : nullptr;
 }
 
-void PlayerLoad::load(bool hidden) {
+void PlayerLoad::load(bool hidden, std::vector<std::string> first) {
   hidden_ = hidden;
+  first_ = first.empty() ? order_ : std::move(first);
+  awaited_ = true;
+  readNext();
+}
+
+bool PlayerLoad::isReady(const std::vector<std::string>& names) const {
+  return std::ranges::all_of(names, [&](const std::string& name) {
+    const auto set = sets_.find(name);
+    return set == sets_.end() || set->second->isOK;
+  });
+}
+
+void PlayerLoad::readNext() {
+  if (awaited_ && isReady(first_)) {
+    awaited_ = false;
+    hidden_ = false;  // The stage shows once its fighters are there.
+    onLoaded_();
+  }
   if (loading_) return;
-  const auto missing = std::ranges::find_if(sets_, [](const auto& set) { return !set.second->isOK; });
-  if (missing == sets_.end()) return onLoaded_();
-  loading_ = missing->second;
+  const auto isMissing = [&](const std::string& name) { return sets_.contains(name) && !sets_.at(name)->isOK; };
+  const std::string* missing = nullptr;
+  for (const std::vector<std::string>* names : {&first_, &order_}) {
+    const auto found = std::ranges::find_if(*names, isMissing);
+    if (found != names->end() && !missing) missing = &*found;
+  }
+  if (!missing) return;
+  loading_ = sets_.at(*missing);
   AssetRoute ifThere = AssetReader::kLocalized;
   ifThere.optional = true;
   AnimationArchive::open(*this, concat("assets/images/battle/pkNpc/", loading_->id, ".z"), ifThere,
@@ -66,5 +90,5 @@ void PlayerLoad::finishSet() {
   loading_->isOK = true;
   loading_.reset();
   archive_.reset();
-  load(hidden_);
+  readNext();
 }

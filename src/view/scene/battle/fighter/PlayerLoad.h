@@ -9,14 +9,18 @@ class PlayerLoad : public Object {
  public:
   explicit PlayerLoad(Action onLoaded) : onLoaded_(std::move(onLoaded)) {}
 
-  // Keeps or begins the sets of these names, and drops all others.
+  // Keeps or begins the sets of these names, and drops all others. They are read in this order.
   void clearUpIconID(const std::vector<std::string>& names);
-  // Calls back when every set is ready: at once, if nothing is missing. Pages are read 200 ms apart, so that a fight
-  // that goes on meanwhile stays smooth; with `hidden`, while a loading screen covers the stage, one after the other.
-  void load(bool hidden = false);
+  // Calls back when the sets named in `first` are ready, or every set if it is empty: at once, if none of them is
+  // missing. Those are read before the others, which are read on after the call. Pages are read 200 ms apart, so that
+  // a fight that goes on meanwhile stays smooth; with `hidden`, while a loading screen covers the stage, one after the
+  // other.
+  void load(bool hidden = false, std::vector<std::string> first = {});
   Ref<PlayerLoadValue> getTextureAtlas(const std::string& name) const;
 
  private:
+  bool isReady(const std::vector<std::string>& names) const;
+  void readNext();
   void readPages(AnimationArchive archive);
   void loadPage();
   void finishSet();
@@ -24,6 +28,9 @@ class PlayerLoad : public Object {
   Action onLoaded_;
   bool hidden_ = false;
   std::map<std::string, Ref<PlayerLoadValue>> sets_;
+  std::vector<std::string> order_;
+  std::vector<std::string> first_;
+  bool awaited_ = false;  // The call back is due once `first_` is ready.
   Ref<PlayerLoadValue> loading_;
   std::optional<AnimationArchive> archive_;
 };

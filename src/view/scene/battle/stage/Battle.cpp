@@ -29,8 +29,8 @@ constexpr int kPetOffset[] = {-190, 190};
 constexpr int kPetLeash = 200;
 constexpr int kConsecutiveWordWidth = 321;
 constexpr int kConsecutiveWordY = 200;
-// Fighters whose animations are read before they are needed, the current bout's included.
-constexpr size_t kMostSetsAhead = 6;
+// Bouts after the current one whose fighters are read before they begin.
+constexpr size_t kBoutsAhead = 1;
 
 }  // namespace
 
@@ -68,33 +68,31 @@ void Battle::dispose() {
 
 Ref<InfoNPCData> Battle::record(int side) const { return scene_->battleInfo()->recordOf(bout_->fighter(side)); }
 
+std::vector<Ref<InfoNPCData>> Battle::fightersRead(const InfoPKBattleData& report, int boutIndex) {
+  // Had the first bout read every bout's fighters, a long fight's would all be held at once.
+  std::vector<Ref<InfoNPCData>> fighters;
+  const auto first = static_cast<size_t>(std::max(boutIndex, 0));
+  for (size_t next = first; next < std::min(report.battleData.size(), first + kBoutsAhead + 1); ++next) {
+    for (const int side : {0, 1}) fighters.push_back(report.recordOf(report.battleData[next].fighter(side)));
+  }
+  return fighters;
+}
+
 void Battle::round(int boutIndex) {
   if (const auto player = std::exchange(boutPlayer_, nullptr)) player->dispose();
   bout_ = &scene_->battleInfo()->battleData.at(boutIndex);
   clearFloaters();
-  // The first bout also reads the fighters of the next ones, and each later bout keeps them, so that a bout that begins
-  // in the middle of the fight has nothing left to read or to upload. The loading screen hides the first.
-  const InfoPKBattleData& report = *scene_->battleInfo();
+  comingFighters_ = fightersRead(*scene_->battleInfo(), boutIndex);
   std::vector<std::string> names;
-  comingFighters_.clear();
   SkillMove::Skills later;
-  for (size_t next = boutIndex; next < report.battleData.size(); ++next) {
-    const std::array pair{report.recordOf(report.battleData[next].leftNpcInfo),
-                          report.recordOf(report.battleData[next].rightNpcInfo)};
-    std::vector<std::string> more = names;
-    for (const auto& fighter : pair) {
-      if (std::ranges::count(more, fighter->actionName) == 0) more.push_back(fighter->actionName);
-    }
-    if (next > static_cast<size_t>(boutIndex) && more.size() > kMostSetsAhead) break;
-    names = std::move(more);
-    for (const auto& fighter : pair) {
-      std::ranges::copy(fighter->skillList, std::back_inserter(later));
-      comingFighters_.push_back(fighter);
-    }
+  for (const auto& fighter : comingFighters_) {
+    if (std::ranges::count(names, fighter->actionName) == 0) names.push_back(fighter->actionName);
+    std::ranges::copy(fighter->skillList, std::back_inserter(later));
   }
   skillEffects_->update(record(0)->skillList, record(1)->skillList, later);
   animations_->clearUpIconID(names);
-  animations_->load(boutIndex == 0);  // The first bout is the one under the loading screen.
+  // The first bout is the one under the loading screen. A bout begins once its own fighters are read.
+  animations_->load(boutIndex == 0, {record(0)->actionName, record(1)->actionName});
 }
 
 const Ref<LoadPet3D>& Battle::petSheet(int figure) {

@@ -19,6 +19,7 @@ class PlayerLoad;
 class SkillMove;
 struct InfoBattleData;
 struct InfoNPCData;
+struct InfoPKBattleData;
 struct InfoRoundData;
 
 class Battle : public CSprite3D, public IGpuStageBox {
@@ -31,6 +32,9 @@ class Battle : public CSprite3D, public IGpuStageBox {
   void start(NowPKBattleScene& scene);
   void dispose() override;
 
+  // The fighters that a bout reads, each bout's left then right: its own and the next bout's, which are read while it
+  // plays so that the next has nothing left to read or to upload as it begins. The loading screen hides the first.
+  static std::vector<Ref<InfoNPCData>> fightersRead(const InfoPKBattleData& report, int boutIndex);
   // Begins to load a bout. The calls below it need `isOK`.
   void round(int boutIndex);
   bool isOK() const;
@@ -70,7 +74,7 @@ class Battle : public CSprite3D, public IGpuStageBox {
   std::array<Ref<Player>, 2> fighters_;
   std::array<Ref<Pet>, 2> pets_;
   // The pets' sheets and the skill and inner-art icons of the fighters read ahead, kept until their last bout.
-  std::vector<Ref<InfoNPCData>> comingFighters_;  // Of this bout and the next ones that are read ahead.
+  std::vector<Ref<InfoNPCData>> comingFighters_;  // Of this bout and the next, as `fightersRead`.
   std::map<int, Ref<LoadPet3D>> petSheets_;
   Ref<Object> iconsAhead_;
   Ref<BoutPlayer> boutPlayer_;  // Once the bout's fighters are placed.
