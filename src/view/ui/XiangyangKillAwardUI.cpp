@@ -83,11 +83,8 @@ void XiangyangKillAwardUI::build() {
     addPicture(kMarkAt, sheet_, "叹号");
   } else {
     grid_ = addAt<RPageMovePanel<AwardItem>>(kGridAt, kGrid);
-    // The last page is padded with empty cells.
-    std::vector<Value> cells = spoils.toList();
-    const int perPage = kGrid.columns * kGrid.rows;
-    cells.resize((cells.size() + perPage - 1) / perPage * perPage);
-    grid_->setData(cells);
+    grid_->autoComple = true;
+    grid_->setData(spoils.toList());
   }
   raiseButtons();
 }

@@ -52,15 +52,14 @@ void NFriendItem::render() {
 NFriendItemList::NFriendItemList() : RSprite(true) {
   addChild(NewHotelScene::getInstance().getB("friendItem_tips", 35, 53));
   addAt<PGrid9BasicPanel>({35, 100}, 780, 408, 20, "assets/images/img/bg_scale9.png", "bg_scale9");
-  grid_ = addAt<RPageMovePanel<NFriendItem>>({80, 112}, PageLayout{3, 2, kCell, {700, 390}});
+  const auto grid = addAt<RPageMovePanel<NFriendItem>>({80, 112}, PageLayout{3, 2, kCell, {700, 390}});
+  grid->autoComple = true;
+  grid_ = grid;
 }
 
 void NFriendItemList::updataData(const std::vector<Value>& gifts) {
   gifts_ = gifts;
-  std::vector<Value> filled = gifts;
-  // The last page is filled up with empty cells.
-  while (filled.empty() || filled.size() % kPerPage != 0) filled.push_back(Value());
-  grid_.as<RPageMovePanel<NFriendItem>>()->setData(filled);
+  grid_.as<RPageMovePanel<NFriendItem>>()->setData(gifts);
 }
 
 int NFriendItemList::pages() const { return static_cast<int>((gifts_.size() + kPerPage - 1) / kPerPage); }
