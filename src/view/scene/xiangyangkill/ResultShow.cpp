@@ -5,8 +5,6 @@
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
-#include "ui/grid9/GridBitmapData.h"
-#include "ui/grid9/Padding.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
 
@@ -14,10 +12,7 @@ namespace {
 
 constexpr char kSheet[] = "assets/images/ui/xiangyangkill/result";
 constexpr char kUserBackground[] = "assets/images/img/bg_user.png";
-constexpr Size kRow{740, 74};
-constexpr int kRowPitch = 85;
-constexpr Rect kArea{42, 106, 765, 331};
-constexpr Size kView{745, 311};
+constexpr BossAwardWindow::RowList kRows{{42, 106, 765, 331}, {745, 311}, {740, 74}, 85};
 constexpr Point kHeadingsAt{42, 58};
 constexpr Point kUserAt{18, 452};
 constexpr uint32_t kInk = 0x530E06, kRed = 0xB90000;
@@ -37,7 +32,7 @@ class ResultShowItem : public RSprite {
     addAt<Bitmap>({}, background);
     const int place = row["rank"].toInt();
     if (place >= 1 && place <= 3) {
-      addPicture({}, sheet, concat("num_", place))->centerOn({kPlaceColumn, kRow.height / 2});
+      addPicture({}, sheet, concat("num_", place))->centerOn({kPlaceColumn, kRows.row.height / 2});
     } else {
       addLabel({kPlaceColumn, 20}, concat(place), {.color = kInk, .size = 28, .align = TextAlign::Center});
     }
@@ -100,11 +95,9 @@ void ResultShow::onRecord(Value answer) {
 void ResultShow::build() {
   CBigImages& pictures = sheet();
   addPicture(kHeadingsAt, pictures, "上次战况导航");
-  const auto rows = addListArea(kArea, kView);
-  const auto background = GridBitmapData(pictures.getBitmapData("bg_item"), Padding(20)).shown(kRow.width, kRow.height);
-  int index = 0;
-  for (const Value& row : answer_["rank"])
-    rows->addChild(make<ResultShowItem>(pictures, background, row), {0, double(index++ * kRowPitch)});
+  addRows(kRows, answer_["rank"], [&pictures](const Ref<BitmapData>& background, const Value& row) {
+    return make<ResultShowItem>(pictures, background, row);
+  });
   addAt<ResultShowUser>(kUserAt, pictures)->update(answer_);
   open("上次战况标题");
 }

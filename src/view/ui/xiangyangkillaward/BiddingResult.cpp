@@ -9,8 +9,6 @@
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/digits/CBmpNumEasy.h"
-#include "ui/grid9/GridBitmapData.h"
-#include "ui/grid9/Padding.h"
 #include "ui/icon/ItemMatterTbBox.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
@@ -20,10 +18,7 @@ namespace {
 
 constexpr char kSheet[] = "assets/images/ui/xiangyangkill/biddingResult";
 constexpr char kNoResults[] = "assets/images/ui/xiangyangkill/bg_jbjg.swf";
-constexpr Size kRow{745, 100};
-constexpr int kRowPitch = 106;
-constexpr Rect kArea{42, 106, 765, 424};
-constexpr Size kView{745, 404};
+constexpr BossAwardWindow::RowList kRows{{42, 106, 765, 424}, {745, 404}, {745, 100}, 106};
 constexpr Point kHeaderAt{42, 58};
 constexpr Point kNoResultsAt{260, 180};
 constexpr uint32_t kInk = 0x530E06;
@@ -81,11 +76,9 @@ void BiddingResult::load(Value rows) {
 void BiddingResult::build() {
   CBigImages& pictures = sheet();
   addPicture(kHeaderAt, pictures, "竞标结果导航");
-  const auto rows = addListArea(kArea, kView);
-  const auto background = GridBitmapData(pictures.getBitmapData("bg_item"), Padding(20)).shown(kRow.width, kRow.height);
-  int index = 0;
-  for (const Value& row : rows_)
-    rows->addChild(make<BIddingResultItem>(background, row), {0, double(index++ * kRowPitch)});
-  if (index == 0) add<PSwfBitmap>(kNoResults, kNoResultsAt.x, kNoResultsAt.y);
+  const int shown = addRows(kRows, rows_, [](const Ref<BitmapData>& background, const Value& row) {
+    return make<BIddingResultItem>(background, row);
+  });
+  if (shown == 0) add<PSwfBitmap>(kNoResults, kNoResultsAt.x, kNoResultsAt.y);
   open("竞标结果");
 }

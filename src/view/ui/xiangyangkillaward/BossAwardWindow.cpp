@@ -1,6 +1,9 @@
 #include "view/ui/xiangyangkillaward/BossAwardWindow.h"
 
+#include "platform/data/Value.h"
 #include "ui/alert/PAlertPanel.h"
+#include "ui/grid9/GridBitmapData.h"
+#include "ui/grid9/Padding.h"
 #include "ui/scroll/RVScrollBar.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/sheet/DialogSheet.h"
@@ -9,6 +12,7 @@ namespace {
 
 constexpr uint32_t kAreaFill = 0xBBAB9C, kAreaLine = 0xA38978;
 constexpr double kInset = 10;
+constexpr double kRowFrame = 20;
 
 }  // namespace
 
@@ -21,11 +25,15 @@ void BossAwardWindow::loadSheet(const std::string& stem) {
   sheet_ = DialogSheet::open(*this, stem, [this] { build(); });
 }
 
-Ref<Sprite> BossAwardWindow::addListArea(const Rect& area, Size view) {
-  add<Sprite>()->graphics().lineStyle(1, kAreaLine).beginFill(kAreaFill).drawRect(area).endFill();
+int BossAwardWindow::addRows(const RowList& list, const Value& records, const MakeRow& makeRow) {
+  add<Sprite>()->graphics().lineStyle(1, kAreaLine).beginFill(kAreaFill).drawRect(list.area).endFill();
   const auto rows = make<Sprite>();
-  add<RVScrollBar>(area.x + kInset, area.y + kInset, view.width, view.height, rows);
-  return rows;
+  add<RVScrollBar>(list.area.x + kInset, list.area.y + kInset, list.view.width, list.view.height, rows);
+  const auto background =
+      GridBitmapData(sheet_->getBitmapData("bg_item"), Padding(kRowFrame)).shown(list.row.width, list.row.height);
+  int count = 0;
+  for (const Value& record : records) rows->addChild(makeRow(background, record), {0, double(count++ * list.pitch)});
+  return count;
 }
 
 void BossAwardWindow::open(const std::string& title) {
