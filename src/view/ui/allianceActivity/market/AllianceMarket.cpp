@@ -44,6 +44,21 @@ Ref<TextField> figure(RSprite& box, Point at, const char* caption, int value) {
   return box.addLabel({label->bounds().right() + 10, at.y}, concat(value), {.color = kInk, .bold = true});
 }
 
+// The chooser of honour units, at most `most`, and at `goldAt` the gold that the chosen amount comes to at the rate the
+// record gives, after the caption picture.
+Ref<MarketSelectNumPanel> addUnitChooser(RSprite& box, int most, const char* goldCaption,
+                                         int InfoAllianceMarket::* goldPerUnit) {
+  const int unit = info().honor_unit;
+  box.addLabel({20, 44}, Lan::t(kUnitText, unit), {.color = kInk, .size = 22});
+  const auto chooser = box.addAt<MarketSelectNumPanel>({20, 90}, sheet(), unit, most);
+  const auto caption = box.addPicture({20, 160}, sheet(), goldCaption);
+  const auto gold = box.add<CAssetsTFText>("{gold} 0", caption->bounds().right() + 10, 160, kInk);
+  box.listen(chooser, Events::kChange, [chooser = chooser.get(), gold, goldPerUnit] {
+    gold->update(concat("{gold} ", chooser->getUnit() * (info().*goldPerUnit)), kInk);
+  });
+  return chooser;
+}
+
 // What a tab content has in common: it is drawn anew from the market's record on every answer.
 class TabContent : public RSprite {
  public:
@@ -57,12 +72,7 @@ class TabBuyUI : public TabContent {
     disposeChildren();
     const InfoAllianceMarket& record = info();
     figure(*this, {20, 0}, "buy/txt_market", record.sale_count);
-    addLabel({20, 44}, Lan::t(kUnitText, record.honor_unit), {.color = kInk, .size = 22});
-    chooser_ = addAt<MarketSelectNumPanel>({20, 90}, sheet(), record.honor_unit, record.sale_count);
-    const auto cost = addPicture({20, 160}, sheet(), "buy/txt_cost");
-    const auto price = add<CAssetsTFText>("{gold} 0", cost->bounds().right() + 10, 160, kInk);
-    listen(chooser_, Events::kChange,
-           [this, price] { price->update(concat("{gold} ", chooser_->getUnit() * info().buy_honor_2_gold), kInk); });
+    chooser_ = addUnitChooser(*this, record.sale_count, "buy/txt_cost", &InfoAllianceMarket::buy_honor_2_gold);
     const auto trueGold = addPicture({20, 210}, sheet(), "buy/txt_last_true");
     add<CAssetsTFText>(concat("{gold} ", record.user_true_gold), trueGold->bounds().right() + 10, 210, kInk);
     const auto total = addPicture({20, 256}, sheet(), "buy/txt_last");
@@ -101,12 +111,7 @@ class TabSaleUI : public TabContent {
     disposeChildren();
     const InfoAllianceMarket& record = info();
     figure(*this, {20, 0}, "sale/txt_my", record.honor);
-    addLabel({20, 44}, Lan::t(kUnitText, record.honor_unit), {.color = kInk, .size = 22});
-    chooser_ = addAt<MarketSelectNumPanel>({20, 90}, sheet(), record.honor_unit, record.honor);
-    const auto get = addPicture({20, 160}, sheet(), "sale/txt_get");
-    const auto gold = add<CAssetsTFText>("{gold} 0", get->bounds().right() + 10, 160, kInk);
-    listen(chooser_, Events::kChange,
-           [this, gold] { gold->update(concat("{gold} ", chooser_->getUnit() * info().sale_honor_2_gold), kInk); });
+    chooser_ = addUnitChooser(*this, record.honor, "sale/txt_get", &InfoAllianceMarket::sale_honor_2_gold);
     addAt<PBmpButton>({120, 350}, sheet(), "sale/btn_sale_", [this] { sell(); });
   }
 
