@@ -46,6 +46,12 @@ void AchievementScene::buildFrame(RSprite& scene, const Ref<CBigImages>& sheet, 
   picture->setPosition(-GameManager::offsetX, -GameManager::offsetY);
 }
 
+void AchievementScene::openWing(RSprite& wing, Ref<CBigImages>& sheet, const std::string& stem, Action build) {
+  sheet = CBigImages::open(wing, stem, [&wing, &sheet, build = std::move(build)] {
+    buildFrame(wing, sheet, "assets/images/ui/achievement/bg_1.swf", GameManager::ACHIEVEMENT_MAIN, build);
+  });
+}
+
 void AchievementScene::showHelp() {
   make<HelpAlert>("assets/images/ui/achievement/help.jpg", 800, 500, 10, 60, Action{}, "img_guid9_2");
 }

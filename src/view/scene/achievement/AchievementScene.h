@@ -19,6 +19,8 @@ class AchievementScene : public BasicScene {
   static void buildFrame(RSprite& scene, const Ref<CBigImages>& sheet, const std::string& background,
                          const std::string& closeKey, Action ready);
   static void showHelp();
+  // Opens a wing: its sheet into `sheet`, then the frame whose close button leads back to the hall, then `build`.
+  static void openWing(RSprite& wing, Ref<CBigImages>& sheet, const std::string& stem, Action build);
 
  protected:
   void onShow(const Value& data) override;

@@ -176,10 +176,7 @@ using namespace biaozhangtang;
 void AchievementScene_Biaozhangtang::onShow(const Value& data) {
   autoId_ = data.isNull() ? -1 : data.toInt(-1);
   if (autoId_ == 0) autoId_ = -1;
-  _bigImages = CBigImages::open(*this, "assets/images/ui/achievement/3", [this] {
-    AchievementScene::buildFrame(*this, _bigImages, "assets/images/ui/achievement/bg_1.swf",
-                                 GameManager::ACHIEVEMENT_MAIN, [this] { build(); });
-  });
+  AchievementScene::openWing(*this, _bigImages, "assets/images/ui/achievement/3", [this] { build(); });
 }
 
 void AchievementScene_Biaozhangtang::build() {

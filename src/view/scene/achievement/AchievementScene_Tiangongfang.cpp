@@ -265,10 +265,7 @@ std::vector<AchievementScene_Tiangongfang::Node> AchievementScene_Tiangongfang::
 void AchievementScene_Tiangongfang::onShow(const Value& data) {
   autoId_ = data.isNull() || data.isUndefined() ? -1 : data.toInt(-1);
   if (autoId_ == 0) autoId_ = -1;
-  _bigImages = CBigImages::open(*this, "assets/images/ui/achievement/2", [this] {
-    AchievementScene::buildFrame(*this, _bigImages, "assets/images/ui/achievement/bg_1.swf",
-                                 GameManager::ACHIEVEMENT_MAIN, [this] { build(); });
-  });
+  AchievementScene::openWing(*this, _bigImages, "assets/images/ui/achievement/2", [this] { build(); });
 }
 
 void AchievementScene_Tiangongfang::build() {
