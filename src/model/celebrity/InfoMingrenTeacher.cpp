@@ -64,3 +64,12 @@ bool InfoMingrenTeacher::settleJiaoliu() {
   jiaoliu = secondsLeft();
   return jiaoliu == kFinished;
 }
+
+void InfoMingrenTeacher::markLearnt(int skillID) {
+  for (const auto& skill : skillList) {
+    if (skill->id != skillID) continue;
+    skill->status = 1;
+    skill->isLearn = false;
+    return;
+  }
+}

@@ -25,6 +25,8 @@ struct InfoMingrenTeacher : RefCounted {
   int secondsLeft() const;
   // A running exchange whose time is over becomes finished; true when that happened now.
   bool settleJiaoliu();
+  // A lesson's answer: that skill of the celebrity's is learnt, and can no longer be learnt.
+  void markLearnt(int skillID);
 
   int systemID = 0;
   Ref<NPCTb> npcTb;  // Blank, never none, for an unknown celebrity.

@@ -253,14 +253,7 @@ void CelebrityCityScene::lessonAnswered(const Value& content) {
   const int skillID = content["system_skill_id"].toInt();
   const bool open = isShown() && celebrity_;
   const Ref<InfoMingrenTeacher> owner = open ? celebrity_ : lessonFor_;
-  if (owner) {
-    for (const auto& skill : owner->skillList) {
-      if (skill->id != skillID) continue;
-      skill->status = 1;
-      skill->isLearn = false;
-      break;
-    }
-  }
+  if (owner) owner->markLearnt(skillID);
   if (open) return fillSkills();
   if (owner && Celebrity_City_Panel::inst) {
     Celebrity_City_Panel::inst->changeSkillStatus(owner->systemID, skillID, content["colors"].toInt());

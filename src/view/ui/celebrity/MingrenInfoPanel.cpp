@@ -222,14 +222,7 @@ void MingrenInfoPanel::giftAnswered(const Value& content) {
 // The box refreshed and named is that of the skill the server taught, whichever box asked last.
 void MingrenInfoPanel::lessonAnswered(const Value& content) {
   const int skillID = content["system_skill_id"].toInt();
-  if (data_) {
-    for (const auto& skill : data_->skillList) {
-      if (skill->id != skillID) continue;
-      skill->status = 1;
-      skill->isLearn = false;
-      break;
-    }
-  }
+  if (data_) data_->markLearnt(skillID);
   if (LibraryScene::getInstance().isOpen()) LibraryScene::getInstance().initServer();
   if (!parent()) return;
   for (const auto& box : skills_) {
