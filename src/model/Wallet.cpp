@@ -14,4 +14,10 @@ void earn(std::string_view type, const Value& amount) {
   UserDataManager::getInstance().updateSingleAdd(type, amount.toInt64());
 }
 
+void payCosts(const Value& answer) {
+  for (const auto& [field, type] : kCostFields) {
+    if (const Value& amount = answer[field]; amount.toInt64() != 0) pay(type, amount);
+  }
+}
+
 }  // namespace Wallet

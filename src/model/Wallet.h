@@ -13,4 +13,17 @@ void setBalance(std::string_view type, const Value& balance);
 void pay(std::string_view type, const Value& amount);
 void earn(std::string_view type, const Value& amount);
 
+// The fields in which an answer gives what something cost, and the balance that each comes off.
+struct CostField {
+  const char* field;
+  const char* type;
+};
+inline constexpr CostField kCostFields[] = {{"cost_gold", UserDataManager::TYPE_GOLD},
+                                            {"cost_silver", UserDataManager::TYPE_SILVER},
+                                            {"cost_wuhun", UserDataManager::TYPE_WUHUN},
+                                            {"cost_socialexp", UserDataManager::TYPE_SOCIAL},
+                                            {"cost_credit", UserDataManager::TYPE_CREDIT}};
+// Pays each cost of those fields that the answer gives.
+void payCosts(const Value& answer);
+
 }  // namespace Wallet

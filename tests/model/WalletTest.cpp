@@ -19,3 +19,17 @@ TEST(WalletTest, BooksLooseNumbersAndKeepsABalanceThatTheAnswerLeavesOut) {
   Wallet::setBalance(kSilver, answer["spent"]);
   EXPECT_EQ(player.getSingle(kSilver), 0);
 }
+
+TEST(WalletTest, PaysEachCostFieldFromItsOwnBalance) {
+  UserDataManager& player = UserDataManager::getInstance();
+  for (const auto& [field, type] : Wallet::kCostFields) player.updateSingle(type, 1000);
+
+  Wallet::payCosts(Value::object(
+      {{"cost_gold", 10}, {"cost_silver", "20"}, {"cost_wuhun", 30}, {"cost_socialexp", 40}, {"cost_credit", 0}}));
+
+  EXPECT_EQ(player.gold, 990);
+  EXPECT_EQ(player.silver, 980);
+  EXPECT_EQ(player.wuhunExp, 970);
+  EXPECT_EQ(player.socialExp, 960);
+  EXPECT_EQ(player.credit, 1000);
+}

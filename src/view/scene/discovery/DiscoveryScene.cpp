@@ -9,6 +9,7 @@
 #include "core/scene/Screens.h"
 #include "gpu/GpuStageStart.h"
 #include "model/UserDataManager.h"
+#include "model/Wallet.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/pet/EventTalkTb.h"
 #include "model/tb/pet/PetEventsTb.h"
@@ -317,18 +318,7 @@ void DiscoveryScene::talkOverCallFunc() {
       const Value& costs = info["cost"];
       if (!costs.empty()) {
         RAlert::floatMsg(Lan::t(kPaid));
-        UserDataManager& user = UserDataManager::getInstance();
-        static constexpr std::pair<const char*, const char*> kBalances[] = {
-            {"cost_silver", UserDataManager::TYPE_SILVER},
-            {"cost_wuhun", UserDataManager::TYPE_WUHUN},
-            {"cost_socialexp", UserDataManager::TYPE_SOCIAL},
-            {"cost_credit", UserDataManager::TYPE_CREDIT},
-            {"cost_gold", UserDataManager::TYPE_GOLD}};
-        for (const Value& cost : costs) {
-          for (const auto& [field, balance] : kBalances) {
-            if (cost.has(field)) user.updateSingleAdd(balance, -cost[field].toNumber());
-          }
-        }
+        for (const Value& cost : costs) Wallet::payCosts(cost);
       }
       updateProgressBar(kind, true);
       break;

@@ -6,6 +6,7 @@
 #include "core/scene/Screens.h"
 #include "core/storage/UserFile.h"
 #include "model/UserDataManager.h"
+#include "model/Wallet.h"
 #include "model/drop/RGetDropItem.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -151,16 +152,7 @@ void clear() { state() = State(); }
 
 void costAndReward(const Value& content) {
   UserDataManager& player = UserDataManager::getInstance();
-  const struct {
-    const char* field;
-    std::string_view balance;
-  } kCosts[] = {{"cost_gold", UserDataManager::TYPE_GOLD},
-                {"cost_silver", UserDataManager::TYPE_SILVER},
-                {"cost_wuhun", UserDataManager::TYPE_WUHUN},
-                {"cost_socialexp", UserDataManager::TYPE_SOCIAL},
-                {"cost_credit", UserDataManager::TYPE_CREDIT}};
-  for (const auto& [field, balance] : kCosts)
-    if (const double amount = content[field].toNumber(); amount != 0) player.updateSingleAdd(balance, -amount);
+  Wallet::payCosts(content);
   if (const int other = content["cost_other_id"].toInt(); other != 0) {
     if (const auto item = RGetDropItem::getDropItem(other, DropRecord::kOther, content["cost_other_num"].toInt64());
         item && !item->type.empty())

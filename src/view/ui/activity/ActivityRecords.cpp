@@ -4,6 +4,7 @@
 #include "core/rtools/Colors.h"
 #include "core/rtools/Html.h"
 #include "model/UserDataManager.h"
+#include "model/Wallet.h"
 #include "model/rtools/Lookups.h"
 #include "model/rtools/Markup.h"
 #include "model/tb/TbResourceManager.h"
@@ -61,15 +62,7 @@ namespace ActivityRules {
 
 std::string getCostMsg(const Value& cost) {
   std::string text;
-  const struct {
-    const char* field;
-    std::string_view balance;
-  } kBalances[] = {{"cost_gold", UserDataManager::TYPE_GOLD},
-                   {"cost_silver", UserDataManager::TYPE_SILVER},
-                   {"cost_wuhun", UserDataManager::TYPE_WUHUN},
-                   {"cost_socialexp", UserDataManager::TYPE_SOCIAL},
-                   {"cost_credit", UserDataManager::TYPE_CREDIT}};
-  for (const auto& [field, balance] : kBalances) {
+  for (const auto& [field, balance] : Wallet::kCostFields) {
     const int64_t amount = cost[field].toInt64();
     if (amount != 0) text += concat(amount, UserDataManager::getSingleName(balance));
   }
