@@ -6,10 +6,10 @@
 #include "core/StageArea.h"
 #include "platform/base/Random.h"
 #include "platform/tween/Tween.h"
+#include "ui/effects/RFlipCard.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/animalvalley/AnimalValleyScene.h"
 #include "view/scene/animalvalley/flip/FlipBack.h"
-#include "view/scene/animalvalley/flip/FlipCard.h"
 
 namespace {
 
@@ -31,7 +31,10 @@ AutoCaptureAwardShow::Card AutoCaptureAwardShow::makeCard(const std::string& fro
   const auto cover = sheet_->getNewBitmap(front);
   cover->centerOn({});
   const auto face = make<FlipBack>(sheet_);
-  return {make<FlipCard>(cover, face), face};
+  const auto card = make<RFlipCard>();
+  card->front().addChild(cover);
+  card->back().addChild(face);
+  return {card, face};
 }
 
 void AutoCaptureAwardShow::setUp(Sprite& holder, double xPos, double yPos, Ref<CBigImages> sheet) {
@@ -94,12 +97,12 @@ void AutoCaptureAwardShow::showTwenty(const Value& answer) {
   for (int i = 0; i < total; ++i) {
     Card& card = cards_[i];
     card.face->setDataList(results[i]);
-    card.card->flipChange();
-    card.card->xx = slotX(i, width);
-    card.card->xxInterval = std::floor(100.0 / (kCards - i));
+    card.card->showFace(false);
+    card.slot = slotX(i, width);
+    card.settle = std::floor(100.0 / (kCards - i));
     card.card->setPosition(-card.card->width() - 10, yPos_);
     fan_->addChild(card.card);  // Later cards over earlier ones.
-    tween(card.card, kArrive, {.x = card.card->xx - kApproach},
+    tween(card.card, kArrive, {.x = card.slot - kApproach},
           {.delay = kArriveGap * i, .onComplete = [this, total] { landed(++landed_, total); }});
   }
 }
@@ -107,7 +110,7 @@ void AutoCaptureAwardShow::showTwenty(const Value& answer) {
 void AutoCaptureAwardShow::landed(int count, int total) {
   for (int i = 0; i < count; ++i) {
     const auto& card = cards_[i].card;
-    tween(card, kSettle, {.x = card->x() + card->xxInterval});
+    tween(card, kSettle, {.x = card->x() + cards_[i].settle});
   }
   if (count == total) flyOff(total);
 }

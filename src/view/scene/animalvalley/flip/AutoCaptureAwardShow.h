@@ -9,7 +9,7 @@
 
 class CBigImages;
 class FlipBack;
-class FlipCard;
+class RFlipCard;
 
 class AutoCaptureAwardShow : public RSprite {
  public:
@@ -26,8 +26,10 @@ class AutoCaptureAwardShow : public RSprite {
 
  private:
   struct Card {
-    Ref<FlipCard> card;
+    Ref<RFlipCard> card;
     Ref<FlipBack> face;
+    double slot = 0;    // Its place in the fan.
+    double settle = 0;  // Its step as the fan settles.
   };
 
   Card makeCard(const std::string& front);
