@@ -60,20 +60,15 @@ void LfTopTimePanel::speedUp(std::function<void()> finished) {
                                                [finished] {
                                                  const auto running = HillDataManager::getInstance().autoData;
                                                  if (!running) return;
-                                                 RCircleLoading::showAlpha();
-                                                 PHPServer::getInstance().sendData(
-                                                     SERVICE_CANCEL_CD, {playerId(), running->hill_id},
-                                                     {.success =
-                                                          [finished](const Value& answer) {
-                                                            RCircleLoading::close();
-                                                            UserDataManager::getInstance().updateSingle(
-                                                                UserDataManager::TYPE_GOLD,
-                                                                answer["gold_balance"].toNumber());
-                                                            RAlert::floatMsg(Lan::t(kEndedText));
-                                                            HillDataManager::getInstance().resetCount(0);
-                                                            finished();
-                                                          },
-                                                      .noticeError = RCircleLoading::close});
+                                                 RCircleLoading::send(SERVICE_CANCEL_CD, {playerId(), running->hill_id},
+                                                                      {.success = [finished](const Value& answer) {
+                                                                        UserDataManager::getInstance().updateSingle(
+                                                                            UserDataManager::TYPE_GOLD,
+                                                                            answer["gold_balance"].toNumber());
+                                                                        RAlert::floatMsg(Lan::t(kEndedText));
+                                                                        HillDataManager::getInstance().resetCount(0);
+                                                                        finished();
+                                                                      }});
                                                },
                                                kRememberKey);
                                          },

@@ -212,18 +212,13 @@ void AssassinationScene3D::settle() {
   settling_ = true;
   const MainPanel& main = MainPanel::getInstance();
   const int points = main.num_scoreAdd();
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(kGetAward, {playerId(), points, main.num_jinnangAdd(), main.num_gujuanAdd()},
-                                    {.success = guard([this, points](const Value& content) {
-                                       RCircleLoading::close();
-                                       if (!bottomLayer_) return;
-                                       record_ = normalised(content);
-                                       MainPanel::getInstance().startGame(false);
-                                       AssassinationScene::getInstance().addChild(make<ResultPanel>(
-                                           content["drop"], points, guard([this] { showPanel("intro"); })));
-                                     }),
-                                     .noticeError = guard([this] {
-                                       RCircleLoading::close();
-                                       showPanel("intro");
-                                     })});
+  RCircleLoading::send(kGetAward, {playerId(), points, main.num_jinnangAdd(), main.num_gujuanAdd()},
+                       {.success = guard([this, points](const Value& content) {
+                          if (!bottomLayer_) return;
+                          record_ = normalised(content);
+                          MainPanel::getInstance().startGame(false);
+                          AssassinationScene::getInstance().addChild(
+                              make<ResultPanel>(content["drop"], points, guard([this] { showPanel("intro"); })));
+                        }),
+                        .noticeError = guard([this] { showPanel("intro"); })});
 }

@@ -384,19 +384,13 @@ void BaozipuScene3D::claim() {
   if (claimed_ || !over_ || !started_) return;
   claimed_ = true;
   const int correct = tally_.correct, combo = tally_.combo;
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(kGetAward, {playerId(), tally_.total()},
-                                    {.success =
-                                         [correct, combo, cover = guard([this] { addCover(); })](const Value& content) {
-                                           RCircleLoading::close();
-                                           cover();
-                                           // The drops are the player's even when the game has closed before the
-                                           // answer.
-                                           CAwardShow::show(
-                                               DropList(content["drop"]),
-                                               {.txt = Lan::t(kScoreText, kScoreColour, correct, kScoreColour, combo)});
-                                         },
-                                     .noticeError = [] { RCircleLoading::close(); }});
+  RCircleLoading::send(kGetAward, {playerId(), tally_.total()},
+                       {.success = [correct, combo, cover = guard([this] { addCover(); })](const Value& content) {
+                         cover();
+                         // The drops are the player's even when the game has closed before the answer.
+                         CAwardShow::show(DropList(content["drop"]),
+                                          {.txt = Lan::t(kScoreText, kScoreColour, correct, kScoreColour, combo)});
+                       }});
 }
 
 void BaozipuScene3D::back() {

@@ -379,28 +379,23 @@ void FeederScene::buy() {
 // quest is selected then.
 void FeederScene::fun_buy_ok() {
   if (!selected_ || !parent()) return;
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(SERVICE_BUY, {playerId(), selected_->zid},
-                                    {.success =
-                                         [zid = selected_->zid, redraw = guard([this] {
-                                                                  if (selected_)
-                                                                    tries_->update(selected_->changelle_num);
-                                                                })](const Value& content) {
-                                           RCircleLoading::close();
-                                           Wallet::setBalance(UserDataManager::TYPE_GOLD, content["gold_balance"]);
-                                           const MoveBoxData& holder = MoveBoxDataManager::getInstance().moveBoxData();
-                                           for (const auto* list : {&holder.normalList, &holder.legendList}) {
-                                             if (!*list) continue;
-                                             for (const Ref<BranchQuest>& quest : **list) {
-                                               if (quest->zid != zid) continue;
-                                               quest->changelle_num = content["changelle_num"].toInt();
-                                               quest->gold_cost = content["by_price"].toInt();
-                                             }
-                                           }
-                                           redraw();
-                                           RAlert::floatMsg(Lan::t(kBoughtText));
-                                         },
-                                     .noticeError = [] { RCircleLoading::close(); }});
+  RCircleLoading::send(SERVICE_BUY, {playerId(), selected_->zid},
+                       {.success = [zid = selected_->zid, redraw = guard([this] {
+                                                            if (selected_) tries_->update(selected_->changelle_num);
+                                                          })](const Value& content) {
+                         Wallet::setBalance(UserDataManager::TYPE_GOLD, content["gold_balance"]);
+                         const MoveBoxData& holder = MoveBoxDataManager::getInstance().moveBoxData();
+                         for (const auto* list : {&holder.normalList, &holder.legendList}) {
+                           if (!*list) continue;
+                           for (const Ref<BranchQuest>& quest : **list) {
+                             if (quest->zid != zid) continue;
+                             quest->changelle_num = content["changelle_num"].toInt();
+                             quest->gold_cost = content["by_price"].toInt();
+                           }
+                         }
+                         redraw();
+                         RAlert::floatMsg(Lan::t(kBoughtText));
+                       }});
 }
 
 void FeederScene::oneKey() {

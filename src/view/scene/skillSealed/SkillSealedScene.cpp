@@ -113,14 +113,8 @@ void SkillSealedScene::archive(int kind) {
     return SFloatTextEff::getInstance().addNormalFloat(Lan::t(kind == 1 ? kTextNothingToSeal : kTextNothingToUnseal));
   }
   kind_ = kind;
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(SKILL_ARCHIVE, {playerId(), _skillYD->id, kind},
-                                    {.success =
-                                         [moved = guard([this, kind] { this->moved(kind); })] {
-                                           RCircleLoading::close();
-                                           moved();
-                                         },
-                                     .noticeError = RCircleLoading::close});
+  RCircleLoading::send(SKILL_ARCHIVE, {playerId(), _skillYD->id, kind},
+                       {.success = [moved = guard([this, kind] { this->moved(kind); })] { moved(); }});
 }
 
 void SkillSealedScene::moved(int kind) {

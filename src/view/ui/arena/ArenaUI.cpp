@@ -111,18 +111,13 @@ void ArenaUI::freshLoginData() {
 }
 
 void ArenaUI::addLastOKFun() {
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(
+  RCircleLoading::send(
       kBuy, {playerId()},
-      {.success =
-           [redraw = guard([this](const Value& content) { callBack(kBuy, content); })](const Value& content) {
-             RCircleLoading::close();
-             // Paid for even when the window has closed meanwhile.
-             UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_GOLD,
-                                                         content["user_res"]["gold"].toNumber());
-             redraw(content);
-           },
-       .noticeError = RCircleLoading::close});
+      {.success = [redraw = guard([this](const Value& content) { callBack(kBuy, content); })](const Value& content) {
+        // Paid for even when the window has closed meanwhile.
+        UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_GOLD, content["user_res"]["gold"].toNumber());
+        redraw(content);
+      }});
 }
 
 void ArenaUI::updateToken(int count) {

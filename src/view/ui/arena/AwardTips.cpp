@@ -4,7 +4,6 @@
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "platform/display/Stage.h"
-#include "server/PHPServer.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/GridBitmapData.h"
@@ -103,22 +102,18 @@ void AwardTips::stageTap(DisplayObject* target) {
 void AwardTips::hide() { removeFromParent(); }
 
 void AwardTips::take() {
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(kTake, {playerId()},
-                                    {.success =
-                                         [redraw = guard([this](const Value& content) {
-                                            hide();
-                                            if (take_) take_->setEnabled(false);
-                                            ArenaUI& arena = ArenaUI::getInstance();
-                                            if (arena.infoData()) arena.infoData()->userArena.canAward = false;
-                                            if (arena.boxLeft())
-                                              arena.boxLeft()->resetLeaveTime(content["time_left"].toInt());
-                                          })](const Value& content) {
-                                           RCircleLoading::close();
-                                           CAwardShow::show(DropList(content["award2"]));
-                                           redraw(content);
-                                         },
-                                     .noticeError = RCircleLoading::close});
+  RCircleLoading::send(kTake, {playerId()},
+                       {.success = [redraw = guard([this](const Value& content) {
+                                      hide();
+                                      if (take_) take_->setEnabled(false);
+                                      ArenaUI& arena = ArenaUI::getInstance();
+                                      if (arena.infoData()) arena.infoData()->userArena.canAward = false;
+                                      if (arena.boxLeft())
+                                        arena.boxLeft()->resetLeaveTime(content["time_left"].toInt());
+                                    })](const Value& content) {
+                         CAwardShow::show(DropList(content["award2"]));
+                         redraw(content);
+                       }});
 }
 
 void AwardTips::dispose() {

@@ -60,16 +60,9 @@ void TupoPanel::send() {
   const auto answered = guard([this, name = name_](const Value& content) {
     if (content["success"].toInt() != 1) return SFloatTextEff::getInstance().addNormalFloat(Lan::t(kTextFailed, name));
     SFloatTextEff::getInstance().addNormalFloat(Lan::t(kTextDone, name));
-    RCircleLoading::showAlpha();
-    PHPServer::getInstance().sendData(kInfo, {playerId(), 0},
-                                      {.success =
-                                           [redraw = guard([](const Value& info) {
-                                              BamaiUI::GetInstance().callBack(kInfo, info);
-                                            })](const Value& info) {
-                                             RCircleLoading::close();
-                                             redraw(info);
-                                           },
-                                       .noticeError = RCircleLoading::close});
+    RCircleLoading::send(kInfo, {playerId(), 0}, {.success = [redraw = guard([](const Value& info) {
+                                                                BamaiUI::GetInstance().callBack(kInfo, info);
+                                                              })](const Value& info) { redraw(info); }});
   });
   PHPServer::getInstance().sendData(kService, {playerId(), stepId_, kind()},
                                     {.success =

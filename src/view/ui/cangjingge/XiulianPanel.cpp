@@ -194,27 +194,18 @@ void XiulianPanel::showEnergy(int count) {
 
 void XiulianPanel::cultivate() {
   if (!selected_ || !skillTb_) return;
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(kStep, {playerId(), skillTb_->id},
-                                    {.success = guard([this](const Value& answer) {
-                                       RCircleLoading::close();
-                                       stepAnswered(answer);
-                                     }),
-                                     .noticeError = RCircleLoading::close});
+  RCircleLoading::send(kStep, {playerId(), skillTb_->id},
+                       {.success = guard([this](const Value& answer) { stepAnswered(answer); })});
   GuideManager::getInstance().done({XiulianBot::kStartPoint, XiulianBot::kStartAgainPoint});
 }
 
 void XiulianPanel::breakThrough() {
   if (!selected_ || !skillTb_) return;
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(kBreak, {playerId(), skillTb_->id},
-                                    {.success = guard([this](const Value& answer) {
-                                       RCircleLoading::close();
-                                       if (answer.isNull() || answer.empty()) return;
-                                       RAlert::floatMsg(Lan::t(kBreakDone));
-                                       levelRise(answer);
-                                     }),
-                                     .noticeError = RCircleLoading::close});
+  RCircleLoading::send(kBreak, {playerId(), skillTb_->id}, {.success = guard([this](const Value& answer) {
+                                                              if (answer.isNull() || answer.empty()) return;
+                                                              RAlert::floatMsg(Lan::t(kBreakDone));
+                                                              levelRise(answer);
+                                                            })});
   GuideManager::getInstance().done({XiulianBot::kBreakPoint});
 }
 

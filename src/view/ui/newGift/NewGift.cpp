@@ -6,7 +6,6 @@
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/shop/DayGifTTb.h"
-#include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/CAwardShow.h"
@@ -64,14 +63,8 @@ void NewGift::send(int type, BoughtHandler onBought) {
   if (!amount || other == 0) return;
   const auto rows = TbResourceManager::getTbS<DayGifTTb>(type);
   if (rows.empty() || !firstFitting(rows, player, *amount)) return;
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(kOfferService, {playerId(), type},
-                                    {.success =
-                                         [this](const Value& content) {
-                                           RCircleLoading::close();
-                                           showOffer(content);
-                                         },
-                                     .noticeError = RCircleLoading::close});
+  RCircleLoading::send(kOfferService, {playerId(), type},
+                       {.success = [this](const Value& content) { showOffer(content); }});
 }
 
 void NewGift::showOffer(const Value& content) {
@@ -96,14 +89,9 @@ void NewGift::ok() {
   const auto row = offer_->dayGifTTb();
   const int id = offer_->id;
   const auto buy = [this, id] {
-    RCircleLoading::showAlpha();
-    PHPServer::getInstance().sendData(kBuyService, {playerId(), id},
-                                      {.success =
-                                           [this, onBought = onBought_](const Value& content) {
-                                             RCircleLoading::close();
-                                             bought(content, onBought);
-                                           },
-                                       .noticeError = RCircleLoading::close});
+    RCircleLoading::send(kBuyService, {playerId(), id}, {.success = [this, onBought = onBought_](const Value& content) {
+                           bought(content, onBought);
+                         }});
     if (const auto dialog = dialog_.lock()) dialog->close();
     dispose();
   };

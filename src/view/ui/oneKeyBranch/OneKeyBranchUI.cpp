@@ -11,7 +11,6 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Shape.h"
 #include "platform/tween/Tween.h"
-#include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -194,26 +193,14 @@ void OneKeyBranchUI::changePanelAt(int view, const DropList& data) {
 
 void OneKeyBranchUI::send(const std::string& command) {
   if (zid_ <= 0) return;
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(command, {playerId(), zid_},
-                                    {.success =
-                                         [this](const std::string& name, const Value& content) {
-                                           RCircleLoading::close();
-                                           settle(name, content);
-                                         },
-                                     .noticeError = [] { RCircleLoading::close(); }});
+  RCircleLoading::send(command, {playerId(), zid_},
+                       {.success = [this](const std::string& name, const Value& content) { settle(name, content); }});
 }
 
 void OneKeyBranchUI::refresh() {
   if (zid_ <= 0) return;
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(FeederScene::SERVICE_IN, {playerId(), zid_},
-                                    {.success =
-                                         [this](const std::string& name, const Value& content) {
-                                           RCircleLoading::close();
-                                           settle(name, content);
-                                         },
-                                     .noticeError = [] { RCircleLoading::close(); }});
+  RCircleLoading::send(FeederScene::SERVICE_IN, {playerId(), zid_},
+                       {.success = [this](const std::string& name, const Value& content) { settle(name, content); }});
 }
 
 void OneKeyBranchUI::callBack(const std::string& command, const Value& content) {

@@ -165,16 +165,12 @@ void ScratchAndWinTickets::getLotterNum() {
 }
 
 void ScratchAndWinTickets::getArrow(int id) {
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(SNED_GETARROW, {playerId(), id},
-                                    {.success =
-                                         [again = guard([this] { initInfo(); })](const Value& content) {
-                                           RCircleLoading::close();
-                                           const DropList drops(content["drop"]);
-                                           if (drops.empty()) return;
-                                           CAwardShow::show(drops, {.onClose = again});
-                                         },
-                                     .noticeError = RCircleLoading::close});
+  RCircleLoading::send(SNED_GETARROW, {playerId(), id},
+                       {.success = [again = guard([this] { initInfo(); })](const Value& content) {
+                         const DropList drops(content["drop"]);
+                         if (drops.empty()) return;
+                         CAwardShow::show(drops, {.onClose = again});
+                       }});
 }
 
 void ScratchAndWinTickets::openHistory() { ScratchAndWinTickets_History_Panel::initPanel(sheet_); }

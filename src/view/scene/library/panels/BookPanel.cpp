@@ -7,7 +7,6 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/InputEvents.h"
-#include "server/PHPServer.h"
 #include "ui/icon/ItemSkillTbBox.h"
 #include "ui/message/RCircleLoading.h"
 #include "view/scene/library/LibraryScene.h"
@@ -51,9 +50,8 @@ BookPanel::BookPanel(Ref<InfoSkillEntry> entry) : RSprite(true), data_(std::move
 }
 
 void BookPanel::clearNewMark() {
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData("UserSkillService.changeNewSkill", {playerId(), data_->system_skill_id},
-                                    {.success = RCircleLoading::close, .noticeError = RCircleLoading::close});
+  // Its own empty handler, so that the answer does not go on to the open screens.
+  RCircleLoading::send("UserSkillService.changeNewSkill", {playerId(), data_->system_skill_id}, {.success = [] {}});
   // At once: the mark goes and the request is sent once per book, whatever the answer.
   if (newMark_) newMark_->removeFromParent();
   newMark_.reset();

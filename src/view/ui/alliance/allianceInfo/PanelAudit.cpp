@@ -4,7 +4,6 @@
 #include "core/rtools/Colors.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
-#include "server/PHPServer.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/list/RPageMovePanel.h"
@@ -87,14 +86,10 @@ void PanelAudit::BindData(const Value& content) {
 }
 
 void PanelAudit::refuseAll() {
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData("AllianceService.disagreeApplyAll",
-                                    {playerId(), UserDataManager::getInstance().alliance},
-                                    {.success = guard([this] {
-                                       RCircleLoading::close();
-                                       SFloatTextEff::getInstance().addNormalFloat(Lan::t(kAllRefusedText));
-                                       refuseAll_->setEnabled(false);
-                                       list_->setData({});
-                                     }),
-                                     .noticeError = [](const std::string&) { RCircleLoading::close(); }});
+  RCircleLoading::send("AllianceService.disagreeApplyAll", {playerId(), UserDataManager::getInstance().alliance},
+                       {.success = guard([this] {
+                          SFloatTextEff::getInstance().addNormalFloat(Lan::t(kAllRefusedText));
+                          refuseAll_->setEnabled(false);
+                          list_->setData({});
+                        })});
 }
