@@ -79,8 +79,13 @@ void PAlertObject::forceClose() {
   tween(shade(), kShadeFadeTime, {.alpha = 0});
 }
 
-void PAlertObject::closeOnNextTap() {
-  on(ALERT_SHOW_COMPLETE, [this] { listen(Stage::get(), Mouse::kClick, [this] { close(); }); });
+void PAlertObject::closeOnNextTap(Action first) {
+  on(ALERT_SHOW_COMPLETE, [this, first = std::move(first)] {
+    listen(Stage::get(), Mouse::kClick, [this, first] {
+      if (first) first();
+      close();
+    });
+  });
 }
 
 void PAlertObject::addObjectList(std::vector<Ref<DisplayObject>> objects) {

@@ -22,8 +22,8 @@ class PAlertObject : public PAlert, public IAlert {
   // Ignored while the dialog is opening.
   void close() override;
   void forceClose();
-  // Once the dialog has opened, the next tap anywhere closes it.
-  void closeOnNextTap();
+  // Once the dialog has opened, the next tap anywhere runs `first` and closes it.
+  void closeOnNextTap(Action first = {});
   // Lifts objects of the screen above the shade until the dialog goes.
   void addObjectList(std::vector<Ref<DisplayObject>> objects);
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/Lan.h"
-#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 #include "ui/alert/PAlertPanel.h"
 #include "view/scene/feeder/FeederMapScene.h"
@@ -25,17 +24,8 @@ void AlertFailResult::open(const Value&, Action closed) {
   const auto leave = [once] {
     if (const Action closed = std::exchange(*once, nullptr)) closed();
   };
-  const auto dialog =
-      PAlertPanel::showForcePanel(content, kDialog.width, kDialog.height, {.close = true, .onClose = leave});
-  const Weak<PAlertPanel> weak = dialog;
-  dialog->on(PAlertPanel::ALERT_SHOW_COMPLETE, [weak, leave] {
-    const auto shown = weak.lock();
-    if (!shown) return;
-    shown->listen(Stage::get(), Mouse::kClick, [weak, leave] {
-      leave();
-      if (const auto open = weak.lock()) open->close();
-    });
-  });
+  PAlertPanel::showForcePanel(content, kDialog.width, kDialog.height, {.close = true, .onClose = leave})
+      ->closeOnNextTap(leave);
 }
 
 AlertFailResult::AlertFailResult() : RSprite(true) {
