@@ -13,6 +13,7 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/huashanTop/HuashanTop.h"
 #include "view/scene/huashanTop/ItemHeroRank.h"
+#include "view/scene/huashanTop/LadderRecords.h"
 #include "view/ui/playerCard/ShowPlayerMsg.h"
 
 namespace {
@@ -62,15 +63,9 @@ HeroRankAlert::HeroRankAlert(const Value& rows) : RSprite(true) {
                                                    Padding(15))),
            {15, 90});
   addPicture({20, 56}, sheet, "hero/title_nav");
-  std::vector<Value> list;
-  if (rows.isList()) {
-    for (const Value& row : rows) {
-      if (!row.isNull()) list.push_back(row);
-    }
-  }
   const auto panel = addAt<RPageMovePanel<ItemHeroRank>>({22, 100}, kPage);
   panel->openPageText(true, -20);
-  panel->setData(std::move(list));
+  panel->setData(presentRows(rows));
   const auto dialog = PAlertPanel::showMyPanel(kDialogType, this, kDialog.width, kDialog.height, {.open = false});
   dialog->setTitle(sheet->getBitmap("hero/title"));
   dialog->autoShow();

@@ -4,6 +4,15 @@
 
 #include "view/scene/huashanTop/HuashanSubject.h"
 
+std::vector<Value> presentRows(const Value& rows) {
+  std::vector<Value> present;
+  if (!rows.isList()) return present;
+  for (const Value& row : rows) {
+    if (!row.isNull()) present.push_back(row);
+  }
+  return present;
+}
+
 void LfData::update(const Value& reply) {
   pk_num = reply["pk_num"].toInt();
   cd_time = reply["cd_time"].toInt();

@@ -113,3 +113,6 @@ struct InfoHuashanTopRank {
   int boxType;
   std::vector<InfoHuashanTopRankAward> awardList;
 };
+
+// The rows of a list that are not null, in order: the hero ranking and the own reports leave gaps. None for no list.
+std::vector<Value> presentRows(const Value& rows);

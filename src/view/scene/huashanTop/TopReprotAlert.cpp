@@ -15,6 +15,7 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/huashanTop/HuashanTop.h"
 #include "view/scene/huashanTop/ItemTopReport.h"
+#include "view/scene/huashanTop/LadderRecords.h"
 
 namespace {
 
@@ -64,15 +65,9 @@ void ItemTopReport::render() {
 }
 
 TopReprotAlert::TopReprotAlert(const Value& rows) : RSprite(true) {
-  std::vector<Value> list;
-  if (rows.isList()) {
-    for (const Value& row : rows) {
-      if (!row.isNull()) list.push_back(row);
-    }
-  }
   const auto panel = addAt<RPageMovePanel<ItemTopReport>>({10, 70}, kPage);
   panel->openPageText(true, -20);
-  panel->setData(std::move(list));
+  panel->setData(presentRows(rows));
   const auto dialog = PAlertPanel::showMyPanel(kDialogType, this, kDialog.width, kDialog.height, {.open = false});
   dialog->setTitle(HuashanTop::getInstance().bigImages->getBitmap("report/title"));
   dialog->autoShow();

@@ -102,6 +102,13 @@ TEST_F(Ladder, TheBrowseListLeavesOutThePlayerAndKeepsBlankEntries) {
   EXPECT_EQ(PkAlertObj::startPosition(browse, 99), 0);
 }
 
+TEST_F(Ladder, TheRankingAndReportDialogsListOnlyTheRowsThatAreThere) {
+  const auto present = presentRows(*Json::parse(R"([{"uid": 1}, null, {"uid": 2}, null])"));
+  ASSERT_EQ(present.size(), 2u);
+  EXPECT_EQ(present[1]["uid"].toInt(), 2);
+  EXPECT_TRUE(presentRows(*Json::parse(R"({"uid": 1})")).empty());
+}
+
 TEST_F(Ladder, SlotsTakeTheLastFighterOfTheirPositionAndPowerCountsInTenThousands) {
   const std::vector<PkPlayerData> list = {
       PkPlayerData(*Json::parse(R"({"position": 1, "level": 5})")), PkPlayerData(*Json::parse(R"({"position": 3})")),
