@@ -3,6 +3,7 @@
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "server/PHPServer.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/message/RCircleLoading.h"
 #include "view/scene/pagoda/LeftPanel.h"
@@ -40,6 +41,14 @@ void buyLife(bool withBusyIndicator) {
           }
         });
       }});
+}
+
+bool offerLifeWhenNone(const Weak<PAlertPanel>& dialog, bool withBusyIndicator) {
+  const auto& lives = PagodaScene::getInstance().leftPanel;
+  if (lives->leftCount() > 0) return false;
+  if (const auto shown = dialog.lock()) shown->forceClose();
+  buyLife(withBusyIndicator);
+  return true;
 }
 
 }  // namespace pagoda

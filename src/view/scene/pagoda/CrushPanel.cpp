@@ -49,11 +49,7 @@ void CrushPanel::initPanel(Arg<CBigImages> sheet, int level) {
 void CrushPanel::start() {
   auto& scene = PagodaScene::getInstance();
   if (!scene.leftPanel) return;
-  if (scene.leftPanel->leftCount() <= 0) {
-    if (const auto dialog = dialog_.lock()) dialog->forceClose();
-    pagoda::buyLife(false);
-    return;
-  }
+  if (pagoda::offerLifeWhenNone(dialog_, false)) return;
   PAlertObject::manager().clearAll();
   PHPServer::getInstance().sendData(SERVICE_SWEEP, {playerId()}, {.success = swept});
 }

@@ -186,11 +186,7 @@ void TowerPanel::selectRow(int row) {
 void TowerPanel::start() {
   auto& scene = PagodaScene::getInstance();
   if (!scene.leftPanel) return;
-  if (scene.leftPanel->leftCount() <= 0) {
-    if (const auto dialog = dialog_.lock()) dialog->forceClose();
-    pagoda::buyLife(true);
-    return;
-  }
+  if (pagoda::offerLifeWhenNone(dialog_, true)) return;
   const Value battle = Value::object(
       {{"type", "tower"},
        {"openPanleData", Value::object({{"lastLeft", scene.leftPanel->leftCount()},
