@@ -4,7 +4,6 @@
 
 #include "core/GameManager.h"
 #include "model/UserDataManager.h"
-#include "server/PHPServer.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/scroll/SVSimpleScroll.h"
@@ -192,9 +191,7 @@ void ChangePanelAlert::drawRows(int titleType, std::vector<Ref<AdjustRow>> rows)
 void ChangePanelAlert::change(const std::string& request, Value::List args, std::function<void(const Value&)> apply) {
   if (_isZyt) return apply(Value());
   args.insert(args.begin(), playerId());
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(request, args,
-                                    {.success = guard(std::move(apply)), .ended = RCircleLoading::close});
+  RCircleLoading::send(request, args, {.success = guard(std::move(apply))});
 }
 
 void ChangePanelAlert::tapped(AdjustRow& row, int upPos) {

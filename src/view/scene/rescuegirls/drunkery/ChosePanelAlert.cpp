@@ -4,7 +4,6 @@
 
 #include "core/GameManager.h"
 #include "model/UserDataManager.h"
-#include "server/PHPServer.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/list/RPageMovePanel.h"
@@ -75,14 +74,12 @@ void ChosePanelAlert::applyTab(int tab) {
   if (!hires_) {
     if (!asking_) {
       asking_ = true;
-      RCircleLoading::showAlpha();
-      PHPServer::getInstance().sendData(GIRLSERVICE_STAGENPCLISTS, {playerId()},
-                                        {.success = guard([this](const Value& content) {
-                                           asking_ = false;
-                                           if (content.has("stage_npc_info")) showHires(content["stage_npc_info"]);
-                                         }),
-                                         .noticeError = guard([this] { asking_ = false; }),
-                                         .ended = RCircleLoading::close});
+      RCircleLoading::send(GIRLSERVICE_STAGENPCLISTS, {playerId()},
+                           {.success = guard([this](const Value& content) {
+                              asking_ = false;
+                              if (content.has("stage_npc_info")) showHires(content["stage_npc_info"]);
+                            }),
+                            .noticeError = guard([this] { asking_ = false; })});
     }
   } else if (hires_->empty()) {
     if (!noHire_) noHire_ = addAt<NoListTips>(centre, 4);

@@ -198,23 +198,19 @@ void StandByPanel::fill(ItemXiake& slot) {
 void StandByPanel::chosen(const Ref<VoNpc>& disciple, const Value& hire) {
   if ((!disciple && hire.isNull()) || !workedOn()) return;
   GuideManager::getInstance().done({109103});
-  RCircleLoading::showAlpha();
   const int slot = workedOn_;
   if (disciple) {
-    PHPServer::getInstance().sendData(
+    RCircleLoading::send(
         GIRLSERVICE_SETDIZI, withPlayer({disciple->user_npc_id, slot}),
-        {.success = guard([this, disciple](const Value& content) { placed(disciple, content["fight_num"].toInt()); }),
-         .ended = RCircleLoading::close});
+        {.success = guard([this, disciple](const Value& content) { placed(disciple, content["fight_num"].toInt()); })});
     return;
   }
-  PHPServer::getInstance().sendData(
+  RCircleLoading::send(
       GIRLSERVICE_EMPLOY, withPlayer({hire["owner_id"], hire["user_npc_info"]["user_npc_id"], slot}),
-      {.success =
-           [redraw = guard([this, hire](const Value& content) { hired(hire, content); })](const Value& content) {
-             Wallet::setBalance(UserDataManager::TYPE_SILVER, content["silver_bal"]);  // Paid, even if gone.
-             redraw(content);
-           },
-       .ended = RCircleLoading::close});
+      {.success = [redraw = guard([this, hire](const Value& content) { hired(hire, content); })](const Value& content) {
+        Wallet::setBalance(UserDataManager::TYPE_SILVER, content["silver_bal"]);  // Paid, even if gone.
+        redraw(content);
+      }});
 }
 
 void StandByPanel::placed(const Ref<VoNpc>& disciple, int fightNum) {
@@ -259,42 +255,37 @@ void StandByPanel::hired(const Value& entry, const Value&) {
 
 void StandByPanel::fire(ItemXiake& slot) {
   workedOn_ = slot.id();
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(GIRLSERVICE_DOFIRE, {playerId(), slot.id()},
-                                    {.success = guard([this] {
-                                       ItemXiake* fired = workedOn();
-                                       if (!fired || !fired->info()) return;
-                                       const int slotId = fired->id();
-                                       auto& record = fired->info();
-                                       record->icon_id = 0;
-                                       record->isGY = false;
-                                       record->pos_id = slotId;
-                                       record->user_npc_id = 0;
-                                       record->updateNpcTb(0);
-                                       record->level = record->power = record->colors = 0;
-                                       record->user_npc_name.clear();
-                                       record->updateXinfaTb(0);
-                                       record->pet_id = 0;
-                                       record->petInfo = nullptr;
-                                       record->updateSkill({});
-                                       record->noticeChange();
-                                       udpateWarNum(_currNum - 1);
-                                     }),
-                                     .ended = RCircleLoading::close});
+  const auto emptySlot = guard([this] {
+    ItemXiake* fired = workedOn();
+    if (!fired || !fired->info()) return;
+    const int slotId = fired->id();
+    auto& record = fired->info();
+    record->icon_id = 0;
+    record->isGY = false;
+    record->pos_id = slotId;
+    record->user_npc_id = 0;
+    record->updateNpcTb(0);
+    record->level = record->power = record->colors = 0;
+    record->user_npc_name.clear();
+    record->updateXinfaTb(0);
+    record->pet_id = 0;
+    record->petInfo = nullptr;
+    record->updateSkill({});
+    record->noticeChange();
+    udpateWarNum(_currNum - 1);
+  });
+  RCircleLoading::send(GIRLSERVICE_DOFIRE, {playerId(), slot.id()}, {.success = emptySlot});
 }
 
 void StandByPanel::save() {
   if (_maxNum < 1) return;
   if (_currNum < 1) return RAlert::floatMsg(Lan::t(kNobodyText));
   RAlert::confirm(Lan::t(kSaveQuestion, _currNum), guard([this] {
-                    RCircleLoading::showAlpha();
-                    PHPServer::getInstance().sendData(
-                        GIRLSERVICE_SAVEPK, {playerId()},
-                        {.success = guard([] {
-                           ChangeDataManager::getInstance().isOnPk = true;
-                           RescueGirlsScene::getInstance().switchScene(RescueGirlsScene::kMap);
-                         }),
-                         .ended = RCircleLoading::close});
+                    RCircleLoading::send(GIRLSERVICE_SAVEPK, {playerId()},
+                                         {.success = guard([] {
+                                            ChangeDataManager::getInstance().isOnPk = true;
+                                            RescueGirlsScene::getInstance().switchScene(RescueGirlsScene::kMap);
+                                          })});
                   }));
 }
 

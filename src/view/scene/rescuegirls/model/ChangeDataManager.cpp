@@ -1,6 +1,5 @@
 #include "view/scene/rescuegirls/model/ChangeDataManager.h"
 
-#include "server/PHPServer.h"
 #include "ui/message/RCircleLoading.h"
 
 namespace rescuegirls {
@@ -74,13 +73,10 @@ void ChangeDataManager::reqData(const std::string& type, const Value::List& para
       type != GIRLSERVICE_SETXINFAINIT)
     return;
   if (hasList(type)) return announce(type);
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(type, params,
-                                    {.success = guard([this, type](const Value& content) {
-                                       parse(type, content);
-                                       announce(type);
-                                     }),
-                                     .ended = RCircleLoading::close});
+  RCircleLoading::send(type, params, {.success = guard([this, type](const Value& content) {
+                                        parse(type, content);
+                                        announce(type);
+                                      })});
 }
 
 void ChangeDataManager::parse(const std::string& type, const Value& content) {

@@ -1,7 +1,6 @@
 #include "view/scene/rescuegirls/yizhan/WeekRankAlert.h"
 
 #include "model/UserDataManager.h"
-#include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -56,13 +55,10 @@ bool WeekRankAlert::claimEnabled() const { return claim_->enabled(); }
 
 void WeekRankAlert::claim() {
   if (!claim_->enabled()) return;
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(GIRLSERVICE_GETSTAGEAWARD, {playerId()},
-                                    {.success = guard([this](const Value& content) {
-                                       CAwardShow::show(content["drop_info"]);
-                                       claim_->setEnabled(false);
-                                     }),
-                                     .ended = RCircleLoading::close});
+  RCircleLoading::send(GIRLSERVICE_GETSTAGEAWARD, {playerId()}, {.success = guard([this](const Value& content) {
+                                                                   CAwardShow::show(content["drop_info"]);
+                                                                   claim_->setEnabled(false);
+                                                                 })});
 }
 
 }  // namespace rescuegirls

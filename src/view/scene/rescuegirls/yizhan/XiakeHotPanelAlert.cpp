@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "model/UserDataManager.h"
-#include "server/PHPServer.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/scroll/SHSimpleScroll.h"
@@ -28,10 +27,8 @@ void XiakeHotPanelAlert::build() {
   addChrome(0.9, sheet_->getBitmap("zyt/title_hot"), [this] { dispose(); });
   strip_ = make<RSprite>(true);
   scroller_ = addAt<SHSimpleScroll>({0, (height - kStripFrom) / 2}, width, kStripHeight, strip_);
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(GIRLSERVICE_HOTSTAGENPC, {playerId()},
-                                    {.success = guard([this](const Value& content) { showRows(content["result"]); }),
-                                     .ended = RCircleLoading::close});
+  RCircleLoading::send(GIRLSERVICE_HOTSTAGENPC, {playerId()},
+                       {.success = guard([this](const Value& content) { showRows(content["result"]); })});
 }
 
 void XiakeHotPanelAlert::showRows(const Value& rows) {

@@ -9,7 +9,6 @@
 #include "model/UserDataManager.h"
 #include "model/Wallet.h"
 #include "platform/data/Strings.h"
-#include "server/PHPServer.h"
 #include "ui/amounts/CAssetsTFText.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -108,19 +107,15 @@ void PkPanelAlert::showFighter(int pos) {
 
 void PkPanelAlert::fight() {
   if (stage_.isNull()) return;
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(
-      GIRLSERVICE_DOPK, {playerId(), chosen_},
-      {.success =
-           [replay = guard([](const Value& content) {
-              Screens::open(
-                  GameManager::PK,
-                  Value::object({{"pkID", content["pk_id"]}, {"type", kBattleType}, {"showHelp", "not_showHelp"}}));
-            })](const Value& content) {
-             Wallet::setBalance(UserDataManager::TYPE_WUHUN, content["wuhun_bal"]);
-             replay(content);
-           },
-       .ended = RCircleLoading::close});
+  RCircleLoading::send(GIRLSERVICE_DOPK, {playerId(), chosen_},
+                       {.success = [replay = guard([](const Value& content) {
+                                      Screens::open(GameManager::PK, Value::object({{"pkID", content["pk_id"]},
+                                                                                    {"type", kBattleType},
+                                                                                    {"showHelp", "not_showHelp"}}));
+                                    })](const Value& content) {
+                         Wallet::setBalance(UserDataManager::TYPE_WUHUN, content["wuhun_bal"]);
+                         replay(content);
+                       }});
 }
 
 void PkPanelAlert::dispose() {
