@@ -2,6 +2,10 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <vector>
+
+#include "platform/base/Loop.h"
+#include "platform/base/Object.h"
 
 namespace {
 
@@ -12,6 +16,18 @@ constexpr int kCallsBetweenReturns = 3;
 
 std::atomic<int64_t> busyNotes{0};
 std::atomic<int64_t> pictureBytes{0};
+
+std::vector<Guarded<Action>>& lettingGo() {
+  static std::vector<Guarded<Action>> actions;
+  return actions;
+}
+
+void letGo() {
+  auto& actions = lettingGo();
+  std::erase_if(actions, [](const Guarded<Action>& action) { return !action.lifetime.alive(); });
+  // An action may add another.
+  for (const Guarded<Action>& action : std::vector(actions)) Loop::turn(action);
+}
 
 }  // namespace
 
@@ -28,8 +44,13 @@ void Memory::returnUnusedAtRest() {
   const bool noted = busy != seen;
   seen = busy;
   const int64_t made = pictureBytes.exchange(0, std::memory_order_relaxed);
-  if (watch.returnsNow(noted || made > kMostBytesAtRest)) returnUnused();
+  if (!watch.returnsNow(noted || made > kMostBytesAtRest)) return;
+  letGo();
+  Loop::endIdleWorkers();
+  returnUnused();
 }
+
+void Memory::letGoAtRest(Object& owner, Action letGo) { lettingGo().push_back(owner.guard(std::move(letGo))); }
 
 bool Memory::RestWatch::returnsNow(bool busy) {
   if (busy) {

@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "core/scene/Screens.h"
 #include "core/sound/SoundManager.h"
+#include "platform/base/Loop.h"
+#include "platform/device/Memory.h"
 #include "platform/display/BitmapData.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
@@ -18,11 +20,21 @@ constexpr char kBackground[] = "assets/images/img/ui_bg_img.swf";
 constexpr Point kCloseButton{885, 1};
 constexpr Point kHelpButton{800, 1};
 
-// Nearly every panel has this picture, so it is decoded once and its texture kept. Its pixels are needed again only
-// after a lost context or for a drawing into a buffer, and are then decoded anew.
+// Nearly every panel has this picture, so its texture is kept while panels come and go, and let go once the client
+// rests: 2.5 MB at 960 by 640. Its pixels are needed again only after a lost context or for a drawing into a buffer,
+// and are then decoded anew.
+Ref<BitmapData>& keptBackground() {
+  static Ref<BitmapData>& kept = []() -> Ref<BitmapData>& {
+    auto& picture = *new Ref<BitmapData>();
+    Memory::letGoAtRest(Loop::forever(), [&picture] { picture.reset(); });
+    return picture;
+  }();
+  return kept;
+}
+
 Ref<PSwfBitmap> makeBackground() {
-  static Ref<BitmapData>& kept = *new Ref<BitmapData>();
-  const auto picture = make<PSwfBitmap>(kept ? "" : kBackground, 0, 0, [](PSwfBitmap& loaded) {
+  Ref<BitmapData>& kept = keptBackground();
+  const auto picture = make<PSwfBitmap>(kept ? "" : kBackground, 0, 0, [&kept](PSwfBitmap& loaded) {
     if (loaded.url() != kBackground || !loaded.bitmapData()) return;
     kept = loaded.bitmapData();
     PSwfToBitmapData::reloadFromSource(kept);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/base/Object.h"
+
 // Free pages go back only once the client has been at rest for three calls in a row, and then every third call while
 // it stays so; a screen shown or a touch starts the count again.
 TEST(Memory, ReturnsFreePagesOnlyOnceTheClientHasBeenAtRestForAWhile) {
@@ -26,4 +28,32 @@ TEST(Memory, ReturnsFreePagesOnlyOnceTheClientHasBeenAtRestForAWhile) {
     }
     EXPECT_EQ(returnsAt, c.returnsAt) << c.name;
   }
+}
+
+// What a cache keeps for the screens to come lets go each time the client comes to rest, for as long as its owner
+// lives.
+TEST(Memory, LetsGoAtRestUntilTheOwnerIsDisposed) {
+  const auto owner = make<Object>();
+  int lettings = 0;
+  Memory::letGoAtRest(*owner, [&] { ++lettings; });
+  const auto callsAtRest = [](int calls) {
+    for (int i = 0; i < calls; ++i) Memory::returnUnusedAtRest();
+  };
+
+  Memory::noteBusy();
+  callsAtRest(1);  // Finds the screen shown since the last call.
+  callsAtRest(2);
+  EXPECT_EQ(lettings, 0) << "not yet at rest";
+  callsAtRest(1);
+  EXPECT_EQ(lettings, 1);
+  callsAtRest(3);
+  EXPECT_EQ(lettings, 2) << "again a while later";
+
+  Memory::noteBusy();
+  callsAtRest(3);
+  EXPECT_EQ(lettings, 2) << "a screen shown starts the wait again";
+
+  owner->dispose();
+  callsAtRest(6);
+  EXPECT_EQ(lettings, 2) << "ended with its owner";
 }
