@@ -118,6 +118,15 @@ TEST_F(SheetsTest, SeveralSheetsCompleteOnceEvenWithOneMissing) {
   EXPECT_EQ(std::exchange(missingAssets, {}), (std::vector<std::string>{"assets/none.swf", "sheet region nameless"}));
 }
 
+TEST_F(SheetsTest, SheetsOfTheirOwnKeyAndEndingReachTheBuildThatTakesThem) {
+  Ref<CBigImages> found;
+  BigImagesManager::openSheets(*screen, {{"assets/s.png", "assets/s.xml", "mine"}},
+                               [&](BigImagesManager& sheets) { found = sheets.getBigImages("mine"); });
+  finishLoads();
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->getBitmap("plain")->width(), 4);
+}
+
 TEST_F(SheetsTest, AClosedScreenLeavesNothingBehindButWhatOthersShow) {
   const auto counts = [] {
     Loop::advance(100ms);

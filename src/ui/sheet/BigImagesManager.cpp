@@ -1,11 +1,20 @@
 #include "ui/sheet/BigImagesManager.h"
 
 Ref<BigImagesManager> BigImagesManager::open(Object& owner, const std::vector<std::string>& stems, Action build) {
-  auto sheets = owner.keep(make<BigImagesManager>());
-  for (const std::string& stem : stems) sheets->addSWF(stem + ".swf", stem + ".xml", stem);
-  owner.listen(sheets, Events::kComplete, std::move(build), {.once = true});
-  sheets->start();
-  return sheets;
+  std::vector<Sheet> sheets;
+  for (const std::string& stem : stems) sheets.push_back({stem + ".swf", stem + ".xml", stem});
+  return openSheets(owner, std::move(sheets), std::move(build));
+}
+
+Ref<BigImagesManager> BigImagesManager::openSheets(Object& owner, std::vector<Sheet> sheets, Ready build) {
+  auto manager = owner.keep(make<BigImagesManager>());
+  for (Sheet& sheet : sheets) {
+    manager->addSWF(std::move(sheet.image), std::move(sheet.description), std::move(sheet.key), sheet.isFrameData);
+  }
+  owner.listen(manager, Events::kComplete, [loaded = manager.get(), build = std::move(build)] { build(*loaded); },
+               {.once = true});
+  manager->start();
+  return manager;
 }
 
 void BigImagesManager::dispose() {

@@ -6,12 +6,28 @@
 
 #include <deque>
 
+#include "core/AdaptiveHandler.h"
 #include "ui/sheet/CBigImages.h"
 
 class BigImagesManager : public Object {
  public:
+  struct Sheet {
+    std::string image;
+    std::string description;
+    std::string key;
+    bool isFrameData = false;
+  };
+  // () or (sheets).
+  using Ready = AdaptiveHandler<void(BigImagesManager& sheets), Takes<>, Takes<0>>;
+
   // Loads each stem's ".swf" and ".xml" under the stem as its key, then calls `build`. Disposed with its owner.
   static Ref<BigImagesManager> open(Object& owner, const std::vector<std::string>& stems, Action build);
+  // The same for sheets with keys, picture endings or frame data of their own; `build` may take the sheets:
+  //
+  //   BigImagesManager::openSheets(*this, {{kHeroPicture, kHeroRegions, "hero"}}, [this](BigImagesManager& sheets) {
+  //     heroes_ = sheets.getBigImages("hero");
+  //   });
+  static Ref<BigImagesManager> openSheets(Object& owner, std::vector<Sheet> sheets, Ready build);
 
   void dispose() override;
 

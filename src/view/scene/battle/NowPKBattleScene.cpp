@@ -79,12 +79,12 @@ void NowPKBattleScene::dispose() {
 }
 
 void NowPKBattleScene::loadSheets() {
-  sheets_ = keep(make<BigImagesManager>());
-  sheets_->addSWF("assets/images/ui/pk/2.swf", "assets/images/ui/pk/2.xml", kUiSheet);
-  sheets_->addSWF("assets/images/effects/pk/qianzhiNpcHeadEffect.swf",
-                  "assets/images/effects/pk/qianzhiNpcHeadEffect.xml", kHeadEffectSheet, true);
-  listen(sheets_, Events::kComplete, [this] { build(); });
-  sheets_->start();
+  sheets_ =
+      BigImagesManager::openSheets(*this,
+                                   {{"assets/images/ui/pk/2.swf", "assets/images/ui/pk/2.xml", kUiSheet},
+                                    {"assets/images/effects/pk/qianzhiNpcHeadEffect.swf",
+                                     "assets/images/effects/pk/qianzhiNpcHeadEffect.xml", kHeadEffectSheet, true}},
+                                   [this] { build(); });
 }
 
 void NowPKBattleScene::build() {

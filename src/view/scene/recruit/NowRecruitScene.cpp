@@ -43,15 +43,15 @@ void NowRecruitScene::onShow(const Value& data) {
   infoJump = InfoSystemJump::fromData(data);
   effectBigImages = CBigImages::open(*this, "assets/images/effects/all/shuaguang", {}, {.isFrameData = true});
 
-  const auto sheets = keep(make<BigImagesManager>());
-  sheets->addSWF("assets/images/ui/nowRecruit/1.swf", "assets/images/ui/nowRecruit/1.xml", "ui");
-  sheets->addSWF("assets/images/ui/nowRecruit/hero.png", "assets/images/ui/nowRecruit/hero.xml", "hero");
-  listen(sheets, Events::kComplete, [this, sheets] {
-    bigImages = sheets->getBigImages("ui");
-    heroBigImages = sheets->getBigImages("hero");
-    build();
-  });
-  sheets->start();
+  BigImagesManager::openSheets(
+      *this,
+      {{"assets/images/ui/nowRecruit/1.swf", "assets/images/ui/nowRecruit/1.xml", "ui"},
+       {"assets/images/ui/nowRecruit/hero.png", "assets/images/ui/nowRecruit/hero.xml", "hero"}},
+      [this](BigImagesManager& sheets) {
+        bigImages = sheets.getBigImages("ui");
+        heroBigImages = sheets.getBigImages("hero");
+        build();
+      });
 }
 
 void NowRecruitScene::dispose() {

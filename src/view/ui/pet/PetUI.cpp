@@ -76,12 +76,9 @@ void PetUI::onShow(const Value& data) {
 
 void PetUI::pageArrived() {
   infoManager->setPositionInfo(1);
-  bigImagesManager = keep(make<BigImagesManager>());
-  for (const char* key : kSheetKeys) {
-    bigImagesManager->addSWF(concat(kSheets, key), concat(kSheets, key, ".xml"), key);
-  }
-  listen(bigImagesManager, Events::kComplete, [this] { build(); });
-  bigImagesManager->start();
+  std::vector<BigImagesManager::Sheet> sheets;
+  for (const char* key : kSheetKeys) sheets.push_back({concat(kSheets, key), concat(kSheets, key, ".xml"), key});
+  bigImagesManager = BigImagesManager::openSheets(*this, std::move(sheets), [this] { build(); });
 }
 
 void PetUI::build() {
