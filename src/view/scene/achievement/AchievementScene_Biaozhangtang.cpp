@@ -276,37 +276,27 @@ void AchievementScene_Biaozhangtang::addreward(const Entry& entry) {
 // books the portrait, though the wing has closed.
 void AchievementScene_Biaozhangtang::sendGetReward(const Entry& entry) {
   rewardData = entry;
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(SERVICE_RECEIVE, {playerId(), (*entry)["achieve_id"]},
-                                    {.success = [entry](const std::string&, const Value& content) {
-                                      RCircleLoading::close();
-                                      auto& wing = getInstance();
-                                      if (wing.list_) return wing.received(content, entry);
-                                      CAwardShow::show(DropList(content["info"]["drop_info"]));
-                                    }});
+  RCircleLoading::send(SERVICE_RECEIVE, {playerId(), (*entry)["achieve_id"]},
+                       {.success = [entry](const std::string&, const Value& content) {
+                         auto& wing = getInstance();
+                         if (wing.list_) return wing.received(content, entry);
+                         CAwardShow::show(DropList(content["info"]["drop_info"]));
+                       }});
 }
 
 void AchievementScene_Biaozhangtang::sendUseIcon(const Entry& entry) {
   selectData = entry;
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(SERVICE_BUILD, {playerId(), (*entry)["achieve_id"]},
-                                    {.success = [entry](const std::string&, const Value&) {
-                                      RCircleLoading::close();
-                                      getInstance().titleBuilt(entry);
-                                    }});
+  RCircleLoading::send(SERVICE_BUILD, {playerId(), (*entry)["achieve_id"]},
+                       {.success = [entry](const std::string&, const Value&) { getInstance().titleBuilt(entry); }});
 }
 
 void AchievementScene_Biaozhangtang::sendUsePlayer(int portraitId, int achieveId) {
   portraitMark_ = true;
   portraitId_ = portraitId;
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(SERVICE_BUILD, {playerId(), achieveId, portraitId},
-                                    {.success =
-                                         [portraitId](const std::string&, const Value&) {
-                                           RCircleLoading::close();
-                                           getInstance().portraitBuilt(portraitId);
-                                         },
-                                     .noticeError = [] { getInstance().portraitRefused(); }});
+  RCircleLoading::send(
+      SERVICE_BUILD, {playerId(), achieveId, portraitId},
+      {.success = [portraitId](const std::string&, const Value&) { getInstance().portraitBuilt(portraitId); },
+       .noticeError = [] { getInstance().portraitRefused(); }});
 }
 
 void AchievementScene_Biaozhangtang::portraitBuilt(int portraitId) {

@@ -49,12 +49,10 @@ Ref<RButton> sheetButton(const std::string& prefix, const char* up, const char* 
 }
 
 void send(int serialNum, int rewardId, int confirmed, std::shared_ptr<std::function<void(const Value&)>> onClaimed) {
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(
+  RCircleLoading::send(
       ActivityInfoPanel::SERVICE_GET_REWARD, {playerId(), serialNum, rewardId, confirmed},
       {.success =
            [onClaimed](const Value& content) {
-             RCircleLoading::close();
              if (*onClaimed) (*onClaimed)(content);
              const DropList drops(content["reward"]["drop"]);
              if (!drops.empty()) CAwardShow::show(drops, {.onClose = [] { RAlert::floatMsg(Lan::t(kClaimedText)); }});
@@ -65,7 +63,6 @@ void send(int serialNum, int rewardId, int confirmed, std::shared_ptr<std::funct
            },
        .error =
            [serialNum, rewardId, onClaimed](const std::string&, int code, const std::string& message) {
-             RCircleLoading::close();
              if (code == kAskAgain) {
                RAlert::confirm(message, [serialNum, rewardId, onClaimed] { send(serialNum, rewardId, 1, onClaimed); });
                return;

@@ -7,7 +7,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Shape.h"
-#include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
@@ -92,16 +91,14 @@ class Btn : public RSprite {
  private:
   void sell(int number) {
     if (record_.birds(kind_) <= 0) return RAlert::floatMsg(Lan::t(kNoBirdsText));
-    RCircleLoading::showAlpha();
-    PHPServer::getInstance().sendData(
-        kSell, {playerId(), kind_, number}, {.success = [view = guard([this](const Value& content) {
-                                                           record_ = ShediaoInfo(content["user_shediao_info"]);
-                                                           sold_(record_, content);
-                                                         })](const Value& content) {
-          RCircleLoading::close();
-          ArcheryStoreUI::settleSale(content);  // The gold is paid, even if the store has closed.
-          view(content);
-        }});
+    RCircleLoading::send(kSell, {playerId(), kind_, number},
+                         {.success = [view = guard([this](const Value& content) {
+                                        record_ = ShediaoInfo(content["user_shediao_info"]);
+                                        sold_(record_, content);
+                                      })](const Value& content) {
+                           ArcheryStoreUI::settleSale(content);  // The gold is paid, even if the store has closed.
+                           view(content);
+                         }});
   }
 
   int kind_;
