@@ -4,7 +4,6 @@
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "sdk/share/WeiboShow.h"
-#include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -39,17 +38,13 @@ ChuanyinShare::ChuanyinShare(InfoDailyTaskChuanyin entry) : RSprite(true), entry
 
 void ChuanyinShare::post() {
   WeiboShow::open("", {.rewardId = 0, .text = entry_.text, .onShared = [entry = entry_] {
-                         RCircleLoading::showAlpha();
-                         PHPServer::getInstance().sendData(
-                             DailyTask::SERVER_CHUANYIN_SUCCESS, {playerId(), entry.id},
-                             {.success = [entry](const Value& content) { rewarded(entry, content); },
-                              .noticeError = RCircleLoading::close});
+                         RCircleLoading::send(DailyTask::SERVER_CHUANYIN_SUCCESS, {playerId(), entry.id},
+                                              {.success = [entry](const Value& content) { rewarded(entry, content); }});
                        }});
   if (const auto dialog = dialog_.lock()) dialog->close();
 }
 
 void ChuanyinShare::rewarded(const InfoDailyTaskChuanyin& entry, const Value& content) {
-  RCircleLoading::close();
   const int award = content["award_num"].toInt();
   RAlert::floatMsg(Lan::t(kRewarded, award));
   DailyTask& panel = DailyTask::getInstance();

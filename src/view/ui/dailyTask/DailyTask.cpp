@@ -2,7 +2,6 @@
 
 #include "model/UserDataManager.h"
 #include "platform/display/Bitmap.h"
-#include "server/PHPServer.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/message/RCircleLoading.h"
@@ -39,11 +38,9 @@ void DailyTask::build() {
                     loaded.dispose();
                   }));
   raiseButtons();
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(
+  RCircleLoading::send(
       kInTask, {playerId()},
-      {.success = guard([this](const std::string& type, const Value& content) { callBack(type, content); }),
-       .noticeError = RCircleLoading::close});
+      {.success = guard([this](const std::string& type, const Value& content) { callBack(type, content); })});
 }
 
 void DailyTask::drawPlate(const Ref<BitmapData>& picture) {
@@ -54,7 +51,6 @@ void DailyTask::drawPlate(const Ref<BitmapData>& picture) {
 
 void DailyTask::callBack(const std::string& type, const Value& content) {
   if (type != kInTask) return;
-  RCircleLoading::close();
   infoPanel.emplace(content);
   changeUI(UI_MAIN);
 }

@@ -4,7 +4,6 @@
 #include "core/Lan.h"
 #include "core/rtools/Device.h"
 #include "model/UserDataManager.h"
-#include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -28,7 +27,6 @@ constexpr uint32_t kRefreshesLeft = 2001005, kHelp = 2001004, kRefreshQuestion =
 constexpr char kHighlight[] = "#E60000";
 
 void refreshed(const Value& content) {
-  RCircleLoading::close();
   RAlert::floatMsg(Lan::t(kRefreshed));
   DailyTask& panel = DailyTask::getInstance();
   if (!panel.infoPanel) return;
@@ -79,11 +77,8 @@ void DailyTaskBottom::redrawRefresh() {
 }
 
 void DailyTaskBottom::askRefresh() {
-  RAlert::confirm(Lan::t(kRefreshQuestion), [] {
-    RCircleLoading::showAlpha();
-    PHPServer::getInstance().sendData(DailyTask::SERVER_REFRESH, {playerId()},
-                                      {.success = refreshed, .noticeError = RCircleLoading::close});
-  });
+  RAlert::confirm(Lan::t(kRefreshQuestion),
+                  [] { RCircleLoading::send(DailyTask::SERVER_REFRESH, {playerId()}, {.success = refreshed}); });
 }
 
 void DailyTaskBottom::dispose() {

@@ -5,7 +5,6 @@
 #include "model/drop/DropRecord.h"
 #include "model/tb/player/DailyTaskTb.h"
 #include "platform/display/Bitmap.h"
-#include "server/PHPServer.h"
 #include "ui/amounts/CAssetsTFText.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/button/PBmpButton.h"
@@ -28,7 +27,6 @@ constexpr char kRedHex[] = "#E60000";
 
 // A drop that the server rewarded is booked even if the panel has closed; only the panel's own count waits for it.
 void booked(int taskId, const Value& content) {
-  RCircleLoading::close();
   const DropRecord drop(content["drop"]);
   CAwardShow::show(DropList{drop});
   DailyTask& panel = DailyTask::getInstance();
@@ -80,13 +78,10 @@ DailyTaskBox::DailyTaskBox(InfoDailyTaskSingle task) : RSprite(true), task_(std:
 }
 
 void DailyTaskBox::claim() {
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(
+  RCircleLoading::send(
       DailyTask::SERVER_RECEIVE_REWARD, {playerId(), task_.task_id},
-      {.success =
-           [id = task_.task_id, disable = guard([this] { claim_->setEnabled(false); })](const Value& content) {
-             booked(id, content);
-             disable();
-           },
-       .noticeError = RCircleLoading::close});
+      {.success = [id = task_.task_id, disable = guard([this] { claim_->setEnabled(false); })](const Value& content) {
+        booked(id, content);
+        disable();
+      }});
 }

@@ -6,7 +6,6 @@
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "platform/tween/Tween.h"
-#include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/list/RPageMovePanel.h"
@@ -41,10 +40,8 @@ DailyTaskChuanyin::DailyTaskChuanyin() : RSprite(true) {
   tip_ = addLabel(kTipAt, "", {.color = ColorManager::TXT_COLOR_BLACK, .size = 22});
   list_ = addAt<RPageMovePanel<ChuanyinBox>>(kListAt, kPages);
   list_->setDianOffsetY(-kDotsHigher);
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(
-      DailyTask::SERVER_INIT_CHUANYIN, {playerId()},
-      {.success = guard([this](const Value& content) { showEntries(content); }), .noticeError = RCircleLoading::close});
+  RCircleLoading::send(DailyTask::SERVER_INIT_CHUANYIN, {playerId()},
+                       {.success = guard([this](const Value& content) { showEntries(content); })});
   listen(panel, DailyTask::EVENT_CHUANYIN, [this] { dropRewarded(); });
   const auto dialog = PAlertPanel::showSimplePanel("DailyTaskChuanyin", this, kWidth, kHeight);
   dialog->setTitle(sheet->getBitmap("chuanyin/江湖传音标题"));
@@ -52,7 +49,6 @@ DailyTaskChuanyin::DailyTaskChuanyin() : RSprite(true) {
 }
 
 void DailyTaskChuanyin::showEntries(const Value& content) {
-  RCircleLoading::close();
   // Closing with the daily tasks, the dialog fades out after their sheet, which the cells draw from, has gone.
   if (!DailyTask::getInstance().bigImages()) return;
   for (const Value& entry : content["share"]) entries_.emplace_back(entry);

@@ -5,7 +5,6 @@
 #include "model/UserDataManager.h"
 #include "model/rtools/DropTexts.h"
 #include "platform/display/Bitmap.h"
-#include "server/PHPServer.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/chooser/SAccelerateSteper.h"
@@ -28,7 +27,6 @@ constexpr Point kExchangeAt{650, 26};
 constexpr uint32_t kPrice = 1249;
 
 void exchanged(const Value& content) {
-  RCircleLoading::close();
   CAwardShow::show(DropList{DropRecord(content["info"])});
   DailyTask& panel = DailyTask::getInstance();
   if (!panel.infoPanel) return;
@@ -51,7 +49,6 @@ DailyTaskExchangeBox::DailyTaskExchangeBox(InfoDailyTaskExchange offer) : RSprit
 }
 
 void DailyTaskExchangeBox::exchange() {
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(DailyTask::SERVER_DO_EXCHANGE, {playerId(), offer_.id, count_->num_curr()},
-                                    {.success = exchanged, .noticeError = RCircleLoading::close});
+  RCircleLoading::send(DailyTask::SERVER_DO_EXCHANGE, {playerId(), offer_.id, count_->num_curr()},
+                       {.success = exchanged});
 }

@@ -2,7 +2,6 @@
 
 #include "model/UserDataManager.h"
 #include "platform/display/BitmapData.h"
-#include "server/PHPServer.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/loaders/PSwfBitmap.h"
@@ -45,14 +44,11 @@ DailyTaskExchangeUI::DailyTaskExchangeUI() : RSprite(true) {
 }
 
 void DailyTaskExchangeUI::askOffers() {
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(
-      DailyTask::SERVER_EXCHANGE_LIST, {playerId()},
-      {.success = guard([this](const Value& content) { showOffers(content); }), .noticeError = RCircleLoading::close});
+  RCircleLoading::send(DailyTask::SERVER_EXCHANGE_LIST, {playerId()},
+                       {.success = guard([this](const Value& content) { showOffers(content); })});
 }
 
 void DailyTaskExchangeUI::showOffers(const Value& content) {
-  RCircleLoading::close();
   const Value& offers = content["exchange"];
   if (offers.empty()) return;
   DailyTask& panel = DailyTask::getInstance();
