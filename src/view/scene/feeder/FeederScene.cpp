@@ -344,20 +344,16 @@ void FeederScene::start() {
     return;
   }
   GuideManager::getInstance().done({kPointStart});
-  RCircleLoading::showAlpha();
   // The stamina of the quest that was started is taken, whatever is selected when the answer comes.
-  PHPServer::getInstance().sendData(SERVICE_START, {playerId(), selected_->board->id},
-                                    {.success =
-                                         [cost = staminaCost_, open = guard([](const Value& content) {
-                                                                 Screens::open(GameManager::FEEDER_MAP, content);
-                                                               })](const Value& content) {
-                                           RCircleLoading::close();
-                                           UserDataManager::getInstance().updateSingleAdd(
-                                               UserDataManager::TYPE_PHYSICAL, -cost);
-                                           open(content);
-                                         },
-                                     .error = guard([this](const std::string&, int code) { startRefused(code); }),
-                                     .noticeError = [] { RCircleLoading::close(); }});
+  RCircleLoading::send(SERVICE_START, {playerId(), selected_->board->id},
+                       {.success =
+                            [cost = staminaCost_, open = guard([](const Value& content) {
+                                                    Screens::open(GameManager::FEEDER_MAP, content);
+                                                  })](const Value& content) {
+                              UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_PHYSICAL, -cost);
+                              open(content);
+                            },
+                        .error = guard([this](const std::string&, int code) { startRefused(code); })});
 }
 
 void FeederScene::startRefused(int code) {

@@ -104,18 +104,15 @@ void MPJYControl::sendChoseNpc() {
   _sendType = UI_CHOSE;
   const std::vector<int> ids = manager_.choseIdList();
   warnThen(ids, [this, ids] {
-    RCircleLoading::showAlpha();
     const int sect = manager_.menpaiTb ? manager_.menpaiTb->id : 0;
-    PHPServer::getInstance().sendData(SERVICE_CONFIRM_DIZI, {playerId(), Value::list({ids.begin(), ids.end()}), sect},
-                                      {.success = guard([this, ids](const Value& content) {
-                                         RCircleLoading::close();
-                                         const int trained = content["train_num"].toInt();
-                                         const DropList awards(content["award"]);
-                                         if (trained == 0 || awards.empty()) return recycle(ids);
-                                         RAlert::confirm(Lan::t(kTrainedText, trained, RTools::dropListToText(awards)),
-                                                         guard([this, ids] { recycle(ids); }));
-                                       }),
-                                       .noticeError = RCircleLoading::close});
+    RCircleLoading::send(SERVICE_CONFIRM_DIZI, {playerId(), Value::list({ids.begin(), ids.end()}), sect},
+                         {.success = guard([this, ids](const Value& content) {
+                            const int trained = content["train_num"].toInt();
+                            const DropList awards(content["award"]);
+                            if (trained == 0 || awards.empty()) return recycle(ids);
+                            RAlert::confirm(Lan::t(kTrainedText, trained, RTools::dropListToText(awards)),
+                                            guard([this, ids] { recycle(ids); }));
+                          })});
   });
 }
 

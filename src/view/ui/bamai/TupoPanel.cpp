@@ -4,7 +4,6 @@
 
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
-#include "server/PHPServer.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/checkBox/RBmpCheckBox.h"
 #include "ui/message/RCircleLoading.h"
@@ -56,7 +55,6 @@ void TupoPanel::updateData(int price, double chance, int stepId, const std::stri
 int TupoPanel::kind() const { return certain_->selected() ? 2 : 1; }
 
 void TupoPanel::send() {
-  RCircleLoading::showAlpha();
   const auto answered = guard([this, name = name_](const Value& content) {
     if (content["success"].toInt() != 1) return SFloatTextEff::getInstance().addNormalFloat(Lan::t(kTextFailed, name));
     SFloatTextEff::getInstance().addNormalFloat(Lan::t(kTextDone, name));
@@ -64,11 +62,5 @@ void TupoPanel::send() {
                                                                 BamaiUI::GetInstance().callBack(kInfo, info);
                                                               })](const Value& info) { redraw(info); }});
   });
-  PHPServer::getInstance().sendData(kService, {playerId(), stepId_, kind()},
-                                    {.success =
-                                         [answered](const Value& content) {
-                                           RCircleLoading::close();
-                                           answered(content);
-                                         },
-                                     .noticeError = RCircleLoading::close});
+  RCircleLoading::send(kService, {playerId(), stepId_, kind()}, {.success = answered});
 }

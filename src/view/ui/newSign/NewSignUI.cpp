@@ -60,24 +60,19 @@ void NewSignUI::showBoxAward(const InfoSignBox& box) {
 
 // The chest and the flag go with their own request.
 void NewSignUI::getBoxAward(InfoSignBox& box, bool isFinally) {
-  RCircleLoading::showAlpha();
   const int id = box.drop_id;
-  PHPServer::getInstance().sendData(SERVICE_GET_CHEST, {playerId(), id},
-                                    {.success =
-                                         [id, isFinally, redraw = guard([this](int id, bool isFinally, int points) {
-                                                           if (!info_) return;
-                                                           for (InfoSignBox& chest : info_->box_drop)
-                                                             if (chest.drop_id == id)
-                                                               chest.can_get = InfoSignBox::kClaimed;
-                                                           info_->draw_point = points;
-                                                           if (isFinally) info_->reInitDropBoxList();
-                                                           emit(EVENT_UPDATE);
-                                                         })](const Value& content) {
-                                           RCircleLoading::close();
-                                           CAwardShow::show(DropList(content["drop"]), {.txt = Lan::t(kClaimed)});
-                                           redraw(id, isFinally, content["draw_point"].toInt());
-                                         },
-                                     .noticeError = RCircleLoading::close});
+  RCircleLoading::send(SERVICE_GET_CHEST, {playerId(), id},
+                       {.success = [id, isFinally, redraw = guard([this](int id, bool isFinally, int points) {
+                                                     if (!info_) return;
+                                                     for (InfoSignBox& chest : info_->box_drop)
+                                                       if (chest.drop_id == id) chest.can_get = InfoSignBox::kClaimed;
+                                                     info_->draw_point = points;
+                                                     if (isFinally) info_->reInitDropBoxList();
+                                                     emit(EVENT_UPDATE);
+                                                   })](const Value& content) {
+                         CAwardShow::show(DropList(content["drop"]), {.txt = Lan::t(kClaimed)});
+                         redraw(id, isFinally, content["draw_point"].toInt());
+                       }});
 }
 
 void NewSignUI::close() {

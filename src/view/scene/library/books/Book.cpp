@@ -12,7 +12,6 @@
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/skill/SkillTb.h"
 #include "platform/data/Strings.h"
-#include "server/PHPServer.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/text/RTextField.h"
 #include "view/scene/library/books/TextureManage.h"
@@ -144,16 +143,12 @@ void Book::setTop(bool flag) {
 void Book::changeIsNew() {
   if (!data_ || data_->is_new != 1 || !isNew) return;
   release_.cancel();
-  RCircleLoading::showAlpha();
   const Ref<InfoSkillEntry> entry = data_;
-  PHPServer::getInstance().sendData("UserSkillService.changeNewSkill", {playerId(), entry->system_skill_id},
-                                    {.success =
-                                         [entry, cleared = guard([this] { clearNewMark(); })] {
-                                           RCircleLoading::close();
-                                           entry->is_new = 0;
-                                           cleared();
-                                         },
-                                     .noticeError = RCircleLoading::close});
+  RCircleLoading::send("UserSkillService.changeNewSkill", {playerId(), entry->system_skill_id},
+                       {.success = [entry, cleared = guard([this] { clearNewMark(); })] {
+                         entry->is_new = 0;
+                         cleared();
+                       }});
 }
 
 void Book::clearNewMark() {

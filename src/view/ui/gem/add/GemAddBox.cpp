@@ -11,7 +11,6 @@
 #include "platform/data/Numbers.h"
 #include "platform/data/Strings.h"
 #include "platform/text/TextField.h"
-#include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/button/PBmpButton.h"
@@ -201,19 +200,12 @@ void GemAddBox::inlay() {
     return hole->infoGem && hole->infoGem->matterTb && hole->infoGem->matterTb->diamondType == type;
   });
   if (sameType) return RAlert::floatMsg(Lan::t(kTextSameType));
-  RCircleLoading::showAlpha();
   const auto done = guard([this, piece, gem](const Value& content) {
     if (content.isNull()) return;
     if (content["result"].toInt() != 1) return RAlert::floatMsg(Lan::t(kTextInlayFailed));
     inlaid(piece, gem);
   });
-  PHPServer::getInstance().sendData(kInlay, {playerId(), piece->id, piece->positionId, gem->sysMatterId},
-                                    {.success =
-                                         [done](const Value& content) {
-                                           RCircleLoading::close();
-                                           done(content);
-                                         },
-                                     .noticeError = RCircleLoading::close});
+  RCircleLoading::send(kInlay, {playerId(), piece->id, piece->positionId, gem->sysMatterId}, {.success = done});
 }
 
 void GemAddBox::inlaid(const Ref<InfoEquip>& piece, const Ref<InfoGem>& gem) {

@@ -46,7 +46,6 @@ void InfoGemAddManager::setHole(InfoEquip& piece, int from, int to) {
 void InfoGemAddManager::downGem(Ref<InfoGem> gem) {
   if (!gem || !infoSelectEquip) return;
   infoSelectGem = gem;
-  RCircleLoading::showAlpha();
   // The answer changes the piece and the gem that were sent, whatever is chosen by then.
   const Ref<InfoEquip> piece = infoSelectEquip;
   const auto done = guard([this, piece, gem](const Value& content) {
@@ -59,11 +58,5 @@ void InfoGemAddManager::downGem(Ref<InfoGem> gem) {
     infoPanel->updateHasGem(*piece);
     emit(EVENT_UPDATE_GEM_LIST);
   });
-  PHPServer::getInstance().sendData(kTakeOut, {playerId(), piece->id, piece->positionId, gem->sysMatterId},
-                                    {.success =
-                                         [done](const Value& content) {
-                                           RCircleLoading::close();
-                                           done(content);
-                                         },
-                                     .noticeError = RCircleLoading::close});
+  RCircleLoading::send(kTakeOut, {playerId(), piece->id, piece->positionId, gem->sysMatterId}, {.success = done});
 }
