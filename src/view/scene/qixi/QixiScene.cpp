@@ -131,10 +131,31 @@ class QixiTop : public RSprite {
   std::deque<std::string> held_;
 };
 
-// What a draw of the chosen pair needs: the draw button with its price, or the three counts that fall short.
-class QixiMatch : public RSprite {
+// A framed panel beside the wheel, as large as its frame, that fades in for the chosen pair and out as the wheel
+// turns.
+class QixiSidePanel : public RSprite {
  public:
-  QixiMatch() : RSprite(true) {
+  double width() const override { return frame_ ? frame_->width() : RSprite::width(); }
+  double height() const override { return frame_ ? frame_->height() : RSprite::height(); }
+
+ protected:
+  QixiSidePanel() : RSprite(true) {
+    setAlpha(0);
+    listen(hub(), QixiControl::EVENT_ROLL, [this] { fade(0); });
+  }
+
+  void fade(double to) {
+    Tween::kill(this);
+    tween(this, kFade, {.alpha = to});
+  }
+
+  Ref<Bitmap> frame_;
+};
+
+// What a draw of the chosen pair needs: the draw button with its price, or the three counts that fall short.
+class QixiMatch : public QixiSidePanel {
+ public:
+  QixiMatch() {
     const auto& sheet = scene().bigImages;
     message_ = add<RSprite>();
     frame_ = message_->addPicture({}, sheet, "框");
@@ -152,14 +173,9 @@ class QixiMatch : public RSprite {
     // The digits have no multiplication sign; it is set in their colour.
     cost_->addLabel({50, 0}, "×", {.color = kSignColor, .size = 28, .bold = true});
     price_ = cost_->addAt<CBmpNumEasy>({60, 0}, 0, 2);
-    setAlpha(0);
     listen(hub(), QixiControl::EVENT_SELECT_GROUP, [this] { refresh(); });
     listen(hub(), QixiControl::EVENT_CLOSE_CHOUJIANG, [this] { refresh(); });
-    listen(hub(), QixiControl::EVENT_ROLL, [this] { fade(0); });
   }
-
-  double width() const override { return frame_ ? frame_->width() : RSprite::width(); }
-  double height() const override { return frame_ ? frame_->height() : RSprite::height(); }
 
  private:
   void refresh() {
@@ -190,22 +206,16 @@ class QixiMatch : public RSprite {
     fade(1);
   }
 
-  void fade(double to) {
-    Tween::kill(this);
-    tween(this, kFade, {.alpha = to});
-  }
-
   Ref<RSprite> message_, buttons_, cost_;
-  Ref<Bitmap> frame_;
   Ref<TextField> text_;
   Ref<CBmpNumEasy> price_;
   UniqueHandle bob_;
 };
 
 // The rewards that the chosen pair may give, and the button to see all its ring.
-class QixiMayAward : public RSprite {
+class QixiMayAward : public QixiSidePanel {
  public:
-  QixiMayAward() : RSprite(true) {
+  QixiMayAward() {
     const auto& sheet = scene().bigImages;
     frame_ = addPicture({}, sheet, "框");
     const auto caption = addPicture({}, sheet, "可能掉落");
@@ -215,13 +225,8 @@ class QixiMayAward : public RSprite {
       CAwardShow::show(scene().infoPanel.getAllAward(hub().selectGroup), {.isAdd = false});
     });
     all->setX(kPanelMiddle - all->width() / 2);
-    setAlpha(0);
     listen(hub(), QixiControl::EVENT_SELECT_GROUP, [this] { rebuild(); });
-    listen(hub(), QixiControl::EVENT_ROLL, [this] { fade(0); });
   }
-
-  double width() const override { return frame_ ? frame_->width() : RSprite::width(); }
-  double height() const override { return frame_ ? frame_->height() : RSprite::height(); }
 
  private:
   void rebuild() {
@@ -239,12 +244,6 @@ class QixiMayAward : public RSprite {
     fade(1);
   }
 
-  void fade(double to) {
-    Tween::kill(this);
-    tween(this, kFade, {.alpha = to});
-  }
-
-  Ref<Bitmap> frame_;
   Ref<RSprite> row_;
 };
 
