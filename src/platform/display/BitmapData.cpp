@@ -136,9 +136,21 @@ void BitmapData::copyPixels(const BitmapData& from, const Rect& area, Point to, 
   const Rect part = area.intersected(from.rect());
   if (part.isEmpty() || isDisposed()) return;
   const QImage source = from.image();  // Keeps the old pixels when a buffer is copied within itself.
-  QPainter painter(&editImage());
-  if (!mergeAlpha && image_->hasAlphaChannel()) painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(toQRect(part.translated(to - area.topLeft())).topLeft(), source, toQRect(part));
+  QImage& target = editImage();
+  const QRect taken = toQRect(part);
+  const QPoint corner = toQRect(part.translated(to - area.topLeft())).topLeft();
+  // Where nothing is blended, the lines are copied as they stand. A painter would also leave its engine on the buffer,
+  // some kilobytes for as long as the buffer lives: each glyph of the digit sets kept one.
+  if (source.hasAlphaChannel() && (mergeAlpha || !target.hasAlphaChannel())) {
+    QPainter(&target).drawImage(corner, source, taken);
+    return;
+  }
+  const QRect placed = QRect(corner, taken.size()).intersected(target.rect());
+  const QPoint offset = taken.topLeft() - corner;
+  for (int y = placed.top(); y <= placed.bottom(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y + offset.y())) + placed.left() + offset.x();
+    std::copy_n(in, placed.width(), reinterpret_cast<QRgb*>(target.scanLine(y)) + placed.left());
+  }
 }
 
 void BitmapData::copyLines(const BitmapData& from, std::span<const int> columns, std::span<const int> rows) {

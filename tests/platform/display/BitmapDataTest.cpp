@@ -17,6 +17,19 @@ TEST(BitmapData, CopiesWithAndWithoutMergingAndWithinItself) {
   const auto before = target->clone();
   target->copyPixels(*target, target->rect(), {1, 0});
   for (int x = 1; x < 4; ++x) EXPECT_EQ(target->pixel(x, 0), before->pixel(x - 1, 0));
+
+  // Opaque pixels replace what is there, merged or not, and glass on an opaque buffer is laid over it; past the edges
+  // nothing is written.
+  const auto opaque = make<BitmapData>(3, 1, false, 0xFF00FF00);
+  const auto strip = make<BitmapData>(4, 1, true, 0x40000000);
+  strip->copyPixels(*opaque, opaque->rect(), {2, 0}, true);
+  EXPECT_EQ(strip->pixel(1, 0), 0x40000000);
+  EXPECT_EQ(strip->pixel(2, 0), 0xFF00FF00);
+  EXPECT_EQ(strip->pixel(3, 0), 0xFF00FF00);
+  opaque->copyPixels(*glass, {0, 0, 1, 1}, {-1, 0});
+  opaque->copyPixels(*glass, {0, 0, 1, 1}, {1, 0});
+  EXPECT_EQ(opaque->pixel(0, 0), 0xFF00FF00);
+  EXPECT_EQ(opaque->pixel(1, 0), 0xFF007F80);
 }
 
 TEST(BitmapData, CopiesChosenLinesUnblendedAndLeavesOthers) {
