@@ -14,7 +14,6 @@
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/item/MatterTb.h"
 #include "platform/data/Strings.h"
-#include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/base/PCountdown.h"
@@ -115,11 +114,9 @@ void FeederScene::build() {
                          nullptr, right - 100, 0, [this] { closeTapped(); });
   choice_->setVisible(true);
 
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(
+  RCircleLoading::send(
       SERVICE_IN, {playerId()},
-      {.success = guard([this](const std::string& command, const Value& content) { callBack(command, content); }),
-       .noticeError = [] { RCircleLoading::close(); }});
+      {.success = guard([this](const std::string& command, const Value& content) { callBack(command, content); })});
   GuideMaskTxtData::getInstance().regist(frame_, kMaskKey);
   GuideManager::getInstance().registerTargets(*this,
                                               {{startBtn_, kGuide, kPointStart, {135, -5}, GuideDirection::Down}});
@@ -202,7 +199,6 @@ void FeederScene::buildDetails() {
 // ---- The list.
 
 void FeederScene::callBack(const std::string& command, const Value& content) {
-  RCircleLoading::close();
   if (command != SERVICE_IN) return;
   if (!content["id"].isNull() && content["id"].toInt() != 0) return Screens::open(GameManager::FEEDER_MAP);
   MoveBoxDataManager& holder = MoveBoxDataManager::getInstance();

@@ -6,7 +6,6 @@
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
 #include "platform/text/TextField.h"
-#include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/CAwardShow.h"
@@ -93,14 +92,11 @@ class QixiItemPanel : public RSprite {
  private:
   void draw() {
     count_ = hub().selectNum;
-    RCircleLoading::showAlpha();
-    PHPServer::getInstance().sendData(
-        QixiScene::SERVICE_RANDOM, {playerId(), group_, count_},
-        {.success = guard([this](const Value& content) { answered(content); }), .noticeError = RCircleLoading::close});
+    RCircleLoading::send(QixiScene::SERVICE_RANDOM, {playerId(), group_, count_},
+                         {.success = guard([this](const Value& content) { answered(content); })});
   }
 
   void answered(const Value& content) {
-    RCircleLoading::close();
     if (content["type"].toInt() != group_) return;
     answer_ = content;
     scene().infoPanel.spend(group_, count_);

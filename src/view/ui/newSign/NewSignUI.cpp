@@ -2,7 +2,6 @@
 
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
-#include "server/PHPServer.h"
 #include "ui/alert/HelpAlert.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/message/RCircleLoading.h"
@@ -32,15 +31,12 @@ void NewSignUI::build() {
   addPicture({}, sheet_, "title_ui")->centerOn(kTitleAt);
   addPicture(kStripAt, sheet_, "下黑条");
   raiseButtons();
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(
+  RCircleLoading::send(
       SERVICE_SIGN_SHOW, {playerId()},
-      {.success = guard([this](const std::string& command, const Value& content) { callBack(command, content); }),
-       .noticeError = RCircleLoading::close});
+      {.success = guard([this](const std::string& command, const Value& content) { callBack(command, content); })});
 }
 
 void NewSignUI::callBack(const std::string& command, const Value& content) {
-  RCircleLoading::close();
   if (command != SERVICE_SIGN_SHOW || !sheet_ || info_) return;
   info_.emplace(content);
   addAt<CuxiaoPanel>(kDiscountAt);

@@ -2,7 +2,6 @@
 
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
-#include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -44,15 +43,12 @@ void YuekaAwardUI::redraw() {
 }
 
 void YuekaAwardUI::claim() {
-  RCircleLoading::showAlpha();
-  PHPServer::getInstance().sendData(
+  RCircleLoading::send(
       Yueka::SERVER_GET_AWARD, {playerId()},
-      {.success = guard([this](const std::string& type, const Value& content) { callBack(type, content); }),
-       .noticeError = RCircleLoading::close});
+      {.success = guard([this](const std::string& type, const Value& content) { callBack(type, content); })});
 }
 
 void YuekaAwardUI::callBack(const std::string&, const Value& content) {
-  RCircleLoading::close();
   Yueka& window = Yueka::getInstance();
   window.info.total_count = content["total_count"].toInt();
   window.info.is_today_get = content["is_today_get"].toInt();
