@@ -228,11 +228,6 @@ Handle inBackground(Object& owner, Action work, Action done) {
   return owner.own(job);
 }
 
-void endIdleWorkers() {
-  // With no time to wait, the pool ends its threads only when it has nothing queued and nothing running.
-  QThreadPool::globalInstance()->waitForDone(0);
-}
-
 Object& forever() { return singleton<Object>(); }
 
 int run() {

@@ -53,10 +53,6 @@ Handle compute(Object& owner, Work work, Done done) {
       [result, done = std::move(done)]() mutable { done(std::move(*result)); });
 }
 
-// Ends the threads that `inBackground` keeps for work to come, if none has work now: each holds a cache of the blocks
-// it freed, which goes back to the heap with it. The next work starts a thread again, in some tens of microseconds.
-void endIdleWorkers();
-
 // An owner that lasts as long as the process.
 Object& forever();
 

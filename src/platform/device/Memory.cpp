@@ -46,7 +46,6 @@ void Memory::returnUnusedAtRest() {
   const int64_t made = pictureBytes.exchange(0, std::memory_order_relaxed);
   if (!watch.returnsNow(noted || made > kMostBytesAtRest)) return;
   letGo();
-  Loop::endIdleWorkers();
   returnUnused();
 }
 

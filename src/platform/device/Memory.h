@@ -16,8 +16,7 @@ void shareOneHeap();
 void returnUnused();
 // For a call every few seconds: hands the free pages back once the client has been at rest for a while, and again every
 // half minute that it stays so. Pages handed back while screens come and go are faulted in afresh by the next screen,
-// at a cost of milliseconds for every few megabytes. Before that, the idle worker threads end, and what is kept for the
-// screens to come lets go.
+// at a cost of milliseconds for every few megabytes. Before that, what is kept for the screens to come lets go.
 void returnUnusedAtRest();
 // Runs `letGo` each time `returnUnusedAtRest` finds the client at rest, until `owner` is disposed: for what a cache
 // keeps so that the next screen finds it, which is worth its memory only while screens come and go.
