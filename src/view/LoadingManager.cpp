@@ -66,7 +66,7 @@ void LoadingManager::show(bool isStop) {
   setAlpha(1);
   tip_->setText(Lan::t(kTips[Random::below(std::size(kTips))]));
   GameManager::lodingBox->addChild(this);
-  RenderAhead::setPixelsPerFrame(RenderAhead::kPixelsPerHiddenFrame);
+  RenderAhead::setStageHidden(true);
   setProgress(0);
   setSpeed(kBarTime);
 }
@@ -114,5 +114,5 @@ void LoadingManager::dispose() {
   stop();
   fade_.cancel();
   removeFromParent();
-  RenderAhead::setPixelsPerFrame(RenderAhead::kPixelsPerFrame);
+  RenderAhead::setStageHidden(false);
 }

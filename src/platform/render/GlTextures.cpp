@@ -9,6 +9,7 @@
 
 #include "platform/base/Loop.h"
 #include "platform/display/BitmapData.h"
+#include "platform/render/RenderAhead.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ constexpr double kMostGathered = 0.25;  // Of a page's area.
 constexpr int64_t kQuietPageMs = 4000;
 // Freed textures are kept a while, by size, for the next picture of that size: a software driver clears a texture's
 // memory as it makes it, and the kernel hands that memory out afresh, which costs more than filling it. Screens that
-// open and close, pictures that change and pages made again mostly ask for sizes that went a moment before.
+// open and close, pictures that change and pages made again mostly ask for sizes that went a moment before. None are
+// kept while a loading screen hides the stage: a scene that builds there decodes all its pictures at once, and the
+// screen before's spares would add to that peak.
 constexpr int64_t kSpareKeptMs = 10000;
 constexpr int64_t kMostSpareBytes = 48 << 20;
 
@@ -238,7 +241,9 @@ void GlTextures::deleteOrphans() {
     spareBytes_ += bytesOf(orphan);
   }
   std::vector<GLuint> gone;
-  while (!spares_.empty() && (spareBytes_ > kMostSpareBytes || Loop::now() - spares_.front().since >= kSpareKeptMs)) {
+  const bool keepsNone = RenderAhead::isStageHidden();
+  while (!spares_.empty() &&
+         (keepsNone || spareBytes_ > kMostSpareBytes || Loop::now() - spares_.front().since >= kSpareKeptMs)) {
     gone.push_back(spares_.front().id);
     spareBytes_ -= bytesOf(spares_.front());
     spares_.erase(spares_.begin());

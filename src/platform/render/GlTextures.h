@@ -44,7 +44,7 @@ class GlTextures {
   // Makes and binds a texture with our sampling settings.
   GLuint create(int width, int height, const void* pixels, GLenum order = GL_RGBA);
   // Buffers die at any time, but their textures can only be deleted while the context is current. They are kept a
-  // while first, to be filled again for a picture of the same size.
+  // while first, to be filled again for a picture of the same size, unless a loading screen hides the stage.
   void deleteOrphans();
   // Moves the pictures uploaded since the last call onto the pages. Call it before a frame draws from them.
   void share();

@@ -21,9 +21,9 @@ struct Entry {
 
 std::deque<Entry>& queue() { return singleton<std::deque<Entry>>(); }
 
-int64_t& pace() {
-  static int64_t pixels = kPixelsPerFrame;
-  return pixels;
+bool& hidden() {
+  static bool isHidden = false;
+  return isHidden;
 }
 
 void dropDead() {
@@ -46,9 +46,11 @@ void add(Arg<DisplayObject> object, Arg<DisplayObject> parent) {
   if (object && parent) push({.object = object.get(), .parent = parent.get()});
 }
 
-void setPixelsPerFrame(int64_t pixels) { pace() = pixels; }
+void setStageHidden(bool isHidden) { hidden() = isHidden; }
 
-int64_t pixelsPerFrame() { return pace(); }
+bool isStageHidden() { return hidden(); }
+
+int64_t pixelsPerFrame() { return hidden() ? kPixelsPerHiddenFrame : kPixelsPerFrame; }
 
 Waiting first() {
   dropDead();

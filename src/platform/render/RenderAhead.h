@@ -22,7 +22,10 @@ void add(const Ref<BitmapData>& picture);
 // Drawn unseen as a child of `parent` would be, off the stage: its texts and filters are rasterised at that scale, and
 // their textures filled, whole. It must not be on the stage elsewhere.
 void add(Arg<DisplayObject> object, Arg<DisplayObject> parent);
-void setPixelsPerFrame(int64_t pixels);
+// While a loading screen hides the stage, frames fill `kPixelsPerHiddenFrame`, and the textures that go are not kept
+// for pictures of their size to come: the scene being built shows its own, which the spares would wait beside.
+void setStageHidden(bool hidden);
+bool isStageHidden();
 int64_t pixelsPerFrame();
 
 // For the renderer: the oldest that is still alive, a picture or an object with its parent; it stays first until

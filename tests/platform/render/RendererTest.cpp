@@ -487,6 +487,36 @@ TEST_F(Renderer, GlFillsAGoneTextureAgainForTheNextPictureOfItsSize) {
   EXPECT_EQ(gl->backend().spareTextureCount(), 0);
 }
 
+// Behind a loading screen a scene decodes all its pictures at once: the textures of the screen before are not kept
+// beside them, nor are those that go meanwhile.
+TEST_F(Renderer, GlKeepsNoSpareTexturesWhileALoadingScreenHidesTheStage) {
+  auto gl = OffscreenGl::create();
+  if (!gl) GTEST_SKIP() << "no OpenGL";
+  const auto replace = [&](const Ref<BitmapData>& picture) {
+    stage.gpuRoot().discardChildren();
+    if (picture) stage.gpuRoot().addAt<Bitmap>({0, 0}, picture);
+    Loop::settle();
+    gl->drawStage(renderer);
+  };
+  replace(make<BitmapData>(600, 300, false, kRed));
+  replace(nullptr);
+  ASSERT_EQ(gl->backend().spareTextureCount(), 1);
+
+  RenderAhead::setStageHidden(true);
+  EXPECT_EQ(RenderAhead::pixelsPerFrame(), RenderAhead::kPixelsPerHiddenFrame);
+  gl->drawStage(renderer);
+  EXPECT_EQ(gl->backend().spareTextureCount(), 0);
+  replace(make<BitmapData>(600, 300, false, kGreen));
+  replace(nullptr);
+  EXPECT_EQ(gl->backend().spareTextureCount(), 0);
+
+  RenderAhead::setStageHidden(false);
+  EXPECT_EQ(RenderAhead::pixelsPerFrame(), RenderAhead::kPixelsPerFrame);
+  replace(make<BitmapData>(600, 300, false, kBlue));
+  replace(nullptr);
+  EXPECT_EQ(gl->backend().spareTextureCount(), 1);
+}
+
 // A layer draws into a target as large as the frame. One that no layer has used for a while goes, the deepest first,
 // so that a screen with nested layers leaves none of its targets behind once it has gone.
 TEST_F(Renderer, GlDeletesTheTargetsOfLayersThatAreNoLongerDrawn) {
