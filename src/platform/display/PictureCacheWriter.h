@@ -17,7 +17,7 @@ inline constexpr std::size_t kMostQueuedBytes = std::size_t{64} << 20;
 // Of those, the pixels that only the queue still holds, their picture freed or its pixels gone to a texture: memory
 // that a screen pays for on top of its own. Beyond this the oldest of them are dropped when an entry comes or a
 // picture lets its pixels go.
-inline constexpr std::size_t kMostLoneBytes = std::size_t{16} << 20;
+inline constexpr std::size_t kMostLoneBytes = std::size_t{8} << 20;
 
 // Queues the entry until the next release, dropping the oldest when too many pixels would wait. Holds the entries
 // back, as a picture has just been decoded.

@@ -384,8 +384,9 @@ TEST(PictureCache, APictureThatGoesLeavesNoLonePixelsBeyondTheirBound) {
   Loop::turn([] {});
   EXPECT_EQ(PictureCacheWriter::queuedBytes(), fitting * bytes);
   PictureCache::finishWriting();
-  EXPECT_FALSE(cache.has(key(0)) || cache.has(key(1)));
-  EXPECT_TRUE(cache.has(key(2)) && cache.has(key(98)) && cache.has(key(99)));
+  // The two oldest made room for the two that went.
+  for (int n = 0; n < fitting; ++n) EXPECT_EQ(cache.has(key(n)), n >= 2) << n;
+  EXPECT_TRUE(cache.has(key(98)) && cache.has(key(99)));
 }
 
 // Preparing decodes the large pictures of a pack into entries, and notes the version once all are done.
