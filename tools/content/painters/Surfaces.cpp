@@ -150,11 +150,12 @@ void legend(Canvas& c) {
   }
 }
 
-// One well with its label at the left.
+// One well with its label at the left, `label` pixels wide.
 void field(Canvas& c) {
+  const double label = c.art.number("label", 78);
   c.shape(rounded(inset(c.box(), 1), 9), withAlpha(kWood, 0.95), kGold, 1.6);
-  c.letter(c.art.caption, {8, 6, 78, c.h - 12}, {.size = 24});
-  c.shape(rounded({90, 6, c.w - 98, c.h - 12}, 6), c.color(kInk), shade(kGold, 0.4), 1);
+  c.letter(c.art.caption, {8, 6, label, c.h - 12}, {.size = 24});
+  c.shape(rounded({label + 12, 6, c.w - label - 20, c.h - 12}, 6), c.color(kInk), shade(kGold, 0.4), 1);
 }
 
 void bubble(Canvas& c) {

@@ -23,6 +23,8 @@ constexpr char kNoTime[] = "00:00";
 
 YunbiaoScene& road() { return YunbiaoScene::getInstance(); }
 
+// Each figure starts 8 px inside its frame's well, which holds the longest it shows: a clock of hours in the remaining
+// time's, of minutes in the cooldown's and the departure's, five places of income.
 Ref<CBmpNumEasy> digits(RSprite& frame, Point at, int style) {
   const auto number = frame.addAt<CBmpNumEasy>(at, 0, style);
   number->setScale(kDigitScale);
@@ -41,16 +43,16 @@ Top::Top() : RSprite(true) {
     return holder;
   };
   const auto counts = frame("被劫次数BG");
-  robbed_ = digits(*counts, {96, 10}, 0);
-  robbing_ = digits(*counts, {96, 34}, 0);
-  cooldown_ = digits(*frame("打劫倒计时"), {98, 20}, 1);
+  robbed_ = digits(*counts, {90, 10}, 0);
+  robbing_ = digits(*counts, {90, 34}, 0);
+  cooldown_ = digits(*frame("打劫倒计时"), {78, 20}, 1);
   const auto income = frame("信息BG");
-  silver_ = digits(*income, {98, 10}, 0);
-  credit_ = digits(*income, {98, 34}, 0);
-  remaining_ = digits(*frame("剩余时间BG"), {98, 20}, 1);
+  silver_ = digits(*income, {84, 10}, 0);
+  credit_ = digits(*income, {84, 34}, 0);
+  remaining_ = digits(*frame("剩余时间BG"), {74, 20}, 1);
   finishBtn_ = addAt<PBmpButton>({x, 0}, sheet, "立即完成按钮0", [this] { finishNow(); });
   departure_ = addPicture({x, 0}, sheet, "出发到几时");
-  departureClock_ = digits(*this, {x + 98, 20}, 2);
+  departureClock_ = digits(*this, {x + 90, 20}, 2);
   for (const auto& clock : {cooldown_, remaining_, departureClock_}) clock->update(kNoTime);
   // Until the first record of the player's escort, zeros and clocks at nought, and nothing to finish.
   for (const auto& count : {robbed_, robbing_, silver_, credit_}) count->update(0);
