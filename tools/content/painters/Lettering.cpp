@@ -63,8 +63,11 @@ void badge(Canvas& c) {
   c.letter(c.art.caption, inset(c.box(), c.side() * 0.17));
 }
 
+// A ribbon with notched ends. `clear` keeps that many pixels at its right end free of the caption, for a picture that
+// the screen lays over them.
 void ribbon(Canvas& c) {
   const QRectF b = inset(c.box(), 2.5);
+  const double clear = c.art.number("clear", 0);
   const double notch = std::min(b.height() * 0.35, b.width() * 0.1);
   lacquer(c,
           polygon({b.topLeft(),
@@ -74,7 +77,7 @@ void ribbon(Canvas& c) {
                    b.bottomLeft(),
                    {b.left() + notch, c.h / 2}}),
           c.color(kRed), 1.3);
-  c.letter(c.art.caption, b.adjusted(notch + 3, c.h * 0.08, -notch - 3, -c.h * 0.08));
+  c.letter(c.art.caption, b.adjusted(notch + 3, c.h * 0.08, -notch - 3 - clear, -c.h * 0.08));
 }
 
 void banner(Canvas& c) {
