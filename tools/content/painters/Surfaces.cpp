@@ -168,10 +168,12 @@ void bubble(Canvas& c) {
            {.color = kInk, .outline = Qt::transparent, .size = 22});
 }
 
+// Over `fade` of the length at each end, the picture fades out.
 void fadeEnds(Canvas& c) {
   const QPointF end = c.w >= c.h ? QPointF(c.w, 0) : QPointF(0, c.h);
+  const double fade = std::clamp(c.art.number("fade", 0.18), 0.01, 0.5);
   c.multiplyAlpha(
-      gradient({}, end, {{0, Qt::transparent}, {0.18, Qt::black}, {0.82, Qt::black}, {1, Qt::transparent}}));
+      gradient({}, end, {{0, Qt::transparent}, {fade, Qt::black}, {1 - fade, Qt::black}, {1, Qt::transparent}}));
 }
 
 void strip(Canvas& c) {
