@@ -7,13 +7,13 @@
 #include "platform/data/Strings.h"
 #include "platform/display/BitmapData.h"
 #include "platform/movie/format/DocumentReader.h"
-#include "platform/movie/format/Tag.h"
+#include "platform/movie/format/ImageReader.h"
 
 namespace {
 
 // Raised whenever preparing reaches pictures that it passed over before, so that packs prepared by an earlier client
 // are gone through again. The entries that are there already are not decoded again.
-constexpr char kReach[] = "/2";
+constexpr char kReach[] = "/3";
 
 // A name that no symbol has, so that reading a movie file decodes none of its pictures.
 const std::vector<std::string> kNoSymbol{"\x01"};
@@ -26,8 +26,7 @@ void prepareMovie(ByteView stored) {
   Result<Movie::Document> document = Movie::readDocument(stored, kNoSymbol);
   if (!document) return;
   for (std::size_t position = 0; position < document->coded.size(); ++position) {
-    const int tag = document->coded[position].tag;
-    if (tag == Movie::Tag::kLossless || tag == Movie::Tag::kLosslessWithAlpha) continue;  // Never kept.
+    if (!Movie::ImageReader::mayBeKept(document->coded[position])) continue;
     std::string error;
     Movie::decodeLater(*document, int(position), error);
   }

@@ -256,16 +256,44 @@ TEST(Movie, ChildrenLiveAsLongAsTheTimelineKeepsThem) {
   EXPECT_EQ(Loop::jobCount(), 0);
 }
 
-// Preparing the packs decodes the pictures inside a movie file as its reader would, ahead of their first showing.
+QImage patterned(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgba(x % 256, y % 256, (x ^ y) % 256, 255));
+  }
+  return image;
+}
+
+// What follows a lossless image's id: its format, size and packed pixels, alpha first.
+Bytes losslessContent(const QImage& image) {
+  Bytes pixels;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb rgb = image.pixel(x, y);
+      pixels.insert(pixels.end(),
+                    {uint8_t(qAlpha(rgb)), uint8_t(qRed(rgb)), uint8_t(qGreen(rgb)), uint8_t(qBlue(rgb))});
+    }
+  }
+  return Tags().raw({5}).u16(image.width()).u16(image.height()).raw(Zlib::compress(pixels)).data;
+}
+
+PictureCache::Key losslessKey(const Bytes& content) {
+  const uint8_t withAlpha = 1;
+  return PictureCache::keyOf('l', content, {&withAlpha, 1});
+}
+
+// Preparing the packs decodes the pictures inside a movie file as its reader would, ahead of their first showing: a
+// large lossless one too, but not a small one, whose pixels the cache would not keep.
 TEST(Movie, PreparesThePicturesItHoldsAheadOfTheirShowing) {
   const ScratchFolders folders;
-  QImage large(640, 480, QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < large.height(); ++y) {
-    for (int x = 0; x < large.width(); ++x) large.setPixel(x, y, qRgba(x % 256, y % 256, (x ^ y) % 256, 255));
-  }
+  const QImage large = patterned(640, 480);
+  const QImage lossless = patterned(256, 256);
+  const QImage small = patterned(255, 256);
   const Bytes coded = make<BitmapData>(large)->encodePng();
   Tags tags;
   tags.tag(Tag::kJpeg, Tags().u16(1).raw(coded));
+  tags.tag(Tag::kLosslessWithAlpha, Tags().u16(2).raw(losslessContent(lossless)));
+  tags.tag(Tag::kLosslessWithAlpha, Tags().u16(3).raw(losslessContent(small)));
   const std::string path = folders.root() + "/movies.pack";
   const Bytes movie = tags.tag(Tag::kSymbols, Tags().u16(1).u16(1).text("picture")).file();
   Files::write(path, movie);
@@ -276,7 +304,36 @@ TEST(Movie, PreparesThePicturesItHoldsAheadOfTheirShowing) {
   PictureCache::setPreparing(false);
   const PictureCache cache(Folders::cache() + "/pictures");
   EXPECT_EQ(cache.read(PictureCache::keyOf('m', coded)), large);
+  EXPECT_EQ(cache.read(losslessKey(losslessContent(lossless))), lossless);
+  EXPECT_FALSE(cache.has(losslessKey(losslessContent(small))));
   EXPECT_TRUE(PreparedPictures::isPrepared("1"));
+}
+
+// A large lossless picture is read back from the cache, where it is kept apart from the same bytes read opaque.
+TEST(Movie, ReadsALargeLosslessPictureFromThePictureCache) {
+  const ScratchFolders folders;
+  const QImage image = patterned(256, 256);
+  const Bytes content = losslessContent(image);
+  const auto pictureOf = [&](int tag) {
+    Tags tags;
+    tags.tag(tag, Tags().u16(1).raw(content));
+    const auto file = MovieFile::decode(tags.tag(Tag::kSymbols, Tags().u16(1).u16(1).text("picture")).file());
+    return file ? (*file)->symbolPixels("picture")->image() : QImage();
+  };
+  EXPECT_EQ(pictureOf(Tag::kLosslessWithAlpha), image);
+  PictureCache::finishWriting();
+  const PictureCache cache(Folders::cache() + "/pictures");
+  ASSERT_EQ(cache.read(losslessKey(content)), image);
+
+  QImage kept = image;
+  kept.fill(qRgba(0, 0, 128, 128));
+  ASSERT_TRUE(cache.write(losslessKey(content), kept));
+  EXPECT_EQ(pictureOf(Tag::kLosslessWithAlpha), kept);
+  EXPECT_EQ(pictureOf(Tag::kLossless), image);
+
+  // An entry whose size is not the picture's refuses it, as a damaged picture does.
+  ASSERT_TRUE(cache.write(losslessKey(content), patterned(256, 257)));
+  EXPECT_TRUE(pictureOf(Tag::kLosslessWithAlpha).isNull());
 }
 
 // A plain file's font is found where it lies, to be used in place; a compressed file's comes only out of its decoding.

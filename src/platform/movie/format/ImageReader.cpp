@@ -23,6 +23,25 @@ namespace {
 enum LosslessFormat { kIndexed = 3, kRgb15 = 4, kArgb = 5 };
 
 constexpr std::size_t kSpareBytes = 4096;  // Some writers pad the pixels.
+constexpr char kLosslessDecoder = 'l';     // What the picture cache knows this decoding by.
+
+bool isLossless(int tag) { return tag == Tag::kLossless || tag == Tag::kLosslessWithAlpha; }
+
+struct LosslessHeader {
+  int format, width, height;
+};
+
+LosslessHeader losslessHeader(ByteReader& input) {
+  const int format = input.u8();
+  const int width = input.u16();
+  const int height = input.u16();
+  return {format, width, height};
+}
+
+LosslessHeader losslessHeader(ByteView content) {
+  ByteReader input(content, Endian::Little);
+  return losslessHeader(input);
+}
 
 // No JPEG gets by on less than a bit for each block of 8 by 8, and no PNG on less than deflate's best.
 constexpr int64_t kMostPixelsPerByte = 8 * 1032;
@@ -73,9 +92,8 @@ void copyArgb(const uint8_t* in, QRgb* out, int width, bool withAlpha) {
 }  // namespace
 
 QImage ImageReader::read(const CodedImage& image) {
+  if (isLossless(image.tag)) return readLossless(image.content, image.tag == Tag::kLosslessWithAlpha);
   ByteReader input(image.content, Endian::Little);
-  if (image.tag == Tag::kLossless || image.tag == Tag::kLosslessWithAlpha)
-    return readLossless(input, image.tag != Tag::kLossless);
   if (image.tag == Tag::kJpeg) return readCoded(input.rest());
   const uint32_t codedSize = input.u32();
   if (image.tag == Tag::kJpegWithDeblocking) input.skip(2);
@@ -125,12 +143,34 @@ QImage ImageReader::decodeCoded(ByteView coded, ByteView packedAlpha) {
   return image;
 }
 
-QImage ImageReader::readLossless(ByteReader& input, bool withAlpha) {
-  const int format = input.u8();
-  const int width = input.u16();
-  const int height = input.u16();
+bool ImageReader::mayBeKept(const CodedImage& image) {
+  if (!isLossless(image.tag)) return true;
+  try {
+    const LosslessHeader header = losslessHeader(image.content);
+    return int64_t{header.width} * header.height >= PictureCache::kLeastPixels;
+  } catch (const DecodeError&) {
+    return false;
+  }
+}
+
+QImage ImageReader::readLossless(ByteView content, bool withAlpha) {
+  ByteReader input(content, Endian::Little);
+  const LosslessHeader header = losslessHeader(input);
+  const int format = header.format;
+  const int width = header.width;
+  const int height = header.height;
   if (format < kIndexed || format > kArgb) throw DecodeError("unknown image format");
   spend(width, height);
+  const auto decode = [&] { return decodeLossless(input, format, width, height, withAlpha); };
+  if (int64_t{width} * height < PictureCache::kLeastPixels) return decode();
+  // Inflating and converting a large one costs several times what reading its pixels back does.
+  const uint8_t alpha = withAlpha;
+  return PictureCache::findOrDecode(kLosslessDecoder, content, {&alpha, 1}, decode, [&](const QImage& kept) {
+    if (kept.width() != width || kept.height() != height) throw DecodeError("an image is damaged");
+  });
+}
+
+QImage ImageReader::decodeLossless(ByteReader& input, int format, int width, int height, bool withAlpha) {
   const std::size_t colors = format == kIndexed ? input.u8() + 1 : 0;
   const std::size_t colorSize = withAlpha ? 4 : 3;
   const std::size_t pixelSize = format == kIndexed ? 1 : format == kRgb15 ? 2 : 4;
