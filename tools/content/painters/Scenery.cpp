@@ -349,7 +349,10 @@ void interior(Canvas& c) {
     c.glow(lamp, c.h * 0.12, c.h * 0.12, withAlpha(kGold, 0.5));
     lacquer(c, oval(lamp, c.h * 0.034, c.h * 0.04), QColor(0xe2552f), 1);
   }
-  c.shape(rounded({-2, -2, c.w + 4, c.h * 0.065}, 0), shade(wood, 0.35), kGold, 2);
+  // The beam along the top; `beam=0` leaves it out where a screen writes over the picture's top.
+  if (const double beam = c.art.number("beam", 0.065); beam > 0) {
+    c.shape(rounded({-2, -2, c.w + 4, c.h * beam}, 0), shade(wood, 0.35), kGold, 2);
+  }
   c.grain();
 }
 
