@@ -1,7 +1,12 @@
 #include "bench/FrameMeter.h"
 
+#include <dirent.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "bench/BareQuads.h"
@@ -27,6 +32,34 @@ std::unique_ptr<OffscreenGl> requireGl() {
 }
 
 }  // namespace
+
+// The software driver's rasterising threads, which the client's figures leave out. The process's clock adds up what
+// each thread had run at its last switch or tick, so a mark taken as the rasterisers finish a frame missed up to a
+// tick of each one's drawing, and the next frame counted it as the client's other threads: 20 to 130 ms of a start's
+// 144 frames on fifteen of them, the more the idler the machine. Reading a thread's own clock brings its count up to
+// date, so these are read before the process's clock at each mark, and what they did between frames is taken out.
+class RasteriserThreads {
+ public:
+  // Those alive now: the driver starts them with each context.
+  void find() {
+    clocks_.clear();
+    const std::unique_ptr<DIR, int (*)(DIR*)> tasks(opendir("/proc/self/task"), closedir);
+    while (const dirent* task = tasks ? readdir(tasks.get()) : nullptr) {
+      std::string name;
+      std::getline(std::ifstream(std::string("/proc/self/task/") + task->d_name + "/comm"), name);
+      // A thread's processor clock, as the kernel numbers it by the thread's id.
+      if (name.starts_with("llvmpipe")) clocks_.push_back((~clockid_t(std::atoi(task->d_name)) << 3) | 6);
+    }
+  }
+  Duration time() const {
+    Duration sum{};
+    for (const clockid_t clock : clocks_) sum += timeOn(clock);
+    return sum;
+  }
+
+ private:
+  std::vector<clockid_t> clocks_;
+};
 
 // Passes all on to the window's back end and, when asked, keeps a copy of the quads and clips. The yardstick then draws
 // what this frame drew, after the frame has been timed: a second walk of the tree would not see the same rasters, and
@@ -74,13 +107,17 @@ void finishDrawing() { QOpenGLContext::currentContext()->functions()->glFinish()
 FrameMeter::FrameMeter()
     : gl_(requireGl()),
       recorder_(std::make_unique<QuadRecorder>(gl_->backend())),
-      job_(Loop::eachFrame(Loop::FrameStep::Draw, [this] { measureFrame(); })) {}
+      rasteriser_(std::make_unique<RasteriserThreads>()),
+      job_(Loop::eachFrame(Loop::FrameStep::Draw, [this] { measureFrame(); })) {
+  rasteriser_->find();
+}
 
 FrameMeter::~FrameMeter() { job_->cancel(); }
 
 void FrameMeter::compareWithBareGl() {
   bareGl_ = OffscreenGl::create(gl_.get());
   if (!bareGl_) throw std::runtime_error("there is no second OpenGL context");
+  rasteriser_->find();
   const GlBackend& backend = gl_->backend();
   bareQuads_ = std::make_unique<BareQuads>(stageSize(),
                                            [&backend](const BitmapData& pixels) { return backend.placedOf(pixels); });
@@ -96,7 +133,12 @@ std::vector<FrameCost> FrameMeter::take() {
 
 // The stepped clock lets the client's other threads finish before a frame, so from here on only the driver's run.
 void FrameMeter::measureFrame() {
-  const Duration otherThreads = (processTime() - processMark_) - (threadTime() - threadMark_);
+  const Duration beforeReading = threadTime();
+  const Duration rasteriser = rasteriser_->time() - rasteriserMark_;
+  const Duration reading = threadTime() - beforeReading;  // The meter's own work, not the client's.
+  threadMark_ += reading;
+  processMark_ += reading;
+  const Duration otherThreads = (processTime() - processMark_) - (threadTime() - threadMark_) - rasteriser;
   const size_t frame = framesSinceTaken_++;
   const bool isDrawn = frame % drawingPeriod_ == 0 && renderer_.needsFrame();
   // The first frame after a rest finds the rasteriser's memory gone cold on a busy machine, which costs any drawing up
@@ -115,6 +157,7 @@ void FrameMeter::measureFrame() {
                        .bare = isCompared ? drawBare() : Duration(),
                        .drawCalls = isDrawn ? gl_->backend().drawCalls() : 0};
   if (notesFrames_) frames_.push_back(cost);
+  rasteriserMark_ = rasteriser_->time();
   threadMark_ = threadTime();
   processMark_ = processTime();
 }

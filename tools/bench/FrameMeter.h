@@ -11,6 +11,7 @@
 class BareQuads;
 class OffscreenGl;
 class QuadRecorder;
+class RasteriserThreads;
 
 // Processor times of all since the frame before: input, timers, answers, tweens and drawing.
 struct FrameCost {
@@ -50,6 +51,7 @@ class FrameMeter {
   std::unique_ptr<QuadRecorder> recorder_;
   std::unique_ptr<OffscreenGl> bareGl_;
   std::unique_ptr<BareQuads> bareQuads_;
+  std::unique_ptr<RasteriserThreads> rasteriser_;
   std::shared_ptr<Job> job_;
   std::vector<FrameCost> frames_;
   size_t framesSinceTaken_ = 0;
@@ -59,4 +61,5 @@ class FrameMeter {
   int drawingPeriod_ = 1;
   Duration threadMark_{};
   Duration processMark_{};
+  Duration rasteriserMark_{};
 };
