@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <QCoreApplication>
 #include <QTcpSocket>
 #include <QUrl>
@@ -89,12 +91,13 @@ TEST(StandinData, AFriendRequestReachesTheOtherPlayer) {
 
 class StandinServices : public testing::Test {
  protected:
-  void start() {
+  void start(bool savesEachChange = true) {
     server.reset();
     server.emplace(standin::Options{.sampleFolder = sourceFolder() + "/sample",
                                     .contentFolder = Folders::package(),
                                     .player = "new",
-                                    .stateFile = scratch.root() + "/state.json"});
+                                    .stateFile = scratch.root() + "/state.json",
+                                    .savesEachChange = savesEachChange});
   }
   std::string url() const { return server->settings()["contentUrl"].toString(); }
   Http::Response post(const std::string& path, const Form& fields = {}) {
@@ -108,15 +111,23 @@ class StandinServices : public testing::Test {
   std::optional<standin::Standin> server;
 };
 
+// Whether the state is written after each change or only as the services end, the next run finds it.
 TEST_F(StandinServices, ARoleAndTheAddressSurviveARestart) {
-  start();
-  const auto roleId = [this] { return json(post("passport.php", {{"action", "login"}}).text())["msg"]["uid"].toInt(); };
-  EXPECT_EQ(roleId(), 0);
-  post("interface.php", {{"class", "UserService"}, {"method", "register"}, {"args", "20001&Mei&8080002"}});
-  const std::string before = url();
-  start();
-  EXPECT_EQ(url(), before);
-  EXPECT_EQ(roleId(), 20001);
+  for (const bool savesEachChange : {true, false}) {
+    std::filesystem::remove(scratch.root() + "/state.json");
+    start(savesEachChange);
+    const auto roleId = [this] {
+      return json(post("passport.php", {{"action", "login"}}).text())["msg"]["uid"].toInt();
+    };
+    EXPECT_EQ(roleId(), 0);
+    post("interface.php", {{"class", "UserService"}, {"method", "register"}, {"args", "20001&Mei&8080002"}});
+    EXPECT_EQ(std::filesystem::exists(scratch.root() + "/state.json"), savesEachChange);
+    const std::string before = url();
+    start(savesEachChange);
+    EXPECT_EQ(url(), before) << savesEachChange;
+    EXPECT_EQ(roleId(), 20001) << savesEachChange;
+    server.reset();
+  }
 }
 
 TEST_F(StandinServices, OnlyARequestThatChangesThePlayerRewritesTheState) {

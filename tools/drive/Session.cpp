@@ -70,6 +70,7 @@ Session::Session(std::string folder, StartOptions options)
                                                                  .contentFolder = buildFolder() + "/content/server",
                                                                  .player = player_,
                                                                  .stateFile = folder_ + "/standin.json",
+                                                                 .savesEachChange = false,
                                                                  .tournament = true,
                                                                  .keepTraffic = keepsTraffic_});
   if (const std::string guide = options_.take("guide", ""); !guide.empty()) {

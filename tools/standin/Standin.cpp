@@ -76,6 +76,8 @@ struct Standin::Services {
                                       {"tournamentPushPort", sockets.back().port()}}));
   }
 
+  ~Services() { saveState(); }
+
   static std::string host(const HttpServer& server) { return concat("127.0.0.1:", server.port()); }
   std::string url() const { return concat("http://", host(http.front()), "/"); }
 
@@ -93,7 +95,7 @@ struct Standin::Services {
                             : request.path == kFormGatewayPath ? serveFormCall(request)
                                                                : servePath(request);
     for (const Push& queued : world.takePushes()) push(queued.message, queued.label, queued.to);
-    saveState();
+    if (options.savesEachChange) saveState();
     return response;
   }
 

@@ -19,8 +19,11 @@ struct Options {
   std::string contentFolder;       // What the content server serves.
   std::string player = "veteran";  // Whom a login of an unknown account becomes: "new" or "veteran".
   std::string stateFile;           // Keeps the players and the ports from one run to the next; empty for none.
-  bool tournament = false;         // Also open the second gateway and its push socket.
-  bool keepTraffic = true;         // Off for a run that may last for hours.
+  // Off where only a later run reads the state file: it is then written once, as the services end. Writing the whole
+  // state after every request that changed it cost a journey's client thread 3 to 5 ms a request.
+  bool savesEachChange = true;
+  bool tournament = false;  // Also open the second gateway and its push socket.
+  bool keepTraffic = true;  // Off for a run that may last for hours.
 };
 
 enum class Fault {
