@@ -226,8 +226,8 @@ std::unique_ptr<drive::Journey> newJourney() {
   std::filesystem::create_directories(drive::buildFolder() + "/runs");
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
   std::filesystem::create_directories(picturesOf(folder + "/cache"));
-  // Linked, not copied: the start is charged with all that its process did, and copying the 257 MB added 0.1 s to it.
-  // The cache replaces an entry by renaming a new file over it, so the prepared ones stay as they are.
+  // Linked, not copied: copying the 257 MB took 0.1 s, and the linking itself is taken out of the start. The cache
+  // replaces an entry by renaming a new file over it, so the prepared ones stay as they are.
   std::filesystem::copy(preparedPictures, picturesOf(folder + "/cache"),
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links);
   return std::make_unique<drive::Journey>(folder);
@@ -266,13 +266,19 @@ Phases preparePictures() {
   return {};
 }
 
-// The start, as one sum, and then the opening of each screen, in two rounds.
+// The start, as one sum, and then the opening of each screen, in two rounds. The first frame counts all that the
+// process did before it, but for the bench's own making of the run's folder, which a player's device does not do.
 Phases openEachScreen() {
   FrameMeter meter;
+  const Duration beforeFolder = timeOn(CLOCK_THREAD_CPUTIME_ID);
   const std::unique_ptr<drive::Journey> made = newJourney();
+  const Duration makingFolder = timeOn(CLOCK_THREAD_CPUTIME_ID) - beforeFolder;
   drive::Journey& journey = *made;
   journey.run("start");
   Phases phases{summed(meter.take())};
+  for (Duration FrameCost::* part : {&FrameCost::loopThread, &FrameCost::client, &FrameCost::whole}) {
+    phases[0][0].*part -= makingFolder;
+  }
   for (int round = 0; round < 2; ++round) {
     for (const std::string& key : screensToOpen()) {
       meter.drawOneFrameIn(1);
