@@ -3,10 +3,9 @@
 #include <dirent.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
+#include <set>
 #include <stdexcept>
-#include <string>
 #include <utility>
 
 #include "bench/BareQuads.h"
@@ -33,23 +32,25 @@ std::unique_ptr<OffscreenGl> requireGl() {
 
 }  // namespace
 
-// The software driver's rasterising threads, which the client's figures leave out. The process's clock adds up what
-// each thread had run at its last switch or tick, so a mark taken as the rasterisers finish a frame missed up to a
-// tick of each one's drawing, and the next frame counted it as the client's other threads: 20 to 130 ms of a start's
-// 144 frames on fifteen of them, the more the idler the machine. Reading a thread's own clock brings its count up to
-// date, so these are read before the process's clock at each mark, and what they did between frames is taken out.
+// The threads that the GL driver starts with a context: the software rasteriser's, which the client's figures leave
+// out. They are told apart by being new once the context is made, not by their names, which they give themselves
+// once they run. The process's clock adds up what each thread had run at its last switch or tick, so a mark taken as
+// the rasterisers finish a frame missed up to a tick of each one's drawing, and the next frame counted it as the
+// client's other threads: 20 to 130 ms of a start's 144 frames on fifteen of them, the more the idler the machine.
+// Reading a thread's own clock brings its count up to date, so these are read before the process's clock at each
+// mark, and what they did between frames is taken out.
 class RasteriserThreads {
  public:
-  // Those alive now: the driver starts them with each context.
-  void find() {
-    clocks_.clear();
-    const std::unique_ptr<DIR, int (*)(DIR*)> tasks(opendir("/proc/self/task"), closedir);
-    while (const dirent* task = tasks ? readdir(tasks.get()) : nullptr) {
-      std::string name;
-      std::getline(std::ifstream(std::string("/proc/self/task/") + task->d_name + "/comm"), name);
+  // Makes a context, and notes the threads that came with it.
+  template <class Make>
+  auto started(Make make) {
+    const std::set<int> before = threads();
+    auto made = make();
+    for (const int thread : threads()) {
       // A thread's processor clock, as the kernel numbers it by the thread's id.
-      if (name.starts_with("llvmpipe")) clocks_.push_back((~clockid_t(std::atoi(task->d_name)) << 3) | 6);
+      if (!before.contains(thread)) clocks_.push_back((~clockid_t(thread) << 3) | 6);
     }
+    return made;
   }
   Duration time() const {
     Duration sum{};
@@ -58,6 +59,15 @@ class RasteriserThreads {
   }
 
  private:
+  static std::set<int> threads() {
+    std::set<int> ids;
+    const std::unique_ptr<DIR, int (*)(DIR*)> tasks(opendir("/proc/self/task"), closedir);
+    while (const dirent* task = tasks ? readdir(tasks.get()) : nullptr) {
+      if (task->d_name[0] != '.') ids.insert(std::atoi(task->d_name));
+    }
+    return ids;
+  }
+
   std::vector<clockid_t> clocks_;
 };
 
@@ -105,19 +115,16 @@ class QuadRecorder final : public RenderBackend {
 void finishDrawing() { QOpenGLContext::currentContext()->functions()->glFinish(); }
 
 FrameMeter::FrameMeter()
-    : gl_(requireGl()),
+    : rasteriser_(std::make_unique<RasteriserThreads>()),
+      gl_(rasteriser_->started(requireGl)),
       recorder_(std::make_unique<QuadRecorder>(gl_->backend())),
-      rasteriser_(std::make_unique<RasteriserThreads>()),
-      job_(Loop::eachFrame(Loop::FrameStep::Draw, [this] { measureFrame(); })) {
-  rasteriser_->find();
-}
+      job_(Loop::eachFrame(Loop::FrameStep::Draw, [this] { measureFrame(); })) {}
 
 FrameMeter::~FrameMeter() { job_->cancel(); }
 
 void FrameMeter::compareWithBareGl() {
-  bareGl_ = OffscreenGl::create(gl_.get());
+  bareGl_ = rasteriser_->started([this] { return OffscreenGl::create(gl_.get()); });
   if (!bareGl_) throw std::runtime_error("there is no second OpenGL context");
-  rasteriser_->find();
   const GlBackend& backend = gl_->backend();
   bareQuads_ = std::make_unique<BareQuads>(stageSize(),
                                            [&backend](const BitmapData& pixels) { return backend.placedOf(pixels); });

@@ -46,12 +46,12 @@ class FrameMeter {
   void drawStage(bool noteQuads);
   Duration drawBare();
 
+  std::unique_ptr<RasteriserThreads> rasteriser_;  // Before the contexts, whose threads it notes.
   std::unique_ptr<OffscreenGl> gl_;
   StageRenderer renderer_;
   std::unique_ptr<QuadRecorder> recorder_;
   std::unique_ptr<OffscreenGl> bareGl_;
   std::unique_ptr<BareQuads> bareQuads_;
-  std::unique_ptr<RasteriserThreads> rasteriser_;
   std::shared_ptr<Job> job_;
   std::vector<FrameCost> frames_;
   size_t framesSinceTaken_ = 0;
