@@ -73,6 +73,8 @@ RUserAssetsTF::RUserAssetsTF(std::string type, uint32_t color, double x, double 
   flicker_ = flicker && modelKey_ != Player::TYPE_PHYSICAL;
 }
 
+void RUserAssetsTF::setOutline(const GlowFilter& outline) { amount_->setFilter(outline); }
+
 void RUserAssetsTF::buyPhysical() { StaminaPurchase::offer(kBuyPhysicalText, "buy_physical"); }
 
 void RUserAssetsTF::update(double value) {

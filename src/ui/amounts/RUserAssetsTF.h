@@ -6,6 +6,7 @@
 #include "ui/base/RSprite.h"
 
 class RButton;
+struct GlowFilter;
 
 class RUserAssetsTF : public RSprite {
  public:
@@ -22,6 +23,8 @@ class RUserAssetsTF : public RSprite {
   static void buyPhysical();
 
   void update(double value);
+  // An outline around the amount, for a light colour over a light picture; none by default.
+  void setOutline(const GlowFilter& outline);
   const std::string& type() const { return type_; }
   double num() const { return value_; }
 

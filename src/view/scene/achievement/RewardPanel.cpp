@@ -25,6 +25,7 @@ namespace {
 constexpr uint32_t kNoRankText = 41265, kRankText = 41247, kCannotClaimText = 41267, kShareText = 41266;
 constexpr double kGridTop = 150, kColumnGap = 60, kRowGap = 10, kNameLeft = 90, kMinWidth = 700;
 constexpr int kColumns = 3;
+constexpr double kFrameInset = 25, kSilkFromRight = 120, kSilkScale = 0.5;
 
 // One reward: its icon with the tip, its name in its quality's colour and its amount.
 Ref<RSprite> rewardCell(const DropRecord& drop) {
@@ -69,14 +70,19 @@ void RewardPanel::build(const Ref<BitmapData>& frame) {
   const double gridHeight = grid->height();
   // Behind everything: the frame, the silk and the title.
   if (frame) {
-    const auto back = make<Bitmap>(RTools::getGrid9BitmapData(frame, static_cast<int>(width - 50),
+    const auto back = make<Bitmap>(RTools::getGrid9BitmapData(frame, static_cast<int>(width - 2 * kFrameInset),
                                                               static_cast<int>(gridHeight + 50), {30, 30, 30, 30}));
-    back->setPosition(25, kGridTop - 25);
+    back->setPosition(kFrameInset, kGridTop - 25);
     addChildAt(back, 0);
   }
-  // The silk is a corner's ornament: a wider picture is shown smaller, so that it stays inside the frame.
-  add<PSwfBitmap>("assets/images/img/silk_1.png", width - 120, kGridTop + gridHeight - 30, [](PSwfBitmap& silk) {
-    if (silk.width() > 110) silk.setScale(110 / (silk.width() / silk.scaleX()));
+  // The silk is a corner's ornament. A ribbon longer than the room up to the frame's right edge is shown at half its
+  // size and cut there, so that its notched end lies over the corner like a sash, not as a thin bar past the frame.
+  const double silkX = width - kSilkFromRight, silkRoom = width - kFrameInset - silkX;
+  add<PSwfBitmap>("assets/images/img/silk_1.png", silkX, kGridTop + gridHeight - 30, [silkRoom](PSwfBitmap& silk) {
+    const double naturalWidth = silk.width() / silk.scaleX(), naturalHeight = silk.height() / silk.scaleY();
+    if (naturalWidth <= silkRoom) return;
+    silk.setScale(kSilkScale);
+    silk.setScrollRect(Rect(0, 0, std::min(naturalWidth, silkRoom / kSilkScale), naturalHeight));
   });
   if (title_) {
     addChild(title_);

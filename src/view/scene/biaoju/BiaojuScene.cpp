@@ -8,6 +8,7 @@
 #include "server/PHPServer.h"
 #include "ui/alert/HelpAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/icon/TequanIcon.h"
 #include "ui/sheet/CBigImages.h"
@@ -61,7 +62,8 @@ void BiaojuScene::build() {
                                  [this] { showHelp(true); });
   const Point gold = StageArea::fromTopRight(kGoldFromRight);
   const Point social = StageArea::fromTopRight(kSocialFromRight);
-  view_->add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kGoldColor, gold.x, gold.y);
+  // The bright gold stands on a pale sky: the dark border makes it read there.
+  view_->add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kGoldColor, gold.x, gold.y)->setOutline(RFilter::BORDER_BLACK);
   view_->add<RUserAssetsTF>(UserDataManager::TYPE_SOCIAL, kSocialColor, social.x, social.y);
 
   PHPServer::getInstance().sendData(SERVICE_BIAOJU_MY, {playerId()},

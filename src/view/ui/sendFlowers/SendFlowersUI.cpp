@@ -82,7 +82,9 @@ void SendFlowersUI::build() {
   addAt<PBmpButton>(kLogAt + Point(10, 6), sheet_, "sendLog_", [this] { showPanel(kLog); });
   ranking_ = addAt<TopPanel>(kRankingAt, true);
   ranking_->initPanel(sheet_, [] { receiveAward(); });
-  timeTxt = addLabel(kTimeAt, Lan::t(kTimeLeft, "00:00:00"), {.color = kTimeColor, .size = 22});
+  // The red line stands on the dark hills: the pale glow lifts it off them and keeps its colour.
+  timeTxt = addLabel(kTimeAt, Lan::t(kTimeLeft, "00:00:00"),
+                     {.color = kTimeColor, .size = 22, .outline = RFilter::GLOW_PALE});
   raiseButtons();
   built_ = true;
   initUiData();
