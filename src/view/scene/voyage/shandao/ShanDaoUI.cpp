@@ -8,6 +8,7 @@
 #include "ui/alert/PAlertObject.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
+#include "ui/base/RFilter.h"
 #include "ui/icon/TequanIcon.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/movie/MovieBigImages.h"
@@ -55,9 +56,9 @@ void ShanDaoUI::onShow(const Value&) {
 void ShanDaoUI::build(const Value& record) {
   initUI();
   addPicture({}, sheet_, "标题")->centerOn({size.width / 2, kTitleY + 30});
-  // A dark band under the balance, whose yellow would not read on the paper.
+  // The voyage's line band under the balance is light, as the paper is: the bright gold takes a dark border to read.
   addImage(kGoldAt + Point(-10, -4), "assets/images/ui/voyage/common/bg_mo");
-  addAt<RUserAssetsTF>(kGoldAt, UserDataManager::TYPE_GOLD, 0xFFEA00);
+  addAt<RUserAssetsTF>(kGoldAt, UserDataManager::TYPE_GOLD, 0xFFEA00)->setOutline(RFilter::BORDER_BLACK);
   long_ = addAt<UpdateLong>(kGaugeAt);
   const auto privilege = addAt<TequanIcon>(kPrivilegeAt, kPrivilege, record["tequan"].toInt() <= 0);
   privilege->setScale(kPrivilegeScale);
