@@ -14,7 +14,9 @@ constexpr Size kRow{379, 60};
 constexpr Size kHighlight{410, 60};
 constexpr uint32_t kRankColor = 0xFF9B19, kInk = 0x530E06, kCountColor = 0x10FEC4;
 constexpr double kColumn = 95;
-constexpr double kNameX = 50, kBlessX = 150;
+constexpr double kNameX = 50, kBlessX = 150, kTextY = 14, kTextSize = 26;
+// The size that a label too wide for its box is set down to at most, and the size of a name's two lines.
+constexpr double kSmallestName = 15;
 constexpr Point kGift{276, 2};
 constexpr double kRewardScale = 0.9;
 constexpr double kCountRight = 58, kCountY = 30;
@@ -29,13 +31,29 @@ void TopItem::initPanel(Ref<CBigImages> cb, int topNum) {
   addAt<Bitmap>({}, RTools::getGrid9BitmapData(sheet_->getBitmapData("item_bg_down"), kRow.width, kRow.height,
                                                {15, 160, 15, 160}));
   addLabel({10, 14}, concat(topNum), {.color = kRankColor, .size = 26, .width = 40, .align = TextAlign::Center});
-  name_ = addLabel({kNameX, 14}, "", {.color = kInk, .size = 26, .width = kColumn, .align = TextAlign::Center});
-  bless_ = addLabel({kBlessX, 14}, "", {.color = kInk, .size = 26, .width = kColumn, .align = TextAlign::Center});
+  showName("");
+  bless_ =
+      addLabel({kBlessX, kTextY}, "", {.color = kInk, .size = kTextSize, .width = kColumn, .align = TextAlign::Center});
   addPicture(kGift, sheet_, "giftIcon");
 }
 
+// A name too wide for its column even when set smaller goes on two lines of that size, centred in the row, so that it
+// never runs over the blessing beside it.
+void TopItem::showName(const std::string& name) {
+  if (name_) name_->removeFromParent();
+  name_ =
+      addLabel({kNameX, kTextY}, "", {.color = kInk, .size = kTextSize, .width = kColumn, .align = TextAlign::Center});
+  name_->setText(name);
+  if (name_->textWidth() <= kColumn) return;
+  name_->removeFromParent();
+  name_ = addLabel({kNameX, 0}, "",
+                   {.color = kInk, .size = kSmallestName, .width = kColumn, .align = TextAlign::Center, .wrap = true});
+  name_->setText(name);
+  name_->setY((kRow.height - name_->height()) / 2);
+}
+
 void TopItem::data(const Value& data) {
-  name_->setText(data["zm_name"].toString());
+  showName(data["zm_name"].toString());
   bless_->setText(data["bless_value"].toString());
   if (reward_) {
     reward_->dispose();

@@ -16,6 +16,8 @@ class TopItem : public RSprite {
   void select(bool boo);
 
  private:
+  void showName(const std::string& name);
+
   Ref<CBigImages> sheet_;
   Ref<Bitmap> highlight_;
   Ref<TextField> name_;
