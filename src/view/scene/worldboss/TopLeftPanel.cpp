@@ -9,6 +9,7 @@
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/base/PCountdown.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/sheet/CBigImages.h"
@@ -35,8 +36,10 @@ TopLeftPanel::TopLeftPanel() : RSprite(true) {
   auto& sheet = WorldBossScene::getInstance().bigImages();
   addPicture(kTimeCaptionAt, sheet, "活动剩余时间");
   timeLeft_ = addLabel(kTimeAt, RTools::secToClockStr2(0), {.color = kClockColor, .size = 24, .bold = true});
-  add<RUserAssetsTF>(UserDataManager::TYPE_SOCIAL, kBalanceColor, kSocialAt.x, kSocialAt.y);
-  add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kBalanceColor, kGoldAt.x, kGoldAt.y);
+  // The red balances stand on the dark night: the pale glow lifts them off it and keeps their colour.
+  add<RUserAssetsTF>(UserDataManager::TYPE_SOCIAL, kBalanceColor, kSocialAt.x, kSocialAt.y)
+      ->setOutline(RFilter::GLOW_PALE);
+  add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kBalanceColor, kGoldAt.x, kGoldAt.y)->setOutline(RFilter::GLOW_PALE);
   normal_ = addAt<PBmpButton>(kNormalAt, sheet, "鼓舞", [this] { inspire(kNormal); });
   addAt<PBmpButton>(kSuperAt, sheet, "至尊鼓舞", [this] { inspire(kSuper); });
   addPicture(kPlateAt, sheet, "攻击底");
