@@ -11,6 +11,7 @@
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/base/PCountdown.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/list/RPageMovePanel.h"
@@ -64,8 +65,9 @@ void ShopScene::build() {
 void ShopScene::sheetReady() {
   const double width = GameManager::stageWidth, height = GameManager::stageHeight;
   const auto title = addPicture({}, bigImages, "江湖黑市");
+  // The pale line crosses the night's moon: the dark border keeps it readable there.
   const auto label = addLabel({(width - kLabelFromMiddle) / 2, kLabelY}, Lan::t(kRefreshLabel),
-                              {.color = 0xFFF1D4, .size = 24, .bold = true});
+                              {.color = 0xFFF1D4, .size = 24, .bold = true, .outline = RFilter::BORDER_BLACK});
   refresh_ = addAt<PBmpButton>({label->x() + label->width() + kButtonGap, kLabelY - kButtonHigher}, bigImages, "黄金0",
                                [this] { refresh(); });
   const double goldY = title->height() - kGoldAboveTitleBottom;
