@@ -218,7 +218,7 @@ class ShengDan_SimpleRankItem : public ShengDanBase {
              concat(index, ". <font color='", RTools::getHTMLColor(data["zm_color"].toInt()), "'>",
                     escapeHtml(data["zm_name"].toString()), "</font>"),
              {.size = 20, .outline = RFilter::BORDER_BLACK});
-    // The black border keeps the darker grade colours and the dark red readable on the brown row.
+    // The black border keeps the pale caption readable on the light row, beside the grade colours and the dark red.
     addLabel({200, 0}, concat(Lan::t(kRankRow), "<font color='#b90000'>", data["contribution"].toInt64(), "</font>"),
              {.color = 0xFFF1D4, .size = 20, .outline = RFilter::BORDER_BLACK});
   }
