@@ -46,6 +46,10 @@ void PAssetsTF::setTextColor(uint32_t color) {
   if (text_) text_->setColor(color);
 }
 
+void PAssetsTF::setTextOutline(const GlowFilter& outline) {
+  if (text_) text_->setFilter(outline);
+}
+
 DisplayObject& PAssetsTF::amountView() const {
   if (digits_) return *digits_;
   return *text_;

@@ -5,6 +5,7 @@
 
 class CBmpNumEasy;
 class CSpriteImageCache;
+struct GlowFilter;
 
 class PAssetsTF : public RSprite {
  public:
@@ -20,6 +21,8 @@ class PAssetsTF : public RSprite {
   void setAssetsType(const std::string& type);
   // For NUM_TEXT.
   void setTextColor(uint32_t color);
+  // For NUM_TEXT: an outline around the amount, for a colour that does not read on the picture behind; none by default.
+  void setTextOutline(const GlowFilter& outline);
   double num() const { return amount_; }
 
  private:

@@ -5,6 +5,7 @@
 #include "platform/data/Strings.h"
 #include "ui/alert/AutoUseAlert.h"
 #include "ui/amounts/PAssetsTF.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/fish/FishUI.h"
@@ -28,7 +29,9 @@ FishingBottom::FishingBottom() : RSprite(true) {
   const auto castLabel = castPrice_->addPicture({}, sheet(), "fishing/txt_cost");
   castCost_ = castPrice_->addAt<PAssetsTF>({castLabel->width() + 6, 0}, UserDataManager::TYPE_SILVER, 0, 0, 0,
                                            PAssetsTF::NUM_TEXT);
+  // The red prices stand on the dark strip: the pale glow lifts them off it and keeps their colour.
   castCost_->setTextColor(0xE60000);
+  castCost_->setTextOutline(RFilter::GLOW_PALE);
 
   net_ = addAt<PBmpButton>({600, kStripTop - 4}, sheet(), "btn_wang_", [this] { emit(EVENT_WANG); });
   netPrice_ = addAt<RSprite>({600, kStripTop + 64});
@@ -36,6 +39,7 @@ FishingBottom::FishingBottom() : RSprite(true) {
   netCost_ = netPrice_->addAt<PAssetsTF>({netLabel->width() + 6, 0}, UserDataManager::TYPE_SILVER, 0, 0, 0,
                                          PAssetsTF::NUM_TEXT);
   netCost_->setTextColor(0xE60000);
+  netCost_->setTextOutline(RFilter::GLOW_PALE);
 
   const auto staminaLabel = addPicture({30, kStripTop + 10}, sheet(), "fishing/txt_physical");
   stamina_ = addLabel({staminaLabel->bounds().right() + 8, kStripTop + 10}, "", {.color = 0xFFF1D4});
