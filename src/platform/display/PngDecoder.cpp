@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "platform/data/Zlib.h"
 #include "platform/display/PixelBuffer.h"
@@ -343,18 +344,21 @@ std::optional<Colors> readColors(Chunks& chunks, int colorType, int depth, std::
 }
 
 // The pixel data may be split over many chunks; inflating wants it in one piece. That is the first chunk's own data
-// when it is the only one, else a copy of all in `joined`. Nothing when one of them is damaged.
+// when it is the only one, else a copy of all in `joined`, made once their size is known: grown chunk by chunk, as
+// writers cut the data into chunks of 8 KB, it was copied and its memory made anew about as many times as it has
+// doubled. Nothing when one of them is damaged.
 std::optional<ByteView> joinData(Chunks& chunks, const Chunk& firstData, Bytes& joined) {
-  ByteView packed = firstData.data;
+  std::vector<ByteView> parts;
+  std::size_t size = 0;
   for (std::optional<Chunk> chunk = firstData; chunk && chunk->type == chunkType("IDAT"); chunk = chunks.next()) {
     if (!chunk->sound()) return std::nullopt;
-    if (chunk->data.data() != packed.data()) {
-      if (joined.empty()) joined.assign(packed.begin(), packed.end());
-      joined.insert(joined.end(), chunk->data.begin(), chunk->data.end());
-    }
+    parts.push_back(chunk->data);
+    size += chunk->data.size();
   }
-  if (!joined.empty()) packed = joined;
-  return packed;
+  if (parts.size() == 1) return parts.front();
+  joined.reserve(size);
+  for (const ByteView part : parts) joined.insert(joined.end(), part.begin(), part.end());
+  return ByteView(joined);
 }
 
 }  // namespace

@@ -166,6 +166,28 @@ TEST(Movie, ReadsPremultipliedPixelsAndKeepsEachChannelWithinItsAlpha) {
   }
 }
 
+// Four bytes a pixel are unpacked into the picture's own memory; some writers pad them, up to 4 KB, which is read as
+// before, and pixels that end short are refused.
+TEST(Movie, ReadsLosslessPixelsThatTheirWriterPaddedAndRefusesShortOnes) {
+  Bytes pixels;
+  for (int i = 0; i < 7 * 3; ++i) pixels.insert(pixels.end(), {255, uint8_t(i), uint8_t(2 * i), uint8_t(3 * i)});
+  const struct {
+    int extra;
+    bool read;
+  } cases[] = {{0, true}, {100, true}, {4096, true}, {4097, false}, {-1, false}, {-84, false}};
+  for (const auto& [extra, read] : cases) {
+    Bytes stored(pixels.begin(), pixels.end() + std::min(extra, 0));
+    stored.resize(stored.size() + std::max(extra, 0), 7);
+    Tags tags;
+    tags.tag(Tag::kLossless, Tags().u16(1).raw({5}).u16(7).u16(3).raw(Zlib::compress(stored)));
+    const auto file = MovieFile::decode(tags.tag(Tag::kSymbols, Tags().u16(1).u16(1).text("picture")).file());
+    const Ref<BitmapData> picture = file ? (*file)->symbolPixels("picture") : nullptr;
+    ASSERT_EQ(picture != nullptr, read) << extra;
+    if (!picture) continue;
+    for (int i = 0; i < 7 * 3; ++i) EXPECT_EQ(picture->pixel(i % 7, i / 7), qRgb(i, 2 * i, 3 * i)) << extra << " " << i;
+  }
+}
+
 TEST(Movie, ReadsAPngPictureAndRefusesADamagedOne) {
   const auto source = make<BitmapData>(3, 2, true, 0x80FF0000);
   source->setPixel(2, 1, 0xFF00FF00);

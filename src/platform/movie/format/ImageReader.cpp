@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <span>
 
 #include "platform/data/QtBridge.h"
 #include "platform/data/Zlib.h"
@@ -65,7 +67,7 @@ void fill(QImage& image, ColorAt colorAt) {
   }
 }
 
-// Alpha, red, green and blue in turn, as a QRgb holds them.
+// Alpha, red, green and blue in turn, as a QRgb holds them. `in` may be where `out` is.
 void copyArgb(const uint8_t* in, QRgb* out, int width, bool withAlpha) {
   int x = 0;
 #if defined(__SSE2__)
@@ -87,6 +89,23 @@ void copyArgb(const uint8_t* in, QRgb* out, int width, bool withAlpha) {
     const int alpha = withAlpha ? in[0] : 255;
     out[x] = alpha == 255 ? argb | 0xFF000000 : premultiplied(in[1], in[2], in[3], alpha);
   }
+}
+
+// Four bytes a pixel take as much room unpacked as in the picture, line for line: they are unpacked straight into its
+// memory and converted where they lie. Unpacked into a buffer of their own, they cost as much memory again and a copy.
+// Pixels that their writer padded do not fit it, and take that way.
+QImage unpackArgb(ByteView packed, int width, int height, bool withAlpha) {
+  QImage image = PixelBuffer::allocate(width, height, true);
+  const std::span<uint8_t> memory(image.bits(), std::size_t(image.sizeInBytes()));
+  if (!Zlib::uncompressInto(packed, memory)) {
+    const Bytes data = unpack(packed, memory.size());
+    std::memcpy(memory.data(), data.data(), memory.size());
+  }
+  for (int y = 0; y < height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    copyArgb(reinterpret_cast<const uint8_t*>(line), line, width, withAlpha);
+  }
+  return image;
 }
 
 }  // namespace
@@ -171,6 +190,7 @@ QImage ImageReader::readLossless(ByteView content, bool withAlpha) {
 }
 
 QImage ImageReader::decodeLossless(ByteReader& input, int format, int width, int height, bool withAlpha) {
+  if (format == kArgb) return unpackArgb(input.rest(), width, height, withAlpha);
   const std::size_t colors = format == kIndexed ? input.u8() + 1 : 0;
   const std::size_t colorSize = withAlpha ? 4 : 3;
   const std::size_t pixelSize = format == kIndexed ? 1 : format == kRgb15 ? 2 : 4;
@@ -179,12 +199,6 @@ QImage ImageReader::decodeLossless(ByteReader& input, int format, int width, int
 
   QImage image = PixelBuffer::allocate(width, height, true);
   const uint8_t* pixels = &data[colors * colorSize];
-  if (format == kArgb) {
-    for (int y = 0; y < height; ++y) {
-      copyArgb(pixels + y * rowSize, reinterpret_cast<QRgb*>(image.scanLine(y)), width, withAlpha);
-    }
-    return image;
-  }
   std::array<QRgb, 256> palette{};  // An index beyond the colours is transparent.
   for (std::size_t i = 0; i < colors; ++i) {
     const uint8_t* color = &data[i * colorSize];
