@@ -15,5 +15,8 @@ class PMovieTeXiao : public PMovieClip {
   }
 
  private:
-  static std::string pathOf(const std::string& name) { return "assets/images/swf/texiao/" + name + ".swf"; }
+  // An empty name reads nothing, for a player placed before it has anything to show.
+  static std::string pathOf(const std::string& name) {
+    return name.empty() ? "" : "assets/images/swf/texiao/" + name + ".swf";
+  }
 };

@@ -1,5 +1,7 @@
 #include "view/ui/gem/godStone/GodStoneFuseUI.h"
 
+#include <utility>
+
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "model/UserDataManager.h"
@@ -36,6 +38,8 @@ constexpr Point kExplodeAt{44, 560};
 constexpr Point kRecipesAt{640, 76};
 constexpr Size kRecipes{300, 540};
 constexpr Point kBoardCentre{400, 320};
+constexpr Point kFusionAt = kBoardCentre - Point(210, 210);
+constexpr char kFusion[] = "gemmix";
 constexpr Padding kPlateSlices{20, 20, 20, 20};
 
 struct Line {
@@ -122,7 +126,9 @@ void GodStoneFuseUI::build() {
   ticket_ = addAt<FuseTicket>(kTicketAt);
   addAt<PBmpButton>(kExplodeAt, sheet_, "神石分解入口0", [this] { openExplode(); });
   board_ = addAt<StoneHolePanel>({0, 0}, kBoardCentre);
-  fusion_ = addAt<PMovieTeXiao>(kBoardCentre - Point(210, 210), "gemmix", 0, 0, 0);
+  // Placed without its file, which is read at the first fusion: its twelve pictures of 420 by 420 pixels cost the
+  // opening 15 ms of decoding with the cache empty, for an animation that only a fusion shows.
+  fusion_ = addAt<PMovieTeXiao>(kFusionAt, "", 0, 0, 0);
   fusion_->setVisible(false);
   fusion_->setMouseEnabled(false);
   raiseButtons();
@@ -174,7 +180,11 @@ void GodStoneFuseUI::openExplode() {
 
 void GodStoneFuseUI::playFusion() {
   fusion_->setVisible(true);
-  fusion_->play();
+  if (std::exchange(fusionRead_, true)) {
+    fusion_->play();
+  } else {
+    fusion_->updateName(kFusion, kFusionAt.x, kFusionAt.y, 0, {}, true);
+  }
   fusionEnd_ = after(kFusionShown, [this] {
     fusion_->setVisible(false);
     fusion_->stop();
@@ -195,4 +205,5 @@ void GodStoneFuseUI::dispose() {
   ticket_ = nullptr;
   board_ = nullptr;
   fusion_ = nullptr;
+  fusionRead_ = false;
 }

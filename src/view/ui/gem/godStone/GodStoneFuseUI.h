@@ -52,6 +52,7 @@ class GodStoneFuseUI : public BasicUI {
   Ref<FuseTicket> ticket_;
   Ref<StoneHolePanel> board_;
   Ref<PMovieTeXiao> fusion_;
+  bool fusionRead_ = false;  // Its file is read at the first fusion.
   UniqueHandle fusionEnd_;
 };
 
