@@ -143,6 +143,12 @@ class Writer {
     dropLoneBeyondTheirBound();
   }
 
+  void keepLone(bool keep) {
+    const std::lock_guard lock(mutex_);
+    keepsLone_ = keep;
+    dropLoneBeyondTheirBound();
+  }
+
   // On this thread, within the file being prepared.
   bool giveWay() {
     std::unique_lock lock(mutex_);
@@ -162,12 +168,13 @@ class Writer {
 
   // From the newest back, so that the oldest lone entries go.
   void dropLoneBeyondTheirBound() {
+    const std::size_t bound = keepsLone_ ? PictureCacheWriter::kMostLoneBytes : 0;
     std::size_t lone = 0;
     for (auto job = jobs_.end(); job != jobs_.begin();) {
       --job;
       if (!job->image.isDetached()) continue;
       const auto size = std::size_t(job->image.sizeInBytes());
-      if (lone + size <= PictureCacheWriter::kMostLoneBytes) {
+      if (lone + size <= bound) {
         lone += size;
         continue;
       }
@@ -246,6 +253,7 @@ class Writer {
   std::deque<Job> jobs_;
   std::size_t queuedBytes_ = 0;
   bool released_ = false;  // At rest since the last decoding, or the application is leaving.
+  bool keepsLone_ = true;  // Off while a loading screen hides the stage.
   int finishing_ = 0;      // Callers of `finish` waiting.
   std::string folder_;     // Where the pictures being prepared get their entries.
   std::string marker_;     // Where it is noted that they all have been.
@@ -281,6 +289,10 @@ QImage find(const std::string& folder, const PictureCache::Key& key) { return wr
 
 void dropLone() {
   if (!writerGone) writer().dropLone();
+}
+
+void keepLone(bool keep) {
+  if (!writerGone) writer().keepLone(keep);
 }
 
 void hold() { writer().hold(); }

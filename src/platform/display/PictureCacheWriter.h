@@ -16,7 +16,7 @@ namespace PictureCacheWriter {
 inline constexpr std::size_t kMostQueuedBytes = std::size_t{64} << 20;
 // Of those, the pixels that only the queue still holds, their picture freed or its pixels gone to a texture: memory
 // that a screen pays for on top of its own. Beyond this the oldest of them are dropped when an entry comes or a
-// picture lets its pixels go.
+// picture lets its pixels go; and none are kept while `keepLone` is off.
 inline constexpr std::size_t kMostLoneBytes = std::size_t{8} << 20;
 
 // Queues the entry until the next release, dropping the oldest when too many pixels would wait. Holds the entries
@@ -27,6 +27,10 @@ QImage find(const std::string& folder, const PictureCache::Key& key);
 // Drops the oldest entries that only the queue holds, beyond their bound; for a picture that has just let its pixels
 // go.
 void dropLone();
+// Off while a scene is built behind a loading screen: its pictures give their pixels to their textures as they come,
+// and what the queue kept of them, or of the screen before, would wait beside the rest of the scene. Turning it off
+// drops those that wait alone.
+void keepLone(bool keep);
 // The client is busy: entries wait, after the one under way.
 void hold();
 // The client is at rest, or leaving: the entries waiting are written, until the next `add` or `hold`.

@@ -4,6 +4,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/PictureCacheWriter.h"
 
 namespace RenderAhead {
 namespace {
@@ -46,7 +47,10 @@ void add(Arg<DisplayObject> object, Arg<DisplayObject> parent) {
   if (object && parent) push({.object = object.get(), .parent = parent.get()});
 }
 
-void setStageHidden(bool isHidden) { hidden() = isHidden; }
+void setStageHidden(bool isHidden) {
+  hidden() = isHidden;
+  PictureCacheWriter::keepLone(!isHidden);
+}
 
 bool isStageHidden() { return hidden(); }
 

@@ -22,8 +22,9 @@ void add(const Ref<BitmapData>& picture);
 // Drawn unseen as a child of `parent` would be, off the stage: its texts and filters are rasterised at that scale, and
 // their textures filled, whole. It must not be on the stage elsewhere.
 void add(Arg<DisplayObject> object, Arg<DisplayObject> parent);
-// While a loading screen hides the stage, frames fill `kPixelsPerHiddenFrame`, and the textures that go are not kept
-// for pictures of their size to come: the scene being built shows its own, which the spares would wait beside.
+// While a loading screen hides the stage, frames fill `kPixelsPerHiddenFrame`, and neither the textures that go nor
+// the pixels that only the picture cache's queue holds are kept: the scene being built shows its own, which they would
+// wait beside.
 void setStageHidden(bool hidden);
 bool isStageHidden();
 int64_t pixelsPerFrame();

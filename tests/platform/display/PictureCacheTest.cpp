@@ -21,6 +21,7 @@
 #include "platform/display/Stage.h"
 #include "platform/movie/PreparedPictures.h"
 #include "platform/movie/format/ImageReader.h"
+#include "platform/render/RenderAhead.h"
 #include "support/ScratchFolders.h"
 
 namespace fs = std::filesystem;
@@ -387,6 +388,39 @@ TEST(PictureCache, APictureThatGoesLeavesNoLonePixelsBeyondTheirBound) {
   // The two oldest made room for the two that went.
   for (int n = 0; n < fitting; ++n) EXPECT_EQ(cache.has(key(n)), n >= 2) << n;
   EXPECT_TRUE(cache.has(key(98)) && cache.has(key(99)));
+}
+
+// Behind a loading screen the scene being built gives its pixels to its textures as they come: the queue keeps none
+// that only it holds, neither those the screen before left nor those let go meanwhile, and keeps them again once the
+// stage shows.
+TEST(PictureCache, KeepsNoLonePixelsWhileALoadingScreenHidesTheStage) {
+  const ScratchFolders folders;
+  const std::string folder = Folders::cache() + "/pictures";
+  const PictureCache cache(folder);
+  fs::create_directories(folder);
+  const auto key = [](int n) { return PictureCache::keyOf('h', asBytes("hidden " + std::to_string(n))); };
+  const std::size_t bytes = std::size_t(picture(0).sizeInBytes());
+  PictureCacheWriter::add(folder, key(0), picture(0));
+  const Ref<BitmapData> shown = make<BitmapData>(picture(1));
+  PictureCacheWriter::add(folder, key(1), shown->image());
+  ASSERT_EQ(PictureCacheWriter::queuedBytes(), 2 * bytes);
+
+  RenderAhead::setStageHidden(true);
+  EXPECT_EQ(PictureCacheWriter::queuedBytes(), bytes);  // The one still shown stays.
+  const Ref<BitmapData> built = make<BitmapData>(picture(2));
+  PictureCacheWriter::add(folder, key(2), built->image());
+  shown->dispose();
+  built->dispose();
+  EXPECT_EQ(PictureCacheWriter::queuedBytes(), 0u);
+
+  RenderAhead::setStageHidden(false);
+  const Ref<BitmapData> later = make<BitmapData>(picture(3));
+  PictureCacheWriter::add(folder, key(3), later->image());
+  later->dispose();
+  EXPECT_EQ(PictureCacheWriter::queuedBytes(), bytes);
+  PictureCache::finishWriting();
+  for (int n = 0; n < 3; ++n) EXPECT_FALSE(cache.has(key(n))) << n;
+  EXPECT_TRUE(cache.has(key(3)));
 }
 
 // Preparing decodes the large pictures of a pack into entries, and notes the version once all are done.
