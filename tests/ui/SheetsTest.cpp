@@ -191,4 +191,29 @@ TEST_F(SheetsTest, RowsThatShowOneBackgroundShareItsPixelsUntilTheyAreDrawnInto)
   EXPECT_EQ(pixelsOf(rows[1])->pixel(30, 10), colorAt(6, 4));
 }
 
+TEST_F(SheetsTest, APanelGivenAPathAloneDrawsThatPictureAndNotTheToolBarsFrame) {
+  files.add("assets/images/img/bar.png", numberedImage()->encodePng());
+  files.add("assets/images/img/bar.xml",
+            toBytes(R"(<a><SubTexture name="img_guid9" x="0" y="0" width="4" height="3" frameWidth="0"/></a>)"));
+  files.open();
+  const auto bar = CBigImages::open(*screen, "assets/images/img/bar");
+  finishLoads();
+  PGrid9BasicPanel::toolBarSheet.wire([bar] { return bar; });
+  const auto framed = screen->add<PGrid9BasicPanel>(40, 30, Padding(1));
+  const auto named = screen->add<PGrid9BasicPanel>(40, 30, Padding(1), "assets/images/img/img_guid9.swf");
+  const auto own = screen->add<PGrid9BasicPanel>(40, 30, Padding(1), "assets/s.png");
+  finishLoads();
+  PGrid9BasicPanel::toolBarSheet.wire(nullptr);
+  // The tool bar's frame is the 4 by 3 corner of the picture; the panel's own picture is the whole of it.
+  const auto corner = [](const Ref<PGrid9BasicPanel>& panel) {
+    return panel->childAt(0).as<Bitmap>()->bitmapData()->pixel(39, 29);
+  };
+  EXPECT_EQ(framed->key(), PGrid9BasicPanel::kDefaultKey);
+  EXPECT_EQ(corner(framed), colorAt(3, 2));
+  EXPECT_EQ(named->key(), PGrid9BasicPanel::kDefaultKey);
+  EXPECT_EQ(corner(named), colorAt(3, 2));
+  EXPECT_EQ(own->key(), "s");
+  EXPECT_EQ(corner(own), colorAt(11, 7));
+}
+
 }  // namespace

@@ -13,11 +13,20 @@ bool isInToolBarSheet(std::string_view key) {
   return key == PGrid9BasicPanel::kDefaultKey || key == "img_guid9_2" || key == "img_tips";
 }
 
+// A panel given a picture's path and no key is named after that picture: the default key stands for the default
+// picture only, so that a panel asked for another one does not take the tool bar's frame in its place.
+std::string keyFor(std::string_view path, std::string key) {
+  if (!key.empty()) return key;
+  if (path.empty()) return PGrid9BasicPanel::kDefaultKey;
+  const std::string_view name = path.substr(path.find_last_of('/') + 1);
+  return std::string(name.substr(0, name.find('.')));
+}
+
 }  // namespace
 
 PGrid9BasicPanel::PGrid9BasicPanel(double width, double height, const Padding& padding, std::string path,
                                    std::string key, bool notLoad)
-    : size_(toInt(width), toInt(height)), padding_(padding), key_(key.empty() ? kDefaultKey : std::move(key)) {
+    : size_(toInt(width), toInt(height)), padding_(padding), key_(keyFor(path, std::move(key))) {
   const Ref<CBigImages> sheet = isInToolBarSheet(key_) ? toolBarSheet() : nullptr;
   if (sheet && sheet->hasImg(key_)) {
     init(sheet->getBitmapData(key_));

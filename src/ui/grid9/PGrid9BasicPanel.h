@@ -14,7 +14,9 @@ class PGrid9BasicPanel : public RSprite {
   // The bottom tool bar's sheet, if there is one. It holds the commonest backgrounds, which saves loading them.
   static inline Port<Ref<CBigImages>()> toolBarSheet;
 
-  // With `notLoad` the caller hands the picture over through `init`.
+  // Without a key the panel is named after the picture of its path, or is the default frame when it has no path
+  // either; the tool bar's sheet serves the few backgrounds it holds. With `notLoad` the caller hands the picture over
+  // through `init`.
   PGrid9BasicPanel(double width, double height, const Padding& padding = kDefaultPadding, std::string path = {},
                    std::string key = {}, bool notLoad = false);
 
