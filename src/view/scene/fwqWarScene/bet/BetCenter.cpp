@@ -1,5 +1,6 @@
 #include "view/scene/fwqWarScene/bet/BetCenter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/StageArea.h"
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr double kHeight = 465;
+// The top view's egg counter and time line end about 108 px from the top. On a screen too short for the block to be
+// centred below them (640 high), the block starts under them instead, and its boxes still end above the chat button.
+constexpr double kBelowTopView = 110;
 constexpr double kSlide = 30, kBoxGap = 70, kArrowGap = 16;
 constexpr Duration kSlideTime = 300ms;
 const StatePaths kArrow{"assets/images/button/btn_arrow_up.png", "assets/images/button/btn_arrow_down.png",
@@ -25,7 +29,7 @@ BetCenter::BetCenter(FwqWarBetScene& scene) : RSprite(true), scene_(scene) {
   const auto& sheet = scene.bigImages;
   const Size shown = StageArea::shown();
   const double middle = std::floor(shown.width / 2);
-  const double top = std::floor((shown.height - kHeight) / 2);
+  const double top = std::max(std::floor((shown.height - kHeight) / 2), kBelowTopView);
   const auto vs = addPicture({}, sheet, "VS");
   vs->setPosition(middle - std::floor(vs->width() / 2), top + 150);
   const auto caption = make<RSprite>();
@@ -44,8 +48,10 @@ BetCenter::BetCenter(FwqWarBetScene& scene) : RSprite(true), scene_(scene) {
   next_ = add<PSwfLoaderButton>(kArrow, [this] { turn(1); });
   next_->setScaleX(-1);
   const double arrowY = top + std::floor(kHeight / 2) - 40;
-  previous_->setPosition(places_[0].x - kArrowGap - 70, arrowY);
-  next_->setPosition(places_[1].x + boxes_[1]->width() + kArrowGap + 70, arrowY);
+  // On a narrow screen the arrows keep to its edges rather than hang half outside; the right one is mirrored, so its
+  // position is its right edge.
+  previous_->setPosition(std::max(0.0, places_[0].x - kArrowGap - 70), arrowY);
+  next_->setPosition(std::min(shown.width, places_[1].x + boxes_[1]->width() + kArrowGap + 70), arrowY);
   update();
 }
 
