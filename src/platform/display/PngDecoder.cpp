@@ -241,11 +241,25 @@ void convertRgba(const uint8_t* in, QRgb* out, int width) {
     // Red, green, blue, alpha to the order of a QRgb in memory.
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(product, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
   };
+  // Most of a sheet lies in runs of clear or opaque pixels, whose premultiplied form needs no product: clear ones are
+  // all zero, and opaque ones keep their channels, red and blue changing places.
+  const __m128i alphas = _mm_set1_epi32(int(0xFF000000));
+  const __m128i redAndBlue = _mm_set1_epi32(0x00FF00FF);
   for (; x + 4 <= width; x += 4) {
     const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * x));
-    const __m128i low = premultiply(_mm_unpacklo_epi8(pixels, zero));
-    const __m128i high = premultiply(_mm_unpackhi_epi8(pixels, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    auto* const at = reinterpret_cast<__m128i*>(out + x);
+    const __m128i alpha = _mm_and_si128(pixels, alphas);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) {
+      _mm_storeu_si128(at, zero);
+    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphas)) == 0xFFFF) {
+      const __m128i swapped = _mm_and_si128(pixels, redAndBlue);
+      const __m128i kept = _mm_andnot_si128(redAndBlue, pixels);
+      _mm_storeu_si128(at, _mm_or_si128(kept, _mm_or_si128(_mm_slli_epi32(swapped, 16), _mm_srli_epi32(swapped, 16))));
+    } else {
+      const __m128i low = premultiply(_mm_unpacklo_epi8(pixels, zero));
+      const __m128i high = premultiply(_mm_unpackhi_epi8(pixels, zero));
+      _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+    }
   }
 #endif
   for (; x < width; ++x) {

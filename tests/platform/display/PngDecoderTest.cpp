@@ -180,6 +180,25 @@ TEST(PngDecoder, DecodesEachKindAndFilterAsQtDoes) {
   }
 }
 
+// A sheet's pixels lie mostly in runs of clear or opaque ones, which are premultiplied in groups of four without a
+// product; a group that mixes them, or holds other alphas, is not.
+TEST(PngDecoder, DecodesRunsOfClearAndOpaquePixelsAsQtDoes) {
+  for (const int width : {13, 67}) {
+    Png png = randomPng(width, 6, 8, kRgba, uint32_t(width));
+    for (int y = 0; y < png.height; ++y) {
+      uint8_t* line = &png.lines[y * png.lineSize()];
+      for (int x = 0; x < width; ++x) {
+        const int run = (x / 4 + y) % 4;  // Clear, opaque, either at random, and the random samples.
+        const int alpha = run == 0 ? 0 : run == 1 ? 255 : run == 2 ? (x * 7 + y) % 3 == 0 ? 0 : 255 : -1;
+        if (alpha >= 0) line[4 * x + 3] = uint8_t(alpha);
+      }
+    }
+    SCOPED_TRACE(testing::Message() << width << " wide");
+    const Bytes file = png.file({0, 1, 4});
+    expectSamePixels(PngDecoder(file).decode(), byQt(file));
+  }
+}
+
 TEST(PngDecoder, ShowsAPaletteIndexBeyondThePaletteInItsFirstColour) {
   Png png = randomPng(4, 1, 8, kPalette, 1);
   png.lines = {1, 6, 255, 1};
