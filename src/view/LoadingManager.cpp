@@ -24,9 +24,16 @@ constexpr std::pair<const char*, double> kBarEnds[] = {{"mc_box", 180}, {"mc_tia
 constexpr uint32_t kTips[] = {13000, 13001};
 
 // Without its art the cover is plain, but still keeps the time that scenes wait for.
+Bytes readArt() { return Files::read(Folders::package() + "/" + kArtFile).value_or(Bytes()); }
+
+// Kept from one scene's opening to the next, its pictures live in their textures: their pixels, 4 MB, would stay
+// beside them all the while.
 Ref<Sprite> loadArt() {
-  const auto file = MovieFile::decode(Files::read(Folders::package() + "/" + kArtFile).value_or(Bytes()), kArtFile);
-  if (file) return (*file)->createClip();
+  const auto file = MovieFile::decode(readArt(), kArtFile);
+  if (file) {
+    (*file)->letPicturesGo(readArt);
+    return (*file)->createClip();
+  }
   Log::problem(Problem::MissingAsset, kArtFile);
   return make<Sprite>();
 }

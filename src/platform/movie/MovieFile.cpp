@@ -6,6 +6,7 @@
 #include "platform/base/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/PictureCache.h"
 #include "platform/movie/MovieArt.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/format/DocumentReader.h"
@@ -18,6 +19,13 @@ const Content* findSymbol(const Movie::Document& document, const std::string& na
   if (symbol == document.symbols.end()) return nullptr;
   const auto character = document.characters.find(symbol->second);
   return character == document.characters.end() ? nullptr : std::get_if<Content>(&character->second->content);
+}
+
+// The picture at `position` of the file that `bytes` hold, decoded anew; empty when the file no longer reads.
+Ref<BitmapData> pictureAgain(ByteView bytes, int position) {
+  auto document = Movie::readDocument(bytes);
+  if (!document || position >= int(document->images.size()) || document->images[position].isNull()) return nullptr;
+  return make<BitmapData>(std::move(document->images[position]));
 }
 
 }  // namespace
@@ -101,9 +109,19 @@ Ref<BitmapData> MovieFile::pixels(int imageId, int imagesDefined) {
       image = Movie::decodeLater(*document_, position, error);
       if (!error.empty()) Log::line(source_ + ": " + error);
     }
+    if (image.isNull() && read_) {
+      // A picture that went once is read again when its buffer has been disposed.
+      if (const Ref<BitmapData> again = pictureAgain(read_(), position)) image = again->image();
+    }
     if (image.isNull()) return nullptr;
     pixels = make<BitmapData>(image);
     pixels->setSource(source_);
+    if (read_ && PictureCache::isWorthKeeping(image)) {
+      pixels->setReloadable([read = read_, position] { return pictureAgain(read(), position); });
+      image = QImage();  // The buffer alone holds them, so that they go once its texture is filled.
+    }
   }
   return pixels;
 }
+
+void MovieFile::letPicturesGo(std::function<Bytes()> read) { read_ = std::move(read); }

@@ -54,6 +54,11 @@ class MovieFile : public RefCounted {
   Ref<BitmapData> symbolPixels(const std::string& name);
   Bytes takeFont(const std::string& name);  // An embedded OpenType or TrueType file, for Fonts::add.
 
+  // For a file whose clips stay and are shown again and again, such as a cover: each of its pictures that the picture
+  // cache would keep gives its pixels up to its texture, and is decoded again from the bytes that `read` gives
+  // whenever something reads them (`BitmapData::setReloadable`). Before the first clip.
+  void letPicturesGo(std::function<Bytes()> read);
+
  private:
   friend class MovieClip;
 
@@ -63,4 +68,5 @@ class MovieFile : public RefCounted {
   std::unique_ptr<Movie::Document> document_;
   std::string source_;
   std::map<int, Ref<BitmapData>> pixels_;  // By position in the document's images.
+  std::function<Bytes()> read_;            // Where pictures may go, the file's bytes again.
 };

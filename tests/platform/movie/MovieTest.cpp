@@ -358,6 +358,33 @@ TEST(Movie, ReadsALargeLosslessPictureFromThePictureCache) {
   EXPECT_TRUE(pictureOf(Tag::kLosslessWithAlpha).isNull());
 }
 
+// A file whose pictures may go: the buffer alone holds a large picture's pixels, which it can let go once its texture
+// has them, and which come back from the file's bytes when they are read; a disposed buffer's picture is read again.
+TEST(Movie, APictureThatMayGoIsTheBuffersAloneAndIsReadAgainFromTheFile) {
+  const ScratchFolders folders;
+  PictureCache::setEnabled(false);  // Its queue would share the pixels.
+  const QImage image = patterned(256, 256);
+  Tags tags;
+  tags.tag(Tag::kLosslessWithAlpha, Tags().u16(1).raw(losslessContent(image)));
+  const Bytes bytes = tags.tag(Tag::kSymbols, Tags().u16(1).u16(1).text("picture")).file();
+  const Ref<MovieFile> file = *MovieFile::decode(bytes);
+  int reads = 0;
+  file->letPicturesGo([&] {
+    ++reads;
+    return bytes;
+  });
+  const Ref<BitmapData> pixels = file->symbolPixels("picture");
+  EXPECT_TRUE(pixels->image().isDetached());
+  pixels->releasePixels();
+  EXPECT_EQ(pixels->image(), image);
+  EXPECT_EQ(reads, 1);
+
+  pixels->dispose();
+  EXPECT_EQ(file->symbolPixels("picture")->image(), image);
+  EXPECT_EQ(reads, 2);
+  PictureCache::setEnabled(true);
+}
+
 // A plain file's font is found where it lies, to be used in place; a compressed file's comes only out of its decoding.
 TEST(Movie, FindsAnEmbeddedFontWhereItLiesInAPlainFile) {
   const Bytes font = toBytes("OTTO, then the tables of a font");
