@@ -202,6 +202,7 @@ TEST_F(SheetsTest, APanelGivenAPathAloneDrawsThatPictureAndNotTheToolBarsFrame) 
   const auto framed = screen->add<PGrid9BasicPanel>(40, 30, Padding(1));
   const auto named = screen->add<PGrid9BasicPanel>(40, 30, Padding(1), "assets/images/img/img_guid9.swf");
   const auto own = screen->add<PGrid9BasicPanel>(40, 30, Padding(1), "assets/s.png");
+  const auto unnamed = screen->add<PGrid9BasicPanel>(40, 30, Padding(1), "assets/images/img/.swf");
   finishLoads();
   PGrid9BasicPanel::toolBarSheet.wire(nullptr);
   // The tool bar's frame is the 4 by 3 corner of the picture; the panel's own picture is the whole of it.
@@ -214,6 +215,9 @@ TEST_F(SheetsTest, APanelGivenAPathAloneDrawsThatPictureAndNotTheToolBarsFrame) 
   EXPECT_EQ(corner(named), colorAt(3, 2));
   EXPECT_EQ(own->key(), "s");
   EXPECT_EQ(corner(own), colorAt(11, 7));
+  EXPECT_EQ(unnamed->key(), PGrid9BasicPanel::kDefaultKey);
+  EXPECT_EQ(corner(unnamed), colorAt(3, 2));
+  EXPECT_TRUE(missingAssets.empty());
 }
 
 }  // namespace

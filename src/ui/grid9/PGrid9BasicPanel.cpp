@@ -19,7 +19,9 @@ std::string keyFor(std::string_view path, std::string key) {
   if (!key.empty()) return key;
   if (path.empty()) return PGrid9BasicPanel::kDefaultKey;
   const std::string_view name = path.substr(path.find_last_of('/') + 1);
-  return std::string(name.substr(0, name.find('.')));
+  const std::string_view stem = name.substr(0, name.find('.'));
+  // A path made of a folder and an ending around an empty name names no picture: the default frame, as before.
+  return stem.empty() ? PGrid9BasicPanel::kDefaultKey : std::string(stem);
 }
 
 }  // namespace
