@@ -13,8 +13,7 @@ constexpr int kTotals[] = {40, 60, 30, 9};
 }  // namespace
 
 ChangeListTitle::ChangeListTitle(Arg<CBigImages> sheet) : sheet_(sheet.get()) {
-  // Its own key, so that the panel loads the dark plate and does not take the tool bar's default frame for it.
-  add<PGrid9BasicPanel>(kBar.width, kBar.height, Padding(10), "assets/images/img/bg_tixing2.png", "bg_tixing2");
+  add<PGrid9BasicPanel>(kBar.width, kBar.height, Padding(10), "assets/images/img/bg_tixing2.png");
   title_ = addAt<RSprite>({10, 2});
   text_ = addLabel({150, 2}, "", {.color = 0xE0CCA2, .size = 26, .bold = true});
 }

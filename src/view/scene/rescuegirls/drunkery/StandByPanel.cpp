@@ -37,7 +37,6 @@ constexpr double kTitleY = 8, kHallX = 20, kHallY = 10;
 constexpr double kBarFromRight = 380, kBarFromBottom = 70, kCountGap = 10, kStartRight = 210, kStartAbove = 40;
 constexpr double kTipGap = 16;
 constexpr Size kNotice{510, 35};
-constexpr char kNoticePlate[] = "assets/images/img/bg_tixing2.png", kNoticePlateKey[] = "bg_tixing2";
 constexpr double kNoticeX = 90, kNoticeFromBottom = 48;
 constexpr double kSlideFrom = 100;
 constexpr GlowFilter kInk{.color = 0x2B1A10, .blurX = 3, .blurY = 3, .strength = 6};
@@ -87,8 +86,7 @@ void StandByPanel::build() {
   awardTip_->setVisible(false);
 
   notice_ = addAt<RSprite>({kNoticeX, height - kNoticeFromBottom});
-  // Its own key, so that the panel loads the dark plate and does not take the tool bar's default frame for it.
-  notice_->add<PGrid9BasicPanel>(kNotice.width, kNotice.height, Padding(10), kNoticePlate, kNoticePlateKey);
+  notice_->add<PGrid9BasicPanel>(kNotice.width, kNotice.height, Padding(10), "assets/images/img/bg_tixing2.png");
   notice_->addImage({4, 2}, "assets/images/img/img_th_yellow.png");
   noticeText_ = notice_->addLabel({40, 4}, "", {.color = 0xE0CCA2, .size = 24, .outline = kInk});
   notice_->setVisible(false);
