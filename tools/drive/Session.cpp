@@ -38,7 +38,11 @@ void runToToolkit() {
 
 }  // namespace
 
-std::string buildFolder() { return fs::canonical("/proc/self/exe").parent_path().parent_path(); }
+// Read once: a rebuild replaces the program while a long journey runs, and its old path then names nothing.
+std::string buildFolder() {
+  static const std::string folder = fs::canonical("/proc/self/exe").parent_path().parent_path();
+  return folder;
+}
 
 void StartOptions::set(const std::string& word) {
   const size_t equals = word.find('=');
