@@ -10,6 +10,8 @@
 namespace {
 
 constexpr double kNameSpan = 170, kNameSize = 22;
+// A name that one line could hold only below this size takes two lines of it, centred where the one line would be.
+constexpr double kTwoLineSize = 16;
 // Brightness (0 to 255, by the eye's weights) from which a name reads on the band, the portrait and the card alike:
 // the yellow and the cream of the highest and lowest qualities.
 constexpr double kPaleInk = 160;
@@ -33,7 +35,16 @@ Ref<TextField> cardName(std::string_view name, int grade, double y) {
   const uint32_t color = RTools::getTipsTFColor(grade);
   LabelStyle style{.size = kNameSize, .bold = true, .width = kNameSpan, .align = TextAlign::Center};
   if (cardNameGlows(color)) style.outline = RFilter::GLOW_PALE;
-  return RTextField::nameOnDark({0, y}, name, color, style);
+  LabelStyle natural = style;
+  natural.width = 0;
+  const auto whole = RTextField::nameOnDark({}, name, color, natural);
+  if (whole->textWidth() * kTwoLineSize <= kNameSpan * kNameSize)
+    return RTextField::nameOnDark({0, y}, name, color, style);
+  style.size = kTwoLineSize;
+  style.wrap = true;
+  auto lines = RTextField::nameOnDark({0, y}, name, color, style);
+  lines->setY(y + (whole->textHeight() - lines->textHeight()) / 2);
+  return lines;
 }
 
 }  // namespace PavilionImages

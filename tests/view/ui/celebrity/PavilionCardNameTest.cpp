@@ -26,4 +26,18 @@ TEST_F(PavilionCardNameTest, EveryQualityButTheCreamAndTheYellowGlows) {
   }
 }
 
+TEST_F(PavilionCardNameTest, ANameTooLongForOneReadableLineTakesTwoWithinTheBand) {
+  const auto shortName = PavilionImages::cardName("Anvil•Smith Ou", 1, 122);
+  EXPECT_EQ(shortName->numLines(), 1);
+  EXPECT_DOUBLE_EQ(shortName->y(), 122);
+
+  const auto longName = PavilionImages::cardName("Ferryman•Master Reedwater", 1, 122);
+  EXPECT_EQ(longName->numLines(), 2);
+  EXPECT_LE(longName->textWidth(), 170);
+  // Centred where the one line would sit, so that it stays on the band of 36 pixels below y 115.
+  const double middle = longName->y() + longName->textHeight() / 2;
+  EXPECT_NEAR(middle, 122 + shortName->textHeight() / 2, 1);
+  EXPECT_GE(longName->y(), 110);
+}
+
 }  // namespace
