@@ -32,8 +32,21 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style) 
   field->setWordWrap(style.wrap && style.width > 0);
   if (!style.wrap) field->setShrinkWidth(style.width);
   field->setAutoSize(anchorOf(style.align));
-  field->setHtml(std::move(html));
-  return field;
+  field->setHtml(html);
+  if (style.twoLinesBelow <= 0 || style.wrap || style.width <= 0) return field;
+  field->setShrinkWidth(0);
+  const double lineWidth = field->textWidth(), lineHeight = field->textHeight();
+  if (lineWidth * style.twoLinesBelow <= style.width * style.size) {
+    field->setShrinkWidth(style.width);
+    return field;
+  }
+  LabelStyle lines = style;
+  lines.size = style.twoLinesBelow;
+  lines.wrap = true;
+  lines.twoLinesBelow = 0;
+  auto pair = label(position, std::move(html), lines);
+  pair->setY(position.y + (lineHeight - pair->textHeight()) / 2);
+  return pair;
 }
 
 Ref<TextField> nameOnDark(Point position, std::string_view name, std::string_view color, LabelStyle style) {

@@ -33,18 +33,10 @@ bool cardNameGlows(uint32_t color) { return RTools::inkBrightness(color) < kPale
 
 Ref<TextField> cardName(std::string_view name, int grade, double y) {
   const uint32_t color = RTools::getTipsTFColor(grade);
-  LabelStyle style{.size = kNameSize, .bold = true, .width = kNameSpan, .align = TextAlign::Center};
+  LabelStyle style{
+      .size = kNameSize, .bold = true, .width = kNameSpan, .align = TextAlign::Center, .twoLinesBelow = kTwoLineSize};
   if (cardNameGlows(color)) style.outline = RFilter::GLOW_PALE;
-  LabelStyle natural = style;
-  natural.width = 0;
-  const auto whole = RTextField::nameOnDark({}, name, color, natural);
-  if (whole->textWidth() * kTwoLineSize <= kNameSpan * kNameSize)
-    return RTextField::nameOnDark({0, y}, name, color, style);
-  style.size = kTwoLineSize;
-  style.wrap = true;
-  auto lines = RTextField::nameOnDark({0, y}, name, color, style);
-  lines->setY(y + (whole->textHeight() - lines->textHeight()) / 2);
-  return lines;
+  return RTextField::nameOnDark({0, y}, name, color, style);
 }
 
 }  // namespace PavilionImages

@@ -37,19 +37,13 @@ void TopItem::initPanel(Ref<CBigImages> cb, int topNum) {
   addPicture(kGift, sheet_, "giftIcon");
 }
 
-// A name too wide for its column even when set smaller goes on two lines of that size, centred in the row, so that it
-// never runs over the blessing beside it.
+// A name too wide for its column even when set smaller goes on two lines of that size, so that it never runs over
+// the blessing beside it.
 void TopItem::showName(const std::string& name) {
   if (name_) name_->removeFromParent();
-  name_ =
-      addLabel({kNameX, kTextY}, "", {.color = kInk, .size = kTextSize, .width = kColumn, .align = TextAlign::Center});
-  name_->setText(name);
-  if (name_->textWidth() <= kColumn) return;
-  name_->removeFromParent();
-  name_ = addLabel({kNameX, 0}, "",
-                   {.color = kInk, .size = kSmallestName, .width = kColumn, .align = TextAlign::Center, .wrap = true});
-  name_->setText(name);
-  name_->setY((kRow.height - name_->height()) / 2);
+  name_ = addLabel(
+      {kNameX, kTextY}, escapeHtml(name),
+      {.color = kInk, .size = kTextSize, .width = kColumn, .align = TextAlign::Center, .twoLinesBelow = kSmallestName});
 }
 
 void TopItem::data(const Value& data) {

@@ -19,6 +19,8 @@ constexpr Point kIconBgAt{10, 5};
 constexpr Point kIconAt{45, 20};
 constexpr Point kNameAt{155, 20};
 constexpr double kLevelFromName = 165;
+// A name that would be set smaller than this to keep clear of its level goes on two lines of this size.
+constexpr double kSmallestName = 17;
 constexpr double kOwnedBelowName = 40;
 constexpr uint32_t kLevelColor = 0xE60000;
 
@@ -63,7 +65,7 @@ void ItemCp::render() {
   addChild(window.getB("残片弹窗/iconBG"), kIconBgAt);
   icon_ = addAt<ItemMatterTbBox>(kIconAt, item, 0, 0, 5);
   addLabel(kNameAt, RTools::plainInColor(item->name(), RTools::getHTMLColor(item->colors)),
-           {.size = 26, .bold = true, .width = kLevelFromName - 5});
+           {.size = 26, .bold = true, .width = kLevelFromName - 5, .twoLinesBelow = kSmallestName});
   addLabel(kNameAt + Point(kLevelFromName, 0), concat("Lv:", item->need_user_npc_level), {.color = kLevelColor});
   const auto owned = addChild(window.getB("残片弹窗/已拥有"), kNameAt + Point(-5, kOwnedBelowName));
   const double percent = data()["percent"].toNumber();

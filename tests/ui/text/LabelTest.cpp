@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/TextField.h"
+#include "support/DisplayTest.h"
+#include "ui/text/RTextField.h"
+
+namespace {
+
+using LabelTest = DisplayTest;
+
+TEST_F(LabelTest, ATextTooLongForOneReadableLineTakesTwoOfTheSmallerSizeAboutTheLinesMiddle) {
+  const LabelStyle style{.size = 26, .width = 160, .align = TextAlign::Center, .twoLinesBelow = 17};
+  const double lineHeight = RTextField::label({}, "Iron Sabre Shard", {.size = 26})->textHeight();
+  struct Case {
+    const char* text;
+    int lines;
+  };
+  // Short enough to stand as it is; long enough to be set smaller on one line; too long for that.
+  for (const Case& c : {Case{"Iron Sabre", 1}, Case{"Tassel Spear Shard", 1}, Case{"Willow Leaf Blade Shard", 2}}) {
+    SCOPED_TRACE(c.text);
+    const auto field = RTextField::label({155, 20}, c.text, style);
+    EXPECT_EQ(field->numLines(), c.lines);
+    EXPECT_LE(field->textWidth(), 160);
+    if (c.lines == 1) {
+      EXPECT_DOUBLE_EQ(field->y(), 20);
+    } else {
+      EXPECT_NEAR(field->y() + field->textHeight() / 2, 20 + lineHeight / 2, 1);
+    }
+  }
+  // Without the setting, the longest stays on one line and runs past its box.
+  auto plain = style;
+  plain.twoLinesBelow = 0;
+  EXPECT_EQ(RTextField::label({}, "Willow Leaf Blade Shard", plain)->numLines(), 1);
+}
+
+}  // namespace
