@@ -13,6 +13,8 @@
 namespace {
 
 constexpr Size kCell{116, 124};
+// A piece's name that one line could hold only below this size takes two lines of it, above the next row.
+constexpr double kSmallestName = 14;
 constexpr Point kGrid{10, 50};
 constexpr int kGlowFromGrade = 8;
 
@@ -44,7 +46,7 @@ class GemEquipIcon : public BasicPageRender<Ref<InfoEquip>> {
     if (piece.duan > kGlowFromGrade) icon->playMC();
     if (ConfigManager::areaLan != kAreaVietnam) {
       addLabel({0, 94}, RTools::textAddColor(piece.name, RTools::getHTMLColor(piece.colors)),
-               {.size = 18, .width = kCell.width - 6, .align = TextAlign::Center});
+               {.size = 18, .width = kCell.width - 6, .align = TextAlign::Center, .twoLinesBelow = kSmallestName});
     }
     frame_ = addPicture({6, -4}, gemSheet(), "add/item_select");
     frame_->setVisible(selected_);
