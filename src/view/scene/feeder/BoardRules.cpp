@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/data/Numbers.h"
 #include "platform/data/Strings.h"
@@ -44,10 +45,17 @@ std::string boardBackground(const std::string& imageBG) {
 }
 
 std::vector<Point> walkPoints(const std::map<int, Point>& points, int from, int to) {
+  // Walked over the cells that exist, so that a number far off the board costs no more than the board itself.
   std::vector<Point> way;
-  const int step = to < from ? -1 : 1;
-  for (int cell = from + step; from != to && cell != to + step; cell += step) {
-    if (const auto found = points.find(cell); found != points.end()) way.push_back(found->second);
+  if (from < to) {
+    for (auto cell = points.upper_bound(from); cell != points.end() && cell->first <= to; ++cell) {
+      way.push_back(cell->second);
+    }
+  } else if (to < from) {
+    for (auto cell = std::make_reverse_iterator(points.lower_bound(from)); cell != points.rend() && cell->first >= to;
+         ++cell) {
+      way.push_back(cell->second);
+    }
   }
   return way;
 }

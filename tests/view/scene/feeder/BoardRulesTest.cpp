@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/data/Amf3.h"
 #include "platform/data/Json.h"
 #include "view/scene/feeder/BoardRules.h"
@@ -43,6 +45,11 @@ TEST(BoardMapFile, WalksCellByCellOverGapsAndBackwards) {
   EXPECT_TRUE(walkPoints(points, 4, 4).empty());
   // Beyond the last cell the walk ends at the last one on the way.
   EXPECT_EQ(walkPoints(points, 4, 9), (std::vector<Point>{{400, 200}}));
+  // A server's number far off the board walks only the cells there are, at once.
+  constexpr int kFar = std::numeric_limits<int>::max();
+  EXPECT_EQ(walkPoints(points, 4, kFar), (std::vector<Point>{{400, 200}}));
+  EXPECT_EQ(walkPoints(points, -kFar, kFar).size(), 4u);
+  EXPECT_EQ(walkPoints(points, 2, -kFar - 1), (std::vector<Point>{{40, 40}}));
 }
 
 TEST(BoardStatus, CutsBuffsToHundredthsAndPicksTheIcons) {
