@@ -23,9 +23,10 @@ struct Unpacked {
   std::size_t size;
 };
 
-// Unpacks the whole stream into `out` at once.
+// Unpacks the whole stream into `out` at once. Each thread keeps its decompressor, which holds no state between
+// streams: making one is a block of 10 KB, as much as inflating a small picture costs.
 Unpacked unpackInto(ByteView bytes, std::span<std::uint8_t> out, Zlib::Format format) {
-  const Decompressor decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  thread_local const Decompressor decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   if (!decompressor) throw std::bad_alloc();
   const auto decompress = format == Zlib::Format::Zlib ? libdeflate_zlib_decompress : libdeflate_deflate_decompress;
   std::size_t size = 0;

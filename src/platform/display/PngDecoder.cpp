@@ -411,7 +411,9 @@ QImage PngDecoder::decode() const {
   const std::size_t unpacked = (size + 1) * height_;
   // A damaged or hostile file may claim far more pixels than its data can hold.
   if (unpacked / Zlib::kMostRatio > packed->size()) return {};
-  const std::array<QRgb, 256> table = colorTable(colorType_, depth_, *colors);
+  // Only grey and palette pictures look their pixels up; a table is work that a small picture notices.
+  std::array<QRgb, 256> table;
+  if (colorType_ == kGrey || colorType_ == kPalette) table = colorTable(colorType_, depth_, *colors);
   const std::optional<uint32_t> clear = colorType_ == kRgb ? clearColor(colors->transparency) : std::nullopt;
 
   try {
