@@ -21,6 +21,9 @@ constexpr double kPaperY = 196;
 constexpr Size kPaper{320, 240};
 constexpr Size kScroller{315, 235};
 constexpr double kSideWidth = 180;
+constexpr double kPlateText = 135;  // The width of the name and the server on the plate.
+// A name that one line could hold only below this size takes two lines of it.
+constexpr double kSmallestName = 15;
 
 const Ref<CBigImages>& sheet() { return FWQwarScene::getInstance()._bigImages; }
 
@@ -70,11 +73,22 @@ void FWQ_War_Finals_Item::addSide(const Value& pair, bool left) {
   }
   const auto plate = addPicture({}, sheet(), "blackBg");
   plate->setPosition(centre - std::floor(plate->width() / 2), kPlateY);
-  addLabel(
-      {centre - 67, kPlateY + 2}, escapeHtml(pair[side + "_name"].toString()),
-      {.color = RTools::getTipsTFColor(grade), .size = 24, .bold = true, .width = 135, .align = TextAlign::Center});
-  addLabel({centre - 67, kPlateY + 34}, escapeHtml(pair[side + "_server"].toString()),
-           {.color = 0x0096FF, .size = 20, .bold = true, .width = 135, .align = TextAlign::Center});
+  const auto name = addLabel({centre - kPlateText / 2, kPlateY + 2}, escapeHtml(pair[side + "_name"].toString()),
+                             {.color = RTools::getTipsTFColor(grade),
+                              .size = 24,
+                              .bold = true,
+                              .width = kPlateText,
+                              .align = TextAlign::Center,
+                              .twoLinesBelow = kSmallestName});
+  const auto server =
+      addLabel({centre - kPlateText / 2, kPlateY + 34}, escapeHtml(pair[side + "_server"].toString()),
+               {.color = 0x0096FF, .size = 20, .bold = true, .width = kPlateText, .align = TextAlign::Center});
+  // A name on two lines pushes the server down: the two stand together in the middle of the plate.
+  if (name->numLines() > 1) {
+    const double top = kPlateY + std::floor((plate->height() - name->textHeight() - server->textHeight()) / 2);
+    name->setY(top);
+    server->setY(top + name->textHeight());
+  }
   const double stake = pair[side + "_guess_silver"].toNumber();
   if (stake != 0) {
     addLabel({centre - 85, kPlateY + 72}, Lan::t(kStakeText, RTools::numToWan(stake)),

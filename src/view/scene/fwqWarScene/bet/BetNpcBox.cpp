@@ -28,7 +28,7 @@ FWQwarScene& hub() { return FWQwarScene::getInstance(); }
 BetNpcBox::BetNpcBox(FwqWarBetScene& scene) : RSprite(true), scene_(scene) {
   const auto& sheet = scene.bigImages;
   const auto paper = addPicture({}, sheet, "纸底");
-  head_ = addAt<BetNpcHead>({std::floor((paper->width() - 136) / 2), 14});
+  head_ = addAt<BetNpcHead>({std::floor((paper->width() - BetNpcHead::kWidth) / 2), 14}, paper->width() - 2 * kRowsX);
   head_->on(Mouse::kClick, [this] {
     if (record_ && record_->uid != 0) hub().openCheckPlayer(record_->uid);
   });

@@ -26,6 +26,10 @@ namespace {
 constexpr int kNothingChosenText = 90017, kBetHintText = 90018;
 constexpr int kBetText = 90010, kFlowersText = 90012, kEggsText = 90013;
 constexpr double kLabelX = 240, kValueGap = 50, kRowStep = 44;
+constexpr Point kHeadAt{40, 110};
+// The widest the head's name plate may grow about the portrait's middle: to 8 pixels from the left of the content,
+// which keeps it clear of the rows on the right as well.
+constexpr double kHeadRoom = 2 * (kHeadAt.x + BetNpcHead::kWidth / 2) - 16;
 
 const BetSupportKind kBet{"fwqWarBet_xiazhu", {735, 550},   "alert/xiazhu/", "下注标题", "下注",
                           "下注数量字",       "icon_silver"};
@@ -65,7 +69,7 @@ void BetSupportAlert::addChooser(double highest) {
     chosenChanged();
   });
   if (sheet()) chooser_->setImgTips(sheet()->getBitmapData(kind_.prefix + kind_.chooserIcon));
-  const auto head = addAt<BetNpcHead>({40, 110});
+  const auto head = addAt<BetNpcHead>(kHeadAt, kHeadRoom);
   if (record_) head->update(record_->name, record_->icon, record_->level);
 }
 
