@@ -28,6 +28,8 @@ constexpr double kDigitsGap = 8;
 constexpr char kTipTitleColor[] = "#ff6204";
 constexpr int kLines = 2;
 constexpr double kLineGap = 26, kLinkGap = 5;
+// A line that one line of the strip could hold only below this size takes two lines of it.
+constexpr double kSmallestLine = 14;
 const LabelStyle kNews{.color = 0xFFFFFF, .size = 20, .outline = GlowFilter{0x000000}};
 
 }  // namespace
@@ -120,14 +122,29 @@ void ABMyBattle::push(const std::string& text, const Value& fight) {
 
 void ABMyBattle::redraw() {
   disposeChildren();
+  double below = 0;  // The bottom of the line before.
   for (std::size_t i = 0; i < texts_.size(); ++i) {
-    const double y = kLineGap * static_cast<double>(i);
-    const auto line = addLabel({0, y}, texts_[i].toString(), kNews);
+    const double y = std::max(kLineGap * static_cast<double>(i), below);
     const auto link = addLabel({0, y}, concat("<a href='event:replay'><u>", Lan::t(kTextReplay), "</u></a>"),
                                {.color = 0xE60000, .size = 20, .outline = GlowFilter{0x000000}, .links = true});
-    // A long name sets the line smaller, so that its link stays in the room the bar leaves.
-    if (width_ > 0) line->setShrinkWidth(std::max(width_ - link->textWidth() - kLinkGap, 1.0));
-    link->setX(line->textWidth() + kLinkGap);
+    // A long name sets the line smaller, so that its link stays in the room the bar leaves, and puts it on two lines
+    // before it gets too small to read. The link then follows the end of the second line.
+    LabelStyle style = kNews;
+    if (width_ > 0) {
+      style.width = std::max(width_ - link->textWidth() - kLinkGap, 1.0);
+      style.twoLinesBelow = kSmallestLine;
+    }
+    const auto line = addLabel({0, y}, texts_[i].toString(), style);
+    addChild(link);  // Above its line.
+    if (line->numLines() > 1) {
+      line->setY(std::max(line->y(), below));
+      const Rect last = line->charBounds(static_cast<int>(utf16Length(line->text())) - 1);
+      link->setPosition(line->x() + last.right() + kLinkGap,
+                        line->y() + last.y + std::floor((last.height - link->textHeight()) / 2));
+    } else {
+      link->setX(line->textWidth() + kLinkGap);
+    }
+    below = std::max(line->y() + line->textHeight(), link->y() + link->textHeight());
     const Value fight = fights_[i];
     const Value texts = texts_, fights = fights_;
     listen(link, TextField::kLink, [fight, texts, fights](const std::string&) {

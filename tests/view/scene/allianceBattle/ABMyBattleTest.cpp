@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/data/Strings.h"
+#include "platform/text/TextField.h"
+#include "support/Legibility.h"
+#include "support/ToolkitTest.h"
+#include "view/scene/allianceBattle/ABWidgets.h"
+#include "view/scene/allianceBattle/AllianceBattleControl.h"
+#include "view/scene/allianceBattle/InfoABManager.h"
+
+namespace {
+
+using MyBattles = ToolkitTest;
+
+// What the bottom bar leaves the strip on the smallest screen, and the height of the bar below the strip's top.
+constexpr double kRoom = 347, kBarBelow = 75;
+constexpr double kReadable = 14;
+
+// A fight of another player's against the player (1), who was driven out; or one of the player's own, won.
+Value fight(int uid, const char* name, int rid) {
+  return Value::object({{"win", 0}, {"uid", uid}, {"to_uid", uid == 1 ? 30021 : 1}, {"name", name}, {"rid", rid}});
+}
+
+// A line too long for one readable line of the room takes two, its link after the end of the second; the line below
+// stands clear of both, the two fit the bar, and a short line keeps its full size.
+TEST_F(MyBattles, ALongLineTakesTwoReadableLinesWithItsLinkAfterTheSecond) {
+  InfoABManager manager;
+  const auto control = make<AllianceBattleControl>(manager);
+  const Value against = fight(30022, "Jade Gate's Old Sly Fox", 502), won = fight(1, "Iron Crow", 501);
+  control->battleMsgList = Value::list({ABMyBattle::lineOf(against, true, 1), ABMyBattle::lineOf(won, false, 1)});
+  control->battleInfoList = Value::list({against, won});
+  const auto strip = screen().addAt<ABMyBattle>({525, 30}, manager, *control);
+  strip->setLineWidth(kRoom);
+  const auto fields = legibility::labels(*strip);
+  ASSERT_EQ(fields.size(), 4u);
+  const TextField &longLine = *fields[0], &longLink = *fields[1], &shortLine = *fields[2], &shortLink = *fields[3];
+  EXPECT_TRUE(contains(longLine.text(), "Jade Gate's Old Sly Fox"));
+  EXPECT_TRUE(contains(shortLine.text(), "Iron Crow"));
+  EXPECT_EQ(longLine.numLines(), 2);
+  EXPECT_GE(legibility::shownSize(longLine), kReadable);
+  EXPECT_EQ(shortLine.numLines(), 1);
+  EXPECT_DOUBLE_EQ(legibility::shownSize(shortLine), 20);
+
+  const Rect last = longLine.charBounds(utf16Length(longLine.text()) - 1);
+  EXPECT_GT(longLink.x(), longLine.x() + last.right());
+  const double linkMiddle = longLink.y() + longLink.height() / 2;
+  EXPECT_GT(linkMiddle, longLine.y() + last.y);
+  EXPECT_LT(linkMiddle, longLine.y() + last.bottom());
+  for (const TextField* field : fields) {
+    SCOPED_TRACE(field->text());
+    EXPECT_GE(field->x(), 0);
+    EXPECT_LE(field->x() + field->textWidth(), kRoom);
+    EXPECT_LE(field->y() + field->textHeight(), kBarBelow);
+  }
+  EXPECT_GE(shortLine.y(), std::max(longLine.y() + longLine.textHeight(), longLink.y() + longLink.textHeight()));
+  EXPECT_GE(shortLink.y(), shortLine.y());
+}
+
+}  // namespace
