@@ -1,5 +1,7 @@
 #include "view/scene/fwqWarScene/rank/BetItem.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "platform/data/Strings.h"
 #include "ui/button/PBmpButton.h"
@@ -10,6 +12,8 @@ namespace {
 constexpr uint32_t kRoundBase = 41219, kStateBase = 41226, kPlaying = 41226, kDone = 41227, kFinalDone = 41239,
                    kFinalWaiting = 41232;
 constexpr int kOver = 7, kFinal = 6;
+constexpr double kStateX = 680;  // The middle of the state's column.
+constexpr double kClaimScale = 0.8, kClaimGap = 10;
 
 }  // namespace
 
@@ -28,14 +32,18 @@ void BetItem::drawEntry(const Value& entry) {
   column(440, escapeHtml(entry["silver"].toString()), 0xE60000);
   column(570, escapeHtml(entry["rete"].toString()), 0xE60000);
   const int now = entry["now_round"].toInt();
-  const auto state = column(680, stateText(now, entry["is_finish"].toInt()), 0x005A8D);
+  const auto state = column(kStateX, stateText(now, entry["is_finish"].toInt()), 0x005A8D);
   if (now != kOver) return;
   const auto& sheet = FWQ_War_My_Reward_Scene::getInstance()._bigImages;
   const auto claim = addAt<PBmpButton>({0, 10}, sheet, "giftBtn_", [uid = entry["uid"].toInt(), round] {
     FWQ_War_My_Reward_Scene::getInstance().getReward_Bet(uid, round);
   });
-  claim->setScale(0.8);
+  claim->setScale(kClaimScale);
   claim->moveClickNum = Tap::kTravel;
-  claim->setX(std::min(680 + state->textWidth() / 2 + 10, kSize.width - 80));
+  // Where the button would run past the row, the state moves left to keep it clear of the button.
+  const double claimWidth = claim->width();
+  const double stateX = std::min(kStateX, kSize.width - claimWidth - kClaimGap - state->textWidth() / 2);
+  state->setX(state->x() + stateX - kStateX);
+  claim->setX(stateX + state->textWidth() / 2 + kClaimGap);
   claim->setEnabled(entry["is_receive"].toInt() != 1);
 }

@@ -110,7 +110,8 @@ void FWQ_War_My_Reward_Panel::open(int index) {
   after(kFade, [this, index] {
     strip_->clearSelection();
     const auto& boxes = strip_->boxList();
-    const double boxX = boxes.at(index - 1)->localToGlobal({}).x - localToGlobal({}).x - strip_->x();
+    // In the panel's own measure, which a short screen scales and a large one multiplies into more device pixels.
+    const double boxX = boxes.at(index - 1)->localTo(*this).x - strip_->x();
     tween(strip_, kFade, {.x = -boxX}, {.onComplete = [this, index] {
             title_->discard();
             title_ = addPicture({kListX, 0}, sheet_, concat("title_", index));
