@@ -1,5 +1,7 @@
 #include "view/scene/allianceBattle/ABWidgets.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
@@ -122,7 +124,8 @@ void ABMyBattle::push(const std::string& text, const Value& fight) {
 
 void ABMyBattle::redraw() {
   disposeChildren();
-  double below = 0;  // The bottom of the line before.
+  double below = 0;   // The bottom of the line before, with its link when it stands on two lines.
+  double bottom = 0;  // Of all the lines and links as they show.
   for (std::size_t i = 0; i < texts_.size(); ++i) {
     const double y = std::max(kLineGap * static_cast<double>(i), below);
     const auto link = addLabel({0, y}, concat("<a href='event:replay'><u>", Lan::t(kTextReplay), "</u></a>"),
@@ -130,8 +133,8 @@ void ABMyBattle::redraw() {
     // A long name sets the line smaller, so that its link stays in the room the bar leaves, and puts it on two lines
     // before it gets too small to read. The link then follows the end of the second line.
     LabelStyle style = kNews;
-    if (width_ > 0) {
-      style.width = std::max(width_ - link->textWidth() - kLinkGap, 1.0);
+    if (room_.width > 0) {
+      style.width = std::max(room_.width - link->textWidth() - kLinkGap, 1.0);
       style.twoLinesBelow = kSmallestLine;
     }
     const auto line = addLabel({0, y}, texts_[i].toString(), style);
@@ -144,7 +147,10 @@ void ABMyBattle::redraw() {
     } else {
       link->setX(line->textWidth() + kLinkGap);
     }
-    below = std::max(line->y() + line->textHeight(), link->y() + link->textHeight());
+    below = line->y() + line->textHeight();
+    if (line->numLines() > 1) below = std::max(below, link->y() + link->textHeight());
+    // With the outline round the letters.
+    bottom = std::max({bottom, line->y() + line->height(), link->y() + link->height()});
     const Value fight = fights_[i];
     const Value texts = texts_, fights = fights_;
     listen(link, TextField::kLink, [fight, texts, fights](const std::string&) {
@@ -157,4 +163,7 @@ void ABMyBattle::redraw() {
                                                     {"battleInfoData", fights}}));
     });
   }
+  if (room_.height <= 0 || bottom <= room_.height) return;
+  const double over = bottom - room_.height;
+  for (const auto& child : children()) child->setY(child->y() - over);
 }

@@ -45,9 +45,10 @@ class ABMyBattle : public RSprite {
  public:
   ABMyBattle(InfoABManager& manager, AllianceBattleControl& control);
 
-  // The room for a line and its link; 0 for no limit.
-  void setLineWidth(double width) {
-    width_ = width;
+  // The room for the lines and their links: the width of a line, and the height from the strip's top to the bottom of
+  // the bar. Lines that need more height than that move up into the bar above the strip. 0 sets no limit.
+  void setRoom(Size room) {
+    room_ = room;
     redraw();
   }
 
@@ -62,5 +63,5 @@ class ABMyBattle : public RSprite {
   AllianceBattleControl& control_;
   Value texts_ = Value::list();
   Value fights_ = Value::list();
-  double width_ = 0;
+  Size room_;
 };

@@ -44,9 +44,8 @@ constexpr char kMap[] = "assets/images/ui/allianceBattle/bg_attack.png";
 constexpr char kHelp[] = "assets/images/ui/allianceBattle/help_battle.png";
 constexpr char kHelpTitle[] = "assets/images/ui/allianceBattle/title_help_battle.png";
 constexpr int kHelpWidth = 855, kHelpHeight = 590, kHelpDown = 60, kHelpPictureWidth = 800;
-constexpr double kBottomBarHeight = 105;
 // The bottom bar's top on the smallest window.
-constexpr double kBottomBarTop = 640 - kBottomBarHeight;
+constexpr double kBottomBarTop = 640 - ABBottom::kHeight;
 constexpr char kLoading[] = "Loading...";
 
 }  // namespace
@@ -102,7 +101,7 @@ void AllianceBattleScene::start() {
   topBar_ = add<ABTop>(*infoManager_, bigImages_, effect_guang);
   topBar_->setXY(0, 0);
   bottomBar_ = add<ABBottom>(*infoManager_, *control_, bigImages_);
-  bottomBar_->setXY(0, GameManager::windowsHeight - kBottomBarHeight);
+  bottomBar_->setXY(0, GameManager::windowsHeight - ABBottom::kHeight);
   const auto refresh = [this] {
     switchPanel(infoManager_->infoPanel->my_info.city_id > 0 ? PANEL_DEFEND : PANEL_ATTACK);
   };

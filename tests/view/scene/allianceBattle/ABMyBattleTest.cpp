@@ -7,13 +7,15 @@
 #include "view/scene/allianceBattle/ABWidgets.h"
 #include "view/scene/allianceBattle/AllianceBattleControl.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
+#include "view/scene/allianceBattle/bottom/ABBottom.h"
 
 namespace {
 
 using MyBattles = ToolkitTest;
 
-// What the bottom bar leaves the strip on the smallest screen, and the height of the bar below the strip's top.
-constexpr double kRoom = 347, kBarBelow = 75;
+// What the bottom bar leaves the strip on the smallest screen: the width, and the height below the strip's top.
+constexpr double kStripTop = 30;
+constexpr double kRoom = 347, kBarBelow = ABBottom::kHeight - kStripTop;
 constexpr double kReadable = 14;
 
 // A fight of another player's against the player (1), who was driven out; or one of the player's own, won.
@@ -29,8 +31,8 @@ TEST_F(MyBattles, ALongLineTakesTwoReadableLinesWithItsLinkAfterTheSecond) {
   const Value against = fight(30022, "Jade Gate's Old Sly Fox", 502), won = fight(1, "Iron Crow", 501);
   control->battleMsgList = Value::list({ABMyBattle::lineOf(against, true, 1), ABMyBattle::lineOf(won, false, 1)});
   control->battleInfoList = Value::list({against, won});
-  const auto strip = screen().addAt<ABMyBattle>({525, 30}, manager, *control);
-  strip->setLineWidth(kRoom);
+  const auto strip = screen().addAt<ABMyBattle>({525, kStripTop}, manager, *control);
+  strip->setRoom({kRoom, kBarBelow});
   const auto fields = legibility::labels(*strip);
   ASSERT_EQ(fields.size(), 4u);
   const TextField &longLine = *fields[0], &longLink = *fields[1], &shortLine = *fields[2], &shortLink = *fields[3];
@@ -50,10 +52,32 @@ TEST_F(MyBattles, ALongLineTakesTwoReadableLinesWithItsLinkAfterTheSecond) {
     SCOPED_TRACE(field->text());
     EXPECT_GE(field->x(), 0);
     EXPECT_LE(field->x() + field->textWidth(), kRoom);
-    EXPECT_LE(field->y() + field->textHeight(), kBarBelow);
+    EXPECT_LE(field->y() + field->height(), kBarBelow);
   }
   EXPECT_GE(shortLine.y(), std::max(longLine.y() + longLine.textHeight(), longLink.y() + longLink.textHeight()));
   EXPECT_GE(shortLink.y(), shortLine.y());
+}
+
+// Two long lines take two lines each, the older below the newer, and all four stay within the bar.
+TEST_F(MyBattles, TwoLongLinesStandOneBelowTheOtherWithinTheBar) {
+  InfoABManager manager;
+  const auto control = make<AllianceBattleControl>(manager);
+  const Value first = fight(30022, "Jade Gate's Old Sly Fox", 502),
+              second = fight(30023, "South Wind's Pale Heron", 503);
+  control->battleMsgList = Value::list({ABMyBattle::lineOf(first, true, 1), ABMyBattle::lineOf(second, true, 1)});
+  control->battleInfoList = Value::list({first, second});
+  const auto strip = screen().addAt<ABMyBattle>({525, kStripTop}, manager, *control);
+  strip->setRoom({kRoom, kBarBelow});
+  const auto fields = legibility::labels(*strip);
+  ASSERT_EQ(fields.size(), 4u);
+  EXPECT_EQ(fields[0]->numLines(), 2);
+  EXPECT_EQ(fields[2]->numLines(), 2);
+  EXPECT_GE(fields[2]->y(), fields[0]->y() + fields[0]->textHeight());
+  for (const TextField* field : fields) {
+    SCOPED_TRACE(field->text());
+    EXPECT_GE(strip->y() + field->y(), 0);
+    EXPECT_LE(field->y() + field->height(), kBarBelow);
+  }
 }
 
 }  // namespace

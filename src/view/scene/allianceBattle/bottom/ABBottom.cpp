@@ -41,7 +41,8 @@ ABBottom::ABBottom(InfoABManager& manager, AllianceBattleControl& control, Ref<C
   addPicture(kContributionHeading, sheet, "盟战贡献");
   contribution_ = addLabel({kContributionCentre - kContributionWidth / 2, kContributionY}, "0", kContribution);
   const Point buttonAt{wide - kButtonFromRight, kButtonY};
-  addAt<ABMyBattle>(kMyBattlesAt, manager_, control_)->setLineWidth(buttonAt.x - kButtonGap - kMyBattlesAt.x);
+  addAt<ABMyBattle>(kMyBattlesAt, manager_, control_)
+      ->setRoom({buttonAt.x - kButtonGap - kMyBattlesAt.x, kHeight - kMyBattlesAt.y});
   back_ = addAt<PBmpButton>(buttonAt, sheet, "button_back_", [] { Screens::open(GameManager::MAIN); });
   giveUp_ = addAt<PBmpButton>(buttonAt, sheet, "弃城", [this] {
     if (manager_.infoPanel) control_.giveUp(manager_.infoPanel->my_info.city_id);

@@ -16,6 +16,7 @@ class ABBottom : public RSprite {
   ABBottom(InfoABManager& manager, AllianceBattleControl& control, Ref<CBigImages> sheet);
   void dispose() override;
 
+  static constexpr double kHeight = 105;
   // Where the contribution stands, for the numbers that fly to it.
   static constexpr Point kContributionAt{410, 68};
 
