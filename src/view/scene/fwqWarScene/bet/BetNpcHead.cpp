@@ -51,8 +51,11 @@ void BetNpcHead::showName(const std::string& name, uint32_t color) {
   style.align = TextAlign::Center;
   style.twoLinesBelow = kSmallestName;
   name_ = addLabel({plateX + kNameInset, kPlateY}, escapeHtml(name), style);
-  const double plateHeight = std::max(kPlateHeight, std::ceil(name_->textHeight()));
-  name_->setY(kPlateY + std::floor((plateHeight - name_->textHeight()) / 2));
+  // Two lines take the plate's height with the margin round them.
+  const bool lines = name_->numLines() > 1;
+  const double height = lines ? name_->height() : name_->textHeight();
+  const double plateHeight = std::max(kPlateHeight, std::ceil(height));
+  name_->setY(kPlateY + std::floor((plateHeight - height) / 2));
   plate_->setX(plateX);
   plate_->update(plateWidth, plateHeight);
 }
