@@ -9,6 +9,7 @@
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/icon/ItemMatterTbBox.h"
+#include "ui/text/RTextField.h"
 #include "ui/tips/CommonTipsData.h"
 #include "ui/tips/drop/TipsOther.h"
 #include "ui/tips/skill/SkillTipsData.h"
@@ -55,7 +56,7 @@ ItemShow::ItemShow(const Ref<DropItem>& reward, int bigType, int digitStyle, boo
   const uint32_t color = isItem || isOther ? RTools::getTFColor(reward->colors) : ColorManager::TXT_COLOR_BLACK;
   const double middle = box->height() / 2;
   name_ = addLabel({box->width() + kGap, middle}, "", {.color = color});
-  name_->setText(RTools::getTxtLenToShrinkage(fullName_, kNameLength));
+  name_->setText(RTextField::nameWithin(fullName_, kNameLength, kSize.width - name_->x()));
   if (reward->type == DropRecord::kSkill || reward->type == DropRecord::kTeacher) return;
 
   const auto count = add<CBmpNumEasy>(0, digitStyle);

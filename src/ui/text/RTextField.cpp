@@ -1,8 +1,10 @@
 #include "ui/text/RTextField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/rtools/Colors.h"
+#include "core/rtools/Format.h"
 #include "core/rtools/Html.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
@@ -58,6 +60,13 @@ Ref<TextField> nameOnDark(Point position, std::string_view name, uint32_t color,
   style.color = color;
   if (RTools::isDarkInk(color)) style.outline = RFilter::GLOW_PALE;
   return label(position, escapeHtml(name), style);
+}
+
+std::string nameWithin(std::string_view name, int num, double room, double size, double smallest) {
+  const double measured = smallest > 0 ? std::min(smallest, size) : size;
+  const auto whole = make<TextField>(TextFormat{.size = measured});
+  whole->setText(std::string(name));
+  return whole->textWidth() <= room ? std::string(name) : RTools::getTxtLenToShrinkage(name, num);
 }
 
 TextFormat getFormat(double size, bool isBolder, std::string font) {

@@ -38,6 +38,10 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style =
 Ref<TextField> nameOnDark(Point position, std::string_view name, std::string_view color, LabelStyle style = {});
 // The same, in the text colour 0xRRGGBB.
 Ref<TextField> nameOnDark(Point position, std::string_view name, uint32_t color, LabelStyle style = {});
+// A plain name that a rule cuts to `num` characters and "..." (RTools::getTxtLenToShrinkage), kept whole where it fits
+// in `room` at that size: a count meant for wide letters would cut a short name of narrow ones in the middle of a word.
+// For a label that sets a long text smaller to fit its width, `smallest` is the least size at which it may fit.
+std::string nameWithin(std::string_view name, int num, double room, double size = 24, double smallest = 0);
 
 TextFormat getFormat(double size = 24, bool isBolder = false, std::string font = {});
 Ref<TextField> initTextField(double x, double y, std::string html = {}, uint32_t color = 0xFFFFFF, double size = 24,

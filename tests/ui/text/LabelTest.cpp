@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/text/TextField.h"
 #include "support/DisplayTest.h"
 #include "ui/text/RTextField.h"
@@ -31,6 +33,23 @@ TEST_F(LabelTest, ATextTooLongForOneReadableLineTakesTwoOfTheSmallerSizeAboutThe
   auto plain = style;
   plain.twoLinesBelow = 0;
   EXPECT_EQ(RTextField::label({}, "Willow Leaf Blade Shard", plain)->numLines(), 1);
+}
+
+TEST_F(LabelTest, ANameThatACharacterCountWouldCutStaysWholeWhereItFits) {
+  const double ginseng = RTextField::label({}, "Ginseng", {.size = 20})->textWidth();
+  struct Case {
+    const char* name;
+    double room;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"Ginseng", ginseng, "Ginseng"}, Case{"Ginseng", ginseng - 1, "Gins..."},
+                        Case{"Tassel Spear", ginseng, "Tass..."}, Case{"Oak", 0, "Oak"}}) {
+    SCOPED_TRACE(std::string(c.name) + " in " + std::to_string(c.room));
+    EXPECT_EQ(RTextField::nameWithin(c.name, 5, c.room, 20), c.shown);
+  }
+  // A label that sets a long text smaller keeps a name whole that fits at the least size it allows.
+  EXPECT_EQ(RTextField::nameWithin("Ginseng", 5, ginseng - 1, 20, 16), "Ginseng");
+  EXPECT_EQ(RTextField::nameWithin("Ginseng", 5, ginseng * 0.7, 20, 16), "Gins...");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/drop/RGetDropItem.h"
 #include "model/tb/item/MatterTb.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "ui/text/RTextField.h"
 #include "view/ui/newChuangDang/ItemAward.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr double kCaptionY = 92;
 constexpr Point kCountEnd{86, 62};
 constexpr double kDigitWidth = 20;
 constexpr int kNameLength = 6;
+constexpr double kNameSize = 20, kSmallestName = 16, kNameRoom = kPitch - 6;  // Clear of the next caption.
 constexpr uint32_t kPlainColor = ColorManager::TXT_COLOR_BLACK;
 
 }  // namespace
@@ -35,10 +37,13 @@ void AwardBox::update(const DropList& awards) {
       const auto count = row->add<CBmpNumEasy>(reward->num);
       count->setPosition(x + kCountEnd.x - kDigitWidth * concat(reward->num).size(), kCountEnd.y);
     }
-    row->addLabel({x + kCellSide / 2, kCaptionY},
-                  isAmount ? concat(reward->num) : RTools::getTxtLenToShrinkage(reward->name, kNameLength),
+    const std::string caption =
+        isAmount ? concat(reward->num)
+                 : RTextField::nameWithin(reward->name, kNameLength, kNameRoom, kNameSize, kSmallestName);
+    row->addLabel({x + (kCellSide - kNameRoom) / 2, kCaptionY}, caption,
                   {.color = reward->matterTb ? RTools::getTFColor(reward->matterTb->colors) : kPlainColor,
-                   .size = 20,
+                   .size = kNameSize,
+                   .width = kNameRoom,
                    .align = TextAlign::Center});
     x += kPitch;
   }

@@ -19,6 +19,7 @@
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/icon/ItemMatterTbBox.h"
 #include "ui/loaders/CSpriteImageCache.h"
+#include "ui/text/RTextField.h"
 #include "ui/tips/item/MatterTipsData.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 
@@ -82,7 +83,8 @@ class AwardItem : public RSprite {
  public:
   explicit AwardItem(const Ref<MatterTb>& item) : RSprite(true) {
     const auto icon = add<ItemMatterTbBox>(item, 0, 0, kIconSizeClass);
-    const auto name = addChild(RTextField::nameOnDark({}, RTools::getTxtLenToShrinkage(item->name(), kNameLength),
+    const double room = kSlot.width - icon->width() - 2 * kNameGap;
+    const auto name = addChild(RTextField::nameOnDark({}, RTextField::nameWithin(item->name(), kNameLength, room),
                                                       RTools::getTipsTFColor(item->colors)));
     name->setPosition(icon->width() + kNameGap, (icon->height() - name->height()) / 2);
     setMouseChildren(false);

@@ -14,6 +14,7 @@
 #include "ui/loaders/CImageCache.h"
 #include "ui/scroll/RVScrollBar.h"
 #include "ui/sheet/CBigImages.h"
+#include "ui/text/RTextField.h"
 #include "ui/tips/CTips.h"
 
 namespace {
@@ -28,6 +29,7 @@ constexpr Rect kWindow{48, 150, 445, 210};
 constexpr Size kCell{220, 110};
 constexpr Point kCaptionAt{90, 26};
 constexpr int kLongestName = 5;
+constexpr double kCaptionRoom = kCell.width - kCaptionAt.x - 10;
 
 }  // namespace
 
@@ -57,7 +59,7 @@ void PanelBossAward::addDrop(const DropRecord& drop) {
   RSprite& cell = addCell();
   cell.add<ItemMatterIDBox>(drop.id)->openTips();
   if (const auto item = RGetDropItem::getDropItem(drop)) {
-    cell.addLabel(kCaptionAt, RTools::getTxtLenToShrinkage(item->name, kLongestName), {.color = kInk});
+    cell.addLabel(kCaptionAt, RTextField::nameWithin(item->name, kLongestName, kCaptionRoom), {.color = kInk});
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/ConfigManager.h"
 #include "core/rtools/Colors.h"
-#include "core/rtools/Format.h"
 #include "ui/icon/ItemMatterTbBox.h"
 #include "ui/movie/CMovieBigImagesTexiao.h"
+#include "ui/text/RTextField.h"
 #include "view/ui/forge/ForgeUI.h"
 #include "view/ui/forge/synthesis/InfoSysnthesisManager.h"
 
@@ -15,6 +15,7 @@ constexpr int kIconClass = 3;
 constexpr Point kGlow{29, 43};
 constexpr Point kName{10, 140};
 constexpr int kLongestName = 8;
+constexpr double kNameSize = 22, kSmallestName = 16;
 
 }  // namespace
 
@@ -26,11 +27,10 @@ void SynthesisMatterBox::showData() {
   add<ItemMatterTbBox>(product, kIcon.x, kIcon.y, kIconClass, false);
   glow_ = add<CMovieBigImagesTexiao>("item_70x70", kGlow.x, kGlow.y);
   if (ConfigManager::areaLan != kAreaVietnam) {
-    addLabel(kName, RTools::getTxtLenToShrinkage(product->name(), kLongestName),
-             {.color = RTools::getTFColor(product->colors),
-              .size = 22,
-              .width = kSize.width - 2 * kName.x,
-              .align = TextAlign::Center});
+    const double room = kSize.width - 2 * kName.x;
+    addLabel(
+        kName, RTextField::nameWithin(product->name(), kLongestName, room, kNameSize, kSmallestName),
+        {.color = RTools::getTFColor(product->colors), .size = kNameSize, .width = room, .align = TextAlign::Center});
   }
   showSelect();
   update();
