@@ -37,8 +37,9 @@ void NewShopUI::onShow(const Value& data) {
 
 void NewShopUI::build() {
   addChild(getD("title_shop"))->centerOn({size.width / 2, 44});
-  add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, 0x530E06, 700, 84);
   addImage({96, 124}, "assets/images/img/ui_bg_panel");
+  // Over the goods' panel, whose top edge runs under the amount's lower part.
+  add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, 0x530E06, 700, 84);
   tabs_ = add<RTabListPanel>([this](const std::string& tab) { showTab(tab); });
   for (int i = 0; i < 3; ++i)
     tabs_->addTabBitmapData(getB(kTabs[i].up), getB(kTabs[i].down), kTabs[i].key, kTabX, kFirstTabY + kTabPitch * i);
