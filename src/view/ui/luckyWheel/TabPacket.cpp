@@ -1,5 +1,7 @@
 #include "view/ui/luckyWheel/TabPacket.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
@@ -37,6 +39,7 @@ constexpr char kFrame[] = "assets/images/img/icon_item_bg_100";
 constexpr char kSilverIcon[] = "assets/images/icon/equipments/a1";
 constexpr char kSpiritIcon[] = "assets/images/icon/equipments/a11";
 constexpr double kIconScale = 1.25, kIconInset = 15, kDigitsCorner = 95;
+constexpr double kFrameSide = 100;  // Of the item frame, as its name gives, until its picture is in.
 constexpr uint32_t kSilverTip = 1086, kSpiritTip = 1090, kSilverGot = 1055, kSpiritGot = 1059, kItemsGot = 33004,
                    kSold = 33018;
 constexpr char kAmountColor[] = "#ff6204";
@@ -106,12 +109,19 @@ class ItemLuckyPacket : public BasicPageRender<Value> {
     if (isNull()) return;
     const Value& record = data();
     if (!record.has("type")) return;
-    addImage({}, kFrame);
+    const auto frame = addImage({}, kFrame);
     const int type = record["type"].toInt();
     if (type == kEmpty) return;
     if (type == kSilver || type == kSpirit) {
-      const auto icon = addImage({kIconInset, kIconInset}, type == kSilver ? kSilverIcon : kSpiritIcon);
-      icon->setScale(kIconScale);
+      // Set inside the frame, as large as its inset leaves room for and at most a quarter larger.
+      addAt<PSwfBitmap>({kIconInset, kIconInset}, type == kSilver ? kSilverIcon : kSpiritIcon, 0, 0,
+                        [frame = Weak<PSwfBitmap>(frame)](PSwfBitmap& icon) {
+                          icon.setScale(1);
+                          const auto shown = frame.lock();
+                          const double side = shown && shown->width() > 0 ? shown->width() : kFrameSide;
+                          if (icon.width() > 0)
+                            icon.setScale(std::min(kIconScale, (side - 2 * kIconInset) / icon.width()));
+                        });
       const auto tip = keep(make<ItemLuckyUserTips>(raise(LuckyEvent::GET_PACKET_MATTER)));
       tip->update(Lan::t(type == kSilver ? kSilverTip : kSpiritTip, record["num"].toInt64()),
                   type == kSilver ? kSilverIcon : kSpiritIcon);
