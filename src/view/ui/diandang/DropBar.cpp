@@ -2,6 +2,7 @@
 
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
+#include "ui/base/RFilter.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "view/ui/diandang/DianDangUI.h"
 #include "view/ui/diandang/InfoDianDang.h"
@@ -26,7 +27,9 @@ DropBar::DropBar(Ref<InfoDrop> milestone) : RSprite(true), milestone_(std::move(
   const auto& sheet = DianDangUI::getInstance().bigImages;
   addPicture(kCost, sheet, "tips_cost");
   addPicture(kGold, sheet, "else/icon_gold_img");
-  addLabel(kThreshold, concat(milestone_->type), {.color = kThresholdColor, .size = 24, .bold = true});
+  // The pale glow lifts the red off the list's dark wood.
+  addLabel(kThreshold, concat(milestone_->type),
+           {.color = kThresholdColor, .size = 24, .bold = true, .outline = RFilter::GLOW_PALE});
   icon_ = addAt<ItemDropDataBox>(kIcon, milestone_->dropData, 0, 0, 1, false);
   icon_->setScale(kIconScale);
   stamp_ = addPicture(kStamp, sheet, "handle");
