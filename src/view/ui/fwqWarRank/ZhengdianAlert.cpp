@@ -17,6 +17,7 @@ namespace {
 
 constexpr uint32_t kTimeText = 90030, kNoTimeText = 90031, kLastText = 90032, kMissedText = 90033, kThisText = 90034,
                    kReachText = 90035;
+constexpr char kMissedColor[] = "#FF7A6E";
 constexpr RankWindow::Look kLook{"fwqWarRank_zhengdian", "zhengdian/", ZhengdianAlert::kRequest, 380, 75, 102};
 
 }  // namespace
@@ -36,7 +37,8 @@ void ZhengdianAlert::fill(const Value& content, PScrollContainer& rows) {
         [clock](int left) { clock->setHtml(RTools::secToClockStr(left)); });
   }
   std::string ranks = Lan::t(kLastText, info.last_rank);
-  if (info.lastRankMissed()) ranks += Lan::t(kMissedText, "#E60000");
+  // A light red: the strip is dark, and its usual red could not be read there.
+  if (info.lastRankMissed()) ranks += Lan::t(kMissedText, kMissedColor);
   addLabel({330, top + 4}, ranks + "<br>" + Lan::t(kThisText, info.this_rank), {.color = 0xFFF1D4, .size = 20});
   // The notice of how far the hourly reward reaches, under the window.
   const auto strip = addAt<PGrid9BasicPanel>({0, kLook.backdropHeight + 6}, 895, 34, Padding(10, 15),
