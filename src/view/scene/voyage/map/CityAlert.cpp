@@ -68,8 +68,13 @@ CityAlert::CityAlert(const Ref<MapCityData>& city) : RSprite(true), city_(city) 
 
   addChild(map.getB("alert/mo", kDecorAt.x, kDecorAt.y));
   if (icon > 0) {
-    add<PSwfBitmap>(concat("assets/images/ui/voyage/common/ship/", icon, ".png"), kDecorAt.x, 0,
-                    [](PSwfBitmap& ship) { ship.setY(kHeight - kShipAboveBottom - ship.height()); });
+    add<PSwfBitmap>(concat("assets/images/ui/voyage/common/ship/", icon, ".png"), kDecorAt.x, 0, [](PSwfBitmap& ship) {
+      // Within the strip under the goods, whose last row a tall ship's sails covered.
+      const double room = kHeight - kShipAboveBottom - kDecorAt.y;
+      ship.setScale(1);
+      if (ship.height() > room) ship.setScale(room / ship.height());
+      ship.setY(kHeight - kShipAboveBottom - ship.height());
+    });
   }
   addLabel(kTokenAt, Lan::t(kTokenCost) + RTools::plainInColor(std::to_string(city_->cost_token), kCostColor),
            kTextStyle);
