@@ -1,16 +1,24 @@
 #include "ui/icon/head/HeadPlates.h"
 
-#include "core/rtools/Colors.h"
-#include "ui/base/RFilter.h"
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/TextField.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/loaders/CImageCache.h"
+#include "ui/text/RTextField.h"
 
 namespace {
 
 constexpr Point kDigitsAt{65, 0};
 constexpr Point kNamePlateAt{-8, 0};
-constexpr Point kNameMiddle{60, 2};
-constexpr double kNameRoom = 128;  // A longer name shrinks.
+constexpr Size kNamePlate{136, 32};
+constexpr Padding kNamePlateCorners{10};
+constexpr double kNameRoom = 128;  // Centred on the plate; a longer name is set smaller.
+constexpr double kNameSize = 24;
+// A name that one line could hold only below this size takes two lines of it.
+constexpr double kSmallestName = 14;
 
 }  // namespace
 
@@ -24,21 +32,22 @@ void LevelPlate::setLevel(int level) { digits_->update(level); }
 
 NamePlate::NamePlate() {
   setY(kY);
-  addAt<CImageCache>(kNamePlateAt, "assets/images/img/bg_npc_big/bg_name.png");
-  text_ = addLabel(kNameMiddle, "");
+  plate_ = addAt<PGrid9BasicPanel>(kNamePlateAt, kNamePlate.width, kNamePlate.height, kNamePlateCorners,
+                                   "assets/images/img/bg_npc_big/bg_name.png");
+  setText({}, 0xFFFFFF);
 }
 
+// A name on two lines that the plate cannot hold has the plate grow downwards to them, the card above staying clear.
 void NamePlate::setText(const std::string& name, uint32_t color) {
-  text_->setText(name);
-  text_->setColor(color);
+  if (text_) text_->removeFromParent();
   // On the dark plate a dark quality colour keeps its meaning and gets the pale glow of names on dark plates.
-  if (RTools::isDarkInk(color)) {
-    text_->setFilter(RFilter::GLOW_PALE);
-  } else {
-    text_->clearFilters();
-  }
-  const double scale = std::min(1.0, kNameRoom / std::max(1.0, text_->textWidth()));
-  text_->setScale(scale);
-  text_->setPosition(kNameMiddle.x - text_->textWidth() * scale / 2,
-                     kNameMiddle.y + text_->textHeight() * (1 - scale) / 2);
+  text_ = RTextField::nameOnDark(
+      {kNamePlateAt.x + (kNamePlate.width - kNameRoom) / 2, kNamePlateAt.y}, name, color,
+      {.size = kNameSize, .width = kNameRoom, .align = TextAlign::Center, .twoLinesBelow = kSmallestName});
+  addChild(text_);
+  // The lines' box, without the margin round it, stands in the middle of the plate.
+  const double height = text_->height() - 2 * TextField::kGutter;
+  const double plateHeight = std::max(kNamePlate.height, std::ceil(height));
+  text_->setY(kNamePlateAt.y - TextField::kGutter + std::floor((plateHeight - height) / 2));
+  plate_->update(kNamePlate.width, plateHeight);
 }

@@ -4,6 +4,7 @@
 #include "ui/base/RSprite.h"
 
 class CBmpNumEasy;
+class PGrid9BasicPanel;
 
 class LevelPlate : public RSprite {
  public:
@@ -23,9 +24,10 @@ class NamePlate : public RSprite {
 
   NamePlate();
 
-  // Plain text, centred on the plate.
+  // Plain text, centred on the plate; a long name goes on two lines, and the plate grows down to hold them.
   void setText(const std::string& name, uint32_t color);
 
  private:
+  Ref<PGrid9BasicPanel> plate_;
   Ref<TextField> text_;
 };

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "drive/Journey.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "support/DisplayTest.h"
+#include "support/Legibility.h"
+#include "ui/icon/head/HeadPlates.h"
+#include "view/ui/playerCard/PlayerHead.h"
+
+namespace {
+
+// The least size of a name on a plate, as the toolkit's labels keep it on the smallest screen.
+constexpr double kReadable = 14;
+constexpr char kPlate[] = "bg_npc_big/bg_name";
+constexpr char kHostileName[] = "Autumn <b>Crane</b>";
+// Names of the game's longest, narrow and wide, a short one and one with markup, which shows as it was typed.
+const char* const kNames[] = {"Lin",       "Gao Thunderstep", "Mei Swiftwillow", "WWWWWWWWWWWWWWW", "iiiiiiiiiiiiiii",
+                              kHostileName};
+
+// The texts that stand on the plate stand on it whole and at a readable size.
+void checkPlate(const DisplayObject& plate, const DisplayObject& owner, std::vector<std::string>& shown) {
+  const Rect box = plate.designBounds();
+  for (const TextField* label : legibility::labels(owner)) {
+    const Rect text = legibility::textBox(*label);
+    if (label->text().empty() || !box.contains(text.center())) continue;
+    SCOPED_TRACE(label->text());
+    shown.push_back(label->text());
+    EXPECT_TRUE(text.intersected(box) == text)
+        << "the text spans x " << text.x << " to " << text.right() << ", y " << text.y << " to " << text.bottom()
+        << "; its plate x " << box.x << " to " << box.right() << ", y " << box.y << " to " << box.bottom();
+    EXPECT_GE(legibility::shownSize(*label), kReadable);
+  }
+}
+
+using NamePlateTest = DisplayTest;
+
+// A head card's plate holds each name whole and readable, on two lines where one would set it too small, and grows
+// down for them without covering the card above it.
+TEST_F(NamePlateTest, HoldsALongNameWholeAndReadable) {
+  const auto plate = screen->add<NamePlate>();
+  finishLoads();
+  for (const char* name : kNames) {
+    SCOPED_TRACE(name);
+    plate->setText(name, 0xE60000);
+    const auto pictures = legibility::pictures(*plate, kPlate);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_GE(pictures[0]->designBounds().y, plate->designBounds().y);
+    std::vector<std::string> shown;
+    checkPlate(*pictures[0], *plate, shown);
+    EXPECT_EQ(shown, std::vector<std::string>{name});
+  }
+  // Set again short, the plate is of its own size again.
+  plate->setText("Lin", 0xFFFFFF);
+  EXPECT_EQ(legibility::pictures(*plate, kPlate)[0]->designBounds().height, 32);
+}
+
+// The heads of another player's card, reached from a friend's menu, hold the names of its line-up whole and readable.
+void checkCardHeads(const std::string& screen) {
+  const std::string place =
+      R"({"id": 1, "system_npc_id": 1005, "icon_id": 1005, "level": 90, "colors": 3, "position": )";
+  std::string places;
+  for (int i = 0; i < 3; ++i) {
+    places += (i ? ", " : "") + place + std::to_string(i + 1) + R"(, "user_npc_name": ")" +
+              std::string(i == 0 ? "Autumn <b>Crane</b>" : kNames[i]) + "\"}";
+  }
+  drive::Journey journey;
+  journey.run("start screen=" + screen + "\nopen my_friends\nwait 2s\ntap \"Red Lotus\"\nwait 1s");
+  journey.run(R"(answer LianGongService.showOtherPlayerInfo {"result": 0, "content": {"alliance_id": 0, "npc": [)" +
+              places + "]}}\ntap image:playerBtn_\nwait 2s");
+  std::vector<std::string> shown;
+  const auto plates = legibility::pictures(Stage::get(), kPlate);
+  const auto heads = std::count_if(plates.begin(), plates.end(), [&](const DisplayObject* plate) {
+    const DisplayObject* head = plate->parent();
+    while (head && !dynamic_cast<const PlayerHead*>(head)) head = head->parent();
+    if (!head) return false;
+    checkPlate(*plate, *head, shown);
+    return true;
+  });
+  EXPECT_EQ(heads, 3);
+  EXPECT_EQ(shown, (std::vector<std::string>{kHostileName, kNames[1], kNames[2]}));
+}
+
+TEST(PlayerCardHeads, NamesFitTheirPlatesOnTheSmallestScreen) { checkCardHeads("960x640"); }
+
+TEST(PlayerCardHeads, NamesFitTheirPlatesOnTheLargestScreen) { checkCardHeads("2048x1536"); }
+
+}  // namespace
