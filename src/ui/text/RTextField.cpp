@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kPictureMargin = 2;
+constexpr double kSmallestShare = 0.75;  // Of the two-line size, for a text that two lines of it cannot hold.
 
 AutoSize anchorOf(TextAlign align) {
   if (align == TextAlign::Left) return AutoSize::Left;
@@ -46,7 +47,13 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style) 
   lines.size = style.twoLinesBelow;
   lines.wrap = true;
   lines.twoLinesBelow = 0;
-  auto pair = label(position, std::move(html), lines);
+  auto pair = label(position, html, lines);
+  // A word too long for half of the text would break it onto a third line, below the room: such a text is set a
+  // little smaller still, so that it keeps to two.
+  while (pair->numLines() > 2 && lines.size > style.twoLinesBelow * kSmallestShare) {
+    lines.size -= 1;
+    pair = label(position, html, lines);
+  }
   pair->setY(position.y + (lineHeight - pair->textHeight()) / 2);
   return pair;
 }

@@ -26,7 +26,8 @@ struct LabelStyle {
   std::optional<GlowFilter> outline;
   bool links = false;  // Takes taps, for TextField::kLink.
   // With a width and no wrap: a text that one line could hold only below this size goes on two lines of this size
-  // instead, the pair centred where the one line would be. 0 keeps one line, however small.
+  // instead (a little smaller, down to three quarters of it, where a long word would push it onto a third), the pair
+  // centred where the one line would be. 0 keeps one line, however small.
   double twoLinesBelow = 0;
 };
 

@@ -29,6 +29,13 @@ TEST_F(LabelTest, ATextTooLongForOneReadableLineTakesTwoOfTheSmallerSizeAboutThe
       EXPECT_NEAR(field->y() + field->textHeight() / 2, 20 + lineHeight / 2, 1);
     }
   }
+  // A first word nearly as wide as the box would push the rest onto a third line: the pair is set a little smaller.
+  const auto narrow = RTextField::label({}, "Frostmoon Sword Shard", {.width = 100, .twoLinesBelow = 16});
+  EXPECT_EQ(narrow->numLines(), 2);
+  EXPECT_LT(narrow->format().size, 16);
+  EXPECT_GE(narrow->format().size, 12);
+  EXPECT_LE(narrow->textWidth(), 100);
+
   // Without the setting, the longest stays on one line and runs past its box.
   auto plain = style;
   plain.twoLinesBelow = 0;
