@@ -92,7 +92,7 @@ TEST(VoyageSea, HarborShipsStandTwoToAColumn) {
 
 TEST(VoyageSea, OtherPlayersNamesAreShownAsWrittenNotAsMarkup) {
   EXPECT_EQ(ShipName3D::html("<b>Kite</b>", 7),
-            "<font color = '#9933FF'>&lt;b&gt;Kite&lt;/b&gt;</font><font color = '#FFEA00'>LV7</font>");
+            "<font color = '#9933FF'>&lt;b&gt;Kite&lt;/b&gt;</font><font color = '#FFEA00'> LV7</font>");
   const std::string card = ShipTips::cardText(json(R"({"zm_name": "<font size='90'>Big</font>", "level": 3})"));
   EXPECT_EQ(card.find("<font size='90'>"), std::string::npos);
   EXPECT_NE(card.find("&lt;font"), std::string::npos);

@@ -15,8 +15,9 @@ constexpr double kPlateAlpha = 0.7;
 
 }  // namespace
 
+// A space keeps a name in letters from running into its level.
 std::string ShipName3D::html(const std::string& name, int level) {
-  return RTools::plainInColor(name, "#9933FF") + RTools::plainInColor("LV" + std::to_string(level), "#FFEA00");
+  return RTools::plainInColor(name, "#9933FF") + RTools::plainInColor(" LV" + std::to_string(level), "#FFEA00");
 }
 
 ShipName3D::ShipName3D(const std::string& name, int level) : CSprite3D(false) {
