@@ -19,7 +19,8 @@ STextField::STextField(std::string html, double size, uint32_t color)
   setWordWrap(true);
   setAutoSize(AutoSize::Left);
   setHtml(std::move(html));
-  setFilter(RFilter::BORDER_BLACK);
+  // It floats over any screen, the palest too: a thin border left the yellow text unreadable there.
+  setFilter(RFilter::BORDER_BLACK_BOLD);
 }
 
 void STextField::goIn() {
