@@ -14,7 +14,8 @@ const Ref<CBigImages>& sheet() { return SignUI::getInstance().bigImages(); }
 }  // namespace
 
 CuXiao::CuXiao(double x, double y)
-    : SignSaleCard(x, y, sheet(), {.icon = {24, 52}, .name = {130, 60}, .price = {130, 100}, .button = {170, 150}}) {
+    : SignSaleCard(x, y, sheet(),
+                   {.icon = {24, 52}, .name = {130, 60}, .price = {130, 100}, .button = {170, 150}, .nameRoom = 150}) {
   addChildAt(sheet()->getBitmap("bg_award"), 0);
   // White on the light card reads only with an outline.
   time_ = addLabel({24, 12}, "", {.color = 0xFFFFFF, .size = 24, .outline = RFilter::BORDER_BLACK});

@@ -24,7 +24,7 @@ constexpr int kMaxCount = 999;
 SignSaleCard::SignSaleCard(double x, double y, const Ref<CBigImages>& sheet, const Layout& layout) : RSprite(true) {
   setPosition(x, y);
   icon_ = addAt<ItemDropDataBox>(layout.icon, std::nullopt, 0, 0, 5);
-  name_ = addLabel(layout.name, "", {.color = kInk, .size = 24});
+  name_ = addLabel(layout.name, "", {.color = kInk, .size = 24, .width = layout.nameRoom});
   price_ = addAt<PAssetsTF>(layout.price, UserDataManager::TYPE_GOLD, 0);
   button_ = addAt<PBmpButton>(layout.button, sheet, "btn_qianggou_", [this] { buy(); });
   button_->setEnabled(false);
@@ -38,7 +38,7 @@ void SignSaleCard::update(const InfoSignSale& offer) {
     const auto count = std::min<int64_t>(offer.drop.front().num, kMaxCount);
     if (count >= 2) icon_->showOwnNum(count);
   }
-  name_->setText(InfoSignSale::shortName(offer.name));
+  name_->setText(offer.name);
   price_->update(offer.price);
   setBuyEnabled(offer.can_buy);
 }

@@ -20,9 +20,10 @@ class SignSaleCard : public RSprite {
   const InfoSignSale& offer() const { return offer_; }
 
  protected:
-  // The pieces stand at these points of the card.
+  // The pieces stand at these points of the card; a longer name is set smaller to keep within its room.
   struct Layout {
     Point icon, name, price, button;
+    double nameRoom;
   };
   SignSaleCard(double x, double y, const Ref<CBigImages>& sheet, const Layout& layout);
   void setBuyEnabled(bool enabled);
