@@ -96,7 +96,7 @@ TEST_F(IconsTest, PopUpsCreditAtOnceQueueAndStayOpenUnderTheirTooltips) {
   EXPECT_EQ(second->frameSize().width, 400);
   run(R"(shot award.png
       see class:ItemShow[3]
-      see "Stea..."
+      see "Steamed Bun"
       see "12W"
       see-no "You have met"
       tap class:ItemMatterTbBox[1]

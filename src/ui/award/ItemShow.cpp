@@ -19,6 +19,7 @@ namespace {
 constexpr int kNameLength = 5;
 constexpr double kFullNameRoom = 255;  // Up to the edge of the smallest pop-up.
 constexpr double kGap = 10;
+constexpr double kNameSize = 24, kSmallestName = 18;  // A name a little too long is set smaller before it is cut.
 constexpr double kTopNameY = 5, kNameAboveMiddle = 20;
 constexpr double kCornerCountY = 50, kSideCountY = 40;
 constexpr double kTenThousandsFrom = 1e5, kHundredMillionsFrom = 1e9;
@@ -55,8 +56,9 @@ ItemShow::ItemShow(const Ref<DropItem>& reward, int bigType, int digitStyle, boo
   const bool isOther = reward->type == DropRecord::kOther;
   const uint32_t color = isItem || isOther ? RTools::getTFColor(reward->colors) : ColorManager::TXT_COLOR_BLACK;
   const double middle = box->height() / 2;
-  name_ = addLabel({box->width() + kGap, middle}, "", {.color = color});
-  name_->setText(RTextField::nameWithin(fullName_, kNameLength, kSize.width - name_->x()));
+  const double room = kSize.width - box->width() - kGap;
+  name_ = addLabel({box->width() + kGap, middle}, "", {.color = color, .size = kNameSize, .width = room});
+  name_->setText(RTextField::nameWithin(fullName_, kNameLength, room, kNameSize, kSmallestName));
   if (reward->type == DropRecord::kSkill || reward->type == DropRecord::kTeacher) return;
 
   const auto count = add<CBmpNumEasy>(0, digitStyle);
@@ -71,6 +73,7 @@ ItemShow::ItemShow(const Ref<DropItem>& reward, int bigType, int digitStyle, boo
 }
 
 void ItemShow::showFullName() {
+  name_->setShrinkWidth(0);
   name_->setText(fullName_);
   if (name_->width() > kFullNameRoom) name_->setScale(kFullNameRoom / name_->width());
 }
