@@ -7,6 +7,8 @@
 #include "gpu/text/CText3D.h"
 #include "gpu/texture/CTextureAtlas.h"
 #include "platform/data/Strings.h"
+#include "ui/base/RFilter.h"
+#include "ui/text/RTextField.h"
 #include "view/scene/baozipu/BaozipuScene3D.h"
 
 namespace baozipu {
@@ -31,7 +33,9 @@ SprogressBar3D::SprogressBar3D() : CSprite3D(false) {
   label_ = addAt<CSprite3D>({0, kLabelY}, false);
   const auto frame = label_->add<CImageTextture3D>(atlas->texture("宝箱提示框"));
   label_->setPivot(frame->width() / 2, 0);
-  text_ = label_->addAt<CText3D>({0, kTextY}, "", 0xFFF1D4, 24);
+  // The pale glow lifts the red score off the plate's dark.
+  text_ = label_->addAt<CText3D>(
+      {0, kTextY}, "", RTextField::label({}, "", {.color = 0xFFF1D4, .size = 24, .outline = RFilter::GLOW_PALE}));
   updateAwardPos();
 }
 
