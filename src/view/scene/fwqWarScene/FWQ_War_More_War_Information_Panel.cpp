@@ -5,6 +5,7 @@
 #include "platform/data/Strings.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/list/RPageMovePanel.h"
@@ -70,6 +71,8 @@ FWQ_War_More_War_Information_Panel::FWQ_War_More_War_Information_Panel(const Val
   _movePage = addAt<RPageMovePanel<FWQ_War_More_War_Information_Item>>(
       {kLeft + 5, kListTop - 5}, PageLayout{1, 5, FWQ_War_More_War_Information_Item::kSize, kViewport});
   _movePage->openPageText(true, -kPageTextRise);
+  // The page number stands on the backdrop's dark foot, which its dark red needs the pale glow to read on.
+  _movePage->txtPage()->setFilter(RFilter::GLOW_PALE);
 
   const auto [lower, upper] = turnBounds(reply["max_pk_num"].toInt());
   chooser_ = addAt<LeftAndRightPanel>(
