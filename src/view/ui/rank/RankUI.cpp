@@ -30,7 +30,7 @@ constexpr Point kCardsAt{-8, 100};
 constexpr double kCardsFlyFrom = 1000;
 constexpr auto kFlyInAfter = 500ms, kFlyTime = 400ms, kFlyStagger = 200ms;
 constexpr auto kFade = 400ms, kSlide = 400ms;
-constexpr double kCardHalf = 105;
+constexpr double kDrawerSlide = 120;  // leaves the chosen card only the edge of its cloth, past its caption
 
 constexpr Point kListAreaAt{45, 80};
 constexpr Point kListAt{100, 40};
@@ -39,7 +39,7 @@ constexpr PageLayout kSixRows{1, 6, {820, 68}, {kListWidth, 390}};
 constexpr PageLayout kFiveRows{1, 5, {820, 68}, {kListWidth, 338}};
 constexpr Point kOwnRowAt{100, 430};
 constexpr Point kTipLineAt{925, 585};  // inside the frame's lower right corner
-constexpr Point kBackAt{90, 129};
+constexpr Point kBackAt{20, 129};      // on the drawer, left of the rows
 constexpr Rect kBackArea{0, 100, 100, 498};
 
 template <class List>
@@ -130,7 +130,7 @@ void RankUI::chooseCard(RankBtnItem& card) {
     chosen_->setSelect(false);
     const auto& strip = cards_->strip();
     stripHome_ = strip->x();
-    tween(strip, kSlide, {.x = -(chosen_->x() + kCardHalf)}, {.onComplete = [this] { showList(); }});
+    tween(strip, kSlide, {.x = -(chosen_->x() + kDrawerSlide)}, {.onComplete = [this] { showList(); }});
   });
 }
 
