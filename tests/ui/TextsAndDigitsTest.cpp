@@ -52,8 +52,9 @@ TEST_F(TextsAndDigitsTest, LabelsKeepTheirAlignmentWhenTheTextChanges) {
 // Quality colours keep their meaning on dark plates; the dark ones among them get a glow to read by.
 TEST_F(TextsAndDigitsTest, ANameOnADarkPlateGlowsOnlyWhenItsColourIsDark) {
   const std::pair<const char*, bool> cases[] = {
-      {"#005a8d", true},  {"#E60000", true},  {"#9933FF", true},  {"#646464", true}, {"#ff6204", false},
-      {"#5db10a", false}, {"#FFF1D4", false}, {"#D1CD25", false}, {"red", false},    {"#E6000", false},
+      {"#005a8d", true},  {"#E60000", true}, {"#9933FF", true}, {"#646464", true},
+      {"#ff6204", true},  {"#5db10a", true}, {"#b265ff", true}, {"#FFF1D4", false},
+      {"#D1CD25", false}, {"red", false},    {"#E6000", false},
   };
   for (const auto& [color, glows] : cases) {
     const auto name = RTextField::nameOnDark({}, "<b>Lin</b>", color, {.outline = RFilter::BORDER_BLACK});
@@ -63,7 +64,8 @@ TEST_F(TextsAndDigitsTest, ANameOnADarkPlateGlowsOnlyWhenItsColourIsDark) {
   }
   EXPECT_EQ(RTextField::nameOnDark({}, "<Lin>", 0xE60000)->text(), "<Lin>");
   EXPECT_FALSE(RTextField::nameOnDark({}, "Lin", 0xE60000)->filters().empty());
-  EXPECT_TRUE(RTextField::nameOnDark({}, "Lin", 0x009EF8)->filters().empty());
+  EXPECT_FALSE(RTextField::nameOnDark({}, "Lin", 0x009EF8)->filters().empty());
+  EXPECT_TRUE(RTextField::nameOnDark({}, "Lin", 0xD1CD25)->filters().empty());
 }
 
 // A head card's name plate is dark too: a red name glows, and loses the glow when the name turns light.
@@ -73,7 +75,7 @@ TEST_F(TextsAndDigitsTest, AHeadCardsNameGlowsOnlyWhileItsColourIsDark) {
   plate->setText("Lady Vermilion", 0xE60000);
   ASSERT_EQ(text()->filters().size(), 1u);
   EXPECT_EQ(std::get<GlowFilter>(text()->filters()[0]), RFilter::GLOW_PALE);
-  plate->setText("Doctor Lan", 0xFF460B);
+  plate->setText("Doctor Lan", 0xFFF1D4);
   EXPECT_TRUE(text()->filters().empty());
 }
 

@@ -30,8 +30,9 @@ constexpr GradeColors kGrades[] = {
     {0xD1AC00, "#D1AC00", "#D1CD25", "#D1CD25", 0xD1CD25, "#D1CD25"},
 };
 constexpr int kFallbackGrade = 5;
-// Below this brightness (0 to 255, by the eye's weights) a text on a dark plate needs a light glow.
-constexpr double kDarkInk = 110;
+// Below this brightness (0 to 255, by the eye's weights) a text on a dark plate needs a light glow: the mid quality
+// colours too, which thin letters of a small name leave too faint there.
+constexpr double kDarkInk = 150;
 
 const GradeColors& colorsOf(int grade) {
   const bool known = grade >= 1 && grade <= std::ssize(kGrades);
