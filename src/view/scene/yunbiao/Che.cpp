@@ -5,6 +5,7 @@
 #include "core/rtools/Format.h"
 #include "model/rtools/PlayerText.h"
 #include "platform/data/Strings.h"
+#include "ui/base/RFilter.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/yunbiao/YunbiaoScene.h"
 
@@ -61,9 +62,11 @@ void Che::update(const Value& record) {
   uid_ = record["uid"].toInt();
   carColor_ = record["car_color"].toInt();
   const Value& tips = record["tips"];
-  name_->setHtml(concat("<font color='", RTools::getTFColorHtml2(carColor_), "'>",
-                        RTools::escapePlayerName(tips["zm_name"].toString()), " Lv.", tips["level"].toInt(),
-                        "</font>"));
+  const std::string color = RTools::getTFColorHtml2(carColor_);
+  name_->setHtml(concat("<font color='", color, "'>", RTools::escapePlayerName(tips["zm_name"].toString()), " Lv.",
+                        tips["level"].toInt(), "</font>"));
+  // The plate under the name is dark: a dark cart colour keeps its meaning and gets the pale glow to read by.
+  name_->setFilters(RTools::isDarkInk(color) ? std::vector<Filter>{RFilter::GLOW_PALE} : std::vector<Filter>{});
   setKill(road().isFoe(uid_));
   showFrame();
 }
