@@ -82,7 +82,7 @@ constexpr HillPlace kHills[AnimalValleyScene::kHillCount] = {
     {"btn_xwd", {352, 327}, 2, {115, 0}, {448, 388}, HillMenu::kLeft},
     {"btn_hlt", {628, 491}, 3, {150, 0}, {840, 550}, HillMenu::kLeft},
     {"btn_dgd", {543, 98}, 4, {218, 70}, {740, 234}, HillMenu::kLeft},
-    {"btn_swd", {-15, 389}, 5, {120, 0}, {100, 452}, HillMenu::kRight},
+    {"btn_swd", {-15, 389}, 5, {218, 0}, {100, 452}, HillMenu::kRight},
 };
 
 std::string named(uint32_t text, const std::string& name) { return Lan::t(text, kRed, escapeHtml(name)); }
@@ -361,6 +361,7 @@ constexpr uint32_t kBatchRunning = 41297, kAutoRunning = 35105, kNeedPrivilege =
 constexpr char kBuyKey[] = "buy_search_animal_count";
 constexpr double kSearchAboveBottom = 210, kSearchWidth = 122;
 constexpr double kPointsX = 20, kPointsAboveBottom = 72;
+constexpr double kSearchesAfterPoints = 95;  // keeps the searches count inside the day panel
 constexpr double kColumnFromRight = 100, kColumnTop = 115, kColumnGap = 10, kStoreGap = 20;
 constexpr double kBadgeScale = 0.5;
 constexpr Duration kAutoPeriod = 4000ms;
@@ -413,7 +414,7 @@ void AnimalValleyScene::buildSearch() {
   const auto points = map_->addPicture({kPointsX, window.height - kPointsAboveBottom}, bigImages_, "curr_point");
   points_ = map_->addLabel({points->x() + points->width() + 5, points->y()}, std::to_string(_num_curr),
                            {.color = 0xFFEA00, .size = 28, .bold = true});
-  leftView_ = map_->addAt<AssetsLeavePlus>({points_->x() + 120, points->y()}, getD("leave"), left_);
+  leftView_ = map_->addAt<AssetsLeavePlus>({points_->x() + kSearchesAfterPoints, points->y()}, getD("leave"), left_);
   leftView_->onPlusHandler = [this] { send(SERVICE_BUY_PRICE, {}, kNone, false); };
   const auto cost = map_->addPicture(searchAt + Point(130, 90), bigImages_, "cost_point");
   cost_label_ = map_->addLabel({cost->x() + cost->width() + 5, cost->y()}, std::to_string(cost_),
