@@ -146,8 +146,9 @@ TEST_F(GpuFigures, ANameStaysOnTheScreenAtItsEdges) {
   pet->setNameLabel("Ember Fox\n(Fine Beast)");
   run("wait 500ms");
 
-  EXPECT_GE(nameOf(*left).x, 0);
-  EXPECT_LE(nameOf(*pet).right(), right);
+  // Clear of the edge, which a name set against it seems to run past.
+  EXPECT_GE(nameOf(*left).x, 8);
+  EXPECT_LE(nameOf(*pet).right(), right - 8);
   // Away from the edges a name stays centred, as far as the picture drawn a little wider than its text allows.
   EXPECT_NEAR(nameOf(*middle).center().x, right / 2, 2);
   // Walking back from the edge, the name comes home over its figure.

@@ -15,7 +15,7 @@ constexpr int kFramesPerSecond = 12;
 constexpr int kNameSize = 22;
 constexpr int kShadowX = -55;
 constexpr char kShadow[] = "assets/images/img/battle_yz_bmp.png";
-constexpr double kNameMargin = 4;  // Between a name and the screen's edge.
+constexpr double kNameMargin = 12;  // Between a name and the screen's edge, which it would seem to touch at less.
 
 // Where a label whose place over the figure is `home` stands, so that the whole of it lies on the screen. A label
 // wider than the screen stays at home.
