@@ -60,7 +60,8 @@ void MarketCell::render() {
                                                           toInt(layout_.cardSize.height), kCardBorders)));
   const auto icon = card_->addAt<ItemDropDataBox>(layout_.icon, std::nullopt, 0, 0, kIconKind);
   if (item_) {
-    constexpr double kMargin = 12;
+    // Clear of the card's frame, inside which a long name is set smaller.
+    constexpr double kMargin = 24;
     card_->addLabel({kMargin, layout_.nameTop}, item_->name(),
                     {.color = RTools::getTFColor(item_->colors),
                      .size = 22,
