@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kLastSeenText = 34068;
+constexpr double kSeenLeft = 270, kSeenRightMargin = 34;
 
 }  // namespace
 
@@ -38,8 +39,10 @@ void ItemInfo::render() {
   addAt<CBmpNumEasy>({20, 60}, row["level"].toInt(), 2);
   addLabel({190, 16}, escapeHtml(row["job"].toString()), {.color = 0x530E06, .size = 24});
   addLabel({190, 58}, concat(row["contribute"].toInt()), {.color = 0xB90000, .size = 24});
-  addLabel({kSize.width - 20, 58}, Lan::t(kLastSeenText, MemberRules::lastLogin(row["vibranay"].toInt())),
-           {.color = 0x530E06, .size = 20, .align = TextAlign::Right});
+  // Right of the contribution and clear of the plate's frame, set smaller where a long time would reach it.
+  addLabel(
+      {kSeenLeft, 58}, Lan::t(kLastSeenText, MemberRules::lastLogin(row["vibranay"].toInt())),
+      {.color = 0x530E06, .size = 20, .width = kSize.width - kSeenRightMargin - kSeenLeft, .align = TextAlign::Right});
 }
 
 void ItemInfo::openMenu() {
