@@ -29,6 +29,8 @@ constexpr double kTabPitch = 154;
 constexpr Point kListAt{30, 132};
 constexpr Size kListView{904, 464};
 constexpr double kCellGap = 8;  // A grid sets its cells 4 pixels closer than their size.
+// The page number's place below the list: clear of the frame's lower edge, and hidden by a player card opened over it.
+constexpr double kPageTextOffset = -16;
 
 constexpr uint32_t kTextDelete = 41070;
 constexpr uint32_t kTextFriendAlready = 41072;
@@ -82,12 +84,12 @@ void FriendsPage::dispose() {
 void FriendsPage::buildLists() {
   friendList_ = addAt<RPageMovePanel<FriendItem>>(kListAt, layoutOf(1, 4, FriendItem::kSize),
                                                   [this] { return make<FriendItem>(sheet_); });
-  friendList_->openPageText(true, -10);
+  friendList_->openPageText(true, kPageTextOffset);
   friendList_->onTap = [this](FriendItem& row) { tapFriend(row); };
 
   strangerList_ = addAt<RPageMovePanel<StrangerRow>>(kListAt, layoutOf(2, 3, StrangerRow::kSize),
                                                      [this] { return makeStrangerRow(); });
-  strangerList_->openPageText(true, -10);
+  strangerList_->openPageText(true, kPageTextOffset);
   strangerList_->setVisible(false);
 }
 
