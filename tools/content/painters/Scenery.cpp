@@ -327,7 +327,8 @@ void interior(Canvas& c) {
   const double floor = c.h * 0.66;
   const QColor wood = c.color(kWood);
   distance(c, moodOf(c), floor * 0.85);
-  const int bays = std::max(1, int(c.w / c.h * 2.2)) | 1;
+  // `bays=N` sets the columns where a screen writes between them; else an odd number of bays as wide as they are high.
+  const int bays = std::max(1, int(c.art.number("bays", std::max(1, int(c.w / c.h * 2.2)) | 1)));
   const double bay = c.w / bays;
   QPainterPath wall = rounded({0, 0, c.w, floor}, 0);
   for (int i = 0; i < bays; ++i) {
