@@ -15,8 +15,8 @@
 namespace {
 
 constexpr double kMiddle = 199;
-constexpr double kLeft = 38;
-constexpr double kRightColumn = 204;
+constexpr double kLeft = 48;  // Right of the frames' corner marks, which the first and last rows pass.
+constexpr double kRightColumn = 214;
 constexpr double kRowPitch = 35;
 constexpr double kValueGap = 6;  // Between a caption's picture, which a long caption fills, and its value.
 constexpr Size kFrameSize{360, 210};
