@@ -33,7 +33,9 @@ void woodenFrame(Canvas& c, const QColor& wood) {
   c.outline(middle, wood, width);
   c.outline(rounded(inset(c.box(), 2.5), width), light(wood, 0.22), 1);
   c.outline(rounded(inset(c.box(), width + 0.5), 2), kGold, 1.4);
-  if (c.side() >= 60) cornerFrets(c, inset(c.box(), width + 4), width * 1.3, withAlpha(shade(kGold, 0.3), 0.85));
+  // `frets=0` leaves the corner marks out where a screen writes a line from one end of the frame to the other.
+  if (c.side() >= 60 && c.art.number("frets", 1) > 0)
+    cornerFrets(c, inset(c.box(), width + 4), width * 1.3, withAlpha(shade(kGold, 0.3), 0.85));
 }
 
 void panel(Canvas& c) {
