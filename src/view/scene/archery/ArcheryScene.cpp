@@ -66,8 +66,6 @@ ArcheryScene::~ArcheryScene() = default;
 
 void ArcheryScene::onShow(const Value& data) {
   data_ = data["data"];
-  view_ =
-      addAt<RSprite>({-static_cast<double>(GameManager::offsetX), -static_cast<double>(GameManager::offsetY)}, true);
   _bigImages = CBigImages::open(*this, kSheet, [this] { build(); });
 }
 
@@ -87,11 +85,14 @@ void ArcheryScene::dispose() {
 
 void ArcheryScene::build() {
   const double width = GameManager::stageWidth, height = GameManager::stageHeight;
-  view_->add<PSwfBitmap>("assets/images/ui/archery/bg", 0, 0, [](PSwfBitmap& picture) {
+  const Point corner{-static_cast<double>(GameManager::offsetX), -static_cast<double>(GameManager::offsetY)};
+  // The field, the bottom shade over it, and the controls over the shade, which would dim them.
+  add<PSwfBitmap>("assets/images/ui/archery/bg", corner.x, corner.y, [](PSwfBitmap& picture) {
     picture.setScale(
         std::max(GameManager::windowsWidth / picture.width(), GameManager::windowsHeight / picture.height()));
   });
   initBg({}, {.top = false, .stripHeight = kStripHeight});
+  view_ = addAt<RSprite>(corner, true);
 
   view_->addAt<PSwfLoaderButton>(
       {width - kBackFromRight, height - kButtonsFromBottom},

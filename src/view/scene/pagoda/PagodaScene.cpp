@@ -94,6 +94,8 @@ void PagodaScene::build() {
   roomFrame_->setMouseEnabled(false);
   roomFrame_->setVisible(false);
 
+  // The bottom shade lies over the tower and under the controls, which it would dim.
+  initBg({}, {.top = false});
   container_ = addAt<RSprite>(corner, true);
   leftPanel = container_->addAt<pagoda::LeftPanel>(kLeftPanelAt, true);
   leftPanel->initPanel(sheet_);
@@ -103,7 +105,6 @@ void PagodaScene::build() {
   container_->addAt<PSwfLoaderButton>(
       {shown.width - kHelpFromRight, 0},
       StatePaths{"assets/images/button/btn_help_up", "assets/images/button/btn_help_down"}, [this] { showHelp(); });
-  initBg({}, {.top = false});
   container_->addAt<BottomButtonList>(StageArea::bottomRight(), std::vector<int>{1, 0, 1, 1, 1, 1, 0, 0});
   pageBtn = container_->add<PagodaSceneRightPanel>(true);
   pageBtn->initPanel(sheet_, *container_);
