@@ -13,7 +13,8 @@
 namespace rescuegirls {
 namespace {
 
-constexpr Point kIcon{107, 46}, kName{4, 12}, kPriceIcon{96, 150}, kPrice{136, 152}, kBuy{87, 184}, kStamp{150, 30};
+// The sold-out stamp lies over the icon's corner, clear of the name above it.
+constexpr Point kIcon{107, 46}, kName{4, 12}, kPriceIcon{96, 150}, kPrice{136, 152}, kBuy{87, 184}, kStamp{150, 48};
 constexpr double kNameWidth = 287;
 
 }  // namespace
