@@ -11,6 +11,7 @@
 #include "server/NetSocket.h"
 #include "server/PHPServer.h"
 #include "ui/amounts/RUserAssetsTF.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/movie/MovieBitmapData.h"
@@ -37,10 +38,11 @@ class BangerTop : public RSprite {
  public:
   BangerTop() : RSprite(true) {
     const auto& sheet = BangerScene::getInstance().bigImages;
-    addAt<RUserAssetsTF>({0, 0}, RUserAssetsTF::TYPE_GOLD2, kPale);
-    addAt<RUserAssetsTF>({200, 0}, UserDataManager::TYPE_XIAHUN_PURPLE, kPale);
-    addAt<RUserAssetsTF>({340, 0}, UserDataManager::TYPE_XIAHUN_ORANGE, kPale);
-    addAt<RUserAssetsTF>({480, 0}, UserDataManager::TYPE_XIAHUN_RED, kPale);
+    // The black border lets the pale amounts read over the snow of the background.
+    addAt<RUserAssetsTF>({0, 0}, RUserAssetsTF::TYPE_GOLD2, kPale)->setOutline(RFilter::BORDER_BLACK);
+    addAt<RUserAssetsTF>({200, 0}, UserDataManager::TYPE_XIAHUN_PURPLE, kPale)->setOutline(RFilter::BORDER_BLACK);
+    addAt<RUserAssetsTF>({340, 0}, UserDataManager::TYPE_XIAHUN_ORANGE, kPale)->setOutline(RFilter::BORDER_BLACK);
+    addAt<RUserAssetsTF>({480, 0}, UserDataManager::TYPE_XIAHUN_RED, kPale)->setOutline(RFilter::BORDER_BLACK);
     const double width = GameManager::stageWidth;
     addAt<PBmpButton>({width - 175, 0}, sheet, "btn_more_", [] { BangerMorePanel::open(); });
     addAt<PBmpButton>({width - 80, 0}, sheet, "btn_close_", [] { Screens::goHome(); });
