@@ -5,6 +5,7 @@
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/hero/NPCTb.h"
 #include "platform/data/Strings.h"
+#include "ui/base/RFilter.h"
 #include "ui/icon/head/HeadPlates.h"
 #include "ui/loaders/CImageCache.h"
 #include "ui/loaders/CSpriteImageCache.h"
@@ -56,6 +57,17 @@ void NpcColorHead::updateStar(int stars) {
 }
 
 void NpcColorHead::updateLevel(int level) { levelPlate().setLevel(level); }
+
+void NpcColorHead::setGreyed(bool greyed) {
+  for (const auto& child : children()) {
+    if (child == name_) continue;
+    if (greyed) {
+      child->setFilter(RFilter::COLOR_MATRIX_BW);
+    } else {
+      child->clearFilters();
+    }
+  }
+}
 
 void NpcColorHead::updateName(const std::string& name, int color) {
   namePlate().setText(name, RTools::getTipsTFColor(color));

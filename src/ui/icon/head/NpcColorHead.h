@@ -25,6 +25,10 @@ class NpcColorHead : public RSprite {
   // Plain text.
   void updateName(const std::string& name, int color);
 
+  // The head in greys, as for a hero out of reach, but for its name: greyed, a name and its pale glow on the dark plate
+  // would come to one grey.
+  void setGreyed(bool greyed);
+
   void choseToShow(bool showLevel = false, bool showName = false);
   void setLevelOffsetY(double offset);
   void setNameOffsetY(double offset);

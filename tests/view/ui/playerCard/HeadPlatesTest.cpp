@@ -7,7 +7,9 @@
 #include "platform/text/TextField.h"
 #include "support/DisplayTest.h"
 #include "support/Legibility.h"
+#include "ui/base/RFilter.h"
 #include "ui/icon/head/HeadPlates.h"
+#include "ui/icon/head/NpcColorHead.h"
 #include "view/ui/playerCard/PlayerHead.h"
 
 namespace {
@@ -55,6 +57,33 @@ TEST_F(NamePlateTest, HoldsALongNameWholeAndReadable) {
   // Set again short, the plate is of its own size again.
   plate->setText("Lin", 0xFFFFFF);
   EXPECT_EQ(legibility::pictures(*plate, kPlate)[0]->designBounds().height, 32);
+}
+
+bool greyedWithin(const DisplayObject& object, const DisplayObject& root) {
+  for (const DisplayObject* at = &object; at; at = at == &root ? nullptr : at->parent()) {
+    for (const Filter& filter : at->filters()) {
+      if (filter == Filter(RFilter::COLOR_MATRIX_BW)) return true;
+    }
+  }
+  return false;
+}
+
+// A head out of reach is drawn in greys but for its name, whose colour and pale glow would come to one grey on the
+// dark plate; drawn in colour again, nothing of it stays grey.
+TEST_F(NamePlateTest, AGreyedHeadKeepsItsNameInColour) {
+  const auto head = screen->add<NpcColorHead>();
+  head->updateColor(5);
+  head->updateName("Hermit Greypine", 5);
+  head->setGreyed(true);
+  finishLoads();
+  const auto labels = legibility::labels(*head);
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_FALSE(greyedWithin(*labels[0], *head));
+  const auto frames = legibility::pictures(*head, "npc_bg_55");
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_TRUE(greyedWithin(*frames[0], *head));
+  head->setGreyed(false);
+  EXPECT_FALSE(greyedWithin(*frames[0], *head));
 }
 
 // The heads of another player's card, reached from a friend's menu, hold the names of its line-up whole and readable.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/GameManager.h"
-#include "ui/base/RFilter.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/icon/head/NpcColorHead.h"
 #include "ui/list/BasicMoveBox.h"
@@ -40,7 +39,7 @@ class ItemQixiaTab : public BasicMoveBox<Ref<QiXiaInfo>> {
     }
     head_->updateName(offer.dizi->name(), offer.dizi->colors);
     if (offer.isFeatured()) head_->addChild(make<MovieBigImagesTexiao>("special_qixia", 0, 0, 0)->getRender());
-    if (!offer.is_open) head_->setFilter(RFilter::COLOR_MATRIX_BW);
+    head_->setGreyed(!offer.is_open);
   }
 
   void showSelect() override {
