@@ -13,6 +13,7 @@
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/chooser/LfRtBotPanel.h"
@@ -53,7 +54,8 @@ constexpr Point kSiteTabs{36, 140};
 constexpr double kSiteTabPitch = 110;
 constexpr Point kSiteLabel{330, 92};
 constexpr Point kSiteCentre{430, 300};
-constexpr Point kBar{170, 480};
+// The bar, 560 wide, centred under the site: so its last chest stands clear of the great hammer.
+constexpr Point kBar{kSiteCentre.x - 280, 480};
 constexpr Point kHammerA{752, 162}, kHammerB{752, 294}, kHammerC{752, 404};
 constexpr Point kCount{790, 264};
 constexpr Point kFreeLabel{760, 264};
@@ -90,10 +92,10 @@ class GemFindProgressBar : public RSprite {
     arrow_ = addPicture({-12, 26}, sheet, "find/arrow_up");
     boxA_ = addAt<GemFindOpenBox>(chestAt(10));
     boxB_ = addAt<GemFindOpenBox>(chestAt(50));
-    textA_ = addLabel(chestAt(10) + Point(30, 116), Lan::t(kTextHitsNeeded, 10),
-                      {.color = kRed, .size = 18, .align = TextAlign::Center});
-    textB_ = addLabel(chestAt(50) + Point(30, 116), Lan::t(kTextHitsNeeded, 50),
-                      {.color = kRed, .size = 18, .align = TextAlign::Center});
+    // The pale glow lifts the dark red off the foot of the cliffs, where it could hardly be read.
+    const LabelStyle hits{.color = kRed, .size = 18, .align = TextAlign::Center, .outline = RFilter::GLOW_PALE};
+    textA_ = addLabel(chestAt(10) + Point(30, 116), Lan::t(kTextHitsNeeded, 10), hits);
+    textB_ = addLabel(chestAt(50) + Point(30, 116), Lan::t(kTextHitsNeeded, 50), hits);
     fill_->setScaleX(0);
   }
 
