@@ -28,10 +28,14 @@
 namespace {
 
 constexpr char kBlueStar[] = "蓝/动态星星", kPinkStar[] = "粉/动态星星";
-constexpr Point kTimeAt{40, 30}, kFuAt{40, 70}, kTreeAt{300, -5}, kProgressFoot{620, 600}, kAwardsAt{680, 90},
-    kRankAt{600, 440}, kSettlementAt{40, 600}, kBlessAt{40, 520}, kBurstAt{480, 380};
+// The bar stands between the tree and the short ranking, whose rows would cross it further left, and leaves the
+// caption a column between it and the tree's boxes.
+constexpr Point kTimeAt{40, 30}, kFuAt{40, 70}, kTreeAt{230, -5}, kProgressFoot{586, 600}, kAwardsAt{680, 90},
+    kRankAt{618, 440}, kSettlementAt{40, 600}, kBlessAt{40, 520}, kBurstAt{410, 380};
 constexpr Point kTreeBox[] = {{200, 575}, {120, 470}, {220, 385}, {135, 300}, {200, 190}};
 constexpr double kBarHeight = 520;
+// The caption's column left of the bar, narrow enough to pass the tree's boxes: a long caption takes more lines.
+constexpr double kCaptionWidth = 90, kCaptionGap = 4;
 constexpr auto kUpgradeAfter = 1200ms, kCandyMessageAfter = 900ms, kFlight = 500ms;
 constexpr int kStars = 20;
 constexpr uint32_t kPeriod = 500009, kSettlement = 500007, kNoCandy = 500008, kBlessed = 500006, kPoints = 500010,
@@ -136,7 +140,13 @@ class ShengDan_Progress : public ShengDanBase {
     bar_ = addChild(ui_->getB("progress_2"), {4, 0});
     cap_ = addChild(ui_->getB("progress_3"));
     capHeight_ = cap_->height();
-    caption_ = addLabel({-30, -60}, "", {.color = 0xFFFFFF, .size = 22, .outline = RFilter::BORDER_BLACK});
+    caption_ = addLabel({-kCaptionGap - kCaptionWidth, -60}, "",
+                        {.color = 0xFFFFFF,
+                         .size = 22,
+                         .width = kCaptionWidth,
+                         .align = TextAlign::Right,
+                         .wrap = true,
+                         .outline = RFilter::BORDER_BLACK});
     point_ = keep(CBigImages::open(*this, "assets/images/effects/point/1",
                                    [this] {
                                      pointMovie_ = keep(make<MovieBigImages>(point_, "yellow", 0, 0, 1000));
@@ -169,8 +179,6 @@ class ShengDan_Progress : public ShengDanBase {
     cap_->setHeight(std::min(capHeight_, height));
     cap_->setY(-height);
     caption_->setY(std::min(-height - 10 - caption_->height(), -30 - caption_->height()));
-    // It ends at the bar's right edge, so that a long caption runs toward the tree rather than under the award lines.
-    caption_->setX(std::min(-30.0, track_->width() - caption_->width()));
     if (pointMovie_) pointMovie_->getRender()->setPosition(-25, -height - 30);
   }
 
