@@ -40,6 +40,8 @@ constexpr Rect kDetails{272, 70, 602, 475};
 constexpr double kNameY = 78, kViewTop = 140;
 constexpr Size kView{596, 380};
 constexpr double kTabPitch = 60, kTabWidth = 226;
+// The new mark rides on a tab's top left corner, above the line of its name, which a long name fills from side to side.
+constexpr Point kMarkAt{-8, -12};
 constexpr Point kPagerAt{0, 6 * kTabPitch + 8};
 // The right arrow, mirrored, stands with its right edge 228 px from the left arrow's left edge.
 constexpr double kArrowsApart = 228, kArrowsWidth = 98, kPagerWidth = 265;
@@ -78,7 +80,7 @@ class ActivityBtn : public RCheckBox {
     label_->setText(event.name);
     if (mark_) std::exchange(mark_, nullptr)->discard();
     if (event.new_state > 0)
-      if (const auto window = ActivityStaticClass::activity()) mark_ = addChild(window->getD("img_new"));
+      if (const auto window = ActivityStaticClass::activity()) mark_ = addChild(window->getD("img_new"), kMarkAt);
     updateTexiao(event.get_reward == 2);
     select(event.serial_num == ActivityStaticClass::selectedSerial());
   }
