@@ -78,10 +78,11 @@ class ActivityBtn : public RCheckBox {
   void update(const InfoActivityListSingle& event) {
     info_ = event;
     label_->setText(event.name);
+    // The glow first, so that the mark stands over its frame.
+    updateTexiao(event.get_reward == 2);
     if (mark_) std::exchange(mark_, nullptr)->discard();
     if (event.new_state > 0)
       if (const auto window = ActivityStaticClass::activity()) mark_ = addChild(window->getD("img_new"), kMarkAt);
-    updateTexiao(event.get_reward == 2);
     select(event.serial_num == ActivityStaticClass::selectedSerial());
   }
 
