@@ -30,8 +30,8 @@ namespace {
 constexpr char kBlueStar[] = "蓝/动态星星", kPinkStar[] = "粉/动态星星";
 // The bar stands between the tree and the short ranking, whose rows would cross it further left, and leaves the
 // caption a column between it and the tree's boxes.
-constexpr Point kTimeAt{40, 30}, kFuAt{40, 70}, kTreeAt{230, -5}, kProgressFoot{586, 600}, kAwardsAt{680, 90},
-    kRankAt{618, 440}, kSettlementAt{40, 600}, kBlessAt{40, 520}, kBurstAt{410, 380};
+constexpr Point kTimeAt{40, 30}, kFuAt{40, 70}, kTreeAt{220, -15}, kProgressFoot{586, 600}, kAwardsAt{680, 90},
+    kRankAt{618, 440}, kSettlementAt{40, 606}, kBlessAt{40, 520}, kBurstAt{400, 370};
 constexpr Point kTreeBox[] = {{200, 575}, {120, 470}, {220, 385}, {135, 300}, {200, 190}};
 constexpr double kBarHeight = 520;
 // The caption's column left of the bar, narrow enough to pass the tree's boxes: a long caption takes more lines.
