@@ -39,7 +39,8 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style) 
   if (style.twoLinesBelow <= 0 || style.wrap || style.width <= 0) return field;
   field->setShrinkWidth(0);
   const double lineWidth = field->textWidth(), lineHeight = field->textHeight();
-  if (lineWidth * style.twoLinesBelow <= style.width * style.size) {
+  // One line is set smaller to a whole size, which may lie a little below the share of its width.
+  if (std::floor(style.size * std::min(1.0, style.width / lineWidth)) >= style.twoLinesBelow) {
     field->setShrinkWidth(style.width);
     return field;
   }
