@@ -47,4 +47,10 @@ Rect textBox(const TextField& field) {
   return {box.x + gutter, box.y + gutter, box.width - 2 * gutter, box.height - 2 * gutter};
 }
 
+bool within(const Rect& inner, const Rect& outer) {
+  constexpr double kRounding = 1e-6;
+  return inner.x >= outer.x - kRounding && inner.y >= outer.y - kRounding &&
+         inner.right() <= outer.right() + kRounding && inner.bottom() <= outer.bottom() + kRounding;
+}
+
 }  // namespace legibility

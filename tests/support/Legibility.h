@@ -17,5 +17,7 @@ std::vector<const DisplayObject*> pictures(const DisplayObject& root, std::strin
 std::vector<const TextField*> labels(const DisplayObject& root);
 // The box of a label's text in design pixels, without the margin that lies around it.
 Rect textBox(const TextField& field);
+// Whether `inner` lies inside `outer`, but for the rounding of a scaled card's bounds.
+bool within(const Rect& inner, const Rect& outer);
 
 }  // namespace legibility

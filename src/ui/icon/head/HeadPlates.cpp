@@ -17,7 +17,7 @@ constexpr Size kNamePlate{136, 32};
 constexpr Padding kNamePlateCorners{10};
 constexpr double kNameRoom = 128;  // Centred on the plate; a longer name is set smaller.
 constexpr double kNameSize = 24;
-// A name that one line could hold only below this size takes two lines of it.
+// A name that one line could hold only below this size, as the card shows it, takes two lines of it.
 constexpr double kSmallestName = 14;
 
 }  // namespace
@@ -40,10 +40,13 @@ NamePlate::NamePlate() {
 // A name on two lines that the plate cannot hold has the plate grow downwards to them, the card above staying clear.
 void NamePlate::setText(const std::string& name, uint32_t color) {
   if (text_) text_->removeFromParent();
+  // A card set smaller, as the pagoda's floor keepers, sets its name smaller with it: the least size is the one shown.
+  const double cardScale = parent() && parent()->scaleX() > 0 ? parent()->scaleX() : 1;
+  const double smallest = std::min(kNameSize, kSmallestName / cardScale);
   // On the dark plate a dark quality colour keeps its meaning and gets the pale glow of names on dark plates.
   text_ = RTextField::nameOnDark(
       {kNamePlateAt.x + (kNamePlate.width - kNameRoom) / 2, kNamePlateAt.y}, name, color,
-      {.size = kNameSize, .width = kNameRoom, .align = TextAlign::Center, .twoLinesBelow = kSmallestName});
+      {.size = kNameSize, .width = kNameRoom, .align = TextAlign::Center, .twoLinesBelow = smallest});
   addChild(text_);
   // The lines' box, without the margin round it, stands in the middle of the plate.
   const double height = text_->height() - 2 * TextField::kGutter;

@@ -22,18 +22,19 @@ constexpr char kHostileName[] = "Autumn <b>Crane</b>";
 const char* const kNames[] = {"Lin",       "Gao Thunderstep", "Mei Swiftwillow", "WWWWWWWWWWWWWWW", "iiiiiiiiiiiiiii",
                               kHostileName};
 
-// The texts that stand on the plate stand on it whole and at a readable size.
-void checkPlate(const DisplayObject& plate, const DisplayObject& owner, std::vector<std::string>& shown) {
+// The texts that stand on the plate stand on it whole and at a readable size, on a card shown at `scale`.
+void checkPlate(const DisplayObject& plate, const DisplayObject& owner, std::vector<std::string>& shown,
+                double scale = 1) {
   const Rect box = plate.designBounds();
   for (const TextField* label : legibility::labels(owner)) {
     const Rect text = legibility::textBox(*label);
     if (label->text().empty() || !box.contains(text.center())) continue;
     SCOPED_TRACE(label->text());
     shown.push_back(label->text());
-    EXPECT_TRUE(text.intersected(box) == text)
+    EXPECT_TRUE(legibility::within(text, box))
         << "the text spans x " << text.x << " to " << text.right() << ", y " << text.y << " to " << text.bottom()
         << "; its plate x " << box.x << " to " << box.right() << ", y " << box.y << " to " << box.bottom();
-    EXPECT_GE(legibility::shownSize(*label), kReadable);
+    EXPECT_GE(legibility::shownSize(*label) * scale, kReadable);
   }
 }
 
@@ -84,6 +85,22 @@ TEST_F(NamePlateTest, AGreyedHeadKeepsItsNameInColour) {
   EXPECT_TRUE(greyedWithin(*frames[0], *head));
   head->setGreyed(false);
   EXPECT_FALSE(greyedWithin(*frames[0], *head));
+}
+
+// A card set smaller, as the pagoda's floor keepers are, sets its name on two lines where one would read too small.
+TEST_F(NamePlateTest, ACardSetSmallerKeepsItsNameReadable) {
+  constexpr double kCardScale = 0.8;
+  const auto card = screen->add<RSprite>();
+  card->setScale(kCardScale);
+  const auto plate = card->add<NamePlate>();
+  finishLoads();
+  for (const char* name : {"Lin", "Keeper of Floor 13", "Mei Swiftwillow"}) {
+    SCOPED_TRACE(name);
+    plate->setText(name, 0xE60000);
+    std::vector<std::string> shown;
+    checkPlate(*legibility::pictures(*plate, kPlate).at(0), *plate, shown, kCardScale);
+    EXPECT_EQ(shown, std::vector<std::string>{name});
+  }
 }
 
 // The heads of another player's card, reached from a friend's menu, hold the names of its line-up whole and readable.
