@@ -25,6 +25,11 @@ constexpr double kIconPitch = AchievementIcon::kWidth + 5;
 constexpr int kMovesOfASwipe = 3;
 constexpr PageLayout kAllLayout{1, 3, {680, 160}, {680, 500}}, kAloneLayout{1, 1, {720, 310}, {720, 320}};
 constexpr double kAllWidth = 715, kAloneWidth = 720, kBoardTop = 110, kRewardRoom = 215;
+// A name that its plate's width could hold on one line only below this size takes two lines of it, which stand on the
+// plate's foot, below its picture.
+constexpr double kSmallestName = 15;
+constexpr Point kNameAt{4, 116};
+constexpr double kPlateFoot = 146;
 
 AchievementScene_Biaozhangtang& wing() { return AchievementScene_Biaozhangtang::getInstance(); }
 
@@ -40,7 +45,6 @@ void AchievementIcon::initPanel(const Ref<CBigImages>& sheet, const Entry& entry
   light_->setBlendMode(BlendMode::Screen);
   light_->setMouseEnabled(false);
   select_ = addPicture({}, sheet, "select");
-  name_ = addLabel({4, 116}, "", {.color = 0xABFF32, .size = 20, .width = kWidth - 8, .align = TextAlign::Center});
   use_ = addPicture({}, sheet, "use");
   select_->setVisible(false);
   draw();
@@ -55,7 +59,11 @@ void AchievementIcon::update(const Entry& entry) {
 void AchievementIcon::draw() {
   const Value& entry = *data_;
   picture_->update(concat(kPictures, entry["other_award"].toString(), ".png"));
-  name_->setText(entry["name"].toString());
+  if (name_) name_->removeFromParent();
+  name_ = addLabel(
+      kNameAt, escapeHtml(entry["name"].toString()),
+      {.color = 0xABFF32, .size = 20, .width = kWidth - 8, .align = TextAlign::Center, .twoLinesBelow = kSmallestName});
+  if (name_->numLines() > 1) name_->setY(kPlateFoot + TextField::kGutter - name_->height());
   use_->setVisible(entry["is_used"].toInt() == 1);
   const bool completed = entry["is_completed"].toInt() == 1;
   setAlpha(completed ? 1 : 0.5);

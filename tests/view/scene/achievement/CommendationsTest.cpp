@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "drive/Journey.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "support/Legibility.h"
 #include "support/StandinTest.h"
+#include "view/scene/achievement/BiaoZhangPanel.h"
 #include "view/scene/achievement/Commendations.h"
 
 namespace {
@@ -103,6 +108,35 @@ TEST(Commendations, APortraitFindsItsPairOrStandsAlone) {
     EXPECT_EQ(looks.heading, c.heading);
     EXPECT_EQ(looks.oldId, c.oldId);
     EXPECT_EQ(looks.newId, c.newId);
+  }
+}
+
+// Each commendation's name stands whole on its plate and at a readable size, on two lines below the picture where one
+// would set it too small: on the all board, whose names are the longest, on the smallest screen and the largest.
+TEST(CommendationIcons, NamesStandWholeAndReadableOnTheirPlates) {
+  constexpr double kReadable = 15;
+  for (const char* screen : {"960x640", "2048x1536"}) {
+    SCOPED_TRACE(screen);
+    drive::Journey journey;
+    journey.run(std::string("start screen=") + screen + "\njump chengjiu\nwait 3s\ntap image:main_Btn_2\nwait 3s");
+    int names = 0, twoLines = 0;
+    for (const DisplayObject* plate : legibility::pictures(Stage::get(), "bg_1")) {
+      const auto* icon = dynamic_cast<const AchievementIcon*>(plate->parent());
+      if (!icon) continue;
+      const Rect box = plate->designBounds();
+      for (const TextField* name : legibility::labels(*icon)) {
+        SCOPED_TRACE(name->text());
+        const Rect text = legibility::textBox(*name);
+        ++names;
+        twoLines += name->numLines() > 1;
+        EXPECT_TRUE(legibility::within(text, box))
+            << "the name spans x " << text.x << " to " << text.right() << ", y " << text.y << " to " << text.bottom()
+            << "; its plate x " << box.x << " to " << box.right() << ", y " << box.y << " to " << box.bottom();
+        EXPECT_GE(legibility::shownSize(*name), kReadable);
+      }
+    }
+    EXPECT_GE(names, 10);
+    EXPECT_GE(twoLines, 1);  // "Known Everywhere" does not fit one line at that size.
   }
 }
 
