@@ -129,11 +129,13 @@ void bareSymbol(Canvas& c) {
   footnote(c);
 }
 
-// A caption that stays legible over any scenery.
+// A caption that stays legible over any scenery. The plate keeps a small button's height, and grows with a large medal,
+// whose name would read too small on it.
 void namePlate(Canvas& c) {
-  const QRectF plate(2, c.h - 22, c.w - 4, 21);
-  c.shape(rounded(plate, 9), withAlpha(shade(kInk, 0.2), 0.9), shade(kGold, 0.15), 1.2);
-  c.letter(c.art.caption, plate.adjusted(3, -1, -3, 1), {.size = 16});
+  const double height = std::clamp(c.h * 0.12, 21.0, 32.0);
+  const QRectF plate(2, c.h - height - 1, c.w - 4, height);
+  c.shape(rounded(plate, height * 0.43), withAlpha(shade(kInk, 0.2), 0.9), shade(kGold, 0.15), 1.2);
+  c.letter(c.art.caption, plate.adjusted(3, -1, -3, 1), {.size = height * 0.76});
 }
 
 void medal(Canvas& c) {
@@ -205,7 +207,7 @@ auto fixedSymbol(const char* symbol) {
   return [symbol](Canvas& c) { c.symbol(symbol, inset(c.box(), 2 + c.side() * 0.03)); };
 }
 
-const Family kFamily(2, {{"icon", {81, 81}, icon},
+const Family kFamily(3, {{"icon", {81, 81}, icon},
                          {"symbol", {36, 36}, bareSymbol},
                          {"medal", {84, 90}, medal},
                          {"star", {28, 28}, star},
