@@ -34,6 +34,8 @@ constexpr Duration kFade = 0.3s;
 constexpr double kNameY = 285;
 constexpr double kNameSpanX = 10, kNameSpan = 240;
 constexpr double kNameInset = 18;
+constexpr double kNameSize = 26, kSmallestName = 18;
+constexpr double kPlateMargin = 2;  // Above and below the two lines of a long name.
 // The plate lies behind the name.
 constexpr Point kPlateAt{0, kNameY - 3};
 constexpr Point kDescriptionAt{22, 325};
@@ -98,11 +100,19 @@ void Celebrity_City_Bar_Panel_Item::initPanel(Ref<CTextureAtlas> atlas, Ref<Info
 
   const auto plate = addPicture(kPlateAt, sheet, "txt_bg_1");
   plate->setX(kNameSpanX + (kNameSpan - plate->width()) / 2);
-  // A long name is set smaller to fit the plate's dark middle, clear of its faded ends and the card's edges.
+  // A long name is set smaller to fit the plate's dark middle, clear of its faded ends and the card's edges, and on two
+  // lines where one could hold it only too small to read; the plate then grows about its middle to hold them.
   const double room = std::min(kNameSpan, plate->width()) - 2 * kNameInset;
-  addChild(RTextField::nameOnDark({kNameSpanX + (kNameSpan - room) / 2, kNameY}, _info->npcTb->name(),
-                                  met ? RTools::getTipsTFColor(_info->colors) : 0x868686,
-                                  {.size = 26, .width = room, .align = TextAlign::Center}));
+  const auto name = addChild(RTextField::nameOnDark(
+      {kNameSpanX + (kNameSpan - room) / 2, kNameY}, _info->npcTb->name(),
+      met ? RTools::getTipsTFColor(_info->colors) : 0x868686,
+      {.size = kNameSize, .width = room, .align = TextAlign::Center, .twoLinesBelow = kSmallestName}));
+  const double lines = name->height() - 2 * TextField::kGutter + 2 * kPlateMargin;
+  if (lines > plate->height()) {
+    const double middle = plate->y() + plate->height() / 2;
+    plate->setScaleY(lines / plate->height());
+    plate->setY(middle - plate->height() / 2);
+  }
   if (!met) {
     addLabel({kDescriptionAt.x + (kDescriptionSpan - kDescription.width) / 2, kDescriptionAt.y}, _info->des,
              {.color = 0x3F0A0A,
