@@ -50,7 +50,13 @@ void CliffSprite::initPanel() {
 
 double CliffSprite::contentY() const { return cliff_ ? cliff_->y() : 0; }
 
-double CliffSprite::cliffHeight() const { return kPieceHeight * std::max<double>(entries_.size(), 1) + kPieceHeight; }
+// From the summit's line to the foot of the pieces as they are drawn, so that at its lowest the foot stands its margin
+// below the window: a piece's pitch once more than the list carried the cliff past its foot, and the top entry under
+// the scene's buttons. Before the pieces have come, the pitch of the list.
+double CliffSprite::cliffHeight() const {
+  const double drawn = cliff_ && cliff_->numChildren() > 0 ? cliff_->localBounds().bottom() : 0;
+  return drawn > 0 ? drawn : kPieceHeight * std::max<double>(entries_.size(), 1);
+}
 
 void CliffSprite::update(const HuaShanTopData& data) {
   entries_ = data.npc_data;
