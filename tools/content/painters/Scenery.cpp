@@ -211,25 +211,31 @@ QList<QPointF> pointsOf(const Canvas& c, const QString& option) {
 // ("x,y;x,y": where a figure's feet stand). Without `top` the face runs on above and below: the edge meets the top and
 // bottom rows at x = `edge`, no stroke crosses them and the lowest rows fade out, so that copies stacked one below
 // the other, overlapping by those rows, make one cliff.
-// With `top` ("x,y;..." from left to right) the face ends upwards in that skyline: the summit.
+// With `top` ("x,y;..." from left to right) the face ends upwards in that skyline: the summit. With `clear`, the face
+// begins that many rows down, the ledges still counting from the picture's top.
 void cliff(Canvas& c) {
   const Mood& mood = moodOf(c);
+  // Rows above the face that stay empty, where the piece above shows through with what stands at its foot.
+  const double clear = c.art.number("clear", 0);
+  const double h = c.h - clear;
+  c.save();
+  c.translate(0, clear);
   const double edge = c.art.number("edge", c.w * 0.08);
   const quint32 seed = c.dice.below(1 << 30);
   constexpr double kSeam = 12;
   const QList<QPointF> skyline = pointsOf(c, "top");
   QPainterPath rim;  // The drawn outline: the left edge, and the skyline of a summit; never the cut sides.
   if (skyline.isEmpty()) {
-    rim.moveTo(edge, c.h + 1);
-    for (double y = c.h; y >= -1; y -= 3) {
-      const double away = std::clamp(std::min(y, c.h - y) / kSeam - 1, 0.0, 1.0);
+    rim.moveTo(edge, h + 1);
+    for (double y = h; y >= -1; y -= 3) {
+      const double away = std::clamp(std::min(y, h - y) / kSeam - 1, 0.0, 1.0);
       const double crag = noise(y / 38, seed) + 0.35 * noise(y / 11, seed + 1) - 0.7;
       rim.lineTo(edge + away * crag * c.w * 0.09, y);
     }
   } else {
-    rim.moveTo(edge, c.h + 1);
-    rim.lineTo(edge, c.h - kSeam);
-    QPointF from(edge, c.h - kSeam);
+    rim.moveTo(edge, h + 1);
+    rim.lineTo(edge, h - kSeam);
+    QPointF from(edge, h - kSeam);
     for (const QPointF& to : skyline) {
       const double length = QLineF(from, to).length();
       for (double t = 0.1; t < 1; t += 6 / std::max(length, 6.0)) {
@@ -244,7 +250,7 @@ void cliff(Canvas& c) {
   }
   QPainterPath body = rim;
   body.lineTo(c.w + 1, rim.currentPosition().y());
-  body.lineTo(c.w + 1, c.h + 1);
+  body.lineTo(c.w + 1, h + 1);
   body.closeSubpath();
 
   const QColor dark = shade(mood.rock, 0.6);
@@ -252,24 +258,24 @@ void cliff(Canvas& c) {
   c.fillPath(body, gradient({edge, 0}, {c.w, 0}, {{0, light(stone, 0.45)}, {0.3, stone}, {1, shade(stone, 0.2)}}));
   c.save();
   c.setClipPath(body);
-  c.glow({edge, c.h / 2}, c.w * 0.12, c.h * 0.9, withAlpha(mood.mist, 0.35));
-  const QRectF inner(0, kSeam, c.w, c.h - kSeam * 2);
-  for (int i = 0; i < c.w * c.h / 9000; ++i) {  // Lighter and darker masses, each ending before a cut side.
+  c.glow({edge, h / 2}, c.w * 0.12, h * 0.9, withAlpha(mood.mist, 0.35));
+  const QRectF inner(0, kSeam, c.w, h - kSeam * 2);
+  for (int i = 0; i < c.w * h / 9000; ++i) {  // Lighter and darker masses, each ending before a cut side.
     const QPointF at(c.dice.between(edge, c.w), c.dice.between(inner.top(), inner.bottom()));
-    const double reach = skyline.isEmpty() ? std::min(at.y() - inner.top(), inner.bottom() - at.y()) : c.h * 0.2;
+    const double reach = skyline.isEmpty() ? std::min(at.y() - inner.top(), inner.bottom() - at.y()) : h * 0.2;
     if (reach < 8) continue;
     c.glow(at, reach * c.dice.between(1.2, 2.5), reach,
            withAlpha(i % 2 ? light(stone, 0.5) : shade(stone, 0.35), c.dice.between(0.25, 0.45)));
   }
-  if (skyline.isEmpty()) c.setClipRect(QRectF(0, kSeam * 0.5, c.w, c.h - kSeam * 1.5), Qt::IntersectClip);
-  for (int i = 0; i < c.w * c.h / 3200; ++i) {  // Layers of the rock.
-    const QPointF at(c.dice.between(edge - c.w * 0.05, c.w), c.dice.between(0, c.h));
+  if (skyline.isEmpty()) c.setClipRect(QRectF(0, kSeam * 0.5, c.w, h - kSeam * 1.5), Qt::IntersectClip);
+  for (int i = 0; i < c.w * h / 3200; ++i) {  // Layers of the rock.
+    const QPointF at(c.dice.between(edge - c.w * 0.05, c.w), c.dice.between(0, h));
     const double length = c.dice.between(40, 140);
     c.fillPath(brushStroke(at, at + QPointF(length / 2, c.dice.between(-4, 4)), at + QPointF(length, 0), 2),
                withAlpha(i % 3 ? dark : light(stone, 0.5), 0.18));
   }
-  for (int i = 0; i < c.w * c.h / 900; ++i) {  // Cracks, mostly downwards.
-    const QPointF at(c.dice.between(edge - c.w * 0.05, c.w), c.dice.between(0, c.h));
+  for (int i = 0; i < c.w * h / 900; ++i) {  // Cracks, mostly downwards.
+    const QPointF at(c.dice.between(edge - c.w * 0.05, c.w), c.dice.between(0, h));
     const double length = c.dice.between(12, 48);
     c.fillPath(brushStroke(at, at + QPointF(c.dice.between(-6, 2), length * 0.5),
                            at + QPointF(c.dice.between(-14, 4), length), c.dice.between(1.5, 4)),
@@ -278,7 +284,7 @@ void cliff(Canvas& c) {
   c.restore();
   c.outline(rim, withAlpha(kInk, 0.75), 2);
   for (int i = 0; i < 2; ++i) {  // Pines that grow out of the edge, leaning over the drop.
-    const double y = c.dice.between(c.h * 0.3, c.h * 0.8);
+    const double y = c.dice.between(h * 0.3, h * 0.8);
     if (!skyline.isEmpty() || c.dice.below(3) == 0) continue;
     for (double x = 0; x < c.w; x += 2) {
       if (!body.contains(QPointF(x, y))) continue;
@@ -286,6 +292,7 @@ void cliff(Canvas& c) {
       break;
     }
   }
+  c.restore();
 
   for (const QPointF& foot : pointsOf(c, "ledges")) {
     const double half = c.dice.between(70, 84);
