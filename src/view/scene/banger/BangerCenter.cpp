@@ -10,6 +10,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "ui/amounts/CAssetsTFText.h"
+#include "ui/base/RFilter.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/ticker/FloatEffect.h"
@@ -52,7 +53,12 @@ class BangerAwardBox : public RSprite {
     const auto& sheet = BangerScene::getInstance().bigImages;
     addPicture(kLineAt, sheet, "line");
     addPicture({}, sheet, concat("img_level_", level));
-    name_ = addLabel(kNameAt, "", {.color = level == kLevelsShown ? 0xE60000u : 0x530E06u, .size = 28, .bold = true});
+    // The pale glow keeps the dark names apart from the trees' dark trunks that they cross.
+    name_ = addLabel(kNameAt, "",
+                     {.color = level == kLevelsShown ? 0xE60000u : 0x530E06u,
+                      .size = 28,
+                      .bold = true,
+                      .outline = RFilter::GLOW_PALE});
     addPicture(kBoxAt, sheet, concat("box_close_", level));
     highlight_ = addPicture({static_cast<double>(GameManager::offsetX), 0}, sheet, "select_level");
     highlight_->setVisible(false);
