@@ -21,6 +21,7 @@ constexpr Size kBox{770, 330};
 constexpr Rect kRows{45, 105, 750, 320};
 constexpr Size kRowFrame{740, 80};
 constexpr Point kPlateAt{35, 440};
+constexpr double kPlateHeight = 74;
 constexpr Point kExclamationAt{50, 458};
 constexpr Point kNoteAt{95, 452};
 constexpr double kNoteWidth = 710;
@@ -58,8 +59,12 @@ void BossReport::build() {
   // This event's silver is paid as the report is built, each time it is.
   if (form_ == kThisEvent && report_.last_kill)
     UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_SILVER, report_.last_kill->silver_num);
-  addLabel(kNoteAt, noteOf(report_, form_),
-           {.color = kNoteColor, .size = 22, .bold = true, .width = kNoteWidth, .wrap = true});
+  const auto note = addLabel(kNoteAt, noteOf(report_, form_),
+                             {.color = kNoteColor, .size = 22, .bold = true, .width = kNoteWidth, .wrap = true});
+  // A note of two lines stands in the middle of the plate: from the one-line place its second line sat on the
+  // plate's lower frame.
+  const double middle = kPlateAt.y + (kPlateHeight - note->textHeight()) / 2;
+  if (middle < kNoteAt.y) note->setY(middle);
 
   rowFrame_ = RTools::getGrid9BitmapData(sheet_->getBitmapData("item_bg1"), static_cast<int>(kRowFrame.width),
                                          static_cast<int>(kRowFrame.height), Padding(20));
