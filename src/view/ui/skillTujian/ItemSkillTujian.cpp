@@ -1,5 +1,7 @@
 #include "view/ui/skillTujian/ItemSkillTujian.h"
 
+#include <algorithm>
+
 #include "core/rtools/Colors.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
@@ -32,8 +34,10 @@ void ItemSkillTujian::render() {
     const std::string frame = concat("icon_", row->colors);
     icon_->bgImg()->setBitmapData(sheet->getBitmapData(sheet->hasImg(frame) ? frame : "icon_5"));
   }
+  // A name of the last column wraps short of the paper's edge, which its full width ran past.
+  const double width = std::min(kNameWidth, kNamesRight - x() - kNameX);
   const auto name = addLabel({kNameX, 0}, escapeHtml(row->skillTb->name()),
-                             {.color = 0xFFFFFF, .size = 22, .bold = true, .width = kNameWidth, .wrap = true});
+                             {.color = 0xFFFFFF, .size = 22, .bold = true, .width = width, .wrap = true});
   name->setHtml(
       concat("<font color='", RTools::getHTMLColor(row->colors), "'>", escapeHtml(row->skillTb->name()), "</font>"));
   name->setY(kIconAt.y + (icon_->height() - name->height()) / 2);

@@ -9,6 +9,9 @@ class ItemSkillTbBox;
 class ItemSkillTujian : public BasicPageRender<Ref<SkillMapTb>> {
  public:
   static constexpr Size kPitch{310, 135};
+  // How far from the grid's left edge a name may reach: the atlas's paper ends there, short of the third column's
+  // full width.
+  static constexpr double kNamesRight = 876;
 
   void dispose() override;
 
