@@ -30,6 +30,7 @@ constexpr Size kCell{220, 110};
 constexpr Point kCaptionAt{90, 26};
 constexpr int kLongestName = 5;
 constexpr double kCaptionRoom = kCell.width - kCaptionAt.x - 10;
+constexpr double kNameSize = 24, kSmallestName = 18;  // A name a little too long is set smaller before it is cut.
 
 }  // namespace
 
@@ -59,7 +60,8 @@ void PanelBossAward::addDrop(const DropRecord& drop) {
   RSprite& cell = addCell();
   cell.add<ItemMatterIDBox>(drop.id)->openTips();
   if (const auto item = RGetDropItem::getDropItem(drop)) {
-    cell.addLabel(kCaptionAt, RTextField::nameWithin(item->name, kLongestName, kCaptionRoom), {.color = kInk});
+    cell.addLabel(kCaptionAt, RTextField::nameWithin(item->name, kLongestName, kCaptionRoom, kNameSize, kSmallestName),
+                  {.color = kInk, .size = kNameSize, .width = kCaptionRoom});
   }
 }
 
