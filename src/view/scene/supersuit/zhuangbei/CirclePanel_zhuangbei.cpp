@@ -12,7 +12,9 @@
 #include "gpu/texture/CTextureAtlas.h"
 #include "model/UserDataManager.h"
 #include "model/item/InfoForgeMatter.h"
+#include "ui/base/RFilter.h"
 #include "ui/message/RCircleLoading.h"
+#include "ui/text/RTextField.h"
 #include "view/scene/supersuit/alert/JiazhuOkAlert.h"
 #include "view/scene/supersuit/alert/ZhuangbeiJiazhuAlert.h"
 #include "view/scene/supersuit/com/VisitInstance.h"
@@ -67,15 +69,19 @@ void CirclePanel_zhuangbei::init() {
   costs_->addAt<CImageTextture3D>({0, 4}, _atalas->texture("装备加注/加注消耗"));
   amberIcon_ = costs_->addAt<CImage3DCacheUpdate>({110, 0});
   amberIcon_->setScale(kAmberScale);
-  amberCost_ = costs_->addAt<CText3D>({160, 2}, "", kCostColor, 30, true);
-  amberShort_ = costs_->addAt<CText3D>({160, 36}, Lan::t(kAmberShort), kHintColor, 24);
+  // The pale figures and hints lie on the ring's light middle: a dark border lets them read there.
+  const auto onLight = [](uint32_t color, double size, bool bold) {
+    return RTextField::label({}, "", {.color = color, .size = size, .bold = bold, .outline = RFilter::BORDER_BLACK});
+  };
+  amberCost_ = costs_->addAt<CText3D>({160, 2}, "", onLight(kCostColor, 30, true));
+  amberShort_ = costs_->addAt<CText3D>({160, 36}, Lan::t(kAmberShort), onLight(kHintColor, 24, false));
   const auto silverIcon = costs_->addAt<CImage3D>({110, kCostRowGap + 22}, kSilverIcon);
   silverIcon->setMouseEnabled(false);
-  silverCost_ = costs_->addAt<CText3D>({160, kCostRowGap + 24}, "", kCostColor, 30, true);
-  silverShort_ =
-      costs_->addAt<CText3D>({160, kCostRowGap + 58}, concat("(", Lan::t(kSilverShort), ")"), kHintColor, 24);
+  silverCost_ = costs_->addAt<CText3D>({160, kCostRowGap + 24}, "", onLight(kCostColor, 30, true));
+  silverShort_ = costs_->addAt<CText3D>({160, kCostRowGap + 58}, concat("(", Lan::t(kSilverShort), ")"),
+                                        onLight(kHintColor, 24, false));
 
-  levelNeed_ = add<CText3D>("", kHintColor, 28, true);
+  levelNeed_ = add<CText3D>("", onLight(kHintColor, 28, true));
   name_ = add<CText3D>("", 0xFFFFFF, 54, true);
   notice_ = add<CImageTextture3D>(_atalas->texture("装备加注/点击鲁中装备"));
   notice_->centerOn({kMiddle, kNoticeY});
