@@ -189,6 +189,27 @@ TEST_F(GpuPictures, AHeadCardsNameGlowsOnItsPlateUnlessItsInkIsLight) {
   EXPECT_EQ(coveredIn(7), gold);
 }
 
+// A card set smaller, as on the formation's circle, takes two lines for a name that one would set too small as it
+// shows, and its plate grows down to them; the same name on a card of full size, and a short one, keep one line.
+TEST_F(GpuPictures, ASmallerHeadCardSetsALongNameOnTwoLines) {
+  const auto card = scene->add<NpcColorHead3D>();
+  const auto plateOf = [&](const char* name, double scale) {
+    card->setScale(scale);
+    card->updateName(name, 4);
+    run("wait 300ms");
+    const auto plate = card->childAt(card->numChildren() - 1).as<Sprite>();
+    const auto text = plate->childAt(plate->numChildren() - 1).as<CText3DCache>();
+    EXPECT_GT(text->texture()->height(), 0);
+    return std::pair(card->nameGrowth(), text->height());
+  };
+  const auto [grown, twoLines] = plateOf("Mei Swiftwillow", 0.8);
+  EXPECT_GT(grown, 10);
+  const auto [kept, oneLine] = plateOf("Mei Swiftwillow", 1);
+  EXPECT_EQ(kept, 0);
+  EXPECT_GT(twoLines, oneLine * 1.4);
+  EXPECT_EQ(plateOf("Lin", 0.8).first, 0);
+}
+
 TEST_F(GpuPictures, NumbersFormatAndLayOutTheirGlyphs) {
   EXPECT_EQ(make<CBmpNumEasy3D>(-12)->txt(), "12");
   EXPECT_EQ(make<CBmpNumEasy3D>(0, 0, false, true)->txt(), "0");

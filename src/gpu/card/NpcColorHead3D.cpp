@@ -24,6 +24,12 @@ constexpr int kLevelDigitStyle = 2;
 constexpr Point kNameBackAt{-8, 0};
 constexpr int kNameMiddle = 60;
 constexpr double kNameRoom = 128;  // A longer name is set smaller.
+constexpr double kNameSize = 24;
+// A name that one line could show only below this size, as the card shows it, takes two lines of the larger size.
+constexpr double kSmallestName = 16;
+constexpr double kLinesSize = 20, kSmallestLines = 16;
+constexpr double kPlateHeight = 32;
+constexpr double kLinesMargin = 2;  // Above and below a name's two lines, on the plate grown to them.
 
 std::string art(const char* name) { return concat(kLargeFolder, name, ".png"); }
 
@@ -94,16 +100,47 @@ void NpcColorHead3D::updateName(const std::string& name, int quality) {
   namePlate();
   const std::string html = RTools::textAddColor(name, RTools::getTFColorHtml(quality));
   // A name that would not read on the dark plate gets the pale glow of names on dark plates.
-  if (const bool glow = !inLightInk(html); glow != nameGlows_) {
+  const bool glow = !inLightInk(html);
+  // A card set smaller, as on the formation's circle, shows its name smaller with it: a name that one line would show
+  // too small takes two lines of a larger size.
+  const double cardScale = scaleX() > 0 ? scaleX() : 1;
+  const double lineWidth = RTextField::label({}, html, {.size = kNameSize})->textWidth();
+  if (kNameSize * std::min(1.0, kNameRoom / lineWidth) * cardScale < kSmallestName) return showNameLines(html, glow);
+  nameBack_->setScaleY(1);
+  nameGrowth_ = 0;
+  if (glow != nameGlows_ || nameOnLines_) {
     name_->discard();
     name_ = namePlate_->addChild(glow ? glowingName() : make<CText3DCache>());
     nameGlows_ = glow;
+    nameOnLines_ = false;
   }
   name_->setHtmlText(html);
   name_->setScale(1);
   const double width = name_->textWidth();
   name_->setScale(kNameRoom / std::max(kNameRoom, width));
   name_->setX(kNameMiddle - width * name_->scaleX() / 2);
+}
+
+// Two lines of a long name, drawn from their own field, with the plate grown downwards to hold them. A word too long
+// for a line has the lines set a little smaller, so that they keep to two.
+void NpcColorHead3D::showNameLines(const std::string& html, bool glow) {
+  LabelStyle style{.size = kLinesSize, .width = kNameRoom, .align = TextAlign::Center, .wrap = true};
+  if (glow) style.outline = RFilter::GLOW_PALE;
+  auto lines = RTextField::label({}, html, style);
+  while (lines->numLines() > 2 && style.size > kSmallestLines) {
+    style.size -= 1;
+    lines = RTextField::label({}, html, style);
+  }
+  // The picture is as wide as the longest line: the box shrinks to it, and the lines stay centred in it.
+  lines->setWidth(std::ceil(lines->textWidth()) + 2 * TextField::kGutter);
+  name_->discard();
+  name_ = namePlate_->addChild(make<CText3DCache>(html, lines, concat("head_name_lines_", style.size, "_", glow)));
+  nameOnLines_ = true;
+  nameGlows_ = glow;
+  const double plate = std::max(kPlateHeight, lines->textHeight() + 2 * kLinesMargin);
+  nameBack_->setScaleY(plate / kPlateHeight);
+  nameGrowth_ = plate - kPlateHeight;
+  name_->setPosition(kNameMiddle - lines->width() / 2, (plate - lines->height()) / 2);
 }
 
 void NpcColorHead3D::choseToShow(bool isLevel, bool isName) {
@@ -128,7 +165,7 @@ CSprite3D& NpcColorHead3D::levelPlate() {
 CSprite3D& NpcColorHead3D::namePlate() {
   if (!namePlate_) {
     namePlate_ = addAt<CSprite3D>({0, NAME_Y}, false);
-    namePlate_->addAt<CImage3DCache>(kNameBackAt, art("bg_name"));
+    nameBack_ = namePlate_->addAt<CImage3DCache>(kNameBackAt, art("bg_name"));
     name_ = namePlate_->add<CText3DCache>();
   }
   return *namePlate_;

@@ -27,8 +27,10 @@ class NpcColorHead3D : public CSprite3D {
   void updateStar(int count);
   void updateLevel(int level);
   void setLevelOffsetY(double dy) { levelPlate().setY(LEVEL_Y + dy); }
-  // The name is html.
+  // The name is html. One that one line would set too small takes two, and the plate grows down to them by
+  // nameGrowth().
   void updateName(const std::string& name, int quality);
+  double nameGrowth() const { return nameGrowth_; }
   void setNameOffsetY(double dy) { namePlate().setY(NAME_Y + dy); }
   void choseToShow(bool isLevel = false, bool isName = false);
 
@@ -39,6 +41,7 @@ class NpcColorHead3D : public CSprite3D {
   // These two build the plate on first use.
   CSprite3D& levelPlate();
   CSprite3D& namePlate();
+  void showNameLines(const std::string& html, bool glow);
 
   Frame frame_;
   Ref<CImage3DCacheUpdate> frameBack_;
@@ -50,6 +53,9 @@ class NpcColorHead3D : public CSprite3D {
   Ref<CSprite3D> levelPlate_;
   Ref<CBmpNumEasy3D> level_;
   Ref<CSprite3D> namePlate_;
+  Ref<Image> nameBack_;
   Ref<CText3DCache> name_;
   bool nameGlows_ = false;
+  bool nameOnLines_ = false;
+  double nameGrowth_ = 0;
 };

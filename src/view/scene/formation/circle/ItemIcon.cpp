@@ -57,13 +57,17 @@ void ItemIcon::setNpc(int systemNpcId, int level, int attrType, double attrValue
 
 void ItemIcon::addAttributeMark(int type, double value) {
   if (type < 1 || type > std::ssize(kMarkPictures)) return;
-  addAt<CImage3DCache>(kMarkAt, concat("assets/images/img/img_skill_effect_", kMarkPictures[type - 1], ".png"))
+  mark_ = addAt<CSprite3D>(kMarkAt, false);
+  mark_->add<CImage3DCache>(concat("assets/images/img/img_skill_effect_", kMarkPictures[type - 1], ".png"))
       ->setScale(kCardScale);
-  addText(*this, kMarkTextAt, concat("+", value), {.color = ColorManager::TXT_COLOR_GREEN, .size = 20, .bold = true});
+  addText(*mark_, kMarkTextAt - kMarkAt, concat("+", value),
+          {.color = ColorManager::TXT_COLOR_GREEN, .size = 20, .bold = true});
 }
 
 void ItemIcon::setNpcName(const std::string& name, int color) {
-  if (card_) card_->updateName(RTools::plainInColor(name, RTools::getTipsTFColorHtml(color)), color);
+  if (!card_) return;
+  card_->updateName(RTools::plainInColor(name, RTools::getTipsTFColorHtml(color)), color);
+  if (mark_) mark_->setY(kMarkAt.y + card_->nameGrowth() * kCardScale);
 }
 
 void ItemIcon::updateLevel(int level) {

@@ -24,4 +24,5 @@ class ItemIcon : public CSprite3D {
 
   Ref<CSprite3D> emptySlot_;
   Ref<NpcColorHead3D> card_;
+  Ref<CSprite3D> mark_;  // Below the card's name, and lower when the name takes two lines.
 };
