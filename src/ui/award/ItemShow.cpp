@@ -6,6 +6,7 @@
 #include "model/drop/DropRecord.h"
 #include "model/tb/drop/OtherResourceTb.h"
 #include "model/tb/skill/SkillTb.h"
+#include "platform/data/Strings.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/icon/ItemMatterTbBox.h"
@@ -70,6 +71,17 @@ ItemShow::ItemShow(const Ref<DropItem>& reward, int bigType, int digitStyle, boo
     name_->setY(kTopNameY);
     count->setPosition(name_->x(), kSideCountY);
   }
+}
+
+void ItemShow::keepNameLeftOf(double right) {
+  if (!name_) return;
+  const double room = right - name_->x();
+  const auto narrow = RTextField::label(
+      name_->position(), escapeHtml(fullName_),
+      {.color = name_->format().color, .size = kNameSize, .width = room, .twoLinesBelow = kSmallestName});
+  addChildAt(narrow, childIndex(name_));
+  removeChild(name_);
+  name_ = narrow;
 }
 
 void ItemShow::showFullName() {

@@ -22,6 +22,9 @@ class ItemShow : public RSprite {
   const std::string& str() const { return fullName_; }
   // For a cell that has the room.
   void showFullName();
+  // For a frame narrower than the cell: the name ends `right` pixels from the cell's left edge, whole, on two lines
+  // where one would set it too small.
+  void keepNameLeftOf(double right);
 
  private:
   std::string fullName_;

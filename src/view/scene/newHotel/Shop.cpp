@@ -40,6 +40,8 @@ constexpr Point kSilverAt{20, 106};
 constexpr Point kPriceAt{60, 108};
 constexpr Point kBuyAt{48, 138};
 constexpr Point kBoughtAt{78, 142};
+constexpr Point kItemAt{12, 12};
+constexpr double kNameEnd = 218;  // Clear of the card's frame and its corner marks.
 // Dark on the paper of the dialog.
 constexpr uint32_t kClockLabelColor = 0x6B3A1E;
 constexpr uint32_t kClockColor = 0x1D7A3A;
@@ -106,7 +108,7 @@ ShopBox::ShopBox(int dropId, bool bought, int price) : RSprite(true) {
   const Ref<DropItem> item = drops.empty() ? nullptr : RGetDropItem::getDropItem(drops.front());
   const bool premium = item && item->colors >= 4;
   addChild(scene.getB(premium ? "shop_card_premium" : "shop_card"));
-  if (item) addAt<ItemShow>({12, 12}, item, 5, 1, true);
+  if (item) addAt<ItemShow>(kItemAt, item, 5, 1, true)->keepNameLeftOf(kNameEnd - kItemAt.x);
   addChild(scene.getB("shop_silver", kSilverAt.x, kSilverAt.y));
   addAt<CBmpNumEasy>(kPriceAt, 0, 0)->update(RTools::numToWan(price, kSilverThreshold, 1));
   if (bought) {
