@@ -21,6 +21,7 @@ constexpr uint32_t kGiftText = 500029;
 constexpr Size kCell{245, 200};
 constexpr int kPerPage = 6;
 constexpr int kIconSize = 4;
+constexpr double kFrame = 16;  // The card's frame, which the giver's line keeps within.
 
 }  // namespace
 
@@ -43,8 +44,9 @@ void NFriendItem::render() {
     return;
   }
   setAlpha(1);
-  addChild(RTextField::label({0, plate->y() + 4}, giftLine(data()),
-                             {.color = 0xFFFFFF, .size = 22, .width = back->width(), .align = TextAlign::Center}));
+  addChild(RTextField::label(
+      {kFrame, plate->y() + 4}, giftLine(data()),
+      {.color = 0xFFFFFF, .size = 22, .width = back->width() - 2 * kFrame, .align = TextAlign::Center}));
   const auto icon = addChild(make<ItemDropDataBox>(DropRecord(data()["info"]), 0, 0, kIconSize));
   icon->setPosition(std::floor((back->width() - icon->width()) / 2), std::floor((back->height() - icon->height()) / 2));
 }
