@@ -16,7 +16,8 @@ constexpr double kHeadScale = 0.8;
 constexpr Point kLevelAt{20, 94};
 constexpr Point kBossAt{0, 0};
 constexpr Point kNameAt{104, 20};
-constexpr double kNameWidth = 150;
+constexpr double kNameWidth = 120;  // Clear of the card's corner marks.
+constexpr double kNameSize = 22, kTwoLinesSize = 18;
 constexpr Point kPowerCaptionAt{104, 64};
 constexpr Point kPowerAt{104, 90};
 constexpr Point kStampAt{160, 50};
@@ -51,7 +52,7 @@ void TowerPanelBarButton::initPanel(Arg<CBigImages> sheet, Ref<NPCTb> npc, bool 
     group->addLabel(kLevelAt, "Lv:" + std::to_string(info->level_init), {.size = 18, .bold = true});
     group->addPicture(kPowerCaptionAt, sheet, "tower/power");
     group->addLabel(kNameAt, RTools::plainInColor(info->name(), RTools::getTFColorHtml(info->colors)),
-                    {.size = 22, .bold = true, .width = kNameWidth});
+                    {.size = kNameSize, .bold = true, .width = kNameWidth, .twoLinesBelow = kTwoLinesSize});
     group->addAt<CBmpNumLoad>(kPowerAt, std::to_string(info->power), kPowerDigits);
   }
   if (entry["group_type"].toString() == "1") group->addPicture(kBossAt, sheet, "tower/boss");
