@@ -26,6 +26,8 @@ constexpr const char* kFields[] = {"hp", "attack", "defense", "shenfa", "bone", 
 constexpr const char* kFieldWords[] = {"HP", "Attack", "Defence", "Agility", "Bone", "Inner force"};
 constexpr char kNone[] = "---";
 constexpr Size kBox{300, 420};
+// A value ends at its column's right edge, and a long word before it, as Inner force, is set smaller to leave it room.
+constexpr double kColumnPitch = 138, kValueEnd = 128, kWordWidth = 84;
 
 }  // namespace
 
@@ -54,9 +56,10 @@ void Guess::initItem() {
   const auto lv = box->addChild(scene.getD("场次玩家姓名LV"), {110, 152});
   level_ = box->addAt<CBmpNumEasy>({lv->bounds().right() + 2, 152}, 0, 0);
   for (int k = 0; k < 6; ++k) {
-    const double x = 20 + 140 * (k / 3), y = 190 + 32 * (k % 3);
-    box->addLabel({x, y}, kFieldWords[k], {.color = 0xFFF1D4, .size = 18});
-    values_.push_back(box->addLabel({x + 80, y}, kNone, {.color = 0xFFEA00, .size = 18}));
+    const double x = 20 + kColumnPitch * (k / 3), y = 190 + 32 * (k % 3);
+    box->addLabel({x, y}, kFieldWords[k], {.color = 0xFFF1D4, .size = 18, .width = kWordWidth});
+    values_.push_back(
+        box->addLabel({x + kValueEnd, y}, kNone, {.color = 0xFFEA00, .size = 18, .align = TextAlign::Right}));
   }
   box->addAt<PBmpButton>({10, 300}, scene.sheet(), "竞猜按钮00", [this] { guess(); });
   box->addAt<PBmpButton>({105, 300}, scene.sheet(), "查看详情按钮00", [this] { details(); });
