@@ -1,8 +1,10 @@
 #include "view/ui/rank/RankKillSingle.h"
-#include "platform/data/Strings.h"
+
+#include <algorithm>
 
 #include "core/GameManager.h"
 #include "core/scene/Screens.h"
+#include "platform/data/Strings.h"
 #include "ui/button/PBmpButton.h"
 #include "view/ui/rank/RankRows.h"
 #include "view/ui/rank/RankUI.h"
@@ -13,6 +15,8 @@ constexpr uint32_t kInk = 0x530E06;
 constexpr double kBossX = 30, kChapterX = 220, kLevelX = 440;
 constexpr double kKillerColumn = 630;  // The middle of the killer's name and the replay button.
 constexpr double kButtonGap = 20;
+// Where the name and the button may lie: right of the level's digits, left of the row's frame.
+constexpr double kKillerFrom = 500, kKillerTo = 770;
 
 }  // namespace
 
@@ -39,8 +43,10 @@ void RankKillSingle::render() {
   const auto replay = addAt<PBmpButton>({}, window.bigImages, "btn_pk_",
                                         [pkId = kill.pkId] { Screens::open(GameManager::PK, replayData(pkId)); });
   replay->moveClickNum = Tap::kTravel;
+  // A long name is set smaller, and the pair moves off the column's middle rather than over the level.
+  name->setShrinkWidth(kKillerTo - kKillerFrom - kButtonGap - replay->width());
   const double pair = name->width() + kButtonGap + replay->width();
-  name->setX(kKillerColumn - pair / 2);
-  replay->setPosition(kKillerColumn - pair / 2 + name->width() + kButtonGap,
-                      (RankRows::kRow.height - replay->height()) / 2);
+  const double left = std::max(kKillerFrom, std::min(kKillerColumn - pair / 2, kKillerTo - pair));
+  name->setX(left);
+  replay->setPosition(left + name->width() + kButtonGap, (RankRows::kRow.height - replay->height()) / 2);
 }
