@@ -11,6 +11,8 @@
 #include "platform/base/Random.h"
 #include "platform/data/Strings.h"
 #include "platform/texture/TextureAtlas.h"
+#include "ui/base/RFilter.h"
+#include "ui/text/RTextField.h"
 #include "view/scene/xiangyangkill/XiangYangKillScene.h"
 #include "view/scene/xiangyangkill/gpu/Players3D.h"
 
@@ -84,10 +86,16 @@ void Player3D::update(const Value& record) {
       atlas_->isOkFun(*this, [this] { buildParts(); });
     }
   }
-  const std::string name = concat("<font color='", RTools::getHTMLColor(record["colors"].toInt(), false), "'>",
-                                  escapeHtml(record["name"].toString()), "</font>");
+  const std::string color = RTools::getHTMLColor(record["colors"].toInt(), false);
+  const std::string name = concat("<font color='", color, "'>", escapeHtml(record["name"].toString()), "</font>");
   pname_ = name;
-  if (label_ && label_->htmlText() != name) {
+  darkName_ = RTools::isDarkInk(color);
+  if (label_ && labelLifted_ != darkName_) {
+    const bool shown = label_->parent() != nullptr;
+    label_->removeFromParent();
+    label_.reset();
+    if (shown) txtName(true);
+  } else if (label_ && label_->htmlText() != name) {
     label_->setHtmlText(name);
     label_->setX(std::floor((kWidth - label_->textWidth()) / 2));
   }
@@ -170,7 +178,13 @@ void Player3D::txtName(bool on) {
     if (label_) label_->removeFromParent();
     return;
   }
-  if (!label_) label_ = make<CText3D>(pname_, 0xFFFFFF, 22);
+  if (!label_) {
+    // A red or other dark name gets the pale glow: on the dark plate above the figure it could hardly be read.
+    LabelStyle style{.color = 0xFFFFFF, .size = 22};
+    if (darkName_) style.outline = RFilter::GLOW_PALE;
+    label_ = make<CText3D>(pname_, RTextField::label({}, "", style));
+    labelLifted_ = darkName_;
+  }
   label_->setHtmlText(pname_);
   label_->setPosition(std::floor((kWidth - label_->textWidth()) / 2), kLabelY);
   addChild(label_);

@@ -51,6 +51,7 @@ class Player3D : public CSprite3D {
   Value record_;
   std::string kind_;
   std::string pname_;
+  bool darkName_ = false;  // The quality's colour is a dark ink, which the label lifts off its dark plate.
   int64_t now_hp_ = 0;
   int64_t max_hp_ = 0;
   Ref<CTextureAtlas> atlas_;
@@ -58,6 +59,7 @@ class Player3D : public CSprite3D {
   Ref<CImageTextture3D> shadow_;
   Ref<CImageTextture3D> fill_;
   Ref<CText3D> label_;
+  bool labelLifted_ = false;
   bool built_ = false;
   UniqueHandle glow_;
   UniqueHandle fade_;
