@@ -8,8 +8,10 @@ namespace {
 
 constexpr char kArrow[] = "assets/images/img/img_arrow_right.png";
 constexpr Point kTextAt{30, 12};
-constexpr double kArrowGap = 12;
-const LabelStyle kStyle{.color = 0x00538D, .size = 24, .bold = true};
+constexpr double kArrowGap = 12, kArrowWidth = 56, kEndMargin = 20;
+// A long link is set smaller so that its arrow stays on the row, which it passed with "No voyage yet...".
+constexpr double kTextRoom = ItemLog1::kWidth - kTextAt.x - kArrowGap - kArrowWidth - kEndMargin;
+const LabelStyle kStyle{.color = 0x00538D, .size = 24, .bold = true, .width = kTextRoom};
 
 }  // namespace
 
