@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/Power.h"
@@ -78,7 +79,9 @@ void SkillCommonPanel::initPanel(const Ref<CBigImages>& sheet) {
   }
   addChild(make<PGrid9BasicPanel>(kNameFrame.width, kNameFrame.height, Padding(10), "assets/images/img/input_9air.png"),
            kNameFrameAt);
-  name_ = addAt<PInputText>(kNameFrameAt + Point(12, 8), 0x530E06, 24);
+  // The field is dark: its name is written in the paper colour, as in the other dark fields, where dark red could
+  // hardly be read.
+  name_ = add<PInputText>(kNameFrameAt.x + 12, kNameFrameAt.y + 8, ColorManager::TXT_COLOR_WHITE, 24);
   name_->setWH(kNameFrame.width - 24, kNameFrame.height - 12);
   name_->setMaxLength(kNameLength);
   name_->setRestrict(kForbidden);
