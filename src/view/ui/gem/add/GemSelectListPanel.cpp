@@ -86,7 +86,9 @@ GemSelectListPanel::GemSelectListPanel(int type, PickHandler onPick) : RSprite(t
   grid->setData(kinds);
   if (!godStones) return;
   const double textY = kGrid.y + cell.height + 34;
-  addLabel({95, textY}, Lan::t(kTextGodStones), {.size = 20, .width = 770, .wrap = true});
+  // The text brings its own dark ink, which the pale glow lifts off the shade.
+  addLabel({95, textY}, Lan::t(kTextGodStones),
+           {.size = 20, .width = 770, .wrap = true, .outline = RFilter::GLOW_PALE});
   if (UserDataManager::getInstance().level >= kFusionFromLevel)
     addAt<PBmpButton>({395, textY + 60}, gemSheet(), "add/去融合", Screens::opener(GameManager::GOD_STONE_FUSE));
 }
