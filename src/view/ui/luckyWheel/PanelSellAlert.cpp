@@ -32,6 +32,7 @@ constexpr uint32_t kRed = 0xE60000, kInk = 0x530E06, kPriceRed = 0xB90000;
 constexpr uint32_t kUsedText = 33013, kConditionText = 33005, kDiscountText = 33009, kGoldAfter = 31113,
                    kBoughtText = 33014;
 constexpr double kPlusGap = 10;
+constexpr double kPrizeTwoLines = 22;
 constexpr char kGoldIcon[] = "assets/images/img/icon_gold_small";
 
 }  // namespace
@@ -59,7 +60,9 @@ class ItemLuckySell : public BasicPageRender<Value> {
       addAt<ItemMatterTbBox>({20, 60}, item, 0, 0, 5, true);
       prize = concat(item->name(), " * ", offer["num"].toInt64());
     }
-    const auto prizeText = addLabel({130, 60}, prize, {.color = kInk, .size = 28, .width = 140, .wrap = true});
+    // Beside the icon's 90 pixels: a long name takes two lines of a smaller size, where wrapping at its size ran to four.
+    const auto prizeText =
+        addLabel({130, 60}, prize, {.color = kInk, .size = 28, .width = 140, .twoLinesBelow = kPrizeTwoLines});
     prizeText->setY(60 + (90 - prizeText->height()) / 2);
     addLabel({20, 170}, concat(Lan::t(kConditionText), offer["need_cjj"].toInt()),
              {.color = kInk, .size = 26, .width = 225, .wrap = true});
