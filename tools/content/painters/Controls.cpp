@@ -42,10 +42,13 @@ void engrave(Canvas& c, std::initializer_list<QList<QPointF>> strokes) {
 
 void roundButton(Canvas& c) {
   disc(c, kRed);
-  if (c.art.has("symbol")) c.symbol(c.art.option("symbol"), {-27, -27, 54, 54});
-  // Beneath a symbol the caption takes the picture's whole width, where the picture is wider than its disc.
+  if (!c.art.has("symbol")) return c.letter(c.art.caption, {-34, -26, 68, 52});
+  // Beneath its symbol the caption takes the picture's whole width, where the picture is wider than its disc. A caption
+  // of two lines takes the disc's lower half, with the symbol smaller above it.
   const double half = 46 + (c.w - c.side()) * 50 / c.side();
-  c.letter(c.art.caption, c.art.has("symbol") ? QRectF(-half, 18, 2 * half, 28) : QRectF(-34, -26, 68, 52));
+  const bool twoLines = c.art.caption.contains('\n');
+  c.symbol(c.art.option("symbol"), twoLines ? QRectF(-19, -40, 38, 38) : QRectF(-27, -27, 54, 54));
+  c.letter(c.art.caption, twoLines ? QRectF(-half, 0, 2 * half, 46) : QRectF(-half, 18, 2 * half, 28));
 }
 
 void close(Canvas& c) {
@@ -125,7 +128,7 @@ void track(Canvas& c) {
 
 void knob(Canvas& c) { lacquer(c, rounded(inset(c.box(), 2), c.side()), press(c, c.color(kJade)), 1.3); }
 
-const Family kFamily(3, {{"button", {120, 52}, button},
+const Family kFamily(4, {{"button", {120, 52}, button},
                          {"round", {64, 64}, roundButton},
                          {"close", {56, 56}, close},
                          {"back", {72, 72}, back},
