@@ -5,6 +5,7 @@
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
+#include "ui/base/RFilter.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
 
@@ -54,7 +55,8 @@ class ResultShowUser : public RSprite {
   explicit ResultShowUser(CBigImages& sheet) : RSprite(true) {
     add<PSwfBitmap>(kUserBackground);
     addPicture({20, 18}, sheet, "叹号shen");
-    line_ = addLabel({70, 20}, "", {.color = kInk, .size = 24});
+    // The wave and the place are yellow on the light plate: a thin dark border lets them read there.
+    line_ = addLabel({70, 20}, "", {.color = kInk, .size = 24, .outline = RFilter::BORDER_BLACK_50});
   }
 
   void update(const Value& answer) { line_->setHtml(ResultShow::userLine(answer)); }
