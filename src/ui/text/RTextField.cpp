@@ -20,6 +20,21 @@ AutoSize anchorOf(TextAlign align) {
   return align == TextAlign::Center ? AutoSize::Center : AutoSize::Right;
 }
 
+// Whether wrapping has broken a word between two lines, as a word wider than the box is.
+bool breaksAWord(const TextField& field) {
+  int index = 0;  // The layout counts 16-bit units.
+  char32_t previous = U' ';
+  double previousY = 0;
+  for (const char32_t character : toCodePoints(field.text())) {
+    const double y = field.charBounds(index).y;
+    if (character != U' ' && previous != U' ' && y > previousY) return true;
+    previous = character;
+    previousY = y;
+    index += character > 0xFFFF ? 2 : 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 namespace RTextField {
@@ -48,13 +63,16 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style) 
   lines.size = style.twoLinesBelow;
   lines.wrap = true;
   lines.twoLinesBelow = 0;
-  auto pair = label(position, html, lines);
-  // A word too long for half of the text would break it onto a third line, below the room: such a text is set a
-  // little smaller still, so that it keeps to two.
-  while (pair->numLines() > 2 && lines.size > style.twoLinesBelow * kSmallestShare) {
+  const auto first = label(position, html, lines);
+  auto pair = first;
+  // A word too long for half of the text would break it onto a third line, below the room, and one too long for the
+  // room would be broken in its middle: such a text is set a little smaller still, so that it keeps to two whole words.
+  while ((pair->numLines() > 2 || breaksAWord(*pair)) && lines.size > style.twoLinesBelow * kSmallestShare) {
     lines.size -= 1;
     pair = label(position, html, lines);
   }
+  // A word that no size down to the least keeps whole is broken at the two lines' own size, not smaller.
+  if (breaksAWord(*pair) && first->numLines() <= 2) pair = first;
   pair->setY(position.y + (lineHeight - pair->textHeight()) / 2);
   return pair;
 }
@@ -75,6 +93,12 @@ std::string nameWithin(std::string_view name, int num, double room, double size,
   const auto whole = make<TextField>(TextFormat{.size = measured});
   whole->setText(std::string(name));
   return whole->textWidth() <= room ? std::string(name) : RTools::getTxtLenToShrinkage(name, num);
+}
+
+std::string nameWithin(std::string_view name, int num, const LabelStyle& style) {
+  if (style.twoLinesBelow <= 0) return nameWithin(name, num, style.width, style.size);
+  const auto whole = label({}, escapeHtml(name), style);
+  return whole->numLines() <= 2 && !breaksAWord(*whole) ? std::string(name) : RTools::getTxtLenToShrinkage(name, num);
 }
 
 TextFormat getFormat(double size, bool isBolder, std::string font) {

@@ -26,8 +26,8 @@ struct LabelStyle {
   std::optional<GlowFilter> outline;
   bool links = false;  // Takes taps, for TextField::kLink.
   // With a width and no wrap: a text that one line could hold only below this size goes on two lines of this size
-  // instead (a little smaller, down to three quarters of it, where a long word would push it onto a third), the pair
-  // centred where the one line would be. 0 keeps one line, however small.
+  // instead (a little smaller, down to three quarters of it, where a long word would push it onto a third or be
+  // broken in its middle), the pair centred where the one line would be. 0 keeps one line, however small.
   double twoLinesBelow = 0;
 };
 
@@ -43,6 +43,9 @@ Ref<TextField> nameOnDark(Point position, std::string_view name, uint32_t color,
 // in `room` at that size: a count meant for wide letters would cut a short name of narrow ones in the middle of a word.
 // For a label that sets a long text smaller to fit its width, `smallest` is the least size at which it may fit.
 std::string nameWithin(std::string_view name, int num, double room, double size = 24, double smallest = 0);
+// The same for a label of `style` that puts a long name on two lines (`twoLinesBelow`): the name is kept whole where
+// that label holds it on one line or two, and cut only where it would take a third or have a word broken.
+std::string nameWithin(std::string_view name, int num, const LabelStyle& style);
 
 TextFormat getFormat(double size = 24, bool isBolder = false, std::string font = {});
 Ref<TextField> initTextField(double x, double y, std::string html = {}, uint32_t color = 0xFFFFFF, double size = 24,

@@ -36,6 +36,18 @@ TEST_F(LabelTest, ATextTooLongForOneReadableLineTakesTwoOfTheSmallerSizeAboutThe
   EXPECT_GE(narrow->format().size, 12);
   EXPECT_LE(narrow->textWidth(), 100);
 
+  // A word wider than the box is not broken in its middle: the pair is set smaller until it fits.
+  const auto word = RTextField::label({}, "Thunderhead Axe", {.size = 22, .width = 112, .twoLinesBelow = 18});
+  EXPECT_EQ(word->numLines(), 2);
+  EXPECT_LT(word->format().size, 18);
+  EXPECT_DOUBLE_EQ(word->charBounds(0).y, word->charBounds(10).y);
+  EXPECT_GT(word->charBounds(12).y, word->charBounds(10).y);
+  // One that no size down to the least would keep whole stays at the two lines' size.
+  const double wide = RTextField::label({}, "WWWWWWWWWW", {.size = 18})->textWidth();
+  const auto endless = RTextField::label({}, "WWWWWWWWWW", {.size = 22, .width = wide * 0.6, .twoLinesBelow = 18});
+  EXPECT_EQ(endless->numLines(), 2);
+  EXPECT_EQ(endless->format().size, 18);
+
   // Without the setting, the longest stays on one line and runs past its box.
   auto plain = style;
   plain.twoLinesBelow = 0;
@@ -57,6 +69,16 @@ TEST_F(LabelTest, ANameThatACharacterCountWouldCutStaysWholeWhereItFits) {
   // A label that sets a long text smaller keeps a name whole that fits at the least size it allows.
   EXPECT_EQ(RTextField::nameWithin("Ginseng", 5, ginseng - 1, 20, 16), "Ginseng");
   EXPECT_EQ(RTextField::nameWithin("Ginseng", 5, ginseng * 0.7, 20, 16), "Gins...");
+
+  // A label that puts a long name on two lines keeps it whole on them, and cuts only one that would take a third or
+  // have a word broken.
+  const LabelStyle lines{.size = 22, .width = 112, .twoLinesBelow = 18};
+  for (const Case& c :
+       {Case{"Oak", 0, "Oak"}, Case{"Black Tortoise Armour", 0, "Black Tortoise Armour"},
+        Case{"Willow Leaf Blade of the Northern Marsh", 0, "Will..."}, Case{"Thunderheadthunderhead", 0, "Thun..."}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RTextField::nameWithin(c.name, 5, lines), c.shown);
+  }
 }
 
 }  // namespace
