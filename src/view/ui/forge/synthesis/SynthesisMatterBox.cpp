@@ -13,9 +13,12 @@ namespace {
 constexpr Point kIcon{38, 52};  // 64 pixels wide.
 constexpr int kIconClass = 3;
 constexpr Point kGlow{29, 43};
-constexpr Point kName{10, 140};
+constexpr Point kName{14, 140};  // Within the card's inner frame.
+// Two lines start just below the icon, where their second stays clear of the frame's lower corners.
+constexpr double kTwoLinesY = 120;
 constexpr int kLongestName = 8;
-constexpr double kNameSize = 22, kSmallestName = 16;
+// A name that one line could hold only below the smaller size takes two lines of it.
+constexpr double kNameSize = 22, kSmallestName = 18;
 
 }  // namespace
 
@@ -27,10 +30,13 @@ void SynthesisMatterBox::showData() {
   add<ItemMatterTbBox>(product, kIcon.x, kIcon.y, kIconClass, false);
   glow_ = add<CMovieBigImagesTexiao>("item_70x70", kGlow.x, kGlow.y);
   if (ConfigManager::areaLan != kAreaVietnam) {
-    const double room = kSize.width - 2 * kName.x;
-    addLabel(
-        kName, RTextField::nameWithin(product->name(), kLongestName, room, kNameSize, kSmallestName),
-        {.color = RTools::getTFColor(product->colors), .size = kNameSize, .width = room, .align = TextAlign::Center});
+    const LabelStyle style{.color = RTools::getTFColor(product->colors),
+                           .size = kNameSize,
+                           .width = kSize.width - 2 * kName.x,
+                           .align = TextAlign::Center,
+                           .twoLinesBelow = kSmallestName};
+    const auto name = addLabel(kName, RTextField::nameWithin(product->name(), kLongestName, style), style);
+    if (name->numLines() > 1) name->setY(kTwoLinesY);
   }
   showSelect();
   update();
