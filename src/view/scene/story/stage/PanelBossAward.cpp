@@ -30,7 +30,7 @@ constexpr Size kCell{220, 110};
 constexpr Point kCaptionAt{90, 26};
 constexpr int kLongestName = 5;
 constexpr double kCaptionRoom = kCell.width - kCaptionAt.x - 10;
-constexpr double kNameSize = 24, kSmallestName = 18;  // A name a little too long is set smaller before it is cut.
+constexpr double kCaptionSize = 24, kSmallestCaption = 20;  // One line below the smaller size takes two of it.
 
 }  // namespace
 
@@ -60,8 +60,9 @@ void PanelBossAward::addDrop(const DropRecord& drop) {
   RSprite& cell = addCell();
   cell.add<ItemMatterIDBox>(drop.id)->openTips();
   if (const auto item = RGetDropItem::getDropItem(drop)) {
-    cell.addLabel(kCaptionAt, RTextField::nameWithin(item->name, kLongestName, kCaptionRoom, kNameSize, kSmallestName),
-                  {.color = kInk, .size = kNameSize, .width = kCaptionRoom});
+    const LabelStyle style{
+        .color = kInk, .size = kCaptionSize, .width = kCaptionRoom, .twoLinesBelow = kSmallestCaption};
+    cell.addLabel(kCaptionAt, RTextField::nameWithin(item->name, kLongestName, style), style);
   }
 }
 
