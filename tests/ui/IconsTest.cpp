@@ -97,6 +97,7 @@ TEST_F(IconsTest, PopUpsCreditAtOnceQueueAndStayOpenUnderTheirTooltips) {
   run(R"(shot award.png
       see class:ItemShow[3]
       see "Steamed Bun"
+      see "River Splitting Spear"
       see "12W"
       see-no "You have met"
       tap class:ItemMatterTbBox[1]

@@ -57,27 +57,34 @@ ItemShow::ItemShow(const Ref<DropItem>& reward, int bigType, int digitStyle, boo
   const bool isOther = reward->type == DropRecord::kOther;
   const uint32_t color = isItem || isOther ? RTools::getTFColor(reward->colors) : ColorManager::TXT_COLOR_BLACK;
   const double middle = box->height() / 2;
-  const double room = kSize.width - box->width() - kGap;
-  name_ = addLabel({box->width() + kGap, middle}, "", {.color = color, .size = kNameSize, .width = room});
-  name_->setText(RTextField::nameWithin(fullName_, kNameLength, room, kNameSize, kSmallestName));
-  if (reward->type == DropRecord::kSkill || reward->type == DropRecord::kTeacher) return;
+  const bool counted = reward->type != DropRecord::kSkill && reward->type != DropRecord::kTeacher;
+  const bool countInCorner = isItem || (userShowType && !isOther);
+  nameAt_ = {box->width() + kGap, !counted ? middle : countInCorner ? middle - kNameAboveMiddle : kTopNameY};
+  // Where the count does not stand below it, a name too long for one line of the smaller size takes two.
+  const LabelStyle style{.color = color,
+                         .size = kNameSize,
+                         .width = kSize.width - nameAt_.x,
+                         .twoLinesBelow = counted && !countInCorner ? 0 : kSmallestName};
+  const std::string shown = style.twoLinesBelow > 0
+                                ? RTextField::nameWithin(fullName_, kNameLength, style)
+                                : RTextField::nameWithin(fullName_, kNameLength, style.width, kNameSize, kSmallestName);
+  name_ = addLabel(nameAt_, escapeHtml(shown), style);
+  if (!counted) return;
 
   const auto count = add<CBmpNumEasy>(0, digitStyle);
   count->update(RTools::numToWanYi(reward->num, kTenThousandsFrom, kHundredMillionsFrom));
-  if (isItem || (userShowType && !isOther)) {
-    name_->setY(middle - kNameAboveMiddle);
+  if (countInCorner) {
     count->setPosition(box->width() - count->width(), kCornerCountY);
   } else {
-    name_->setY(kTopNameY);
     count->setPosition(name_->x(), kSideCountY);
   }
 }
 
 void ItemShow::keepNameLeftOf(double right) {
   if (!name_) return;
-  const double room = right - name_->x();
+  const double room = right - nameAt_.x;
   const auto narrow = RTextField::label(
-      name_->position(), escapeHtml(fullName_),
+      nameAt_, escapeHtml(fullName_),
       {.color = name_->format().color, .size = kNameSize, .width = room, .twoLinesBelow = kSmallestName});
   addChildAt(narrow, childIndex(name_));
   removeChild(name_);
@@ -85,7 +92,9 @@ void ItemShow::keepNameLeftOf(double right) {
 }
 
 void ItemShow::showFullName() {
-  name_->setShrinkWidth(0);
-  name_->setText(fullName_);
-  if (name_->width() > kFullNameRoom) name_->setScale(kFullNameRoom / name_->width());
+  const auto whole =
+      RTextField::label(nameAt_, escapeHtml(fullName_), {.color = name_->format().color, .size = kNameSize});
+  if (whole->width() > kFullNameRoom) whole->setScale(kFullNameRoom / whole->width());
+  name_->removeFromParent();
+  name_ = addChild(whole);
 }

@@ -28,5 +28,6 @@ class ItemShow : public RSprite {
 
  private:
   std::string fullName_;
+  Point nameAt_;  // Of the name's first line.
   Ref<TextField> name_;
 };
