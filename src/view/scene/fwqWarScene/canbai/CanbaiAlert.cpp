@@ -20,6 +20,8 @@ constexpr Size kPanel{725, 215};
 constexpr double kColumnStep = 225, kRowStep = 110;
 constexpr int kPerRow = 3;
 constexpr double kBesideIcon = 110;  // Right of an icon of size class 4.
+constexpr double kNameWidth = kColumnStep - kBesideIcon - 5, kNameSize = 18;
+constexpr double kNameDown = 10;  // A name on two lines is centred there, clear of the panel's caption.
 constexpr int kGoldPanel = 0, kSilverPanel = 1;
 
 }  // namespace
@@ -42,7 +44,8 @@ CanbaiAlert::CanbaiAlert(const Value& grade, const Ref<CBigImages>& sheet, int l
     const Point at{24 + (i % kPerRow) * kColumnStep, 44 + (i / kPerRow) * kRowStep};
     const auto icon = addAt<ItemDropDataBox>(at, record, 0, 0, 4, true, true);
     const std::string name = icon->itemData() ? escapeHtml(icon->itemData()->name) : std::string();
-    addLabel(at + Point(kBesideIcon, 0), name, {.color = 0xFF6204, .size = 18, .width = 100, .wrap = true});
+    addLabel(at + Point(kBesideIcon, kNameDown), name,
+             {.color = 0xFF6204, .size = kNameSize, .width = kNameWidth, .twoLinesBelow = kNameSize});
     addAt<CBmpNumEasy>(at + Point(kBesideIcon, 60), static_cast<double>(record.num), 0);
     ++i;
   }
