@@ -60,7 +60,7 @@ class ItemLuckySell : public BasicPageRender<Value> {
       addAt<ItemMatterTbBox>({20, 60}, item, 0, 0, 5, true);
       prize = concat(item->name(), " * ", offer["num"].toInt64());
     }
-    // Beside the icon's 90 pixels: a long name takes two lines of a smaller size, where wrapping at its size ran to four.
+    // Beside the icon's 90 pixels: a long name takes two lines of a smaller size, not four of its own.
     const auto prizeText =
         addLabel({130, 60}, prize, {.color = kInk, .size = 28, .width = 140, .twoLinesBelow = kPrizeTwoLines});
     prizeText->setY(60 + (90 - prizeText->height()) / 2);
