@@ -385,7 +385,7 @@ TEST_F(IconsTest, OnlyAGreyPrivilegeOffersTheStore) {
   const auto icon = screen->add<TequanIcon>(7, true);
   run("tap 20,20\nsee-no class:RTips");
   icon->update(1004);
-  run("tap 20,20\nwait 1s\nsee \"Tireless Training\"\nsee-no image:btn_open_tequan\ntap 900,700");
+  run("tap 20,20\nwait 1s\nsee \"Tireless Drill\"\nsee-no image:btn_open_tequan\ntap 900,700");
   icon->update(1004, true);
   run("tap 20,20\nwait 1s\nshot tip_privilege.png\ntap image:btn_open_tequan\nwait 1s\nsee-no class:RTips");
   EXPECT_EQ(PrivilegeStore::getInstance().wanted, 1004);
