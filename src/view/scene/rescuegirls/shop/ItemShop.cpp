@@ -14,8 +14,10 @@ namespace rescuegirls {
 namespace {
 
 // The sold-out stamp lies over the icon's corner, clear of the name above it.
-constexpr Point kIcon{107, 46}, kName{4, 12}, kPriceIcon{96, 150}, kPrice{136, 152}, kBuy{87, 184}, kStamp{150, 48};
-constexpr double kNameWidth = 287;
+constexpr Point kIcon{107, 46}, kName{22, 12}, kPriceIcon{96, 150}, kPrice{136, 152}, kBuy{87, 184}, kStamp{150, 48};
+// The name keeps clear of the card's frame, set smaller where it is long: Frostmoon Sword Crystal touched both sides.
+constexpr double kCardWidth = 295;
+constexpr double kNameWidth = kCardWidth - 2 * kName.x;
 
 }  // namespace
 
