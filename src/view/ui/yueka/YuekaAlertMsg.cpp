@@ -1,5 +1,6 @@
 #include "view/ui/yueka/YuekaAlertMsg.h"
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "platform/display/Bitmap.h"
 #include "ui/alert/PAlertPanel.h"
@@ -30,7 +31,11 @@ YuekaAlertMsg::YuekaAlertMsg(int kind, Action onActivate)
 
 void YuekaAlertMsg::open(const Ref<Bitmap>& title) {
   const auto text = addLabel(kTextAt, Lan::t(kind_ == kNotActivated ? kBeforeClaim : kAfterLastDay),
-                             {.size = 24, .width = kTextWidth, .align = TextAlign::Center, .wrap = true});
+                             {.color = ColorManager::TXT_COLOR_BLACK,
+                              .size = 24,
+                              .width = kTextWidth,
+                              .align = TextAlign::Center,
+                              .wrap = true});
   const auto activate = addAt<PBmpButton>({0, text->bounds().bottom() + kButtonBelowText}, sheet_, "激活月卡0", [this] {
     if (onActivate_) onActivate_();
     if (const auto dialog = dialog_.lock()) dialog->close();
