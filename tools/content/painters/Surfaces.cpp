@@ -41,7 +41,8 @@ void woodenFrame(Canvas& c, const QColor& wood) {
 void panel(Canvas& c) {
   const QColor color = c.color(kPaper);
   sheetOfPaper(c, inset(c.box(), 3), color, 5);
-  if (c.w >= 400 && c.h >= 300) {
+  // `hills=0` leaves the hills out of a panel painted large only so that nine slices stretch it little.
+  if (c.w >= 400 && c.h >= 300 && c.art.number("hills", 1) > 0) {
     c.setClipRect(inset(c.box(), 10));
     mountains(c, c.h, std::min(c.h * 0.36, 200.0), mix(color, QColor(0x5a7a70), 0.17), color, 0.1);
     c.setClipping(false);
