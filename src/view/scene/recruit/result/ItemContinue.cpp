@@ -22,6 +22,8 @@ constexpr double kNameWidth = 135;
 constexpr double kTraitPitch = 30;
 constexpr Point kSpecialTrait{120, 12};
 constexpr Point kTraits{150, 98};
+// The special trait's name keeps to one line, set smaller where long: a second line ran into the Bonds caption.
+constexpr double kTraitNameWidth = 140, kTraitNameSize = 22;
 
 }  // namespace
 
@@ -44,8 +46,10 @@ void ItemContinue::addTraits(const RecruitedHero& hero) {
   const auto special = getTb<BuffTb>(hero.special_buff_id);
   if (!special) return;
   addChild(RTools::getBuffIconByIconId(special->icon_id), kSpecialTrait);
-  addLabel(kSpecialTrait + Point(kTraitPitch, 0), special->name(), HallStyle::wrapped(HallStyle::kOnPaper, 150))
-      ->setFontSize(22);
+  LabelStyle style = HallStyle::kOnPaper;
+  style.size = kTraitNameSize;
+  style.width = kTraitNameWidth;
+  addLabel(kSpecialTrait + Point(kTraitPitch, 0), special->name(), style);
 }
 
 void ItemContinue::addHead(const RecruitedHero& hero) {
