@@ -37,6 +37,10 @@ constexpr Point kSlotCenter{302, 215};
 constexpr double kIconSide = 85;
 constexpr Point kChangeAt{372, 250};
 constexpr double kNameY = 62;
+// Where the screen leaves room above the ring, the name stands there, clear of the ring's top band and marks that it
+// covered; a long one is set smaller, short of the buttons in the screen's corner. On a short screen it stays over the
+// band, bordered in dark so that it reads over the marks.
+constexpr double kRingTop = 12, kNameGap = 4, kScreenMargin = 4, kNameRoom = 560;
 constexpr double kNoticeY = 345;
 constexpr double kLevelY = 340;
 constexpr Point kCostsAt{150, 318};
@@ -82,7 +86,10 @@ void CirclePanel_zhuangbei::init() {
                                         onLight(kHintColor, 24, false));
 
   levelNeed_ = add<CText3D>("", onLight(kHintColor, 28, true));
-  name_ = add<CText3D>("", 0xFFFFFF, 54, true);
+  name_ = add<CText3D>(
+      "",
+      RTextField::label(
+          {}, "", {.color = 0xFFFFFF, .size = 54, .bold = true, .width = kNameRoom, .outline = RFilter::BORDER_BLACK}));
   notice_ = add<CImageTextture3D>(_atalas->texture("装备加注/点击鲁中装备"));
   notice_->centerOn({kMiddle, kNoticeY});
   const auto button = add<CButton3DEasy>(_atalas, "装备加注/加注", [this] { infuse(); });
@@ -140,7 +147,9 @@ void CirclePanel_zhuangbei::choose(const Ref<InfoForgeMatter>& piece) {
   amberCost_->setHtmlText(inColor(std::to_string(piece->furn_blood), amberMet));
 
   name_->setHtmlText(concat("<font color='", RTools::getHTMLColor(piece->colors), "'>", row->name(), "</font>"));
-  name_->setPosition(kMiddle - name_->textWidth() / 2, kNameY);
+  const double above = kRingTop - kNameGap - name_->textHeight();
+  const double screenTop = parent() ? parent()->localToDesign({x() - kPivot.x, y() - kPivot.y}).y : 0;
+  name_->setPosition(kMiddle - name_->textWidth() / 2, screenTop + above >= kScreenMargin ? above : kNameY);
   levelNeed_->setHtmlText(Lan::t(kLevelNeed, row->need_user_npc_level));
   levelNeed_->setPosition(kMiddle - levelNeed_->textWidth() / 2, kLevelY);
   levelNeed_->setVisible(!levelMet);
