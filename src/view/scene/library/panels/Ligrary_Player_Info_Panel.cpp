@@ -46,6 +46,9 @@ Ligrary_Player_Info_Panel::Ligrary_Player_Info_Panel(double x, double y, ICultiv
   energyLabel_->setVisible(false);
   teacher_ = block_->addChild(make<PanelRtMingren>(&host_));
   RTools::showInstead(*break_, *teacher_);
+  // The empty view, until an answer names the skill, shows the break-through title: the block stands below it, as
+  // its heading otherwise lay over the title.
+  placeBlock();
   scroll_ = add<RVScrollBar>(kScroll.x, kScroll.y, kScroll.width, kScroll.height, content_);
   stack();
 }
