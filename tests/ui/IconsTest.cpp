@@ -7,15 +7,18 @@
 #include "model/UserDataManager.h"
 #include "model/celebrity/InfoMingrenSkill.h"
 #include "model/celebrity/InfoMingrenSkillTips.h"
+#include "model/drop/RGetDropItem.h"
 #include "model/item/InfoTaozhuang.h"
 #include "model/pet/InfoPet.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/item/MatterTb.h"
 #include "model/tb/skill/SkillTb.h"
 #include "platform/data/Json.h"
+#include "support/Legibility.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
+#include "ui/award/ItemShow.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/icon/ItemMatterEquipBox.h"
@@ -163,6 +166,27 @@ TEST_F(IconsTest, AStoryAwardFloatsBelowLevelTwentyAndPopsUpFromThere) {
   StoryResumer::storyAwardFun(award, true);
   run("see class:ItemShow[1]");
   EXPECT_EQ(silver(), 60);
+}
+
+TEST_F(IconsTest, ACellInANarrowFrameKeepsItsNameWholeWithinIt) {
+  // As on the inn shop's cards: the name ends well short of the cell's own width.
+  constexpr double kRight = 200;
+  struct Case {
+    int id;
+    int lines;
+  };
+  for (const Case& c : {Case{52001, 1}, Case{50001, 2}, Case{51001, 2}}) {
+    const auto item = RGetDropItem::getDropItem(c.id, "matter", 2);
+    const auto cell = screen->addAt<ItemShow>({20, 20}, item, 5, 1, true);
+    cell->keepNameLeftOf(kRight);
+    const TextField& name = *cell->text();
+    SCOPED_TRACE(item->name);
+    EXPECT_EQ(name.text(), item->name);
+    EXPECT_EQ(name.numLines(), c.lines);
+    EXPECT_LE(name.x() + name.textWidth(), kRight);  // The box's right edge; the text starts at its gutter.
+    EXPECT_GE(legibility::shownSize(name), 17);
+    cell->removeFromParent();
+  }
 }
 
 TEST_F(IconsTest, BoxesLayOutTheirLayersBySizeClass) {
