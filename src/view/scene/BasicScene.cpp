@@ -14,8 +14,8 @@ void stretchToScreenWidth(PSwfBitmap& picture) {
   if (picture.width() < GameManager::stageWidth) picture.setWidth(GameManager::stageWidth);
 }
 
-Ref<PSwfBitmap> makeStrip(const char* path, double y, double height) {
-  return make<PSwfBitmap>(path, -GameManager::offsetX, y, [height](PSwfBitmap& strip) {
+Ref<PSwfBitmap> makeStrip(const char* path, Point at, double height) {
+  return make<PSwfBitmap>(path, at.x, at.y, [height](PSwfBitmap& strip) {
     stretchToScreenWidth(strip);
     strip.setHeight(height);
   });
@@ -41,11 +41,14 @@ void BasicScene::dispose() {
 void BasicScene::initBg(const std::string& url, const SceneBackdrop& backdrop) {
   stretchHeight_ = backdrop.stretchHeight;
   if (!url.empty()) background_ = addChild(makeBackground(url));
-  const double screenTop = -GameManager::offsetY;
-  if (backdrop.top) topStrip_ = addChild(makeStrip(kTopStrip, screenTop, backdrop.stripHeight));
+  Sprite& holder = backdrop.layer ? *backdrop.layer : *this;
+  // The screen's top left corner, in the holder's own measure.
+  const Point corner =
+      Point(-GameManager::offsetX, -GameManager::offsetY) - (backdrop.layer ? holder.position() : Point{});
+  if (backdrop.top) topStrip_ = holder.addChild(makeStrip(kTopStrip, corner, backdrop.stripHeight));
   if (backdrop.bottom) {
-    const double y = screenTop + GameManager::stageHeight - backdrop.stripHeight;
-    bottomStrip_ = addChild(makeStrip(kBottomStrip, y, backdrop.stripHeight));
+    const Point at = corner + Point(0, GameManager::stageHeight - backdrop.stripHeight);
+    bottomStrip_ = holder.addChild(makeStrip(kBottomStrip, at, backdrop.stripHeight));
   }
 }
 

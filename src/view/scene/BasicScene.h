@@ -19,6 +19,9 @@ struct SceneBackdrop {
   bool bottom = true;
   bool stretchHeight = false;  // Fits the background to the screen's height as well as its width.
   double stripHeight = 105;
+  // Where the shades go: by default over all that the scene holds so far. A layer that the scene fills (the holder of
+  // its field and its controls) takes them over what it holds so far, and under the controls added to it afterwards.
+  Sprite* layer = nullptr;
 };
 
 class BasicScene : public RSprite, public IScene {

@@ -11,7 +11,8 @@
 namespace {
 
 // The bottom shade of a scene darkens its field, not the controls laid along the bottom over it: a control drawn
-// before the shade is dimmed by it, as the bird shooting's arrow counter and buttons and the pagoda's tool bar were.
+// before the shade is dimmed by it, as the bird shooting's arrow counter and buttons, the pagoda's tool bar and the pet
+// valley's search cost were.
 TEST(SceneShade, LiesUnderTheControlsAlongTheBottom) {
   const struct {
     const char* steps;
@@ -20,6 +21,7 @@ TEST(SceneShade, LiesUnderTheControlsAlongTheBottom) {
       {"tap image:活动1\nwait 300ms\ntap image:btn_archery1\nwait 3s\nsee class:ArcheryScene",
        {"count", "button_back_up", "btn_help_up", "btn1"}},
       {"open pagoda\nwait 4s\nsee class:PagodaScene", {"btn_close1_up", "btn_help_up", "btn_dizi_", "btn_pack_"}},
+      {"open animalvalley\nwait 3s\nsee image:btn_capture", {"btn_close1_up", "cost_point", "btn_pack_", "title"}},
   };
   for (const auto& [steps, controls] : scenes) {
     drive::Journey journey;

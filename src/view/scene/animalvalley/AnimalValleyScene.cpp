@@ -131,7 +131,6 @@ void AnimalValleyScene::build() {
   built_ = true;
   const Size window = StageArea::shown();
   map_ = addAt<RSprite>({-static_cast<double>(GameManager::offsetX), -static_cast<double>(GameManager::offsetY)}, true);
-  initBg();
   hillHolder_ = make<RSprite>(true);
   map_->add<PSwfBitmap>(kBackground, 0, 0, [this, window](PSwfBitmap& background) {
     background.setPosition(std::floor((window.width - background.width()) / 2),
@@ -141,6 +140,8 @@ void AnimalValleyScene::build() {
         window.height - kMap.height - std::floor((background.height() - kMap.height) / 2) - kBackgroundAboveBottom);
   });
   map_->addChild(hillHolder_);
+  // The shades darken the valley, not the controls laid over them.
+  initBg({}, {.layer = map_.get()});
   const auto title = map_->addPicture({}, bigImages_, "title");
   title->setPosition(std::floor((window.width - title->width()) / 2), kTitleY);
   map_->addAt<PSwfLoaderButton>({window.width - kCloseFromRight, 0},
