@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,10 @@
 
 namespace {
 
-// The bottom shade of a scene darkens its field, not the controls laid along the bottom over it: a control drawn
-// before the shade is dimmed by it, as the bird shooting's arrow counter and buttons, the pagoda's tool bar and the pet
-// valley's search cost were.
-TEST(SceneShade, LiesUnderTheControlsAlongTheBottom) {
+// The shades of a scene darken its field, not the controls laid along its edges over them: a control drawn before a
+// shade is dimmed by it, as the bird shooting's arrow counter and buttons, the pagoda's tool bar, the pet valley's
+// search cost and the inner arts' title and close button were.
+TEST(SceneShade, LiesUnderTheControlsAlongTheEdges) {
   const struct {
     const char* steps;
     std::vector<std::string> controls;
@@ -22,15 +24,18 @@ TEST(SceneShade, LiesUnderTheControlsAlongTheBottom) {
        {"count", "button_back_up", "btn_help_up", "btn1"}},
       {"open pagoda\nwait 4s\nsee class:PagodaScene", {"btn_close1_up", "btn_help_up", "btn_dizi_", "btn_pack_"}},
       {"open animalvalley\nwait 3s\nsee image:btn_capture", {"btn_close1_up", "cost_point", "btn_pack_", "title"}},
+      {"tap image:label/b5050_1\nwait 3s\ntap image:youxue/btn_xf\nwait 3s\nsee image:xinfa/title",
+       {"xinfa/title", "btn_close1_up"}},
   };
   for (const auto& [steps, controls] : scenes) {
     drive::Journey journey;
     journey.run(std::string("start player=veteran\n") + steps);
     const auto drawn = legibility::pictures(Stage::get(), "");
-    const auto shade = std::ranges::find_if(drawn, [](const DisplayObject* object) {
-      return object->imageName().find("scene_mask_bottom") != std::string::npos;
+    const auto last = std::ranges::find_if(drawn | std::views::reverse, [](const DisplayObject* object) {
+      return object->imageName().find("scene_mask_") != std::string::npos;
     });
-    ASSERT_NE(shade, drawn.end()) << steps;
+    ASSERT_NE(last, drawn.rend()) << steps;
+    const auto shade = std::prev(last.base());
     for (const std::string& control : controls) {
       const auto found = std::ranges::find_if(drawn, [&control](const DisplayObject* object) {
         return object->imageName().find(control) != std::string::npos;

@@ -86,7 +86,8 @@ void XinfaScene::onShow(const Value& data) {
 
 void XinfaScene::buildHeader() {
   view_->add<PSwfBitmap>(kBackground, 0, 0, coverScreen);
-  initBg({}, {.top = true, .bottom = false});
+  // The shade darkens the night sky, not the title and the close button over it.
+  initBg({}, {.top = true, .bottom = false, .layer = view_.get()});
   const auto stars = view_->add<PMovieTeXiao>("xinfa_star", 0, 0, 0, nullptr, true);
   stars->setScale(GameManager::windowsWidth / 960.0);
   view_->addChild(hub().getS("xinfa/title"))->centerOn({StageArea::shown().width / 2, kTitleMiddleY});
