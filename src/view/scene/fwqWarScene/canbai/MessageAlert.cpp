@@ -20,7 +20,7 @@ MessageAlert::MessageAlert(const Ref<CBigImages>& sheet, const std::string& mess
   addPicture({0, 0}, sheet, "小提示");
   addPicture({70, 0}, sheet, "bg_tipsiput");
   addLabel({80, 6}, Lan::t(kHintText, kLongest), {.color = 0x000000, .size = 22});
-  input_ = addAt<PInputText>({60, 60}, 0x530E06, 24);
+  input_ = addAt<PInputText>({60, 60}, 0, 0, 0x530E06, 24);
   input_->setWH(380, 100, true);
   input_->setMaxLength(kLongest, true, {}, false);
   input_->setText(message);

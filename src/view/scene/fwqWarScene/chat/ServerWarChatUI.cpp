@@ -84,7 +84,7 @@ void ServerWarChatUI::build() {
   const auto strip = add<PSwfBitmap>("assets/images/ui/chat/input.png", left + 20, inputY,
                                      [](PSwfBitmap& picture) { picture.setWidth(kStripWidth); });
   strip->setMouseEnabled(true);
-  input_ = addAt<PInputText>({left + 40, inputY + 10}, 0xFFF1D4, 25);
+  input_ = addAt<PInputText>({left + 40, inputY + 10}, 0, 0, 0xFFF1D4, 25);
   input_->setWH(kInput.width, kInput.height);
   input_->setLeading(15);
   input_->setRestrict("^<>{}");
