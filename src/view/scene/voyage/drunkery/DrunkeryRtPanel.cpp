@@ -9,6 +9,7 @@
 #include "ui/base/PCountdown.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/PGrid9Panel.h"
+#include "ui/loaders/PSwfBitmap.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/message/SFloatTextEff.h"
 #include "view/scene/voyage/dataModel/LoginDataManger.h"
@@ -25,10 +26,13 @@ constexpr Size kFrame{465, 495};
 constexpr Point kFrameAt{0, 56};
 constexpr Point kListAt{14, 64};
 constexpr Point kFreeAt{40, 468};
-constexpr Point kCountdownAt{15, 522};
+// The countdown and the price stand in the strip between the buttons and the frame's lower edge, the coin a little
+// smaller than it is drawn, so that the line stays within the frame.
+constexpr Point kCountdownAt{15, 518};
 constexpr double kCountdownWidth = 200;
 constexpr Point kGoldAt{270, 468};
-constexpr Point kPriceLabelAt{268, 522};
+constexpr Point kPriceLabelAt{268, 518};
+constexpr double kCoinScale = 0.8, kCoinDown = 1;
 
 }  // namespace
 
@@ -43,8 +47,8 @@ DrunkeryRtPanel::DrunkeryRtPanel() : RSprite(true) {
   addAt<PBmpButton>(kGoldAt, sheet, "btn_gold", [this] { refreshGold(); });
   const auto label = addLabel(kPriceLabelAt, Lan::t(kPrice), {.color = 0xFF6204, .size = 22});
   const double iconX = kPriceLabelAt.x + label->textWidth() + 4;
-  addImage({iconX, kPriceLabelAt.y}, "assets/images/img/icon_gold_small.png");
-  price_ = addLabel({iconX + 36, kPriceLabelAt.y}, "0", {.color = 0xFF6204, .size = 22});
+  addImage({iconX, kPriceLabelAt.y + kCoinDown}, "assets/images/img/icon_gold_small.png")->setScale(kCoinScale);
+  price_ = addLabel({iconX + 32, kPriceLabelAt.y}, "0", {.color = 0xFF6204, .size = 22});
 }
 
 void DrunkeryRtPanel::setData(Ref<DrunkeryData> record) {
