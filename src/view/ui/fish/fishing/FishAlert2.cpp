@@ -89,7 +89,7 @@ void FishAlert2::show(const Value& content) {
   const Weak<PAlertPanel> held = dialog;
   dialog->showCompleteFun = [this, held] { shown(held); };
   dialog->closeCompleteFun = [active = activeAward_] {
-    if (const DropList awards{active}; !awards.empty()) CAwardShow::show(awards, {.txt = Lan::t(kActivityAwardText)});
+    if (const DropList awards(active); !awards.empty()) CAwardShow::show(awards, {.txt = Lan::t(kActivityAwardText)});
   };
   dialog->autoShow();
   AwardDropPanel::showAward(drops);
