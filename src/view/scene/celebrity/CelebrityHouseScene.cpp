@@ -43,8 +43,6 @@ constexpr double kCloseFromRight = 90;
 constexpr double kAtlasFromRight = 180;
 constexpr double kCounterX = 15;
 constexpr double kTitleY = 20;
-constexpr int kFailureSize = 24;
-constexpr uint32_t kFailureColor = 0xFF6204;
 
 }  // namespace
 
@@ -122,8 +120,7 @@ void CelebrityHouseScene::send(const std::string& command, Value::List arguments
   PHPServer::getInstance().sendData(
       command, arguments,
       {.success = [this](const std::string& name, const Value& content) { callBack(name, content); },
-       .noticeError = [this](const std::string& name, int code,
-                             const std::string& message) { failed(name, code, message); }});
+       .noticeError = [this](const std::string& name, int code) { failed(name, code); }});
 }
 
 void CelebrityHouseScene::initSever() { send(TeacherRequests::GET_LIST, {}, false); }
@@ -144,15 +141,13 @@ void CelebrityHouseScene::onBtnGetJiaoliuHandler(Celebrity_City_Bar_Panel_Item& 
 void CelebrityHouseScene::onAddBtnHandler(Celebrity_City_Bar_Panel_Item& card) {
   const int systemID = card._info->systemID;
   RCircleLoading::show();
-  PHPServer::getInstance().sendData(
-      TeacherRequests::COOLDOWN_PRICE, {playerId(), systemID},
-      {.success =
-           [this, systemID](const Value& content) {
-             RCircleLoading::close();
-             cooldownQuoted(systemID, content);
-           },
-       .noticeError = [this](const std::string& name, int code,
-                             const std::string& message) { failed(name, code, message); }});
+  PHPServer::getInstance().sendData(TeacherRequests::COOLDOWN_PRICE, {playerId(), systemID},
+                                    {.success =
+                                         [this, systemID](const Value& content) {
+                                           RCircleLoading::close();
+                                           cooldownQuoted(systemID, content);
+                                         },
+                                     .noticeError = [this](const std::string& name, int code) { failed(name, code); }});
 }
 
 void CelebrityHouseScene::onBtnJiejiaoHandler(Celebrity_City_Bar_Panel_Item& card) {
@@ -161,12 +156,12 @@ void CelebrityHouseScene::onBtnJiejiaoHandler(Celebrity_City_Bar_Panel_Item& car
   send(TeacherRequests::INVITE, {card._info->sysGuanqiaID, card._info->systemID}, true);
 }
 
-void CelebrityHouseScene::failed(const std::string& command, int code, const std::string& message) {
+// Runs after the refusal has been said, in a floating line or, for a coded one, in its dialog: floating it here as well
+// had shown it twice, and a coded one with its codes.
+void CelebrityHouseScene::failed(const std::string& command, int code) {
   if (code == TeacherRequests::kNoExchangesLeft) {
     RAlert::clearGoldKey(TeacherRequests::kBuyKey);
     onBtnAddJiaoliuHandler();
-  } else {
-    SFloatTextEff::getInstance().addNormalFloat(message, kFailureSize, kFailureColor);
   }
   // The card showed the invitation as accepted at once; a refusal takes that back.
   if (command == TeacherRequests::INVITE && inviting_) {
@@ -233,18 +228,17 @@ void CelebrityHouseScene::clearCooldown(int systemID, int price) {
     return;
   }
   RCircleLoading::show();
-  PHPServer::getInstance().sendData(
-      TeacherRequests::CLEAR_COOLDOWN, {playerId(), systemID},
-      {.success =
-           [this, price](const std::string& name, const Value& content) {
-             // The gold is the server's to take whatever the house shows now.
-             if (content["sys_npc_id"].toInt() != 0) {
-               UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_GOLD, -price);
-             }
-             callBack(name, content);
-           },
-       .noticeError = [this](const std::string& name, int code,
-                             const std::string& message) { failed(name, code, message); }});
+  PHPServer::getInstance().sendData(TeacherRequests::CLEAR_COOLDOWN, {playerId(), systemID},
+                                    {.success =
+                                         [this, price](const std::string& name, const Value& content) {
+                                           // The gold is the server's to take whatever the house shows now.
+                                           if (content["sys_npc_id"].toInt() != 0) {
+                                             UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_GOLD,
+                                                                                            -price);
+                                           }
+                                           callBack(name, content);
+                                         },
+                                     .noticeError = [this](const std::string& name, int code) { failed(name, code); }});
 }
 
 void CelebrityHouseScene::cooldownCleared(const Value& content) {

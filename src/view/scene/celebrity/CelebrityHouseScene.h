@@ -64,7 +64,7 @@ class CelebrityHouseScene : public BasicScene, public ITequanOpen {
  private:
   void build();
   void send(const std::string& command, Value::List arguments, bool busy);
-  void failed(const std::string& command, int code, const std::string& message);
+  void failed(const std::string& command, int code);
   void showList(const Value& content);
   void exchangeStarted(const Value& content);
   void exchangeCollected(const Value& content);
