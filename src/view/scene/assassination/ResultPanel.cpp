@@ -49,7 +49,9 @@ ResultPanel::ResultPanel(const Value& drop, int points, Action onClose)
       StatePaths{"assets/images/button/ltzs1.png", "assets/images/button/ltzs2.png", "assets/images/button/ltzs3.png"},
       [this] { share(); });
   shareButton->setEnabled(canShare(points));
-  const auto hint = box->addLabel({0, 330}, Lan::t(kShareHint, kShareThreshold), {.color = 0x005A8D, .size = 20});
+  // The hint stands below the box on the darkened scene, where its dark blue wants the pale glow to be read.
+  const auto hint = box->addLabel({0, 330}, Lan::t(kShareHint, kShareThreshold),
+                                  {.color = 0x005A8D, .size = 20, .outline = RFilter::GLOW_PALE});
   hint->setX((kBoxWidth - hint->width()) / 2 + 60);
   box->addImage({35, 50}, file("fonts.png"));
   box->addAt<PSwfLoaderButton>(
