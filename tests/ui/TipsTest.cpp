@@ -1,5 +1,6 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Graphics.h"
+#include "support/Legibility.h"
 #include "support/ToolkitTest.h"
 #include "ui/button/CommonButtons.h"
 #include "ui/tips/BasicTips.h"
@@ -7,6 +8,7 @@
 #include "ui/tips/PTips.h"
 #include "ui/tips/RTips.h"
 #include "ui/tips/TipsBgContainer.h"
+#include "ui/tips/TipsColumn.h"
 #include "ui/tips/TipsElementsTools.h"
 #include "ui/tips/TipsManager.h"
 
@@ -108,3 +110,37 @@ TEST_F(TipsTest, OlderTipsAndPopUpsCloseAndGoWithTheirObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name beside its icon, in a column as narrow as the battle's skill tips.
+class NarrowHead : public TipsColumn {
+ public:
+  explicit NarrowHead(std::string name) : TipsColumn(240) { name_ = addName(std::move(name), 0xFFFFFF); }
+  Ref<TextField> name_;
+};
+
+}  // namespace
+
+// A name that wraps in a narrow column breaks between its words, set smaller where its widest word would not fit, and
+// keeps its size where every word fits.
+TEST_F(TipsTest, ANameBesideTheIconWrapsBetweenWholeWords) {
+  const struct {
+    const char* name;
+    bool smaller;
+  } cases[] = {{"River Splitting Spear", true}, {"Mountain Moving Palm", true}, {"Frost Moon Arc", false}};
+  for (const auto& [name, smaller] : cases) {
+    SCOPED_TRACE(name);
+    const auto head = screen().add<NarrowHead>(name);
+    const TextField& label = *head->name_;
+    const std::string text = label.text();
+    for (std::size_t i = 1; i < text.size(); ++i) {
+      if (text[i] == ' ' || text[i - 1] == ' ') continue;
+      EXPECT_EQ(label.charBounds(static_cast<int>(i)).y, label.charBounds(static_cast<int>(i - 1)).y)
+          << "broken inside a word before \"" << text.substr(i) << "\"";
+    }
+    EXPECT_GE(legibility::shownSize(label), 16);
+    EXPECT_EQ(legibility::shownSize(label) < 24, smaller) << legibility::shownSize(label);
+    head->dispose();
+  }
+}

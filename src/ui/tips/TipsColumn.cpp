@@ -1,9 +1,18 @@
 #include "ui/tips/TipsColumn.h"
 
 #include <algorithm>
+#include <ranges>
+#include <string_view>
 
 #include "model/rtools/Markup.h"
 #include "ui/icon/ItemDropBox.h"
+
+namespace {
+
+// Wide enough that a word measured in it stands on one line.
+constexpr double kMeasureRoom = 1000;
+
+}  // namespace
 
 void TipsColumn::clear() {
   disposeChildren();
@@ -26,9 +35,26 @@ Ref<RSprite> TipsColumn::stackHolder(Size size) {
   return stack(holder);
 }
 
+double TipsColumn::nameSize(const std::string& html, double room) {
+  const double lineRoom = room - 2 * TextField::kGutter;
+  const auto word = make<TextField>(TextFormat{.size = kNameSize});
+  word->setWidth(kMeasureRoom);
+  for (double size = kNameSize; size > kSmallestName; --size) {
+    word->setFontSize(size);
+    double widest = 0;
+    for (const auto part : std::views::split(std::string_view(html), ' ')) {
+      word->setHtml(std::string(std::string_view(part.begin(), part.end())));
+      widest = std::max(widest, word->textWidth());
+    }
+    if (widest <= lineRoom) return size;
+  }
+  return kSmallestName;
+}
+
 Ref<TextField> TipsColumn::addName(std::string html, uint32_t color) {
-  const auto name = addLabel(kBesideIcon, std::move(html),
-                             {.color = color, .width = columnWidth_ - kBesideIcon.x - kCloseButtonRoom, .wrap = true});
+  const double room = columnWidth_ - kBesideIcon.x - kCloseButtonRoom;
+  const double size = nameSize(html, room);
+  const auto name = addLabel(kBesideIcon, std::move(html), {.color = color, .size = size, .width = room, .wrap = true});
   nextY_ = std::max(nextY_, name->textHeight());
   return name;
 }

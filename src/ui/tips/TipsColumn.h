@@ -20,6 +20,8 @@ class TipsColumn : public TipsElements {
   static constexpr Point kSecondLineBesideIcon{80, 40};
   // What a name beside the icon leaves free at the right: the tip's close button stands 55 into the column.
   static constexpr double kCloseButtonRoom = 67;
+  static constexpr double kNameSize = 24;
+  static constexpr double kSmallestName = 16;
 
   double columnWidth() const { return columnWidth_; }
   bool isNarrow() const { return columnWidth_ < TipsElementsTools::ELEMENTS_WIDTH; }
@@ -44,8 +46,11 @@ class TipsColumn : public TipsElements {
   // A holder that has its size before its pictures arrive.
   Ref<RSprite> stackHolder(Size size);
 
-  // The name beside the icon at the top, clear of the close button. What follows stays clear of a name that wraps.
+  // The name beside the icon at the top, clear of the close button. What follows stays clear of a name that wraps. It
+  // wraps between words: where its widest word is wider than the room, as in a narrow column, it is set smaller.
   Ref<TextField> addName(std::string html, uint32_t color);
+  // The size at which the widest word of a name fits in `room`, down to the least size that still reads.
+  static double nameSize(const std::string& html, double room);
   // The whole of a simple body: icon and name, a line, and a description in server markup.
   void stackSummary(std::string icon, std::string name, uint32_t color, const std::string& description);
 
