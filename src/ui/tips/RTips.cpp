@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/StageArea.h"
+#include "core/rtools/Colors.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Numbers.h"
 #include "platform/display/Graphics.h"
@@ -76,8 +77,10 @@ void RTips::hide() {
 void RTips::build(const RTipsData::Text& text) {
   const double y = yOrBelow(text.at.y, kSmallGap);
   const double wrapWidth = text.multiline ? width_ - kSmallGap - text.at.x : 0;
-  const auto field = addLabel({text.at.x, y}, text.html,
-                              {.color = text.color, .size = text.size, .width = wrapWidth, .wrap = text.multiline});
+  // The plate is dark: a text in dark ink, as a red name, reads there by the pale glow.
+  LabelStyle style{.color = text.color, .size = text.size, .width = wrapWidth, .wrap = text.multiline};
+  if (RTools::isDarkInk(text.color)) style.outline = RFilter::GLOW_PALE;
+  const auto field = addLabel({text.at.x, y}, text.html, style);
   if (text.centered) field->setX(toInt((width_ - field->textWidth()) / 2));
 }
 
