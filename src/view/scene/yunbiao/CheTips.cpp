@@ -11,6 +11,7 @@
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/base/PCountdown.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/sheet/CBigImages.h"
@@ -49,10 +50,13 @@ CheTips::CheTips() : CTipBGBox(kSize.width, kSize.height) {
   title_ = addLabel({0, 14}, Lan::t(kTitleText), {.color = kTextColor, .size = 30});
   separator_ = addPicture({kLeft, 56}, sheet, "tips_line");
   double y = 66;
-  for (Ref<TextField>* line : {&owner_, &alliance_}) {
-    *line = addLabel({kLeft, y}, "", kLineStyle);
-    y += kRow;
-  }
+  // The owner's name is dark blue and a level gap's note red on the dark plate, where the pale glow lets them read.
+  LabelStyle onDark = kLineStyle;
+  onDark.outline = RFilter::GLOW_PALE;
+  owner_ = addLabel({kLeft, y}, "", onDark);
+  y += kRow;
+  alliance_ = addLabel({kLeft, y}, "", kLineStyle);
+  y += kRow;
   levelLabel_ = addLabel({kLeft, y}, Lan::t(kLevelText), kLineStyle);
   level_ = addAt<CBmpNumEasy>({kLeft + 70, y + 2}, 0, 2);
   y += kRow;
@@ -68,7 +72,9 @@ CheTips::CheTips() : CTipBGBox(kSize.width, kSize.height) {
     *figures[i].second = addAt<CBmpNumEasy>({kLeft + (*figures[i].first)->width() + 6, y + 2}, 0, 0);
     y += kRow;
   }
-  status_ = addLabel({kLeft, y}, "", {.color = kTextColor, .size = 18, .width = kSize.width - 2 * kLeft, .wrap = true});
+  status_ = addLabel(
+      {kLeft, y}, "",
+      {.color = kTextColor, .size = 18, .width = kSize.width - 2 * kLeft, .wrap = true, .outline = RFilter::GLOW_PALE});
   robBtn_ = addAt<PBmpButton>({0, kSize.height - kButtonAboveBottom}, sheet, "劫镖按钮0", [this] { rob(); });
   ownMark_ = addPicture({0, kSize.height - kButtonAboveBottom}, sheet, "自家镖车");
 }
@@ -100,6 +106,11 @@ void CheTips::update(const Value& record) {
   const std::vector<std::string> names = split(Lan::t(kGradeNamesText), ",");
   grade_->setHtml(Lan::t(kGradeText, RTools::getTFColorHtml2(grade),
                          grade >= 0 && grade < static_cast<int>(names.size()) ? names[grade] : std::string()));
+  // A guard's or a cart's quality colour may be dark too.
+  for (const auto& [line, color] : {std::pair{guard_, RTools::getTFColorHtml(record["help_color"].toInt())},
+                                    std::pair{grade_, RTools::getTFColorHtml2(grade)}}) {
+    line->setFilters(RTools::isDarkInk(color) ? std::vector<Filter>{RFilter::GLOW_PALE} : std::vector<Filter>{});
+  }
   robbed_->update(tips["hijack_me_num"].toInt());
   silver_->update(RoadRules::jishuan(income, ownerLevel, playerLevel));
   credit_->update(RoadRules::jishuan(tips["income_credit"].toNumber(), ownerLevel, playerLevel));
