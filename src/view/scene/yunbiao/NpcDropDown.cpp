@@ -5,6 +5,7 @@
 #include "core/scene/Screens.h"
 #include "platform/data/Strings.h"
 #include "ui/amounts/CAssetsTFText.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 
@@ -22,6 +23,9 @@ NpcDropDown::NpcDropDown() : RSprite(true) {
   addImage({kSize.width / 2 - 12, 0}, "assets/images/img/img_arrow");
   silver_ = addAt<CAssetsTFText>({16, kPanelTop + 16}, "", 0, 0, kLineColor, 24);
   credit_ = addAt<CAssetsTFText>({16, kPanelTop + 56}, "", 0, 0, kLineColor, 24);
+  // Red on the tip's dark plate reads by the pale glow.
+  silver_->setFilter(RFilter::GLOW_PALE);
+  credit_->setFilter(RFilter::GLOW_PALE);
   addAt<PSwfLoaderButton>({40, kPanelTop + 98},
                           StatePaths{"assets/images/button/btn_report1.png", "assets/images/button/btn_report2.png",
                                      "assets/images/button/btn_report3.png"},
