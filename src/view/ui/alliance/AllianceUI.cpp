@@ -100,8 +100,8 @@ void AllianceUI::build() {
     addCooldownStrip();
     rows_ = addAt<RPageMovePanel<ItemAllianceList>>(kListAt, PageLayout{1, 5, ItemAllianceList::kSize, {930, 365}},
                                                     [sheet = sheet_] { return make<ItemAllianceList>(sheet); });
-    // In a light ink, which reads on the list's dark lower strip.
-    rows_->openPageText(true, -14);
+    // In a light ink, which reads on the list's dark lower strip, and high enough on it to clear the frame's edge.
+    rows_->openPageText(true, -20);
     rows_->txtPage()->setColor(ColorManager::TXT_COLOR_WHITE);
     raiseButtons();
     requestList();

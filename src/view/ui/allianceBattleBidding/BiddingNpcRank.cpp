@@ -47,7 +47,8 @@ BiddingNpcRank::BiddingNpcRank() : RSprite(true) {
   addPicture({30, 90}, sheet, "nav_npc_rank");
   const auto list =
       addAt<RPageMovePanel<BiddingNpcRankBar>>({30, 140}, PageLayout{1, 8, kRow, {kRow.width, 8 * kRow.height}});
-  list->openPageText(true);
+  // Raised clear of the frame's lower edge, on which it stood.
+  list->openPageText(true, -8);
   const auto dialog = PAlertPanel::showSimplePanel("allianceBattleBiddingNpcRank", this, kDialog.width, kDialog.height,
                                                    {}, "img_guid9");
   dialog->setTitle(sheet->getBitmap("title_npc_rank"));
