@@ -21,6 +21,7 @@ constexpr int kConditionText = 31050;
 constexpr int kComingText = 31103;
 constexpr Size kView{940, 500};
 constexpr double kBodyHeight = 128;
+constexpr double kConditionRoom = 268;
 
 struct Activity {
   int type;
@@ -59,7 +60,8 @@ class ItemActivety : public RSprite {
     const std::string condition =
         data.type == 6 ? Lan::t(kComingText)
                        : Lan::t(kConditionText, "#e60000", data.need_alliance_level, "#e60000", data.need_level);
-    addLabel({185, 56}, condition, {.color = 0x530E06, .size = 20});
+    // Set smaller where it is long, to end clear of the description beside it.
+    addLabel({185, 56}, condition, {.color = 0x530E06, .size = 20, .width = kConditionRoom});
     addLabel({185, 88}, escapeHtml(data.need_time), {.color = 0xFF6204, .size = 30, .bold = true});
     const auto description = addLabel({462, 0}, ConfigManager::areaLan == kAreaVietnam ? "" : data.description,
                                       {.color = 0x00538D, .size = 22, .width = 256, .wrap = true});
