@@ -2,6 +2,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Shape.h"
 #include "server/PHPServer.h"
+#include "support/Legibility.h"
 #include "support/ToolkitTest.h"
 #include "ui/alert/AutoUseAlert.h"
 #include "ui/alert/HelpAlert.h"
@@ -226,3 +227,22 @@ TEST_F(DialogsTest, ATalkEndsWithTheScreenThatPlaysIt) {
 }
 
 }  // namespace
+
+// A gold question too long for one line at its size is set smaller, within the panel's frame.
+TEST_F(DialogsTest, ALongGoldQuestionStaysWithinItsPanel) {
+  const std::string question = "You have no challenges left today, nor tomorrow. Buy five more?";
+  const auto dialog = RAlert::showGoldNew({}, question, "", 20, {});
+  run("wait 1s");
+  const Rect panel = dialog->designBounds();
+  const TextField* shown = nullptr;
+  for (const TextField* label : legibility::labels(*dialog)) {
+    if (label->text() == question) shown = label;
+  }
+  ASSERT_NE(shown, nullptr);
+  const Rect text = legibility::textBox(*shown);
+  EXPECT_GT(text.x, panel.x + 20);
+  EXPECT_LT(text.right(), panel.right() - 20);
+  EXPECT_GE(legibility::shownSize(*shown), 16);
+  dialog->close();
+  run("wait 1s");
+}

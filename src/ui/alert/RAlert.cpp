@@ -1,5 +1,8 @@
 #include "ui/alert/RAlert.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Lan.h"
 #include "platform/data/Numbers.h"
 #include "platform/display/Graphics.h"
@@ -28,6 +31,8 @@ constexpr int kRoomForButtons = 120;
 constexpr int kGoldWidth = 600;
 constexpr int kGoldHeight = 320;
 constexpr Point kGoldPanelAt{0, 60};
+constexpr double kGoldSideRoom = 30;  // Each side of a gold question, clear of the panel's frame.
+constexpr double kSmallestQuestion = 16;
 constexpr double kAfterPriceGap = 6;  // The text after a price does not start with a space in every language.
 
 using Answer = AlertNoTipsManager::Answer;
@@ -212,7 +217,11 @@ Ref<PAlertPanel> showGoldNew(const std::string& title, const std::string& firstL
   const auto content = make<RSprite>(true);
   content->addImage(kGoldPanelAt, kGoldPanel);
   const auto rows = content->addAt<RSprite>({0, 75});
-  rows->addLabel({}, firstLine, kInk);
+  // A long question is set smaller to stay within the panel's frame, which it ran past on both sides.
+  const auto question = rows->addLabel({}, firstLine, kInk);
+  if (const double room = width - 2 * kGoldSideRoom; question->width() > room) {
+    question->setFontSize(std::max(kSmallestQuestion, std::floor(kInk.size * room / question->width())));
+  }
   addPrice(*rows, 40, kCostsText, gold, afterAmount);
   centerIn(*rows, width);
   return PAlertPanel::showTipsPanel(content, width, 260, goldFrame(title, std::move(onOk), onCancel));
