@@ -1,4 +1,6 @@
 // Boxes that other things lie on. Ornament stays near the corners, so that they stretch as nine slices.
+#include <algorithm>
+
 #include "paint/Kinds.h"
 #include "paint/Motifs.h"
 
@@ -85,12 +87,18 @@ void scroll(Canvas& c) {
   caption(c, kPaper);
 }
 
+// Where the corner frets of a page end, from its edge.
+constexpr double kPastFrets = 10 + 14 + 4;
+
 void page(Canvas& c) {
   sheetOfPaper(c, inset(c.box(), 1), light(kPaper, 0.3), 4);
   mountains(c, c.h - 2, c.h * 0.3, mix(kPaper, kJade, 0.2), kPaper, 0.1);
   cornerFrets(c, inset(c.box(), 10), 14, withAlpha(kWood, 0.6));
   c.grain(0.7);
-  c.letter(c.art.caption, inset(c.box(), c.side() * 0.1),
+  // The text starts right of the corner frets, which a small page's tenth of its side left it over.
+  const double margin = c.side() * 0.1;
+  const QRectF text = c.box().adjusted(std::max(margin, kPastFrets), margin, -std::max(margin, kPastFrets), -margin);
+  c.letter(c.art.caption, text,
            {.color = kInk, .outline = Qt::transparent, .size = c.art.number("size", 26), .align = Qt::AlignLeft});
 }
 
@@ -203,7 +211,7 @@ void edgeShade(Canvas& c) {
 }
 
 const Family kFamily(
-    2, {{"panel", {400, 300}, panel},
+    3, {{"panel", {400, 300}, panel},
         {"paper", {200, 120}, paper},
         {"dark", {120, 120}, dark},
         {"frame", {200, 200}, [](Canvas& c) { woodenFrame(c, c.color(kWood)); }},
