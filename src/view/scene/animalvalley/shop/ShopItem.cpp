@@ -13,6 +13,8 @@ namespace {
 constexpr uint32_t kFirstGrade = 41314, kSecondGrade = 41315;
 constexpr LabelStyle kText{.color = 0xB90000, .size = 24, .bold = true};
 
+constexpr double kGradeRoom = 124;  // From the grade name to the count at 150.
+
 }  // namespace
 
 void ShopItem::initPanel(Ref<CBigImages> sheet, const Value& good, std::function<void(ShopItem&)> onExchange) {
@@ -31,7 +33,10 @@ void ShopItem::draw() {
   const Value& price = data_["need_matter"];
   addLabel({150, 45}, price["num"].toString(), kText);
   if (price["type"].toString() == ShopPanel::kFavourite) {
-    addLabel({20, 45}, Lan::t(price["id"].toInt() == 1 ? kFirstGrade : kSecondGrade), kText);
+    // Set smaller where it is long, to end clear of the count after it, which covered "Common gifts".
+    LabelStyle grade = kText;
+    grade.width = kGradeRoom;
+    addLabel({20, 45}, Lan::t(price["id"].toInt() == 1 ? kFirstGrade : kSecondGrade), grade);
   } else {
     add<ItemDropDataBox>(DropRecord(price), 50, 12, 5);
   }
