@@ -14,7 +14,7 @@ namespace {
 
 // The shades of a scene darken its field, not the controls laid along its edges over them: a control drawn before a
 // shade is dimmed by it, as the bird shooting's arrow counter and buttons, the pagoda's tool bar, the pet valley's
-// search cost and the inner arts' title and close button were.
+// search cost, the inner arts' title and close button and the ladder's title and buttons were.
 TEST(SceneShade, LiesUnderTheControlsAlongTheEdges) {
   const struct {
     const char* steps;
@@ -26,6 +26,7 @@ TEST(SceneShade, LiesUnderTheControlsAlongTheEdges) {
       {"open animalvalley\nwait 3s\nsee image:btn_capture", {"btn_close1_up", "cost_point", "btn_pack_", "title"}},
       {"tap image:label/b5050_1\nwait 3s\ntap image:youxue/btn_xf\nwait 3s\nsee image:xinfa/title",
        {"xinfa/title", "btn_close1_up"}},
+      {"open huashantop\nwait 4s\nsee \"Rank 150\"", {"main/title", "btn_close", "btn_help2"}},
   };
   for (const auto& [steps, controls] : scenes) {
     drive::Journey journey;

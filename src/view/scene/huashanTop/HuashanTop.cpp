@@ -47,7 +47,8 @@ void HuashanTop::onShow(const Value& showData) {
 
 void HuashanTop::build() {
   const Size shown = StageArea::shown();
-  initBg({}, {.top = false, .bottom = true});
+  // The shade darkens the cliff, not the panels and buttons laid over it.
+  initBg({}, {.top = false, .bottom = true, .layer = view_.get()});
   botRight_ = view_->add<NewBotPanel>();
   botRight_->setPosition(shown.width - botRight_->width() - 20, shown.height - botRight_->height() - 10);
   _lfPanel = view_->add<LfPanel>();
