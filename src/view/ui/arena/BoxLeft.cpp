@@ -24,6 +24,7 @@ constexpr Point kTop4At{8, 78};
 constexpr Point kFightAt{8, 262}, kRuleAt{8, 288};
 constexpr double kNumbersX = 8, kNumbersY = 326, kNumberPitch = 38;
 constexpr Point kAwardAt{188, 322};
+constexpr double kDigitsOverhang = 8;  // How far the clock may stand wider than the award.
 constexpr double kShineWidth = 200, kShineHeight = 78;
 
 }  // namespace
@@ -49,8 +50,19 @@ BoxLeft::BoxLeft() : RSprite(true) {
   shine_->setScale(award_->width() / kShineWidth, award_->height() / kShineHeight);
   digits_ = addAt<CBmpNumEasy>({}, 0, 1);
   digits_->update(std::string(kNoTime));
-  digits_->setPosition(kAwardAt.x + (award_->width() - digits_->width()) / 2, award_->bounds().bottom() + 4);
+  placeDigits();
   digits_->setVisible(false);
+}
+
+// Centred under the award as the time reads now, and set smaller where it is wider than the award's room: placed once
+// for the blank time, the clock's figures ran left over the yesterday's rank and right under the panel beside it.
+void BoxLeft::placeDigits() {
+  digits_->setScale(1);
+  const double room = award_->width() + kDigitsOverhang;
+  if (digits_->width() > room) digits_->setScale(room / digits_->width());
+  const Rect shown = digits_->bounds();
+  const double left = kAwardAt.x + (award_->width() - shown.width) / 2;
+  digits_->setPosition(std::floor(digits_->x() + left - shown.x), award_->bounds().bottom() + 4);
 }
 
 void BoxLeft::bindData(const Ref<InfoArenaLogin>& info) {
@@ -73,7 +85,10 @@ void BoxLeft::resetLeaveTime(int seconds) {
   if (!clock_) {
     clock_ = PCountdown::run(
         *this, seconds, nullptr, [this] { countdownEnded(); },
-        [this](int left) { digits_->update(RTools::secToClockStr(std::max(left, 0))); });
+        [this](int left) {
+          digits_->update(RTools::secToClockStr(std::max(left, 0)));
+          placeDigits();
+        });
     return;
   }
   clock_->setTime(seconds);

@@ -24,6 +24,7 @@ class BoxLeft : public RSprite {
   bool awardLit() const { return lit_; }
 
  private:
+  void placeDigits();
   void setLit(bool lit, bool showDigits);
   void countdownEnded();
 
