@@ -5,6 +5,7 @@
 #include "model/tb/TbResourceManager.h"
 #include "platform/display/Stage.h"
 #include "ui/award/CAwardShow.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/grid9/PGrid9Panel.h"
@@ -59,8 +60,13 @@ void AwardTips::Bind(Arg<DisplayObject> button) {
                                                      {info ? info->userArena.groupId : 0});
   rows_ = static_cast<int>(rows.size());
   if (rows.empty()) return;
+  // Red on the tip's dark plate reads by the pale glow.
   addLabel({0, 6}, Lan::t(kTitleText),
-           {.color = 0xE60000, .size = 20, .width = kPanel.width, .align = TextAlign::Center});
+           {.color = 0xE60000,
+            .size = 20,
+            .width = kPanel.width,
+            .align = TextAlign::Center,
+            .outline = RFilter::GLOW_PALE});
   for (int i = 0; i < rows_; ++i) column->addChild(make<ArenaAwardItem>(rows[i]), {0, double(kRowPitch * i)});
   column->addChild(highlight_);
   take_ = add<PSwfLoaderButton>("assets/images/button/btn_go_award_1.png", "assets/images/button/btn_go_award_2.png",
