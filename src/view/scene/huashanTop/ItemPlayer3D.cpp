@@ -1,5 +1,6 @@
 #include "view/scene/huashanTop/ItemPlayer3D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Lan.h"
@@ -15,6 +16,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
 #include "ui/base/RFilter.h"
+#include "ui/grid9/GridBitmapData.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/huashanTop/HuashanTop.h"
 #include "view/scene/huashanTop/HuashanTop3D.h"
@@ -23,6 +25,10 @@ namespace {
 
 constexpr int kRankText = 36020;
 constexpr double kFigureScale = 0.7, kGround = 180, kWidth = 120, kHeight = 180;
+constexpr double kNamePlateY = 25, kNamePlateHeight = 26;
+constexpr Padding kNamePlateEnds{8};
+constexpr double kNameInset = 8;      // From the plate's ends to the name.
+constexpr double kWidestPlate = 180;  // The plate grows to a long name up to this; a longer one is set smaller.
 
 // A plate of the classic sheet, in the shared GPU sheet under a key of its own.
 Ref<CImage3DCache> plate(const std::string& region) {
@@ -30,6 +36,17 @@ Ref<CImage3DCache> plate(const std::string& region) {
   const auto pixels = sheet ? sheet->getBitmapData(region) : nullptr;
   if (!pixels) return make<CImage3DCache>("bigImages_" + region);
   return make<CImage3DCache>("bigImages_" + region, *pixels);
+}
+
+// The name plate at that width, stretched between its ends; one picture for each width.
+Ref<CImage3DCache> namePlate(double width) {
+  if (width <= kWidth) return plate("main/bg_name");
+  const auto& sheet = HuashanTop::getInstance().bigImages;
+  const auto pixels = sheet ? sheet->getBitmapData("main/bg_name") : nullptr;
+  const std::string key = concat("bigImages_main/bg_name_", static_cast<int>(width));
+  if (!pixels) return plate("main/bg_name");
+  return make<CImage3DCache>(
+      key, *RTools::getGrid9BitmapData(pixels, static_cast<int>(width), kNamePlateHeight, kNamePlateEnds));
 }
 
 }  // namespace
@@ -71,14 +88,17 @@ void ItemPlayer3D::update(const std::optional<PlayerData>& player) {
       addText(*this, {0, 0}, concat("LV\uFF1A", player->level),
               {.color = 0xFFEA00, .size = 18, .bold = true, .width = kWidth, .align = TextAlign::Center});
   level->setX(std::floor((kWidth - level->textWidth()) / 2));
-  addChild(plate("main/bg_name"), {0, 25});
   // The name plate is dark: a name in a dark grade colour (the blue of the middle levels) gets the pale glow.
   const std::string ink = RTools::getTFColorHtml2(RTools::getLevelGrade(player->level));
-  LabelStyle nameStyle{.size = 18, .width = kWidth, .align = TextAlign::Center};
+  LabelStyle nameStyle{.size = 18, .width = kWidestPlate - 2 * kNameInset, .align = TextAlign::Center};
   if (RTools::isDarkInk(ink)) nameStyle.outline = RFilter::GLOW_PALE;
+  const auto name = make<CText3D>(RTools::plainInColor(player->zm_name, ink), RTextField::label({}, "", nameStyle));
+  name->setMouseEnabled(false);
+  // The plate grows to a name wider than itself, its ends keeping their shape, and stays centred over the figure.
+  const double plateWidth = std::clamp(std::ceil(name->textWidth() + 2 * kNameInset), kWidth, kWidestPlate);
+  addChild(namePlate(plateWidth), {std::floor((kWidth - plateWidth) / 2), kNamePlateY});
   // A GPU text is as wide as its letters: it is centred on the plate by its own width.
-  const auto name = addText(*this, {0, 28}, RTools::plainInColor(player->zm_name, ink), nameStyle);
-  name->setX(std::floor((kWidth - name->textWidth()) / 2));
+  addChild(name, {std::floor((kWidth - name->textWidth()) / 2), kNamePlateY + 3});
   addChild(plate(rankPlate(player->rank)), {5, kGround});
   addText(*this, {5, kGround + 4}, Lan::t(kRankText, player->rank), {.color = 0xFFF1D4, .size = 24, .bold = true});
   if (const char* icon = extraAwardIcon(player->extra_award)) {
