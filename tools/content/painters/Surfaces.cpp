@@ -9,12 +9,14 @@ namespace {
 
 bool isDark(const QColor& color) { return qGray(color.rgb()) < 140; }
 
-void caption(Canvas& c, const QColor& ground) {
+void caption(Canvas& c, const QColor& ground, const QRectF& box) {
   const Lettering style{.color = isDark(ground) ? kCream : shade(kWood, 0.3),
                         .outline = Qt::transparent,
                         .size = c.art.number("size", 24)};
-  c.letter(c.art.caption, inset(c.box(), c.side() * 0.12), style);
+  c.letter(c.art.caption, box, style);
 }
+
+void caption(Canvas& c, const QColor& ground) { caption(c, ground, inset(c.box(), c.side() * 0.12)); }
 
 // Paper that darkens towards its edges.
 void sheetOfPaper(Canvas& c, const QRectF& box, const QColor& color, double radius) {
@@ -84,7 +86,11 @@ void scroll(Canvas& c) {
   }
   c.resetTransform();
   c.grain(0.7);
-  caption(c, kPaper);
+  // The text lies on the paper between the rollers, which a tenth of the side left its ends under.
+  const double margin = c.side() * 0.12, pastRollers = rod * 1.2 + 6;
+  const QRectF text = upright ? c.box().adjusted(margin, pastRollers, -margin, -pastRollers)
+                              : c.box().adjusted(pastRollers, margin, -pastRollers, -margin);
+  caption(c, kPaper, text);
 }
 
 // Where the corner frets of a page end, from its edge.
@@ -211,7 +217,7 @@ void edgeShade(Canvas& c) {
 }
 
 const Family kFamily(
-    3, {{"panel", {400, 300}, panel},
+    4, {{"panel", {400, 300}, panel},
         {"paper", {200, 120}, paper},
         {"dark", {120, 120}, dark},
         {"frame", {200, 200}, [](Canvas& c) { woodenFrame(c, c.color(kWood)); }},
