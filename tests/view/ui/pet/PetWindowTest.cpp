@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "drive/Journey.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "support/Legibility.h"
+#include "ui/grid9/GridBitmapShape.h"
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/guide/GuideManager.h"
 #include "view/ui/pet/PetUI.h"
+#include "view/ui/pet/petList/PetListBox.h"
 
 namespace {
 
@@ -31,6 +36,43 @@ TEST(PetWindowTest, JumpKeysNameTheirTabs) {
   EXPECT_EQ(PetUI::tabOfJump("chongshou_peiyang"), PetUI::kTrain);
   EXPECT_EQ(PetUI::tabOfJump("chongshou_shouhun"), PetUI::kSoul);
   EXPECT_EQ(PetUI::tabOfJump("chongshou_else"), "");
+}
+
+template <class Found>
+void collect(const DisplayObject& object, std::vector<const Found*>& found) {
+  if (!object.visible()) return;
+  if (const auto* item = dynamic_cast<const Found*>(&object)) found.push_back(item);
+  if (const Sprite* sprite = object.asSprite()) {
+    for (const auto& child : sprite->children()) collect(*child, found);
+  }
+}
+
+// A pet card's texts, its last attribute row too, stand inside the card's frame: at the rows' first pitch the last one
+// sat on the card's foot.
+TEST(PetWindowTest, APetCardsRowsEndAboveItsFoot) {
+  constexpr double kFrame = 12;  // The card's frame, from its edges in.
+  drive::Journey journey;
+  journey.run("start player=veteran\ntap image:btn_animal\nwait 2s\ntap image:lineup/换兽1\nwait 1s");
+  std::vector<const PetListBox*> cells;
+  collect(Stage::get(), cells);
+  int cards = 0;
+  for (const PetListBox* cell : cells) {
+    if (!cell->infoPet()) continue;
+    std::vector<const GridBitmapShape*> backgrounds;
+    collect(*cell, backgrounds);
+    ASSERT_FALSE(backgrounds.empty());
+    // The card's background is the first of its stretched pictures.
+    const Rect card = backgrounds.front()->designBounds();
+    const double scale = card.width / backgrounds.front()->width();
+    for (const TextField* label : legibility::labels(*cell)) {
+      SCOPED_TRACE(label->text());
+      const Rect text = legibility::textBox(*label);
+      EXPECT_LE(text.bottom(), card.bottom() - kFrame * scale);
+      EXPECT_GE(text.y, card.y + kFrame * scale);
+    }
+    ++cards;
+  }
+  EXPECT_GE(cards, 2);
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ constexpr Point kBiasAt{14, 300};
 constexpr Point kStarsAt{30, 350};
 constexpr double kStarPitch = 25;
 constexpr double kStarScale = 0.6;
-constexpr Point kAttributesAt{40, 385};
-constexpr double kAttributePitch = 33;
+// The six rows end above the card's foot, whose frame the last one sat on at a pitch of 33.
+constexpr Point kAttributesAt{40, 380};
+constexpr double kAttributePitch = 30;
 constexpr int kStars = 10;
 constexpr Size kCard{300, 585};
 constexpr Size kGradeFrame{240, 240};
