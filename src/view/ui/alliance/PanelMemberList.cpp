@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "model/UserDataManager.h"
@@ -103,7 +104,9 @@ PanelMemberList::PanelMemberList(Ref<CBigImages> sheet, const Value& answer, Wea
 
   const auto list = addAt<RPageMovePanel<itemMemberList>>(kListAt, PageLayout{1, 5, kCell, {kCell.width, 380}},
                                                           [sheet] { return make<itemMemberList>(sheet); });
+  // On the dark strip under the list, so in a light ink.
   list->openPageText(true, -6);
+  list->txtPage()->setColor(ColorManager::TXT_COLOR_WHITE);
   list->setData(std::move(members));
 
   if (UserDataManager::getInstance().alliance > 0 || !row) return;
