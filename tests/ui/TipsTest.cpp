@@ -1,3 +1,4 @@
+#include "drive/Screen.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Graphics.h"
 #include "support/Legibility.h"
@@ -61,6 +62,13 @@ TEST_F(TipsTest, ATallPanelScrollsAndItsBlocksShareTheRoom) {
   addIcon({100, 100}, 40);
   run("tap 110,110\nwait 1s\nsee-no \"Line 40.\"\ndrag 200,700 200,100\nwait 600ms\nsee \"Line 40.\"\nshot tips.png");
   EXPECT_EQ(TipsManager::getInstance().getTips()->height(), 738);
+  // The bar runs beside the lines, which keep the column's whole width, and inside the panel's frame.
+  run("drag 200,400 200,380");
+  const auto bar = drive::find("class:PScrollBar");
+  ASSERT_EQ(bar.size(), 1U);
+  const Rect onPanel = bar[0].object->boundsIn(TipsManager::getInstance().getTips());
+  EXPECT_GE(onPanel.x, TipsElementsTools::TIPS_BG_PADDING + TipsElementsTools::ELEMENTS_WIDTH);
+  EXPECT_LE(onPanel.right(), TipsElementsTools::ELEMENTS_WIDTH + 2 * TipsElementsTools::TIPS_BG_PADDING - 3);
 
   const auto background = make<TipsBgContainer>();
   background->append<TipsLine>(0, 0, 380, 101);

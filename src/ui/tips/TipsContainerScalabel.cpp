@@ -6,11 +6,20 @@
 
 using TipsElementsTools::ELEMENTS_WIDTH;
 
+namespace {
+
+// The bar runs in the background's padding right of the column, clear of both the text and the frame, so that the
+// lines keep their whole width beside it.
+constexpr double kBarWidth = 5;
+constexpr double kWindowWidth = ELEMENTS_WIDTH + kBarWidth + 1;
+
+}  // namespace
+
 TipsContainerScalabel::TipsContainerScalabel()
     : TipsElementsContainer(true),
       content_(make<PScrollContainer>(ELEMENTS_WIDTH, 0)),
-      scroll_(add<PScrollSystemBar>(0, 0, ELEMENTS_WIDTH, 0, content_, this)) {
-  scroll_->showScrollBar(0);
+      scroll_(add<PScrollSystemBar>(0, 0, kWindowWidth, 0, content_, this)) {
+  scroll_->showScrollBar(0, kBarWidth);
 }
 
 void TipsContainerScalabel::reInitRender() {
