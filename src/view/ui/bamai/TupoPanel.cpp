@@ -22,7 +22,10 @@ constexpr uint32_t kTextFailed = 32023;
 constexpr uint32_t kInk = 0x4A2A12;
 constexpr double kRowPitch = 56;
 constexpr double kPriceX = 50;
-constexpr double kChanceX = 210;
+// The chances end clear of the paper's right edge, which lies at 340, on the right edge of a screen of the panel's
+// size: they are set smaller where they are wider than that room, as a chance with decimals may be.
+constexpr double kChanceX = 195, kChanceRight = 328;
+const LabelStyle kChance{.color = kInk, .size = 20, .width = kChanceRight - kChanceX, .align = TextAlign::Right};
 constexpr Point kButtonAt{90, 120};
 
 }  // namespace
@@ -36,10 +39,10 @@ TupoPanel::TupoPanel() : RSprite(true) {
   ordinary->setSelected(true);
   ordinary->setMouseEvent(false);
   ordinaryPrice_ = addAt<ItemCostYuanqi>({kPriceX, 6});
-  ordinaryChance_ = addLabel({kChanceX, 6}, Lan::t(kTextChance, 75), {.color = kInk, .size = 22});
+  ordinaryChance_ = addLabel({kChanceX, 6}, Lan::t(kTextChance, 75), kChance);
   certain_ = boxes(kRowPitch);
   certainPrice_ = addAt<ItemCostYuanqi>({kPriceX, kRowPitch + 6});
-  addLabel({kChanceX, kRowPitch + 6}, Lan::t(kTextChance, 100), {.color = kInk, .size = 22});
+  addLabel({kChanceX, kRowPitch + 6}, Lan::t(kTextChance, 100), kChance);
   addAt<PBmpButton>(kButtonAt, sheet, "btn_tp", [this] { send(); });
 }
 
