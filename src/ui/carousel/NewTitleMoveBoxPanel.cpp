@@ -51,6 +51,7 @@ void NewTitleMoveBoxPanel::layOut() {
     tile->select(isSelected);
     x += std::trunc(tile_.width * scale) + 1;
   }
+  stripWidth_ = std::max(x - 1, 0.0);
 }
 
 void NewTitleMoveBoxPanel::setSelectedIndex(int index) {

@@ -24,7 +24,8 @@ class NewTitleMoveBoxPanel : public RUIComponent {
   void step(int direction);
   void press();
   void release(double startX);
-  double end() const { return viewport_.width - strip_->width(); }
+  // From the laid-out tiles, not the strip's drawn bounds: a tile's frame comes in after it is placed.
+  double end() const { return viewport_.width - stripWidth_; }
 
   const Size viewport_;
   const Size tile_;
@@ -34,6 +35,7 @@ class NewTitleMoveBoxPanel : public RUIComponent {
   Ref<RButton> right_;
   std::vector<Ref<NewTitleMoveItem>> tiles_;
   int selected_ = 0;
+  double stripWidth_ = 0;
   int moves_ = 0;
   PressTracker press_;
 };

@@ -271,6 +271,16 @@ TEST_F(Lists, CarouselsTurnByTapSwipeAndTimer) {
   titles->setDataList({{1, 10}, {1, 20}, {1, 30}, {1, 40}, {1, 50}, {1, 60}}, nullptr);
   journey.run("wait 1s\ntap class:NewTitleMoveItem[2]\nwait 1s");
   EXPECT_EQ(titles->selectBox()->localTo(titles).x, 300);
+  titles->setVisible(false);
+
+  // Pinned to its end before its tiles' frames are in, a strip still ends at the viewport's right edge.
+  const auto pinned = screen->addAt<NewTitleMoveBoxPanel>({80, 300}, Size(850, 80), Size(250, 80));
+  pinned->setDataList({{1, 1}, {1, 30}, {1, 50}, {1, 70}}, nullptr);
+  pinned->setSelectedIndex(2);
+  journey.run("wait 1s");
+  EXPECT_EQ(pinned->selectBox()->localTo(pinned).x, 850 - 150 - 1 - 250);
+  pinned->removeFromParent();
+  titles->setVisible(true);
 
   const auto pages =
       screen->addAt<PMoveObjectList>({400, 450}, std::vector<Ref<DisplayObject>>{tall(150), tall(150), tall(150)},
