@@ -17,6 +17,7 @@ constexpr uint32_t kRecruitText = 39013;
 constexpr uint32_t kOthersText = 39014;
 constexpr double kTextWidth = 400;
 constexpr Point kLinesAt{120, 230};
+constexpr double kHintX = 40;
 constexpr LabelStyle kLineStyle{
     .color = 0xFFF1D4, .size = 24, .width = kTextWidth, .wrap = true, .outline = RFilter::BORDER_BLACK};
 
@@ -29,8 +30,8 @@ void MPJYNoRandomUI::build() {
     figure.setPosition(GameManager::windowsWidth - figure.width(), GameManager::windowsHeight - figure.height());
   });
   const Ref<Bitmap> hint = addPicture({}, sheet, "门派结义1提示");
-  // Beside the figure rather than over it.
-  hint->setPosition(kLinesAt.x, GameManager::windowsHeight - hint->height() - 30);
+  // Beside the figure rather than over it, from as far left as the random view's bar sets it.
+  hint->setPosition(kHintX, GameManager::windowsHeight - hint->height() - 30);
 
   const auto first = addLabel(kLinesAt, Lan::t(kRecruitText), kLineStyle);
   const double buttonX = kLinesAt.x + kTextWidth + 20;
