@@ -11,7 +11,9 @@
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
 #include "ui/alert/RAlert.h"
+#include "ui/base/RFilter.h"
 #include "ui/message/RCircleLoading.h"
+#include "ui/text/RTextField.h"
 #include "view/scene/supersuit/SuperSuitScene.h"
 #include "view/scene/supersuit/com/VisitInstance.h"
 #include "view/scene/supersuit/model/HuoluData.h"
@@ -38,9 +40,11 @@ constexpr double kSlotPitch = 104;
 constexpr int kSlots = 5;
 constexpr double kIconSide = 68;
 constexpr Point kAutoAt{470, 228};
-constexpr Point kSilverAt{100, 440};
-constexpr Point kExpAt{330, 440};
-constexpr double kMeltY = 510;
+// The figures' row stands clear of the band under the slots, and the melt button clear of the figures.
+constexpr double kBelowBand = 3;
+constexpr double kSilverX = 100;
+constexpr double kExpX = 330;
+constexpr double kMeltY = 517;
 
 std::vector<Ref<InfoMatterFDZS>> meltList() {
   const auto& kept = SuperSuitDataManager::getInstance().rlUpdateDic();
@@ -54,7 +58,7 @@ CirclePanel_ronglu& CirclePanel_ronglu::getInstance() { return visitInstance<Cir
 void CirclePanel_ronglu::init() {
   add<CImageTextture3D>(_atalas->texture("神兵炉升级/熔炉升级球"))->centerOn(kBallCenter);
   level_ = addAt<Level3D>({0, kLevelY}, _atalas);
-  addAt<CImageTextture3D>(kBandAt, _atalas->texture("神兵炉升级/墨底"));
+  const auto band = addAt<CImageTextture3D>(kBandAt, _atalas->texture("神兵炉升级/墨底"));
   for (int slot = 0; slot < kSlots; ++slot) {
     const Point at = kFirstSlotAt + Point(slot * kSlotPitch, 0);
     const auto frame = addAt<CImageTextture3D>(at, _atalas->texture("神兵炉升级/熔炉iconBG84"));
@@ -63,12 +67,24 @@ void CirclePanel_ronglu::init() {
     button->centerOn(at + Point(frame->width() / 2, frame->height() / 2));
   }
   addAt<CButton3DEasy>(kAutoAt, _atalas, "神兵炉升级/自动", [this] { openPick(true); });
-  const auto silverLabel = addAt<CImageTextture3D>(kSilverAt, _atalas->texture("神兵炉升级/消耗"));
-  addAt<CImage3D>(kSilverAt + Point(silverLabel->width() + 4, -2), "assets/images/img/icon_silver_small.png")
+  const double figuresY = band->y() + band->height() + kBelowBand;
+  // The figures lie on the ring's pattern: a dark border lets them read there.
+  const auto figure = [](uint32_t color) {
+    return RTextField::label({}, "", {.color = color, .size = 30, .bold = true, .outline = RFilter::BORDER_BLACK});
+  };
+  silver_ = addAt<CText3D>({0, figuresY}, "0", figure(0xE60000));
+  exp_ = addAt<CText3D>({0, figuresY}, "0", figure(0x00C800));
+  // The labels and the coin sit on the middle of the figures' line.
+  const double middle = figuresY + silver_->height() / 2;
+  const auto silverLabel = add<CImageTextture3D>(_atalas->texture("神兵炉升级/消耗"));
+  silverLabel->setPosition(kSilverX, middle - silverLabel->height() / 2);
+  add<CImage3D>("assets/images/img/icon_silver_small.png", kSilverX + silverLabel->width() + 4, 0,
+                [middle](CImage3D& coin) { coin.setY(middle - coin.height() / 2); })
       ->setMouseEnabled(false);
-  silver_ = addAt<CText3D>(kSilverAt + Point(silverLabel->width() + 44, -2), "0", 0xE60000, 30, true);
-  const auto expLabel = addAt<CImageTextture3D>(kExpAt, _atalas->texture("神兵炉升级/获得经验"));
-  exp_ = addAt<CText3D>(kExpAt + Point(expLabel->width() + 8, -2), "0", 0x00C800, 30, true);
+  silver_->setX(kSilverX + silverLabel->width() + 44);
+  const auto expLabel = add<CImageTextture3D>(_atalas->texture("神兵炉升级/获得经验"));
+  expLabel->setPosition(kExpX, middle - expLabel->height() / 2);
+  exp_->setX(kExpX + expLabel->width() + 8);
   add<CButton3DEasy>(_atalas, "神兵炉升级/修炼", [this] { melt(); })->centerOn({kBallCenter.x, kMeltY});
 }
 
