@@ -14,6 +14,7 @@
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/icon/ItemMatterIDBox.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "ui/loaders/PSwfToBitmapData.h"
 #include "ui/message/SFloatTextEff.h"
 #include "view/scene/hospital/AcuRules.h"
 
@@ -56,6 +57,9 @@ constexpr double kExtraHeight = 130;
 constexpr double kContentY = 85;
 constexpr double kContentX = 60;
 
+// The body's pictures are read at once: their heights place the buttons under them and size the dialog.
+Ref<Bitmap> pictureNow(const std::string& path) { return make<Bitmap>(PSwfToBitmapData::loadNow(path)); }
+
 std::string dateLine(int64_t end, int days) {
   return Lan::t(kEndDateText, AcuRules::endDateHtml(end + static_cast<int64_t>(days) * kDay));
 }
@@ -88,7 +92,8 @@ void BuyAndExchangeAlert::show(Ref<BitmapData> title, Ref<BitmapData> unitIcon, 
   if (id == kTwoTexts && data.count && onChange_) onChange_(*data.count > 0 ? 1 : 0, *left_, *right_);
   placeArrow();
 
-  const double buttonsY = bodyY + chooser_->parent()->height() + kButtonsGap;
+  // From the body's lowest edge: its top lies lower than its place until the chooser's backing has come.
+  const double buttonsY = chooser_->parent()->bounds().bottom() + kButtonsGap;
   const bool buy = id == kHint;
   addAt<PSwfLoaderButton>({kConfirmX, buttonsY},
                           buy ? StatePaths{"assets/images/button/btn_buy_1", "assets/images/button/btn_buy_2"}
@@ -133,9 +138,9 @@ void BuyAndExchangeAlert::addHead(int id) {
 void BuyAndExchangeAlert::addBody(const Ref<BitmapData>& unitIcon, double y) {
   const auto body = addAt<RSprite>({0, y}, true);
   chooser_ = body->add<LfRtSeletPanel>(0, 0);
-  body->addImage(kMaxAt, "assets/images/img/youhua/comMax_num.png");
-  body->addImage(kCostAt, "assets/images/img/youhua/cost.png");
-  body->addImage(kLeaveAt, "assets/images/img/youhua/leave.png");
+  body->addChild(pictureNow("assets/images/img/youhua/comMax_num.png"), kMaxAt);
+  body->addChild(pictureNow("assets/images/img/youhua/cost.png"), kCostAt);
+  body->addChild(pictureNow("assets/images/img/youhua/leave.png"), kLeaveAt);
   body->addChild(make<Bitmap>(unitIcon), kIconCostAt);
   body->addChild(make<Bitmap>(unitIcon), kIconLeaveAt);
   cost_ = body->addAt<CBmpNumEasy>(kCostDigitsAt, 0, 0);
