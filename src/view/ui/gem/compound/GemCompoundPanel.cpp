@@ -15,7 +15,8 @@ namespace {
 
 constexpr Point kTitle{44, 78};
 constexpr Point kGold{290, 74};
-constexpr Point kTypes{30, 124};
+// The type selector's page dots fit between its cells and the grid below it.
+constexpr Point kTypes{30, 120};
 constexpr Point kGems{30, 300};
 constexpr Point kRight{464, 78};
 constexpr int kFirstType = 1;

@@ -18,6 +18,13 @@ constexpr Point kGridAt{42, 6};
 constexpr double kIconSide = 83;
 constexpr Point kIconAt{(kCell.width - 92) / 2, 30};
 constexpr double kMarkPitch = 28;
+// The marks are set smaller and stand on the lowest line that the grid shows of a cell, which overlaps its neighbours.
+constexpr double kMarkScale = 0.8;
+constexpr double kShownBottom = kCell.height - 4;
+// The page dots stand under the marks, on the lower edge of the backing.
+constexpr double kDotsOffset = -6;
+// The name stands above the selection frame's top edge, with a gap between the names of neighbouring cells.
+constexpr Point kNameAt{4, 0};
 
 }  // namespace
 
@@ -46,16 +53,20 @@ class GemTypeBox : public BasicPageRender<int> {
     const auto icon = addImage(kIconAt + Point(4.5, 4.5), kind.icon);
     icon->setWidth(kIconSide);
     icon->setHeight(kIconSide);
-    const std::string name = ConfigManager::areaLan == kAreaVietnam ? "" : kind.name;
-    addLabel({2, 4}, name, {.color = 0x530E06, .size = 18, .width = kCell.width - 4, .align = TextAlign::Center});
     double x = kIconAt.x + 92 - kMarkPitch;
     for (const std::string& mark : kind.attributes) {
-      addPicture({x, kIconAt.y + 94}, sheet, concat("add/", mark));
+      const auto picture = addPicture({x, 0}, sheet, concat("add/", mark));
+      picture->setScale(kMarkScale);
+      picture->setX(x + kMarkPitch - picture->width());
+      picture->setY(kShownBottom - picture->height());
       x -= kMarkPitch;
     }
     glow_ = addAt<CMovieBigImagesTexiao>(kIconAt - Point(12, 12), "item_100x100");
     frame_ = addPicture(kIconAt - Point(4, 4), sheet, "icon_itemSelect_img_100");
     frame_->setVisible(selected_);
+    const std::string name = ConfigManager::areaLan == kAreaVietnam ? "" : kind.name;
+    addLabel(kNameAt, name,
+             {.color = 0x530E06, .size = 18, .width = kCell.width - 2 * kNameAt.x, .align = TextAlign::Center});
     updateTexiao();
   }
 
@@ -69,7 +80,7 @@ SelectGemTypePanel::SelectGemTypePanel(std::function<void(int)> onSelect) : onSe
   addPicture({0, 0}, gemSheet(), "compound/bg_gem_type");
   grid_ = addAt<RPageMovePanel<GemTypeBox>>(kGridAt, PageLayout{3, 1, kCell, {kCell.width * 3, kCell.height}},
                                             [] { return make<GemTypeBox>(); });
-  grid_->openDian(true, 4);
+  grid_->openDian(true, kDotsOffset);
   grid_->onTap = [this](GemTypeBox& cell) { select(cell.data()); };
   const StatePaths arrow{"assets/images/button/btn_arrow_up.png", "assets/images/button/btn_arrow_down.png",
                          "assets/images/button/btn_arrow_disable.png"};
