@@ -1,3 +1,7 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Shape.h"
@@ -228,21 +232,31 @@ TEST_F(DialogsTest, ATalkEndsWithTheScreenThatPlaysIt) {
 
 }  // namespace
 
-// A gold question too long for one line at its size is set smaller, within the panel's frame.
+// A gold question too long for one line at its size is set smaller, within the panel's frame: the first line of the
+// two-line form, and the text after the amount in either form.
 TEST_F(DialogsTest, ALongGoldQuestionStaysWithinItsPanel) {
   const std::string question = "You have no challenges left today, nor tomorrow. Buy five more?";
-  const auto dialog = RAlert::showGoldNew({}, question, "", 20, {});
-  run("wait 1s");
-  const Rect panel = dialog->designBounds();
-  const TextField* shown = nullptr;
-  for (const TextField* label : legibility::labels(*dialog)) {
-    if (label->text() == question) shown = label;
+  const std::string afterAmount = " to buy five more challenges for today?";
+  const std::vector<std::pair<std::string, std::function<Ref<PAlertPanel>()>>> cases = {
+      {question, [&] { return RAlert::showGoldNew({}, question, "", 20, {}); }},
+      {afterAmount, [&] { return RAlert::showGoldNew({}, "Out of tries.", afterAmount, 20, {}); }},
+      {afterAmount, [&] { return RAlert::showGold(afterAmount, 20, {}); }},
+      {afterAmount, [&] { return RAlert::showGold(afterAmount, 20, {}, "buy_more", {.untitled = true}); }},
+  };
+  for (const auto& [text, open] : cases) {
+    const auto dialog = open();
+    run("wait 1s");
+    const Rect panel = dialog->designBounds();
+    const TextField* shown = nullptr;
+    for (const TextField* label : legibility::labels(*dialog)) {
+      if (label->text() == text) shown = label;
+    }
+    ASSERT_NE(shown, nullptr) << text;
+    const Rect box = legibility::textBox(*shown);
+    EXPECT_GT(box.x, panel.x + 20) << text;
+    EXPECT_LT(box.right(), panel.right() - 20) << text;
+    EXPECT_GE(legibility::shownSize(*shown), 16) << text;
+    dialog->close();
+    run("wait 1s");
   }
-  ASSERT_NE(shown, nullptr);
-  const Rect text = legibility::textBox(*shown);
-  EXPECT_GT(text.x, panel.x + 20);
-  EXPECT_LT(text.right(), panel.right() - 20);
-  EXPECT_GE(legibility::shownSize(*shown), 16);
-  dialog->close();
-  run("wait 1s");
 }

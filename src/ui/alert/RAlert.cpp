@@ -67,12 +67,20 @@ RemindBox addRemindBox(RSprite& content, double y) {
   return {box, y + label->height()};
 }
 
-// The word, the gold icon, the amount and the text after it, side by side.
-void addPrice(RSprite& row, double y, uint32_t word, int gold, const std::string& after) {
+// Sets a text smaller, to a whole size no less than the least a question takes, so that it ends within `room`.
+void fitWithin(TextField& text, double room) {
+  if (text.width() <= room) return;
+  text.setFontSize(std::max(kSmallestQuestion, std::floor(kInk.size * room / text.width())));
+}
+
+// The word, the gold icon, the amount and the text after it, side by side, within a dialog of `width`: a long text
+// after the amount is set smaller, where it ran past the panel's frame.
+void addPrice(RSprite& row, double y, uint32_t word, int gold, const std::string& after, int width) {
   const double iconX = row.addLabel({0, y}, Lan::t(word), kInk)->width();
   row.addImage({iconX, y - 3}, kGoldIcon);
   const auto digits = row.addAt<CBmpNumEasy>({iconX + 40, y}, gold);
-  row.addLabel({digits->x() + digits->width() + kAfterPriceGap, y}, after, kInk);
+  const double afterX = digits->x() + digits->width() + kAfterPriceGap;
+  fitWithin(*row.addLabel({afterX, y}, after, kInk), width - 2 * kGoldSideRoom - afterX);
 }
 
 bool repeatRememberedAnswer(const ConfirmOptions& options) {
@@ -194,7 +202,7 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
     rowY = frontHeight + 105 - lift;
   }
   const auto row = content->addAt<RSprite>({0, rowY});
-  addPrice(*row, 0, kSpendText, gold, message);
+  addPrice(*row, 0, kSpendText, gold, message, kGoldWidth);
   centerIn(*row, kGoldWidth);
   const RemindBox remind = key.empty() ? RemindBox() : addRemindBox(*content, bottomOf(*row) + 40);
 
@@ -218,11 +226,8 @@ Ref<PAlertPanel> showGoldNew(const std::string& title, const std::string& firstL
   content->addImage(kGoldPanelAt, kGoldPanel);
   const auto rows = content->addAt<RSprite>({0, 75});
   // A long question is set smaller to stay within the panel's frame, which it ran past on both sides.
-  const auto question = rows->addLabel({}, firstLine, kInk);
-  if (const double room = width - 2 * kGoldSideRoom; question->width() > room) {
-    question->setFontSize(std::max(kSmallestQuestion, std::floor(kInk.size * room / question->width())));
-  }
-  addPrice(*rows, 40, kCostsText, gold, afterAmount);
+  fitWithin(*rows->addLabel({}, firstLine, kInk), width - 2 * kGoldSideRoom);
+  addPrice(*rows, 40, kCostsText, gold, afterAmount, width);
   centerIn(*rows, width);
   return PAlertPanel::showTipsPanel(content, width, 260, goldFrame(title, std::move(onOk), onCancel));
 }
