@@ -27,6 +27,7 @@ constexpr double kTapSide = 160;
 constexpr Point kNameAt{5, 20};
 constexpr Point kCountPlateAt{-5, 125};
 constexpr double kCountRight = 90, kCountY = 165;
+constexpr double kCountScale = 0.8;  // The digits stand between the price plate and the cell's lower border.
 constexpr Point kGoldIconBy{80, 140};
 constexpr Point kPriceBy{115, 142};
 constexpr Point kOneAt{145, 4};
@@ -49,6 +50,7 @@ class Btn : public RSprite {
     addPicture(kNameAt, sheet, birdStoreName(kind));
     addPicture(kCountPlateAt, sheet, "payCount");
     count_ = addAt<CBmpNumEasy>({bird.x + kCountRight, kCountY}, 0, 1);
+    count_->setScale(kCountScale);
     addImage({bird.x + kGoldIconBy.x, bird.y + kGoldIconBy.y}, "assets/images/img/icon_gold_small");
     const auto price = getTb<ArcheryTb>(kind);
     addLabel({bird.x + kPriceBy.x, bird.y + kPriceBy.y}, std::to_string(price ? price->price : 0),
