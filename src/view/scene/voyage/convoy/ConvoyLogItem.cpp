@@ -10,6 +10,7 @@ namespace {
 constexpr int kKept = 37066;
 constexpr Point kTickAt{12, 8};
 constexpr Point kTextAt{56, 10};
+constexpr double kRowWidth = 700, kRightRoom = 16;  // The log's list, and the end of the row's band within it.
 
 std::string font(std::string_view color, std::string_view html) {
   return concat("<font color='", color, "' size='24'>", html, "</font>");
@@ -29,5 +30,6 @@ void ConvoyLogItem::render() {
   if (isNull()) return;
   addImage({}, UserDataManager::getSingleIcon(UserDataManager::TYPE_CONVOYTXTBG));
   addImage(kTickAt, UserDataManager::getSingleIcon(UserDataManager::TYPE_CONVOY_OK));
-  addLabel(kTextAt, line(data()), {.color = 0x530E06, .size = 24});
+  // A long amount and age are set smaller: the age ran past the list's right edge.
+  addLabel(kTextAt, line(data()), {.color = 0x530E06, .size = 24, .width = kRowWidth - kRightRoom - kTextAt.x});
 }
