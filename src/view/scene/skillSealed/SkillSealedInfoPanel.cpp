@@ -90,8 +90,10 @@ void SkillSealedInfoPanel::updateSkillBox(const Ref<InfoSkillEntry>& entry, int 
   icon_->setScale(kIconScale);
   icon_->setPosition(kIconBgAt.x + 9, kIconBgAt.y + 9);
   if (name_) name_->dispose();
-  const std::string name = RTools::textAddColor(record->name(), RTools::getTFColorHtml(record->colors));
-  name_ = head_->add<CText3D>(name, RTextField::label({}, name, {.size = 24, .bold = true}));
+  // The plate is dark: a name in a dark quality colour (the blue of quality 3, among others) gets a pale glow there.
+  const std::string color = RTools::getTFColorHtml(record->colors);
+  name_ = head_->add<CText3D>(RTools::plainInColor(record->name(), color),
+                              RTextField::nameOnDark({}, record->name(), color, {.size = 24, .bold = true}));
   const Ref<CImageTextture3D> plate = head_->childAt(1).as<CImageTextture3D>();
   name_->setPosition(std::floor(kPlateAt.x + (plate->width() - name_->textWidth()) / 2),
                      std::floor(kPlateAt.y + (plate->height() - name_->textHeight()) / 2));
