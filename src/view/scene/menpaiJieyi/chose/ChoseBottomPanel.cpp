@@ -20,7 +20,9 @@ constexpr uint32_t kGroupText = 39018;
 constexpr uint32_t kJoinText = 39019;
 constexpr char kRed[] = "#E60000";
 constexpr double kSendFromRight = 180;
-constexpr LabelStyle kStyle{.color = 0xFFF1D4, .size = 20, .outline = RFilter::BORDER_BLACK};
+// Three lines share the bar's 80 pixels above the bottom edge: set small enough that they part and clear the edge.
+constexpr LabelStyle kStyle{.color = 0xFFF1D4, .size = 16, .outline = RFilter::BORDER_BLACK};
+constexpr Point kChosenAt{40, -4}, kHintAt{40, 28}, kGroupAt{40, 51};
 
 }  // namespace
 
@@ -33,9 +35,9 @@ std::string ChoseBottomPanel::joinNames(const std::vector<std::string>& names) {
 ChoseBottomPanel::ChoseBottomPanel() : RSprite(true) {
   MenpaiJieyiScene& scene = MenpaiJieyiScene::getInstance();
   const InfoMPJYManager& model = *scene.manager();
-  text_ = addAt<CAssetsTFText>({40, 0}, "", kStyle);
-  addPicture({40, 26}, scene.bigImages(), "门派结义2提示");
-  addAt<CAssetsTFText>({40, 50}, Lan::t(kGroupText, joinNames(model.getGroupNameList(true)), model.getGroupAdd()),
+  text_ = addAt<CAssetsTFText>(kChosenAt, "", kStyle);
+  addPicture(kHintAt, scene.bigImages(), "门派结义2提示");
+  addAt<CAssetsTFText>(kGroupAt, Lan::t(kGroupText, joinNames(model.getGroupNameList(true)), model.getGroupAdd()),
                        kStyle);
   addAt<PBmpButton>({GameManager::windowsWidth - kSendFromRight, -6}, scene.bigImages(), "送出侠客0",
                     [] { MenpaiJieyiScene::getInstance().control()->sendChoseNpc(); });
