@@ -2,6 +2,8 @@
 
 #include "drive/Journey.h"
 #include "model/tb/voyage/ShippingGoodsTb.h"
+#include "platform/text/TextField.h"
+#include "support/Legibility.h"
 #include "view/scene/voyage/dataModel/VoyageDataManager.h"
 #include "view/scene/voyage/dataModel/VoyageGoods.h"
 #include "view/scene/voyage/jiaoyi/BuyAlert.h"
@@ -83,6 +85,30 @@ TEST(VoyageMarket, EveryPurchaseSetsTheCountersFromItsAnswerEvenAfterTheRowsWere
       "sent ShippingService.buyGoods [$uid, 2, 1, 208]");
   EXPECT_DOUBLE_EQ(VoyageDataManager::getInstance().tickets, 18500.5 - 97 - 208);
   EXPECT_EQ(VoyageDataManager::getInstance().zaizhong, 48 + 2 + 3);
+}
+
+// The count chooser stood over the header's price line, where a rock-bottom price ends in a note, and the volume total
+// touched the chooser's foot.
+TEST(VoyageMarket, ThePurchaseDialogsLinesLieClearOfItsCountChooser) {
+  drive::Journey journey;
+  journey.run("start\nopen voyage\nwait 3s\nopen voyage_jiaoyi\nwait 3s");
+  const auto& rows = VoyageJiaoyiUI::getInstance().lfScroll()->rows();
+  ASSERT_GE(rows.size(), 4u);
+  ASSERT_EQ(rows[3]->data()->price_status, VoyageGoods::kLowest) << "the sample's sea salt";
+  const auto dialog = make<BuyAlert>(rows[3]->data());
+  journey.run("wait 2s");
+  const auto panels = legibility::pictures(*dialog, "youhua/wen");
+  ASSERT_EQ(panels.size(), 1u);
+  const Rect chooser = panels[0]->designBounds();
+  int checked = 0;
+  for (const TextField* label : legibility::labels(*dialog)) {
+    const Rect box = legibility::textBox(*label);
+    if (legibility::within(box, chooser)) continue;  // The chooser's own.
+    EXPECT_FALSE(box.intersects(chooser)) << label->text();
+    ++checked;
+  }
+  EXPECT_GE(checked, 6) << "name, count, price and volume, with their labels";
+  journey.run("see \"15 (rock bottom)\"\ntap image:btn_cancel\nwait 1s");
 }
 
 }  // namespace

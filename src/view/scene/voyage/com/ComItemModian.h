@@ -1,9 +1,12 @@
-// A label and its value on the voyage's small plate, in one style; the value follows the label's end.
+// A label and its value on the voyage's small plate, in one style; the value follows the label's end, and the plate
+// stretches under a line longer than itself.
 #pragma once
 
 #include <string>
 
 #include "ui/base/RSprite.h"
+
+class PSwfBitmap;
 
 class ComItemModian : public RSprite {
  public:
@@ -17,7 +20,10 @@ class ComItemModian : public RSprite {
   const Ref<TextField>& txt_desc() const { return desc_; }
 
  private:
+  void fitPlate();
+
   int gap_;
+  Ref<PSwfBitmap> plate_;
   Ref<TextField> title_;
   Ref<TextField> desc_;
 };

@@ -21,10 +21,12 @@
 namespace {
 
 constexpr uint32_t kBought = 37008, kVolumeTotal = 37072;
+// The chooser stands below the header's third line, the price, which it covered; the volume total beside the cost, as
+// there is no room for a line of its own above the buttons.
 constexpr Point kTopAt{60, 40};
-constexpr Point kChooserAt{60, 138};
-constexpr Point kVolumeAt{70, 236};
-constexpr Point kCostAt{60, 276};
+constexpr Point kChooserAt{60, 160};
+constexpr Point kCostAt{60, 272};
+constexpr Point kVolumeAt{400, 271};
 
 int capacity() {
   const auto& state = LoginDataManger::getInstance().data();
