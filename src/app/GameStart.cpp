@@ -155,6 +155,8 @@ void GameStart::buildLayers() {
   GameManager::stage = &stage;
   GameManager::gameBox = this;
   GameManager::lodingBox = stage.add<Sprite>();
+  // Only what lies on it takes presses: a fading cover that has let them go must not leave them to the layer.
+  GameManager::lodingBox->setMouseEnabled(false);
   GameManager::notMouseBox = stage.add<Sprite>();
   GameManager::notMouseBox->setMouseEnabled(false);
   GameManager::notMouseBox->setMouseChildren(false);

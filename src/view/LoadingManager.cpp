@@ -71,6 +71,7 @@ void LoadingManager::show(bool isStop) {
   if (parent()) return;
   if (!status_) build();
   setAlpha(1);
+  setMouseEvent(true);
   tip_->setText(Lan::t(kTips[Random::below(std::size(kTips))]));
   GameManager::lodingBox->addChild(this);
   RenderAhead::setStageHidden(true);
@@ -114,7 +115,10 @@ void LoadingManager::close(bool fade) {
   pending_ = nullptr;
   stop();
   if (!fade) return dispose();
-  if (parent()) fade_ = tween(this, kFadeTime, {.alpha = 0}, {.onComplete = [this] { dispose(); }});
+  if (!parent()) return;
+  // The scene shows through as the cover fades, and what it shows answers at once.
+  setMouseEvent(false);
+  fade_ = tween(this, kFadeTime, {.alpha = 0}, {.onComplete = [this] { dispose(); }});
 }
 
 void LoadingManager::dispose() {

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "platform/base/Loop.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Folders.h"
 #include "support/Paths.h"
@@ -14,7 +15,10 @@ class LoadingManagerTest : public testing::Test {
  protected:
   LoadingManagerTest() {
     Folders::setPackage(buildFolder() + "/content/package");
+    scene = Stage::get().add<Sprite>();
+    scene->graphics().fillRect({0, 0, 100, 100}, 0);
     GameManager::lodingBox = Stage::get().add<Sprite>();
+    GameManager::lodingBox->setMouseEnabled(false);  // As the game builds its layers.
     cover.on(LoadingManager::LOADING_COMPLETE, [this] { events += "complete "; });
   }
 
@@ -27,6 +31,7 @@ class LoadingManagerTest : public testing::Test {
   }
 
   LoadingManager& cover = LoadingManager::getInstance();
+  Ref<Sprite> scene;  // What the cover hides.
   std::string events;
 };
 
@@ -37,6 +42,7 @@ TEST_F(LoadingManagerTest, RunsItsBarForASecondAndFades) {
     EXPECT_TRUE(cover.contains(Stage::get().targetAt({1, 1})));
     EXPECT_EQ(after(900ms), "up");
     EXPECT_EQ(after(200ms), "action complete up");
+    EXPECT_EQ(&Stage::get().targetAt({1, 1}), scene.get()) << "a fading cover takes no tap";
     cover.play(note());
     EXPECT_EQ(after(0s), "action up") << "an action given during the fade must not be lost";
     EXPECT_EQ(after(500ms), "down");
