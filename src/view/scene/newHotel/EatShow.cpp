@@ -57,9 +57,10 @@ EatShow::EatShow(const Value& answer) : RSprite(true), npcId_(answer["npc_id"].t
   const auto plain = addAt<PBmpButton>({kPlainX, kButtonsY}, sheet, "btn_plain", [this] { choose(0); });
   lavish_ = addAt<PBmpButton>({kLavishX, kButtonsY}, sheet, "btn_lavish", [this] { choose(1); });
   lavish_->setEnabled(inStock == 2);
-  add<CAssetsTFText>(concat(Lan::t(kSilverText), "{silver}", answer["silver"].toInt()), kPlainX,
+  // The icon stands where its token begins, so a blank keeps it off the text before it.
+  add<CAssetsTFText>(concat(Lan::t(kSilverText), " {silver}", answer["silver"].toInt()), kPlainX,
                      kButtonsY + kPriceBelow, kPriceInk, 22);
-  add<CAssetsTFText>(concat(Lan::t(kSilverText), "{silver}", answer["silver_great"].toInt()), kLavishX,
+  add<CAssetsTFText>(concat(Lan::t(kSilverText), " {silver}", answer["silver_great"].toInt()), kLavishX,
                      kButtonsY + kPriceBelow, kPriceInk, 22);
   (void)plain;
 }
