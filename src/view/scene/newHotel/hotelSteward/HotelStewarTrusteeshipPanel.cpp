@@ -170,7 +170,8 @@ void HotelStewarTrusteeshipPanel::build() {
   for (const Value& entry : content_["kind_info"]) kinds.emplace_back(entry);
   row->setData(kinds);
   const Point line{rowAt.x + 50, rowAt.y + kCell.height + 10};
-  const auto strip = addAt<RSprite>(line);
+  // The strip takes input, or the high option on it could not be ticked.
+  const auto strip = addAt<RSprite>(line, true);
   strip->graphics().beginFill(0x000000, 0.7).drawRect(0, 0, kStrip.width, kStrip.height).endFill();
   gold_ = strip->addLabel({0, 0}, {}, {.color = 0xFF0000, .size = 22});
   strip->addImage({190, 2}, UserDataManager::getSingleIcon(UserDataManager::TYPE_GOLD));
