@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "drive/Guards.h"
 #include "drive/Line.h"
 #include "drive/Screen.h"
 #include "platform/base/Loop.h"
@@ -18,11 +19,6 @@ constexpr double kLongestMonkeyDrag = 400;
 constexpr int kAimingTries = 30;
 // About seventy seconds of the clock. No cover, battle or talk holds the screen so long with nothing to tap.
 constexpr int kMostGesturesStuck = 200;
-
-bool takesInput(const DisplayObject& object) {
-  constexpr EventType<MouseEvent> kTypes[] = {Mouse::kClick, Mouse::kDown, Mouse::kUp, Touch::kBegan, Touch::kEnded};
-  return std::any_of(std::begin(kTypes), std::end(kTypes), [&](auto type) { return object.hasListener(type.name); });
-}
 
 }  // namespace
 

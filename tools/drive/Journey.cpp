@@ -10,6 +10,7 @@
 #include "core/assets/CAssetsFileBtye.h"
 #include "core/scene/SystemEventManager.h"
 #include "drive/Finger.h"
+#include "drive/Guards.h"
 #include "drive/Peer.h"
 #include "drive/RoadToCity.h"
 #include "drive/Screen.h"
@@ -115,6 +116,21 @@ void expectGuided(Line& line) {
   }
 }
 
+// Fails with every fault that a guard found on the screen now, after a line of what it checked.
+void guard(const std::string& name, const GuardReport& report, const std::string& what) {
+  Log::line(concat(name, ": ", report.checked, " ", what, ", ", report.passed, " passed",
+                   report.covered ? concat(", ", report.covered, " covered") : std::string(),
+                   report.off ? concat(", ", report.off, " off") : std::string(), ", ", report.faults.size(),
+                   " faults"));
+  if (report.faults.empty()) return;
+  constexpr size_t kFaultsShown = 40;
+  std::vector<std::string> shown(report.faults.begin(),
+                                 report.faults.begin() + std::min(report.faults.size(), kFaultsShown));
+  if (report.faults.size() > kFaultsShown)
+    shown.push_back(concat("and ", report.faults.size() - kFaultsShown, " more"));
+  throw StepFailure(concat(report.faults.size(), " ", name, " faults:\n    ", join(shown, "\n    ")));
+}
+
 void type(Line& line) {
   if (!Stage::get().focus()) throw StepFailure("no text field has the focus");
   for (const std::string& character : split(line.quoted(), "")) {
@@ -208,6 +224,8 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
        [](Journey&, Line&) {
          if (!Loop::hasQuit()) throw StepFailure("the client is still running");
        }},
+      {"controls", [](Journey&, Line&) { guard("controls", checkControls(), "controls"); }},
+      {"layout", [](Journey&, Line&) { guard("layout", checkLayout(), "texts"); }},
       {"shot", [](Journey&, Line& line) { Log::line("wrote " + screenshot(line.word())); }},
       {"tree", [](Journey&, Line& line) { writeTree(line); }},
       {"traffic", &Journey::writeTraffic},

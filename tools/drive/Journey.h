@@ -41,6 +41,8 @@ class Journey {
   // 700 ms apart: the home city's fish and clouds come and go, and a later `no-leak` must not take one of them for a
   // leak.
   void countAtTheMost(int glances);
+  // The sounds played, addresses opened and kit calls made so far that no step has consumed.
+  size_t eventCount() const { return sounds_.size() + addresses_.size() + kitCalls_.size(); }
 
  private:
   using Step = std::function<void(Journey&, Line&)>;

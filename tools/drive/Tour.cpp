@@ -64,9 +64,9 @@ std::vector<std::string> registeredKeys() {
   return SystemEventManager::getInstance().keys();
 }
 
-void enterScreen(Journey& journey, const std::string& key) {
-  journey.run(concat("open ", key, " ", dataFor(key), "\nwait 2s"));
-}
+std::string openingSteps(const std::string& key) { return concat("open ", key, " ", dataFor(key), "\nwait 2s"); }
+
+void enterScreen(Journey& journey, const std::string& key) { journey.run(openingSteps(key)); }
 
 void returnToCity(Journey& journey) { journey.run("open \"\"\nopen main\nwait 1s"); }
 

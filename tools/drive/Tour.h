@@ -10,6 +10,8 @@ class Journey;
 
 std::vector<std::string> registeredKeys();
 
+// The steps that open a screen from the home city, with the data it needs, and wait for it to come to rest.
+std::string openingSteps(const std::string& key);
 // From the home city, and on until the screen has come to rest.
 void enterScreen(Journey& journey, const std::string& key);
 void returnToCity(Journey& journey);

@@ -1,14 +1,16 @@
 // velmora-drive FILE: runs one journey. Exits 0, or names the line that failed and leaves a screenshot.
-// With --keys, --calls or --trouble it serves scripts/stress. The file "-" takes steps as they are typed; --peer is
-// the second client of a journey's `peer` steps.
+// With --keys, --calls, --trouble, --controls, --tap-control or --screen-controls it serves scripts/stress. The file
+// "-" takes steps as they are typed; --peer is the second client of a journey's `peer` steps.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 #include "drive/Journey.h"
 #include "drive/Peer.h"
+#include "drive/TapEach.h"
 #include "drive/Tour.h"
 #include "drive/Trouble.h"
 #include "platform/data/Strings.h"
@@ -66,15 +68,31 @@ void skipTo(size_t restart, std::vector<std::string>& lines) {
   }
 }
 
+// With --survey, both guards look at the screen after every `shot`, and what they find is reported without ending the
+// journey: a way to list all that a new guard rule finds at once.
+bool surveying = false;
+
+void survey(drive::Journey& journey, const std::string& place, const std::string& text) {
+  if (!surveying || verbOf(text) != "shot") return;
+  for (const char* guard : {"controls", "layout"}) {
+    try {
+      journey.step(guard);
+    } catch (const std::exception& failure) {
+      std::fprintf(stderr, "%s: %s after %s\n  %s\n", place.c_str(), guard, trim(text).c_str(), failure.what());
+    }
+  }
+}
+
 int run(const std::string& path, const Script& script, const std::string& folder) {
   const std::vector<std::string>& lines = script.lines;
   drive::Journey journey(folder);
   for (size_t i = 0; i < lines.size(); ++i) {
     try {
       journey.step(lines[i]);
+      survey(journey, script.places[i], lines[i]);
     } catch (const drive::Restart&) {
       execl("/proc/self/exe", "velmora-drive", path.c_str(), "--resume", concat(i).c_str(), journey.folder().c_str(),
-            nullptr);
+            surveying ? "--survey" : nullptr, nullptr);
       std::perror("cannot restart");
       return 2;
     } catch (const std::exception& failure) {
@@ -103,22 +121,32 @@ int runTyped() {
   return 0;
 }
 
-int runCommand(const std::vector<std::string>& words) {
+int runCommand(std::vector<std::string> words) {
+  if (const auto found = std::find(words.begin(), words.end(), "--survey"); found != words.end()) {
+    surveying = true;
+    words.erase(found);
+  }
   if (words.empty()) {
     std::fputs(
-        "usage: velmora-drive - | --keys | --peer | FILE [--calls | --trouble REQUEST KIND | --resume LINE FOLDER]\n",
+        "usage: velmora-drive - | --keys | --screen-controls KEY | --peer | FILE [--survey] [--calls | --controls | "
+        "--tap-control LINE INDEX | --trouble REQUEST KIND | --resume LINE FOLDER]\n",
         stderr);
     return 2;
   }
   if (words[0] == "-") return runTyped();
   if (words[0] == "--peer") return drive::servePeer();
   if (words[0] == "--keys") return std::puts(join(drive::registeredKeys(), "\n").c_str()) < 0;
+  if (words[0] == "--screen-controls" && words.size() == 2) {
+    return std::fputs(drive::screenControlSteps(words[1]).c_str(), stdout) < 0;
+  }
   Script script;
   if (!readInto(script, words[0])) return 2;
   std::vector<std::string>& lines = script.lines;
   const auto has = [&](const char* option, size_t values) { return words.size() == values + 2 && words[1] == option; };
   if (has("--calls", 0)) return drive::listCalls(lines);
   if (has("--trouble", 2)) return drive::runInTrouble(lines, words[2], words[3]);
+  if (has("--controls", 0)) return drive::listControlStates(lines);
+  if (has("--tap-control", 2)) return drive::tapControl(lines, std::stoul(words[2]), std::stoul(words[3]));
   if (has("--resume", 2)) skipTo(std::stoul(words[2]), lines);
   return run(words[0], script, has("--resume", 2) ? words[3] : "");
 }

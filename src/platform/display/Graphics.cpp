@@ -286,6 +286,23 @@ bool Graphics::contains(Point point) const {
   });
 }
 
+double Graphics::opacityAt(Point point) const {
+  if (!bounds().inflated(1).contains(point)) return 0;
+  const QPointF at = toQPointF(point);
+  double most = 0;
+  for (const Figure& figure : drawing_->figures) {
+    if (figure.fill && (figure.rectangle ? figure.rectangle->contains(point) : figure.outline.contains(at))) {
+      most = std::max(most, figure.fill->isSolid() ? double(figure.fill->brush.color().alphaF()) : 1.0);
+    }
+    for (const Stroke& stroke : figure.strokes) {
+      if (QPainterPathStroker(stroke.pen).createStroke(stroke.path).contains(at)) {
+        most = std::max(most, double(stroke.pen.color().alphaF()));
+      }
+    }
+  }
+  return most;
+}
+
 void Graphics::paint(Canvas& canvas) const {
   const std::vector<Figure>& figures = drawing_->figures;
   const bool asMask = canvas.isMask();

@@ -51,6 +51,9 @@ class Graphics {
   Rect bounds() const;
   // Whether the point is on what was drawn. A fill of alpha 0 counts.
   bool contains(Point point) const;
+  // How opaque the drawing is at a point: the most of its fills' and lines' opacities there, 1 for a gradient or a
+  // picture, 0 where nothing is drawn.
+  double opacityAt(Point point) const;
   void paint(Canvas& canvas) const;
   uint64_t stamp() const;
 

@@ -158,6 +158,10 @@ Rect TextField::charBounds(int index) const {
   return box.height > 0 ? box.translated(textOrigin()) : Rect();
 }
 
+Rect TextField::inkBounds() const { return layout().extent().translated(textOrigin()); }
+
+double TextField::smallestSize() const { return layout().smallestSize(); }
+
 std::string TextField::linkAt(Point local) const { return layout().linkAt(local - textOrigin()); }
 
 void TextField::setEditable(bool editable) {

@@ -53,6 +53,10 @@ class TextField : public DisplayObject {
   double textWidth() const;
   double textHeight() const;
   int numLines() const;
+  // The lines as they are set, in the field's coordinates; they may reach past the box, which cuts them.
+  Rect inkBounds() const;
+  // The least size that any of the text is set in, after setting it smaller to fit.
+  double smallestSize() const;
   // Empty for an index outside the text.
   Rect charBounds(int index) const;
   // The target of the link at a point, or the empty text.

@@ -99,3 +99,12 @@ std::string TextLayout::linkAt(Point point) const {
 }
 
 void TextLayout::draw(QPainter& painter) const { layout_.draw(&painter, {}); }
+
+double TextLayout::smallestSize() const {
+  double smallest = 0;
+  for (const TextRun& run : runs_) {
+    if (run.text.find_first_not_of(" \t\n") == std::string::npos) continue;
+    smallest = smallest == 0 ? run.format.size : std::min(smallest, run.format.size);
+  }
+  return smallest;
+}

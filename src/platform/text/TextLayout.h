@@ -20,6 +20,8 @@ class TextLayout {
   Size size() const { return size_; }
   // The box around all lines, after alignment.
   Rect extent() const { return extent_; }
+  // The least size that a run with more than spaces is set in; 0 without such a run.
+  double smallestSize() const;
   int lineCount() const { return static_cast<int>(lines_.size()); }
   Rect charBounds(int index) const;
   Rect caretBounds(int index) const;

@@ -1,0 +1,568 @@
+#include "drive/Guards.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "core/GameManager.h"
+#include "core/scene/ISceneFrame.h"
+#include "drive/Screen.h"
+#include "platform/data/Json.h"
+#include "platform/data/Strings.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/text/Html.h"
+#include "platform/text/TextField.h"
+
+#include <QString>
+#include "ui/digits/CBmpNum.h"
+
+namespace drive {
+namespace {
+
+constexpr double kFaintestAlpha = 0.02;  // As the journey's targets see it: fainter is not seen.
+constexpr double kSurfaceAlpha = 0.3;    // A picture fainter than this neither frames nor hides a text.
+constexpr int kOpaquePixel = 160;        // Of 255: a pixel at least so opaque hides what lies beneath it.
+constexpr double kReadableFloor = 14;    // Design pixels: the least size the game sets a text in.
+constexpr double kSlack = 2;             // Design pixels that two boxes may share, or a text may pass its frame by.
+constexpr double kLargestControlShare = 0.15;  // Of the screen: larger controls are areas (lists, covers), not buttons.
+
+// One object as the renderer sees it, in device pixels, numbered in the order of drawing.
+struct Node {
+  DisplayObject* object;
+  int order;
+  int parent;  // -1 for a root.
+  Matrix matrix;
+  Rect clip;
+  int clipper;  // The node whose clip or mask limits this one last; -1 for the screen.
+  double alpha;
+  bool shown;
+  Rect own;         // The object's own drawing, children aside, unclipped.
+  Rect ownVisible;  // The same, clipped.
+  int sheet;        // The child of a layer that this node belongs to: a scene, panel, bar, dialog or message.
+};
+
+struct Scene {
+  std::vector<Node> nodes;
+  std::map<const DisplayObject*, int> index;
+  double scale = 1;  // Device pixels to a design pixel.
+};
+
+bool isLayer(const DisplayObject* object) {
+  const DisplayObject* layers[] = {&Stage::get(),
+                                   &Stage::get().gpuRoot(),
+                                   GameManager::gameBox.get(),
+                                   GameManager::lodingBox.get(),
+                                   GameManager::notMouseBox.get(),
+                                   GameManager::GameLayer.get(),
+                                   GameManager::chatLayer.get(),
+                                   GameManager::GameUILayer.get(),
+                                   GameManager::windowLayer.get(),
+                                   dynamic_cast<const DisplayObject*>(GameManager::game.get())};
+  return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
+}
+
+void walk(Scene& scene, DisplayObject& object, int parent, const Matrix& above, Rect clip, int clipper, double alpha,
+          bool shown) {
+  const int order = static_cast<int>(scene.nodes.size());
+  alpha *= object.alpha();
+  shown = shown && object.visible() && !object.isMask() && alpha >= kFaintestAlpha;
+  const Matrix matrix = object.matrix().then(above);
+  if (object.clipRect()) {
+    clip = clip.intersected(matrix.map(*object.clipRect()));
+    clipper = order;
+  }
+  if (object.mask()) {
+    clip = clip.intersected(object.maskMatrix().then(matrix).map(object.mask()->localBounds()));
+    clipper = order;
+  }
+  const Rect content = object.contentBounds();
+  const Rect own = content.isEmpty() ? Rect() : matrix.map(content);
+  int sheet = order;
+  if (parent >= 0 && !isLayer(scene.nodes[parent].object)) sheet = scene.nodes[parent].sheet;
+  scene.nodes.push_back(
+      {&object, order, parent, matrix, clip, clipper, alpha, shown, own, own.intersected(clip), sheet});
+  scene.index[&object] = order;
+  if (const Sprite* sprite = object.asSprite()) {
+    for (const auto& child : sprite->children()) walk(scene, *child, order, matrix, clip, clipper, alpha, shown);
+  }
+}
+
+Scene survey() {
+  Stage& stage = Stage::get();
+  Scene scene;
+  const Rect screen(0, 0, stage.stageWidth(), stage.stageHeight());
+  walk(scene, stage.gpuRoot(), -1, {}, screen, -1, 1, true);
+  walk(scene, stage, -1, {}, screen, -1, 1, true);
+  scene.scale = stage.designMatrix().d;
+  return scene;
+}
+
+bool isAncestor(const Scene& scene, int ancestor, int node) {
+  for (int at = scene.nodes[node].parent; at >= 0; at = scene.nodes[at].parent) {
+    if (at == ancestor) return true;
+  }
+  return false;
+}
+
+Rect toDesign(const Rect& device) { return Stage::get().designMatrix().inverted().map(device); }
+
+std::string boxText(const Rect& device) {
+  const Rect box = toDesign(device);
+  return concat(std::lround(box.x), ",", std::lround(box.y), " ", std::lround(box.width), "x", std::lround(box.height));
+}
+
+// The text an object shows, if it is a text: a text field, a number in digit pictures, or a picture of a text.
+std::string textOf(const DisplayObject& object) {
+  if (const auto* field = dynamic_cast<const TextField*>(&object)) return trim(field->text());
+  if (const auto* digits = dynamic_cast<const CBmpNum*>(&object)) return digits->numChildren() ? "(digits)" : "";
+  const std::string image = object.imageName();
+  return image.starts_with("text:") ? trim(htmlToText(image.substr(5))) : std::string();
+}
+
+std::string describeNode(const Scene& scene, const Node& node) {
+  std::string name = describeObject(*node.object);
+  return name;
+}
+
+// Whether the node's own drawing hides a point: its picture is opaque there, or its shape covers it.
+bool hidesAt(const Node& node, Point global) {
+  if (!node.shown || node.alpha < kSurfaceAlpha || !node.ownVisible.contains(global)) return false;
+  if (node.matrix.determinant() == 0) return false;
+  const Point local = node.matrix.inverted().map(global);
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(node.object)) {
+    const auto& pixels = bitmap->bitmapData();
+    if (!pixels || pixels->isDisposed()) return false;
+    const int x = static_cast<int>(std::floor(local.x)), y = static_cast<int>(std::floor(local.y));
+    if (x < 0 || y < 0 || x >= pixels->width() || y >= pixels->height()) return false;
+    return static_cast<int>(pixels->pixel(x, y) >> 24) >= kOpaquePixel;
+  }
+  if (dynamic_cast<const TextField*>(node.object)) return false;
+  // A container's or shape's drawing may be an unseen area that only catches taps.
+  constexpr double kOpaqueShape = 0.35;
+  if (auto* sprite = dynamic_cast<Sprite*>(node.object)) return sprite->graphics().opacityAt(local) >= kOpaqueShape;
+  if (auto* shape = dynamic_cast<Shape*>(node.object)) return shape->graphics().opacityAt(local) >= kOpaqueShape;
+  return node.object->contentContains(local);
+}
+
+// The share of a grid of points over a box at which `hides` holds.
+template <class Hides>
+double shareOf(const Rect& box, Hides hides) {
+  constexpr int kColumns = 5, kRows = 3;
+  int hidden = 0;
+  for (int column = 0; column < kColumns; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      hidden += hides(Point(box.x + box.width * (column + 0.5) / kColumns, box.y + box.height * (row + 0.5) / kRows));
+    }
+  }
+  return static_cast<double>(hidden) / (kColumns * kRows);
+}
+
+// The share of points over a box that the node hides.
+double hiddenShare(const Node& node, const Rect& box) {
+  if (!node.ownVisible.intersects(box)) return 0;
+  return shareOf(box, [&](Point at) { return hidesAt(node, at); });
+}
+
+bool overlapsBeyondSlack(const Rect& a, const Rect& b, double slack) {
+  const Rect shared = a.intersected(b);
+  return shared.width > slack && shared.height > slack;
+}
+
+bool within(const Rect& inner, const Rect& outer, double slack) {
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.right() <= outer.right() + slack &&
+         inner.bottom() <= outer.bottom() + slack;
+}
+
+// ---- controls -------------------------------------------------------------------------------------------------------
+
+// What keeps a control from its taps: the first of it and its ancestors that turns input off.
+std::string blocker(const Scene& scene, const Node& control) {
+  const bool gpu = control.object->onGpuLayer();
+  if (!gpu && !control.object->isInteractive()) {
+    return concat(describeObject(*control.object), " is a picture, which never takes a tap itself");
+  }
+  if (!control.object->mouseEnabled()) return "it takes no input itself";
+  for (int at = control.parent; at >= 0; at = scene.nodes[at].parent) {
+    const DisplayObject& ancestor = *scene.nodes[at].object;
+    if (gpu && !ancestor.mouseEnabled()) {
+      return concat("its container ", describeObject(ancestor), " takes no touch for all within it");
+    }
+    if (const Sprite* sprite = ancestor.asSprite(); sprite && !sprite->mouseChildren()) {
+      return concat("its container ", describeObject(ancestor), " turns input off for its children");
+    }
+  }
+  return "nothing of it is drawn at its centre";
+}
+
+struct Verdict {
+  enum Kind { kReached, kCovered, kOff, kFault } kind;
+  std::string why;
+};
+
+Verdict judge(const Scene& scene, const Node& control, Point aim) {
+  // A control that has turned its own input off (a chosen tab, a button for what cannot be done now) is not judged:
+  // its state says that it takes no tap. A container that takes it away from controls within it is judged.
+  if (!control.object->mouseEnabled()) return {Verdict::kOff, {}};
+  DisplayObject& taker = Stage::get().targetAt(aim);
+  const auto found = scene.index.find(&taker);
+  const Sprite* sprite = control.object->asSprite();
+  if (&taker == control.object || (sprite && sprite->contains(taker))) return {Verdict::kReached, {}};
+  if (found == scene.index.end() || &taker == &Stage::get()) {
+    return {Verdict::kFault, "a tap at its centre reaches nothing: " + blocker(scene, control)};
+  }
+  const Node& took = scene.nodes[found->second];
+  if (isAncestor(scene, took.order, control.order)) {
+    return {Verdict::kFault,
+            concat("a tap at its centre goes to ", describeObject(taker), ": ", blocker(scene, control))};
+  }
+  if (took.order > control.order) {
+    if (!took.shown) {
+      return {Verdict::kFault, concat("an unseen ", describeObject(taker), " in front of it takes the tap")};
+    }
+    // A bare text that takes input without answering it swallows the taps meant for what lies beneath.
+    const auto* field = dynamic_cast<const TextField*>(&taker);
+    if (field && !field->editable() && !takesInput(taker)) {
+      return {Verdict::kFault, concat("the text ", describeObject(taker), " over it takes the tap and does nothing")};
+    }
+    return {Verdict::kCovered, {}};
+  }
+  return {Verdict::kFault,
+          concat("a tap at its centre passes through it to ", describeObject(taker), ": ", blocker(scene, control))};
+}
+
+bool isControl(const Node& node) {
+  return node.shown && node.object != &Stage::get() && node.object != &Stage::get().gpuRoot() &&
+         takesInput(*node.object);
+}
+
+// The visible box of a node's drawing, children included.
+std::vector<Rect> visibleBoxes(const Scene& scene) {
+  std::vector<Rect> boxes(scene.nodes.size());
+  for (size_t i = scene.nodes.size(); i-- > 0;) {
+    const Node& node = scene.nodes[i];
+    if (!node.shown) continue;
+    boxes[i] = boxes[i].united(node.ownVisible);
+    if (node.parent >= 0 && !boxes[i].isEmpty()) boxes[node.parent] = boxes[node.parent].united(boxes[i]);
+  }
+  return boxes;
+}
+
+// The middle of a control's box, or where the control has nothing drawn there (a strip of buttons, a frame), the
+// middle of its largest drawing; none for a control that draws nothing at all.
+std::optional<Point> aimAt(const Scene& scene, const std::vector<Rect>& boxes, const Node& control) {
+  const Point middle = boxes[control.order].center();
+  const Node* largest = nullptr;
+  for (size_t i = control.order; i < scene.nodes.size(); ++i) {
+    if (i > size_t(control.order) && !isAncestor(scene, control.order, static_cast<int>(i))) break;
+    const Node& node = scene.nodes[i];
+    if (!node.shown || node.ownVisible.isEmpty()) continue;
+    if (node.ownVisible.contains(middle) && node.matrix.determinant() != 0 &&
+        node.object->contentContains(node.matrix.inverted().map(middle))) {
+      return middle;
+    }
+    if (!largest ||
+        node.ownVisible.width * node.ownVisible.height > largest->ownVisible.width * largest->ownVisible.height) {
+      largest = &node;
+    }
+  }
+  if (!largest) return std::nullopt;
+  return largest->ownVisible.center();
+}
+
+template <class Each>
+void forEachControl(const Scene& scene, const std::vector<Rect>& boxes, Each each) {
+  for (const Node& node : scene.nodes) {
+    if (!isControl(node) || boxes[node.order].isEmpty()) continue;
+    const std::optional<Point> aim = aimAt(scene, boxes, node);
+    if (aim) each(node, *aim, judge(scene, node, *aim));
+  }
+}
+
+// ---- texts ----------------------------------------------------------------------------------------------------------
+
+struct Text {
+  int node;
+  std::string text;
+  std::vector<Rect> glyphs;  // The boxes of its letters or digits, spaces aside.
+  Rect ink;                  // Unclipped.
+  Rect visible;              // What shows of it.
+  bool cutByBox = false;
+};
+
+std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes) {
+  std::vector<Text> texts;
+  for (const Node& node : scene.nodes) {
+    if (!node.shown) continue;
+    std::string text = textOf(*node.object);
+    if (text.empty()) continue;
+    Text entry{node.order, std::move(text)};
+    if (const auto* field = dynamic_cast<const TextField*>(node.object)) {
+      // The lines' boxes hold the leading above and below the letters, which may touch those of a neighbour.
+      Rect lines = field->inkBounds();
+      const double lineHeight = lines.height / std::max(1, field->numLines());
+      const double inset = std::max(0.0, (lineHeight - field->smallestSize()) / 2);
+      lines = {lines.x, lines.y + inset, lines.width, std::max(1.0, lines.height - 2 * inset)};
+      entry.ink = node.matrix.map(lines);
+      // Spaces are often room left for an icon, and no ink.
+      const std::u16string units = QString::fromStdString(field->text()).toStdU16String();
+      std::optional<Rect> inked;
+      for (int i = 0; i < static_cast<int>(units.size()); ++i) {
+        if (QChar(units[i]).isSpace() || QChar(units[i]).isLowSurrogate()) continue;
+        const Rect glyph = field->charBounds(i);
+        if (glyph.isEmpty()) continue;
+        const Rect letter =
+            node.matrix.map(Rect{glyph.x, glyph.y + inset, glyph.width, std::max(1.0, glyph.height - 2 * inset)});
+        inked = inked ? inked->united(letter) : letter;
+        const Rect shown = letter.intersected(node.own).intersected(node.clip);
+        if (!shown.isEmpty()) entry.glyphs.push_back(shown);
+      }
+      if (inked) entry.ink = *inked;
+      entry.cutByBox = !within(entry.ink, node.own, 1);
+      entry.visible = entry.ink.intersected(node.own).intersected(node.clip);
+    } else {
+      entry.ink = boxes[node.order];
+      entry.visible = entry.ink;
+      for (size_t i = node.order + 1; i < scene.nodes.size() && isAncestor(scene, node.order, i); ++i) {
+        if (!scene.nodes[i].ownVisible.isEmpty()) entry.glyphs.push_back(scene.nodes[i].ownVisible);
+      }
+      if (entry.glyphs.empty()) entry.glyphs.push_back(entry.visible);
+    }
+    if (!entry.visible.isEmpty()) texts.push_back(std::move(entry));
+  }
+  return texts;
+}
+
+// The share of a text's letters whose middle `hides` holds for.
+template <class Hides>
+double glyphShare(const Text& text, Hides hides) {
+  const auto hidden =
+      std::count_if(text.glyphs.begin(), text.glyphs.end(), [&](const Rect& g) { return hides(g.center()); });
+  return text.glyphs.empty() ? 0 : static_cast<double>(hidden) / text.glyphs.size();
+}
+
+// Whether some letter of one text meets some letter of another by more than the slack.
+bool lettersMeet(const Text& a, const Text& b, double slack) {
+  for (const Rect& x : a.glyphs) {
+    for (const Rect& y : b.glyphs) {
+      if (overlapsBeyondSlack(x, y, slack)) return true;
+    }
+  }
+  return false;
+}
+
+bool isSurface(const Node& node) {
+  return node.shown && node.alpha >= kSurfaceAlpha && !node.ownVisible.isEmpty() && textOf(*node.object).empty();
+}
+
+// The drawing nearest beneath a text that holds its middle and is large enough to be its plate, cell or panel.
+const Node* frameOf(const Scene& scene, const Text& text) {
+  const Point middle = text.visible.center();
+  for (int i = text.node; i-- > 0;) {
+    const Node& node = scene.nodes[i];
+    if (!isSurface(node) || !node.ownVisible.contains(middle)) continue;
+    if (node.own.height < text.ink.height * 0.9 || node.own.width < text.ink.width * 0.5) continue;
+    if (!hidesAt(node, middle)) continue;
+    return &node;
+  }
+  return nullptr;
+}
+
+// Whether a drawing between two nodes hides the place where they meet: they are on different sheets of paper.
+bool separated(const Scene& scene, int behind, int front, const Rect& place) {
+  for (int i = behind + 1; i < front; ++i) {
+    const Node& node = scene.nodes[i];
+    if (isSurface(node) && !isAncestor(scene, i, front) && hiddenShare(node, place) >= 0.99) return true;
+  }
+  return false;
+}
+
+// Whether content other than texts reaches past the clip that cuts a text: the text is in a list scrolled there.
+bool isScrolledAway(const Scene& scene, const Node& textNode, const Rect& ink) {
+  const int clipper = textNode.clipper;
+  if (clipper < 0) return false;
+  const Rect clip = textNode.clip;
+  for (size_t i = clipper + 1; i < scene.nodes.size() && isAncestor(scene, clipper, static_cast<int>(i)); ++i) {
+    const Node& node = scene.nodes[i];
+    if (!node.shown || node.own.isEmpty() || !textOf(*node.object).empty()) continue;
+    const bool pastLeft = ink.x < clip.x - 1 && node.own.x < clip.x - 1;
+    const bool pastRight = ink.right() > clip.right() + 1 && node.own.right() > clip.right() + 1;
+    const bool pastTop = ink.y < clip.y - 1 && node.own.y < clip.y - 1;
+    const bool pastBottom = ink.bottom() > clip.bottom() + 1 && node.own.bottom() > clip.bottom() + 1;
+    if (pastLeft || pastRight || pastTop || pastBottom) return true;
+  }
+  return false;
+}
+
+// Whether the drawing of a control, not only the area that takes its taps, reaches into a box.
+bool drawsOver(const Scene& scene, const Node& control, const Text& text, const Rect& box) {
+  std::vector<const Node*> drawn;
+  for (size_t i = control.order; i < scene.nodes.size(); ++i) {
+    if (i > size_t(control.order) && !isAncestor(scene, control.order, static_cast<int>(i))) break;
+    if (isSurface(scene.nodes[i]) && scene.nodes[i].ownVisible.intersects(box)) drawn.push_back(&scene.nodes[i]);
+  }
+  return !drawn.empty() && glyphShare(text, [&](Point at) {
+                             return box.contains(at) && std::any_of(drawn.begin(), drawn.end(), [&](const Node* node) {
+                                      return hidesAt(*node, at);
+                                    });
+                           }) > 0;
+}
+
+// Whether a text is cut only because it moves through a window too small for it: a ticker in a strip one line high,
+// or a long text in a window that scrolls it up.
+bool scrolls(const Node& node, const Text& text) {
+  const Rect& clip = node.clip;
+  const bool cutAcross = text.ink.x < clip.x - 1 || text.ink.right() > clip.right() + 1;
+  const bool cutAlong = text.ink.y < clip.y - 1 || text.ink.bottom() > clip.bottom() + 1;
+  const bool ticker = text.ink.width > clip.width && clip.height < 2 * text.ink.height;
+  const bool scroller = text.ink.height > clip.height;
+  return (!cutAcross || ticker) && (!cutAlong || scroller);
+}
+
+double shownSize(const Scene& scene, const Node& node) {
+  const auto* field = dynamic_cast<const TextField*>(node.object);
+  if (!field) return 0;
+  const double scale = std::sqrt(std::abs(node.matrix.determinant()));
+  return field->smallestSize() * scale / scene.scale;
+}
+
+}  // namespace
+
+bool takesInput(const DisplayObject& object) {
+  constexpr EventType<MouseEvent> kTypes[] = {Mouse::kClick, Mouse::kDown, Mouse::kUp, Touch::kBegan, Touch::kEnded};
+  if (std::any_of(std::begin(kTypes), std::end(kTypes), [&](auto type) { return object.hasListener(type.name); })) {
+    return true;
+  }
+  return object.hasListener(TextField::kLink.name);
+}
+
+std::string describeObject(const DisplayObject& object) {
+  std::string name = Sight{const_cast<DisplayObject*>(&object), {}, 0}.className();
+  if (const std::string text = textOf(object); !text.empty()) {
+    name += " " + Json::stringify(Value(cutToWidth(text, 40)));
+  } else if (const std::string image = object.imageName(); !image.empty()) {
+    name += " " + image;
+  }
+  return concat(name, " [", boxText(object.boundsIn(nullptr)), "]");
+}
+
+GuardReport checkControls() {
+  const Scene scene = survey();
+  const std::vector<Rect> boxes = visibleBoxes(scene);
+  GuardReport report;
+  forEachControl(scene, boxes, [&](const Node& node, Point, const Verdict& verdict) {
+    ++report.checked;
+    if (verdict.kind == Verdict::kReached) ++report.passed;
+    if (verdict.kind == Verdict::kCovered) ++report.covered;
+    if (verdict.kind == Verdict::kOff) ++report.off;
+    if (verdict.kind == Verdict::kFault) report.faults.push_back(describeNode(scene, node) + ": " + verdict.why);
+  });
+  return report;
+}
+
+std::vector<TappableControl> tappableControls() {
+  const Scene scene = survey();
+  const std::vector<Rect> boxes = visibleBoxes(scene);
+  std::vector<TappableControl> controls;
+  // A box over nearly all the screen is a layer that catches every tap, or a dialog's cover, not a control.
+  constexpr double kLayerShare = 0.9;
+  const double screenArea = Stage::get().stageWidth() * Stage::get().stageHeight();
+  forEachControl(scene, boxes, [&](const Node& node, Point aim, const Verdict& verdict) {
+    const Rect& box = boxes[node.order];
+    if (verdict.kind == Verdict::kReached && box.width * box.height < screenArea * kLayerShare) {
+      controls.push_back({node.object, aim, describeNode(scene, node)});
+    }
+  });
+  return controls;
+}
+
+GuardReport checkLayout() {
+  const Scene scene = survey();
+  const std::vector<Rect> boxes = visibleBoxes(scene);
+  const std::vector<Text> texts = textsOf(scene, boxes);
+  const double slack = kSlack * scene.scale;
+  const double screenArea = Stage::get().stageWidth() * Stage::get().stageHeight();
+  GuardReport report;
+  std::vector<bool> hidden(texts.size());
+
+  // A text that a later drawing hides wholly is not seen; one that a drawing of its own sheet hides in part is cut.
+  std::vector<std::vector<std::string>> under(texts.size());
+  for (size_t t = 0; t < texts.size(); ++t) {
+    const Text& text = texts[t];
+    const Node& node = scene.nodes[text.node];
+    for (size_t i = text.node + 1; i < scene.nodes.size() && !hidden[t]; ++i) {
+      const Node& over = scene.nodes[i];
+      if (!isSurface(over) || !over.ownVisible.intersects(text.visible) || isAncestor(scene, text.node, i)) continue;
+      const double share = glyphShare(text, [&](Point at) { return hidesAt(over, at); });
+      if (share >= 0.99) {
+        hidden[t] = true;
+      } else if (share > 0.1 && over.sheet == node.sheet && !takesInput(*over.object)) {
+        under[t].push_back(concat(describeNode(scene, node), " lies partly under ", describeNode(scene, over)));
+      }
+    }
+  }
+
+  std::vector<const Node*> controls;
+  for (const Node& node : scene.nodes) {
+    const Rect& box = boxes[node.order];
+    if (isControl(node) && !box.isEmpty() && box.width * box.height <= screenArea * kLargestControlShare) {
+      controls.push_back(&node);
+    }
+  }
+
+  for (size_t t = 0; t < texts.size(); ++t) {
+    if (hidden[t]) continue;
+    const Text& text = texts[t];
+    const Node& node = scene.nodes[text.node];
+    ++report.checked;
+    const size_t before = report.faults.size();
+    const std::string name = describeNode(scene, node);
+    report.faults.insert(report.faults.end(), under[t].begin(), under[t].end());
+
+    if (const double size = shownSize(scene, node); size > 0 && size < kReadableFloor - 0.01) {
+      report.faults.push_back(
+          concat(name, " is set at ", std::lround(size * 10) / 10.0, " px, below the floor of ", kReadableFloor));
+    }
+    if (text.cutByBox) {
+      report.faults.push_back(concat(name, " is cut by its own box: its lines take ", boxText(text.ink)));
+    } else if (!within(text.ink, node.clip, 1) && !isScrolledAway(scene, node, text.ink) && !scrolls(node, text)) {
+      const std::string by = node.clipper >= 0 ? describeNode(scene, scene.nodes[node.clipper]) : "the screen";
+      report.faults.push_back(concat(name, " is cut by the edge of ", by, ": its lines take ", boxText(text.ink)));
+    }
+    if (const Node* frame = frameOf(scene, text); frame && !within(text.visible, frame->ownVisible, slack)) {
+      report.faults.push_back(concat(name, " runs past ", describeNode(scene, *frame), " that it stands on"));
+    }
+    for (size_t u = t + 1; u < texts.size(); ++u) {
+      const Text& other = texts[u];
+      if (hidden[u] || !overlapsBeyondSlack(text.visible, other.visible, slack)) continue;
+      if (!lettersMeet(text, other, slack / 2)) continue;
+      // A text drawn twice, a little apart, is one text with a shadow.
+      if (text.text == other.text && std::abs(text.ink.x - other.ink.x) <= slack &&
+          std::abs(text.ink.y - other.ink.y) <= slack) {
+        continue;
+      }
+      const Node& otherNode = scene.nodes[other.node];
+      if (node.sheet != otherNode.sheet) continue;
+      if (separated(scene, text.node, other.node, text.visible.intersected(other.visible))) continue;
+      report.faults.push_back(concat(name, " lies over ", describeNode(scene, otherNode)));
+    }
+    for (const Node* control : controls) {
+      const Rect& box = boxes[control->order];
+      if (isAncestor(scene, control->order, text.node) || !overlapsBeyondSlack(text.visible, box, slack)) continue;
+      if (within(text.visible, box, slack) || control->sheet != node.sheet) continue;
+      if (!drawsOver(scene, *control, text, text.visible.intersected(box))) continue;
+      const int behind = std::min(control->order, text.node), front = std::max(control->order, text.node);
+      if (separated(scene, behind, front, text.visible.intersected(box))) continue;
+      report.faults.push_back(
+          concat(name, control->order > text.node ? " lies under the control " : " lies over the control ",
+                 describeNode(scene, *control)));
+    }
+    if (report.faults.size() == before) ++report.passed;
+  }
+  return report;
+}
+
+}  // namespace drive

@@ -1,0 +1,39 @@
+// The two checks that a journey can make of the screen it stands on: every control that shows can be tapped, and every
+// text fits where it is drawn (docs/journeys.md, `controls` and `layout`).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+
+class DisplayObject;
+
+namespace drive {
+
+struct GuardReport {
+  int checked = 0;  // Controls, or texts.
+  int passed = 0;
+  int covered = 0;  // Controls that something drawn over them hides at their centre; they are not judged.
+  int off = 0;      // Controls that have turned their own input off, as a chosen tab does; not judged either.
+  std::vector<std::string> faults;
+};
+
+// A control that shows and that nothing covers at its centre, with where a tap aims at it.
+struct TappableControl {
+  DisplayObject* object;
+  Point aim;  // Device pixels.
+  std::string description;
+};
+
+// Whether an object listens for the pointer: a tap, a press, a release or a link.
+bool takesInput(const DisplayObject& object);
+// How a report names an object: its class, its text or picture, and its box in design pixels.
+std::string describeObject(const DisplayObject& object);
+
+GuardReport checkControls();
+GuardReport checkLayout();
+// The controls that pass `controls` on the screen now, in the order of drawing.
+std::vector<TappableControl> tappableControls();
+
+}  // namespace drive
