@@ -18,7 +18,7 @@ constexpr const char* kIcons[] = {
     "icon_red_small.png",  "icon_yufengjiang_small.png", "icon_shoudan.png",      "icon_xygongxun.png",
     "icon_sp.png",         "icon_green_small.png"};
 constexpr double kSecondRow = 50;
-constexpr double kDigitWidth = 22;
+constexpr double kPlusGap = 8;  // Between what is left and the plus, which touched or covered its last digit.
 
 }  // namespace
 
@@ -46,5 +46,6 @@ void LfRtBotPanel::updateNum(double cost, double left) {
   left = std::max(left, 0.0);
   cost_->update(cost);
   left_->update(left);
-  if (plus_) plus_->setX(left_->x() + concat(left).size() * kDigitWidth);
+  // After a full cell for each character shown, known before the digits' pictures have come.
+  if (plus_) plus_->setX(left_->x() + left_->width() + kPlusGap);
 }

@@ -9,6 +9,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "support/Legibility.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/carousel/NewTitleMoveBoxPanel.h"
 #include "ui/carousel/PMoveObjectList.h"
@@ -16,6 +17,7 @@
 #include "ui/chooser/LfRtBotPanel.h"
 #include "ui/chooser/LfRtCancelOk.h"
 #include "ui/chooser/LfRtSeletPanel.h"
+#include "ui/digits/CBmpNum.h"
 #include "ui/list/PMoveBoxVerticalPanel.h"
 #include "ui/list/RPageMovePanel.h"
 #include "ui/progress/ProgressBarRed.h"
@@ -255,6 +257,26 @@ TEST_F(Lists, AHeldChooserAcceleratesAndABarFollows) {
   journey.run(
       "see \"16/20\"\nshot chooser.png\nsee-no image:dingji\ntap image:btn_max\nwait 1s\nsee image:dingji\nsee-no "
       "text:60020");
+}
+
+TEST_F(Lists, AGoldFootersPlusStandsJustClearOfWhatIsLeft) {
+  const auto footer = screen->add<LfRtBotPanel>(LfRtBotPanel::kGold, 100, 220);
+  footer->updateNum(100, 49900);  // Before the digits' pictures have come.
+  journey.run("wait 1s");
+  const auto plus = legibility::pictures(*footer, "btn_add");
+  ASSERT_EQ(plus.size(), 1u);
+  for (const double left : {49900.0, 0.0, 1234567.5, -20.0}) {
+    footer->updateNum(100, left);
+    const CBmpNum* digits = nullptr;
+    for (const auto& child : footer->children()) {
+      const auto* number = dynamic_cast<const CBmpNum*>(child.get());
+      if (number && number->y() > 0) digits = number;
+    }
+    ASSERT_NE(digits, nullptr);
+    const double gap = plus[0]->designBounds().x - digits->designBounds().right();
+    EXPECT_GT(gap, 2) << left;
+    EXPECT_LT(gap, 22) << left << ": within a cell";
+  }
 }
 
 TEST_F(Lists, CarouselsTurnByTapSwipeAndTimer) {
