@@ -189,6 +189,29 @@ TEST_F(IconsTest, ACellInANarrowFrameKeepsItsNameWholeWithinIt) {
   }
 }
 
+TEST_F(IconsTest, TheSecondCellOfATwoCellPopUpKeepsItsNameOffTheFrame) {
+  // The pop-up of two cells ends at the second cell's right edge: its name keeps a margin like the first cell's.
+  struct Case {
+    DropRecord second;
+    const char* name;
+    int lines;  // A resource whose count stands below its name keeps to one line.
+  };
+  for (const Case& c : {Case{{"matter", kBun, 1}, "Steamed Bun", 2}, Case{{"other", 710, 5}, "Activity Token", 1}}) {
+    SCOPED_TRACE(c.name);
+    const auto alert = CAwardShow::show({{"user", 1, 10}, c.second});
+    run("see class:ItemShow[1]");
+    const double frameRight = alert->localToDesign().x + alert->frameSize().width;
+    const auto labels = legibility::labels(*alert);
+    const auto name = std::ranges::find_if(labels, [&](const TextField* field) { return field->text() == c.name; });
+    ASSERT_NE(name, labels.end());
+    EXPECT_EQ((*name)->numLines(), c.lines);
+    EXPECT_LE(legibility::textBox(**name).right(), frameRight - 25);
+    EXPECT_GE(legibility::shownSize(**name), 14);  // The readable least.
+    tapAt("5,5");
+    run("see-no class:CAwardShow");
+  }
+}
+
 TEST_F(IconsTest, BoxesLayOutTheirLayersBySizeClass) {
   for (int size = 0; size <= 7; ++size) {
     const int x = 20 + size * 120;

@@ -74,7 +74,12 @@ std::vector<std::string> CAwardShow::addCells() {
     if (options_.isAdd) reward->credit();
     const Point at{i % kColumns * ItemShow::kSize.width, i / kColumns * ItemShow::kSize.height};
     const auto cell = cells_->addAt<ItemShow>(at, reward);
-    if (drops_.size() == 1) cell->showFullName();
+    if (drops_.size() == 1) {
+      cell->showFullName();
+    } else if (const double room = size_.width - kCellsAt.x - (kCellsAt.x + at.x); room < ItemShow::kSize.width) {
+      // A pop-up of two cells has no margin right of the second: its name keeps one as wide as the left one.
+      cell->keepNameLeftOf(room);
+    }
     names.push_back(cell->str());
   }
   return names;

@@ -21,6 +21,8 @@ constexpr int kNameLength = 5;
 constexpr double kFullNameRoom = 255;  // Up to the edge of the smallest pop-up.
 constexpr double kGap = 10;
 constexpr double kNameSize = 24, kSmallestName = 18;  // A name a little too long is set smaller before it is cut.
+// In a frame narrower than the cell, a name that the count below keeps to one line may go down to the readable least.
+constexpr double kLeastNarrowName = 14;
 constexpr double kTopNameY = 5, kNameAboveMiddle = 20;
 constexpr double kCornerCountY = 50, kSideCountY = 40;
 constexpr double kTenThousandsFrom = 1e5, kHundredMillionsFrom = 1e9;
@@ -61,14 +63,9 @@ ItemShow::ItemShow(const Ref<DropItem>& reward, int bigType, int digitStyle, boo
   const bool countInCorner = isItem || (userShowType && !isOther);
   nameAt_ = {box->width() + kGap, !counted ? middle : countInCorner ? middle - kNameAboveMiddle : kTopNameY};
   // Where the count does not stand below it, a name too long for one line of the smaller size takes two.
-  const LabelStyle style{.color = color,
-                         .size = kNameSize,
-                         .width = kSize.width - nameAt_.x,
-                         .twoLinesBelow = counted && !countInCorner ? 0 : kSmallestName};
-  const std::string shown = style.twoLinesBelow > 0
-                                ? RTextField::nameWithin(fullName_, kNameLength, style)
-                                : RTextField::nameWithin(fullName_, kNameLength, style.width, kNameSize, kSmallestName);
-  name_ = addLabel(nameAt_, escapeHtml(shown), style);
+  oneLine_ = counted && !countInCorner;
+  name_ = addLabel(nameAt_, escapeHtml(nameFor(kSize.width - nameAt_.x, kSmallestName)),
+                   nameStyle(color, kSize.width - nameAt_.x));
   if (!counted) return;
 
   const auto count = add<CBmpNumEasy>(0, digitStyle);
@@ -80,12 +77,20 @@ ItemShow::ItemShow(const Ref<DropItem>& reward, int bigType, int digitStyle, boo
   }
 }
 
+LabelStyle ItemShow::nameStyle(uint32_t color, double room) const {
+  return {.color = color, .size = kNameSize, .width = room, .twoLinesBelow = oneLine_ ? 0 : kSmallestName};
+}
+
+std::string ItemShow::nameFor(double room, double smallest) const {
+  return oneLine_ ? RTextField::nameWithin(fullName_, kNameLength, room, kNameSize, smallest)
+                  : RTextField::nameWithin(fullName_, kNameLength, nameStyle(0, room));
+}
+
 void ItemShow::keepNameLeftOf(double right) {
   if (!name_) return;
   const double room = right - nameAt_.x;
-  const auto narrow = RTextField::label(
-      nameAt_, escapeHtml(fullName_),
-      {.color = name_->format().color, .size = kNameSize, .width = room, .twoLinesBelow = kSmallestName});
+  const auto narrow =
+      RTextField::label(nameAt_, escapeHtml(nameFor(room, kLeastNarrowName)), nameStyle(name_->format().color, room));
   addChildAt(narrow, childIndex(name_));
   removeChild(name_);
   name_ = narrow;

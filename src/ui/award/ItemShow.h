@@ -22,11 +22,16 @@ class ItemShow : public RSprite {
   const std::string& str() const { return fullName_; }
   // For a cell that has the room.
   void showFullName();
-  // For a frame narrower than the cell: the name ends `right` pixels from the cell's left edge, whole, on two lines
-  // where one would set it too small.
+  // For a frame narrower than the cell: the name ends `right` pixels from the cell's left edge, set smaller, and on two
+  // lines where one would set it too small; where the count stands below it, on one line down to the readable least.
+  // It is cut only where that cannot hold it.
   void keepNameLeftOf(double right);
 
  private:
+  LabelStyle nameStyle(uint32_t color, double room) const;
+  std::string nameFor(double room, double smallest) const;
+
+  bool oneLine_ = false;
   std::string fullName_;
   Point nameAt_;  // Of the name's first line.
   Ref<TextField> name_;
