@@ -354,8 +354,20 @@ bool lettersMeet(const Text& a, const Text& b, double slack) {
   return false;
 }
 
-bool isSurface(const Node& node) {
-  return node.shown && node.alpha >= kSurfaceAlpha && !node.ownVisible.isEmpty() && textOf(*node.object).empty();
+// A frame of an effect's animation, which passes over the screen for a moment.
+bool isEffect(const Scene& scene, const Node& node) {
+  for (int at = node.order; at >= 0; at = scene.nodes[at].parent) {
+    const std::string name = Sight{scene.nodes[at].object, {}, 0}.className();
+    if (contains(name, "Texiao") || contains(name, "TeXiao") || contains(name, "Movie") || name == "PictureRect") {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool isSurface(const Scene& scene, const Node& node) {
+  return node.shown && node.alpha >= kSurfaceAlpha && !node.ownVisible.isEmpty() && textOf(*node.object).empty() &&
+         !isEffect(scene, node);
 }
 
 // The drawing nearest beneath a text that holds its middle and is large enough to be its plate, cell or panel.
@@ -363,7 +375,9 @@ const Node* frameOf(const Scene& scene, const Text& text) {
   const Point middle = text.visible.center();
   for (int i = text.node; i-- > 0;) {
     const Node& node = scene.nodes[i];
-    if (!isSurface(node) || !node.ownVisible.contains(middle)) continue;
+    if (!isSurface(scene, node) || !node.ownVisible.contains(middle)) continue;
+    // A floating message stands over other sheets; only its own plate can frame it.
+    if (node.sheet != scene.nodes[text.node].sheet) return nullptr;
     if (node.own.height < text.ink.height * 0.9 || node.own.width < text.ink.width * 0.5) continue;
     if (!hidesAt(node, middle)) continue;
     return &node;
@@ -371,11 +385,21 @@ const Node* frameOf(const Scene& scene, const Text& text) {
   return nullptr;
 }
 
+// Whether a text is a badge on a picture: small beside it, and set at its edge or corner, such as a count on an icon or
+// a level on a portrait. A badge may stand out over the picture's edge.
+bool isBadge(const Text& text, const Node& picture) {
+  constexpr double kLargestShare = 0.25;
+  const Rect& box = picture.ownVisible;
+  const Point middle = text.visible.center();
+  const Rect core{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
+  return text.visible.width * text.visible.height <= box.width * box.height * kLargestShare && !core.contains(middle);
+}
+
 // Whether a drawing between two nodes hides the place where they meet: they are on different sheets of paper.
 bool separated(const Scene& scene, int behind, int front, const Rect& place) {
   for (int i = behind + 1; i < front; ++i) {
     const Node& node = scene.nodes[i];
-    if (isSurface(node) && !isAncestor(scene, i, front) && hiddenShare(node, place) >= 0.99) return true;
+    if (isSurface(scene, node) && !isAncestor(scene, i, front) && hiddenShare(node, place) >= 0.99) return true;
   }
   return false;
 }
@@ -402,7 +426,7 @@ bool drawsOver(const Scene& scene, const Node& control, const Text& text, const 
   std::vector<const Node*> drawn;
   for (size_t i = control.order; i < scene.nodes.size(); ++i) {
     if (i > size_t(control.order) && !isAncestor(scene, control.order, static_cast<int>(i))) break;
-    if (isSurface(scene.nodes[i]) && scene.nodes[i].ownVisible.intersects(box)) drawn.push_back(&scene.nodes[i]);
+    if (isSurface(scene, scene.nodes[i]) && scene.nodes[i].ownVisible.intersects(box)) drawn.push_back(&scene.nodes[i]);
   }
   return !drawn.empty() && glyphShare(text, [&](Point at) {
                              return box.contains(at) && std::any_of(drawn.begin(), drawn.end(), [&](const Node* node) {
@@ -495,7 +519,8 @@ GuardReport checkLayout() {
     const Node& node = scene.nodes[text.node];
     for (size_t i = text.node + 1; i < scene.nodes.size() && !hidden[t]; ++i) {
       const Node& over = scene.nodes[i];
-      if (!isSurface(over) || !over.ownVisible.intersects(text.visible) || isAncestor(scene, text.node, i)) continue;
+      if (!isSurface(scene, over) || !over.ownVisible.intersects(text.visible) || isAncestor(scene, text.node, i))
+        continue;
       const double share = glyphShare(text, [&](Point at) { return hidesAt(over, at); });
       if (share >= 0.99) {
         hidden[t] = true;
@@ -532,7 +557,8 @@ GuardReport checkLayout() {
       const std::string by = node.clipper >= 0 ? describeNode(scene, scene.nodes[node.clipper]) : "the screen";
       report.faults.push_back(concat(name, " is cut by the edge of ", by, ": its lines take ", boxText(text.ink)));
     }
-    if (const Node* frame = frameOf(scene, text); frame && !within(text.visible, frame->ownVisible, slack)) {
+    if (const Node* frame = frameOf(scene, text);
+        frame && !within(text.visible, frame->ownVisible, slack) && !isBadge(text, *frame)) {
       report.faults.push_back(concat(name, " runs past ", describeNode(scene, *frame), " that it stands on"));
     }
     for (size_t u = t + 1; u < texts.size(); ++u) {
