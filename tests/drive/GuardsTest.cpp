@@ -1,0 +1,94 @@
+// The two guards must find what a player would meet, and pass what is laid out on purpose.
+#include "drive/Guards.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "drive/Journey.h"
+#include "platform/data/Strings.h"
+#include "platform/display/Shape.h"
+#include "ui/base/RSprite.h"
+
+namespace {
+
+class Guards : public testing::Test {
+ protected:
+  void SetUp() override { journey.run("start until=toolkit"); }
+
+  // A plate of a solid colour, drawn where it stands.
+  Ref<RSprite> plate(Sprite& parent, const Rect& box, bool input = false) {
+    const auto sprite = parent.addAt<RSprite>({box.x, box.y}, input);
+    sprite->graphics().fillRect({0, 0, box.width, box.height}, 0x806040);
+    return sprite;
+  }
+
+  Ref<RSprite> button(Sprite& parent, const Rect& box) {
+    const auto control = plate(parent, box, true);
+    control->on(Mouse::kClick, [] {});
+    return control;
+  }
+
+  std::string faults(const drive::GuardReport& report) { return join(report.faults, "\n"); }
+
+  drive::Journey journey;
+};
+
+TEST_F(Guards, AControlInAContainerThatTurnsInputOffIsNamedWithTheContainer) {
+  const auto strip = GameManager::gameBox->addAt<RSprite>({100, 100});  // Takes no input, nor lets its children.
+  button(*strip, {10, 10, 80, 40});
+  button(*GameManager::gameBox, {300, 100, 80, 40});
+  const drive::GuardReport report = drive::checkControls();
+  ASSERT_EQ(report.faults.size(), 1u) << faults(report);
+  EXPECT_PRED2(contains, report.faults[0], "turns input off for its children");
+  EXPECT_EQ(report.passed, 1);
+}
+
+TEST_F(Guards, ACoveredControlIsNotJudgedAndOneSwitchedOffCountsApart) {
+  button(*GameManager::gameBox, {100, 100, 80, 40});
+  const auto cover = plate(*GameManager::gameBox, {0, 0, 600, 400}, true);
+  cover->on(Mouse::kClick, [] {});
+  const auto chosen = button(*GameManager::gameBox, {700, 100, 80, 40});
+  chosen->setMouseEvent(false);
+  const drive::GuardReport report = drive::checkControls();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.covered, 1);
+  EXPECT_EQ(report.off, 1);
+}
+
+TEST_F(Guards, ABareTextOverAControlTakesItsTaps) {
+  button(*GameManager::gameBox, {100, 100, 200, 40});
+  const auto text = GameManager::gameBox->addAt<TextField>({110, 105});
+  text->setText("Tap here");
+  const drive::GuardReport report = drive::checkControls();
+  ASSERT_EQ(report.faults.size(), 1u) << faults(report);
+  EXPECT_PRED2(contains, report.faults[0], "over it takes the tap");
+}
+
+TEST_F(Guards, TextsThatDoNotFitAreNamedAndTheRestPass) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 400, 300});
+  panel->addLabel({20, 20}, "Fits well", {.size = 20});
+  const auto small = plate(*panel, {20, 100, 130, 30});
+  small->addLabel({0, 0}, "Far too long for its plate", {.size = 20});
+  panel->addLabel({20, 200}, "First line", {.size = 20});
+  panel->addLabel({40, 205}, "Second line", {.size = 20});
+  panel->addLabel({20, 250}, "Tiny", {.size = 10});
+  const drive::GuardReport report = drive::checkLayout();
+  const std::string found = faults(report);
+  EXPECT_PRED2(contains, found, "\"Far too long for its plate\"");
+  EXPECT_PRED2(contains, found, "runs past");
+  EXPECT_PRED2(contains, found, "\"First line\"");
+  EXPECT_PRED2(contains, found, "lies over");
+  EXPECT_PRED2(contains, found, "below the floor");
+  EXPECT_FALSE(contains(found, "\"Fits well\"")) << found;
+}
+
+TEST_F(Guards, ADialogOverAPanelSetsItsTextsApart) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  panel->addLabel({20, 20}, "The panel's title", {.size = 24});
+  const auto dialog = plate(*GameManager::gameBox, {100, 40, 300, 200});
+  dialog->addLabel({20, 20}, "A question over it", {.size = 24});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+}
+
+}  // namespace
