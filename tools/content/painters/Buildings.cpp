@@ -160,7 +160,8 @@ void building(Canvas& c) {
   const double boardAt = paint(c, tiles);
   c.grain();
   if (c.art.caption.isEmpty()) return;
-  const double height = std::clamp(c.h * 0.14, 18.0, 34.0);
+  // `board=` sets the name board's height, for a low building whose name would be small on its own scale.
+  const double height = c.art.number("board", std::clamp(c.h * 0.14, 18.0, 34.0));
   const double width = std::min(c.w * 0.8, height * (1 + c.art.caption.size() * 0.4));
   const QRectF board((c.w - width) / 2, c.h * boardAt - height / 2, width, height);
   lacquer(c, rounded(board, 3), QColor(0x2a2a38), 1.5);

@@ -418,8 +418,10 @@ void AnimalValleyScene::buildSearch() {
   leftView_ = map_->addAt<AssetsLeavePlus>({points_->x() + kSearchesAfterPoints, points->y()}, getD("leave"), left_);
   leftView_->onPlusHandler = [this] { send(SERVICE_BUY_PRICE, {}, kNone, false); };
   const auto cost = map_->addPicture(searchAt + Point(130, 90), bigImages_, "cost_point");
+  // Set smaller than the points and centred on its picture's line: at the points' size it met the button row below.
   cost_label_ = map_->addLabel({cost->x() + cost->width() + 5, cost->y()}, std::to_string(cost_),
-                               {.color = 0xE60000, .size = 28, .bold = true});
+                               {.color = 0xE60000, .size = 22, .bold = true});
+  cost_label_->setY(cost->y() + (cost->height() - cost_label_->height()) / 2);
   drawLeft();
 }
 
