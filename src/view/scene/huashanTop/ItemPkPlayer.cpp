@@ -1,7 +1,10 @@
 #include "view/scene/huashanTop/ItemPkPlayer.h"
 
+#include <algorithm>
+
 #include "core/rtools/Colors.h"
 #include "platform/data/Strings.h"
+#include "ui/base/RFilter.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
@@ -11,6 +14,11 @@ namespace {
 
 constexpr double kBustScale = 0.8;
 constexpr double kBustWidth = 360 * kBustScale;
+// The plate stands over the edge of the bust that faces the middle, by this much, so that the three plates of a side
+// stand apart and the back one clear of the emblem.
+constexpr double kPlateOverBust = 24;
+constexpr double kPlateWidth = 36;
+constexpr double kPlateY = 20, kNameMargin = 10;  // The name's room above and below on its plate.
 
 }  // namespace
 
@@ -34,12 +42,16 @@ ItemPkPlayer::ItemPkPlayer(int dir, int index) : dir_(dir) {
     }
   });
   bust_->setScale(kBustScale, kBustScale);
-  const double plateX = dir_ == 1 ? kBustWidth - 10 : -40;
-  const auto plate = addPicture({plateX, 20}, sheet, "battle/bg_name");
-  name_ = addLabel({plateX + 4, 30}, "",
-                   {.size = 14, .bold = true, .width = plate->width() - 8, .align = TextAlign::Center, .wrap = true});
-  const auto lv = addPicture({plateX, plate->bounds().bottom() + 4}, sheet, "battle/LV");
-  level_ = addAt<CBmpNumEasy>({plateX, lv->bounds().bottom() + 2}, 0, 2);
+  const double plateX = dir_ == 1 ? kBustWidth - kPlateOverBust : kPlateOverBust - kPlateWidth;
+  plate_ = addPicture({plateX, kPlateY}, sheet, "battle/bg_name");
+  plateHeight_ = plate_->height();
+  name_ = addLabel({plateX + 4, kPlateY + kNameMargin}, "",
+                   {.size = 14, .bold = true, .width = plate_->width() - 8, .align = TextAlign::Center, .wrap = true});
+  // The level under the plate, running towards the middle on either side.
+  lv_ = addPicture({plateX, 0}, sheet, "battle/LV");
+  if (dir_ != 1) lv_->setX(plate_->bounds().right() - lv_->width());
+  levelEdge_ = dir_ == 1 ? plateX : plate_->bounds().right();
+  level_ = addAt<CBmpNumEasy>({plateX, 0}, 0, 2);
   (void)index;
   setVisible(false);
 }
@@ -48,7 +60,14 @@ void ItemPkPlayer::update(const PkPlayerData* fighter) {
   setVisible(fighter != nullptr);
   if (!fighter) return;
   bust_->update(concat("assets/images/npc/busts/", fighter->icon_id, ".png"));
-  name_->setHtml(concat("<font color='", RTools::getTipsTFColorHtml(fighter->colors), "'>",
-                        downwards(fighter->user_npc_name), "</font>"));
+  const std::string color = RTools::getTipsTFColorHtml(fighter->colors);
+  name_->setHtml(concat("<font color='", color, "'>", downwards(fighter->user_npc_name), "</font>"));
+  // A dark quality colour reads on the dark plate by a pale glow, as a name on dark does.
+  name_->clearFilters();
+  if (RTools::isDarkInk(color)) name_->setFilter(RFilter::GLOW_PALE);
+  // A long name lengthens the plate, which it ran past, and the level follows the plate's foot.
+  plate_->setScaleY(std::max(1.0, (name_->textHeight() + 2 * kNameMargin) / plateHeight_));
+  lv_->setY(plate_->bounds().bottom() + 4);
   level_->update(fighter->level);
+  level_->setPosition(dir_ == 1 ? levelEdge_ : levelEdge_ - level_->width(), lv_->bounds().bottom() + 2);
 }

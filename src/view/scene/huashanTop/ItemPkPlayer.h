@@ -20,6 +20,10 @@ class ItemPkPlayer : public RSprite {
  private:
   int dir_;
   Ref<PSwfBitmap> bust_;
+  Ref<DisplayObject> plate_;
+  double plateHeight_ = 0;
   Ref<TextField> name_;
+  Ref<DisplayObject> lv_;
   Ref<CBmpNumEasy> level_;
+  double levelEdge_ = 0;  // Where the level digits start on the left side, and end on the right.
 };

@@ -70,9 +70,10 @@ PkAlertObj::PkAlertObj(PkGroupData group, std::vector<int> browse)
   fightButton->setPosition((kFrame.width - fightButton->width()) / 2, 220);
 
   if (!browse_.empty()) {
-    prev_ = frame->addAt<PBmpButton>({kFrame.width - 260, kFrame.height - 80}, sheet, "battle/btn_prev",
+    // Along the foot, below the right side's power.
+    prev_ = frame->addAt<PBmpButton>({kFrame.width - 260, kFrame.height - 56}, sheet, "battle/btn_prev",
                                      [this] { step(-1); });
-    next_ = frame->addAt<PBmpButton>({kFrame.width - 130, kFrame.height - 80}, sheet, "battle/btn_next",
+    next_ = frame->addAt<PBmpButton>({kFrame.width - 130, kFrame.height - 56}, sheet, "battle/btn_next",
                                      [this] { step(1); });
     prev_->delayed = next_->delayed = kStepDelay;
     setButtons();

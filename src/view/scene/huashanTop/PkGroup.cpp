@@ -9,11 +9,14 @@
 
 namespace {
 
-// Slot 0 in front; each further slot higher and nearer the middle.
-constexpr Point kSlots[] = {{0, 220}, {70, 140}, {140, 60}};
+// Slot 0 in front; each further slot higher and nearer the middle, by no more than keeps the back slot's plate clear of
+// the emblem in the middle of the window.
+constexpr Point kSlots[] = {{0, 220}, {40, 140}, {80, 60}};
+constexpr double kHalf = 480, kBustWidth = 288;
 constexpr double kOut = 100;
 constexpr auto kSlotGap = 300ms, kEnter = 400ms, kPowerEnter = 500ms, kPowerDelay = 300ms, kLeave = 400ms;
-constexpr Point kPowerAt{90, 520};
+// At the outer edge under the front bust, clear of the front fighter's level that runs towards the middle.
+constexpr Point kPowerAt{0, 520};
 
 }  // namespace
 
@@ -31,7 +34,7 @@ PkGroup::PkGroup(int dir) : dir_(dir) {
   // Back slots first, so that the front one is drawn over them.
   for (int i = 2; i >= 0; --i) {
     slots_[i] = add<ItemPkPlayer>(dir, i);
-    const double x = dir == LF ? kSlots[i].x : 480 - kSlots[i].x - 290;
+    const double x = dir == LF ? kSlots[i].x : kHalf - kSlots[i].x - kBustWidth;
     slots_[i]->posX = x;
     slots_[i]->setPosition(x, kSlots[i].y);
   }
@@ -39,7 +42,7 @@ PkGroup::PkGroup(int dir) : dir_(dir) {
   const auto& sheet = HuashanTop::getInstance().bigImages;
   powerBox_->addPicture({}, sheet, "battle/bg_power");
   power_ = powerBox_->addAt<CBmpNumEasy>({80, 12}, 0, 8);
-  powerX_ = dir == LF ? kPowerAt.x : 480 - kPowerAt.x - 260;
+  powerX_ = dir == LF ? kPowerAt.x : kHalf - kPowerAt.x - powerBox_->width();
   powerBox_->setPosition(powerX_, kPowerAt.y);
 }
 
