@@ -1,5 +1,7 @@
 #include "view/scene/huashanTop/NewBotPanel.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
@@ -7,6 +9,7 @@
 #include "ui/base/PCountdown.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "ui/digits/CBmpNumLoad.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/huashanTop/HuashanTop.h"
@@ -16,6 +19,8 @@ namespace {
 constexpr int kBuyQuestion = 36017, kBought = 36018, kClearQuestion = 32008, kCleared = 34017;
 constexpr char kBuyKey[] = "huashantop_buy_pkNum";
 constexpr char kClearKey[] = "huashantop_clearCDTime";
+constexpr char kLongestClock[] = "00:00:00";
+constexpr double kClearGap = 8;
 
 void setGold(const Value& content) {
   UserDataManager& player = UserDataManager::getInstance();
@@ -39,8 +44,11 @@ NewBotPanel::NewBotPanel() : RSprite(true) {
   const auto cd = addChild(sheet->getBitmap("main/title_cd"), {0, 44});
   clockX_ = cd->bounds().right() + 6;
   clockY_ = 48;
+  // After the room of the longest clock, with hours, in either of its styles: the button covered the clock's end.
+  double clockRoom = 0;
+  for (const int style : {0, 1}) clockRoom = std::max(clockRoom, make<CBmpNumLoad>(kLongestClock, style)->width());
   clear_ =
-      addAt<PSwfLoaderButton>({cd->bounds().right() + 100, 38},
+      addAt<PSwfLoaderButton>({clockX_ + clockRoom + kClearGap, 38},
                               StatePaths{"assets/images/button/btn_cd1.png", "assets/images/button/btn_cd2.png", ""},
                               [this] { killCDHandler(); });
   drawClock(0, 1);
