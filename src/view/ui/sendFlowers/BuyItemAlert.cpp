@@ -24,7 +24,8 @@ constexpr Point kIconAt{60, 80};
 constexpr Point kNameAt{200, 100};
 constexpr Point kChooserAt{60, 200};
 constexpr Point kFooterAt{240, 300};
-constexpr Point kLeftAt{60, 160};
+// The purchases left stand under the name, beside the icon and clear of its frame.
+constexpr Point kLeftAt{kNameAt.x, 142};
 
 bool paysInSilver(const BuyItemAlert::Offer& offer) { return offer.payType == 0; }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr uint32_t kClaimed = 41050;
 constexpr uint32_t kClaimedColor = 0x10FEC4;
 constexpr Point kGiftAt{60, 14};
-constexpr double kClaimedY = 84;
+constexpr double kClaimedAboveFoot = 2;
 
 }  // namespace
 
@@ -22,10 +22,15 @@ class BgBtn : public RSprite {
     addPicture({}, sheet, "gift_bg_1");
     glow_ = addPicture({}, sheet, "gift_bg_2");
     const auto gift = add<RSprite>(true);
-    gift->addPicture({}, sheet, concat("gift_", tier));
+    const auto picture = gift->addPicture({}, sheet, concat("gift_", tier));
     gift->setPosition(kGiftAt);
-    claimed_ = addLabel({width() / 2, kClaimedY}, Lan::t(kClaimed),
-                        {.color = kClaimedColor, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
+    // The mark lies on the gift's lower edge, within the picture, set smaller where the word is wider.
+    claimed_ = addLabel(kGiftAt, Lan::t(kClaimed),
+                        {.color = kClaimedColor,
+                         .width = picture->width(),
+                         .align = TextAlign::Center,
+                         .outline = RFilter::BORDER_BLACK});
+    claimed_->setY(kGiftAt.y + picture->height() - claimed_->height() - kClaimedAboveFoot);
     listen(gift, Mouse::kClick,
            [this, onClaim = std::move(onClaim)] { ArrowPanel(dropArr, bless_value, btnType, onClaim, tier_); });
     setStatus(-1);

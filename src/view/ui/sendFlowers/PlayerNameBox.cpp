@@ -13,7 +13,9 @@ namespace {
 constexpr double kShade = 0.8;
 constexpr PageLayout kPages{4, 7, {180, 78}, {720, 546}};
 constexpr uint32_t kNameColor = 0xFFF1D4;
+constexpr double kNameInset = 10;  // A long name is set smaller inside the plate's frame.
 constexpr double kTop = 190;
+constexpr double kLeastTop = 150;  // Under the dialog's title.
 
 }  // namespace
 
@@ -27,8 +29,8 @@ class PlyaerNameBtn : public BasicPageRender<std::string> {
     disposeChildren();
     if (isNull()) return;
     const auto plate = addPicture({}, sheet_, "user");
-    addLabel({0, (plate->height() - 30) / 2}, escapeHtml(data()),
-             {.color = kNameColor, .width = plate->width(), .align = TextAlign::Center});
+    addLabel({kNameInset, (plate->height() - 30) / 2}, escapeHtml(data()),
+             {.color = kNameColor, .width = plate->width() - 2 * kNameInset, .align = TextAlign::Center});
   }
 
  private:
@@ -40,17 +42,20 @@ PlayerNameBox::PlayerNameBox(Point origin, Ref<CBigImages> sheet, std::vector<st
     : RSprite(true) {
   graphics().fillRect({origin.x, origin.y, double(GameManager::stageWidth), double(GameManager::stageHeight)}, 0,
                       kShade);
-  // Below the dialog's title, which stays above its content, where the screen is tall enough.
-  const double height = kPages.viewport.height;
-  const double top = kTop + height <= GameManager::stageHeight ? kTop : (GameManager::stageHeight - height) / 2;
-  const Point at = origin + Point((GameManager::stageWidth - kPages.viewport.width) / 2, top);
-  const auto list = addAt<RPageMovePanel<PlyaerNameBtn>>(at, kPages, [sheet] { return make<PlyaerNameBtn>(sheet); });
+  const auto list = add<RPageMovePanel<PlyaerNameBtn>>(kPages, [sheet] { return make<PlyaerNameBtn>(sheet); });
   list->onTap = [this, onChoose = std::move(onChoose)](PlyaerNameBtn& cell) {
     onChoose(cell.data());
     dispose();
   };
   list->openPageText(true);
   list->setData(std::move(names));
+  // Below the dialog's title, which stays above its content, as far down as the page text under the list still shows;
+  // in the middle where the screen is too short for that.
+  const double height = list->txtPage()->y() + list->txtPage()->height();
+  const double lowest = GameManager::stageHeight - height;
+  const double top = lowest >= kLeastTop ? std::min(kTop, lowest) : lowest / 2;
+  const Point at = origin + Point((GameManager::stageWidth - kPages.viewport.width) / 2, top);
+  list->setPosition(at.x, at.y);
   addAt<PSwfLoaderButton>(at + Point(kPages.viewport.width + 10, -10),
                           StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up", ""},
                           [this] { dispose(); });

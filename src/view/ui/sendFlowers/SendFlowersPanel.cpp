@@ -141,7 +141,7 @@ void SendFlowersPanel::addCards() {
 void SendFlowersPanel::addBlessingArea() {
   blessingArea_ = addAt<RSprite>(kBlessingAt, true);
   blessingArea_->addPicture({50, 6}, sheet_, "txt");
-  blessingArea_->addAt<PBmpButton>(kQuickAt - kBlessingAt, sheet_, "quick_", [this] {
+  quick_ = blessingArea_->addAt<PBmpButton>(kQuickAt - kBlessingAt, sheet_, "quick_", [this] {
     add<QuickBtn>(globalToLocal({0, 0}), sheet_, [this](const std::string& text) { blessing_->setText(text); });
   });
   blessing_ =
@@ -149,6 +149,7 @@ void SendFlowersPanel::addBlessingArea() {
   blessing_->setMultiline(true);
   blessingArea_->setAlpha(kDimmed);
   blessingArea_->setMouseEvent(false);
+  quick_->setMouseEnabled(false);
 }
 
 void SendFlowersPanel::updateNum() {
@@ -162,6 +163,8 @@ void SendFlowersPanel::choose(int kind) {
   const bool writes = kind == kBlessingKind;
   blessingArea_->setAlpha(writes ? 1 : kDimmed);
   blessingArea_->setMouseEvent(writes);
+  // The quick words are no button while only the largest bouquet carries a blessing.
+  quick_->setMouseEnabled(writes);
   reminder_->setVisible(!writes);
   if (writes) Stage::get().setFocus(blessing_);
 }

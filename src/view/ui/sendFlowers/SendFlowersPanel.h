@@ -7,6 +7,7 @@
 
 class PAlertPanel;
 class PInputText;
+class PBmpButton;
 class CBmpNumEasy;
 
 class SendFlowersPanel : public RSprite {
@@ -49,6 +50,7 @@ class SendFlowersPanel : public RSprite {
   Ref<PInputText> name_;
   Ref<PInputText> blessing_;
   Ref<RSprite> blessingArea_;
+  Ref<PBmpButton> quick_;
   Ref<Sprite> reminder_;
   Ref<Bitmap> tick_;
   std::vector<Card> cards_;
