@@ -8,6 +8,7 @@
 namespace {
 
 constexpr Size kTile{250, 80};
+constexpr Point kBandAt{25, 40};
 constexpr uint32_t kTextDropLevel = 41270;
 
 }  // namespace
@@ -20,9 +21,11 @@ NewTitleMoveItem::NewTitleMoveItem(TitleLevel record, Ref<BitmapData> band) : re
   const std::string text = Lan::t(kTextDropLevel, record.drop_level);
   selectedLook_ = add<RSprite>();
   selectedLook_->addImage({middle - 80, 0}, concat("assets/images/ui/yunyou/list/", record.level, ".png"));
-  selectedLook_->addAt<Bitmap>({25, 40}, std::move(band));
-  selectedLook_->addLabel({middle, 45}, text,
-                          {.color = 0xABFF32, .size = 22, .bold = true, .align = TextAlign::Center});
+  const auto plate = selectedLook_->addAt<Bitmap>(kBandAt, std::move(band));
+  const auto label = selectedLook_->addLabel({middle, kBandAt.y}, text,
+                                             {.color = 0xABFF32, .size = 22, .bold = true, .align = TextAlign::Center});
+  // On the middle of its band: set at the band's top edge and lower, it ran past the band's foot.
+  label->setY(kBandAt.y + (plate->height() - label->height()) / 2);
   // Larger, because a tile that is not selected is shrunk.
   plainText_ = addLabel({middle, 25}, text, {.color = 0xC0AE78, .size = 28, .bold = true, .align = TextAlign::Center});
 }

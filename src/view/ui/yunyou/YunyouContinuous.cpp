@@ -95,10 +95,15 @@ void YunyouContinuous::layOutTexts(const std::string& cost) {
     costTail_->setText("");
     return;
   }
+  cost_->setPosition(kCostAt.x, below);
+  // The line breaks at its silver only where it is too long for the description's width: else the coin stayed alone
+  // at the start of a line of its own, away from its figure.
+  cost_->setText(cost);
+  costTail_->setText("");
+  if (cost_->width() <= kWrapWidth) return;
   const size_t cut = cost.find(kSilverToken);
   cost_->setText(cost.substr(0, cut));
   costTail_->setText(cut == std::string::npos ? "" : cost.substr(cut));
-  cost_->setPosition(kCostAt.x, below);
   costTail_->setPosition(kCostAt.x, below + cost_->height() + 6);
 }
 
