@@ -25,7 +25,10 @@ namespace {
 
 constexpr int kRankText = 36020;
 constexpr double kFigureScale = 0.7, kGround = 180, kWidth = 120, kHeight = 180;
-constexpr double kNamePlateY = 25, kNamePlateHeight = 26;
+constexpr double kNamePlateY = 25, kNamePlateHeight = 30;
+constexpr Point kRankPlateAt{5, kGround};
+constexpr Size kRankPlate{110, 40};
+constexpr double kRankInset = 4;  // From the rank plate's ends to its text.
 constexpr Padding kNamePlateEnds{8};
 constexpr double kNameInset = 8;      // From the plate's ends to the name.
 constexpr double kWidestPlate = 180;  // The plate grows to a long name up to this; a longer one is set smaller.
@@ -98,9 +101,14 @@ void ItemPlayer3D::update(const std::optional<PlayerData>& player) {
   const double plateWidth = std::clamp(std::ceil(name->textWidth() + 2 * kNameInset), kWidth, kWidestPlate);
   addChild(namePlate(plateWidth), {std::floor((kWidth - plateWidth) / 2), kNamePlateY});
   // A GPU text is as wide as its letters: it is centred on the plate by its own width.
-  addChild(name, {std::floor((kWidth - name->textWidth()) / 2), kNamePlateY + 3});
-  addChild(plate(rankPlate(player->rank)), {5, kGround});
-  addText(*this, {5, kGround + 4}, Lan::t(kRankText, player->rank), {.color = 0xFFF1D4, .size = 24, .bold = true});
+  // Both texts stand in the middle of their plates' height, which they ran past at the foot.
+  addChild(name, {std::floor((kWidth - name->textWidth()) / 2),
+                  kNamePlateY + std::floor((kNamePlateHeight - name->textHeight()) / 2)});
+  addChild(plate(rankPlate(player->rank)), kRankPlateAt);
+  const auto rank = addText(*this, {}, Lan::t(kRankText, player->rank),
+                            {.color = 0xFFF1D4, .size = 24, .bold = true, .width = kRankPlate.width - 2 * kRankInset});
+  rank->setPosition(kRankPlateAt.x + std::floor((kRankPlate.width - rank->textWidth()) / 2),
+                    kRankPlateAt.y + std::floor((kRankPlate.height - rank->textHeight()) / 2));
   if (const char* icon = extraAwardIcon(player->extra_award)) {
     const auto award = add<CImage3DCache>(icon);
     award->setScale(0.7, 0.7);
