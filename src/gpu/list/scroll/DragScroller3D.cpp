@@ -5,7 +5,7 @@
 #include "platform/display/Stage.h"
 
 DragScroller3D::DragScroller3D(Axis axis, Point position, Size window, Ref<CSprite3D> content, std::optional<Rect> clip)
-    : axis_(axis), content_(addChild(std::move(content))) {
+    : axis_(axis), window_(window), content_(addChild(std::move(content))) {
   windowLength_ = along({window.width, window.height});
   setPosition(position);
   setClipRect(clip);

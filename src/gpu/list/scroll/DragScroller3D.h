@@ -15,6 +15,8 @@ class DragScroller3D : public CSprite3D {
   void moveUpdateDrag(double place, double length);
   // Slides back to the start.
   void update();
+  // A press anywhere in the window drags, also where the content leaves it empty.
+  bool contentContains(Point local) const override { return Rect(0, 0, window_.width, window_.height).contains(local); }
 
  protected:
   enum class Axis { Horizontal, Vertical };
@@ -41,6 +43,7 @@ class DragScroller3D : public CSprite3D {
   double contentLength() const { return along({content_->width(), content_->height()}); }
 
   Axis axis_;
+  Size window_;
   Ref<CSprite3D> content_;
   Point pressedAt_;
   UniqueHandle release_;
