@@ -21,7 +21,6 @@ constexpr char kGlow[] = "effect_SmallBtn_MC";
 constexpr Rect kBustWindow{0, 10, 155, 135};
 constexpr double kBustScale = 0.5;
 constexpr Point kBandAt{0, 115};
-constexpr double kNameY = 122;
 constexpr double kBooksX = 176, kBookPitch = 43;
 constexpr Point kButtonAt{15, 165};
 constexpr Point kAddAt{140, 165};
@@ -49,8 +48,8 @@ void MingrenBox::render() {
   face_ = add<RSprite>(true);
   face_->setClipRect(kBustWindow);
   face_->add<PSwfBitmap>(celebrity->npcTb->busts(), 0, kBustWindow.y)->setScale(kBustScale);
-  addChild(PavilionImages::picture("mingren/img_mingrenName_bg", kBandAt));
-  addChild(PavilionImages::cardName(celebrity->npcTb->name(), celebrity->colors, kNameY));
+  const auto band = addChild(PavilionImages::picture("mingren/img_mingrenName_bg", kBandAt));
+  addChild(PavilionImages::cardName(celebrity->npcTb->name(), celebrity->colors, band->bounds()));
   face_->on(Mouse::kClick, [this](const MouseEvent& event) {
     const double y = event.local().y;
     if (!info() || !info()->invited || y <= kBustTop || y >= kBustBottom) return;

@@ -8,7 +8,6 @@ namespace {
 
 constexpr Rect kBustWindow{0, 10, 155, 135};
 constexpr Point kBandAt{0, 115};
-constexpr double kNameY = 122;
 
 }  // namespace
 
@@ -17,6 +16,6 @@ MingrenInfoBox::MingrenInfoBox(const Ref<InfoMingrenTeacher>& info) {
   const auto face = add<RSprite>();
   face->setClipRect(kBustWindow);
   face->add<PSwfBitmap>(info->npcTb->busts(), 0, kBustWindow.y)->setScale(0.5);
-  addChild(PavilionImages::picture("mingren/img_mingrenName_bg", kBandAt));
-  addChild(PavilionImages::cardName(info->npcTb->name(), info->colors, kNameY));
+  const auto band = addChild(PavilionImages::picture("mingren/img_mingrenName_bg", kBandAt));
+  addChild(PavilionImages::cardName(info->npcTb->name(), info->colors, band->bounds()));
 }

@@ -43,7 +43,8 @@ constexpr Point kBadgeAt{330, -22};
 constexpr double kStripY = 520;
 constexpr Point kLineAt{0, kStripY - 6};
 constexpr Point kCounterLabelAt{40, kStripY};
-constexpr Point kCounterAt{176, kStripY - 8};
+// High enough that the count stays whole where the screen shows a few design pixels less than the strip's foot.
+constexpr Point kCounterAt{176, kStripY - 12};
 constexpr double kAddScale = 0.75;
 constexpr Point kAddAt{262, kStripY - 3};
 constexpr double kBalanceScale = 0.8;

@@ -1,5 +1,7 @@
 #include "view/ui/celebrity/PavilionImages.h"
 
+#include <cmath>
+
 #include "core/rtools/Colors.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
@@ -9,7 +11,7 @@
 
 namespace {
 
-constexpr double kNameSpan = 170, kNameSize = 22;
+constexpr double kNameSize = 22;
 // A name that one line could hold only below this size takes two lines of it, centred where the one line would be.
 constexpr double kTwoLineSize = 16;
 // Brightness (0 to 255, by the eye's weights) from which a name reads on the band, the portrait and the card alike:
@@ -31,12 +33,15 @@ Ref<RButton> button(const std::string& stem, ClickHandler onClick) {
 
 bool cardNameGlows(uint32_t color) { return RTools::inkBrightness(color) < kPaleInk; }
 
-Ref<TextField> cardName(std::string_view name, int grade, double y) {
+Ref<TextField> cardName(std::string_view name, int grade, const Rect& band) {
   const uint32_t color = RTools::getTipsTFColor(grade);
   LabelStyle style{
-      .size = kNameSize, .bold = true, .width = kNameSpan, .align = TextAlign::Center, .twoLinesBelow = kTwoLineSize};
+      .size = kNameSize, .bold = true, .width = band.width, .align = TextAlign::Center, .twoLinesBelow = kTwoLineSize};
   if (cardNameGlows(color)) style.outline = RFilter::GLOW_PALE;
-  return RTextField::nameOnDark({0, y}, name, color, style);
+  auto label = RTextField::nameOnDark({band.x, band.y}, name, color, style);
+  // Centred on the band's middle: two lines centred where one would sit ran past the band's foot.
+  label->setY(std::round(band.y + band.height / 2 - TextField::kGutter - label->textHeight() / 2));
+  return label;
 }
 
 }  // namespace PavilionImages

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/rtools/Colors.h"
 #include "platform/text/TextField.h"
 #include "support/DisplayTest.h"
@@ -7,6 +9,15 @@
 #include "view/ui/celebrity/PavilionImages.h"
 
 namespace {
+
+constexpr Rect kBand{0, 115, 170, 36};  // The name band's box on a card.
+
+// Where a label's letters stand on the card: its lines without the leading above and below them.
+Rect letters(const TextField& name) {
+  const Rect lines = name.inkBounds();
+  const double leading = std::max(0.0, (lines.height / name.numLines() - name.smallestSize()) / 2);
+  return {name.x() + lines.x, name.y() + lines.y + leading, lines.width, lines.height - 2 * leading};
+}
 
 using PavilionCardNameTest = DisplayTest;
 
@@ -16,7 +27,7 @@ TEST_F(PavilionCardNameTest, EveryQualityButTheCreamAndTheYellowGlows) {
   for (int grade = 1; grade <= 7; ++grade) {
     SCOPED_TRACE(grade);
     EXPECT_EQ(PavilionImages::cardNameGlows(RTools::getTipsTFColor(grade)), glows[grade - 1]);
-    const auto name = PavilionImages::cardName("Ferryman•Master Reedwater", grade, 122);
+    const auto name = PavilionImages::cardName("Ferryman•Master Reedwater", grade, kBand);
     if (glows[grade - 1]) {
       ASSERT_EQ(name->filters().size(), 1u);
       EXPECT_EQ(std::get<GlowFilter>(name->filters()[0]), RFilter::GLOW_PALE);
@@ -27,17 +38,20 @@ TEST_F(PavilionCardNameTest, EveryQualityButTheCreamAndTheYellowGlows) {
 }
 
 TEST_F(PavilionCardNameTest, ANameTooLongForOneReadableLineTakesTwoWithinTheBand) {
-  const auto shortName = PavilionImages::cardName("Anvil•Smith Ou", 1, 122);
+  const auto shortName = PavilionImages::cardName("Anvil•Smith Ou", 1, kBand);
   EXPECT_EQ(shortName->numLines(), 1);
-  EXPECT_DOUBLE_EQ(shortName->y(), 122);
-
-  const auto longName = PavilionImages::cardName("Ferryman•Master Reedwater", 1, 122);
+  const auto longName = PavilionImages::cardName("Ferryman•Master Reedwater", 1, kBand);
   EXPECT_EQ(longName->numLines(), 2);
-  EXPECT_LE(longName->textWidth(), 170);
-  // Centred where the one line would sit, so that it stays on the band of 36 pixels below y 115.
-  const double middle = longName->y() + longName->textHeight() / 2;
-  EXPECT_NEAR(middle, 122 + shortName->textHeight() / 2, 1);
-  EXPECT_GE(longName->y(), 110);
+  EXPECT_LE(longName->textWidth(), kBand.width);
+  // Both centred on the band's middle; the pair's letters stay within the band's 36 pixels.
+  for (const auto& name : {shortName, longName}) {
+    SCOPED_TRACE(name->text());
+    const Rect ink = letters(*name);
+    EXPECT_NEAR(ink.y + ink.height / 2, kBand.y + kBand.height / 2, 2);
+  }
+  const Rect ink = letters(*longName);
+  EXPECT_GE(ink.y, kBand.y - 1);
+  EXPECT_LE(ink.bottom(), kBand.bottom() + 1);
 }
 
 }  // namespace
