@@ -22,6 +22,7 @@ namespace {
 
 constexpr uint32_t kCollected = 38008;
 constexpr double kColumnPitch = 210, kRowPitch = 90;
+constexpr double kNameEnd = kColumnPitch - 8;  // A cell is wider than its column: its name ends before the next icon.
 
 }  // namespace
 
@@ -37,7 +38,7 @@ AutoObj3::AutoObj3(Ref<AnimalBtnData> hill) : RSprite(true), hill_(std::move(hil
     int i = 0;
     for (const DropRecord& drop : DropList(hill_->find_drop)) {
       if (const auto shown = RGetDropItem::getDropItem(drop.id, drop.type, drop.num)) {
-        cells->addAt<ItemShow>(cellAt(i++), shown, 5);
+        cells->addAt<ItemShow>(cellAt(i++), shown, 5)->keepNameLeftOf(kNameEnd);
       }
     }
   }
