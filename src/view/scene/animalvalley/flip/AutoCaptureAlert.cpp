@@ -26,6 +26,10 @@ namespace {
 constexpr int kWidth = 875, kHeight = 610;
 constexpr uint32_t kDescription = 35102, kAssignQuestion = 35106, kAssigned = 35103;
 constexpr Size kCell{240, 200};
+// The grid fills the frame but for its borders, and its page text is set small enough to stand between the cells' foot
+// and the frame's lower edge, above the description.
+constexpr double kGridY = 90, kPageTextSize = 20;
+constexpr uint32_t kPageTextColor = 0xFFF1D4;
 
 }  // namespace
 
@@ -75,10 +79,12 @@ AutoCaptureAlert::AutoCaptureAlert(const Value& bag) : RSprite(true), bag_(bag) 
   const auto backdrop = make<GridBitmapShape>(sheet->getBitmapData("autoCapture/img_guid9_63"), kCell, 30);
   const auto cellPicture = backdrop->bitmapData();
   const auto grid = addAt<RPageMovePanel<ItemAnimalPacket>>(
-      {55, 100}, PageLayout{3, 2, {260, 210}, {765, 410}},
+      {55, kGridY}, PageLayout{3, 2, {260, 210}, {765, 410}},
       [cellPicture, selection = selection_] { return make<ItemAnimalPacket>(cellPicture, selection); });
   grid->autoComple = true;
   grid->openPageText(true, -13);
+  grid->txtPage()->setFontSize(kPageTextSize);
+  grid->txtPage()->setColor(kPageTextColor);  // On the frame's dark border.
   grid->onTap = [](ItemAnimalPacket& cell) { cell.toggle(); };
   grid->setData(entries(bag));
   listen(grid, ItemAnimalPacket::EVENT_PET_SELECT, [this] { describe(); });
