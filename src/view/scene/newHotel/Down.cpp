@@ -37,9 +37,10 @@ void Down::update(const Value& content) {
   std::tie(big_, small_) = HotelRules::stars(base["inn_level"].toInt());
   const NewHotelScene& scene = NewHotelScene::getInstance();
   double x = 0;
-  for (int i = 0; i < big_ + small_; ++i) {
-    const auto star = stars_->addChild(scene.getB(i < big_ ? "big_star" : "sm_star"));
-    star->setPosition(x, i < big_ ? kStarRowBase - star->height() : kStarRowBase - kSmallStarLift - star->height());
+  const auto [big, small] = HotelRules::barStars(base["inn_level"].toInt());
+  for (int i = 0; i < big + small; ++i) {
+    const auto star = stars_->addChild(scene.getB(i < big ? "big_star" : "sm_star"));
+    star->setPosition(x, i < big ? kStarRowBase - star->height() : kStarRowBase - kSmallStarLift - star->height());
     x += star->width() + kStarGap;
   }
   bar_->update(base["inn_exp"].toInt(), base["inn_next_exp"].toInt());

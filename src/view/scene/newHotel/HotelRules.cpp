@@ -22,6 +22,7 @@ std::string pageText(int number, int pages) {
 std::vector<int> roomStates(const Value& rooms, int places) {
   const int opened = rooms.isList() ? static_cast<int>(rooms.size()) : 0;
   if (opened < 4) places = 4;
+  places = std::min(places, kMostPlaces);
   std::vector<int> states;
   for (int i = 0; i < places; ++i) {
     if (i < opened) {
@@ -42,6 +43,12 @@ std::string roomCounter(const std::vector<int>& states) {
 std::pair<int, int> stars(int level) {
   if (level < 1) return {0, 0};
   return {level / 5, level % 5};
+}
+
+std::pair<int, int> barStars(int level) {
+  const auto [big, small] = stars(level);
+  const int shownBig = std::min(big, kMostBarStars);
+  return {shownBig, std::min(small, kMostBarStars - shownBig)};
 }
 
 int plaqueSeconds(const Value& base) {

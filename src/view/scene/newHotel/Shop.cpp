@@ -47,6 +47,7 @@ constexpr uint32_t kClockLabelColor = 0x6B3A1E;
 constexpr uint32_t kClockColor = 0x1D7A3A;
 constexpr double kClockGap = 8;
 constexpr int kPerRow = 3;
+constexpr int kMostCards = 2 * kPerRow;  // The dialog has room for two rows.
 constexpr double kSilverThreshold = 10000;
 
 }  // namespace
@@ -70,6 +71,7 @@ void Shop::update(const Value& answer) {
   const NewHotelScene& scene = NewHotelScene::getInstance();
   int index = 0;
   for (const auto& [id, entry] : answer["shop"]["items"].entries()) {
+    if (index == kMostCards) break;
     const auto card = cards_->addAt<ShopBox>({(index % kPerRow) * kCard.width, (index / kPerRow) * kCard.height},
                                              std::atoi(id.c_str()), entry["buy"].toInt() != 0, entry["price"].toInt());
     (void)card;

@@ -1,5 +1,6 @@
 #include "view/scene/newHotel/UpdateShow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ConfigManager.h"
@@ -24,6 +25,8 @@ constexpr double kBulletX = 90;
 constexpr double kFigureGap = 10;
 constexpr double kKoreanFigureShift = 287;
 constexpr int kBaseHeight = 230;
+// As many stars as the notice's width holds; a higher level from a server draws no more.
+constexpr int kMostStars = static_cast<int>(kWidth / kStarGap);
 
 }  // namespace
 
@@ -38,8 +41,9 @@ void UpdateShow::open(int level, int kind) {
 
 UpdateShow::UpdateShow(int level, int kind) {
   const NewHotelScene& scene = NewHotelScene::getInstance();
-  const double starsWidth = level > 0 ? (level - 1) * kStarGap : 0;
-  for (int i = 0; i < level; ++i) {
+  const int stars = std::min(level, kMostStars);
+  const double starsWidth = stars > 0 ? (stars - 1) * kStarGap : 0;
+  for (int i = 0; i < stars; ++i) {
     const auto star = addChild(scene.getB("big_star"));
     star->setPosition(std::floor(kWidth / 2 - starsWidth / 2 + i * kStarGap - star->width() / 2), kStarsY);
   }

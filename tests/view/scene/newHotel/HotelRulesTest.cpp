@@ -22,6 +22,8 @@ TEST(InnRooms, PlacesFollowTheOpenedRoomsAndTheirNumber) {
   // More rooms than places: the rest are not shown. No rooms at all: four places, the first to open.
   EXPECT_EQ(places(eight, 5), std::vector<int>(5, 1));
   EXPECT_EQ(places(nullptr, 8), (std::vector<int>{kToOpen, kClosed, kClosed, kClosed}));
+  // A server's absurd number of places draws the two columns that the column has.
+  EXPECT_EQ(places(four, 2000000000), (std::vector<int>{1, 1, 1, 1, kToOpen, kClosed, kClosed, kClosed}));
 }
 
 TEST(InnRooms, TheCounterSetsEmptyRoomsAgainstOpenedOnes) {
@@ -45,6 +47,11 @@ TEST(InnBars, StarsAndThePlaqueTime) {
   EXPECT_EQ(stars(7), std::make_pair(1, 2));
   EXPECT_EQ(stars(10), std::make_pair(2, 0));
   EXPECT_EQ(stars(0), std::make_pair(0, 0));
+  // The bar draws what its end holds, big stars first.
+  EXPECT_EQ(barStars(7), std::make_pair(1, 2));
+  EXPECT_EQ(barStars(33), std::make_pair(6, 1));
+  EXPECT_EQ(barStars(34), std::make_pair(6, 1));
+  EXPECT_EQ(barStars(2000000000), std::make_pair(7, 0));
   EXPECT_EQ(plaqueSeconds(*Json::parse(R"({"effect_last_time": 0, "all_last_time": "120"})")), 120);
   EXPECT_EQ(plaqueSeconds(*Json::parse(R"({})")), 0);
 }
