@@ -22,7 +22,8 @@ constexpr double kSmallStarLift = 3;
 
 }  // namespace
 
-Down::Down() {
+// It takes input for the top-up button of its silver.
+Down::Down() : RSprite(true) {
   add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kAmountColor, kGoldAt.x, kGoldAt.y);
   add<RUserAssetsTF>(UserDataManager::TYPE_SILVER, kAmountColor, kSilverAt.x, kSilverAt.y);
   bar_ = add<ProgressBarRed>(kBarAt.x, kBarAt.y, true);
