@@ -87,11 +87,12 @@ void Top::update(const Value& content) {
   if (seconds <= 0) return;
   // It hangs from the title's lower edge.
   const Point at{std::floor((width - kPlaqueWidth) / 2), titleBox_->y() + title->height() - kPlaqueAboveTitleEnd / 2};
-  plaqueImage_ = addChild(scene.getB("img_bian", at.x, at.y));
-  plaque_ = addChild(make<PMovieTeXiao>("hotelBian", at.x, at.y, kPlaqueRepeats, nullptr, true));
-  for (const Ref<DisplayObject>& target : {Ref<DisplayObject>(plaqueImage_), Ref<DisplayObject>(plaque_)}) {
-    CTips::binding(target, [this] { return CTips::CreateRTipsText(plaqueTip(), kTipWidth); });
-  }
+  // One box takes the tap for the picture and the effect on it: a picture takes none itself.
+  plaqueBox_ = addAt<RSprite>(at, true);
+  plaqueBox_->setMouseChildren(false);
+  plaqueImage_ = plaqueBox_->addChild(scene.getB("img_bian"));
+  plaque_ = plaqueBox_->addChild(make<PMovieTeXiao>("hotelBian", 0, 0, kPlaqueRepeats, nullptr, true));
+  CTips::binding(plaqueBox_, [this] { return CTips::CreateRTipsText(plaqueTip(), kTipWidth); });
   plaqueClock_ = PCountdown::run(*this, seconds, nullptr, [this] { removePlaque(); });
 }
 
@@ -107,8 +108,8 @@ std::string Top::plaqueTip() const {
 
 void Top::removePlaque() {
   plaqueClock_ = nullptr;
-  if (plaque_) plaque_->discard();
-  if (plaqueImage_) plaqueImage_->discard();
+  if (plaqueBox_) plaqueBox_->discard();
+  plaqueBox_ = nullptr;
   plaque_ = nullptr;
   plaqueImage_ = nullptr;
 }

@@ -39,6 +39,7 @@ class Top : public RSprite {
 
   Ref<TopNpcNum> npcNum_;
   Ref<RSprite> titleBox_;
+  Ref<RSprite> plaqueBox_;
   Ref<Bitmap> plaqueImage_;
   Ref<PMovieTeXiao> plaque_;
   Ref<PCountdown> plaqueClock_;
