@@ -103,8 +103,8 @@ AwardBox::AwardBox(int position, int silver, int guestId) : RSprite(true), guest
   button_ = add<RButton>(0, 0, [this] { NewHotelScene::sendAction(kReceive, {guestId_}); });
   button_->updateBitmapData(scene.getD(frame + "1"), scene.getD(frame + "2"), scene.getD(frame + "3"));
   const double width = button_->width();
-  const auto silverShown = add<CBmpNumEasy>(silver, 0);
-  silverShown->setPosition((width - silverShown->width()) / 2, 70);
+  silverShown_ = add<CBmpNumEasy>(silver, 0);
+  silverShown_->setPosition((width - silverShown_->width()) / 2, 70);
   silverOnTop_ = add<CBmpNumEasy>(silver, 7);
   silverOnTop_->setPosition((width - silverOnTop_->width()) / 2, 70);
   mark_ = add<RSprite>();
@@ -114,7 +114,7 @@ AwardBox::AwardBox(int position, int silver, int guestId) : RSprite(true), guest
   mark_->setPosition((width - 44) / 2, 10);
   flash_ = addChild(scene.getB("img_award_flash"));
   flash_->setMouseEnabled(false);
-  silverShown->setMouseEnabled(false);
+  silverShown_->setMouseEnabled(false);
   silverOnTop_->setMouseEnabled(false);
   mark_->setMouseEvent(false);
   setSelected(false);
@@ -125,7 +125,9 @@ void AwardBox::setSelected(bool selected) {
   button_->setEnabled(selected);
   setMouseEvent(selected);
   mark_->setVisible(selected);
+  // One copy at a time: the other, under or over it, would show through where their digits differ.
   silverOnTop_->setVisible(!selected);
+  silverShown_->setVisible(selected);
   Tween::kill(flash_);
   flash_->setVisible(false);
   if (!selected) return;

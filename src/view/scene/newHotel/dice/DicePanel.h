@@ -49,6 +49,7 @@ class AwardBox : public RSprite {
   int guestId_;
   bool selected_ = true;
   Ref<RButton> button_;
+  Ref<CBmpNumEasy> silverShown_;
   Ref<CBmpNumEasy> silverOnTop_;
   Ref<RSprite> mark_;
   Ref<Bitmap> flash_;
