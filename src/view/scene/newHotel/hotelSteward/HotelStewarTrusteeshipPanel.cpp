@@ -28,6 +28,7 @@
 #include "ui/loaders/cache/CCache.h"
 #include "ui/message/SFloatTextEff.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/scene/newHotel/Down.h"
 #include "view/scene/newHotel/NewHotelScene.h"
 
 namespace newHotel {
@@ -57,6 +58,8 @@ constexpr double kCloseFromRight = 90;
 constexpr double kConfirmFromEdges = 130;
 constexpr double kConfirmGap = 8;
 constexpr Size kStrip{650, 30};
+// Two lines of the full size are taller than the banner, so a tip that one line cannot hold takes two smaller ones.
+constexpr LabelStyle kTipsStyle{.color = 0xFFFFFF, .size = 24, .bold = true, .width = 650, .twoLinesBelow = 20};
 
 }  // namespace
 
@@ -142,11 +145,19 @@ void HotelStewarTrusteeshipPanel::initPanel() {
 void HotelStewarTrusteeshipPanel::answered(const Value& content) {
   content_ = content;
   const Size shown = StageArea::shown();
-  graphics()
+  // The bottom bar stays undimmed from the stage's corner to its end; a cut across it, through its stars or badge,
+  // would leave some of it bright and some dark.
+  Rect clear{0, shown.height - kClearCorner.height, kClearCorner.width, kClearCorner.height};
+  if (const auto& bar = NewHotelScene::getInstance().down; bar && bar->parent()) {
+    const Rect drawn = bar->boundsIn(this);
+    clear = {0, drawn.y, std::max(clear.width, drawn.right()), shown.height - drawn.y};
+  }
+  // A sheet of its own under the panel's content, which it sets apart from the inn.
+  const auto backdrop = add<Sprite>();
+  backdrop->graphics()
       .beginFill(0x000000, 0.6)
-      .drawRect(0, 0, shown.width, shown.height - kClearCorner.height)
-      .drawRect(kClearCorner.width, shown.height - kClearCorner.height, shown.width - kClearCorner.width,
-                kClearCorner.height)
+      .drawRect(0, 0, shown.width, clear.y)
+      .drawRect(clear.right(), clear.y, shown.width - clear.right(), clear.height)
       .endFill();
   bigImages = CBigImages::open(*this, kSheet, [this] { build(); });
 }
@@ -164,8 +175,8 @@ void HotelStewarTrusteeshipPanel::build() {
   addImage({std::floor((GameManager::windowsWidth - kBannerWidth) / 2), bannerY}, "assets/images/img/black_rect.png");
   const double bannerX = std::floor((GameManager::windowsWidth - kBannerWidth) / 2);
   addImage({bannerX + 150, bannerY + 9}, "assets/images/img/gantanhao.png");
-  tips_ = addLabel({bannerX + 200, bannerY + 9}, Lan::t(kTipsText),
-                   {.color = 0xFFFFFF, .size = 24, .bold = true, .width = 650, .wrap = true});
+  tipsAt_ = {bannerX + 200, bannerY + 9};
+  writeTips(kTipsText);
   std::vector<StewardKind> kinds;
   for (const Value& entry : content_["kind_info"]) kinds.emplace_back(entry);
   row->setData(kinds);
@@ -216,8 +227,13 @@ void HotelStewarTrusteeshipPanel::writeSilver() {
   silver_->setHtml(concat(Lan::t(kSilverText), kGap, RTools::numToWan(stewardSilver(chosen_, high))));
 }
 
+void HotelStewarTrusteeshipPanel::writeTips(uint32_t text) {
+  if (tips_) tips_->discard();
+  tips_ = addChild(RTextField::label(tipsAt_, Lan::t(text), kTipsStyle));
+}
+
 void HotelStewarTrusteeshipPanel::highChanged() {
-  tips_->setHtml(Lan::t(high_->selected() ? kHighTipsText : kTipsText));
+  writeTips(high_->selected() ? kHighTipsText : kTipsText);
   writeSilver();
 }
 

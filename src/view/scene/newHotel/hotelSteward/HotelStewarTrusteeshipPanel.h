@@ -75,12 +75,14 @@ class HotelStewarTrusteeshipPanel : public RSprite {
   void build();
   void writeGold();
   void writeSilver();
+  void writeTips(uint32_t text);
   void highChanged();
   void confirm();
   void hire();
   void close();
 
   Value content_;
+  Point tipsAt_;
   Ref<TextField> tips_;
   Ref<TextField> gold_;
   Ref<TextField> silver_;
