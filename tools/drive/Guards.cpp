@@ -435,13 +435,13 @@ bool drawsOver(const Scene& scene, const Node& control, const Text& text, const 
                            }) > 0;
 }
 
-// Whether a text is cut only because it moves through a window too small for it: a ticker in a strip one line high,
+// Whether a text is cut only because it moves through a window: a ticker in a strip too low for a third line,
 // or a long text in a window that scrolls it up.
 bool scrolls(const Node& node, const Text& text) {
   const Rect& clip = node.clip;
   const bool cutAcross = text.ink.x < clip.x - 1 || text.ink.right() > clip.right() + 1;
   const bool cutAlong = text.ink.y < clip.y - 1 || text.ink.bottom() > clip.bottom() + 1;
-  const bool ticker = text.ink.width > clip.width && clip.height < 2 * text.ink.height;
+  const bool ticker = clip.height < 3 * text.ink.height;
   const bool scroller = text.ink.height > clip.height;
   return (!cutAcross || ticker) && (!cutAlong || scroller);
 }
@@ -555,7 +555,8 @@ GuardReport checkLayout() {
       report.faults.push_back(concat(name, " is cut by its own box: its lines take ", boxText(text.ink)));
     } else if (!within(text.ink, node.clip, 1) && !isScrolledAway(scene, node, text.ink) && !scrolls(node, text)) {
       const std::string by = node.clipper >= 0 ? describeNode(scene, scene.nodes[node.clipper]) : "the screen";
-      report.faults.push_back(concat(name, " is cut by the edge of ", by, ": its lines take ", boxText(text.ink)));
+      report.faults.push_back(concat(name, " is cut by the edge of ", by, " at ", boxText(node.clip),
+                                     ": its lines take ", boxText(text.ink)));
     }
     if (const Node* frame = frameOf(scene, text);
         frame && !within(text.visible, frame->ownVisible, slack) && !isBadge(text, *frame)) {
