@@ -13,6 +13,7 @@ namespace {
 
 constexpr uint32_t kNoPlaceLeft = 35109;
 constexpr double kNameWidth = 125;
+constexpr Point kAttrAt{112, 12};
 
 }  // namespace
 
@@ -34,11 +35,12 @@ void ItemAnimalPacket::render() {
   if (const auto& pet = data().pet) {
     if (const char* position = PanelCaptureAnimalAlert::positionPicture(pet->pet_position))
       addPicture({10, 10}, sheet, position);
-    addImage({170, 20}, "assets/images/img/petAttr/bg.png");
-    addImage({175, 25}, concat("assets/images/img/petAttr/attr_", pet->pet_type, ".png"));
     const auto picture = addAt<PPetImg>({110, 165});
     picture->updateIcon(pet->icon);
     picture->setScale(0.8);
+    // The type stands in the top right corner, within the cell and over the figure, which fills the cell.
+    addImage(kAttrAt, "assets/images/img/petAttr/bg.png");
+    addImage(kAttrAt + Point(5, 5), concat("assets/images/img/petAttr/attr_", pet->pet_type, ".png"));
     addImage({38, 160}, "assets/images/img/bg_npc_big/bg_name.png");
     addLabel({38, 163}, pet->pet_name,
              {.color = 0xFFF1D4, .size = 24, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
