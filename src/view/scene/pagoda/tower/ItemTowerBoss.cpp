@@ -31,7 +31,8 @@ constexpr Point kDropCentre{48, -6};
 constexpr double kDropRadius = 25;
 constexpr Point kNoteLeftAt{-200, 10}, kNoteRightAt{60, 10};
 constexpr double kNoteColumn = 135;
-constexpr double kNoteMinHeight = 40;
+constexpr double kNoteFoot = 14;  // Below the last name.
+constexpr double kReadableSize = 14;
 constexpr uint32_t kNoteTitle = 41019, kEmptyRoom = 41018, kDropTip = 500020;
 constexpr uint32_t kNoteColor = 0x530E06;
 
@@ -151,16 +152,20 @@ void ItemTowerBoss::writeNames(const std::vector<std::string>& names) {
   noteBackground_->setScale(1);
   if (names.empty()) return note_->setVisible(false);
   const LabelStyle style{.color = kNoteColor, .size = 16, .width = kNoteColumn, .align = TextAlign::Center};
-  const auto title = noteText_->addLabel(
-      {0, 4}, Lan::t(kNoteTitle),
-      {.color = kNoteColor, .size = 16, .bold = true, .width = kNoteColumn, .align = TextAlign::Center});
+  // A title too long for one readable line of the column takes two, and the note grows under them.
+  const auto title = noteText_->addLabel({0, 4}, Lan::t(kNoteTitle),
+                                         {.color = kNoteColor,
+                                          .size = 16,
+                                          .bold = true,
+                                          .width = kNoteColumn,
+                                          .align = TextAlign::Center,
+                                          .twoLinesBelow = kReadableSize});
   double y = title->y() + title->height();
   for (const auto& name : names) {
     const auto line = noteText_->addLabel({0, y}, RTools::plainInColor(name, ""), style);
     y += line->height();
   }
-  const double namesHeight = y - title->y() - title->height();
-  if (names.size() > 1) noteBackground_->setHeight(kNoteMinHeight + namesHeight);
+  if (y + kNoteFoot > noteBackground_->height()) noteBackground_->setHeight(y + kNoteFoot);
 }
 
 void ItemTowerBoss::updatePvpTime() {
