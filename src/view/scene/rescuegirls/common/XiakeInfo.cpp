@@ -1,5 +1,7 @@
 #include "view/scene/rescuegirls/common/XiakeInfo.h"
 
+#include <algorithm>
+
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
 #include "core/rtools/Html.h"
@@ -8,6 +10,7 @@
 #include "platform/data/Strings.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/digits/CBmpNumLoad.h"
+#include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/loaders/CSpriteImageCache.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "view/scene/rescuegirls/common/PetIcon.h"
@@ -31,8 +34,11 @@ constexpr double kBarScale = 0.6, kRowScale = 0.82, kSkillScale = 0.75;
 constexpr double kSkillX[] = {16, 128, 240}, kSkillY = 384, kLinkX[] = {94, 206}, kLinkY = 402;
 constexpr Point kShortMark{280, 360};
 constexpr int kPowerStyle = 8;
-constexpr double kNameWidth = 200, kPlateWidth = 136;
-constexpr Point kNameAt{kNamePlate.x + kPlateWidth / 2 - kNameWidth / 2, kNamePlate.y + 4};
+// The plate grows with a long name, centred where it stands; a name longer than the room is set smaller.
+constexpr double kPlateWidth = 136, kPlateHeight = 32, kPlateInset = 8;
+constexpr double kPlateMiddle = kNamePlate.x + kPlateWidth / 2;
+constexpr double kNameWidth = 200;
+constexpr Point kNameAt{kPlateMiddle - kNameWidth / 2, kNamePlate.y + 4};
 constexpr GlowFilter kInk{.color = 0x2B1A10, .blurX = 3, .blurY = 3, .strength = 4};
 
 std::string common(const char* name) { return concat(kCommon, name); }
@@ -55,7 +61,8 @@ void XiakeInfo::init() {
     const double scale = std::min(kBust.width / bust.width(), kBust.height / bust.height());
     bust.setScale(scale);
   });
-  addImage(kNamePlate, "assets/images/img/bg_npc_big/bg_name.png");
+  plate_ = addAt<PGrid9BasicPanel>(kNamePlate, kPlateWidth, kPlateHeight, Padding(kPlateInset),
+                                   "assets/images/img/bg_npc_big/bg_name.png");
   name_ = addLabel(kNameAt, "");
   level_ = addLabel(kLevel, "", {.color = 0xFFF1D4, .size = 22, .bold = true, .outline = kInk});
   petIcon_ = addAt<PetIcon>(kPet, [this] {
@@ -118,6 +125,9 @@ void XiakeInfo::drawFighter(const VoXiake& info) {
   addChildAt(name, childIndex(name_));
   name_->discard();
   name_ = name;
+  const double plate = std::clamp(name->textWidth() + 2 * kPlateInset, kPlateWidth, kNameWidth + 2 * kPlateInset);
+  plate_->update(plate, kPlateHeight);
+  plate_->setX(kPlateMiddle - plate / 2);
   xinfaIcon_->update(info.xinfa_id);
   power_->update(RTools::numToWanYi(info.allPower()));
   petIcon_->updatePetInfo(info.petInfo);

@@ -10,6 +10,7 @@
 
 class CBmpNumLoad;
 class CSpriteImageCache;
+class PGrid9BasicPanel;
 class PSwfLoaderButton;
 class PSwfBitmap;
 
@@ -56,6 +57,7 @@ class XiakeInfo : public RSprite {
   std::function<void(int)> onSkillChange_;
 
   Ref<CSpriteImageCache> bust_;
+  Ref<PGrid9BasicPanel> plate_;
   Ref<TextField> name_;
   Ref<TextField> level_;
   Ref<CBmpNumLoad> power_;
