@@ -29,6 +29,9 @@ constexpr Point kSuperAt{160, 142};
 constexpr Size kButton{130, 56};
 constexpr Point kPlateAt{15, 208};
 constexpr Point kInspireTextAt{30, 216};
+constexpr double kPlateWidth = 280;
+// The line keeps the margin on the plate's right that it has on its left, set smaller where it is longer.
+constexpr double kInspireTextSpan = kPlateWidth - 2 * (kInspireTextAt.x - kPlateAt.x);
 
 }  // namespace
 
@@ -43,7 +46,7 @@ TopLeftPanel::TopLeftPanel() : RSprite(true) {
   normal_ = addAt<PBmpButton>(kNormalAt, sheet, "鼓舞", [this] { inspire(kNormal); });
   addAt<PBmpButton>(kSuperAt, sheet, "至尊鼓舞", [this] { inspire(kSuper); });
   addPicture(kPlateAt, sheet, "攻击底");
-  inspireText_ = addLabel(kInspireTextAt, "", {.color = kInspireColor, .size = 22});
+  inspireText_ = addLabel(kInspireTextAt, "", {.color = kInspireColor, .size = 22, .width = kInspireTextSpan});
   coolDown_ = addAt<RSprite>(kNormalAt);
   coolDown_->add<Shape>(Rect{0, 0, kButton.width, kButton.height}, 0x000000, 0.7);
   coolDown_->addPicture({0, 2}, sheet, "冷却时间");
