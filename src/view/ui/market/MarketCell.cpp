@@ -55,7 +55,8 @@ void MarketCell::render() {
   item_ = getTb<MatterTb>(offer.sys_matter_id);
   MarketUI& market = MarketUI::getInstance();
 
-  card_ = add<RSprite>();
+  // The card takes input, or the icon on it could not open its tip.
+  card_ = add<RSprite>(true);
   card_->addChild(make<Bitmap>(RTools::getGrid9BitmapData(market.getD(layout_.card), toInt(layout_.cardSize.width),
                                                           toInt(layout_.cardSize.height), kCardBorders)));
   const auto icon = card_->addAt<ItemDropDataBox>(layout_.icon, std::nullopt, 0, 0, kIconKind);
