@@ -34,10 +34,10 @@ constexpr uint32_t kClaimed = 33003, kTakenLabel = 33010;
 
 namespace luckyWheel {
 
-// One place of a list, drawn once.
+// One place of a list, drawn once. It takes input, or its reward's icon could not open its tip.
 class ItemLuckyRank : public RSprite {
  public:
-  ItemLuckyRank(const Value& row, int reward, bool history) {
+  ItemLuckyRank(const Value& row, int reward, bool history) : RSprite(true) {
     const auto& sheet = LuckyWheelUI::getInstance().bigImages();
     addPicture({}, sheet, "rank/bg_item");
     const int place = row["rank"].toInt();
@@ -66,6 +66,7 @@ class ItemLuckyRank : public RSprite {
 // The rows of one list.
 class PanelLuckyRank : public RSprite {
  public:
+  PanelLuckyRank() : RSprite(true) {}
   void update(const Value& rows, int reward = -1, bool history = false) {
     disposeChildren();
     int index = 0;
