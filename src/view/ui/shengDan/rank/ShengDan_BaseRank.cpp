@@ -43,9 +43,11 @@ ShengDanUI& panel() { return ShengDanUI::getInstance(); }
 
 namespace shengDan {
 
-// One place: medal or number, name, contribution and the place's award.
+// One place: medal or number, name, contribution and the place's award. It takes input, or the award's icons could
+// not open their tips.
 class ShengDan_RankItem : public ShengDanBase {
  public:
+  ShengDan_RankItem() : ShengDanBase(true) {}
   void updata(const Value& entry, int place) {
     addChild(sliced("assets/images/img/bg_item_1.png", {800, 64}, {20}));
     if (place <= 3) {
@@ -141,7 +143,8 @@ class ShengDan_AllRank : public ShengDan_BaseRank {
 
   void init() override {
     addPicture({}, panel().getBIG(), "title")->centerOn({kWidth / 2 - 20, kHeadingY});
-    const auto frame = addAt<RSprite>(kListAt);
+    // The frame takes input, or its list could neither scroll nor show the awards' tips.
+    const auto frame = addAt<RSprite>(kListAt, true);
     frame->addChild(sliced("assets/images/img/bg_scale9.png", {820, 320}, {20}));
     list_ = make<ShengDan_RankList>();
     frame->addChild(make<RVScrollBar>(10, 10, 800, 300, list_, true));
