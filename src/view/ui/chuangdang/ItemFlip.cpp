@@ -36,9 +36,11 @@ ItemFlip::ItemFlip(CBigImages& sheet) : RFlipCard(true) {
     if (data_) emit(EVENT_GETAWARD);
   });
 
+  // The face and its award take input, or the award's icon could not open its tip.
+  back.setMouseEvent(true);
   const auto face = back.addPicture({}, sheet, "bg_normal");
   face->centerOn({});
-  award_ = back.add<RSprite>();
+  award_ = back.add<RSprite>(true);
   wonMarker_ = back.addImage(face->position(), "assets/images/img/tips_jl.png");
   resetFlip(true);
 }
