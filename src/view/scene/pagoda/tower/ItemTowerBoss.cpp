@@ -53,7 +53,8 @@ void ItemTowerBoss::build() {
   note_ = addAt<RSprite>(kNoteLeftAt);
   noteBackground_ = note_->addChild(sheet.getBitmap("tower/bg_desc"));
   noteText_ = note_->add<RSprite>();
-  marks_ = add<RSprite>();
+  // The marks take input, or the drop's icon among them could not open its tip.
+  marks_ = add<RSprite>(true);
   bindCardPress(*this, {}, [this] { tapped(); }, Axis::vertical());
 }
 
