@@ -30,7 +30,8 @@ constexpr double kNameColumn = 330, kCountColumn = 530, kRewardColumn = 660;
 // One place of the list.
 class GemFindRankBar : public RSprite {
  public:
-  explicit GemFindRankBar(int place) {
+  // Takes input for its name's player menu and its reward's tip.
+  explicit GemFindRankBar(int place) : RSprite(true) {
     const auto& sheet = gemSheet();
     addPicture({0, 0}, sheet, "find/rank/bg_bar");
     if (place <= 3) {

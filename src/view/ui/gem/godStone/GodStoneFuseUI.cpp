@@ -53,7 +53,8 @@ constexpr Line kLines[] = {{"assets/images/img/img_skill_effect_1.png", &MatterT
 // One recipe: the stone it makes, its level and its three bonuses.
 class ItemStone : public RSprite {
  public:
-  explicit ItemStone(Ref<GemMixTb> data) : data(std::move(data)) {
+  // Takes input for its icon's tip, the one thing of the cell that answers a tap.
+  explicit ItemStone(Ref<GemMixTb> data) : RSprite(true), data(std::move(data)) {
     const GodStoneFuseUI& window = GodStoneFuseUI::getInstance();
     add<Bitmap>(window.itemBMD1());
     add<Bitmap>(window.itemBMD2())->setVisible(false);
