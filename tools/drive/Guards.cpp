@@ -234,10 +234,8 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
           concat("a tap at its centre passes through it to ", describeObject(taker), ": ", blocker(scene, control))};
 }
 
-bool isControl(const Node& node) {
-  return node.shown && node.object != &Stage::get() && node.object != &Stage::get().gpuRoot() &&
-         takesInput(*node.object);
-}
+// The layers of the game box may listen for every tap (the tap's sparkle, a drag); they are not controls.
+bool isControl(const Node& node) { return node.shown && !isLayer(node.object) && takesInput(*node.object); }
 
 // The visible box of a node's drawing, children included.
 std::vector<Rect> visibleBoxes(const Scene& scene) {
@@ -494,9 +492,16 @@ std::vector<TappableControl> tappableControls() {
   // A box over nearly all the screen is a layer that catches every tap, or a dialog's cover, not a control.
   constexpr double kLayerShare = 0.9;
   const double screenArea = Stage::get().stageWidth() * Stage::get().stageHeight();
+  // A list, a scroller or a card with controls of its own passes its taps to them: only those are tapped.
+  std::vector<bool> holdsControls(scene.nodes.size());
+  for (const Node& node : scene.nodes) {
+    if (!isControl(node)) continue;
+    for (int at = node.parent; at >= 0; at = scene.nodes[at].parent) holdsControls[at] = true;
+  }
   forEachControl(scene, boxes, [&](const Node& node, Point aim, const Verdict& verdict) {
     const Rect& box = boxes[node.order];
-    if (verdict.kind == Verdict::kReached && box.width * box.height < screenArea * kLayerShare) {
+    if (verdict.kind == Verdict::kReached && !holdsControls[node.order] &&
+        box.width * box.height < screenArea * kLayerShare) {
       controls.push_back({node.object, aim, describeNode(scene, node)});
     }
   });

@@ -33,7 +33,7 @@ std::string describeObject(const DisplayObject& object);
 
 GuardReport checkControls();
 GuardReport checkLayout();
-// The controls that pass `controls` on the screen now, in the order of drawing.
+// The controls that pass `controls` on the screen now and hold no controls of their own, in the order of drawing.
 std::vector<TappableControl> tappableControls();
 
 }  // namespace drive
