@@ -26,6 +26,9 @@ constexpr Point kCountAt{180, 160};
 constexpr Point kDescriptionBoxAt{25, 215};
 constexpr Point kDescriptionAt{35, 222};
 constexpr double kDescriptionWidth = 230;
+// A description of more lines than its box holds at the size set is set smaller, down to the readable least.
+constexpr double kDescriptionSize = 22, kSmallestDescription = 16;
+constexpr double kDescriptionInset = kDescriptionAt.y - kDescriptionBoxAt.y;
 constexpr double kPriceY = 324;
 constexpr double kHoldingY = 362;
 constexpr double kCaptionX = 40;
@@ -52,9 +55,9 @@ void QizhenItem::render() {
   addPicture({}, sheet_, "中间图")->centerOn({kBackgroundAt.x + kCellWidth / 2, kPictureMiddleY});
   const auto reward = addAt<ItemDropDataBox>(kRewardAt, std::nullopt, 0, 0, kRewardStyle, false);
   const auto count = addAt<CBmpNumEasy>(kCountAt, 0);
-  addAt<Bitmap>(kDescriptionBoxAt, descriptionBox_);
+  const auto box = addAt<Bitmap>(kDescriptionBoxAt, descriptionBox_);
   const auto description =
-      addLabel(kDescriptionAt, "", {.color = kInk, .size = 22, .width = kDescriptionWidth, .wrap = true});
+      addLabel(kDescriptionAt, "", {.color = kInk, .size = kDescriptionSize, .width = kDescriptionWidth, .wrap = true});
   addPicture({kCaptionX, kPriceY}, sheet_, "花费");
   const auto priceIcon = addAt<ItemMatterTbBox>({kItemIconX, kPriceY - 6}, nullptr, 0, 0, 1, false);
   const auto price = addLabel({kAmountX, kPriceY}, "", {.color = kInk});
@@ -81,6 +84,10 @@ void QizhenItem::render() {
   }
   count->update(good.got_num);
   description->setHtml(good.desc);
+  const double room = box->height() - 2 * kDescriptionInset;
+  for (double size = kDescriptionSize; size > kSmallestDescription && description->textHeight() > room; --size) {
+    description->setFontSize(size - 1);
+  }
   price->setHtml(std::to_string(good.num));
   for (const auto& icon : {priceIcon, holdingIcon}) {
     icon->updateTb(getTb<MatterTb>(good.resource_id));
