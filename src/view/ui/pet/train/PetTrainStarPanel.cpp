@@ -28,7 +28,8 @@ std::string barOf(int grade) { return concat(kBars, "bar_", grade, ".png"); }
 
 }  // namespace
 
-PetTrainStarPanel::PetTrainStarPanel() {
+// The panel takes input, or the stars' hint could not open.
+PetTrainStarPanel::PetTrainStarPanel() : RSprite(true) {
   PetUI& window = PetUI::getInstance();
   const BigImagesManager& sheets = *window.bigImagesManager;
   bar_ = addAt<BasicProgressBar>({0, 0}, concat(kBars, "bar_bg.png"), Point{kBarAt.x - 5, kBarAt.y - 4}, barOf(1),
