@@ -34,7 +34,8 @@ constexpr Size kItemStep{320, 120};
 // One award of a level: its box, name and count.
 class MoreAwardItem : public RSprite {
  public:
-  explicit MoreAwardItem(const DropRecord& drop) {
+  // It takes input, or its icon could not open its tip.
+  explicit MoreAwardItem(const DropRecord& drop) : RSprite(true) {
     add<ItemDropDataBox>(drop, 0, 0, 4);
     const auto item = RGetDropItem::getDropItem(drop);
     const uint32_t color = item && item->matterTb ? RTools::getTipsTFColor(item->colors) : 0xFFF1D4;
