@@ -59,8 +59,8 @@ void ItemInstanceLevel::setData(Ref<TeamInstanceTb> instance) {
 }
 
 void ItemInstanceLevel::setEnterEnabled(bool enabled) {
+  // Only the create button goes: a finished level's drops still open their tips.
   enabled_ = enabled;
-  setMouseEvent(enabled);
   create_->setVisible(enabled);
   done_->setVisible(!enabled);
 }
