@@ -124,7 +124,8 @@ void CelebrityCityScene::build() {
       {window.width - kBackFromRight, 0},
       StatePaths{"assets/images/button/button_back_up", "assets/images/button/button_back_down"}, [this] { leave(); });
 
-  const auto strip = view_->add<RSprite>();
+  // The strip takes input, or the gold's top-up button on it could not be tapped.
+  const auto strip = view_->add<RSprite>(true);
   strip->addPicture({}, _bigImages, "txt");
   relation_ = strip->addLabel({120, 4}, "", {.size = 28, .bold = true});
   strip->addAt<RUserAssetsTF>({260, 4}, UserDataManager::TYPE_SILVER, 0x530E06);
