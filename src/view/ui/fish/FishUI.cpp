@@ -72,9 +72,10 @@ void FishUI::build(const Value&) {
   const auto label = boost_->addPicture({}, sheet_, "up_get");
   boostDigits_ = boost_->addAt<CBmpNumEasy>({label->bounds().right() + 4, 2}, 0, 2, true, true);
 
-  const auto badge = addImage({14, 200}, "assets/images/img/img_daji.png");
+  // A picture never takes a tap itself: the tip is bound to its container.
+  const auto badge = addAt<RSprite>({14, 200}, true);
+  badge->addImage({}, "assets/images/img/img_daji.png");
   badge->setVisible(weekend_);
-  badge->setMouseEnabled(true);
   CTips::bindingTxt(badge, Lan::t(kWeekendText, "#ff6204"));
   const auto privilege = addAt<TequanIcon>({20, 90}, kNetPrivilege, river_->has_tequan == 0);
   privilege->setScale(0.7);

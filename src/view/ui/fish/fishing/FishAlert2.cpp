@@ -73,7 +73,8 @@ void FishAlert2::show(const Value& content) {
   const DropList drops(content["fish_award"]);
   double x = 0;
   for (const DropRecord& drop : drops) {
-    const auto cell = make<RSprite>();
+    // The cell takes input, or its icon could not open its tip.
+    const auto cell = make<RSprite>(true);
     cell->addChild(make<ItemDropDataBox>(drop, 0, 0, 5));
     cell->addLabel({90, 8}, RTools::dropToName(drop), {.size = 20});
     cell->addAt<CBmpNumEasy>({90, 44}, static_cast<double>(drop.num), 2);
