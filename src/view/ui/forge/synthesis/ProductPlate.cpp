@@ -1,5 +1,7 @@
 #include "view/ui/forge/synthesis/ProductPlate.h"
 
+#include <algorithm>
+
 #include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
@@ -14,6 +16,8 @@ constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr Point kNamePlate{40, 16};
 constexpr double kLeft = 28, kTop = 74, kWidth = 340, kLine = 30;
 constexpr double kNeedsX = 130, kNeedsWidth = 180;
+// A material's name that one line could hold only below this size takes two lines of it.
+constexpr double kTwoLineSize = 16;
 
 }  // namespace
 
@@ -37,9 +41,11 @@ void ProductPlate::show(const MatterTb& product, const std::string& descriptionH
   for (const RecipeMaterial& need : needs) {
     const auto material = getTb<MatterTb>(need.id);
     if (!material) continue;
-    addLabel({kNeedsX, y}, nameOf(*material), {.size = 22, .width = kNeedsWidth});
+    const auto name =
+        addLabel({kNeedsX, y}, nameOf(*material), {.size = 22, .width = kNeedsWidth, .twoLinesBelow = kTwoLineSize});
     addLabel({kLeft + kWidth, y}, concat(need.needed), {.color = kInk, .size = 22, .align = TextAlign::Right});
-    y += kLine;
+    // A name on two lines takes the room it needs below its row.
+    y = name->numLines() > 1 ? std::max(y + kLine, name->y() + name->height()) : y + kLine;
   }
   if (!needs.empty()) y = std::max(y, kTop + kLine);
 
