@@ -21,7 +21,7 @@ constexpr double kWidth = 295;
 constexpr double kMargin = 15;
 constexpr int kColumns = 3;
 constexpr Size kCell{90, 70};
-constexpr Point kWheelClockAt{-10, 20};
+constexpr double kWheelClockY = 20;
 constexpr int kLongestCountdown = 36000;
 constexpr double kHiddenScale = 0.5;
 constexpr auto kFadeTime = 0.15s;
@@ -62,8 +62,14 @@ void SmallIconAlert::build() {
     icons_.push_back(content_->addAt<SmallIconBtn>(at, SmallIconBtn::Kind::Button, UserTopInfoPanel::bigImages,
                                                    events[i].image, [this, i] { onIconTap(i); }));
   }
-  wheelClock_ = icons_[EventIcons::kLuckyWheel]->addLabel(
-      kWheelClockAt, "", {.color = ColorManager::TXT_COLOR_CYAN, .size = 22, .outline = RFilter::BORDER_BLACK});
+  // Centred on the wheel's icon, and set smaller to keep within it: wider, it ran into the count on the icon beside it.
+  const auto& wheel = icons_[EventIcons::kLuckyWheel];
+  wheelClock_ = wheel->addLabel({0, kWheelClockY}, "",
+                                {.color = ColorManager::TXT_COLOR_CYAN,
+                                 .size = 22,
+                                 .width = wheel->width(),
+                                 .align = TextAlign::Center,
+                                 .outline = RFilter::BORDER_BLACK});
 
   content_->listen(UserDataManager::getInstance(), UserDataManager::EVENT_UPDATE_TIPS,
                    [this] { startWheelCountdown(); });
