@@ -1,6 +1,7 @@
 #include "view/scene/qixi/QixiScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "core/GameManager.h"
@@ -171,8 +172,9 @@ class QixiMatch : public QixiSidePanel {
     cost_ = buttons_->addAt<RSprite>({260, 0});
     cost_->addPicture({}, sheet, costIcon(scene().infoPanel.event_type));
     // The digits have no multiplication sign; it is set in their colour.
-    cost_->addLabel({50, 0}, "×", {.color = kSignColor, .size = 28, .bold = true});
-    price_ = cost_->addAt<CBmpNumEasy>({60, 0}, 0, 2);
+    const auto sign = cost_->addLabel({50, 0}, "×", {.color = kSignColor, .size = 28, .bold = true});
+    // After the sign's letter: at a fixed 60 the first digit covered it.
+    price_ = cost_->addAt<CBmpNumEasy>({std::ceil(sign->x() + TextField::kGutter + sign->textWidth()), 0}, 0, 2);
     listen(hub(), QixiControl::EVENT_SELECT_GROUP, [this] { refresh(); });
     listen(hub(), QixiControl::EVENT_CLOSE_CHOUJIANG, [this] { refresh(); });
   }
