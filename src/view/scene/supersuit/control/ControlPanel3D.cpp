@@ -1,5 +1,4 @@
 #include "view/scene/supersuit/control/ControlPanel3D.h"
-#include "platform/data/Strings.h"
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "gpu/button/STabPanel3D.h"
 #include "gpu/image/CImageTextture3D.h"
 #include "gpu/texture/CTextureAtlas.h"
+#include "platform/data/Strings.h"
 #include "platform/tween/Tween.h"
 #include "view/scene/supersuit/SuperSuitScene3D.h"
 #include "view/scene/supersuit/com/VisitInstance.h"
@@ -39,6 +39,9 @@ constexpr double kInfoTop = 235;
 constexpr double kInfoX = 10;
 constexpr double kCircleTop = 320;
 constexpr double kCircleLeftOfMiddle = 30;
+// On a narrow screen the circle stands no further left than keeps the left column's texts and balances, which end at
+// x 292, clear of its ring, which reaches 266 pixels left of its pivot at the column's height.
+constexpr double kCircleLeast = 292 + 266;
 constexpr Point kLabelFromCircle{250, 80};  // Across from the circle's place, down from the band's top.
 constexpr double kLabelMargin = 6;
 constexpr double kLabelPopScale = 1.2;
@@ -66,7 +69,8 @@ void ControlPanel3D::build(Sprite& holder) {
   }
   const double tabsWidth = tabs_->width();
   infoHolder_ = addAt<CSprite3D>({kInfoX, bandTop + kInfoTop});
-  const double circleX = tabsWidth - kCircleLeftOfMiddle + (GameManager::stageWidth - tabsWidth) / 2;
+  const double circleX =
+      std::max(kCircleLeast, tabsWidth - kCircleLeftOfMiddle + (GameManager::stageWidth - tabsWidth) / 2);
   circleHolder_ = addAt<CSprite3D>({circleX, bandTop + kCircleTop});
   labelX_ = circleX + kLabelFromCircle.x;
   labelY_ = bandTop + kLabelFromCircle.y;

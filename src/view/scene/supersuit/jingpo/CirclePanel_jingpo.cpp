@@ -41,8 +41,8 @@ constexpr double kSlotY = 398;
 constexpr double kMatterIconSide = 68;
 // The lines stand between the slots and the product's text.
 constexpr double kLinesY = 334;
-constexpr double kDigitWidth = 18;
 constexpr double kCounterDown = 60;
+constexpr double kCounterAboveFoot = 8;  // The frame's border: the count ends on the stone's picture.
 constexpr double kButtonY = 522;
 constexpr Point kEffectAt{310, 185};
 
@@ -140,7 +140,10 @@ void CirclePanel_jingpo::init() {
     label->centerOn(slotMiddle + Point(0, slot->height() / 2 + 16));
     CMouseEvent3D::addMouseEvent(*this, slot, CMouseEvent3D::MouseEvent_Down, [this, kind] { choose(kind); });
     slots_.push_back(slot);
-    counters_.push_back(addAt<CBmpNumEasy3D>(slot->position() + Point(0, kCounterDown), 0, 1));
+    // The count stands in the slot's lower corner, within its frame, which takes the taps.
+    const auto counter = addAt<CBmpNumEasy3D>(slot->position(), 0, 1);
+    counter->setY(slot->y() + slot->height() - counter->height() - kCounterAboveFoot);
+    counters_.push_back(counter);
   }
   selection_ = add<CImageTextture3D>(_atalas->texture("晶珀合成/选中"));
   for (const auto& counter : counters_) counter->setMouseEnabled(false);
@@ -166,13 +169,13 @@ void CirclePanel_jingpo::choose(int kind) {
   }
 }
 
-// Each count stands against the right edge of its frame.
+// Each count ends at the right edge of its frame's picture, however wide its digits are drawn.
 void CirclePanel_jingpo::refreshCounters() {
   if (!_data) return;
   const StoneDataManger& stones = StoneDataManger::getInstance();
   const auto place = [](CBmpNumEasy3D& counter, int count, double rightEdge) {
     counter.update(count);
-    counter.setX(rightEdge - kDigitWidth * std::to_string(count).size());
+    counter.setX(rightEdge - counter.width());
   };
   place(*counters_[0], stones.getValue(std::to_string(_data->node)), kFurnaceFrameAt.x + 10 + 64);
   for (int kind = 1; kind <= 3; ++kind) {

@@ -1,5 +1,7 @@
 #include "view/scene/supersuit/jingpo/LfInfo_jingpo.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
 #include "gpu/button/STabPanel3D.h"
@@ -24,7 +26,10 @@ constexpr double kRowPitch = 45;
 constexpr double kBalancesX = 150;
 constexpr Point kTipAt{0, 145};
 constexpr double kFirstPriceY = 160;
-constexpr double kPricePitch = 46;
+// A row holds the price and, under it, the chance: the paper grows down to the last row's chance.
+constexpr double kPricePitch = 58;
+constexpr double kPriceAbove = 2, kChanceBelow = 29;
+constexpr double kPaperBelowRows = 8, kChanceHeight = 26;
 constexpr double kRadioX = 6;
 constexpr double kPayX = 44;
 constexpr double kIconX = 82;
@@ -47,7 +52,7 @@ void LfInfo_jingpo::init() {
   addAt<ComSilverGold>({kBalancesX, 0}, ComSilverGold::kSilver);
   addAt<ComSilverGold>({kBalancesX, kRowPitch}, ComSilverGold::kGold);
   addAt<ComStone>({kBalancesX, 2 * kRowPitch}, StoneDataManger::SHENFU);
-  addAt<CImageTextture3D>(kTipAt, _atalas->texture("晶珀合成/小提示"));
+  const auto paper = addAt<CImageTextture3D>(kTipAt, _atalas->texture("晶珀合成/小提示"));
 
   payments_ = add<STabPanel3D>([this](const std::string& type) { costType_ = Value(type).toInt(); });
   for (int payment = kSilver; payment <= kShenfu; ++payment) {
@@ -56,6 +61,8 @@ void LfInfo_jingpo::init() {
                              std::to_string(payment), kRadioX, y);
     addPriceRow(payment, y);
   }
+  const double rowsEnd = kFirstPriceY + 2 * kPricePitch + kChanceBelow + kChanceHeight + kPaperBelowRows;
+  paper->setHeight(std::max(paper->height(), rowsEnd - kTipAt.y));
 }
 
 // Written once: a price list shorter than three entries leaves the rows it lacks without a price.
@@ -67,8 +74,9 @@ void LfInfo_jingpo::addPriceRow(int payment, double y) {
   const Value& entry = prices[payment - 1];
   const std::string price =
       payment == kSilver ? RTools::numToWan(static_cast<int64_t>(entry["key"].toNumber())) : entry["key"].toString();
-  addAt<CText3D>({kPriceX, y - 2}, price, 0xE60000, 22, true);
-  addAt<CText3D>({kChanceX, y + 20}, Lan::t(kChance, concat(entry["value"].toString(), "%")), 0x530E06, 18, true);
+  addAt<CText3D>({kPriceX, y - kPriceAbove}, price, 0xE60000, 22, true);
+  addAt<CText3D>({kChanceX, y + kChanceBelow}, Lan::t(kChance, concat(entry["value"].toString(), "%")), 0x530E06, 18,
+                 true);
 }
 
 void LfInfo_jingpo::resetUIData() {
