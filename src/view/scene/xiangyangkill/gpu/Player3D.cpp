@@ -30,6 +30,7 @@ constexpr double kBarWidth = 126;
 constexpr double kBarHeight = 14;
 constexpr Rect kTouchArea{0, 41, 142, 234};
 constexpr double kLabelY = 5;
+constexpr double kNameInset = 6;  // From the frame's ends to the name.
 constexpr uint32_t kGlow = 0xB90000;
 constexpr Duration kGlowTime = 500ms;
 constexpr double kDigitOverlap = 5;
@@ -180,7 +181,8 @@ void Player3D::txtName(bool on) {
   }
   if (!label_) {
     // A red or other dark name gets the pale glow: on the dark plate above the figure it could hardly be read.
-    LabelStyle style{.color = 0xFFFFFF, .size = 22};
+    // Set smaller where it is longer than the frame above the figure, which it ran past at both ends.
+    LabelStyle style{.color = 0xFFFFFF, .size = 22, .width = kWidth - 2 * kNameInset};
     if (darkName_) style.outline = RFilter::GLOW_PALE;
     label_ = make<CText3D>(pname_, RTextField::label({}, "", style));
     labelLifted_ = darkName_;
