@@ -24,6 +24,8 @@ class AdjustRow : public RSprite, public IItem {
   // After the row's own content: the highlight, the button's pictures and the mark by `worn`.
   void finish(int worn, bool enabled = true);
   static constexpr double kTextX = 120;
+  // A name ends short of the button, set smaller where it is longer.
+  static constexpr double kNameWidth = 190;
 
   Ref<CBigImages> sheet_;
   Ref<RSprite> icon_;  // Inside the icon frame.

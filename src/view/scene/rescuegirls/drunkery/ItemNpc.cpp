@@ -23,7 +23,7 @@ void ItemNpc::update(const Ref<VoNpc>& record) {
   head->updateIconURL(record->iconURL());
   addLabel({kTextX, 24},
            concat("<b>", RTools::plainInColor(record->user_npc_name, RTools::getHTMLColor(record->colors)), "</b>"),
-           {.size = 24});
+           {.size = 24, .width = kNameWidth});
   addPicture({kTextX, 66}, sheet_, "msg/power");
   addLabel({kTextX + 70, 66}, RTools::numToWanYi(record->power), {.color = 0xFF6204, .size = 24, .bold = true});
   finish(record->upPos);

@@ -31,7 +31,7 @@ void ItemPet::update(const Ref<VoPetInfo>& record) {
   }
   addLabel({kTextX, 40},
            concat("<b>", RTools::plainInColor(record->pet_name, RTools::getHTMLColor(record->pet_color)), "</b>"),
-           {.size = 24});
+           {.size = 24, .width = kNameWidth});
   finish(record->upPos);
 }
 

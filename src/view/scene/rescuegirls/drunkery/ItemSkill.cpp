@@ -34,7 +34,7 @@ void ItemSkill::update(const Ref<VoSkill>& record) {
   if (const std::string way = RTools::getWGSkillWay(table.skill_way).icon; !way.empty()) icon_->addImage(kWay, way);
   if (forbidden_ != 0 && forbidden_ == table.skill_way) icon_->addImage({20, 20}, "assets/images/img/img_x.png");
   addLabel({kTextX, 14}, RTools::plainInColor(table.name(), RTools::getHTMLColor(table.colors)),
-           {.size = 24, .bold = true});
+           {.size = 24, .bold = true, .width = kNameWidth});
   const bool tooMuch = needsTooMuch(*record);
   const auto label = addPicture({kTextX, 50}, sheet_, tooMuch ? "msg/smart_warn" : "msg/smart");
   addAt<CBmpNumEasy>({kTextX + label->width() + 6, 52}, record->needSmart, tooMuch ? 0 : 2);
