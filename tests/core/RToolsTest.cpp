@@ -80,4 +80,16 @@ TEST_F(RToolsTest, VersionsAndLooseValues) {
   EXPECT_TRUE(Pattern("^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$").test(createGUID()));
 }
 
+TEST_F(RToolsTest, CountsToBuildFromAreBoundedBeforeAnythingIsBuilt) {
+  const std::pair<Value, int> counts[] = {
+      {Value(), 0}, {-7, 0}, {0.5, 0}, {NAN, 0}, {"oops", 0}, {1, 1}, {"12", 12}, {12.9, 12}, {kMostBuilt, kMostBuilt}};
+  for (const auto& [count, expected] : counts) EXPECT_EQ(countToBuild(count), expected) << count.toString();
+  EXPECT_EQ(countToBuild(40, 40), 40);
+  EXPECT_THROW(countToBuild(41, 40), std::length_error);
+  // The huge counts of a broken answer, one of them past what 32 bits would hold.
+  for (const Value& count : {Value(kMostBuilt + 1), Value(2e9), Value(1e12), Value("5000000000"), Value(INFINITY)}) {
+    EXPECT_THROW(countToBuild(count), std::length_error) << count.toString();
+  }
+}
+
 }  // namespace

@@ -46,6 +46,14 @@ bool ArraySameArray(const Value& first, const Value& second) {
   return first.isNull() == second.isNull() && first.toStrings() == second.toStrings();
 }
 
+int countToBuild(const Value& count, int most) {
+  // Read as a real number, so that a count past 32 bits is not wrapped into a small one.
+  const double number = count.toNumber();
+  if (!(number >= 1)) return 0;
+  if (number > most) throw std::length_error(concat("a count of ", count.toString(), " to build, past ", most));
+  return static_cast<int>(number);
+}
+
 bool updateApp(std::string_view clientVersion, std::string_view serverVersion) {
   return versionValue(clientVersion) < versionValue(serverVersion);
 }

@@ -1,5 +1,6 @@
 #include "view/scene/feeder/UserInfo.h"
 
+#include "core/rtools/Values.h"
 #include "view/guide/GuideMaskTxtData.h"
 #include "view/scene/feeder/BoardRules.h"
 #include "view/scene/feeder/FeederMapScene.h"
@@ -19,7 +20,7 @@ UserInfo::UserInfo() : RSprite(true) {}
 
 void UserInfo::setData(const Value& status) {
   zmInfo_ = status["zm_info"];
-  setHP(status["life"].toInt());
+  setHP(RTools::countToBuild(status["life"]));
   setAttr(status["attr_buff"], true);
   setReward(status["reward_buff"].toNumber());
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/rtools/Values.h"
 #include "model/UserDataManager.h"
 #include "model/Wallet.h"
 #include "platform/data/Strings.h"
@@ -104,7 +105,7 @@ void StandByPanel::udpateWarNum(int currNum) {
 }
 
 void StandByPanel::showFightInfo(const Value& content) {
-  _maxNum = content["max_npc"].toInt();
+  _maxNum = RTools::countToBuild(content["max_npc"]);
   udpateWarNum(content["fight_npc"].toInt());
   for (int id = 1; id <= _maxNum; ++id) {
     const auto slot = row_->addAt<ItemXiake>(
