@@ -461,6 +461,13 @@ bool takesInput(const DisplayObject& object) {
   return object.hasListener(TextField::kLink.name);
 }
 
+// Whether an object waits for the end of a tap; one that only hears presses is an area to drag, such as a scroller.
+bool answersTaps(const DisplayObject& object) {
+  constexpr EventType<MouseEvent> kTypes[] = {Mouse::kClick, Mouse::kUp, Touch::kEnded};
+  return std::any_of(std::begin(kTypes), std::end(kTypes), [&](auto type) { return object.hasListener(type.name); }) ||
+         object.hasListener(TextField::kLink.name);
+}
+
 std::string describeObject(const DisplayObject& object) {
   std::string name = Sight{const_cast<DisplayObject*>(&object), {}, 0}.className();
   if (const std::string text = textOf(object); !text.empty()) {
@@ -500,7 +507,7 @@ std::vector<TappableControl> tappableControls() {
   }
   forEachControl(scene, boxes, [&](const Node& node, Point aim, const Verdict& verdict) {
     const Rect& box = boxes[node.order];
-    if (verdict.kind == Verdict::kReached && !holdsControls[node.order] &&
+    if (verdict.kind == Verdict::kReached && !holdsControls[node.order] && answersTaps(*node.object) &&
         box.width * box.height < screenArea * kLayerShare) {
       controls.push_back({node.object, aim, describeNode(scene, node)});
     }

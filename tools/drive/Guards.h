@@ -33,7 +33,10 @@ std::string describeObject(const DisplayObject& object);
 
 GuardReport checkControls();
 GuardReport checkLayout();
-// The controls that pass `controls` on the screen now and hold no controls of their own, in the order of drawing.
+// Whether an object listens for the end of a tap, a release or a link, and not only for presses.
+bool answersTaps(const DisplayObject& object);
+// The controls that pass `controls` on the screen now, hold no controls of their own and answer taps, not only presses,
+// in the order of drawing.
 std::vector<TappableControl> tappableControls();
 
 }  // namespace drive
