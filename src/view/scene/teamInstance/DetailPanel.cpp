@@ -43,6 +43,8 @@ constexpr double kRowsY = 166;
 constexpr double kRowPitch = 90;
 constexpr double kSeatCountFromRight = 70;
 constexpr double kHintGap = 12;
+constexpr double kHintHeight = 30;  // One line of the hint.
+constexpr double kReadableSize = 14;
 constexpr double kButtonsFromBottom = 112;
 constexpr double kButtonGap = 20;
 constexpr double kClockBelow = 6;
@@ -96,8 +98,6 @@ void DetailPanel::build() {
   const double bottom = shown.height - kButtonsFromBottom;
   leaderHint_ = addAt<RSprite>({left, kRowsY + RoomRules::kSeats * kRowPitch + kHintGap - 10});
   const auto exclamation = leaderHint_->addPicture({}, sheet, "main/alert/叹号");
-  leaderHint_->addLabel({exclamation->width() + 6, 4}, Lan::t(kTextLeaderHint),
-                        {.color = kInk, .size = 20, .outline = kDarkEdge});
 
   double x = left + ItemDetail::kSize.width;
   const auto placeFromRight = [&](const Ref<PBmpButton>& button) {
@@ -115,6 +115,16 @@ void DetailPanel::build() {
   placeFromRight(inspire_);
   invite_ = add<PBmpButton>(sheet, "room/发送邀请", [this] { invite(); });
   placeFromRight(invite_);
+
+  // Where the screen is too low for the hint to stand above the buttons, it keeps to their left, set smaller or on
+  // two lines: at its full length it ran under the invitation button.
+  LabelStyle hint{.color = kInk, .size = 20, .outline = kDarkEdge};
+  const Point hintAt(exclamation->width() + 6, 4);
+  if (leaderHint_->y() + hintAt.y + kHintHeight > bottom) {
+    hint.width = x - leaderHint_->x() - hintAt.x;
+    hint.twoLinesBelow = kReadableSize;
+  }
+  leaderHint_->addLabel(hintAt, Lan::t(kTextLeaderHint), hint);
 
   for (const auto& button : {start_, invite_, inspire_, unready_}) button->setVisible(false);
   ready_->setVisible(true);
