@@ -20,6 +20,8 @@ constexpr Point kCountTextAt{760, 45};
 constexpr Point kGridAt{20, 15};
 constexpr PageLayout kGrid{3, 1, PetListBox::kSize, {925, 595}};
 constexpr Point kCloseAt{880, 5};
+// High enough that the page number stays whole where the screen shows a few design pixels less than the cover's foot.
+constexpr double kPageTextShift = -21;
 constexpr Point kGuideArrow{290, 260};
 
 std::vector<PetListEntry> entriesOf(PetListPanel::Kind kind, const InfoPetPanel& page) {
@@ -59,7 +61,7 @@ PetListPanel::PetListPanel(Kind kind, ChoiceHandler callBack) : RSprite(true), c
 
   const auto grid = addAt<RPageMovePanel<PetListBox>>(kGridAt, kGrid);
   grid->overlayNormal = false;
-  grid->openPageText(true, -15);
+  grid->openPageText(true, kPageTextShift);
   grid->txtPage()->setColor(0xFFF1D4);
   grid->onTap = [this](PetListBox& cell) { choose(cell.infoPet()); };
   grid->setData(entriesOf(kind, page));
