@@ -16,8 +16,9 @@ class SlidingBox : public RUIComponent {
   // Selecting tells the list first, and then calls `showSelect`.
   void setSelect(bool select);
   // Whether a tap selects the box. Off until a box class switches it on.
-  void setMouseClick(bool enabled) { takesTaps_ = enabled; }
-  void setOpenDrag(bool enabled) { takesHolds_ = enabled; }
+  void setMouseClick(bool enabled);
+  // Whether holding the box still starts a drag of it (`onStartDrag`). On until a box class switches it off.
+  void setOpenDrag(bool enabled);
 
   int index = 0;  // The entry's position when the list built the box.
 
@@ -32,6 +33,7 @@ class SlidingBox : public RUIComponent {
   friend class SlidingList;
 
   bool hasTravelled() const;
+  void listenAsTaken();
 
   Axis axis_ = Axis::horizontal();
   bool select_ = false;
@@ -39,4 +41,5 @@ class SlidingBox : public RUIComponent {
   bool takesHolds_ = true;
   Point pressedAt_;
   UniqueHandle hold_;
+  Handle listening_, ups_, rollOuts_, clicks_;
 };

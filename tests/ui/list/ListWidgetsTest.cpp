@@ -51,6 +51,16 @@ class Box : public BasicMoveBox<int> {
   void showData() override { drawTile(*this, isNull() ? "empty" : concat("box ", data(), ".")); }
 };
 
+// A box that only holds what it shows, such as an empty cell.
+class Plain : public BasicMoveBox<int> {
+ public:
+  Plain() {
+    setMouseClick(false);
+    setOpenDrag(false);
+  }
+  void showData() override { drawTile(*this, isNull() ? "empty" : concat("plain ", data(), ".")); }
+};
+
 class Slot : public RUIComponent {
  public:
   Slot() {
@@ -202,6 +212,28 @@ TEST_F(Lists, ASlidingListFlingsStepsAndBringsItsSelectionIntoView) {
   column->setData(numbers(9));
   journey.run("drag 650,400 650,330 900ms\nwait 1.1s\nshot lists.png");
   EXPECT_EQ(column->strip()->y(), 59 - 105);
+}
+
+// A box that takes neither taps nor holds listens for nothing, so it poses as no control, and the list still drags
+// under it; switched on, it takes taps again.
+TEST_F(Lists, ABoxThatTakesNoTapListensForNothingAndTheListDragsUnderIt) {
+  const auto list = screen->addAt<PMoveBoxPanel<Plain>>({0, 100}, SlidingLayout{{100, 100}, 3});
+  list->setData(numbers(10));
+  const Ref<Plain> box = list->getBoxFromIndex(3);
+  const auto listens = [](const Object& object) {
+    return object.hasListener(Mouse::kDown.name) || object.hasListener(Mouse::kClick.name);
+  };
+  EXPECT_FALSE(listens(*box));
+
+  journey.run("wait 1s\ndrag 340,150 220,150\nwait 1.1s");
+  EXPECT_EQ(list->strip()->x(), -121);
+  journey.run("tap \"plain 4.\"");
+  EXPECT_FALSE(box->select());
+
+  box->setMouseClick(true);
+  EXPECT_TRUE(listens(*box));
+  journey.run("tap \"plain 4.\"");
+  EXPECT_TRUE(box->select());
 }
 
 TEST_F(Lists, EachScrollerGlidesByItsOwnRuleAndSettlesInRange) {

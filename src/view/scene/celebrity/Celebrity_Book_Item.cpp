@@ -20,7 +20,9 @@ Celebrity_Book_Item::Celebrity_Book_Item() {
     picture.setVisible(false);
   });
   content_ = add<RSprite>(true);
+  // The cell only holds: its skill box takes the taps, and an empty cell none.
   setMouseClick(false);
+  setOpenDrag(false);
 }
 
 void Celebrity_Book_Item::showData() {
