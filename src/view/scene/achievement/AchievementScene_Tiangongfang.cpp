@@ -73,6 +73,8 @@ void Btn::data(int node) {
 }
 
 void Btn::select(bool on) {
+  // The chosen building is shown already: tapping it again does nothing, so it takes no tap, as a chosen tab.
+  setMouseEvent(!on);
   highlight_->setVisible(on);
   if (label_) label_->setVisible(!on);
   if (labelOn_) labelOn_->setVisible(on);
@@ -162,6 +164,10 @@ class BtnList : public RSprite {
 
 // One page of the carousel: the look that an achievement gives its building.
 class Item : public BasicMoveBox<Value> {
+ public:
+  // The carousel turns the pages; a page itself answers no tap and no hold.
+  Item() { setOpenDrag(false); }
+
  protected:
   void showData() override {
     if (isNull()) return;
