@@ -124,23 +124,26 @@ void ArcheryScene::bowLoaded(Ref<MovieClip> bow) {
   bow_->setPosition(bow_->x() - middle.x, bow_->y() - middle.y);
   bowHolder_->setPosition(bowHolder_->x() + middle.x, bowHolder_->y() + middle.y);
   bowReady_ = true;
-  listen(bowHolder_, Mouse::kClick, [this] {
-    hintShown_ = true;
-    hintText_->setVisible(true);
-    hint_->graphics().clear().fillRect(
-        {0, 0, static_cast<double>(GameManager::stageWidth), GameManager::stageHeight / 2.0}, 0x000000, 0.5);
-  });
+  listen(bowHolder_, Mouse::kClick, [this] { showHint(true); });
   callBack(kGetInfo, data_);
   addHint();
+}
+
+// The bow brings the hint back, so while the hint shows it takes no tap.
+void ArcheryScene::showHint(bool shown) {
+  hintShown_ = shown;
+  hintText_->setVisible(shown);
+  hint_->graphics().clear().fillRect(
+      {0, 0, static_cast<double>(GameManager::stageWidth), GameManager::stageHeight / 2.0}, 0x000000, shown ? 0.5 : 0);
+  bowHolder_->setMouseEvent(!shown);
 }
 
 void ArcheryScene::addHint() {
   const double width = GameManager::stageWidth, height = GameManager::stageHeight / 2.0;
   hint_ = view_->add<RSprite>(true);
-  hint_->graphics().fillRect({0, 0, width, height}, 0x000000, 0.5);
   hintText_ = hint_->addLabel({0, height / 2 - 14}, Lan::t(kHintText),
                               {.color = kCyan, .size = 24, .bold = true, .width = width, .align = TextAlign::Center});
-  hintShown_ = true;
+  showHint(true);
   listen(hint_, Mouse::kClick, [this](const MouseEvent& event) { tapSky(event.design); });
 }
 
@@ -186,13 +189,7 @@ void ArcheryScene::drawBow() {
 }
 
 void ArcheryScene::tapSky(Point design) {
-  if (hintShown_) {
-    hintShown_ = false;
-    hintText_->setVisible(false);
-    hint_->graphics().clear().fillRect(
-        {0, 0, static_cast<double>(GameManager::stageWidth), GameManager::stageHeight / 2.0}, 0x000000, 0);
-    return;
-  }
+  if (hintShown_) return showHint(false);
   if (user_shediao_info.life_count <= 0) return RAlert::floatMsg(Lan::t(kNoArrowsText));
   if (!bowReady_) return RAlert::floatMsg(Lan::t(kNotReadyText));
   bowReady_ = false;

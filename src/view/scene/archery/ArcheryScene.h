@@ -42,6 +42,7 @@ class ArcheryScene : public BasicScene {
   void build();
   void bowLoaded(Ref<MovieClip> bow);
   void addHint();
+  void showHint(bool shown);
   void drawBow();
   void tapSky(Point design);
   void shoot();
