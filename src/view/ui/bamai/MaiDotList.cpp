@@ -43,6 +43,7 @@ void MaiDotList::update(const Value& list) {
   if (meridians.empty()) return;
   fullCycle_ = MaiRules::fullCycle(meridians);
   for (size_t i = 0; i < dots_.size() && i < meridians.size(); ++i) dots_[i]->updateData(&meridians[i], fullCycle_);
+  letTaps();
   const int newest = std::min<int>(MaiRules::newestIndex(meridians), std::ssize(dots_) - 1);
   delay_ = after(kLineDelay, [this, newest] {
     const Ref<ItemMaiDot> dot = dots_[newest];
@@ -58,6 +59,15 @@ void MaiDotList::setMaiDotSelect(int index) {
   if (const auto marked = selected_.lock()) marked->changeStatus(ItemMaiDot::kOpen);
   dots_[index]->changeStatus(fullCycle_ ? ItemMaiDot::kSelectedFull : ItemMaiDot::kSelected);
   selected_ = dots_[index];
+  letTaps();
+}
+
+// The marked acupoint and a closed one that names nothing to open it answer no tap, so they take none.
+void MaiDotList::letTaps() {
+  for (const auto& dot : dots_) {
+    const MaiDotData& data = dot->data();
+    dot->setMouseEnabled(selected_.get() != dot.get() && (data.active > 0 || data.pre_book));
+  }
 }
 
 void MaiDotList::tapped(ItemMaiDot& dot) {
@@ -68,6 +78,7 @@ void MaiDotList::tapped(ItemMaiDot& dot) {
       marked->changeStatus(fullCycle_ ? ItemMaiDot::kOpenFull : ItemMaiDot::kOpen);
     dot.changeStatus(fullCycle_ ? ItemMaiDot::kSelectedFull : ItemMaiDot::kSelected);
     selected_ = &dot;
+    letTaps();
     if (onChange) onChange(data, dot.id());
     return;
   }

@@ -30,6 +30,7 @@ class MaiDotList : public RSprite {
 
  private:
   void tapped(ItemMaiDot& dot);
+  void letTaps();
 
   std::vector<Ref<ItemMaiDot>> dots_;
   Weak<ItemMaiDot> selected_;
