@@ -34,6 +34,8 @@ class NewHotelScene : public BasicScene, public ITequanOpen {
   // Plain events on the scene: a tap on a room, a guest or the pager while the steward runs; a run just hired.
   static constexpr EventType<> OPEN_UNDERWAY{"openHotelStewarTrusteeshipUnderwayPanel"};
   static constexpr EventType<> CHANGE_STEWARD_BUTTON{"changeHotelStewarButtonStatus"};
+  // The steward has started or stopped: what takes a tap only for him takes it now, or no longer.
+  static constexpr EventType<> STEWARD_CHANGED{"hotelStewardChanged"};
 
   static constexpr int kInnPrivilege = 1000;
   static constexpr int kStewardPrivilege = 3005;
@@ -68,6 +70,10 @@ class NewHotelScene : public BasicScene, public ITequanOpen {
   void miniPKFun(const Value& data);
   // While the steward runs, raises OPEN_UNDERWAY and answers true: the tap does nothing of its own.
   bool stewardTakesTap();
+  void setTrusteeship(bool running) {
+    isTrusteeship = running;
+    emit(STEWARD_CHANGED);
+  }
   // A kind cell tapped in the steward's set-up.
   void clickBack(const Ref<DisplayObject>& cell);
   // At a log-out: the next player's inn has no steward until its answer says so.

@@ -39,6 +39,14 @@ RoomBox::RoomBox() : RSprite(true) {
   clock_ = RTextField::label({0, picture_->height() + kClockBelow}, "00:00",
                              {.color = 0xFFFFFF, .size = 20, .width = picture_->width(), .align = TextAlign::Center});
   on(Mouse::kClick, [this] { tapped(); });
+  listen(NewHotelScene::getInstance(), NewHotelScene::STEWARD_CHANGED, [this] { letTaps(); });
+}
+
+// A dirty room is cleaned and the next place opened with a tap; an empty or occupied room answers a tap only while the
+// steward runs, by opening his panel, and a closed place never.
+void RoomBox::letTaps() {
+  const bool own = type == HotelRules::kDirty || type == HotelRules::kToOpen;
+  setMouseEvent(own || (type != HotelRules::kClosed && NewHotelScene::getInstance().isTrusteeship));
 }
 
 void RoomBox::update(const Value& entry, bool firstFree) {
@@ -53,7 +61,7 @@ void RoomBox::update(const Value& entry, bool firstFree) {
 void RoomBox::setTimeType(int state, int seconds) {
   if (clock_->parent()) removeChild(clock_);
   type = state;
-  setMouseEvent(state != HotelRules::kClosed);
+  letTaps();
   picture_->setBitmapData(NewHotelScene::getInstance().getD(pictureOf(state)));
   countdown_ = nullptr;
   if (state != HotelRules::kOccupied) return;
@@ -64,6 +72,7 @@ void RoomBox::setTimeType(int state, int seconds) {
       [this] {
         picture_->setBitmapData(NewHotelScene::getInstance().getD(pictureOf(HotelRules::kDirty)));
         type = HotelRules::kDirty;
+        letTaps();
         if (clock_->parent()) removeChild(clock_);
       },
       [this](int left) { clock_->setHtml(RTools::secToClockStr2(left)); });

@@ -30,6 +30,7 @@ class RoomBox : public RSprite {
 
  private:
   void tapped();
+  void letTaps();
   void askOpenPrice();
 
   Ref<Bitmap> picture_;

@@ -84,7 +84,7 @@ void HotelStewarButton::showIdle() {
   if (!hireButton_)
     hireButton_ = add<PBmpButton>(NewHotelScene::getInstance().getKey("1"), "steward", [this] { hire(); });
   NewHotelScene& scene = NewHotelScene::getInstance();
-  scene.isTrusteeship = false;
+  scene.setTrusteeship(false);
   hired_ = listen(scene, NewHotelScene::CHANGE_STEWARD_BUTTON, [this] { initPanel(kRunning); });
 }
 
@@ -131,7 +131,7 @@ void HotelStewarButton::statusAnswered(const Value& content) {
   writeCounts();
   countdown_ = PCountdown::run(*this, status_.left_time - 1, nullptr, {}, [this](int left) { tick(left); });
   NewHotelScene& scene = NewHotelScene::getInstance();
-  scene.isTrusteeship = true;
+  scene.setTrusteeship(true);
   asked_ = listen(scene, NewHotelScene::OPEN_UNDERWAY, [this] { openUnderway(); });
   tapped_ = listen(board_, Mouse::kClick, [this] { openUnderway(); });
 }

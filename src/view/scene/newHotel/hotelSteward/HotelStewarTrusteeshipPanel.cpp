@@ -258,7 +258,7 @@ void HotelStewarTrusteeshipPanel::hire() {
       {.success = [panel = Weak<HotelStewarTrusteeshipPanel>(this)](const Value& content) {
         Wallet::pay(UserDataManager::TYPE_GOLD, content["cost_gold"]);
         NewHotelScene& scene = NewHotelScene::getInstance();
-        scene.isTrusteeship = true;
+        scene.setTrusteeship(true);
         scene.emit(NewHotelScene::CHANGE_STEWARD_BUTTON);
         if (const auto open = panel.lock()) open->close();
       }});
