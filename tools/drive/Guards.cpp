@@ -383,14 +383,17 @@ const Node* frameOf(const Scene& scene, const Text& text) {
   return nullptr;
 }
 
-// Whether a text is a badge on a picture: small beside it, and set at its edge or corner, such as a count on an icon or
-// a level on a portrait. A badge may stand out over the picture's edge.
-bool isBadge(const Text& text, const Node& picture) {
+// Whether a text is a badge on a picture, set at its edge or corner, such as a count on an icon or a level on a portrait:
+// small beside the picture, or a number in digit pictures, which is a count or a level by its kind. A badge may stand
+// out over the picture's edge.
+bool isBadge(const Scene& scene, const Text& text, const Node& picture) {
   constexpr double kLargestShare = 0.25;
   const Rect& box = picture.ownVisible;
   const Point middle = text.visible.center();
   const Rect core{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
-  return text.visible.width * text.visible.height <= box.width * box.height * kLargestShare && !core.contains(middle);
+  const bool digits = dynamic_cast<const CBmpNum*>(scene.nodes[text.node].object) != nullptr;
+  const bool small = text.visible.width * text.visible.height <= box.width * box.height * kLargestShare;
+  return (digits || small) && !core.contains(middle);
 }
 
 // Whether a drawing between two nodes hides the place where they meet: they are on different sheets of paper.
@@ -571,7 +574,7 @@ GuardReport checkLayout() {
                                      ": its lines take ", boxText(text.ink)));
     }
     if (const Node* frame = frameOf(scene, text);
-        frame && !within(text.visible, frame->ownVisible, slack) && !isBadge(text, *frame)) {
+        frame && !within(text.visible, frame->ownVisible, slack) && !isBadge(scene, text, *frame)) {
       report.faults.push_back(concat(name, " runs past ", describeNode(scene, *frame), " that it stands on"));
     }
     for (size_t u = t + 1; u < texts.size(); ++u) {
