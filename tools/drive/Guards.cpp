@@ -383,9 +383,9 @@ const Node* frameOf(const Scene& scene, const Text& text) {
   return nullptr;
 }
 
-// Whether a text is a badge on a picture, set at its edge or corner, such as a count on an icon or a level on a portrait:
-// small beside the picture, or a number in digit pictures, which is a count or a level by its kind. A badge may stand
-// out over the picture's edge.
+// Whether a text is a badge on a picture, set at its edge or corner, such as a count on an icon or a level on a
+// portrait: small beside the picture, or a number in digit pictures, which is a count or a level by its kind. A badge
+// may stand out over the picture's edge.
 bool isBadge(const Scene& scene, const Text& text, const Node& picture) {
   constexpr double kLargestShare = 0.25;
   const Rect& box = picture.ownVisible;
