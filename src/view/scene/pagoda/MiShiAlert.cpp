@@ -28,6 +28,8 @@ constexpr uint32_t kRoomText = 41000, kPerQuarter = 41020, kGiveUpQuestion = 410
 constexpr uint32_t kInk = 0x530E06, kClockColor = 0x10FEC4;
 constexpr Point kRoomTextAt{40, 70};
 constexpr Point kPictureFrameAt{25, 110};
+constexpr double kLevelHigher = -13;  // The holder's level plate, above its usual place.
+constexpr double kNameLower = 8;
 constexpr Size kPictureFrame{740, 270};
 constexpr Point kQuarterAt{40, 395};
 constexpr Point kHolderAt{420, 135};
@@ -86,7 +88,9 @@ void MiShiAlert::showRecord() {
   head->updateColor(grade);
   head->updateIconID(holder.icon_id);
   head->updateLevel(holder.level);
-  head->setLevelOffsetY(-13);
+  head->setLevelOffsetY(kLevelHigher);
+  // The name plate a little lower than its usual place, clear of the raised level's digits, which it met.
+  head->setNameOffsetY(kNameLower);
   head->updateName(holder.zm_name, grade);
   holderBox_->addAt<CBmpNumLoad>({130, 10}, RTools::numToWan(static_cast<int>(holder.zhanli)), kPowerDigits);
   holderBox_->addPicture({130, 60}, sheet, "mishi/yzl");
