@@ -4,8 +4,10 @@
 #include "support/Legibility.h"
 #include "support/ToolkitTest.h"
 #include "ui/button/CommonButtons.h"
+#include "ui/list/RPageMovePanel.h"
 #include "ui/tips/BasicTips.h"
 #include "ui/tips/CTips.h"
+#include "ui/tips/CommonTipsData.h"
 #include "ui/tips/PTips.h"
 #include "ui/tips/RTips.h"
 #include "ui/tips/TipsBgContainer.h"
@@ -103,6 +105,88 @@ TEST_F(TipsTest, ADescribedTipWithButtonsClosesOnlyOnATapOutside) {
   EXPECT_EQ(took(), "");
   run("tap \"Sabre\"\ntap image:btn_ok\nsee \"Sabre\"\ntap 900,700\nsee-no \"Sabre\"");
   EXPECT_EQ(took(), "passed ok");
+}
+
+// An icon as the screens build one: a container that ignores the pointer, with a picture and a count, bound to a
+// described tip.
+Ref<RSprite> addPrize(Sprite& parent, Point at, const std::string& name) {
+  const auto icon = parent.addAt<RSprite>(at);
+  icon->graphics().fillRect({0, 0, 80, 80}, 0x806040);
+  icon->addAt<RSprite>({10, 10}, true)->graphics().fillRect({0, 0, 40, 40}, 0x40A060);
+  icon->addLabel({50, 50}, "12", {.size = 20});
+  icon->setTipsData(make<CommonTipsData>(name));
+  icon->setOpenTips(true);
+  return icon;
+}
+
+TEST_F(TipsTest, ATapOrHoldOnABoundContainerOrWhatItShowsOpensItsTipAndADragDoesNot) {
+  const auto cell = screen().addAt<RSprite>({300, 300}, true);
+  cell->graphics().fillRect({0, 0, 200, 200}, 0x604020);
+  cell->on(Mouse::kClick, note("cell"));
+  const auto icon = addPrize(*cell, {0, 0}, "Jade Charm");
+  const std::pair<const char*, const char*> gestures[] = {{"tap 305,305", "the container"},
+                                                          {"tap 325,325", "its picture"},
+                                                          {"tap \"12\"", "its count"},
+                                                          {"hold 340,340 800ms", "a hold"}};
+  // Whether or not the icon lets its children take input.
+  for (const bool childrenTakeInput : {false, true}) {
+    icon->setMouseChildren(childrenTakeInput);
+    for (const auto& [gesture, what] : gestures) {
+      SCOPED_TRACE(concat(what, childrenTakeInput ? ", children taking input" : ""));
+      EXPECT_NO_THROW(
+          run(std::string(gesture) + "\nwait 200ms\nsee \"Jade Charm\"\ntap 100,100\nsee-no \"Jade Charm\""));
+      EXPECT_EQ(took(), "cell");  // The tap goes on to the cell.
+    }
+    EXPECT_NO_THROW(run("drag 340,340 370,340\nwait 200ms\nsee-no \"Jade Charm\""));
+    took();
+  }
+
+  // A button on the icon keeps its taps, and a nearer tip opens alone.
+  const auto button = icon->addAt<RSprite>({60, 0}, true);
+  button->graphics().fillRect({0, 0, 20, 20}, 0xC03030);
+  button->on(Mouse::kClick, note("button"));
+  const auto seal = icon->addAt<RSprite>({0, 60});
+  seal->graphics().fillRect({0, 0, 20, 20}, 0x3030C0);
+  seal->setTipsData(make<CommonTipsData>("Temple seal"));
+  seal->setOpenTips(true);
+  run("tap 370,310\nwait 200ms\nsee-no \"Jade Charm\"\ntap 310,370\nwait 200ms\nsee \"Temple seal\"\nsee-no \"Jade "
+      "Charm\"");
+  EXPECT_EQ(took(), "button cell cell");
+  run("tap 100,100");
+
+  // A disposed icon's binding goes with it, and what its factory held is freed.
+  const auto other = addPrize(*cell, {100, 100}, "");
+  Weak<RTipsData> held;
+  {
+    const auto charm = make<CommonTipsData>("Spirit Charm");
+    held = charm;
+    other->setTipsFun([charm]() -> Ref<BasicTips> {
+      RTips::getInstance().show(charm);
+      return nullptr;
+    });
+  }
+  run("tap 410,410\nwait 200ms\nsee \"Spirit Charm\"\ntap 100,100");
+  other->dispose();
+  cell->removeChild(other);
+  run("tap 410,410\nwait 200ms\nsee-no \"Spirit Charm\"");
+  EXPECT_EQ(took(), "cell cell");
+  EXPECT_FALSE(held.lock());
+}
+
+class PrizeCell : public BasicPageRender<int> {
+ public:
+  void render() override {
+    disposeChildren();
+    if (!isNull()) addPrize(*this, {}, concat("Prize ", data(), "."));
+  }
+};
+
+TEST_F(TipsTest, InAPagedGridATapOnAnIconOpensItsTipAndASwipeTurnsThePageInstead) {
+  const auto grid = screen().addAt<RPageMovePanel<PrizeCell>>({100, 100}, PageLayout{3, 1, {100, 100}, {300, 100}});
+  grid->setData({1, 2, 3, 4, 5, 6});
+  run("tap 150,150\nwait 200ms\nsee \"Prize 1.\"\ntap 900,700\ndrag 250,140 120,140 300ms\nwait 1s\nsee-no \"Prize\"");
+  EXPECT_EQ(grid->page(), 2);
+  run("tap 250,150\nwait 200ms\nsee \"Prize 5.\"");
 }
 
 TEST_F(TipsTest, OlderTipsAndPopUpsCloseAndGoWithTheirObject) {

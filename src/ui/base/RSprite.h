@@ -42,7 +42,7 @@ class RSprite : public Sprite {
   // Places the container against the layout offset of the screen (see RTools::setXYOffset).
   void setXY(int x, int y, bool isSceneBg = true);
 
-  // Whether a tap shows `tipsData` in the shared tips panel.
+  // Whether a tap shows `tipsData` in the shared tips panel. Binding a tip, either way, turns the container's input on.
   bool isOpenTips() const { return isOpenTips_; }
   void setOpenTips(bool open);
   // A tap calls `factory`, which shows a tips panel.

@@ -1,6 +1,17 @@
 #include "ui/tips/TipsManager.h"
 
+#include "platform/text/TextField.h"
 #include "ui/tips/BasicTips.h"
+
+namespace {
+
+// A child that answers taps by itself keeps them: a button on a bound card, or a link in its text.
+bool takesTapsItself(const DisplayObject& object) {
+  if (const auto* field = dynamic_cast<const TextField*>(&object)) return field->mouseEnabled();
+  return object.hasListener(Mouse::kClick.name) || object.hasListener(Mouse::kDown.name);
+}
+
+}  // namespace
 
 void TipsManager::binding(Arg<DisplayObject> object, TipsFactory factory) {
   addBinding(object, std::move(factory));
@@ -12,6 +23,8 @@ void TipsManager::addBinding(Arg<DisplayObject> object, TipsFactory factory) {
 }
 
 void TipsManager::addMouseHandler(Arg<DisplayObject> object) {
+  // Containers ignore the pointer unless asked, and a bound one that did would never hear its tap.
+  object->setMouseEnabled(true);
   Binding& binding = bindingOf(*object);
   binding.press = object->on(Mouse::kDown, [this](const MouseEvent& event) { pressedAt_ = event.design; });
   binding.click = object->on(Mouse::kClick, [this](MouseEvent& event) { click(event); });
@@ -57,12 +70,23 @@ TipsManager::Binding* TipsManager::find(Arg<DisplayObject> object) {
   return found == bindings_.end() ? nullptr : &found->second;
 }
 
+// The tap belongs to the bound object nearest the finger: the object itself, or the one whose picture, count or
+// name was tapped. A nearer binding, or a child that answers taps by itself, keeps it.
+const DisplayObject* TipsManager::tappedBinding(const MouseEvent& event) const {
+  const auto* const listener = dynamic_cast<const DisplayObject*>(event.currentTarget);
+  for (const DisplayObject* object = event.targetObject(); object; object = object->parent()) {
+    const auto bound = bindings_.find(object);
+    if (bound != bindings_.end() && bound->second.factory && bound->second.click.active()) return object;
+    if (object == listener || takesTapsItself(*object)) return nullptr;
+  }
+  return nullptr;
+}
+
 void TipsManager::click(MouseEvent& event) {
   if (!Tap::within(pressedAt_, event.design)) return;
-  DisplayObject* const target = event.targetObject();
-  const Binding* binding = find(target);
-  const bool heardItself = binding && binding->click.active() && event.currentTarget != event.target;
-  if (!heardItself) showTipsByObject(target);
-  const auto* sprite = dynamic_cast<RSprite*>(target);
+  auto* const object = dynamic_cast<DisplayObject*>(event.currentTarget);
+  if (!object || tappedBinding(event) != object) return;
+  showTipsByObject(object);
+  const auto* sprite = dynamic_cast<RSprite*>(object);
   if (sprite && !sprite->isClickTipsCut) event.stopPropagation();
 }

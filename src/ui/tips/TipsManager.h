@@ -11,7 +11,8 @@ class TipsManager {
  public:
   static TipsManager& getInstance() { return singleton<TipsManager>(); }
 
-  // A binding ends when its object is disposed. The object must take input, and its children must not.
+  // A tap on the object, or on a picture or text inside it, opens the tip; a drag does not. Binding turns the object's
+  // input on. A binding ends when its object is disposed.
   void binding(Arg<DisplayObject> object, TipsFactory factory);
   // The two halves of `binding`.
   void addBinding(Arg<DisplayObject> object, TipsFactory factory);
@@ -34,6 +35,7 @@ class TipsManager {
 
   Binding& bindingOf(DisplayObject& object);
   Binding* find(Arg<DisplayObject> object);
+  const DisplayObject* tappedBinding(const MouseEvent& event) const;
   void click(MouseEvent& event);
 
   std::map<const DisplayObject*, Binding> bindings_;
