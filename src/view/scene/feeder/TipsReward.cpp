@@ -7,6 +7,11 @@
 
 namespace feeder {
 
-TipsReward::TipsReward(double rewardBuff) { addTF(Lan::t(3032, formatNumber(std::trunc(rewardBuff / 100))), 10); }
+TipsReward::TipsReward(double rewardBuff) : line_(Lan::t(3032, formatNumber(std::trunc(rewardBuff / 100)))) {}
+
+void TipsReward::update() {
+  RTipsData::update();
+  addTF(line_, 10);
+}
 
 }  // namespace feeder

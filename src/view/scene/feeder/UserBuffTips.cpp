@@ -19,13 +19,18 @@ constexpr double kLineHeight = 30;
 }  // namespace
 
 UserBuffTips::UserBuffTips(const Value& attributes, const Value& buffs) {
-  int line = 0;
   for (const auto& [key, text] : kLines) {
     const double buff = buffs[key].toNumber();
     if (buff == 0) continue;
     const double amount = std::trunc(attributes[key].toNumber() * buff);
-    addTF(concat(Lan::t(text), "：", percentOf(buff), "%\t\t(", formatNumber(amount), ")"), 10, kLineHeight * line++);
+    lines_.push_back(concat(Lan::t(text), "：", percentOf(buff), "%\t\t(", formatNumber(amount), ")"));
   }
+}
+
+// The panel empties the description at each build, so the lines go in here.
+void UserBuffTips::update() {
+  RTipsData::update();
+  for (size_t line = 0; line < lines_.size(); ++line) addTF(lines_[line], 10, kLineHeight * static_cast<double>(line));
 }
 
 }  // namespace feeder
