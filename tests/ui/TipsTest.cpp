@@ -199,6 +199,12 @@ TEST_F(TipsTest, OlderTipsAndPopUpsCloseAndGoWithTheirObject) {
   const Weak<PTips> menu = make<PTips>(RTextField::label({10, 10}, "Whisper"), 141, 215);
   EXPECT_EQ(menu->x(), 1024 - 142);
   run("wait 200ms\ntap \"Whisper\"\nsee \"Whisper\"\ntap 10,10\nsee-no \"Whisper\"");
+
+  // A container that ignored the pointer takes the tap once bound.
+  const auto quiet = screen().addAt<RSprite>({900, 300});
+  quiet->graphics().fillRect({0, 0, 80, 80}, 0x806040);
+  CTips::bindingTxt(quiet, "A quiet hint");
+  run("tap 940,340\nwait 10ms\nsee \"A quiet hint\"\ntap 100,100");
 }
 
 }  // namespace

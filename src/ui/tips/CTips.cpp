@@ -30,7 +30,9 @@ void CTips::binding(Arg<DisplayObject> object, Factory factory, bool isClickClos
   delBinding(object);
   const auto tips = bindings()[object.get()] = make<CTips>(std::move(factory), isClickClose);
   tips->objectDisposal_ = object->onDispose([key = object.get()] { unbind(key); });
-  if (isMouseEvent) tips->listen(object, Mouse::kClick, [tips = tips.get()] { tips->show(); });
+  if (!isMouseEvent) return;
+  object->setMouseEnabled(true);  // Containers ignore the pointer unless asked.
+  tips->listen(object, Mouse::kClick, [tips = tips.get()] { tips->show(); });
 }
 
 void CTips::bindingTxt(Arg<DisplayObject> object, std::string html, int width) {

@@ -13,8 +13,8 @@ class CTips : public Object {
  public:
   using Factory = std::function<Ref<DisplayObject>()>;
 
-  // Without `isClickClose` only a tap outside closes the display; without `isMouseEvent` only `show` opens it. The
-  // binding ends when its object is disposed.
+  // Without `isClickClose` only a tap outside closes the display; without `isMouseEvent` only `show` opens it, and
+  // with it the object's input is turned on. The binding ends when its object is disposed.
   static void binding(Arg<DisplayObject> object, Factory factory, bool isClickClose = true, bool isMouseEvent = true);
   static void bindingTxt(Arg<DisplayObject> object, std::string html, int width = 360);
   static Ref<CTips> getCTips(Arg<DisplayObject> object);
