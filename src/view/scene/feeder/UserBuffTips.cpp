@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::array<std::pair<const char*, uint32_t>, 6> kLines{
     {{"hp", 3026}, {"attack", 3027}, {"defense", 3028}, {"shenfa", 3029}, {"bone", 3030}, {"in_force", 3031}}};
-constexpr double kLineHeight = 30;
 
 }  // namespace
 
@@ -27,10 +26,10 @@ UserBuffTips::UserBuffTips(const Value& attributes, const Value& buffs) {
   }
 }
 
-// The panel empties the description at each build, so the lines go in here.
+// The panel empties the description at each build, so the lines go in here, each below the one before.
 void UserBuffTips::update() {
   RTipsData::update();
-  for (size_t line = 0; line < lines_.size(); ++line) addTF(lines_[line], 10, kLineHeight * static_cast<double>(line));
+  for (const std::string& line : lines_) addTF(line, 10);
 }
 
 }  // namespace feeder
