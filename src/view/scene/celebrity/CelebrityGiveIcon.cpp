@@ -36,5 +36,11 @@ void CelebrityGiveIcon::update(int count) {
 void CelebrityGiveIcon::select(bool on) {
   selected_ = on;
   if (frame_) frame_->setVisible(on);
-  if (box_ && type != kGoldSlot) box_->setOpenTips(on);
+  if (!box_ || type == kGoldSlot) return;
+  // The item's own tooltip: the box carries no tip description.
+  if (on) {
+    box_->openTips();
+  } else {
+    box_->setOpenTips(false);
+  }
 }

@@ -2,6 +2,7 @@
 
 #include "core/Lan.h"
 #include "platform/text/TextField.h"
+#include "ui/tips/item/MatterTipsData.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr double kRangeSpan = 70;
 MingrenXihaopinBox::MingrenXihaopinBox(Ref<InfoMingrenXihaopin> info)
     : ItemMatterTbBox(info->matterTb), info_(std::move(info)) {
   setMouseEvent(true);
+  if (info_->matterTb) setTipsData(make<MatterTipsData>(info_->matterTb));
   setOpenTips(true);
   addLabel({0, kGainY - 28}, Lan::t(kGainLabel),
            {.color = 0x530E06, .size = 20, .width = kRangeSpan, .align = TextAlign::Center});

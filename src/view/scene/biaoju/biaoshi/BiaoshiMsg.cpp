@@ -67,7 +67,7 @@ BiaoshiMsg::BiaoshiMsg(std::function<void(int)> onHired)
   addImage(kSkillsAt - Point(10, 10), "assets/images/ui/rescuegirls/common/role/bg_rate");
   for (int i = 0; i < 3; ++i) {
     skills_.push_back(addAt<ItemSkillIDBox>({kSkillsAt.x + kSkillStep * i, kSkillsAt.y}, -1, 0, 0, 6));
-    skills_.back()->setOpenTips(true);
+    skills_.back()->openTips();
   }
   for (int i = 0; i < 2; ++i) {
     rates_.push_back(add<DiziSkillRate>(-1, kSkillsAt.x + kSkillStep * i + 90, kSkillsAt.y + 30, sheet_));

@@ -119,7 +119,7 @@ void ItemKungfu::update(int skill_id) {
   bg_->setAlpha(empty_ ? 0.5 : 1);
   if (empty_) return;
   icon_->updateTb(skill);
-  icon_->setOpenTips(true);
+  icon_->openTips();
   const int color = CelebrityRules::skillColor(skill->colors);
   if (const auto& frames = MakeFriendsPanel::getInstance().bigImages2) {
     icon_->bgImg()->setBitmapData(frames->getBitmapData(concat("icon_", color)));
