@@ -25,6 +25,8 @@ constexpr double kBulletX = 90;
 constexpr double kFigureGap = 10;
 constexpr double kKoreanFigureShift = 287;
 constexpr int kBaseHeight = 230;
+constexpr uint32_t kInk =
+    0x530E06;  // Dark, on the notice's paper: the pale ink of dark plates could not be read there.
 // As many stars as the notice's width holds; a higher level from a server draws no more.
 constexpr int kMostStars = static_cast<int>(kWidth / kStarGap);
 
@@ -59,7 +61,7 @@ UpdateShow::UpdateShow(int level, int kind) {
   for (const std::string& line : row->stringList()) {
     const double y = kLinesY + lines_ * kLineGap;
     addChild(scene.getB("img_bullet", kBulletX, y));
-    addLabel({kBulletX + 36, y - 2}, RTools::changeToHtmlTxt(line), {.color = 0xFFF1D4, .size = 24});
+    addLabel({kBulletX + 36, y - 2}, RTools::changeToHtmlTxt(line), {.color = kInk, .size = 24});
     ++lines_;
   }
 }
