@@ -1,5 +1,7 @@
 #include "view/ui/alliance/allianceInfo/PanelBuildAlert.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
@@ -28,6 +30,7 @@ constexpr char kSuperKey[] = "allianceDonate";
 
 constexpr double kButtonX[] = {0, 60, 340, 620};
 constexpr double kButtonY = 200;
+constexpr double kGainInset = 30;  // From a button's left edge to its gains, and the least margin on its right.
 
 std::string gain(int amount) { return concat("<font color='#5db10a'>  +", amount, "</font>"); }
 
@@ -61,14 +64,22 @@ PanelBuildAlert::PanelBuildAlert(const Value& content) : RSprite(true) {
   const char* pictures[] = {nullptr, "build/btn_donate_pt", "build/btn_donate_dx", "build/btn_donate_zz"};
   for (int level = 1; level <= 3; ++level) {
     const double x = kButtonX[level];
-    addAt<PBmpButton>({x, kButtonY}, sheet, pictures[level], [this, level] { donate(level); });
+    const auto button = addAt<PBmpButton>({x, kButtonY}, sheet, pictures[level], [this, level] { donate(level); });
     addLabel({x + 190, kButtonY + 20}, "x", {.color = 0x530E06});
     counts_[level] = addAt<CBmpNumLoad>({x + 206, kButtonY + 16}, concat(levels_[level].limit), 0);
     if (build.empty()) continue;
     const std::string token = level == 1 ? "{silver}" : "{gold}";
     add<CAssetsTFText>(concat(Lan::t(kPriceText), token, levels_[level].cost), x, kButtonY + 160, 0x530E06);
-    addAt<CBmpNumEasy>({x + 30, kButtonY + 40}, levels_[level].award_contribute, 2, false, true);
-    addAt<CBmpNumEasy>({x + 30, kButtonY + 80}, levels_[level].award_silver, 2, false, true);
+    const auto contribution =
+        addAt<CBmpNumEasy>({x + kGainInset, kButtonY + 40}, levels_[level].award_contribute, 2, false, true);
+    const auto silver =
+        addAt<CBmpNumEasy>({x + kGainInset, kButtonY + 80}, levels_[level].award_silver, 2, false, true);
+    // Both gains set smaller alike where the longer would pass the button's right edge, as +250000 did.
+    const double room = button->width() - 2 * kGainInset;
+    const double widest = std::max(contribution->width(), silver->width());
+    if (widest > room) {
+      for (const auto& figures : {contribution, silver}) figures->setScale(room / widest);
+    }
   }
 }
 
