@@ -18,7 +18,10 @@
 #include "platform/text/TextField.h"
 
 #include <QString>
+#include "ui/alert/PAlertObject.h"
 #include "ui/digits/CBmpNum.h"
+#include "ui/tips/CTipsBox.h"
+#include "view/guide/GuidePanel.h"
 
 namespace drive {
 namespace {
@@ -65,6 +68,12 @@ bool isLayer(const DisplayObject* object) {
   return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
 }
 
+// A tip, the tutorial's bubble and a dialog stand over what they are opened from, wherever they are added.
+bool isSheetByKind(const DisplayObject& object) {
+  return dynamic_cast<const CTipsBox*>(&object) || dynamic_cast<const GuidePanel*>(&object) ||
+         dynamic_cast<const PAlertObject*>(&object);
+}
+
 void walk(Scene& scene, DisplayObject& object, int parent, const Matrix& above, Rect clip, int clipper, double alpha,
           bool shown) {
   const int order = static_cast<int>(scene.nodes.size());
@@ -82,7 +91,9 @@ void walk(Scene& scene, DisplayObject& object, int parent, const Matrix& above, 
   const Rect content = object.contentBounds();
   const Rect own = content.isEmpty() ? Rect() : matrix.map(content);
   int sheet = order;
-  if (parent >= 0 && !isLayer(scene.nodes[parent].object)) sheet = scene.nodes[parent].sheet;
+  if (parent >= 0 && !isLayer(scene.nodes[parent].object) && !isSheetByKind(object)) {
+    sheet = scene.nodes[parent].sheet;
+  }
   scene.nodes.push_back(
       {&object, order, parent, matrix, clip, clipper, alpha, shown, own, own.intersected(clip), sheet});
   scene.index[&object] = order;
@@ -291,10 +302,18 @@ struct Text {
   bool cutByBox = false;
 };
 
+// Whether a tween moves or fades the node or a container of it: a bubble that rises, a row sliding in.
+bool isMoving(const Scene& scene, const Node& node) {
+  for (int at = node.order; at >= 0; at = scene.nodes[at].parent) {
+    if (Tween::isTweening(scene.nodes[at].object)) return true;
+  }
+  return false;
+}
+
 std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes) {
   std::vector<Text> texts;
   for (const Node& node : scene.nodes) {
-    if (!node.shown) continue;
+    if (!node.shown || isMoving(scene, node)) continue;
     std::string text = textOf(*node.object);
     if (text.empty()) continue;
     Text entry{node.order, std::move(text)};
@@ -319,7 +338,8 @@ std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes) {
         if (!shown.isEmpty()) entry.glyphs.push_back(shown);
       }
       if (inked) entry.ink = *inked;
-      entry.cutByBox = !within(entry.ink, node.own, 1);
+      // A field being typed in scrolls its text to the caret.
+      entry.cutByBox = !field->editable() && !within(entry.ink, node.own, 1);
       entry.visible = entry.ink.intersected(node.own).intersected(node.clip);
     } else {
       entry.ink = boxes[node.order];
@@ -377,6 +397,8 @@ const Node* frameOf(const Scene& scene, const Text& text) {
     // A floating message stands over other sheets; only its own plate can frame it.
     if (node.sheet != scene.nodes[text.node].sheet) return nullptr;
     if (node.own.height < text.ink.height * 0.9 || node.own.width < text.ink.width * 0.5) continue;
+    // A picture that a mask or clip cuts, such as a progress bar's fill, shows no edge of its own there.
+    if (!within(node.own, node.clip, 1)) continue;
     if (!hidesAt(node, middle)) continue;
     return &node;
   }
@@ -438,6 +460,16 @@ bool drawsOver(const Scene& scene, const Node& control, const Text& text, const 
 
 // Whether a text is cut only because it moves through a window: a ticker in a strip too low for a third line,
 // or a long text in a window that scrolls it up.
+// Whether a clip is the window of a scroller: it, or a container just around it, takes presses to drag.
+bool isScrollWindow(const Scene& scene, int clipper) {
+  for (int at = clipper, steps = 0; at >= 0 && steps < 3; at = scene.nodes[at].parent, ++steps) {
+    const DisplayObject& object = *scene.nodes[at].object;
+    if (takesInput(object) && !answersTaps(object)) return true;
+    if (contains(Sight{const_cast<DisplayObject*>(&object), {}, 0}.className(), "Scroll")) return true;
+  }
+  return false;
+}
+
 bool scrolls(const Node& node, const Text& text) {
   const Rect& clip = node.clip;
   const bool cutAcross = text.ink.x < clip.x - 1 || text.ink.right() > clip.right() + 1;
@@ -568,13 +600,14 @@ GuardReport checkLayout() {
     }
     if (text.cutByBox) {
       report.faults.push_back(concat(name, " is cut by its own box: its lines take ", boxText(text.ink)));
-    } else if (!within(text.ink, node.clip, 1) && !isScrolledAway(scene, node, text.ink) && !scrolls(node, text)) {
+    } else if (!within(text.ink, node.clip, 1) && !isScrolledAway(scene, node, text.ink) && !scrolls(node, text) &&
+               !isScrollWindow(scene, node.clipper)) {
       const std::string by = node.clipper >= 0 ? describeNode(scene, scene.nodes[node.clipper]) : "the screen";
       report.faults.push_back(concat(name, " is cut by the edge of ", by, " at ", boxText(node.clip),
                                      ": its lines take ", boxText(text.ink)));
     }
-    if (const Node* frame = frameOf(scene, text);
-        frame && !within(text.visible, frame->ownVisible, slack) && !isBadge(scene, text, *frame)) {
+    const Node* frame = frameOf(scene, text);
+    if (frame && !within(text.visible, frame->ownVisible, slack) && !isBadge(scene, text, *frame)) {
       report.faults.push_back(concat(name, " runs past ", describeNode(scene, *frame), " that it stands on"));
     }
     for (size_t u = t + 1; u < texts.size(); ++u) {
@@ -598,6 +631,8 @@ GuardReport checkLayout() {
       if (!drawsOver(scene, *control, text, text.visible.intersected(box))) continue;
       const int behind = std::min(control->order, text.node), front = std::max(control->order, text.node);
       if (separated(scene, behind, front, text.visible.intersected(box))) continue;
+      // The text's own plate, drawn between the control and it, sets it apart however faint its ends.
+      if (frame && frame->order > control->order && !isAncestor(scene, control->order, frame->order)) continue;
       report.faults.push_back(
           concat(name, control->order > text.node ? " lies under the control " : " lies over the control ",
                  describeNode(scene, *control)));
