@@ -4,7 +4,12 @@
 
 RVScrollBar::RVScrollBar(double x, double y, double maxWidth, double maxHeight, Ref<Sprite> content, bool fillGaps)
     : DragScroller(Axis::vertical(), {x, y}, {maxWidth, maxHeight}, content) {
-  if (fillGaps) content->addChildAt(make<Shape>(Rect(0, 0, content->width(), content->height()), 0, 0), 0);
+  if (fillGaps) {
+    // The gaps of what the content holds now scroll with it, as part of its extent. A content filled later, or shorter
+    // than the window, leaves the window empty in places: the window's own filler, beneath the content, takes those.
+    content->addChildAt(make<Shape>(Rect(0, 0, content->width(), content->height()), 0, 0), 0);
+    addChildAt(make<Shape>(Rect(0, 0, maxWidth, maxHeight), 0, 0), 0);
+  }
   content->setMask(add<Shape>(Rect(0, 0, maxWidth, maxHeight)));
 }
 

@@ -5,7 +5,7 @@
 
 class RVScrollBar : public DragScroller {
  public:
-  // `fillGaps` lets presses between the content's present children start a drag too.
+  // `fillGaps` lets presses anywhere in the window start a drag too, between the children or below the last.
   RVScrollBar(double x, double y, double maxWidth, double maxHeight, Ref<Sprite> content, bool fillGaps = false);
 
   // For up and down buttons: both slide the content to `y`, unless that is above 0.

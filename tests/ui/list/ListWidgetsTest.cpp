@@ -236,6 +236,15 @@ TEST_F(Lists, ABoxThatTakesNoTapListensForNothingAndTheListDragsUnderIt) {
   EXPECT_TRUE(box->select());
 }
 
+TEST_F(Lists, AScrollerThatFillsItsGapsTakesAPressBetweenRowsAddedAfterIt) {
+  const auto rows = make<Sprite>();
+  const auto scroller = screen->add<RVScrollBar>(0, 0, 200, 300, rows, true);
+  for (int i = 0; i < 10; ++i)
+    rows->addAt<RSprite>({0, i * 100.0}, true)->graphics().fillRect({0, 0, 200, 90}, 0x445566);
+  journey.run("drag 100,195 100,95\nwait 1s");
+  EXPECT_LT(scroller->getDisplayObjectY(), -50) << "a press in the gap between two rows drags the list";
+}
+
 TEST_F(Lists, EachScrollerGlidesByItsOwnRuleAndSettlesInRange) {
   const auto plain = screen->add<RVScrollBar>(0, 0, 200, 500, tall(1000));
   journey.run("drag 100,400 100,300\nwait 1s");
