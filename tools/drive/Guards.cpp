@@ -20,6 +20,7 @@
 #include <QString>
 #include "ui/alert/PAlertObject.h"
 #include "ui/digits/CBmpNum.h"
+#include "ui/message/STextField.h"
 #include "ui/tips/CTipsBox.h"
 #include "view/guide/GuidePanel.h"
 
@@ -68,10 +69,11 @@ bool isLayer(const DisplayObject* object) {
   return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
 }
 
-// A tip, the tutorial's bubble and a dialog stand over what they are opened from, wherever they are added.
+// A tip, the tutorial's bubble, a dialog and a floating message stand over what they are opened from, wherever they
+// are added.
 bool isSheetByKind(const DisplayObject& object) {
   return dynamic_cast<const CTipsBox*>(&object) || dynamic_cast<const GuidePanel*>(&object) ||
-         dynamic_cast<const PAlertObject*>(&object);
+         dynamic_cast<const PAlertObject*>(&object) || dynamic_cast<const STextField*>(&object);
 }
 
 void walk(Scene& scene, DisplayObject& object, int parent, const Matrix& above, Rect clip, int clipper, double alpha,
@@ -190,6 +192,14 @@ bool within(const Rect& inner, const Rect& outer, double slack) {
 
 // ---- controls -------------------------------------------------------------------------------------------------------
 
+// Whether a tween moves or fades the node or a container of it: a bubble that rises, a row sliding in.
+bool isMoving(const Scene& scene, const Node& node) {
+  for (int at = node.order; at >= 0; at = scene.nodes[at].parent) {
+    if (Tween::isTweening(scene.nodes[at].object)) return true;
+  }
+  return false;
+}
+
 // What keeps a control from its taps: the first of it and its ancestors that turns input off.
 std::string blocker(const Scene& scene, const Node& control) {
   const bool gpu = control.object->onGpuLayer();
@@ -218,6 +228,8 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
   // A control that has turned its own input off (a chosen tab, a button for what cannot be done now) is not judged:
   // its state says that it takes no tap. A container that takes it away from controls within it is judged.
   if (!control.object->mouseEnabled()) return {Verdict::kOff, {}};
+  // A dialog that is still opening, or a card that slides in, takes its taps once it stands.
+  if (isMoving(scene, control)) return {Verdict::kCovered, {}};
   DisplayObject& taker = Stage::get().targetAt(aim);
   const auto found = scene.index.find(&taker);
   const Sprite* sprite = control.object->asSprite();
@@ -301,14 +313,6 @@ struct Text {
   Rect visible;              // What shows of it.
   bool cutByBox = false;
 };
-
-// Whether a tween moves or fades the node or a container of it: a bubble that rises, a row sliding in.
-bool isMoving(const Scene& scene, const Node& node) {
-  for (int at = node.order; at >= 0; at = scene.nodes[at].parent) {
-    if (Tween::isTweening(scene.nodes[at].object)) return true;
-  }
-  return false;
-}
 
 std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes) {
   std::vector<Text> texts;
@@ -422,7 +426,7 @@ bool isBadge(const Scene& scene, const Text& text, const Node& picture) {
 bool separated(const Scene& scene, int behind, int front, const Rect& place) {
   for (int i = behind + 1; i < front; ++i) {
     const Node& node = scene.nodes[i];
-    if (isSurface(scene, node) && !isAncestor(scene, i, front) && hiddenShare(node, place) >= 0.99) return true;
+    if (isSurface(scene, node) && hiddenShare(node, place) >= 0.99) return true;
   }
   return false;
 }
