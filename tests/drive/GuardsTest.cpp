@@ -43,6 +43,15 @@ TEST_F(Guards, AControlInAContainerThatTurnsInputOffIsNamedWithTheContainer) {
   EXPECT_EQ(report.passed, 1);
 }
 
+TEST_F(Guards, ACardThatKeepsItsChildrenFromInputAndAnswersTheTapActsForThem) {
+  const auto card = button(*GameManager::gameBox, {100, 100, 200, 100});
+  card->setMouseChildren(false);
+  button(*card, {20, 20, 80, 40});
+  const drive::GuardReport report = drive::checkControls();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.passed, 2);
+}
+
 TEST_F(Guards, ACoveredControlIsNotJudgedAndOneSwitchedOffCountsApart) {
   button(*GameManager::gameBox, {100, 100, 80, 40});
   const auto cover = plate(*GameManager::gameBox, {0, 0, 600, 400}, true);

@@ -192,6 +192,22 @@ bool within(const Rect& inner, const Rect& outer, double slack) {
 
 // ---- controls -------------------------------------------------------------------------------------------------------
 
+// A frame of an effect's animation, which passes over the screen for a moment.
+bool isEffect(const Scene& scene, const Node& node) {
+  for (int at = node.order; at >= 0; at = scene.nodes[at].parent) {
+    const std::string name = Sight{scene.nodes[at].object, {}, 0}.className();
+    if (contains(name, "Texiao") || contains(name, "TeXiao") || contains(name, "Movie") || name == "PictureRect") {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool isSurface(const Scene& scene, const Node& node) {
+  return node.shown && node.alpha >= kSurfaceAlpha && !node.ownVisible.isEmpty() && textOf(*node.object).empty() &&
+         !isEffect(scene, node);
+}
+
 // Whether a tween moves or fades the node or a container of it: a bubble that rises, a row sliding in.
 bool isMoving(const Scene& scene, const Node& node) {
   for (int at = node.order; at >= 0; at = scene.nodes[at].parent) {
@@ -239,10 +255,20 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
   }
   const Node& took = scene.nodes[found->second];
   if (isAncestor(scene, took.order, control.order)) {
+    // An owner that keeps its children from input and answers the tap itself, such as a card, acts for them.
+    const Sprite* owner = taker.asSprite();
+    if (owner && !owner->mouseChildren() && takesInput(taker)) return {Verdict::kReached, {}};
     return {Verdict::kFault,
             concat("a tap at its centre goes to ", describeObject(taker), ": ", blocker(scene, control))};
   }
   if (took.order > control.order) {
+    // Something drawn between them, such as a window's backing, covers the control before the taker does.
+    for (int i = control.order + 1; i < took.order; ++i) {
+      const Node& between = scene.nodes[i];
+      if (!isAncestor(scene, control.order, i) && isSurface(scene, between) && hidesAt(between, aim)) {
+        return {Verdict::kCovered, {}};
+      }
+    }
     if (!took.shown) {
       return {Verdict::kFault, concat("an unseen ", describeObject(taker), " in front of it takes the tap")};
     }
@@ -294,10 +320,31 @@ std::optional<Point> aimAt(const Scene& scene, const std::vector<Rect>& boxes, c
   return largest->ownVisible.center();
 }
 
+// The box of a node's drawing, children included, as if nothing clipped it.
+std::vector<Rect> wholeBoxes(const Scene& scene) {
+  std::vector<Rect> boxes(scene.nodes.size());
+  for (size_t i = scene.nodes.size(); i-- > 0;) {
+    const Node& node = scene.nodes[i];
+    if (!node.shown) continue;
+    boxes[i] = boxes[i].united(node.own);
+    if (node.parent >= 0 && !boxes[i].isEmpty()) boxes[node.parent] = boxes[node.parent].united(boxes[i]);
+  }
+  return boxes;
+}
+
 template <class Each>
 void forEachControl(const Scene& scene, const std::vector<Rect>& boxes, Each each) {
+  // A control that a list's window shows less than half of is scrolled away, as good as covered.
+  constexpr double kLeastShown = 0.5;
+  const std::vector<Rect> whole = wholeBoxes(scene);
   for (const Node& node : scene.nodes) {
     if (!isControl(node) || boxes[node.order].isEmpty()) continue;
+    const Rect& shown = boxes[node.order];
+    const Rect& all = whole[node.order];
+    if (shown.width * shown.height < all.width * all.height * kLeastShown) {
+      each(node, shown.center(), Verdict{Verdict::kCovered, {}});
+      continue;
+    }
     const std::optional<Point> aim = aimAt(scene, boxes, node);
     if (aim) each(node, *aim, judge(scene, node, *aim));
   }
@@ -374,22 +421,6 @@ bool lettersMeet(const Text& a, const Text& b, double slack) {
     }
   }
   return false;
-}
-
-// A frame of an effect's animation, which passes over the screen for a moment.
-bool isEffect(const Scene& scene, const Node& node) {
-  for (int at = node.order; at >= 0; at = scene.nodes[at].parent) {
-    const std::string name = Sight{scene.nodes[at].object, {}, 0}.className();
-    if (contains(name, "Texiao") || contains(name, "TeXiao") || contains(name, "Movie") || name == "PictureRect") {
-      return true;
-    }
-  }
-  return false;
-}
-
-bool isSurface(const Scene& scene, const Node& node) {
-  return node.shown && node.alpha >= kSurfaceAlpha && !node.ownVisible.isEmpty() && textOf(*node.object).empty() &&
-         !isEffect(scene, node);
 }
 
 // The drawing nearest beneath a text that holds its middle and is large enough to be its plate, cell or panel.
