@@ -286,17 +286,20 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
 // The layers of the game box may listen for every tap (the tap's sparkle, a drag); they are not controls.
 bool isControl(const Node& node) { return node.shown && !isLayer(node.object) && takesInput(*node.object); }
 
-// The visible box of a node's drawing, children included.
-std::vector<Rect> visibleBoxes(const Scene& scene) {
+// The box of each node's drawing with its children's, of what shows (`&Node::ownVisible`) or as if nothing clipped it
+// (`&Node::own`).
+std::vector<Rect> subtreeBoxes(const Scene& scene, Rect Node::* drawing) {
   std::vector<Rect> boxes(scene.nodes.size());
   for (size_t i = scene.nodes.size(); i-- > 0;) {
     const Node& node = scene.nodes[i];
     if (!node.shown) continue;
-    boxes[i] = boxes[i].united(node.ownVisible);
+    boxes[i] = boxes[i].united(node.*drawing);
     if (node.parent >= 0 && !boxes[i].isEmpty()) boxes[node.parent] = boxes[node.parent].united(boxes[i]);
   }
   return boxes;
 }
+
+std::vector<Rect> visibleBoxes(const Scene& scene) { return subtreeBoxes(scene, &Node::ownVisible); }
 
 // The middle of a control's box, or where the control has nothing drawn there (a strip of buttons, a frame), the
 // middle of its largest drawing; none for a control that draws nothing at all.
@@ -320,23 +323,11 @@ std::optional<Point> aimAt(const Scene& scene, const std::vector<Rect>& boxes, c
   return largest->ownVisible.center();
 }
 
-// The box of a node's drawing, children included, as if nothing clipped it.
-std::vector<Rect> wholeBoxes(const Scene& scene) {
-  std::vector<Rect> boxes(scene.nodes.size());
-  for (size_t i = scene.nodes.size(); i-- > 0;) {
-    const Node& node = scene.nodes[i];
-    if (!node.shown) continue;
-    boxes[i] = boxes[i].united(node.own);
-    if (node.parent >= 0 && !boxes[i].isEmpty()) boxes[node.parent] = boxes[node.parent].united(boxes[i]);
-  }
-  return boxes;
-}
-
 template <class Each>
 void forEachControl(const Scene& scene, const std::vector<Rect>& boxes, Each each) {
   // A control that a list's window shows less than half of is scrolled away, as good as covered.
   constexpr double kLeastShown = 0.5;
-  const std::vector<Rect> whole = wholeBoxes(scene);
+  const std::vector<Rect> whole = subtreeBoxes(scene, &Node::own);
   for (const Node& node : scene.nodes) {
     if (!isControl(node) || boxes[node.order].isEmpty()) continue;
     const Rect& shown = boxes[node.order];
