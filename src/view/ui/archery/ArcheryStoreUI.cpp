@@ -39,8 +39,10 @@ constexpr Duration kEnterDelay = 1s, kEnter = 0.5s;
 constexpr Point kFooterAt{0, 550};
 constexpr Point kTitleAt{220, 0};
 constexpr Point kGoldAt{35, 90};
-constexpr Point kRateLabelAt{750, 585}, kNextLabelAt{750, 615};
-constexpr Point kRateAt{860, 585}, kNextAt{860, 615};
+// The two rate rows stand 4 px above their places in the frame, so that the lower one ends inside a screen that shows a
+// few design pixels less than the frame's foot (1280x720).
+constexpr Point kRateLabelAt{750, 581}, kNextLabelAt{750, 611};
+constexpr Point kRateAt{860, 581}, kNextAt{860, 611};
 constexpr Point kHelpAt{790, 0};
 constexpr Point kBarAt{125, 595}, kBarLabelAt{0, 580};
 constexpr double kResetX = 190, kResetSize = 28;
