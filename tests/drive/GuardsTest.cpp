@@ -33,14 +33,20 @@ class Guards : public testing::Test {
   drive::Journey journey;
 };
 
-TEST_F(Guards, AControlInAContainerThatTurnsInputOffIsNamedWithTheContainer) {
+TEST_F(Guards, AControlInAContainerMadeWithoutInputIsNamedWithTheContainer) {
   const auto strip = GameManager::gameBox->addAt<RSprite>({100, 100});  // Takes no input, nor lets its children.
   button(*strip, {10, 10, 80, 40});
   button(*GameManager::gameBox, {300, 100, 80, 40});
+  // A panel that turns its input off while it shows, as while its coins rain, keeps its controls off for now.
+  const auto raining = GameManager::gameBox->addAt<RSprite>({500, 100}, true);
+  button(*raining, {10, 10, 80, 40});
+  raining->setMouseEvent(false);
   const drive::GuardReport report = drive::checkControls();
   ASSERT_EQ(report.faults.size(), 1u) << faults(report);
   EXPECT_PRED2(contains, report.faults[0], "turns input off for its children");
+  EXPECT_PRED2(contains, report.faults[0], "[110,110");
   EXPECT_EQ(report.passed, 1);
+  EXPECT_EQ(report.off, 1);
 }
 
 TEST_F(Guards, ACardThatKeepsItsChildrenFromInputAndAnswersTheTapActsForThem) {

@@ -235,6 +235,19 @@ std::string blocker(const Scene& scene, const Node& control) {
   return "nothing of it is drawn at its centre";
 }
 
+// Whether a container of the control turned input off while it stood on the screen, as a state that passes does (coins
+// that rain, cards that shuffle, a list that slides): its controls are off for now, as one that turns its own input
+// off is. A container made without input keeps its controls from every tap, which is a fault.
+bool offForNow(const Scene& scene, const Node& control) {
+  const bool gpu = control.object->onGpuLayer();
+  for (int at = control.parent; at >= 0; at = scene.nodes[at].parent) {
+    const DisplayObject& ancestor = *scene.nodes[at].object;
+    if (gpu && ancestor.mouseOffWhileShown()) return true;
+    if (const Sprite* sprite = ancestor.asSprite(); sprite && sprite->childrenOffWhileShown()) return true;
+  }
+  return false;
+}
+
 struct Verdict {
   enum Kind { kReached, kCovered, kOff, kFault } kind;
   std::string why;
@@ -251,6 +264,7 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
   const Sprite* sprite = control.object->asSprite();
   if (&taker == control.object || (sprite && sprite->contains(taker))) return {Verdict::kReached, {}};
   if (found == scene.index.end() || &taker == &Stage::get()) {
+    if (offForNow(scene, control)) return {Verdict::kOff, {}};
     return {Verdict::kFault, "a tap at its centre reaches nothing: " + blocker(scene, control)};
   }
   const Node& took = scene.nodes[found->second];
@@ -258,6 +272,7 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
     // An owner that keeps its children from input and answers the tap itself, such as a card, acts for them.
     const Sprite* owner = taker.asSprite();
     if (owner && !owner->mouseChildren() && takesInput(taker)) return {Verdict::kReached, {}};
+    if (offForNow(scene, control)) return {Verdict::kOff, {}};
     return {Verdict::kFault,
             concat("a tap at its centre goes to ", describeObject(taker), ": ", blocker(scene, control))};
   }
@@ -279,6 +294,7 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
     }
     return {Verdict::kCovered, {}};
   }
+  if (offForNow(scene, control)) return {Verdict::kOff, {}};
   return {Verdict::kFault,
           concat("a tap at its centre passes through it to ", describeObject(taker), ": ", blocker(scene, control))};
 }

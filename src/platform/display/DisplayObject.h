@@ -128,7 +128,13 @@ class DisplayObject : public Object {
 
   // Classic tree: whether the object itself can be the target. GPU layer: whether its subtree can be touched.
   bool mouseEnabled() const { return mouseEnabled_; }
-  void setMouseEnabled(bool enabled) { mouseEnabled_ = enabled; }
+  void setMouseEnabled(bool enabled) {
+    mouseEnabled_ = enabled;
+    if (!enabled) mouseOffWhileShown_ = onStage();
+  }
+  // Whether input was last turned off while the object stood on the stage: a state that passes (a shuffle, a rain of
+  // coins), not an object made without input.
+  bool mouseOffWhileShown() const { return !mouseEnabled_ && mouseOffWhileShown_; }
   // Whether a global point is on the drawn shape of the subtree, or only within its bounds.
   bool hitTestPoint(Point global, bool exactShape = true) const;
   // False where the clip rectangle or the mask hides a point of the object.
@@ -167,6 +173,7 @@ class DisplayObject : public Object {
   Point pivot_;
   bool visible_ = true;
   bool mouseEnabled_ = true;
+  bool mouseOffWhileShown_ = false;
   BlendMode blendMode_ = BlendMode::Normal;
   int maskUses_ = 0;
   ChangeStamp placementStamp_;

@@ -57,7 +57,12 @@ class Sprite : public DisplayObject {
 
   // When false, a press on a descendant has this container as its target.
   bool mouseChildren() const { return mouseChildren_; }
-  void setMouseChildren(bool enabled) { mouseChildren_ = enabled; }
+  void setMouseChildren(bool enabled) {
+    mouseChildren_ = enabled;
+    if (!enabled) childrenOffWhileShown_ = onStage();
+  }
+  // As `mouseOffWhileShown`, for the children's input.
+  bool childrenOffWhileShown() const { return !mouseChildren_ && childrenOffWhileShown_; }
   // Follows the pointer until `stopDrag`; `bounds` limits the position, in the parent's coordinates.
   void startDrag(std::optional<Rect> bounds = {});
   void stopDrag();
@@ -78,4 +83,5 @@ class Sprite : public DisplayObject {
   std::unique_ptr<Graphics> graphics_;
   UniqueHandle drag_;
   bool mouseChildren_ = true;
+  bool childrenOffWhileShown_ = false;
 };
