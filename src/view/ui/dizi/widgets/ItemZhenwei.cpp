@@ -20,8 +20,8 @@ ItemZhenwei::ItemZhenwei(Ref<BitmapData> normal, Ref<BitmapData> selected, Ref<B
              {.size = 20, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
     return;
   }
+  opened_ = true;
   on(Mouse::kClick, [this] {
-    if (selected_) return;
     setSelected(true);
     emit(ZHEN_WEI_SELETED, type_);
   });
@@ -29,5 +29,7 @@ ItemZhenwei::ItemZhenwei(Ref<BitmapData> normal, Ref<BitmapData> selected, Ref<B
 
 void ItemZhenwei::setSelected(bool selected) {
   selected_ = selected;
+  // The chosen tab takes no tap, as one on it would change nothing; a locked one never takes any.
+  if (opened_) setMouseEvent(!selected);
   face_->setBitmapData(selected ? selectedLook_ : normalLook_);
 }

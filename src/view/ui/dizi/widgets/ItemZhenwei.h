@@ -20,4 +20,5 @@ class ItemZhenwei : public RSprite {
   Ref<BitmapData> selectedLook_;
   Ref<Bitmap> face_;
   bool selected_ = false;
+  bool opened_ = false;
 };
