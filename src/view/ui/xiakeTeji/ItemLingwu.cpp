@@ -42,3 +42,8 @@ ItemLingwu::ItemLingwu(const Ref<CBigImages>& sheet, const RowBackgrounds& backg
   setMouseChildren(false);
   bindCardPress(*this, {}, [this, onSelected] { onSelected(*this); }, Axis::vertical());
 }
+
+void ItemLingwu::setSelected(bool selected) {
+  highlight_->setVisible(selected);
+  setMouseEnabled(!selected);
+}

@@ -13,7 +13,8 @@ class ItemLingwu : public RSprite {
              std::function<void(ItemLingwu&)> onSelected);
 
   const TraitCandidate& data() const { return hero_; }
-  void setSelected(bool selected) { highlight_->setVisible(selected); }
+  // The chosen row takes no tap, as one would change nothing; a press on it still scrolls the list.
+  void setSelected(bool selected);
 
  private:
   const TraitCandidate hero_;

@@ -43,6 +43,12 @@ void ItemSanGong::showData() {
   entry.isCard() ? addCard(entry.sys_matter_id) : addHero(*entry.hero);
 }
 
+// A tap on the chosen box changes nothing, so it takes none, and a press on it drags the list.
+void ItemSanGong::showSelect() {
+  highlight_->setVisible(select());
+  setMouseClick(!select());
+}
+
 void ItemSanGong::addHero(const InfoXiakeNpc& hero) {
   if (getTb<NPCTb>(hero.systemNpcID)) {
     const auto head = HeroParts::addHead(*this, kHeadAt, hero);

@@ -14,7 +14,7 @@ class ItemSanGong : public BasicMoveBox<Ref<DispersalEntry>> {
 
  private:
   void showData() override;
-  void showSelect() override { highlight_->setVisible(select()); }
+  void showSelect() override;
   void addHero(const InfoXiakeNpc& hero);
   void addCard(int matterId);
 
