@@ -38,6 +38,8 @@ void Player::select(bool on) {
 
 bool Player::selected() const { return lit_->visible(); }
 
+void Player::takeTaps(Action onTap) { taps_ = onTap ? on(Mouse::kClick, std::move(onTap)) : Handle(); }
+
 void PlayerPanel::initPanel(const Ref<CBigImages>& wingSheet, int portraitId, const std::vector<Entry>& entries) {
   wingSheet_ = wingSheet;
   current_ = portraitId;
@@ -70,8 +72,6 @@ void PlayerPanel::build() {
   heading->setY(std::max(0.0, heading->y()));
   nowTop_ = addPicture({}, wingSheet_, "nowTop");
   replaceTop_ = addPicture({}, wingSheet_, "replaceTop");
-  old_->on(Mouse::kClick, [this] { tap(false); });
-  new_->on(Mouse::kClick, [this] { tap(true); });
   place(looks_.current);
   centre();
 }
@@ -84,6 +84,10 @@ void PlayerPanel::place(PortraitLooks::Current current) {
   old_->select(current == PortraitLooks::Current::Old);
   new_->select(isNew);
   addChild(isNew ? new_ : old_);  // In front.
+  // A tap changes nothing on the current look, nor on either without a commendation to send the change for.
+  const auto takesTap = [this](int id) { return achieveId_ != 0 && id != current_; };
+  old_->takeTaps(takesTap(looks_.oldId) ? Action([this] { tap(false); }) : Action());
+  new_->takeTaps(takesTap(looks_.newId) ? Action([this] { tap(true); }) : Action());
   const double lookTop = kLooksTop + old_->height() / 2;
   const Point atOld{old_->x(), lookTop}, atNew{new_->x() + new_->width() - kTagInset - nowTop_->width(), lookTop};
   const bool nowAtNew = isNew || neither;

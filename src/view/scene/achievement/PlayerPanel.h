@@ -19,9 +19,12 @@ class Player : public RSprite {
   void addSelect(const Ref<Bitmap>& frame, double x, double y);
   void select(bool on);
   bool selected() const;
+  // Without an action the look takes no tap, yet still stands over the other where they overlap.
+  void takeTaps(Action onTap);
 
  private:
   Ref<Bitmap> lit_, dark_, frame_;
+  UniqueHandle taps_;
 };
 
 class PlayerPanel : public RSprite {
