@@ -69,6 +69,7 @@ void ItemDetail::setData(const Value& member) {
   if (!link_) return;
   if (data_.isNull()) {
     for (const auto& text : {link_, name_, power_, petPower_}) text->setText({});
+    link_->setMouseEnabled(false);  // An empty seat's name has no link to follow.
     for (const Ref<DisplayObject>& mark :
          std::initializer_list<Ref<DisplayObject>>{level_, ready_, kick_, leader_, ownBackground_}) {
       mark->setVisible(false);

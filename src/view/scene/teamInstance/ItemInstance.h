@@ -18,6 +18,9 @@ class ItemInstance : public BasicMoveBox<int> {
   // Raised on the slot with its team row; the list catches it on its way down.
   static constexpr DataEventType<Value> JOIN_TEAM{"join_team"};
 
+  // The slot answers no tap and no hold: only its join button does, and a press elsewhere drags the list.
+  ItemInstance() { setOpenDrag(false); }
+
   // The team row shown, or none for an empty slot.
   void setRefreshData(const std::optional<Value>& row);
   const std::optional<Value>& refreshData() const { return row_; }
