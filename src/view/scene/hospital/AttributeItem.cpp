@@ -63,9 +63,12 @@ void AttributeItem::updateData(const AcuEffect& entry) {
   last_ = entry;
 }
 
+// The selected row answers no tap (its acupoint is the needle's target already), so it takes none: a press on it
+// still drags the list.
 void AttributeItem::select(bool on) {
   selected_->setVisible(on);
   unselected_->setVisible(!on);
+  setMouseEnabled(!on);
 }
 
 }  // namespace hospital

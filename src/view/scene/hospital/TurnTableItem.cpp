@@ -45,7 +45,11 @@ void TurnTableItem::updateBitMap(const AcuPoint& point) {
   name_->setBitmapData(sheet_->getBitmapData(AcuRules::namePicture(node, quality)));
 }
 
-void TurnTableItem::select(bool on) { ring_->setVisible(on); }
+// The selected slot answers no tap (it is the needle's target already), so it takes none.
+void TurnTableItem::select(bool on) {
+  ring_->setVisible(on);
+  setMouseEnabled(!on);
+}
 
 void TurnTableItem::play(const Ref<DisplayObject>& dot) {
   if (dots) return;
