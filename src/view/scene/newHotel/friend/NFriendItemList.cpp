@@ -30,7 +30,9 @@ std::string giftLine(const Value& gift) {
                 RTools::escapePlayerName(gift["name"].toString()));
 }
 
-NFriendItem::NFriendItem() {}
+// A gift is only shown: the grid gives its cells no tap, so a cell takes none itself and a press on it turns the
+// pages. The gift's icon still opens its tip.
+NFriendItem::NFriendItem() { setMouseEnabled(false); }
 
 void NFriendItem::render() {
   disposeChildren();
