@@ -23,6 +23,7 @@ ItemBox::ItemBox(Arg<CBigImages> sheet, int chapter, std::function<void(ItemBox&
   on(Mouse::kClick, [this, onTap = std::move(onTap)] {
     if (!row_.isNull() && onTap) onTap(*this);
   });
+  setMouseEvent(false);
 }
 
 void ItemBox::setAwardGeted(bool taken) {
@@ -39,6 +40,8 @@ void ItemBox::update(const Value& row, int currentChapter, bool awardTaken) {
   setAwardGeted(currentChapter == id_ + 1 ? awardTaken : isPassed_);
   box_->setVisible(currentChapter >= id_);
   if (portrait_) portrait_->setVisible(!row.isNull());
+  // The map ignores a box ahead of the player, its portrait too, so such a box takes no tap.
+  setMouseEvent(!row.isNull() && currentChapter >= id_);
 }
 
 bool ItemBox::boxShown() const { return box_->visible() && box_->numChildren() > 0; }

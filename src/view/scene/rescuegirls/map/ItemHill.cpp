@@ -39,6 +39,7 @@ ItemHill::ItemHill(Arg<CBigImages> sheet, int chapter, std::function<void(int)> 
         if (state_ == State::Current && onTap) onTap(chapter_);
       },
       Axis::horizontal());
+  setMouseEnabled(false);
 }
 
 ItemHill::State ItemHill::stateOf(const Value& row, int chapter, int currentChapter) {
@@ -52,6 +53,8 @@ void ItemHill::update(const Value& row, int currentChapter) {
   state_ = stateOf(row, chapter_, currentChapter);
   lock_->setVisible(state_ == State::Locked);
   passed_->setVisible(state_ == State::Passed);
+  // A passed or locked hill does nothing when tapped, so it takes no tap: a press on it drags the map beneath.
+  setMouseEnabled(state_ == State::Current);
 }
 
 Size ItemHill::pictureSize() const { return {hill_->width(), hill_->height()}; }
