@@ -12,7 +12,11 @@ constexpr Point kHead{20, 14};
 
 }  // namespace
 
-SelectNpcBox::SelectNpcBox() { setMouseClick(true); }
+// A fighter is chosen by a tap and never dragged out of the row, so a hold does nothing.
+SelectNpcBox::SelectNpcBox() {
+  setMouseClick(true);
+  setOpenDrag(false);
+}
 
 void SelectNpcBox::showData() {
   disposeChildren();
@@ -32,6 +36,8 @@ void SelectNpcBox::showData() {
 
 void SelectNpcBox::showSelect() {
   if (chosen_) chosen_->setVisible(select());
+  // The chosen fighter stands on the left card already: tapped again it would change nothing, so it takes no tap.
+  setMouseClick(!select());
 }
 
 }  // namespace rescuegirls
