@@ -45,6 +45,7 @@ void Guess::initItem() {
     bindCardPress(*seat, {}, [this, seat] {
       if (seat->uid > 0) choose(seat);
     });
+    seat->setMouseEvent(false);
     seats_.push_back(seat);
   }
 
@@ -70,7 +71,11 @@ void Guess::initItem() {
 }
 
 void Guess::update(const Value& record) {
-  for (const auto& seat : seats_) seat->update(record["fighter"]);
+  for (const auto& seat : seats_) {
+    seat->update(record["fighter"]);
+    // An empty seat ignores a tap, so it takes none: a press on it drags the list.
+    seat->setMouseEvent(seat->uid > 0);
+  }
   for (const auto& seat : seats_) {
     if (seat->uid > 0) return choose(seat);
   }
