@@ -133,6 +133,7 @@ void ZytPanel::build() {
                                 .wrap = true,
                                 .leading = kEmployersLeading,
                                 .links = true});
+  employers_->setMouseEnabled(false);
   listen(employers_, TextField::kLink, [](const std::string& target) {
     if (const int uid = std::atoi(target.c_str()); uid >= 1) ShowPlayerMsg::open(uid);
   });
@@ -247,7 +248,7 @@ void ZytPanel::writeFigures(const Value& station) {
   total_->setText("{silver}" + RTools::numToWan(totalSilver_));
   times_->setText(concat(station["employ_times"].toInt(), Lan::t(kTimesUnit)));
   time_->setText(guardTime(inTime_, units_));
-  employers_->setHtml(employers(station["employer_name"]));
+  showEmployers(employers(station["employer_name"]));
   if (inTime_ >= kBlinkFrom) blink();
 }
 
@@ -255,7 +256,13 @@ void ZytPanel::resetFigures(bool afterRecall) {
   total_->setText("{silver}0");
   times_->setText(afterRecall ? concat("0", Lan::t(kTimesUnit)) : "0");
   time_->setText("0");
-  employers_->setHtml("");
+  showEmployers("");
+}
+
+// The names are links to their players' cards; with no name there is nothing to tap, and the line takes no tap.
+void ZytPanel::showEmployers(const std::string& links) {
+  employers_->setHtml(links);
+  employers_->setMouseEnabled(!links.empty());
 }
 
 void ZytPanel::blink() {

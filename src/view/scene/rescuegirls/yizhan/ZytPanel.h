@@ -57,6 +57,7 @@ class ZytPanel : public RSprite, public IPanel {
   void bindSlot(const Ref<VoXiake>& record);
   void writeFigures(const Value& station);
   void resetFigures(bool afterRecall);
+  void showEmployers(const std::string& links);
   void blink();
   void startPolling();
   void choose();
