@@ -8,6 +8,9 @@ class FWQ_WAR_My_Match_Information_Item : public BasicMoveBox<Value> {
  public:
   static constexpr Size kSize{115, 399};
 
+  // A card is only read: it takes no tap and no hold, and a press on it drags the strip.
+  FWQ_WAR_My_Match_Information_Item() { setOpenDrag(false); }
+
   // The picture of a round's outcome, and the size of the field reached, or empty.
   struct Outcome {
     const char* picture;

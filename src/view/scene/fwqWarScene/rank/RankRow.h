@@ -12,6 +12,10 @@ class RankRow : public BasicPageRender<Value> {
   static constexpr Size kSize{780, 65};
   static constexpr uint32_t kOwnColor = 0xFFEA00;
 
+  // A row is only read: it takes no tap itself, so a filler row poses as no control and a press on a row turns the
+  // pages. Its power tip, server list, rewards and claim still take their own.
+  RankRow() { setMouseEnabled(false); }
+
   void render() override;
 
  protected:
