@@ -45,7 +45,8 @@ constexpr Point kPlateAt{85, 272};
 constexpr Point kBarAt{20, 340};
 constexpr Point kSkillBandAt{4, 406};
 constexpr Point kArrowsAt[] = {{122, 436}, {270, 436}};
-constexpr Point kBubblesAt[] = {{77, 372}, {225, 372}};
+// Low enough that a bubble leaves the comprehension bar's count whole; its tail reaches into the arrow's top.
+constexpr Point kBubblesAt[] = {{77, 388}, {225, 388}};
 constexpr double kButtonRowY = 505;
 constexpr int kNothingToSwap = 21065;
 
