@@ -123,7 +123,7 @@ void AwardTips::take() {
 }
 
 void AwardTips::dispose() {
-  RSprite::dispose();
+  CTipsBox::dispose();
   button_ = nullptr;
   highlight_ = nullptr;
   take_ = nullptr;

@@ -2,11 +2,11 @@
 // takes the daily award. It shows while the award button is tapped, and hides at a tap elsewhere.
 #pragma once
 
-#include "ui/base/RSprite.h"
+#include "ui/tips/CTipsBox.h"
 
 class PSwfLoaderButton;
 
-class AwardTips : public RSprite {
+class AwardTips : public CTipsBox {
  public:
   static constexpr int kRowPitch = 125;
 
