@@ -23,8 +23,13 @@ TEST_F(GpuControls, AShapedButtonClicksOnItsPixelsAndCools) {
   button->moveClickNum = 20;
   run("wait 1s\ndrag 140,150 165,150\nwait 1s");
   button->setEnabled(false);
-  run("tap 150,150");
+  run("tap 150,150\nsee image:gong_2");  // Its disabled look is the down one.
   EXPECT_EQ(clicks, 2);
+  // What lies beneath takes the press instead, as under a disabled classic button.
+  EXPECT_NE(&Stage::get().targetAt(button->localToGlobal({50, 50})), button.get());
+  button->setEnabled(true);
+  run("tap 150,150");
+  EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(GpuControls, ATabReportsItsTypeOnce) {

@@ -16,7 +16,7 @@ class CButton3D : public CImageLayer {
   void dispose() override;
 
   bool enabled() const { return enabled_; }
-  void setEnabled(bool enabled);
+  void setEnabled(bool enabled);  // Disabled, it shows its disabled picture and takes no touch.
 
   Duration delayed = 700ms;  // The cooling time.
   bool sound = true;
