@@ -29,8 +29,10 @@ class ItemHeroTab : public BasicMoveBox<int> {
 
  protected:
   void showData() override { showSelect(); }
+  // The chosen tier shows already: its tab takes no tap, as a chosen tab, and a press on it slides the strip.
   void showSelect() override {
     face_->setBitmapData(hallSheet()->getBitmapData(concat("yxp/btn_", data(), select() ? "_2" : "_1")));
+    setMouseEnabled(!select());
   }
 
  private:

@@ -5,6 +5,10 @@
 #include "ui/list/BasicPageRender.h"
 
 class ItemYxp : public BasicPageRender<HeroCatalogue::Entry> {
+ public:
+  // A card does nothing when tapped, so it takes no tap: a press on it turns the grid's pages.
+  ItemYxp() { setMouseEvent(false); }
+
  protected:
   void render() override;
 };
