@@ -53,7 +53,10 @@ void ItemXingShang::setData(const Value& row) {
   }
   const Value& first = row["drop_info"][0];
   const auto award = first.isNull() ? std::optional<DropRecord>() : std::optional<DropRecord>(DropRecord(first));
-  content_->addAt<ItemDropDataBox>(kAwardAt, award, 0, 0, 1, false)->setScale(kAwardScale);
+  const auto icon = content_->addAt<ItemDropDataBox>(kAwardAt, award, 0, 0, 1, false);
+  icon->setScale(kAwardScale);
+  // A row without a reward keeps its icon empty, with no tip to open: it takes no tap.
+  icon->setMouseEvent(award.has_value());
   const auto count = content_->addAt<CBmpNumEasy>(kCountAt, first["num"].toNumber(), 2);
   content_->addChild(count->getMultipleSign(), kCountAt - Point(kSignBefore + 14, -2));
 }
