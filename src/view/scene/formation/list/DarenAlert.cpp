@@ -33,6 +33,12 @@ std::string timeSpan(double seconds) {
 }
 
 class ItemDaren : public BasicPageRender<Expert> {
+ public:
+  // A row is only read: it takes no tap, so that neither it nor an empty cell poses as a control; a swipe over it still
+  // turns the pages.
+  ItemDaren() { setMouseEnabled(false); }
+
+ private:
   void render() override {
     disposeChildren();
     add<PGrid9BasicPanel>(740, 65, Padding(20), "assets/images/img/bg_item.swf", "bg_item")
