@@ -49,7 +49,8 @@ class Pai : public RSprite {
     turning_->setX(size.width / 2);
     setPerspective(Perspective{kPerspectiveCentre});
     for (int holder = 0; holder < 2; ++holder) {
-      const auto box = turning_->add<RSprite>();
+      // Taking input, so that a prize shown face up opens its tip.
+      const auto box = turning_->add<RSprite>(true);
       box->addImage({}, "assets/images/img/icon_gray_bg.png");
       icons_.push_back(box->addAt<ItemDropDataBox>({6, 6}, std::nullopt, 0, 0, 5));
       holders_.push_back(box);
