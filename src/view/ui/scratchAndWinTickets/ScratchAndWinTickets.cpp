@@ -26,7 +26,7 @@ constexpr Point kTitleAt{480, 40};
 constexpr Point kHistoryAt{800, 80};
 constexpr Point kGiftsAt{40, 90};
 constexpr Point kTicketAt{460, 230};
-constexpr Point kTimeStripAt{430, 150};
+constexpr Point kTimeStripAt{445, 150};  // clear of the prize list's right edge
 // Under the ticket: beside it, the box would cover the ticket and run off a 960-wide screen.
 constexpr Point kCueAt{505, 410};
 constexpr double kCueWidth = 220;
@@ -35,6 +35,20 @@ constexpr uint32_t kDateText = 41120, kDrawnCue = 41122, kNextCue = 41123, kRegi
 constexpr char kRed[] = "#B90000";
 
 std::string inRed(const std::string& text) { return concat("<font color='", kRed, "'>", text, "</font>"); }
+
+// The strip ends left of the frame's border and of the history button's right edge; a countdown's wide digits would
+// carry it past both, and past a 960-wide screen's edge.
+constexpr double kTimeStripRoom = 485, kTimeStripGap = 8, kDigitsDrop = 6;
+
+// The date, the caption and the digits in a row; the date, which leads, is set smaller where the others leave it less
+// room.
+void layOutTimeStrip(RSprite& strip, const std::string& date, LabelStyle style, const Ref<Bitmap>& caption,
+                     CBmpNumEasy& digits) {
+  style.width = kTimeStripRoom - caption->width() - digits.width() - 2 * kTimeStripGap;
+  const auto label = strip.addLabel({}, date, style);
+  caption->setX(label->width() + kTimeStripGap);
+  digits.setPosition(caption->x() + caption->width() + kTimeStripGap, kDigitsDrop);
+}
 
 }  // namespace
 
@@ -117,18 +131,18 @@ void ScratchAndWinTickets::rebuildTimeStrip() {
   const Value& current = state_["cur_info"];
   const LabelStyle style{.color = 0xFFEA00, .size = 30, .bold = true, .outline = RFilter::BORDER_BLACK};
   if (isHaveGift) {
-    const auto date = timeStrip_->addLabel({}, Lan::t(kDateText, current["cur_date"].toString()), style);
-    const auto caption = timeStrip_->addPicture({date->width() + 8, 0}, sheet_, "txt_3");
-    timeStrip_->addAt<CBmpNumEasy>({caption->x() + caption->width() + 8, 6}, current["lotter_num"].toNumber(), 0);
+    const auto caption = timeStrip_->addPicture({}, sheet_, "txt_3");
+    const auto digits = timeStrip_->add<CBmpNumEasy>(current["lotter_num"].toNumber(), 0);
+    layOutTimeStrip(*timeStrip_, Lan::t(kDateText, current["cur_date"].toString()), style, caption, *digits);
     cue_->setHtml(Lan::t(kDrawnCue, inRed(current["cur_date"].toString())));
     return;
   }
   const int left = state_["next_lotter_time"].toInt();
   if (left <= 0) return;
-  const auto date = timeStrip_->addLabel({}, Lan::t(kDateText, state_["next_date"].toInt()), style);
-  const auto caption = timeStrip_->addPicture({date->width() + 8, 0}, sheet_, "txt_2");
-  const auto digits = timeStrip_->addAt<CBmpNumEasy>({caption->x() + caption->width() + 8, 6}, 0, 1);
+  const auto caption = timeStrip_->addPicture({}, sheet_, "txt_2");
+  const auto digits = timeStrip_->add<CBmpNumEasy>(0, 1);
   digits->update(RTools::secToClockStr(left));
+  layOutTimeStrip(*timeStrip_, Lan::t(kDateText, state_["next_date"].toInt()), style, caption, *digits);
   countdown_ = PCountdown::askAgain(*this, left, nullptr, guard([this] { initInfo(); }),
                                     [digits](int seconds) { digits->update(RTools::secToClockStr(seconds)); });
 }
