@@ -317,9 +317,39 @@ std::vector<Rect> subtreeBoxes(const Scene& scene, Rect Node::* drawing) {
 
 std::vector<Rect> visibleBoxes(const Scene& scene) { return subtreeBoxes(scene, &Node::ownVisible); }
 
+// Whether an object waits for the end of a tap, its links aside.
+bool answersTapsOtherwise(const DisplayObject& object) {
+  constexpr EventType<MouseEvent> kTypes[] = {Mouse::kClick, Mouse::kUp, Touch::kEnded};
+  return std::any_of(std::begin(kTypes), std::end(kTypes), [&](auto type) { return object.hasListener(type.name); });
+}
+
+// A text that only listens for its links is aimed at the middle of the first link's run on its line; a text that shows
+// no link is no control.
+std::optional<Point> aimAtLink(const Node& control, const TextField& text) {
+  constexpr double kStep = 2;
+  const Rect& box = control.ownVisible;
+  if (box.isEmpty() || control.matrix.determinant() == 0) return std::nullopt;
+  const Matrix toLocal = control.matrix.inverted();
+  const auto linkAt = [&](Point global) { return text.linkAt(toLocal.map(global)); };
+  for (double y = box.y + kStep / 2; y < box.y + box.height; y += kStep) {
+    for (double x = box.x + kStep / 2; x < box.x + box.width; x += kStep) {
+      const std::string link = linkAt({x, y});
+      if (!link.starts_with("event:")) continue;
+      double end = x;
+      while (end + kStep < box.x + box.width && linkAt({end + kStep, y}) == link) end += kStep;
+      return Point{(x + end) / 2, y};
+    }
+  }
+  return std::nullopt;
+}
+
 // The middle of a control's box, or where the control has nothing drawn there (a strip of buttons, a frame), the
 // middle of its largest drawing; none for a control that draws nothing at all.
 std::optional<Point> aimAt(const Scene& scene, const std::vector<Rect>& boxes, const Node& control) {
+  const auto* text = dynamic_cast<const TextField*>(control.object);
+  if (text && text->hasListener(TextField::kLink.name) && !answersTapsOtherwise(*text)) {
+    return aimAtLink(control, *text);
+  }
   const Point middle = boxes[control.order].center();
   const Node* largest = nullptr;
   for (size_t i = control.order; i < scene.nodes.size(); ++i) {
@@ -540,9 +570,7 @@ bool takesInput(const DisplayObject& object) {
 
 // Whether an object waits for the end of a tap; one that only hears presses is an area to drag, such as a scroller.
 bool answersTaps(const DisplayObject& object) {
-  constexpr EventType<MouseEvent> kTypes[] = {Mouse::kClick, Mouse::kUp, Touch::kEnded};
-  return std::any_of(std::begin(kTypes), std::end(kTypes), [&](auto type) { return object.hasListener(type.name); }) ||
-         object.hasListener(TextField::kLink.name);
+  return answersTapsOtherwise(object) || object.hasListener(TextField::kLink.name);
 }
 
 std::string describeObject(const DisplayObject& object) {

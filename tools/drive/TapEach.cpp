@@ -14,6 +14,8 @@
 #include "platform/base/Log.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 
 namespace drive {
 namespace {
@@ -51,6 +53,13 @@ struct Picture {
 Picture picture() {
   Picture shown;
   for (const Value& entry : describeScreen()) shown.placed.insert(Json::stringify(entry));
+  // The field that takes what is typed: a tap on a field's caption moves the caret there, and nothing else shows it.
+  if (const TextField* field = Stage::get().focus()) {
+    Value focus;
+    focus.set("class", Value("focus"));
+    focus.set("field", Value(describeObject(*field)));
+    shown.placed.insert(Json::stringify(focus));
+  }
   return shown;
 }
 
@@ -112,10 +121,13 @@ int tapControl(const std::vector<std::string>& lines, size_t line, size_t index)
   const size_t eventsBefore = journey.eventCount();
   journey.step(kAWhile);
   const Picture rested = picture();
+  // What moved, ticked or came by itself is known by what it shows and by where it came; a place that something only
+  // left, as a floating message that faded, stays free for what the tap brings there.
   std::set<std::string> restless;
   for (const std::string& placed : changes(first, rested)) {
     const auto [kind, place] = signatures(placed);
-    restless.insert({kind, place});
+    restless.insert(kind);
+    if (rested.placed.contains(placed)) restless.insert(place);
   }
   const std::multiset<std::string> ambient = requestNames(journey, sentBefore);
   const size_t sentAtTap = journey.standin().traffic().size();
