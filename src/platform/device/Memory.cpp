@@ -62,6 +62,25 @@ bool Memory::RestWatch::returnsNow(bool busy) {
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace {
+
+// The system's name for it, where its headers are older than the call (Linux 5.14).
+#ifdef MADV_POPULATE_WRITE
+constexpr int kPopulateForWriting = MADV_POPULATE_WRITE;
+#else
+constexpr int kPopulateForWriting = 23;
+#endif
+
+// Where the heap has reached: the pages below it have been used, but for those handed back in its midst, which fault
+// in as before. A block of its own mapping lies above.
+std::atomic<std::uintptr_t> reached{0};
+
+}  // namespace
 
 void Memory::shareOneHeap() {
   constexpr int kLargestHeapBlock = 32 << 20;
@@ -71,11 +90,33 @@ void Memory::shareOneHeap() {
   mallopt(M_TRIM_THRESHOLD, kMostSpareBytes);
 }
 
-void Memory::returnUnused() { malloc_trim(0); }
+void Memory::returnUnused() {
+  malloc_trim(0);
+  reached.store(reinterpret_cast<std::uintptr_t>(sbrk(0)), std::memory_order_relaxed);
+}
+
+void Memory::mapAheadOfWriting(void* block, std::size_t bytes) {
+  // Below this, a block's few pages are no matter. Above the heap's reach, the pages are new: asking for those that are
+  // mapped already would cost a walk over them.
+  constexpr std::size_t kLeastBytes = 1 << 20;
+  if (bytes < kLeastBytes) return;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t from = (std::max(start, reached.load(std::memory_order_relaxed)) + page - 1) & ~(page - 1);
+  const std::uintptr_t to = (start + bytes) & ~(page - 1);
+  std::uintptr_t seen = reached.load(std::memory_order_relaxed);
+  const auto top = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  while (top > seen && !reached.compare_exchange_weak(seen, top, std::memory_order_relaxed)) {
+  }
+  if (to <= from) return;
+  // Where the system cannot, the writes fault the pages in as they come.
+  madvise(reinterpret_cast<void*>(from), to - from, kPopulateForWriting);
+}
 
 #else
 
 void Memory::shareOneHeap() {}
 void Memory::returnUnused() {}
+void Memory::mapAheadOfWriting(void*, std::size_t) {}
 
 #endif

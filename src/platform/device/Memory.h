@@ -1,6 +1,7 @@
 // How the process deals with the system's allocator. Each does nothing where the C library offers no such control.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/base/Job.h"
@@ -14,6 +15,9 @@ namespace Memory {
 void shareOneHeap();
 // Hands the pages that hold nothing back to the system.
 void returnUnused();
+// For a large block about to be written whole, as a decoder writes its pixels: maps in one go the pages of it that the
+// heap has not used before, which the first write to each would map one at a time, at a third more cost.
+void mapAheadOfWriting(void* block, std::size_t bytes);
 // For a call every few seconds: hands the free pages back once the client has been at rest for a while, and again every
 // half minute that it stays so. Pages handed back while screens come and go are faulted in afresh by the next screen,
 // at a cost of milliseconds for every few megabytes. Before that, what is kept for the screens to come lets go.

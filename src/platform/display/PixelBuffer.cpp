@@ -19,6 +19,7 @@ QImage PixelBuffer::allocate(int width, int height, bool transparent) {
   QImage image(width, height, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   if (image.isNull()) throw std::bad_alloc();
   Memory::notePictureMade(image.sizeInBytes());
+  Memory::mapAheadOfWriting(image.bits(), image.sizeInBytes());
   return image;
 }
 
@@ -30,6 +31,7 @@ QImage PixelBuffer::allocate(int width, int height, std::size_t bytes) {
   void* block = std::malloc(bytes);
   if (!block) throw std::bad_alloc();
   Memory::notePictureMade(static_cast<int64_t>(bytes));
+  Memory::mapAheadOfWriting(block, bytes);
   return QImage(
       static_cast<uchar*>(block), width, height, 4 * width, QImage::Format_ARGB32_Premultiplied,
       [](void* memory) { std::free(memory); }, block);
