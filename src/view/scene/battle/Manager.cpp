@@ -79,7 +79,10 @@ void Manager::showSpecialBuffs() {
 }
 
 void Manager::showPetPotential() {
-  proceed(scene_.battle().showPetQianzhi(), kPetPotentialTime, [this] { playGroup(); });
+  proceed(scene_.battle().showPetQianzhi(), kPetPotentialTime, [this] {
+    scene_.battle().readNextBouts();
+    playGroup();
+  });
 }
 
 void Manager::proceed(bool showing, Duration delay, Action next) {

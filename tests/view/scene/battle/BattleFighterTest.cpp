@@ -125,7 +125,7 @@ TEST_F(BattleFighter, TheLoaderKeepsWhoStaysAndFallsBack) {
   EXPECT_FALSE(loader->getTextureAtlas("no such figure")->getTypeTextures("idle").empty());
 }
 
-// A bout begins once its own fighters are read; the next bout's are read after, while it plays.
+// A bout begins once its own fighters are read; the next bout's are read once it asks, while it plays.
 TEST_F(BattleFighter, TheLoaderCallsBackOnceTheSetsWantedFirstAreRead) {
   loader->clearUpIconID({"1002", "1001"});
   loader->load(false, {"1001"});
@@ -134,7 +134,9 @@ TEST_F(BattleFighter, TheLoaderCallsBackOnceTheSetsWantedFirstAreRead) {
     Loop::advance(10ms);
   }
   EXPECT_TRUE(loader->getTextureAtlas("1001")->isOK);
-  EXPECT_FALSE(loader->getTextureAtlas("1002")->isOK);
+  Loop::advance(2s);
+  EXPECT_FALSE(loader->getTextureAtlas("1002")->isOK) << "read before the bout asked";
+  loader->readTheRest();
   Loop::advance(2s);
   EXPECT_TRUE(loader->getTextureAtlas("1002")->isOK);
   EXPECT_EQ(loads, 1);

@@ -26,8 +26,14 @@ Ref<PlayerLoadValue> PlayerLoad::getTextureAtlas(const std::string& name) const 
 
 void PlayerLoad::load(bool hidden, std::vector<std::string> first) {
   hidden_ = hidden;
+  readsAll_ = first.empty();
   first_ = first.empty() ? order_ : std::move(first);
   awaited_ = true;
+  readNext();
+}
+
+void PlayerLoad::readTheRest() {
+  readsAll_ = true;
   readNext();
 }
 
@@ -48,6 +54,7 @@ void PlayerLoad::readNext() {
   const auto isMissing = [&](const std::string& name) { return sets_.contains(name) && !sets_.at(name)->isOK; };
   const std::string* missing = nullptr;
   for (const std::vector<std::string>* names : {&first_, &order_}) {
+    if (names == &order_ && !readsAll_) break;
     const auto found = std::ranges::find_if(*names, isMissing);
     if (found != names->end() && !missing) missing = &*found;
   }

@@ -12,10 +12,11 @@ class PlayerLoad : public Object {
   // Keeps or begins the sets of these names, and drops all others. They are read in this order.
   void clearUpIconID(const std::vector<std::string>& names);
   // Calls back when the sets named in `first` are ready, or every set if it is empty: at once, if none of them is
-  // missing. Those are read before the others, which are read on after the call. Pages are read 200 ms apart, so that
-  // a fight that goes on meanwhile stays smooth; with `hidden`, while a loading screen covers the stage, one after the
-  // other.
+  // missing. Only those are read, until `readTheRest`. Pages are read 200 ms apart, so that a fight that goes on
+  // meanwhile stays smooth; with `hidden`, while a loading screen covers the stage, one after the other.
   void load(bool hidden = false, std::vector<std::string> first = {});
+  // Reads on, after those of `first`, the sets that it left out.
+  void readTheRest();
   Ref<PlayerLoadValue> getTextureAtlas(const std::string& name) const;
 
  private:
@@ -31,6 +32,7 @@ class PlayerLoad : public Object {
   std::vector<std::string> order_;
   std::vector<std::string> first_;
   bool awaited_ = false;  // The call back is due once `first_` is ready.
+  bool readsAll_ = true;  // Not only `first_`.
   Ref<PlayerLoadValue> loading_;
   std::optional<AnimationArchive> archive_;
 };

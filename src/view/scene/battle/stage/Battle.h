@@ -48,6 +48,8 @@ class Battle : public CSprite3D, public IGpuStageBox {
 
   // Once the bout shows: reads what the next bouts will show besides their fighters' animations.
   void readAhead();
+  // Once the bout's fighting begins: reads those animations too.
+  void readNextBouts();
 
   // Abandons the bout.
   void stopMovie();
