@@ -7,7 +7,9 @@
 #include "drive/Journey.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
 #include "ui/base/RSprite.h"
+#include "ui/digits/CBmpNumEasy.h"
 
 namespace {
 
@@ -95,6 +97,19 @@ TEST_F(Guards, TextsThatDoNotFitAreNamedAndTheRestPass) {
   EXPECT_PRED2(contains, found, "lies over");
   EXPECT_PRED2(contains, found, "below the floor");
   EXPECT_FALSE(contains(found, "\"Fits well\"")) << found;
+}
+
+TEST_F(Guards, DigitsCutByTheScreensEdgeAreNamedAndACountOnAnIconsCornerPasses) {
+  const double right = Stage::get().stageWidth();
+  const auto cut = GameManager::gameBox->addAt<CBmpNumEasy>({0, 300}, 123456);
+  cut->setX(right - cut->width() / 2);
+  const auto icon = button(*GameManager::gameBox, {200, 400, 56, 56});
+  const auto count = GameManager::gameBox->addAt<CBmpNumEasy>({0, 0}, 7);
+  count->setPosition(icon->x() + icon->width() - count->width() / 2, icon->y() + icon->height() - count->height());
+  const drive::GuardReport report = drive::checkLayout();
+  ASSERT_EQ(report.faults.size(), 1u) << faults(report);
+  EXPECT_PRED2(contains, report.faults[0], "is cut by the edge of the screen");
+  EXPECT_EQ(report.passed, 1);
 }
 
 TEST_F(Guards, ADialogOverAPanelSetsItsTextsApart) {

@@ -398,7 +398,7 @@ struct Text {
   bool cutByBox = false;
 };
 
-std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes) {
+std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes, const std::vector<Rect>& whole) {
   std::vector<Text> texts;
   for (const Node& node : scene.nodes) {
     if (!node.shown || isMoving(scene, node)) continue;
@@ -430,8 +430,9 @@ std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes) {
       entry.cutByBox = !field->editable() && !within(entry.ink, node.own, 1);
       entry.visible = entry.ink.intersected(node.own).intersected(node.clip);
     } else {
-      entry.ink = boxes[node.order];
-      entry.visible = entry.ink;
+      // Digit pictures: what the screen's edge or a clip cuts of them is judged as a text's lines are.
+      entry.ink = whole[node.order];
+      entry.visible = boxes[node.order];
       for (size_t i = node.order + 1; i < scene.nodes.size() && isAncestor(scene, node.order, i); ++i) {
         if (!scene.nodes[i].ownVisible.isEmpty()) entry.glyphs.push_back(scene.nodes[i].ownVisible);
       }
@@ -480,9 +481,8 @@ const Node* frameOf(const Scene& scene, const Text& text) {
 // Whether a text is a badge on a picture, set at its edge or corner, such as a count on an icon or a level on a
 // portrait: small beside the picture, or a number in digit pictures, which is a count or a level by its kind. A badge
 // may stand out over the picture's edge.
-bool isBadge(const Scene& scene, const Text& text, const Node& picture) {
+bool isBadge(const Scene& scene, const Text& text, const Rect& box) {
   constexpr double kLargestShare = 0.25;
-  const Rect& box = picture.ownVisible;
   const Point middle = text.visible.center();
   const Rect core{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
   const bool digits = dynamic_cast<const CBmpNum*>(scene.nodes[text.node].object) != nullptr;
@@ -500,9 +500,22 @@ bool separated(const Scene& scene, int behind, int front, const Rect& place) {
 }
 
 // Whether content other than texts reaches past the clip that cuts a text: the text is in a list scrolled there.
-bool isScrolledAway(const Scene& scene, const Node& textNode, const Rect& ink) {
+// At the screen's edge, the text must lie on a map much larger than the screen, which is dragged there.
+bool isScrolledAway(const Scene& scene, const std::vector<Rect>& whole, const Node& textNode, const Rect& ink) {
+  constexpr double kMapShare = 1.25;  // Of the screen's width or height; a panel a little too large is cut.
   const int clipper = textNode.clipper;
-  if (clipper < 0) return false;
+  if (clipper < 0) {
+    const Rect& screen = textNode.clip;
+    const bool across = ink.x < screen.x - 1 || ink.right() > screen.right() + 1;
+    const bool down = ink.y < screen.y - 1 || ink.bottom() > screen.bottom() + 1;
+    for (int at = textNode.parent; at >= 0 && !isLayer(scene.nodes[at].object); at = scene.nodes[at].parent) {
+      const Rect& map = whole[at];
+      if ((across && map.width > screen.width * kMapShare) || (down && map.height > screen.height * kMapShare)) {
+        return true;
+      }
+    }
+    return false;
+  }
   const Rect clip = textNode.clip;
   for (size_t i = clipper + 1; i < scene.nodes.size() && isAncestor(scene, clipper, static_cast<int>(i)); ++i) {
     const Node& node = scene.nodes[i];
@@ -623,7 +636,8 @@ std::vector<TappableControl> tappableControls() {
 GuardReport checkLayout() {
   const Scene scene = survey();
   const std::vector<Rect> boxes = visibleBoxes(scene);
-  const std::vector<Text> texts = textsOf(scene, boxes);
+  const std::vector<Rect> whole = subtreeBoxes(scene, &Node::own);
+  const std::vector<Text> texts = textsOf(scene, boxes, whole);
   const double slack = kSlack * scene.scale;
   const double screenArea = Stage::get().stageWidth() * Stage::get().stageHeight();
   GuardReport report;
@@ -670,14 +684,14 @@ GuardReport checkLayout() {
     }
     if (text.cutByBox) {
       report.faults.push_back(concat(name, " is cut by its own box: its lines take ", boxText(text.ink)));
-    } else if (!within(text.ink, node.clip, 1) && !isScrolledAway(scene, node, text.ink) && !scrolls(node, text) &&
-               !isScrollWindow(scene, node.clipper)) {
+    } else if (!within(text.ink, node.clip, 1) && !isScrolledAway(scene, whole, node, text.ink) &&
+               !scrolls(node, text) && !isScrollWindow(scene, node.clipper)) {
       const std::string by = node.clipper >= 0 ? describeNode(scene, scene.nodes[node.clipper]) : "the screen";
       report.faults.push_back(concat(name, " is cut by the edge of ", by, " at ", boxText(node.clip),
                                      ": its lines take ", boxText(text.ink)));
     }
     const Node* frame = frameOf(scene, text);
-    if (frame && !within(text.visible, frame->ownVisible, slack) && !isBadge(scene, text, *frame)) {
+    if (frame && !within(text.visible, frame->ownVisible, slack) && !isBadge(scene, text, frame->ownVisible)) {
       report.faults.push_back(concat(name, " runs past ", describeNode(scene, *frame), " that it stands on"));
     }
     for (size_t u = t + 1; u < texts.size(); ++u) {
@@ -698,6 +712,8 @@ GuardReport checkLayout() {
       const Rect& box = boxes[control->order];
       if (isAncestor(scene, control->order, text.node) || !overlapsBeyondSlack(text.visible, box, slack)) continue;
       if (within(text.visible, box, slack) || control->sheet != node.sheet) continue;
+      // A count on an icon's corner may hang over the icon's edge.
+      if (box.contains(text.visible.center()) && isBadge(scene, text, box)) continue;
       if (!drawsOver(scene, *control, text, text.visible.intersected(box))) continue;
       const int behind = std::min(control->order, text.node), front = std::max(control->order, text.node);
       if (separated(scene, behind, front, text.visible.intersected(box))) continue;

@@ -4,6 +4,7 @@
 #include "core/Lan.h"
 #include "core/StageArea.h"
 #include "gpu/list/paged/SPageMovePanel3D.h"
+#include "gpu/text/CText3D.h"
 #include "model/UserDataManager.h"
 #include "ui/alert/RAlert.h"
 #include "ui/message/RCircleLoading.h"
@@ -80,6 +81,10 @@ void FuzhenChosePanel::showOffers() {
   grid_->setData(
       toRecordList(offeredAssists(FormationDataManger::getIntance().formations(), main_->id, currentAssist())));
   grid_->openPageText(true, 0, ColorManager::TXT_COLOR_WHITE);
+  // On a short screen the page number rises into the room left below the cards rather than past the screen's foot.
+  const CText3D& page = *grid_->txtPage();
+  const double past = grid_->y() - grid_->pivot().y + page.y() + page.height() - StageArea::shown().height;
+  if (past > 0) grid_->openPageText(true, -past, ColorManager::TXT_COLOR_WHITE);
   growIn(*grid_, 1.1);
 }
 
