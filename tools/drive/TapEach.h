@@ -11,6 +11,9 @@ namespace drive {
 // how many controls pass there.
 int listControlStates(const std::vector<std::string>& lines);
 
+// What `tapControl` returns when the state took the control away by itself before the tap.
+constexpr int kMovedOn = 3;
+
 // Replays the journey up to the `controls` step at that line, taps the control of that index, and fails, naming it,
 // when neither a request, a sound, an address, a kit call nor a change of what shows follows.
 int tapControl(const std::vector<std::string>& lines, size_t line, size_t index);
