@@ -91,6 +91,18 @@ TEST_F(DialogsTest, ADialogStaysOnTopOfAllButTipsAndPutsBackWhatItLifted) {
   EXPECT_EQ(lifted->position(), Point(10, 10));
 }
 
+TEST_F(DialogsTest, TheShadeHoldsTapsUntilTheDialogStartsToClose) {
+  screen().addAt<PSwfLoaderButton>({10, 10}, CommonButtons::add(), note("beneath"));
+  const auto dialog = RAlert::show("A question");
+  run("wait 1s\ntap 30,30");
+  EXPECT_EQ(took(), "");
+  dialog->close();
+  run("wait 100ms\ntap 30,30\nwait 200ms");
+  EXPECT_EQ(took(), "beneath") << "the fading shade still took the tap";
+  EXPECT_TRUE(dialog->parent()) << "the tap came before the dialog had gone";
+  run("wait 1s");
+}
+
 TEST_F(DialogsTest, OnlyATickedAnswerIsRemembered) {
   const ConfirmOptions options{.onOk = note("ok"), .cancel = true, .onCancel = note("cancel"), .key = "sell"};
   RAlert::show("Sell the Wintermoon Sabre? It has been refined, and that cannot be undone.", options);

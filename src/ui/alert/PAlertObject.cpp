@@ -72,7 +72,9 @@ void PAlertObject::close() {
 void PAlertObject::forceClose() {
   if (std::exchange(closing_, true)) return;
   canClick_ = false;
+  // What lies beneath answers as soon as the dialog starts to go, though its fading shade still shows.
   setMouseEvent(false);
+  shade()->setMouseEvent(false);
   // The deadline also keeps alive a dialog that was still waiting, and so has no parent.
   after(kCloseDeadline, [self = Ref<PAlertObject>(this)] { self->completeClose(); });
   animation_ = tween(this, kSlideTime, {.y = y() + kSlide, .alpha = 0}, {.onComplete = [this] { completeClose(); }});
