@@ -175,7 +175,10 @@ void PagodaScene::applyFloors(const Value& content) {
   auto& figure = RolePlayer::getInstance();
   if (isWin && !openPanleData.isNull() && user["passed_npc_order"].toInt() != 0) {
     const int level = openPanleData["level"].toInt();
-    auto record = make<InfoTowerFloor>();
+    // The floor is the one just fought, so its record in the list gives the panel the floor's rewards again.
+    const auto listed =
+        std::find_if(floors_.begin(), floors_.end(), [level](const auto& floor) { return floor->level == level; });
+    Ref<InfoTowerFloor> record = listed != floors_.end() ? *listed : make<InfoTowerFloor>();
     record->level = level;
     TowerPanel::open(sheet_, record, guard([passed] { RolePlayer::getInstance().runToLevel(passed, {}, {}); }));
     figure.setToLevelPosition(level, initFloorID);
