@@ -39,6 +39,9 @@ void MoveBoxItem::showData() {
 }
 
 void MoveBoxItem::showSelect() {
+  // A tap on the chosen card chooses nothing new, so it takes none, as a chosen tab does: a press on it drags the
+  // strip.
+  setMouseEvent(!select());
   if (select()) {
     tween(face_, kGrow, {.x = 0, .y = 0, .scale = 1});
   } else {
