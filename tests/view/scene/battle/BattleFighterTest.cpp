@@ -185,6 +185,17 @@ TEST_F(BattleFighter, SkillEffectsLastWhileNeededAndWanted) {
   effects->update({}, {second});
   EXPECT_TRUE(effects->isOk() && effects->isSkillMC(second->id) && !effects->isSkillMC(first->id));
 
+  // A later bout's effect is kept, but read only once the bout asks; the bout need not wait for it.
+  effects->update({second}, {}, {first, second});
+  EXPECT_TRUE(effects->isOk());
+  Loop::advance(1s);
+  EXPECT_TRUE(effects->isSkillMC(second->id) && !effects->isSkillMC(first->id));
+  effects->readLater();
+  Loop::advance(1s);
+  EXPECT_TRUE(effects->isOk() && effects->isSkillMC(first->id));
+  effects->update({first}, {}, {second});
+  EXPECT_TRUE(effects->isOk() && effects->isSkillMC(first->id) && effects->isSkillMC(second->id));
+
   ConfigManager::isSkillMC = false;
   effects->update({first}, {});
   ConfigManager::isSkillMC = true;

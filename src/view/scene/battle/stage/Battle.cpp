@@ -135,9 +135,12 @@ void Battle::readAhead() {
   if (const auto old = std::exchange(iconsAhead_, icons)) old->dispose();
 }
 
-// The largest of what the next bouts show, their fighters' animations, waits until the fighting: read as the loading
-// screen lifts, their pages would be decoded and filled within the first bout's opening, which the player watches.
-void Battle::readNextBouts() { animations_->readTheRest(); }
+// The largest of what the next bouts show, their fighters' animations and skill effects, waits until the fighting: read
+// as the loading screen lifts, or behind it, their pages would be decoded and filled within the first bout's opening.
+void Battle::readNextBouts() {
+  animations_->readTheRest();
+  skillEffects_->readLater();
+}
 
 void Battle::clearFloaters() {
   Utils::dispose();

@@ -46,9 +46,9 @@ class Battle : public CSprite3D, public IGpuStageBox {
   // Announces a consecutive attack.
   void lianxugongji();
 
-  // Once the bout shows: reads what the next bouts will show besides their fighters' animations.
+  // Once the bout shows: reads what the next bouts will show besides their fighters' animations and skill effects.
   void readAhead();
-  // Once the bout's fighting begins: reads those animations too.
+  // Once the bout's fighting begins: reads those too.
   void readNextBouts();
 
   // Abandons the bout.

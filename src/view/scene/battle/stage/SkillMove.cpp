@@ -27,7 +27,10 @@ SkillMove::~SkillMove() = default;
 void SkillMove::update(const Skills& leftSkills, const Skills& rightSkills, const Skills& later) {
   open_.cancel();
   decode_.cancel();
+  decoding_ = false;
   pending_.clear();
+  later_.clear();
+  readsLater_ = false;
   for (const Skills* skills : {&leftSkills, &rightSkills, &later}) {
     for (const auto& skill : *skills) {
       if (!skill) continue;
@@ -36,29 +39,42 @@ void SkillMove::update(const Skills& leftSkills, const Skills& rightSkills, cons
       } else {
         Utils::registerSkill(skill);
       }
-      if (ConfigManager::isSkillMC) pending_.emplace(skill->id, skill->aim_beated_movie_id);
+      if (ConfigManager::isSkillMC) {
+        (skills == &later ? later_ : pending_).emplace(skill->id, skill->aim_beated_movie_id);
+      }
     }
   }
-  std::erase_if(effects_, [this](const auto& effect) { return !pending_.contains(effect.first); });
-  std::erase_if(pending_, [this](const auto& wanted) { return isSkillMC(wanted.first); });
+  std::erase_if(effects_, [this](const auto& effect) {
+    return !pending_.contains(effect.first) && !later_.contains(effect.first);
+  });
+  for (std::map<int, int>* wanted : {&pending_, &later_}) {
+    std::erase_if(*wanted, [this](const auto& skill) { return isSkillMC(skill.first); });
+  }
+  std::erase_if(later_, [this](const auto& skill) { return pending_.contains(skill.first); });
   decodeNext();
 }
 
+void SkillMove::readLater() {
+  readsLater_ = true;
+  if (!decoding_) decodeNext();
+}
+
 void SkillMove::decodeNext() {
-  if (pending_.empty()) return;
-  const int skillId = pending_.begin()->first;
-  const std::string effect = concat(pending_.begin()->second);
+  std::map<int, int>& queue = pending_.empty() && readsLater_ ? later_ : pending_;
+  decoding_ = !queue.empty();
+  if (queue.empty()) return;
+  const int effectId = queue.begin()->second;
+  const std::string effect = concat(effectId);
   const std::string path = concat("assets/images/battle/skills/", effect, ".z");
   open_ = AnimationArchive::open(*this, path, AssetReader::kLocalized,
-                                 [this, skillId, path, effect](std::optional<AnimationArchive> opened) {
-                                   decodeEffect(skillId, effect, opened ? std::move(*opened) : AnimationArchive(path));
+                                 [this, effectId, path, effect](std::optional<AnimationArchive> opened) {
+                                   decodeEffect(effectId, effect, opened ? std::move(*opened) : AnimationArchive(path));
                                  });
 }
 
-void SkillMove::decodeEffect(int skillId, const std::string& effect, const AnimationArchive& archive) {
+void SkillMove::decodeEffect(int effectId, const std::string& effect, const AnimationArchive& archive) {
   const XmlElement origin = archive.document(effect + "_origins.xml").child("Origin");
   const Point corner(toInt(origin.attribute("left")), toInt(origin.attribute("top")));
-  const int effectId = pending_.at(skillId);
   auto again = archive.pageAgain(effect);
   decode_ = archive.decodePage(*this, effect, kSheetScale, [this, effectId, corner, again](Ref<TextureAtlas> page) {
     if (page) {
@@ -66,11 +82,13 @@ void SkillMove::decodeEffect(int skillId, const std::string& effect, const Anima
       RenderAhead::add(page->sheet()->bitmapData());
     }
     // Every skill that shows this effect gets its own copy of what was decoded once.
-    std::erase_if(pending_, [&](const auto& wanted) {
-      if (wanted.second != effectId) return false;
-      if (page) effects_[wanted.first] = {page->textures(), corner};
-      return true;
-    });
+    for (std::map<int, int>* wanted : {&pending_, &later_}) {
+      std::erase_if(*wanted, [&](const auto& skill) {
+        if (skill.second != effectId) return false;
+        if (page) effects_[skill.first] = {page->textures(), corner};
+        return true;
+      });
+    }
     decodeNext();
   });
 }
