@@ -7,6 +7,7 @@
 #include "model/rtools/PlayerText.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "ui/base/RFilter.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/list/RPageMovePanel.h"
@@ -21,7 +22,9 @@ constexpr uint32_t kGiftText = 500029;
 constexpr Size kCell{245, 200};
 constexpr int kPerPage = 6;
 constexpr int kIconSize = 4;
-constexpr double kFrame = 16;  // The card's frame, which the giver's line keeps within.
+// The card's frame and corner marks, and the plate's fading ends, which the giver's line keeps clear of.
+constexpr double kFrame = 30;
+constexpr double kLineSize = 22, kTwoLinesSize = 14;  // Two lines of the least readable size fill the plate.
 
 }  // namespace
 
@@ -46,9 +49,16 @@ void NFriendItem::render() {
     return;
   }
   setAlpha(1);
-  addChild(RTextField::label(
-      {kFrame, plate->y() + 4}, giftLine(data()),
-      {.color = 0xFFFFFF, .size = 22, .width = back->width() - 2 * kFrame, .align = TextAlign::Center}));
+  // A long name goes on two lines rather than below the readable size, and a dark grade's colour, as the blue of grade
+  // 3, gets the pale glow that lets it read on the dark plate.
+  LabelStyle style{.color = 0xFFFFFF,
+                   .size = kLineSize,
+                   .width = back->width() - 2 * kFrame,
+                   .align = TextAlign::Center,
+                   .twoLinesBelow = kTwoLinesSize};
+  if (RTools::isDarkInk(RTools::getHTMLColor(data()["colors"].toInt()))) style.outline = RFilter::GLOW_PALE;
+  const auto line = addChild(RTextField::label({kFrame, 0}, giftLine(data()), style));
+  line->setY(std::floor(plate->y() + (plate->height() - line->height()) / 2));
   const auto icon = addChild(make<ItemDropDataBox>(DropRecord(data()["info"]), 0, 0, kIconSize));
   icon->setPosition(std::floor((back->width() - icon->width()) / 2), std::floor((back->height() - icon->height()) / 2));
 }
