@@ -131,20 +131,21 @@ int tapControl(const std::vector<std::string>& lines, size_t line, size_t index)
   }
   // A state that moves on by itself, as a hero who walks into a talk, may take the control away meanwhile: the
   // control is then not judged, as it was not there to tap.
+  // One that bobs or slides by itself is tapped where it stands now.
   const std::vector<TappableControl> still = tappableControls();
-  if (std::none_of(still.begin(), still.end(), [&](const TappableControl& c) {
-        return c.object == control.object && std::abs(c.aim.x - control.aim.x) <= 1 &&
-               std::abs(c.aim.y - control.aim.y) <= 1;
-      })) {
-    std::fprintf(stderr, "%s no longer takes a tap at its place once the state has moved on by itself; not judged\n",
+  const auto now =
+      std::find_if(still.begin(), still.end(), [&](const TappableControl& c) { return c.object == control.object; });
+  if (now == still.end()) {
+    std::fprintf(stderr, "%s no longer takes a tap once the state has moved on by itself; not judged\n",
                  control.description.c_str());
     return kMovedOn;
   }
+  const Point aim = now->aim;
   const std::multiset<std::string> ambient = requestNames(journey, sentBefore);
   const size_t sentAtTap = journey.standin().traffic().size();
   const size_t eventsAtTap = journey.eventCount();
 
-  tap(control.aim);
+  tap(aim);
   journey.step(kAWhile);
 
   std::vector<std::string> signs;
