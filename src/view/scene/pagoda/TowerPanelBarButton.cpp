@@ -20,7 +20,7 @@ constexpr double kNameWidth = 120;  // Clear of the card's corner marks.
 constexpr double kNameSize = 22, kTwoLinesSize = 18;
 constexpr Point kPowerCaptionAt{104, 64};
 constexpr Point kPowerAt{104, 90};
-constexpr Point kStampAt{160, 50};
+constexpr Point kStampAt{2, 28};  // Across the greyed head, clear of the name and the power.
 constexpr Point kStampFrom{135, 145};
 constexpr int kPowerDigits = 8;
 
