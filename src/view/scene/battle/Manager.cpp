@@ -1,6 +1,7 @@
 #include "view/scene/battle/Manager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/Lan.h"
 #include "model/battle/InfoPKBattleData.h"
@@ -51,6 +52,7 @@ void Manager::playNext(int step) {
 void Manager::round(int boutIndex) {
   if (scene_.isOver()) return;
   boutIndex_ = boutIndex;
+  ++boutsBegun_;
   if (boutIndex >= report_->boutCount()) return scene_.gameOver();
 
   scene_.controls().showBtn(boutIndex, report_->boutCount());
@@ -79,10 +81,18 @@ void Manager::showSpecialBuffs() {
 }
 
 void Manager::showPetPotential() {
-  proceed(scene_.battle().showPetQianzhi(), kPetPotentialTime, [this] {
-    scene_.battle().readNextBouts();
-    playGroup();
+  proceed(scene_.battle().showPetQianzhi(), kPetPotentialTime, [this] { beginFighting(); });
+}
+
+// What only blows show, their effects, the guard's and the bout's skill effects, is decoded as the fighting begins,
+// which waits for it: decoded behind the loading screen, it held the screen up, though nothing shows it for seconds.
+void Manager::beginFighting() {
+  const auto missing = std::make_shared<int>(2);
+  const auto oneRead = guard([this, missing, bout = boutsBegun_] {
+    if (--*missing == 0 && bout == boutsBegun_) playGroup();
   });
+  TextureList::loadFighting(*this, oneRead);
+  scene_.battle().readForFighting(oneRead);
 }
 
 void Manager::proceed(bool showing, Duration delay, Action next) {

@@ -13,7 +13,7 @@ class Manager : public Object {
   ~Manager() override;
   void dispose() override;
 
-  // Loads the effect atlases, then plays the first bout.
+  // Loads the atlases that a bout shows before its fighting, then plays the first bout.
   void start();
   // Plays the bout that lies `step` away from its beginning, if there is one.
   void playNext(int step);
@@ -23,6 +23,7 @@ class Manager : public Object {
   void awaitStage();
   void showSpecialBuffs();
   void showPetPotential();
+  void beginFighting();
   void playGroup();
   void endRound();
   void knockOut();
@@ -32,6 +33,7 @@ class Manager : public Object {
   NowPKBattleScene& scene_;
   Ref<InfoPKBattleData> report_;
   int boutIndex_ = -1;
+  int boutsBegun_ = 0;  // Tells a bout's reads from those of a bout that was left.
   int roundIndex_ = 0;
   int groupIndex_ = 0;
   UniqueHandle endLock_;

@@ -38,7 +38,8 @@ class BattleFighter : public DisplayTest {
   }
 
   void loadAtlases() {
-    TextureList::load(*screen, InfoPKBattleData(reports::report(reports::bout())), [] {});
+    const InfoPKBattleData report(reports::report(reports::bout()));
+    TextureList::load(*screen, report, [this] { TextureList::loadFighting(*screen, [] {}); });
   }
 
   int loads = 0;
@@ -133,10 +134,19 @@ TEST_F(BattleFighter, TheLoaderCallsBackOnceTheSetsWantedFirstAreRead) {
     ASSERT_LT(waited, 2000);
     Loop::advance(10ms);
   }
-  EXPECT_TRUE(loader->getTextureAtlas("1001")->isOK);
+  // The bout's own fighter can stand; its blows wait for the fighting.
+  const Ref<PlayerLoadValue> own = loader->getTextureAtlas("1001");
+  EXPECT_TRUE(own->standing && !own->isOK);
+  EXPECT_FALSE(own->getTypeTextures("idle").empty());
+  EXPECT_TRUE(own->getTypeTextures("attack_1").empty());
   Loop::advance(2s);
-  EXPECT_FALSE(loader->getTextureAtlas("1002")->isOK) << "read before the bout asked";
-  loader->readTheRest();
+  EXPECT_FALSE(own->isOK);
+  EXPECT_FALSE(loader->getTextureAtlas("1002")->standing) << "read before the bout asked";
+  bool whole = false;
+  loader->readTheRest([&] { whole = true; });
+  Loop::advance(10ms);
+  EXPECT_TRUE(whole && own->isOK && !own->getTypeTextures("attack_1").empty());
+  EXPECT_FALSE(loader->getTextureAtlas("1002")->isOK);
   Loop::advance(2s);
   EXPECT_TRUE(loader->getTextureAtlas("1002")->isOK);
   EXPECT_EQ(loads, 1);
@@ -168,9 +178,11 @@ TEST_F(BattleFighter, UnreadableArchivesHoldNothingUp) {
   store.open();
   load({"1", "2"});
   effects->update({skill, nullptr}, {});
+  bool ready = false;
+  effects->decode([&] { ready = true; });
   Loop::advance(1s);
   EXPECT_EQ(loads, 1);
-  EXPECT_TRUE(effects->isOk());
+  EXPECT_TRUE(effects->isOk() && ready);
   EXPECT_EQ(std::exchange(missingAssets, {}).size(), 2u);
 }
 
@@ -178,23 +190,39 @@ TEST_F(BattleFighter, SkillEffectsLastWhileNeededAndWanted) {
   const auto first = getTb<SkillTb>(100401), second = getTb<SkillTb>(100501);
   const auto sameEffect = getTb<SkillTb>(100402);  // Another level, which shows the same effect.
   const auto effects = screen->add<SkillMove>();
+  // The files are read at once, the pictures decoded only once the fighting asks, the bout's own before it goes on.
   effects->update({first, sameEffect}, {first, second});
-  EXPECT_FALSE(effects->isOk());
+  EXPECT_FALSE(effects->isRead());
+  Loop::advance(1s);
+  EXPECT_TRUE(effects->isRead() && !effects->isOk());
+  int ready = 0;
+  effects->decode([&] { ++ready; });
+  EXPECT_EQ(ready, 0);
   Loop::advance(1s);
   EXPECT_TRUE(effects->isOk() && effects->isSkillMC(first->id) && effects->isSkillMC(sameEffect->id));
+  EXPECT_EQ(ready, 1);
   effects->update({}, {second});
   EXPECT_TRUE(effects->isOk() && effects->isSkillMC(second->id) && !effects->isSkillMC(first->id));
 
-  // A later bout's effect is kept, but read only once the bout asks; the bout need not wait for it.
+  // A later bout's effect is kept, but read only after the bout's own; the bout need not wait for it.
   effects->update({second}, {}, {first, second});
   EXPECT_TRUE(effects->isOk());
+  effects->decode([&] { ++ready; });
+  EXPECT_EQ(ready, 2);
   Loop::advance(1s);
-  EXPECT_TRUE(effects->isSkillMC(second->id) && !effects->isSkillMC(first->id));
-  effects->readLater();
-  Loop::advance(1s);
-  EXPECT_TRUE(effects->isOk() && effects->isSkillMC(first->id));
+  EXPECT_TRUE(effects->isOk() && effects->isSkillMC(first->id) && effects->isSkillMC(second->id));
+
   effects->update({first}, {}, {second});
   EXPECT_TRUE(effects->isOk() && effects->isSkillMC(first->id) && effects->isSkillMC(second->id));
+
+  // A bout left before its reads end calls nothing back.
+  effects->update({}, {});
+  effects->update({first}, {});
+  effects->decode([&] { ++ready; });
+  effects->update({first}, {});
+  Loop::advance(1s);
+  EXPECT_EQ(ready, 2);
+  EXPECT_FALSE(effects->isOk());
 
   ConfigManager::isSkillMC = false;
   effects->update({first}, {});
@@ -247,8 +275,20 @@ TEST_F(BattleFighter, OnlyTheEffectsThatAReportShowsAreLoaded) {
     }
     EXPECT_TRUE(TextureList::isShown(TextureList::kUi, battle) && TextureList::isShown(TextureList::kHit, battle));
   }
-  TextureList::load(*screen, InfoPKBattleData(cases[0].report), [] {});
+  // The blows' effects wait for the fighting, and are read once a play.
+  const InfoPKBattleData plain(cases[0].report);
+  TextureList::load(*screen, plain, [] {});
   finishLoads();
+  EXPECT_FALSE(TextureList::frames(TextureList::kUi).empty());
+  EXPECT_TRUE(TextureList::frames(TextureList::kHit).empty());
+  int read = 0;
+  TextureList::loadFighting(*screen, [&] { ++read; });
+  TextureList::loadFighting(*screen, [&] { ++read; });
+  EXPECT_EQ(read, 0);
+  finishLoads();
+  EXPECT_EQ(read, 2);
+  TextureList::loadFighting(*screen, [&] { ++read; });
+  EXPECT_EQ(read, 3);
   EXPECT_FALSE(TextureList::frames(TextureList::kHit).empty());
   EXPECT_TRUE(TextureList::frames(TextureList::kGuard).empty());
   TextureList::clear();

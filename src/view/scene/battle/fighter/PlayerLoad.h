@@ -2,6 +2,8 @@
 // finished with whatever could be read.
 #pragma once
 
+#include <memory>
+
 #include "view/scene/battle/fighter/AnimationArchive.h"
 #include "view/scene/battle/fighter/PlayerLoadValue.h"
 
@@ -11,16 +13,23 @@ class PlayerLoad : public Object {
 
   // Keeps or begins the sets of these names, and drops all others. They are read in this order.
   void clearUpIconID(const std::vector<std::string>& names);
-  // Calls back when the sets named in `first` are ready, or every set if it is empty: at once, if none of them is
-  // missing. Only those are read, until `readTheRest`. Pages are read 200 ms apart, so that a fight that goes on
-  // meanwhile stays smooth; with `hidden`, while a loading screen covers the stage, one after the other.
+  // Calls back when every set is ready, at once if none is missing; or, given the sets named in `first`, once those can
+  // stand: once the pages that hold their standing are there, which are read first. Only those pages are read until
+  // `readTheRest`. Pages are read 200 ms apart, so that a fight that goes on meanwhile stays smooth; with `hidden`,
+  // while a loading screen covers the stage, one after the other.
   void load(bool hidden = false, std::vector<std::string> first = {});
-  // Reads on, after those of `first`, the sets that it left out.
-  void readTheRest();
+  // Reads on: the other pages of the sets of `first`, one after the other, calling `ready` once they are all there,
+  // then the sets that it left out.
+  void readTheRest(Action ready = {});
   Ref<PlayerLoadValue> getTextureAtlas(const std::string& name) const;
 
  private:
-  bool isReady(const std::vector<std::string>& names) const;
+  struct Unread {
+    std::shared_ptr<const AnimationArchive> archive;
+    std::vector<std::string> pages;
+  };
+
+  bool isReady(const std::vector<std::string>& names, bool standingWillDo) const;
   void readNext();
   void readPages(AnimationArchive archive);
   void loadPage();
@@ -32,7 +41,12 @@ class PlayerLoad : public Object {
   std::vector<std::string> order_;
   std::vector<std::string> first_;
   bool awaited_ = false;  // The call back is due once `first_` is ready.
+  bool standingWillDo_ = false;
   bool readsAll_ = true;  // Not only `first_`.
+  std::vector<Action> restAwaited_;  // Once `first_` is whole.
   Ref<PlayerLoadValue> loading_;
-  std::optional<AnimationArchive> archive_;
+  std::shared_ptr<const AnimationArchive> archive_;
+  std::vector<std::string> pagesLeft_;  // Of `loading_`, the standing ones first.
+  int standingLeft_ = 0;                // Of those.
+  std::map<std::string, Unread> unread_;  // The pages of sets of `first_` that stand, left for the fighting.
 };

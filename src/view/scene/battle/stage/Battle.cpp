@@ -1,6 +1,7 @@
 #include "view/scene/battle/stage/Battle.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/GameManager.h"
 #include "gpu/figure/LoadPet3D.h"
@@ -135,11 +136,17 @@ void Battle::readAhead() {
   if (const auto old = std::exchange(iconsAhead_, icons)) old->dispose();
 }
 
-// The largest of what the next bouts show, their fighters' animations and skill effects, waits until the fighting: read
-// as the loading screen lifts, or behind it, their pages would be decoded and filled within the first bout's opening.
-void Battle::readNextBouts() {
-  animations_->readTheRest();
-  skillEffects_->readLater();
+// Skill effects and the fighters' blows show only once blows fall, and the largest of what the next bouts show, their
+// fighters' animations and skill effects, later still: decoded as the loading screen lifts, or behind it, their pages
+// would be filled within the first bout's opening, though its banners, buffs and pets' potential show for seconds
+// first.
+void Battle::readForFighting(Action ready) {
+  const auto missing = std::make_shared<int>(2);
+  const auto oneThere = [missing, ready = std::move(ready)] {
+    if (--*missing == 0) ready();
+  };
+  skillEffects_->decode(oneThere);
+  animations_->readTheRest(oneThere);
 }
 
 void Battle::clearFloaters() {
@@ -193,7 +200,7 @@ void Battle::placePet(int side) {
   fighterLayer_->addChild(pet);
 }
 
-bool Battle::isOK() const { return boutPlayer_ && background_->isOK() && skillEffects_->isOk(); }
+bool Battle::isOK() const { return boutPlayer_ && background_->isOK() && skillEffects_->isRead(); }
 
 bool Battle::showUseBuff() {
   bool shown = false;
@@ -240,6 +247,10 @@ void Battle::stopMovie() {
 
 void Battle::showWin(bool leftWins) {
   if (!fighters_[0] || !fighters_[1]) return;
-  fighters_[leftWins ? 0 : 1]->play(Player::Motion::Victory);
-  fighters_[leftWins ? 1 : 0]->play(Player::Motion::Die);
+  // Before its fighting, a bout's fighters have only their standing.
+  animations_->readTheRest(guard([this, leftWins] {
+    if (!fighters_[0] || !fighters_[1]) return;
+    fighters_[leftWins ? 0 : 1]->play(Player::Motion::Victory);
+    fighters_[leftWins ? 1 : 0]->play(Player::Motion::Die);
+  }));
 }

@@ -48,8 +48,9 @@ class Battle : public CSprite3D, public IGpuStageBox {
 
   // Once the bout shows: reads what the next bouts will show besides their fighters' animations and skill effects.
   void readAhead();
-  // Once the bout's fighting begins: reads those too.
-  void readNextBouts();
+  // Once the bout's fighting begins: decodes the bout's skill effects and reads the rest of its fighters' animations,
+  // calling `ready` once they are there, then reads those of the next bouts.
+  void readForFighting(Action ready);
 
   // Abandons the bout.
   void stopMovie();

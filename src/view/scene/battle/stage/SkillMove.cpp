@@ -1,5 +1,7 @@
 #include "view/scene/battle/stage/SkillMove.h"
 
+#include <algorithm>
+
 #include "core/ConfigManager.h"
 #include "core/assets/AssetReader.h"
 #include "model/tb/skill/SkillTb.h"
@@ -16,6 +18,8 @@ constexpr double kSheetScale = 0.5;
 constexpr int kSpeedFactor = 2;
 constexpr int kFeetY = 360;
 
+std::string pathOf(int effectId) { return concat("assets/images/battle/skills/", effectId, ".z"); }
+
 }  // namespace
 
 SkillMove::SkillMove() : movie_(add<PlayMC>(kSpeedFactor)) {
@@ -27,10 +31,10 @@ SkillMove::~SkillMove() = default;
 void SkillMove::update(const Skills& leftSkills, const Skills& rightSkills, const Skills& later) {
   open_.cancel();
   decode_.cancel();
-  decoding_ = false;
+  decoding_ = decodes_ = false;
+  ready_ = {};
   pending_.clear();
   later_.clear();
-  readsLater_ = false;
   for (const Skills* skills : {&leftSkills, &rightSkills, &later}) {
     for (const auto& skill : *skills) {
       if (!skill) continue;
@@ -51,28 +55,61 @@ void SkillMove::update(const Skills& leftSkills, const Skills& rightSkills, cons
     std::erase_if(*wanted, [this](const auto& skill) { return isSkillMC(skill.first); });
   }
   std::erase_if(later_, [this](const auto& skill) { return pending_.contains(skill.first); });
-  decodeNext();
+  std::erase_if(opened_, [this](const auto& archive) {
+    return std::ranges::none_of(pending_, [&](const auto& skill) { return skill.second == archive.first; });
+  });
+  openNext();
 }
 
-void SkillMove::readLater() {
-  readsLater_ = true;
-  if (!decoding_) decodeNext();
+bool SkillMove::isRead() const {
+  return std::ranges::all_of(pending_, [this](const auto& skill) { return opened_.contains(skill.second); });
 }
 
-void SkillMove::decodeNext() {
-  std::map<int, int>& queue = pending_.empty() && readsLater_ ? later_ : pending_;
-  decoding_ = !queue.empty();
-  if (queue.empty()) return;
-  const int effectId = queue.begin()->second;
-  const std::string effect = concat(effectId);
-  const std::string path = concat("assets/images/battle/skills/", effect, ".z");
+void SkillMove::openNext() {
+  const auto unread =
+      std::ranges::find_if(pending_, [this](const auto& skill) { return !opened_.contains(skill.second); });
+  if (unread == pending_.end()) return;
+  const int effectId = unread->second;
+  const std::string path = pathOf(effectId);
   open_ = AnimationArchive::open(*this, path, AssetReader::kLocalized,
-                                 [this, effectId, path, effect](std::optional<AnimationArchive> opened) {
-                                   decodeEffect(effectId, effect, opened ? std::move(*opened) : AnimationArchive(path));
+                                 [this, effectId, path](std::optional<AnimationArchive> opened) {
+                                   opened_.emplace(effectId, std::make_shared<const AnimationArchive>(
+                                                                 opened ? std::move(*opened) : AnimationArchive(path)));
+                                   if (!decodes_) openNext();
                                  });
 }
 
-void SkillMove::decodeEffect(int effectId, const std::string& effect, const AnimationArchive& archive) {
+void SkillMove::decode(Action ready) {
+  decodes_ = true;
+  ready_ = std::move(ready);
+  if (!decoding_) return decodeNext();
+  if (pending_.empty() && ready_) std::exchange(ready_, {})();
+}
+
+void SkillMove::decodeNext() {
+  // Run last, as the fighting that it lets begin may already set up another bout.
+  const Action ready = pending_.empty() ? std::exchange(ready_, {}) : Action();
+  std::map<int, int>& queue = pending_.empty() ? later_ : pending_;
+  decoding_ = !queue.empty();
+  if (decoding_) {
+    const int effectId = queue.begin()->second;
+    if (const auto opened = opened_.find(effectId); opened != opened_.end()) {
+      const std::shared_ptr<const AnimationArchive> archive = std::move(opened->second);
+      opened_.erase(opened);
+      decodeEffect(effectId, *archive);
+    } else {
+      const std::string path = pathOf(effectId);
+      open_ = AnimationArchive::open(*this, path, AssetReader::kLocalized,
+                                     [this, effectId, path](std::optional<AnimationArchive> opened) {
+                                       decodeEffect(effectId, opened ? std::move(*opened) : AnimationArchive(path));
+                                     });
+    }
+  }
+  if (ready) ready();
+}
+
+void SkillMove::decodeEffect(int effectId, const AnimationArchive& archive) {
+  const std::string effect = concat(effectId);
   const XmlElement origin = archive.document(effect + "_origins.xml").child("Origin");
   const Point corner(toInt(origin.attribute("left")), toInt(origin.attribute("top")));
   auto again = archive.pageAgain(effect);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <utility>
 
+#include "core/assets/AssetReader.h"
 #include "model/battle/InfoPKBattleData.h"
 #include "model/battle/PetInfo.h"
 #include "platform/base/Log.h"
@@ -21,29 +24,54 @@ struct Source {
   const char* key;
   const char* stem;
   double scale = 1;
+  bool fighting = false;  // Shown only once blows fall.
 };
 
 constexpr Source kSources[] = {
-    {kHit, "assets/images/battle/effect/battleEffect"},
-    {kSkillHit, "assets/images/battle/effect/battleSkillAttackEffect"},
+    {kHit, "assets/images/battle/effect/battleEffect", 1, true},
+    {kSkillHit, "assets/images/battle/effect/battleSkillAttackEffect", 1, true},
     {kGathering, "assets/images/battle/effect/battleJuqiEffect", 0.5},
     {kPetPotential, "assets/images/battle/effect/qianzhiPetEffect"},
     {kUi, "assets/images/battle/ui/1"},
-    {kGuard, "assets/images/effects/pk/pkyuanh"},
+    {kGuard, "assets/images/effects/pk/pkyuanh", 1, true},
 };
 
 using Atlases = std::map<std::string_view, Ref<TextureAtlas>>;
 Atlases& atlases() { return singleton<Atlases>(); }
 
+std::string pictureOf(const Source& source) { return concat(source.stem, ".png"); }
+std::string regionsOf(const Source& source) { return concat(source.stem, ".xml"); }
+
+// Decoded behind the loading screen, the fighting's sheets held it up, though the bout's banners, buffs and pets'
+// potential show for seconds before the first blow.
+struct FightingFiles {
+  struct File {
+    const Source* source;
+    Bytes picture, regions;
+  };
+  std::vector<File> files;
+  bool decoding = false;
+  bool decoded = false;
+  std::vector<Action> waiting;
+};
+FightingFiles& fightingFiles() { return singleton<FightingFiles>(); }
+
 void build(const CLoadPNGAndXML& files) {
-  for (const auto& [key, stem, scale] : kSources) {
-    const auto sheet = files.getPNG(key);
+  for (const Source& source : kSources) {
+    const auto sheet = files.getPNG(source.key);
     if (!sheet) continue;
-    const XmlElement* regions = files.getXML(key);
-    atlases()[key] = make<TextureAtlas>(make<Texture>(sheet, scale), regions ? *regions : XmlElement());
+    const XmlElement* regions = files.getXML(source.key);
+    atlases()[source.key] = make<TextureAtlas>(make<Texture>(sheet, source.scale), regions ? *regions : XmlElement());
     PSwfToBitmapData::reloadFromSource(sheet);
     RenderAhead::add(sheet);
   }
+}
+
+void fightingDecoded() {
+  FightingFiles& state = fightingFiles();
+  state.decoding = false;
+  state.decoded = true;
+  for (const Action& waiting : std::exchange(state.waiting, {})) waiting();
 }
 
 bool anyAction(const InfoPKBattleData& report, bool (*wanted)(const InfoBattleSkillInfo&)) {
@@ -78,19 +106,63 @@ bool isShown(std::string_view key, const InfoPKBattleData& report) {
 }
 
 void load(Object& owner, const InfoPKBattleData& report, Action done) {
-  const auto queue = owner.keep(make<CLoadPNGAndXML>([done = std::move(done)](CLoadPNGAndXML& files) {
+  const auto left = std::make_shared<int>(1);
+  const auto oneDone = [left, done = std::move(done)] {
+    if (--*left == 0) done();
+  };
+  const auto queue = owner.keep(make<CLoadPNGAndXML>([oneDone](CLoadPNGAndXML& files) {
     build(files);
-    done();
+    oneDone();
   }));
+  FightingFiles& later = fightingFiles();
+  later = {};
   for (const Source& source : kSources) {
     if (!isShown(source.key, report)) continue;
-    queue->addPNG(source.key, concat(source.stem, ".png"));
-    queue->addXML(source.key, concat(source.stem, ".xml"));
+    if (!source.fighting) {
+      queue->addPNG(source.key, pictureOf(source));
+      queue->addXML(source.key, regionsOf(source));
+      continue;
+    }
+    const std::size_t index = later.files.size();
+    later.files.push_back({&source, {}, {}});
+    *left += 2;
+    for (const bool picture : {true, false}) {
+      AssetReader::read(owner, picture ? pictureOf(source) : regionsOf(source),
+                        picture ? AssetReader::kImage : AssetReader::kUnchanged,
+                        [index, picture, oneDone](std::optional<Bytes> bytes) {
+                          FightingFiles::File& file = fightingFiles().files.at(index);
+                          if (bytes) (picture ? file.picture : file.regions) = std::move(*bytes);
+                          oneDone();
+                        });
+    }
   }
   queue->load();
 }
 
-void clear() { atlases().clear(); }
+void loadFighting(Object& owner, Action done) {
+  FightingFiles& state = fightingFiles();
+  if (state.decoded) return done();
+  state.waiting.push_back(std::move(done));
+  if (std::exchange(state.decoding, true)) return;
+  const auto queue = owner.keep(make<CLoadPNGAndXML>([](CLoadPNGAndXML& files) {
+    build(files);
+    fightingDecoded();
+  }));
+  bool any = false;
+  for (FightingFiles::File& file : state.files) {
+    if (file.picture.empty()) continue;  // Not there: the blows show without it.
+    queue->addPNG(file.source->key, pictureOf(*file.source), std::exchange(file.picture, {}));
+    queue->addXML(file.source->key, regionsOf(*file.source), std::exchange(file.regions, {}));
+    any = true;
+  }
+  if (!any) return fightingDecoded();
+  queue->load();
+}
+
+void clear() {
+  atlases().clear();
+  fightingFiles() = {};
+}
 
 Ref<Texture> getManagerTexture(std::string_view key, std::string_view name) {
   if (!atlases().contains(key)) return nullptr;
