@@ -31,6 +31,13 @@ void letGo() {
 
 }  // namespace
 
+void Memory::mapFreeBlock(std::size_t bytes) {
+  void* block = std::malloc(bytes);
+  if (!block) return;
+  mapAheadOfWriting(block, bytes);
+  std::free(block);
+}
+
 void Memory::noteBusy() { busyNotes.fetch_add(1, std::memory_order_relaxed); }
 
 int64_t Memory::timesBusy() { return busyNotes.load(std::memory_order_relaxed); }

@@ -18,6 +18,10 @@ void returnUnused();
 // For a large block about to be written whole, as a decoder writes its pixels: maps in one go the pages of it that the
 // heap has not used before, which the first write to each would map one at a time, at a third more cost.
 void mapAheadOfWriting(void* block, std::size_t bytes);
+// For a library that will soon take a block of at most `bytes` from the heap and clear it, as a software driver does
+// for each new texture on the frame's thread: maps the new pages of such a block here, on a worker, and frees it again,
+// so that the library's block, which the heap carves from the same free room, finds most of its pages there.
+void mapFreeBlock(std::size_t bytes);
 // For a call every few seconds: hands the free pages back once the client has been at rest for a while, and again every
 // half minute that it stays so. Pages handed back while screens come and go are faulted in afresh by the next screen,
 // at a cost of milliseconds for every few megabytes. Before that, what is kept for the screens to come lets go.

@@ -7,11 +7,13 @@
 
 #include "platform/base/Loop.h"
 #include "platform/data/QtBridge.h"
+#include "platform/device/Memory.h"
 #include "platform/display/PictureCache.h"
 #include "platform/display/PictureCacheWriter.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/display/PngDecoder.h"
 #include "platform/render/QtGeometry.h"
+#include "platform/render/RenderAhead.h"
 #include "platform/render/ScenePainter.h"
 #include "platform/render/SoftwareBackend.h"
 
@@ -42,6 +44,16 @@ QImage decodeAnew(ByteView bytes) {
 QImage decodeImage(const Bytes& bytes) {
   if (!formatOf(asText(bytes))) return {};
   return PictureCache::findOrDecode(kDecoder, bytes, {}, [&] { return decodeAnew(bytes); });
+}
+
+// The software driver clears each new texture's memory on the frame's thread, and every page that the process has not
+// used before costs it microseconds: a large picture's texture took milliseconds of the frame that made it. Its pages
+// are mapped here first, in one call, where the heap's free room keeps them for it.
+void readyForTexture(const QImage& image) {
+  constexpr std::size_t kLeastBytes = 1 << 20;
+  constexpr std::size_t kDriverExtraBytes = 64 << 10;  // The driver rounds a texture's rows up and aligns its block.
+  const auto bytes = static_cast<std::size_t>(image.sizeInBytes());
+  if (bytes >= kLeastBytes && RenderAhead::fillsTextures()) Memory::mapFreeBlock(bytes + kDriverExtraBytes);
 }
 
 Ref<BitmapData> wrap(QImage image) { return image.isNull() ? nullptr : make<BitmapData>(std::move(image)); }
@@ -106,7 +118,12 @@ void BitmapData::prepare(const PictureCache& cache, ByteView stored) {
 
 Handle BitmapData::decodeAsync(Object& owner, Bytes bytes, std::function<void(Ref<BitmapData>)> done) {
   return Loop::compute(
-      owner, [bytes = std::move(bytes)] { return decodeImage(bytes); },
+      owner,
+      [bytes = std::move(bytes)] {
+        QImage image = decodeImage(bytes);
+        readyForTexture(image);
+        return image;
+      },
       [done = std::move(done)](QImage image) { done(wrap(std::move(image))); });
 }
 

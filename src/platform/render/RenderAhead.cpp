@@ -1,5 +1,6 @@
 #include "platform/render/RenderAhead.h"
 
+#include <atomic>
 #include <deque>
 
 #include "platform/display/BitmapData.h"
@@ -46,6 +47,14 @@ void add(const Ref<BitmapData>& picture) {
 void add(Arg<DisplayObject> object, Arg<DisplayObject> parent) {
   if (object && parent) push({.object = object.get(), .parent = parent.get()});
 }
+
+namespace {
+std::atomic<bool> texturesFilled{false};
+}  // namespace
+
+void setFillsTextures(bool fills) { texturesFilled = fills; }
+
+bool fillsTextures() { return texturesFilled; }
 
 void setStageHidden(bool isHidden) {
   hidden() = isHidden;

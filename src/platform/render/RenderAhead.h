@@ -26,6 +26,9 @@ void add(Arg<DisplayObject> object, Arg<DisplayObject> parent);
 // the pixels that only the picture cache's queue holds are kept: the scene being built shows its own, which they would
 // wait beside.
 void setStageHidden(bool hidden);
+// Whether a renderer fills textures from the pictures, as a window's does.
+void setFillsTextures(bool fills);
+bool fillsTextures();
 bool isStageHidden();
 int64_t pixelsPerFrame();
 

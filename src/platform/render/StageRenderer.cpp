@@ -53,7 +53,10 @@ void StageRenderer::drawFrame(RenderBackend& backend, const Matrix& view) {
   painter.drawChild(stage, {.transform = view});
   drawnAt_ = ChangeStamp::latest();
   needsFrame_ = painter.usedStaleRasters();
-  if (backend.keepsTextures()) fillAhead(backend, view);
+  if (backend.keepsTextures()) {
+    RenderAhead::setFillsTextures(true);
+    fillAhead(backend, view);
+  }
 }
 
 void StageRenderer::fillAhead(RenderBackend& backend, const Matrix& view) {
