@@ -53,7 +53,7 @@ void readyForTexture(const QImage& image) {
   constexpr std::size_t kLeastBytes = 1 << 20;
   constexpr std::size_t kDriverExtraBytes = 64 << 10;  // The driver rounds a texture's rows up and aligns its block.
   const auto bytes = static_cast<std::size_t>(image.sizeInBytes());
-  if (bytes >= kLeastBytes && RenderAhead::fillsTextures()) Memory::mapFreeBlock(bytes + kDriverExtraBytes);
+  if (bytes >= kLeastBytes && RenderAhead::fillsTextures()) Memory::mapFreeBlock(2 * bytes + kDriverExtraBytes);
 }
 
 Ref<BitmapData> wrap(QImage image) { return image.isNull() ? nullptr : make<BitmapData>(std::move(image)); }

@@ -33,7 +33,7 @@ constexpr Source kSources[] = {
     {kGathering, "assets/images/battle/effect/battleJuqiEffect", 0.5},
     {kPetPotential, "assets/images/battle/effect/qianzhiPetEffect"},
     {kUi, "assets/images/battle/ui/1"},
-    {kGuard, "assets/images/effects/pk/pkyuanh", 1, true},
+    {kGuard, "assets/images/effects/pk/pkyuanh"},
 };
 
 using Atlases = std::map<std::string_view, Ref<TextureAtlas>>;
