@@ -48,7 +48,8 @@ QImage decodeImage(const Bytes& bytes) {
 
 // The software driver clears each new texture's memory on the frame's thread, and every page that the process has not
 // used before costs it microseconds: a large picture's texture took milliseconds of the frame that made it. Its pages
-// are mapped here first, in one call, where the heap's free room keeps them for it.
+// are mapped here first, in one call, where the heap's free room keeps them for it; twice as many, as the decoding of
+// others that come meanwhile takes from the same room.
 void readyForTexture(const QImage& image) {
   constexpr std::size_t kLeastBytes = 1 << 20;
   constexpr std::size_t kDriverExtraBytes = 64 << 10;  // The driver rounds a texture's rows up and aligns its block.
@@ -116,12 +117,13 @@ void BitmapData::prepare(const PictureCache& cache, ByteView stored) {
   if (const QImage image = decodeAnew(stored); PictureCache::isWorthKeeping(image)) cache.write(key, image);
 }
 
-Handle BitmapData::decodeAsync(Object& owner, Bytes bytes, std::function<void(Ref<BitmapData>)> done) {
+Handle BitmapData::decodeAsync(Object& owner, Bytes bytes, std::function<void(Ref<BitmapData>)> done,
+                               bool asTexture) {
   return Loop::compute(
       owner,
-      [bytes = std::move(bytes)] {
+      [bytes = std::move(bytes), asTexture] {
         QImage image = decodeImage(bytes);
-        readyForTexture(image);
+        if (asTexture) readyForTexture(image);
         return image;
       },
       [done = std::move(done)](QImage image) { done(wrap(std::move(image))); });

@@ -36,7 +36,10 @@ class BitmapData : public RefCounted {
   // PNG or JPEG, told apart by content; empty when the bytes are neither.
   static Ref<BitmapData> decode(const Bytes& bytes);
   // The same off the frame's thread.
-  static Handle decodeAsync(Object& owner, Bytes bytes, std::function<void(Ref<BitmapData>)> done);
+  // With `asTexture`, for a picture that will be shown whole, a large one's texture memory is mapped there too, as
+  // `Memory::mapFreeBlock` tells.
+  static Handle decodeAsync(Object& owner, Bytes bytes, std::function<void(Ref<BitmapData>)> done,
+                            bool asTexture = false);
   // Decodes a PNG or JPEG file into the cache if it may be worth keeping and has no entry there.
   static void prepare(const PictureCache& cache, ByteView stored);
   Bytes encodeJpeg(int quality = 80) const;

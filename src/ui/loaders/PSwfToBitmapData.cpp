@@ -117,7 +117,7 @@ Handle loadBy(Object& owner, const std::string& path, AssetRoute route, Handler 
       std::move(done));
 }
 
-Handle decode(Object& owner, Bytes bytes, std::string name, Handler done) {
+Handle decode(Object& owner, Bytes bytes, std::string name, Handler done, bool asTexture) {
   Handler deliver = [name = std::move(name), done = std::move(done)](Ref<BitmapData> pixels) {
     if (pixels) {
       pixels->setSource(name);
@@ -126,7 +126,7 @@ Handle decode(Object& owner, Bytes bytes, std::string name, Handler done) {
     }
     done(std::move(pixels));
   };
-  if (!isMovieFile(bytes)) return BitmapData::decodeAsync(owner, std::move(bytes), std::move(deliver));
+  if (!isMovieFile(bytes)) return BitmapData::decodeAsync(owner, std::move(bytes), std::move(deliver), asTexture);
   return MovieFile::decodeAsync(owner, std::move(bytes), {},
                                 [deliver](Ref<MovieFile> movie) { deliver(movie ? wrappedPicture(*movie) : nullptr); });
 }

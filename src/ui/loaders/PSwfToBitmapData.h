@@ -20,7 +20,8 @@ Handle load(Object& owner, const std::string& path, Handler done, Action onError
 
 // With these three, `done` gets an empty Ref on a failure. `name` becomes the source name of the pixels.
 Handle loadBy(Object& owner, const std::string& path, AssetRoute route, Handler done);
-Handle decode(Object& owner, Bytes bytes, std::string name, Handler done);
+// `asTexture` for a picture shown whole, as `BitmapData::decodeAsync` tells.
+Handle decode(Object& owner, Bytes bytes, std::string name, Handler done, bool asTexture = false);
 // The same as `loadBy` with the image route, at once: for pixels that must come back within the turn. Empty on a
 // failure.
 Ref<BitmapData> loadNow(const std::string& path);

@@ -54,9 +54,13 @@ Handle AnimationArchive::decodePage(Object& owner, const std::string& name, doub
   if (!image) return owner.after(0ms, [done] { done(nullptr); });
   const auto found = documents_.find(name + ".xml");
   const auto regions = found == documents_.end() ? std::make_shared<const XmlElement>() : found->second;
-  return PSwfToBitmapData::decode(owner, *image, path_, [regions, scale, done](Ref<BitmapData> sheet) {
-    done(sheet ? make<TextureAtlas>(make<Texture>(sheet, scale), *regions) : nullptr);
-  });
+  // A page is shown whole, from its own texture.
+  return PSwfToBitmapData::decode(
+      owner, *image, path_,
+      [regions, scale, done](Ref<BitmapData> sheet) {
+        done(sheet ? make<TextureAtlas>(make<Texture>(sheet, scale), *regions) : nullptr);
+      },
+      true);
 }
 
 std::function<Ref<BitmapData>()> AnimationArchive::pageAgain(const std::string& name) const {
