@@ -117,8 +117,7 @@ void BitmapData::prepare(const PictureCache& cache, ByteView stored) {
   if (const QImage image = decodeAnew(stored); PictureCache::isWorthKeeping(image)) cache.write(key, image);
 }
 
-Handle BitmapData::decodeAsync(Object& owner, Bytes bytes, std::function<void(Ref<BitmapData>)> done,
-                               bool asTexture) {
+Handle BitmapData::decodeAsync(Object& owner, Bytes bytes, std::function<void(Ref<BitmapData>)> done, bool asTexture) {
   return Loop::compute(
       owner,
       [bytes = std::move(bytes), asTexture] {

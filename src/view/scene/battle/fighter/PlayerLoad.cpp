@@ -14,9 +14,8 @@ constexpr auto kPagePause = 200ms;
 constexpr char kStanding[] = "idle";
 
 bool holdsStanding(const AnimationArchive& archive, const std::string& page) {
-  return std::ranges::any_of(archive.document(page + ".xml").children, [](const XmlElement& region) {
-    return region.attribute("name").starts_with(kStanding);
-  });
+  return std::ranges::any_of(archive.document(page + ".xml").children,
+                             [](const XmlElement& region) { return region.attribute("name").starts_with(kStanding); });
 }
 
 // The pages that hold the standing first, and how many they are. An archive that shows no standing has all its pages
@@ -24,9 +23,8 @@ bool holdsStanding(const AnimationArchive& archive, const std::string& page) {
 std::pair<std::vector<std::string>, int> pagesOf(const AnimationArchive& archive) {
   std::vector<std::string> pages;
   for (int number = 1; archive.hasPage(concat(number)); ++number) pages.push_back(concat(number));
-  const auto others = std::ranges::stable_partition(pages, [&](const std::string& page) {
-    return holdsStanding(archive, page);
-  });
+  const auto others =
+      std::ranges::stable_partition(pages, [&](const std::string& page) { return holdsStanding(archive, page); });
   const int standing = static_cast<int>(others.begin() - pages.begin());
   return {pages, standing > 0 ? standing : static_cast<int>(pages.size())};
 }

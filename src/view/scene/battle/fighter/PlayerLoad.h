@@ -42,11 +42,11 @@ class PlayerLoad : public Object {
   std::vector<std::string> first_;
   bool awaited_ = false;  // The call back is due once `first_` is ready.
   bool standingWillDo_ = false;
-  bool readsAll_ = true;  // Not only `first_`.
+  bool readsAll_ = true;             // Not only `first_`.
   std::vector<Action> restAwaited_;  // Once `first_` is whole.
   Ref<PlayerLoadValue> loading_;
   std::shared_ptr<const AnimationArchive> archive_;
-  std::vector<std::string> pagesLeft_;  // Of `loading_`, the standing ones first.
-  int standingLeft_ = 0;                // Of those.
+  std::vector<std::string> pagesLeft_;    // Of `loading_`, the standing ones first.
+  int standingLeft_ = 0;                  // Of those.
   std::map<std::string, Unread> unread_;  // The pages of sets of `first_` that stand, left for the fighting.
 };

@@ -23,6 +23,6 @@ struct PlayerLoadValue : RefCounted {
   std::string id;
   std::vector<Ref<TextureAtlas>> pages;
   std::map<std::string, int> attack_p;  // By sequence, counted from 0.
-  bool standing = false;  // The pages that hold its standing are there.
-  bool isOK = false;      // All its pages are.
+  bool standing = false;                // The pages that hold its standing are there.
+  bool isOK = false;                    // All its pages are.
 };

@@ -71,12 +71,12 @@ void SkillMove::openNext() {
   if (unread == pending_.end()) return;
   const int effectId = unread->second;
   const std::string path = pathOf(effectId);
-  open_ = AnimationArchive::open(*this, path, AssetReader::kLocalized,
-                                 [this, effectId, path](std::optional<AnimationArchive> opened) {
-                                   opened_.emplace(effectId, std::make_shared<const AnimationArchive>(
-                                                                 opened ? std::move(*opened) : AnimationArchive(path)));
-                                   if (!decodes_) openNext();
-                                 });
+  open_ = AnimationArchive::open(
+      *this, path, AssetReader::kLocalized, [this, effectId, path](std::optional<AnimationArchive> opened) {
+        opened_.emplace(effectId,
+                        std::make_shared<const AnimationArchive>(opened ? std::move(*opened) : AnimationArchive(path)));
+        if (!decodes_) openNext();
+      });
 }
 
 void SkillMove::decode(Action ready) {
