@@ -1,5 +1,7 @@
 #include "view/scene/newHotel/Down.h"
 
+#include <algorithm>
+
 #include "model/UserDataManager.h"
 #include "platform/display/Bitmap.h"
 #include "ui/amounts/RUserAssetsTF.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr uint32_t kAmountColor = 0xFFF1D4;
 constexpr Point kGoldAt{0, 18};
 constexpr Point kSilverAt{170, 18};
+constexpr double kAmountGap = 16;
 constexpr Point kBarAt{360, 16};
 constexpr Point kStarsAt{700, 4};
 constexpr double kStarGap = 4;
@@ -24,8 +27,14 @@ constexpr double kSmallStarLift = 3;
 
 // It takes input for the top-up button of its silver.
 Down::Down() : RSprite(true) {
-  add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kAmountColor, kGoldAt.x, kGoldAt.y);
-  add<RUserAssetsTF>(UserDataManager::TYPE_SILVER, kAmountColor, kSilverAt.x, kSilverAt.y);
+  const auto gold = add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kAmountColor, kGoldAt.x, kGoldAt.y);
+  const auto silver = add<RUserAssetsTF>(UserDataManager::TYPE_SILVER, kAmountColor, kSilverAt.x, kSilverAt.y);
+  // A long gold amount pushes its top-up button to the right: the silver keeps clear of it.
+  const auto placeSilver = [gold = gold.get(), silver = silver.get()] {
+    silver->setX(std::max(kSilverAt.x, gold->x() + gold->width() + kAmountGap));
+  };
+  placeSilver();
+  listen(UserDataManager::getInstance(), UserDataManager::USER_UPDATE_EVENT, placeSilver);
   bar_ = add<ProgressBarRed>(kBarAt.x, kBarAt.y, true);
   bar_->setBgMsg(NewHotelScene::getInstance().getD("img_star_grade"));
   stars_ = addAt<RSprite>(kStarsAt);

@@ -154,7 +154,8 @@ void NewHotelScene::build() {
 void NewHotelScene::placeRooms() {
   if (!roomList) return;
   if (roomList->getNum() > 4) {
-    const Rect bounds = roomList->bounds();
+    // Its own bounds: those in the scene hold where it stands now, and each placing would undo the last.
+    const Rect bounds = roomList->localBounds();
     roomList->setPosition(kRoomsX, std::floor((GameManager::windowsHeight - bounds.height) / 2 - bounds.y));
   } else {
     roomList->setPosition(kRoomsX, GameManager::sceneBgY + kBarGap);

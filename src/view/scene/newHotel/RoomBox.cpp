@@ -37,7 +37,11 @@ const char* pictureOf(int state) {
 RoomBox::RoomBox() : RSprite(true) {
   picture_ = addChild(NewHotelScene::getInstance().getB(pictureOf(HotelRules::kClosed)));
   clock_ = RTextField::label({0, picture_->height() + kClockBelow}, "00:00",
-                             {.color = 0xFFFFFF, .size = 20, .width = picture_->width(), .align = TextAlign::Center});
+                             {.color = 0xFFFFFF,
+                              .size = 20,
+                              .width = picture_->width(),
+                              .align = TextAlign::Center,
+                              .outline = RFilter::BORDER_BLACK});  // White on the pale wall reads only with a border.
   on(Mouse::kClick, [this] { tapped(); });
   listen(NewHotelScene::getInstance(), NewHotelScene::STEWARD_CHANGED, [this] { letTaps(); });
 }

@@ -1,5 +1,7 @@
 #include "view/scene/newHotel/RoomList.h"
 
+#include <algorithm>
+
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "view/scene/newHotel/HotelRules.h"
@@ -13,7 +15,7 @@ namespace {
 constexpr double kLabelAbove = 50;
 constexpr double kRowGap = 10;
 constexpr double kSecondColumnX = 100;
-constexpr int kPerColumn = 4;
+constexpr size_t kPerColumn = 4;
 constexpr double kCounterGap = 10;
 
 }  // namespace
@@ -32,7 +34,6 @@ void RoomList::update(const Value& content) {
   if (content.has("room_max_num")) max_num = content["room_max_num"].toInt();
   const Value& rooms = content["room_list"];
   const std::vector<int> states = HotelRules::roomStates(rooms, max_num);
-  double y = 0;
   for (int i = 0; i < static_cast<int>(states.size()); ++i) {
     const auto box = add<RoomBox>();
     if (i < static_cast<int>(rooms.size())) {
@@ -40,13 +41,24 @@ void RoomList::update(const Value& content) {
     } else {
       box->update(Value(), states[i] == HotelRules::kToOpen);
     }
-    if (i % kPerColumn == 0) y = 0;
-    box->setPosition(i < kPerColumn ? 0 : kSecondColumnX, y);
-    y += box->height() + kRowGap;
     boxes_.push_back(box);
   }
+  placeBoxes();
   counter_ = addLabel({label->width() + kCounterGap, -kLabelAbove}, {}, {.color = 0xFFEA00, .size = 26});
   updateTxt();
+}
+
+// A busy room's clock makes its box taller: a row is as tall as its tallest box, so that the columns stay in line.
+void RoomList::placeBoxes() {
+  double y = 0;
+  for (size_t row = 0; row < kPerColumn; ++row) {
+    double height = 0;
+    for (size_t i = row; i < boxes_.size(); i += kPerColumn) {
+      boxes_[i]->setPosition(i < kPerColumn ? 0 : kSecondColumnX, y);
+      height = std::max(height, boxes_[i]->height());
+    }
+    y += height + kRowGap;
+  }
 }
 
 void RoomList::updateTxt() {
@@ -65,6 +77,7 @@ Ref<RoomBox> RoomList::getRoom(int id) const {
 
 void RoomList::setRoom(int id, const Value& record) {
   if (const auto box = getRoom(id)) box->setTimeType(HotelRules::kOccupied, record["cd_time"].toInt());
+  placeBoxes();
 }
 
 }  // namespace newHotel

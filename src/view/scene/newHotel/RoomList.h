@@ -31,6 +31,8 @@ class RoomList : public RSprite {
   const std::vector<Ref<RoomBox>>& boxes() const { return boxes_; }
 
  private:
+  void placeBoxes();
+
   std::vector<Ref<RoomBox>> boxes_;
   Ref<TextField> counter_;
 };
