@@ -12,6 +12,7 @@
 #include "ui/alert/HelpAlert.h"
 #include "ui/alert/OneKeyUseAlert.h"
 #include "ui/alert/PAlertObject.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/message/RCircleLoading.h"
@@ -217,6 +218,43 @@ TEST_F(DialogsTest, FloatingMessagesStackAndAFloodMerges) {
   SFloatTextEff::getInstance().floatHtmlQueue(SFloatTextEff::Texts(12, "Loot"));
   run("wait 1s");
   EXPECT_EQ(layer.numChildren(), others + 1);
+}
+
+// A message about what a dialog shows (its count at a limit, a refusal of its amount) stands clear of it: above it,
+// below it where it is too tall for that, and at the top of the screen, over its title at most, where neither has room.
+TEST_F(DialogsTest, AFloatingMessageKeepsClearOfTheDialogItAnswers) {
+  const Sprite& layer = *GameManager::notMouseBox;
+  const auto text = [](const Rect& r) { return concat(" (", r.x, ",", r.y, " ", r.width, "x", r.height, ")"); };
+  const auto messageBounds = [&] { return layer.children().back()->boundsIn(GameManager::notMouseBox); };
+  const auto dialogBounds = [] { return GameManager::gameBox->children().back()->boundsIn(GameManager::notMouseBox); };
+  make<OneKeyUseAlert>(OneKeyUseOptions{.maximum = 3, .unitPrice = 20, .held = 50, .start = 3});
+  run("wait 1s\ntap image:btn_arrow[1]\nwait 300ms\nsee text:60020\nshot float-over-chooser.png");
+  EXPECT_FALSE(messageBounds().intersects(dialogBounds())) << text(messageBounds()) << text(dialogBounds());
+  EXPECT_GE(messageBounds().y, 0);
+  run("wait 4s");
+
+  for (const double height : {560.0, 720.0}) {
+    const auto panel = make<Sprite>();
+    panel->graphics().fillRect({0, 0, 700, height}, 0x333333);
+    PAlertPanel::showPanel(panel, 760, toInt(height), {});
+    run("wait 1s");
+    RAlert::floatMsg("Not enough gold");
+    run("wait 300ms");
+    const Rect message = messageBounds(), dialog = dialogBounds();
+    if (dialog.height + 2 * message.height < GameManager::stageHeight - 60) {
+      EXPECT_FALSE(message.intersects(dialog)) << text(message) << text(dialog);
+    } else {
+      EXPECT_LT(message.y, dialog.y + message.height) << text(message) << text(dialog);
+    }
+    EXPECT_GE(message.y, 0);
+    EXPECT_LE(message.bottom(), GameManager::stageHeight);
+    PAlertObject::manager().clearAll();
+    run("wait 4s");
+  }
+
+  RAlert::floatMsg("Nothing open");
+  run("wait 300ms");
+  EXPECT_NEAR(messageBounds().y + messageBounds().height / 2, GameManager::stageHeight / 2.0, 2);
 }
 
 TEST_F(DialogsTest, AScriptIsTypedAndTappedThrough) {

@@ -1,17 +1,44 @@
 #include "ui/message/SFloatTextEff.h"
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "core/GameManager.h"
 #include "platform/data/Numbers.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Sprite.h"
+#include "ui/alert/IAlert.h"
 #include "ui/message/STextField.h"
 
 namespace {
 
 constexpr size_t kMergeFrom = 10;
+// Between a message and the dialog it keeps clear of (more than the dialog slides while it opens), and from the edge.
+constexpr double kDialogClearance = 24;
+constexpr double kEdgeMargin = 8;
+
+// The dialog or pop-up on top of the game, in the messages' layer: the message most likely answers it.
+std::optional<Rect> topDialog() {
+  const auto& children = GameManager::gameBox->children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if ((*child)->visible() && child->as<IAlert>()) return (*child)->boundsIn(GameManager::notMouseBox);
+  }
+  return std::nullopt;
+}
+
+// At the centre, unless that would cover the dialog that shows what the message is about (a count, an amount): then
+// just above the dialog, or below it, and where neither has room, at the top of the screen, over its title at most.
+double messageY(const Rect& centred) {
+  const std::optional<Rect> dialog = topDialog();
+  if (!dialog || !dialog->inflated(kDialogClearance).intersects(centred)) return centred.y;
+  const double above = dialog->y - kDialogClearance - centred.height;
+  if (above >= kEdgeMargin) return above;
+  const double below = dialog->bottom() + kDialogClearance;
+  if (below + centred.height <= GameManager::stageHeight - kEdgeMargin) return below;
+  return kEdgeMargin;
+}
 
 SFloatTextEff::Texts styled(SFloatTextEff::Texts texts, int size, uint32_t color) {
   char tag[64];
@@ -54,8 +81,10 @@ void SFloatTextEff::showNext() {
   fadeIn_.cancel();
   if (waiting_.empty()) return;
   const auto message = GameManager::notMouseBox->add<STextField>(takeNext(), kSize, kColor);
-  message->setPosition(toInt((GameManager::stageWidth - message->width()) / 2),
-                       toInt((GameManager::stageHeight - message->textHeight()) / 2));
+  const Rect centred{std::floor((GameManager::stageWidth - message->width()) / 2),
+                     std::floor((GameManager::stageHeight - message->textHeight()) / 2), message->width(),
+                     message->textHeight()};
+  message->setPosition(centred.x, toInt(messageY(centred)));
 
   // The earlier ones rise until the newest of them stands just above the new one.
   std::erase_if(shown_, [](const auto& earlier) { return !earlier || !earlier->parent(); });

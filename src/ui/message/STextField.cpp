@@ -1,5 +1,7 @@
 #include "ui/message/STextField.h"
 
+#include <utility>
+
 #include "core/FontManager.h"
 #include "platform/tween/Tween.h"
 #include "ui/base/RFilter.h"
@@ -33,10 +35,13 @@ void STextField::goIn() {
 }
 
 void STextField::moveUp(double y) {
-  if (standing_) tween(this, kFadeTime, {.y = y});
+  if (!standing_) return;
+  // Pushed past the top of the screen, as above a dialog that leaves little room, it goes now rather than stand cut.
+  if (y < 0) return goOut();
+  tween(this, kFadeTime, {.y = y});
 }
 
 void STextField::goOut() {
-  standing_ = false;
+  if (!std::exchange(standing_, false)) return;
   tween(this, kFadeTime, {.y = y() - height(), .alpha = 0}, {.onComplete = [this] { discard(); }});
 }

@@ -9,7 +9,7 @@ class STextField : public TextField {
 
   // Raises Events::kComplete once it has faded in.
   void goIn();
-  // Only while it stands.
+  // Only while it stands; one moved above the screen's top fades out at once.
   void moveUp(double y);
 
  private:
