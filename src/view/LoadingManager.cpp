@@ -117,7 +117,7 @@ void LoadingManager::close(bool fade) {
   if (!fade) return dispose();
   if (!parent()) return;
   // The scene shows through as the cover fades, and what it shows answers at once.
-  setMouseEvent(false);
+  setMouseEvent(false, InputOff::kHeld);
   fade_ = tween(this, kFadeTime, {.alpha = 0}, {.onComplete = [this] { dispose(); }});
 }
 

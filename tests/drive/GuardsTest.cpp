@@ -35,7 +35,7 @@ class Guards : public testing::Test {
   drive::Journey journey;
 };
 
-TEST_F(Guards, AControlInAContainerMadeWithoutInputIsNamedWithTheContainer) {
+TEST_F(Guards, AControlInAContainerThatTurnsInputOffIsOffForNow) {
   const auto strip = GameManager::gameBox->addAt<RSprite>({100, 100});  // Takes no input, nor lets its children.
   button(*strip, {10, 10, 80, 40});
   button(*GameManager::gameBox, {300, 100, 80, 40});
@@ -44,11 +44,9 @@ TEST_F(Guards, AControlInAContainerMadeWithoutInputIsNamedWithTheContainer) {
   button(*raining, {10, 10, 80, 40});
   raining->setMouseEvent(false);
   const drive::GuardReport report = drive::checkControls();
-  ASSERT_EQ(report.faults.size(), 1u) << faults(report);
-  EXPECT_PRED2(contains, report.faults[0], "turns input off for its children");
-  EXPECT_PRED2(contains, report.faults[0], "[110,110");
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.passed, 1);
-  EXPECT_EQ(report.off, 1);
+  EXPECT_EQ(report.off, 2);
 }
 
 TEST_F(Guards, ACardThatKeepsItsChildrenFromInputAndAnswersTheTapActsForThem) {

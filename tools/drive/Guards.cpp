@@ -235,15 +235,14 @@ std::string blocker(const Scene& scene, const Node& control) {
   return "nothing of it is drawn at its centre";
 }
 
-// Whether a container of the control turned input off while it stood on the screen, as a state that passes does (coins
-// that rain, cards that shuffle, a list that slides): its controls are off for now, as one that turns its own input
-// off is. A container made without input keeps its controls from every tap, which is a fault.
+// Whether a container of the control turned input off. For now, until the rule that asks for the reason the code
+// states (`InputOff`) lands with the mends it calls for, any such container counts its controls off.
 bool offForNow(const Scene& scene, const Node& control) {
   const bool gpu = control.object->onGpuLayer();
   for (int at = control.parent; at >= 0; at = scene.nodes[at].parent) {
     const DisplayObject& ancestor = *scene.nodes[at].object;
-    if (gpu && ancestor.mouseOffWhileShown()) return true;
-    if (const Sprite* sprite = ancestor.asSprite(); sprite && sprite->childrenOffWhileShown()) return true;
+    if (gpu && !ancestor.mouseEnabled()) return true;
+    if (const Sprite* sprite = ancestor.asSprite(); sprite && !sprite->mouseChildren()) return true;
   }
   return false;
 }

@@ -36,7 +36,7 @@ void CButton3D::setEnabled(bool enabled) {
   if (std::exchange(enabled_, enabled) == enabled) return;
   // As a classic button does, a disabled one takes no touch: a press on it reaches what lies beneath, such as a map
   // that is dragged, and it poses as no control.
-  setMouseEnabled(enabled);
+  setMouseEnabled(enabled, InputOff::kGreyed);
   pressedAt_.reset();
   restore_.cancel();
   showTexture(looks_[enabled ? GOTO_OUT : GOTO_DISABLE]);

@@ -15,7 +15,7 @@ STabItem3D::STabItem3D(Ref<Texture> up, Ref<Texture> down, std::string type)
 void STabItem3D::setSelected(bool selected) {
   selected_ = selected;
   showTexture(selected ? down_ : up_);
-  setMouseEnabled(!selected);
+  setMouseEnabled(!selected, InputOff::kChosen);
 }
 
 void STabItem3D::setSystemOpenID(int featureId) { setVisible(RTools::systemModeIsOpen(featureId)); }

@@ -1,6 +1,7 @@
 // A node of the scene graph, on the classic tree or the GPU layer alike. Angles are degrees on both.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,16 @@
 
 class Canvas;
 class Sprite;
+
+// Why an object takes no input. A control may be kept from its taps only for a reason stated here, given with the
+// switch; the `controls` guard of the journeys fails one kept without it.
+enum class InputOff : uint8_t {
+  kUnstated,  // No reason: a control that this keeps from its taps is a fault.
+  kChosen,    // The chosen tab or entry of a choice, which a tap would not change.
+  kGreyed,    // A greyed control for what cannot be done now: locked, spent, not yet due.
+  kEmpty,     // An empty slot, seat or row, with nothing in it that a tap would act on.
+  kHeld,      // Held while an animation, a transition or a request runs; input comes back when it ends.
+};
 
 // How objects that turn about the vertical axis are seen. The centre is in the parent's coordinates.
 struct Perspective {
@@ -128,13 +139,13 @@ class DisplayObject : public Object {
 
   // Classic tree: whether the object itself can be the target. GPU layer: whether its subtree can be touched.
   bool mouseEnabled() const { return mouseEnabled_; }
-  void setMouseEnabled(bool enabled) {
+  // A control that is switched off says why; a picture or text that lets taps through to its container need not.
+  void setMouseEnabled(bool enabled, InputOff why = InputOff::kUnstated) {
     mouseEnabled_ = enabled;
-    if (!enabled) mouseOffWhileShown_ = onStage();
+    mouseOff_ = enabled ? InputOff::kUnstated : why;
   }
-  // Whether input was last turned off while the object stood on the stage: a state that passes (a shuffle, a rain of
-  // coins), not an object made without input.
-  bool mouseOffWhileShown() const { return !mouseEnabled_ && mouseOffWhileShown_; }
+  // The reason given when input was last switched off; kUnstated while it is on.
+  InputOff mouseOffReason() const { return mouseOff_; }
   // Whether a global point is on the drawn shape of the subtree, or only within its bounds.
   bool hitTestPoint(Point global, bool exactShape = true) const;
   // False where the clip rectangle or the mask hides a point of the object.
@@ -173,7 +184,7 @@ class DisplayObject : public Object {
   Point pivot_;
   bool visible_ = true;
   bool mouseEnabled_ = true;
-  bool mouseOffWhileShown_ = false;
+  InputOff mouseOff_ = InputOff::kUnstated;
   BlendMode blendMode_ = BlendMode::Normal;
   int maskUses_ = 0;
   ChangeStamp placementStamp_;

@@ -57,12 +57,14 @@ class Sprite : public DisplayObject {
 
   // When false, a press on a descendant has this container as its target.
   bool mouseChildren() const { return mouseChildren_; }
-  void setMouseChildren(bool enabled) {
+  // A container that answers the press itself, as a card does, keeps its children from input and needs no reason;
+  // one that keeps controls from their taps says why.
+  void setMouseChildren(bool enabled, InputOff why = InputOff::kUnstated) {
     mouseChildren_ = enabled;
-    if (!enabled) childrenOffWhileShown_ = onStage();
+    childrenOff_ = enabled ? InputOff::kUnstated : why;
   }
-  // As `mouseOffWhileShown`, for the children's input.
-  bool childrenOffWhileShown() const { return !mouseChildren_ && childrenOffWhileShown_; }
+  // As `mouseOffReason`, for the children's input.
+  InputOff childrenOffReason() const { return childrenOff_; }
   // Follows the pointer until `stopDrag`; `bounds` limits the position, in the parent's coordinates.
   void startDrag(std::optional<Rect> bounds = {});
   void stopDrag();
@@ -83,5 +85,5 @@ class Sprite : public DisplayObject {
   std::unique_ptr<Graphics> graphics_;
   UniqueHandle drag_;
   bool mouseChildren_ = true;
-  bool childrenOffWhileShown_ = false;
+  InputOff childrenOff_ = InputOff::kUnstated;
 };

@@ -73,8 +73,8 @@ void PAlertObject::forceClose() {
   if (std::exchange(closing_, true)) return;
   canClick_ = false;
   // What lies beneath answers as soon as the dialog starts to go, though its fading shade still shows.
-  setMouseEvent(false);
-  shade()->setMouseEvent(false);
+  setMouseEvent(false, InputOff::kHeld);
+  shade()->setMouseEvent(false, InputOff::kHeld);
   // The deadline also keeps alive a dialog that was still waiting, and so has no parent.
   after(kCloseDeadline, [self = Ref<PAlertObject>(this)] { self->completeClose(); });
   animation_ = tween(this, kSlideTime, {.y = y() + kSlide, .alpha = 0}, {.onComplete = [this] { completeClose(); }});

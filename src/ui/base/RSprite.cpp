@@ -44,9 +44,9 @@ Ref<Bitmap> RSprite::addPicture(Point position, Arg<CBigImages> sheet, const std
   return addChild(sheet->getBitmap(region), position);
 }
 
-void RSprite::setMouseEvent(bool enabled) {
-  setMouseEnabled(enabled);
-  setMouseChildren(enabled);
+void RSprite::setMouseEvent(bool enabled, InputOff why) {
+  setMouseEnabled(enabled, why);
+  setMouseChildren(enabled, why);
 }
 
 bool RSprite::mouseInSelf() const {

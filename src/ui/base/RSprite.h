@@ -34,8 +34,8 @@ class RSprite : public Sprite {
   Ref<PSwfBitmap> addImage(Point position, std::string path);
   Ref<Bitmap> addPicture(Point position, Arg<CBigImages> sheet, const std::string& region);
 
-  // Switches input for the container and its children together.
-  void setMouseEvent(bool enabled);
+  // Switches input for the container and its children together; a container of controls says why it turns it off.
+  void setMouseEvent(bool enabled, InputOff why = InputOff::kUnstated);
   // Whether the pointer is strictly inside the container, and both it and its parent are visible.
   bool mouseInSelf() const;
 

@@ -33,7 +33,7 @@ void RButton::dispose() {
 void RButton::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  setMouseEvent(enabled);
+  setMouseEvent(enabled, InputOff::kGreyed);
   springBack_.cancel();
   showRestingLook();
 }

@@ -15,7 +15,7 @@ void RCheckBox::setSelected(bool selected) {
 
 void RCheckBox::setEnabled(bool enabled) {
   enabled_ = enabled;
-  setMouseEvent(enabled);
+  setMouseEvent(enabled, InputOff::kGreyed);
   if (enabled) {
     setSelected(selected_);
   } else {

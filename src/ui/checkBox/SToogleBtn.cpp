@@ -58,7 +58,7 @@ void SToogleBtn::setEnabled(bool enabled) {
   } else {
     setFilter(RFilter::COLOR_MATRIX_BW);
   }
-  setMouseEvent(enabled);
+  setMouseEvent(enabled, InputOff::kGreyed);
 }
 
 void SToogleBtn::press() {

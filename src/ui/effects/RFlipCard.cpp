@@ -24,7 +24,7 @@ Ref<RSprite> RFlipCard::addFace() {
 void RFlipCard::setIsFront(bool isFront) {
   if (isFront == isFront_) return;
   isFront_ = isFront;
-  setMouseEvent(false);
+  setMouseEvent(false, InputOff::kHeld);
   turn_ = tweenValue(180, 0, kTurn, [this](double degrees) { turnTo(degrees); },
                      {.ease = Ease::CubicOut, .onComplete = [this] { setMouseEvent(takesInput_); }});
 }

@@ -19,6 +19,6 @@ void RTabBox::setBmpList(Ref<BitmapData> up, Ref<BitmapData> down) { face_->set(
 
 void RTabBox::setSelected(bool selected) {
   selected_ = selected;
-  setMouseEvent(!selected);
+  setMouseEvent(!selected, InputOff::kChosen);
   face_->render(selected ? StateImages::GOTO_OVER : StateImages::GOTO_OUT);
 }

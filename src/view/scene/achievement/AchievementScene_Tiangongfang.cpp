@@ -74,7 +74,7 @@ void Btn::data(int node) {
 
 void Btn::select(bool on) {
   // The chosen building is shown already: tapping it again does nothing, so it takes no tap, as a chosen tab.
-  setMouseEvent(!on);
+  setMouseEvent(!on, InputOff::kChosen);
   highlight_->setVisible(on);
   if (label_) label_->setVisible(!on);
   if (labelOn_) labelOn_->setVisible(on);

@@ -135,7 +135,7 @@ void ArcheryScene::showHint(bool shown) {
   hintText_->setVisible(shown);
   hint_->graphics().clear().fillRect(
       {0, 0, static_cast<double>(GameManager::stageWidth), GameManager::stageHeight / 2.0}, 0x000000, shown ? 0.5 : 0);
-  bowHolder_->setMouseEvent(!shown);
+  bowHolder_->setMouseEvent(!shown, InputOff::kHeld);
 }
 
 void ArcheryScene::addHint() {

@@ -55,7 +55,7 @@ void BattleControls::chooseSpeed(bool fast) {
   PKManager::isFast = fast;
   normalSpeed_->setSelected(!fast);
   fastSpeed_->setSelected(fast);
-  for (const auto& box : {normalSpeed_, fastSpeed_}) box->setMouseEvent(!box->selected());
+  for (const auto& box : {normalSpeed_, fastSpeed_}) box->setMouseEvent(!box->selected(), InputOff::kChosen);
 }
 
 void BattleControls::setPlaying(bool playing) {

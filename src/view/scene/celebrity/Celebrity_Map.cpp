@@ -188,7 +188,7 @@ void Celebrity_Map::update(bool boo) {
 
 void Celebrity_Map::setMouse(bool on) {
   if (drag_) drag_->setMouse(on);
-  if (map) map->setMouseEnabled(on);
+  if (map) map->setMouseEnabled(on, InputOff::kHeld);
   if (const auto& close = CelebrityHouseScene::getInstance().btn_close) close->setVisible(on);
 }
 

@@ -190,7 +190,7 @@ void DiscoveryScene::onSearchHandler() {
   const auto ground = GpuStageStart::getChild<DiscoveryScene3D>();
   if (!ground) return;  // The layer is still on its way.
   isRun_ = true;
-  bottom_->setMouseEvent(false);
+  bottom_->setMouseEvent(false, InputOff::kHeld);
   ground->Moving(guard([this] { stopAnimation(); }));
 }
 
@@ -263,7 +263,7 @@ void DiscoveryScene::openPanel() {
 void DiscoveryScene::onMakeChoice(int choice) {
   GuideManager::getInstance().done({kPanelPoint});
   const auto panel = panelAlert_.lock();
-  if (panel) panel->setMouseEvent(false);
+  if (panel) panel->setMouseEvent(false, InputOff::kHeld);
   const auto row = eventRow(currEvent_);
   currChoice_ = choice;
   if (row && (choice == 1 ? row->choice_type_1 : row->choice_type_2) == kGive) {

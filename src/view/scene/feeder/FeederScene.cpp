@@ -132,7 +132,7 @@ void FeederScene::buildChoice(double right) {
   normalBtn_ = choice_->addAt<IntroBtn>({left + kIntroGap, kIntroY}, "assets/images/ui/feeder/intro/btn_normal1", false,
                                         [this] { chooseNormal(); });
   normalBtn_->setText(Lan::t(kNormalText), 0x00538D);
-  choice_->setMouseEvent(false);
+  choice_->setMouseEvent(false, InputOff::kHeld);
   toLegend_ = view_->addAt<PBmpButton>({5, 5}, sheet_, "1/chuanBtn_", [this] { chooseLegend(); });
   toNormal_ = view_->addAt<PBmpButton>({5, 5}, sheet_, "1/riBtn_", [this] { chooseNormal(); });
   toLegend_->setVisible(false);

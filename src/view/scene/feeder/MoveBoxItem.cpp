@@ -41,7 +41,7 @@ void MoveBoxItem::showData() {
 void MoveBoxItem::showSelect() {
   // A tap on the chosen card chooses nothing new, so it takes none, as a chosen tab does: a press on it drags the
   // strip.
-  setMouseEvent(!select());
+  setMouseEvent(!select(), InputOff::kChosen);
   if (select()) {
     tween(face_, kGrow, {.x = 0, .y = 0, .scale = 1});
   } else {

@@ -37,7 +37,7 @@ RandomShow::RandomShow(const Value& event, Action done) : RSprite(true), done_(s
 
 void RandomShow::choose(const Ref<RandomItem>& pouch) {
   for (const auto& other : pouches_) {
-    other->setMouseEvent(false);
+    other->setMouseEvent(false, InputOff::kHeld);
     if (other != pouch) other->setVisible(false);
   }
   pouch->reveal();

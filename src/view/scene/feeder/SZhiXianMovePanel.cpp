@@ -17,7 +17,7 @@ void SZhiXianMovePanel::setList(const std::optional<QuestList>& quests) {
 }
 
 void SZhiXianMovePanel::setGrey(bool grey) {
-  setMouseEvent(!grey);
+  setMouseEvent(!grey, InputOff::kGreyed);
   if (grey) {
     setFilter(RFilter::COLOR_MATRIX_BW);
   } else {

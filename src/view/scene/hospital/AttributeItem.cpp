@@ -68,7 +68,7 @@ void AttributeItem::updateData(const AcuEffect& entry) {
 void AttributeItem::select(bool on) {
   selected_->setVisible(on);
   unselected_->setVisible(!on);
-  setMouseEnabled(!on);
+  setMouseEnabled(!on, InputOff::kChosen);
 }
 
 }  // namespace hospital

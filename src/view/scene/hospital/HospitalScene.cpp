@@ -331,9 +331,9 @@ void HospitalScene::offerNeedles() {
 }
 
 void HospitalScene::chanageStatus(bool unlocked) {
-  if (medicine_) medicine_->setMouseEvent(unlocked);
-  if (turntable_) turntable_->setMouseEvent(unlocked);
-  if (attribute_) attribute_->setMouseEvent(unlocked);
+  if (medicine_) medicine_->setMouseEvent(unlocked, InputOff::kHeld);
+  if (turntable_) turntable_->setMouseEvent(unlocked, InputOff::kHeld);
+  if (attribute_) attribute_->setMouseEvent(unlocked, InputOff::kHeld);
   if (pay_) pay_->chaangeBtn(unlocked);
   autoStatusBoo = !unlocked;
 }

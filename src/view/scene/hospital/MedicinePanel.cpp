@@ -63,7 +63,8 @@ void MedicinePanel::update(const std::vector<AcuMedicine>& medicines) {
     const Slot& slot = slots_[i];
     if (!quick) slot.cost->setText(concat(medicines[i].need_needle));
     const bool usable = medicines[i].status != 0;
-    slot.button->setMouseEnabled(usable);  // The button itself is switched off, rather than its slot.
+    slot.button->setMouseEnabled(usable,
+                                 InputOff::kGreyed);  // The button itself is switched off, rather than its slot.
     usable ? slot.holder->clearFilters() : slot.holder->setFilter(RFilter::COLOR_MATRIX_BW);
   }
 }

@@ -48,7 +48,7 @@ void TurnTableItem::updateBitMap(const AcuPoint& point) {
 // The selected slot answers no tap (it is the needle's target already), so it takes none.
 void TurnTableItem::select(bool on) {
   ring_->setVisible(on);
-  setMouseEnabled(!on);
+  setMouseEnabled(!on, InputOff::kChosen);
 }
 
 void TurnTableItem::play(const Ref<DisplayObject>& dot) {

@@ -44,7 +44,7 @@ BtnEntrance::BtnEntrance(const Face& face, Action onClick) : RSprite(true) {
   });
   if (!RTools::systemModeIsOpen(face.featureId)) {
     setFilter(RFilter::COLOR_MATRIX_BW);
-    setMouseEvent(false);
+    setMouseEvent(false, InputOff::kGreyed);
   }
 
   setVisible(false);

@@ -74,7 +74,7 @@ void Guess::update(const Value& record) {
   for (const auto& seat : seats_) {
     seat->update(record["fighter"]);
     // An empty seat ignores a tap, so it takes none: a press on it drags the list.
-    seat->setMouseEvent(seat->uid > 0);
+    seat->setMouseEvent(seat->uid > 0, InputOff::kEmpty);
   }
   for (const auto& seat : seats_) {
     if (seat->uid > 0) return choose(seat);

@@ -336,7 +336,7 @@ void LibraryScene3D::restoreTouches() { setMouseChildren(true); }
 
 void LibraryScene3D::stackTapped(const SkillEntries& group) {
   if (group.empty()) return;
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kHeld);
   const SkillEntries list = group;
   markEntries(list);
   cMoveVertical3D->setData(toRecordList(list), 0);

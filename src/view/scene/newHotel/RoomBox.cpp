@@ -50,7 +50,7 @@ RoomBox::RoomBox() : RSprite(true) {
 // steward runs, by opening his panel, and a closed place never.
 void RoomBox::letTaps() {
   const bool own = type == HotelRules::kDirty || type == HotelRules::kToOpen;
-  setMouseEvent(own || (type != HotelRules::kClosed && NewHotelScene::getInstance().isTrusteeship));
+  setMouseEvent(own || (type != HotelRules::kClosed && NewHotelScene::getInstance().isTrusteeship), InputOff::kGreyed);
 }
 
 void RoomBox::update(const Value& entry, bool firstFree) {

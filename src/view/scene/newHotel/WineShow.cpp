@@ -68,7 +68,7 @@ void WineBox::update(const Value& answer) {
     count->setPosition(picture->width() - count->width(), picture->height() - count->height());
   }
   const bool choosable = !entry.isNull() && (house || stock > 0);
-  setMouseEvent(choosable);
+  setMouseEvent(choosable, InputOff::kGreyed);
   if (!choosable) return;
   on(Mouse::kClick, [this] {
     NewHotelScene::sendAction(kDrink, {npcId, wine_});

@@ -58,7 +58,7 @@ void TowerPanelBarButton::initPanel(Arg<CBigImages> sheet, Ref<NPCTb> npc, bool 
   if (entry["group_type"].toString() == "1") group->addPicture(kBossAt, sheet, "tower/boss");
   on(Mouse::kClick, [this] { emit(PAGEDA_TOWER_BAR_EVENT); });
   if (!isFailure) return;
-  setMouseEvent(false);  // The panel ignores a beaten guardian's tap.
+  setMouseEvent(false, InputOff::kGreyed);  // The panel ignores a beaten guardian's tap.
   group->setFilter(RFilter::COLOR_MATRIX_BW);
   const auto stamp = addChild(sheet->getBitmap("tower/over"), kStampAt);
   auto& scene = PagodaScene::getInstance();
@@ -71,5 +71,5 @@ void TowerPanelBarButton::initPanel(Arg<CBigImages> sheet, Ref<NPCTb> npc, bool 
 void TowerPanelBarButton::select(bool on) {
   selected_->setVisible(on);
   plain_->setVisible(!on);
-  if (!isFailure) setMouseEvent(!on);  // The chosen guardian is shown already, as a chosen tab is.
+  if (!isFailure) setMouseEvent(!on, InputOff::kChosen);  // The chosen guardian is shown already, as a chosen tab is.
 }

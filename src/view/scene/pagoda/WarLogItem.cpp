@@ -107,7 +107,7 @@ void WarLogItem::setData(const Value& entry) {
 void WarLogItem::setBtnEnabled(bool on) {
   if (!claim_) return;
   claim_->setVisible(on);
-  claim_->setMouseEvent(on);
+  claim_->setMouseEvent(on, InputOff::kGreyed);
   claimed_->setVisible(!on);
 }
 

@@ -84,7 +84,7 @@ class SkillSealedScene3D : public CSprite3D, public IGpuStageBox {
   void parkScroller(Side& side, bool slide, std::function<void()> done = {});
   void homeScroller(Side& side, bool slide, std::function<void()> done = {});
   Side& other(const Side& side) { return &side == &left_ ? right_ : left_; }
-  void lock(bool locked) { setMouseChildren(!locked); }
+  void lock(bool locked) { setMouseChildren(!locked, InputOff::kHeld); }
 
   Ref<CTextureAtlas> atlas_;
   Side left_;

@@ -81,7 +81,7 @@ void ItemDetail::setData(const Value& member) {
   ownBackground_->setVisible(own);
   const std::string name = escapeHtml(data_["zm_name"].toString());
   link_->setHtml(own ? name : concat("<a href='event:", uid, "'><u>", name, "</u></a>"));
-  link_->setMouseEnabled(!own);
+  link_->setMouseEnabled(!own, InputOff::kEmpty);
   name_->setHtml(escapeHtml(data_["name"].toString()));
   power_->setText(RTools::numToWan(std::trunc(data_["power"].toNumber())));
   petPower_->setText(RTools::numToWan(std::trunc(data_["pet_power"].toNumber())));

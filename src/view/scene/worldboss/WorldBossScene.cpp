@@ -302,12 +302,12 @@ void WorldBossScene::drawFigures(const std::vector<BossFigure>& figures) {
 }
 
 void WorldBossScene::setPkEnabled(bool enabled) {
-  if (stage_) stage_->setMouseEvent(enabled);
-  if (fightButton_) fightButton_->setMouseEvent(enabled);
+  if (stage_) stage_->setMouseEvent(enabled, InputOff::kGreyed);
+  if (fightButton_) fightButton_->setMouseEvent(enabled, InputOff::kGreyed);
 }
 
 void WorldBossScene::setGuwuEnabled(bool enabled) {
-  if (topLeft_) topLeft_->setMouseEvent(enabled);
+  if (topLeft_) topLeft_->setMouseEvent(enabled, InputOff::kGreyed);
 }
 
 void WorldBossScene::showHelp(bool leaveOnClose) {

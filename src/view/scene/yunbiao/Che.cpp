@@ -47,14 +47,14 @@ void Che::setTypeTow(const Value& record, int runway) {
   runway_ = runway;
   setY(StageArea::shown().height - kRunwayHeights[runway]);
   // A reused view answers taps from its first idle frame; a new one while it enters too.
-  setMouseEvent(!reused_);
+  setMouseEvent(!reused_, InputOff::kHeld);
   play();
 }
 
 void Che::setTypeOne() {
   if (type_ == kEntering || type_ == kIdle) {
     type_ = kLeaving;
-    setMouseEvent(false);
+    setMouseEvent(false, InputOff::kHeld);
   }
 }
 

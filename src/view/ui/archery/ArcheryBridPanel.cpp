@@ -78,8 +78,8 @@ class Btn : public RSprite {
     const bool any = record_.birds(kind_) > 0;
     for (const auto& button : {one_, all_}) {
       button->setVisible(selected);
-      button->setMouseEnabled(any);
-      button->setMouseChildren(any);
+      button->setMouseEnabled(any, InputOff::kGreyed);
+      button->setMouseChildren(any, InputOff::kGreyed);
       if (any) {
         button->clearFilters();
       } else {

@@ -56,7 +56,7 @@ void ChangeUserNamePanel::send() {
 }
 
 void ChangeUserNamePanel::close() {
-  setMouseEvent(false);
+  setMouseEvent(false, InputOff::kHeld);
   if (dialog_) dialog_->close();
 }
 

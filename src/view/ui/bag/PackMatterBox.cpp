@@ -23,7 +23,7 @@ PackMatterBox::PackMatterBox(const Ref<TipsPack>& tips) : icon_(add<ItemMatterTb
 void PackMatterBox::render() {
   const Ref<InfoPackItem> item = record_.value_or(nullptr);
   setAlpha(item ? 1 : kEmptyAlpha);
-  icon_->setMouseEnabled(static_cast<bool>(item));
+  icon_->setMouseEnabled(static_cast<bool>(item), InputOff::kEmpty);
   icon_->updateTb(item ? item->matterTb : nullptr);
   icon_->showOwnNum(item ? item->ownNum : 0);
 

@@ -85,7 +85,7 @@ void MaiDotBtn::update(const Value& record) {
       stopGlow();
       break;
     case kCooling:
-      holder_->setMouseEvent(false);
+      holder_->setMouseEvent(false, InputOff::kGreyed);
       background_->setBitmapData(sheet()->getBitmapData("btn_bg1"));
       setFace("font_cd");
       countdownPanel_->setVisible(true);

@@ -66,7 +66,8 @@ void MaiDotList::setMaiDotSelect(int index) {
 void MaiDotList::letTaps() {
   for (const auto& dot : dots_) {
     const MaiDotData& data = dot->data();
-    dot->setMouseEnabled(selected_.get() != dot.get() && (data.active > 0 || data.pre_book));
+    const bool chosen = selected_.get() == dot.get();
+    dot->setMouseEnabled(!chosen && (data.active > 0 || data.pre_book), chosen ? InputOff::kChosen : InputOff::kGreyed);
   }
 }
 

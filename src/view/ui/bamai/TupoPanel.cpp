@@ -37,7 +37,7 @@ TupoPanel::TupoPanel() : RSprite(true) {
   };
   const auto ordinary = boxes(0);
   ordinary->setSelected(true);
-  ordinary->setMouseEvent(false);
+  ordinary->setMouseEvent(false, InputOff::kChosen);  // The ordinary way is always taken.
   ordinaryPrice_ = addAt<ItemCostYuanqi>({kPriceX, 6});
   ordinaryChance_ = addLabel({kChanceX, 6}, Lan::t(kTextChance, 75), kChance);
   certain_ = boxes(kRowPitch);

@@ -44,7 +44,7 @@ WulinRTAwardPanel::WulinRTAwardPanel(CBigImages& sheet) : RSprite(true) {
 
   on(ItemFlip::EVENT_GETAWARD, [this](Event& event) { pick(static_cast<ItemFlip&>(*event.target)); });
   listen(EventManger::getInstance(), WulinEvents::EVENT_ITEM_UPDATE, [this] {
-    setMouseEvent(false);  // The cards still covered after a pick must not take a second one.
+    setMouseEvent(false, InputOff::kHeld);  // The cards still covered after a pick must not take a second one.
     pause_ = after(kReactionDelay, [this] { turnOneByOne(boss_->is_received); });
   });
 }
@@ -69,7 +69,7 @@ void WulinRTAwardPanel::onceTurnFlips(bool faceDown) {
 }
 
 void WulinRTAwardPanel::turnOneByOne(bool faceDown) {
-  setMouseEvent(false);
+  setMouseEvent(false, InputOff::kHeld);
   const auto turnNext = [this, faceDown, next = size_t{0}]() mutable {
     cards_[next]->setIsFront(faceDown);
     if (++next < cards_.size()) return;

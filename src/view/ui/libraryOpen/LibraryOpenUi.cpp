@@ -67,7 +67,7 @@ class Btn : public RSprite {
   }
 
   void select(bool on) {
-    setMouseEvent(on);
+    setMouseEvent(on, InputOff::kGreyed);
     if (on) return setFilters({});
     setFilter(RFilter::COLOR_MATRIX_BW);
     if (type == kMeridians.type) {

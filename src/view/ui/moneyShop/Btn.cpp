@@ -42,7 +42,7 @@ Btn::Btn(Arg<CBigImages> sheet, double silver, Action onTap) : RSprite(true) {
 }
 
 void Btn::setEnabled(bool enabled) {
-  setMouseEvent(enabled);
+  setMouseEvent(enabled, InputOff::kGreyed);
   enabled ? clearFilters() : setFilter(RFilter::COLOR_MATRIX_BW);
 }
 

@@ -275,7 +275,7 @@ void MoneyShopUI::landed(int count) {
 
 void MoneyShopUI::talk(int text) { talk_->setHtml(Lan::t(text)); }
 
-void MoneyShopUI::lock(bool locked) { setMouseEvent(!locked); }
+void MoneyShopUI::lock(bool locked) { setMouseEvent(!locked, InputOff::kHeld); }
 
 void MoneyShopUI::openTequan(bool open, int id) {
   if (privilege_) return;

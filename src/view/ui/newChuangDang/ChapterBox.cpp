@@ -64,7 +64,7 @@ void ChapterBox::onArrow(int direction) {
   const int index = selected_ + direction;
   if (index < 0 || index > lastReached()) return;
   select(index);
-  setMouseEvent(false);
+  setMouseEvent(false, InputOff::kHeld);
   after(kArrowLock, [this] { setMouseEvent(true); });
 }
 

@@ -103,7 +103,7 @@ class Pai : public RSprite {
   void turnTo(bool faceUp, std::function<void(Pai&, const Value&)> onDone, Value data) {
     turn_.cancel();
     Tween::kill(turning_);
-    back_->setMouseEvent(false);
+    back_->setMouseEvent(false, InputOff::kHeld);
     turn_ = tween(turning_, kTurnHalf, {.rotationY = -90},
                   {.onComplete = [this, faceUp, onDone = std::move(onDone), data = std::move(data)] {
                     turning_->setRotationY(90);

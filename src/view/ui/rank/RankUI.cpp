@@ -72,7 +72,7 @@ void RankUI::build() {
   cards_->btnPrev()->setVisible(false);
   cards_->btnNext()->setVisible(false);
   cards_->setData({{1, kKill}, {2, kBattle}, {3, kLevel}, {4, kPet}});
-  cards_->setMouseEvent(false);
+  cards_->setMouseEvent(false, InputOff::kHeld);  // Until they have flown in.
 
   backControls_ = add<RSprite>(true);
   backControls_->addAt<PBmpButton>(kBackAt, sheet_, "backBtn_", [this] { goBack(); });
@@ -119,11 +119,11 @@ void RankUI::flyIn() {
 void RankUI::chooseCard(RankBtnItem& card) {
   if (flying_ || chosen_) return;
   chosen_ = &card;
-  setMouseEvent(false);
+  setMouseEvent(false, InputOff::kHeld);
   for (int i = 0; i < 4; ++i) {
     const auto other = cards_->getBoxFromIndex(i);
     if (!other || other.get() == &card) continue;
-    other->setMouseEvent(false);
+    other->setMouseEvent(false, InputOff::kHeld);
     tween(other, kFade, {.alpha = 0});
   }
   after(kFade, [this] {
@@ -142,7 +142,7 @@ void RankUI::showList() {
   tween(listArea_, kFade, {.alpha = 1});
   backControls_->setVisible(true);
   backControls_->bringToFront();
-  cards_->setMouseEvent(false);
+  cards_->setMouseEvent(false, InputOff::kHeld);
   setMouseEvent(true);
 }
 

@@ -155,7 +155,7 @@ void ScratchAndWinTickets::getLotterNum() {
   const std::string number = ticket_ ? ticket_->rightNumber() : "";
   const std::string nextDate = state_["next_date"].toString();
   Loop::forever().after(kRegisterAfter, [this, number, nextDate] {
-    if (ticket_) ticket_->setMouseEvent(false);
+    if (ticket_) ticket_->setMouseEvent(false, InputOff::kHeld);
     RCircleLoading::showAlpha();
     const auto failed = [this] {
       RCircleLoading::close();

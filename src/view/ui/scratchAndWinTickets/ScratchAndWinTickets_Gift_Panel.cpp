@@ -91,7 +91,7 @@ void Btn::changeBtnStatus(int state, const Value& drops) {
   }
   label_->setVisible(false);
   effect_->update(false);
-  setMouseEvent(false);
+  setMouseEvent(false, InputOff::kGreyed);
   setFilters({RFilter::COLOR_MATRIX_BW});
 }
 

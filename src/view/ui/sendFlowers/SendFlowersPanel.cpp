@@ -148,8 +148,8 @@ void SendFlowersPanel::addBlessingArea() {
       addInput(*blessingArea_, kBlessingFrame.translated({-kBlessingAt.x, -kBlessingAt.y}), 5, kLongestBlessing);
   blessing_->setMultiline(true);
   blessingArea_->setAlpha(kDimmed);
-  blessingArea_->setMouseEvent(false);
-  quick_->setMouseEnabled(false);
+  blessingArea_->setMouseEvent(false, InputOff::kGreyed);
+  quick_->setMouseEnabled(false, InputOff::kGreyed);
 }
 
 void SendFlowersPanel::updateNum() {
@@ -162,9 +162,9 @@ void SendFlowersPanel::choose(int kind) {
   for (int each = 1; each <= std::ssize(cards_); ++each) cards_[each - 1].frame->setVisible(each == kind);
   const bool writes = kind == kBlessingKind;
   blessingArea_->setAlpha(writes ? 1 : kDimmed);
-  blessingArea_->setMouseEvent(writes);
+  blessingArea_->setMouseEvent(writes, InputOff::kGreyed);
   // The quick words are no button while only the largest bouquet carries a blessing.
-  quick_->setMouseEnabled(writes);
+  quick_->setMouseEnabled(writes, InputOff::kGreyed);
   reminder_->setVisible(!writes);
   if (writes) Stage::get().setFocus(blessing_);
 }

@@ -45,5 +45,5 @@ ItemLingwu::ItemLingwu(const Ref<CBigImages>& sheet, const RowBackgrounds& backg
 
 void ItemLingwu::setSelected(bool selected) {
   highlight_->setVisible(selected);
-  setMouseEnabled(!selected);
+  setMouseEnabled(!selected, InputOff::kChosen);
 }

@@ -149,7 +149,7 @@ void SanGongAlert::applyOrdinaryCount(int count) {
   const bool locked = count > 0;
   if (locked) chooseMode(Ordinary);  // Or gold would be spent in a mode that no longer shows.
   modeRows_->getTab(kAdvancedRow.tab)->setVisible(!locked);
-  modeRows_->setMouseEvent(!locked);
+  modeRows_->setMouseEvent(!locked, InputOff::kGreyed);
   countText_->setHtml(Lan::t(kTextOrdinaryCount, kRed, count));
   countText_->setVisible(locked);
 }

@@ -71,7 +71,7 @@ void YunyouBox::addItem(int entryId) {
 
 void YunyouBox::setMouseEnabled(bool value, bool isQiyu) {
   takesTaps_ = value && !showsEntry_;
-  setMouseEvent(takesTaps_);
+  setMouseEvent(takesTaps_, showsEntry_ ? InputOff::kChosen : InputOff::kHeld);
   if (isQiyu) {
     cost_->setVisible(false);
   } else {

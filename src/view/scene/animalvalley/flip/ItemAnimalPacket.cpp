@@ -27,7 +27,7 @@ void ItemAnimalPacket::render() {
   const auto& sheet = AnimalValleyScene::getInstance().bigImages();
   if (isNull()) {
     addPicture({70, 60}, sheet, "autoCapture/暂无");
-    setMouseEvent(false);
+    setMouseEvent(false, InputOff::kEmpty);
     return;
   }
   setMouseEvent(true);

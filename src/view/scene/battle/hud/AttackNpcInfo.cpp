@@ -48,7 +48,7 @@ AttackNpcInfo::AttackNpcInfo(NowPKBattleScene& scene, Ref<InfoNPCData> fighter, 
   hpBar_ = barGroup_->add<HPShow>(scene);
   setMouseChildren(false);
   CTips::binding(*this, [this] { return makeBuffTips(); });
-  setMouseEnabled(false);  // Until a buff shows: the tip of a panel without icons is an empty block.
+  setMouseEnabled(false, InputOff::kEmpty);  // Until a buff shows: the tip of a panel without icons is an empty block.
   update(std::move(fighter));
   // The side's other fighters are made now, and drawn ahead under the loading screen, for the bouts that they begin.
   for (const auto& other : scene.battleInfo()->loadData.npcList) {
@@ -138,7 +138,7 @@ void AttackNpcInfo::updateBuff(const std::vector<InfoBuffData>& buffs) {
     buffBoxes_.push_back(box);
     x += kBuffPitch;
   }
-  setMouseEnabled(!buffBoxes_.empty());
+  setMouseEnabled(!buffBoxes_.empty(), InputOff::kEmpty);
 }
 
 Ref<DisplayObject> AttackNpcInfo::makeBuffTips() const {

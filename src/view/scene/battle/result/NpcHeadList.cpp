@@ -41,7 +41,7 @@ class NpcHeadList::Head : public RSprite {
   void setSelected(bool selected) {
     if (place_ <= kPlacesWithBadge) badge_->setBitmapData(scene_.getD(concat(place_, selected ? "发光" : "")));
     ring_->setVisible(fielded_ && selected);
-    setMouseEnabled(fielded_ && !selected);
+    setMouseEnabled(fielded_ && !selected, selected ? InputOff::kChosen : InputOff::kEmpty);
   }
 
  private:

@@ -26,7 +26,7 @@ class ItemList3D : public CSprite3D {
   }
 
   void setSelected(bool selected) {
-    setMouseEnabled(!selected);
+    setMouseEnabled(!selected, InputOff::kChosen);
     selectedLook_->setVisible(selected);
     name_->setColor(selected ? kSelectedNameColor : kNameColor);
   }

@@ -53,7 +53,7 @@ BetNpcBox::BetNpcBox(FwqWarBetScene& scene) : RSprite(true), scene_(scene) {
 void BetNpcBox::update(Ref<InfoFwqWarBetNpc> record) {
   record_ = std::move(record);
   showValues();
-  head_->setMouseEvent(record_ && record_->uid != 0);  // An empty seat has nobody to look at.
+  head_->setMouseEvent(record_ && record_->uid != 0, InputOff::kEmpty);  // An empty seat has nobody to look at.
   for (const auto& button : {bet_, eggs_, flowers_, inspire_}) button->setVisible(false);
   const auto& bets = scene_.infoBet;
   if (!record_ || !bets || bets->status != 1 || record_->uid == 0) return;

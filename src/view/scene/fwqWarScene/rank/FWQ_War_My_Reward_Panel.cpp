@@ -93,7 +93,7 @@ void FWQ_War_My_Reward_Panel::onItemClickHandler() {
 }
 
 void FWQ_War_My_Reward_Panel::open(int index) {
-  setMouseEvent(false);
+  setMouseEvent(false, InputOff::kHeld);
   moveType = "open";
   itemIndex = index - 1;
   lastX = strip_->x();
@@ -134,7 +134,7 @@ void FWQ_War_My_Reward_Panel::open(int index) {
 
 void FWQ_War_My_Reward_Panel::fold() {
   strip_->clearSelection();
-  setMouseEvent(false);
+  setMouseEvent(false, InputOff::kHeld);
   lists_->disposeChildren();
   five_ = six_ = nullptr;
   mine_->setVisible(false);

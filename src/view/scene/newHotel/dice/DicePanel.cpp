@@ -123,7 +123,7 @@ AwardBox::AwardBox(int position, int silver, int guestId) : RSprite(true), guest
 void AwardBox::setSelected(bool selected) {
   selected_ = selected;
   button_->setEnabled(selected);
-  setMouseEvent(selected);
+  setMouseEvent(selected, InputOff::kGreyed);
   mark_->setVisible(selected);
   // One copy at a time: the other, under or over it, would show through where their digits differ.
   silverOnTop_->setVisible(!selected);

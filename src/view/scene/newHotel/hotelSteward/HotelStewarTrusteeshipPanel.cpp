@@ -95,7 +95,7 @@ void HotelStewarTrusteeshipTabBtn::showData() {
   setMouseEnabled(false);
   if (isNull()) return;
   // A kind with no guests is grey and cannot be chosen: it takes no tap, and a press on it drags the row.
-  setMouseEnabled(data().num != 0);
+  setMouseEnabled(data().num != 0, InputOff::kGreyed);
   // The background first, then the face on it, then the selection frame; only then does the cell take presses. A
   // load still out when the cell goes ends with it, so nothing is built on a freed sheet.
   loading_ = CCache::cache().use(*this, kCellBackPath, [this](Ref<BitmapData> back) {

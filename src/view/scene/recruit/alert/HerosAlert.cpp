@@ -32,7 +32,7 @@ class ItemHeroTab : public BasicMoveBox<int> {
   // The chosen tier shows already: its tab takes no tap, as a chosen tab, and a press on it slides the strip.
   void showSelect() override {
     face_->setBitmapData(hallSheet()->getBitmapData(concat("yxp/btn_", data(), select() ? "_2" : "_1")));
-    setMouseEnabled(!select());
+    setMouseEnabled(!select(), InputOff::kChosen);
   }
 
  private:

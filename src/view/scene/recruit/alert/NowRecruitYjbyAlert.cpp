@@ -96,7 +96,7 @@ void NowRecruitYjbyAlert::addStartView(int cost) {
 
 void NowRecruitYjbyAlert::start() {
   result_->setVisible(false);
-  dialog_->setMouseEvent(false);
+  dialog_->setMouseEvent(false, InputOff::kHeld);
 
   // Every call that ends arms the closing, and only a success takes it back.
   const auto closing = std::make_shared<Handle>();

@@ -41,7 +41,7 @@ void ItemBox::update(const Value& row, int currentChapter, bool awardTaken) {
   box_->setVisible(currentChapter >= id_);
   if (portrait_) portrait_->setVisible(!row.isNull());
   // The map ignores a box ahead of the player, its portrait too, so such a box takes no tap.
-  setMouseEvent(!row.isNull() && currentChapter >= id_);
+  setMouseEvent(!row.isNull() && currentChapter >= id_, InputOff::kGreyed);
 }
 
 bool ItemBox::boxShown() const { return box_->visible() && box_->numChildren() > 0; }

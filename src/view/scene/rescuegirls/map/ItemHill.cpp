@@ -54,7 +54,7 @@ void ItemHill::update(const Value& row, int currentChapter) {
   lock_->setVisible(state_ == State::Locked);
   passed_->setVisible(state_ == State::Passed);
   // A passed or locked hill does nothing when tapped, so it takes no tap: a press on it drags the map beneath.
-  setMouseEnabled(state_ == State::Current);
+  setMouseEnabled(state_ == State::Current, InputOff::kGreyed);
 }
 
 Size ItemHill::pictureSize() const { return {hill_->width(), hill_->height()}; }

@@ -262,7 +262,7 @@ void ZytPanel::resetFigures(bool afterRecall) {
 // The names are links to their players' cards; with no name there is nothing to tap, and the line takes no tap.
 void ZytPanel::showEmployers(const std::string& links) {
   employers_->setHtml(links);
-  employers_->setMouseEnabled(!links.empty());
+  employers_->setMouseEnabled(!links.empty(), InputOff::kEmpty);
 }
 
 void ZytPanel::blink() {

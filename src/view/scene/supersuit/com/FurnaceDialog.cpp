@@ -20,7 +20,7 @@ void addInnerFrame(RSprite& content, Point at, Size size) {
 }
 
 void close(RSprite& content, const Weak<PAlertPanel>& dialog, bool force) {
-  content.setMouseEvent(false);
+  content.setMouseEvent(false, InputOff::kHeld);
   const auto shown = dialog.lock();
   if (!shown) return;
   force ? shown->forceClose() : shown->close();

@@ -59,7 +59,7 @@ void ItemRank::setData(const Value& row) {
   const auto icon = content_->addAt<ItemDropDataBox>(kAwardAt, award, 0, 0, 1, false);
   icon->setScale(kAwardScale);
   // A row without a reward keeps its icon empty, with no tip to open: it takes no tap.
-  icon->setMouseEvent(award.has_value());
+  icon->setMouseEvent(award.has_value(), InputOff::kEmpty);
   const auto count = content_->addAt<CBmpNumEasy>(kCountAt, first["num"].toNumber(), 2);
   content_->addChild(count->getMultipleSign(), kSignAt);
 }

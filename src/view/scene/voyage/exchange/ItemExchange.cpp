@@ -27,7 +27,7 @@ ItemExchange::ItemExchange() : RSprite(true) {
   addImage(kSocialAt, "assets/images/img/icon_social_img.png");
   social_ = addAt<CBmpNumEasy>(kSocialNumberAt, 0);
   setMouseChildren(false);
-  setMouseEvent(false);  // A row takes presses once it has an open record.
+  setMouseEvent(false, InputOff::kEmpty);  // A row takes presses once it has an open record.
   on(Mouse::kDown, [this] {
     showBackground(kPressed);
     listen(Stage::get(), Stage::kPointerReleased,
@@ -57,7 +57,7 @@ void ItemExchange::update(const Value& row) {
 void ItemExchange::setLocked() {
   locked_ = true;
   showBackground(kTaken);
-  setMouseEvent(false);
+  setMouseEvent(false, InputOff::kGreyed);
 }
 
 void ItemExchange::showBackground(const char* region) {

@@ -176,7 +176,7 @@ void HelmPanel::stopPointer() {
   pass_.cancel();
   start_.cancel();
   button_->setEnabled(false);
-  button_->setMouseEnabled(false);
+  button_->setMouseEnabled(false, InputOff::kGreyed);
 }
 
 void HelmPanel::won() {

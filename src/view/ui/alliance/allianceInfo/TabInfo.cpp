@@ -98,7 +98,7 @@ void TabInfo::buildFrame() {
   const auto mark = prompt_->addPicture({}, sheet_, "tanhao");
   prompt_->addLabel({mark->width() + 6, 2}, Lan::t(kNoticePromptText), {.color = 0xC0AE78, .size = 22});
   prompt_->setVisible(false);
-  noticeArea_->setMouseEvent(false);
+  noticeArea_->setMouseEvent(false, InputOff::kGreyed);  // Until the answer says who leads.
   bindCardPress(*noticeArea_, {}, [this] { editNotice(); });
 
   constexpr double kRow1 = 414, kRow2 = 476;
@@ -163,7 +163,7 @@ void TabInfo::BindData(const Value& content) {
   leave_->updateBigImages(sheet_, myJob() == AllianceJobs::kLeader ? "btn_dissolve" : "btn_quit");
   leave_->setVisible(true);
   const bool leads = myJob() == AllianceJobs::kLeader;
-  noticeArea_->setMouseEvent(leads);
+  noticeArea_->setMouseEvent(leads, InputOff::kGreyed);
   prompt_->setVisible(leads);
   drawRecord(content["data"]);
   setNotice(content["data"]["affiche_in"].toString());

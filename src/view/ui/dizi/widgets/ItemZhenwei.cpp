@@ -30,6 +30,6 @@ ItemZhenwei::ItemZhenwei(Ref<BitmapData> normal, Ref<BitmapData> selected, Ref<B
 void ItemZhenwei::setSelected(bool selected) {
   selected_ = selected;
   // The chosen tab takes no tap, as one on it would change nothing; a locked one never takes any.
-  if (opened_) setMouseEvent(!selected);
+  if (opened_) setMouseEvent(!selected, InputOff::kChosen);
   face_->setBitmapData(selected ? selectedLook_ : normalLook_);
 }

@@ -35,7 +35,7 @@ ContinueForgingAlert::ContinueForgingAlert(const InfoSynthesisItem& blueprint, c
   const auto chooser = addAt<LfRtSeletPanel>(kChooser, 1, blueprint.mostToFeed(stack), preview);
   chooser->updateImgTipsURL("assets/images/img/youhua/comMax_num.png");
   const auto close = [this] {
-    setMouseEvent(false);
+    setMouseEvent(false, InputOff::kHeld);
     if (dialog_) dialog_->close();
   };
   const auto confirm = [=] {

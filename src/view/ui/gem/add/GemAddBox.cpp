@@ -71,7 +71,7 @@ void EquipGemCircleIcon::updateGem(int state) {
   missing_->setVisible(state == kMissing);
   ground_->setVisible(state != kMissing);
   lock_->setVisible(state == MatterTb::kClosedHole);
-  setMouseEvent(state != kMissing);
+  setMouseEvent(state != kMissing, InputOff::kEmpty);
   update(infoGem && infoGem->matterTb ? infoGem->matterTb->icon_url() : "");
 }
 

@@ -70,7 +70,7 @@ class ItemStonePager : public BasicPageRender<Ref<InfoGem>> {
     const bool owned = stone.ownNum > 0;
     setFilters({});
     if (!owned) setFilter(RFilter::COLOR_MATRIX_BW);
-    setMouseEvent(owned);
+    setMouseEvent(owned, InputOff::kGreyed);
   }
 
   void mouseClickFun() override {

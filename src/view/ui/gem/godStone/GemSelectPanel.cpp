@@ -48,7 +48,7 @@ class GemSelectItem : public RSprite {
     }
     if (!GemSelectPanel::pickable(*this->info, minimum)) {
       setFilter(RFilter::COLOR_MATRIX_BW);
-      setMouseEvent(false);
+      setMouseEvent(false, InputOff::kGreyed);
     } else {
       on(Mouse::kClick, [this] { emit(SELECT); });
     }
