@@ -415,6 +415,14 @@ void Journey::expectNoLeak() {
                            more.timers, " timers, ", more.pictures, " pictures"));
 }
 
+std::vector<std::string> Journey::eventsSince(const EventMark& mark) const {
+  std::vector<std::string> events;
+  for (size_t i = mark.sounds; i < sounds_.size(); ++i) events.push_back("heard " + sounds_[i]);
+  for (size_t i = mark.addresses; i < addresses_.size(); ++i) events.push_back("opened " + addresses_[i]);
+  for (size_t i = mark.kitCalls; i < kitCalls_.size(); ++i) events.push_back("called " + kitCalls_[i]);
+  return events;
+}
+
 void Journey::checkProblems() {
   while (session_ && session_->hasStandin() && unansweredSeen_ < standin().unanswered().size()) {
     problems_.emplace_back("request", standin().unanswered()[unansweredSeen_++]);

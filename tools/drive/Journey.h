@@ -43,6 +43,16 @@ class Journey {
   void countAtTheMost(int glances);
   // The sounds played, addresses opened and kit calls made so far that no step has consumed.
   size_t eventCount() const { return sounds_.size() + addresses_.size() + kitCalls_.size(); }
+  // Where the lists of sounds, addresses and kit calls stand now, and what came after such a mark: "heard NAME",
+  // "opened ADDRESS", "called NAME(ARGUMENTS)".
+  struct EventMark {
+    size_t sounds = 0, addresses = 0, kitCalls = 0;
+  };
+  EventMark eventMark() const { return {sounds_.size(), addresses_.size(), kitCalls_.size()}; }
+  std::vector<std::string> eventsSince(const EventMark& mark) const;
+  // Fails on what went wrong in the client since the last step: an exception, a missing text or asset, a request
+  // that the stand-in could not answer.
+  void checkProblems();
 
  private:
   using Step = std::function<void(Journey&, Line&)>;
@@ -65,7 +75,6 @@ class Journey {
   const std::vector<standin::Exchange>& keptTraffic();
   void writeTraffic(Line& line);
   void expectNoLeak();
-  void checkProblems();
   static Census census();
 
   std::string folder_;

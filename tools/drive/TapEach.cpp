@@ -1,26 +1,37 @@
 #include "drive/TapEach.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "drive/Finger.h"
 #include "drive/Guards.h"
 #include "drive/Journey.h"
 #include "drive/Line.h"
+#include "drive/Plant.h"
 #include "drive/Screen.h"
+#include "drive/Session.h"
 #include "drive/Tour.h"
 #include "platform/base/Log.h"
+#include "platform/base/Loop.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
+#include "platform/io/Files.h"
 #include "platform/text/TextField.h"
 
 namespace drive {
 namespace {
 
 constexpr const char* kAWhile = "wait 1500ms";  // Long enough for a dialog or tip to come up, or a request to go out.
+constexpr Duration kTapTime = 50ms;             // As long as `tap` holds the finger down.
 
 std::string verbOf(const std::string& text) {
   Line line(text);
@@ -45,49 +56,132 @@ bool replayTo(Journey& journey, const std::vector<std::string>& lines, size_t en
   return true;
 }
 
-// What shows: each object's class, text or picture and box.
-struct Picture {
-  std::multiset<std::string> placed;
+// What follows a moment of the journey: what shows then, the requests sent and the sounds, addresses and kit calls
+// since. Each is a line of text, so that two runs compare as sets of lines.
+struct Aftermath {
+  std::multiset<std::string> shown, sent, events;
+
+  Value toValue() const {
+    Value value = Value::object({});
+    for (const auto& [name, lines] : {std::pair{"shown", &shown}, {"sent", &sent}, {"events", &events}}) {
+      Value list = Value::list({});
+      for (const std::string& line : *lines) list.push(Value(line));
+      value.set(name, list);
+    }
+    return value;
+  }
+  static Aftermath fromValue(const Value& value) {
+    Aftermath aftermath;
+    for (const auto& [name, lines] :
+         {std::pair{"shown", &aftermath.shown}, {"sent", &aftermath.sent}, {"events", &aftermath.events}}) {
+      for (const auto& [_, line] : value[name].entries()) lines->insert(line.toString());
+    }
+    return aftermath;
+  }
 };
 
-Picture picture() {
-  Picture shown;
-  for (const Value& entry : describeScreen()) shown.placed.insert(Json::stringify(entry));
+// The toolkit's own answer to a press, which every button gives whatever its handler does.
+bool isPressFeedback(const std::string& event) {
+  return event.starts_with("heard ") && Files::fileName(event).starts_with("button_click.");
+}
+
+std::multiset<std::string> shownNow() {
+  std::multiset<std::string> shown;
+  for (const Value& entry : describeScreen()) shown.insert(Json::stringify(entry));
   // The field that takes what is typed: a tap on a field's caption moves the caret there, and nothing else shows it.
-  if (const TextField* field = Stage::get().focus()) {
-    Value focus;
-    focus.set("class", Value("focus"));
-    focus.set("field", Value(describeObject(*field)));
-    shown.placed.insert(Json::stringify(focus));
-  }
+  if (const TextField* field = Stage::get().focus()) shown.insert("focus on " + describeObject(*field));
   return shown;
 }
 
-// An entry of the picture known by what it shows, and by where it stands: a clock that ticks by itself is known by its
-// place.
-std::pair<std::string, std::string> signatures(const std::string& placed) {
-  const Value entry = Json::parse(placed).valueOr();
-  Value kind = entry;
-  kind.set("bounds", Value());
-  kind.set("depth", Value());
-  return {Json::stringify(kind), concat(entry["class"].toString(), " at ", Json::stringify(entry["bounds"]))};
-}
+// Where the pointer rests after the moment, in both runs: off the screen, so that nothing stays lit under it.
+constexpr Point kPointerAway{-10, -10};
 
-// The entries that one picture has and the other lacks.
-std::vector<std::string> changes(const Picture& before, const Picture& after) {
-  std::vector<std::string> changed;
-  std::set_symmetric_difference(before.placed.begin(), before.placed.end(), after.placed.begin(), after.placed.end(),
-                                std::back_inserter(changed));
-  return changed;
-}
-
-std::multiset<std::string> requestNames(Journey& journey, size_t from) {
-  std::multiset<std::string> names;
-  const auto& traffic = journey.standin().traffic();
-  for (size_t i = from; i < traffic.size(); ++i) {
-    if (traffic[i].kind != standin::Exchange::Kind::kPush) names.insert(traffic[i].name);
+// Taps at the point, or, without one, lets the tap's time pass untouched, and gathers what follows over a while.
+Aftermath live(Journey& journey, std::optional<Point> aim) {
+  const size_t sentBefore = journey.standin().traffic().size();
+  const Journey::EventMark mark = journey.eventMark();
+  if (aim) {
+    tap(*aim);
+  } else {
+    Loop::advance(kTapTime);
+    Loop::settle();
   }
-  return names;
+  Stage::get().pointerMoved(kPointerAway);
+  journey.step(kAWhile);
+  Aftermath aftermath;
+  aftermath.shown = shownNow();
+  const auto& traffic = journey.standin().traffic();
+  for (size_t i = sentBefore; i < traffic.size(); ++i) {
+    if (traffic[i].kind == standin::Exchange::Kind::kPush) continue;
+    aftermath.sent.insert(concat(traffic[i].name, " ", cutToWidth(Json::stringify(traffic[i].args), 400)));
+  }
+  for (const std::string& event : journey.eventsSince(mark)) {
+    if (!isPressFeedback(event)) aftermath.events.insert(event);
+  }
+  return aftermath;
+}
+
+std::vector<std::string> difference(const std::multiset<std::string>& a, const std::multiset<std::string>& b) {
+  std::vector<std::string> differs;
+  std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(differs));
+  return differs;
+}
+
+// What the tap brought: what differs from the untouched twin, but for what differs between two untouched twins.
+std::vector<std::string> signsOfTap(const Aftermath& tapped, const Aftermath& twin, const Aftermath& again) {
+  std::vector<std::string> signs;
+  const auto compare = [&](auto member, const char* what) {
+    const std::vector<std::string> restless = difference(twin.*member, again.*member);
+    for (const std::string& line : difference(tapped.*member, twin.*member)) {
+      if (std::find(restless.begin(), restless.end(), line) != restless.end()) continue;
+      const bool only = (tapped.*member).contains(line);
+      signs.push_back(concat(what, only ? " " : " no longer: ", cutToWidth(line, 160)));
+    }
+  };
+  compare(&Aftermath::sent, "sent");
+  compare(&Aftermath::events, "event");
+  compare(&Aftermath::shown, "shows");
+  return signs;
+}
+
+std::string ownProgram() {
+  char program[4096] = {};
+  const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+  return length > 0 ? std::string(program, length) : std::string("velmora-drive");
+}
+
+std::string twinsFolder() {
+  if (const char* folder = std::getenv("VELMORA_TWINS"); folder && *folder) return folder;
+  return buildFolder() + "/twins";
+}
+
+// The untouched twins of the moment at that line, made once for all the controls that are tapped there: two runs, so
+// that what differs between runs of the same steps is known and not taken for a sign.
+std::optional<std::pair<Aftermath, Aftermath>> untouchedTwins(const std::string& path, size_t line) {
+  const std::string folder = twinsFolder();
+  Files::makeFolder(folder);
+  std::string key = concat(path, "-", line);
+  for (char& c : key) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+  }
+  const std::string base = concat(folder, "/", key);
+  const int lock = ::open((base + ".lock").c_str(), O_CREAT | O_RDWR, 0644);
+  if (lock < 0 || ::flock(lock, LOCK_EX) != 0) return std::nullopt;
+  std::vector<Aftermath> twins;
+  for (int run = 0; run < 2; ++run) {
+    const std::string file = concat(base, "-", run, ".json");
+    if (!Files::exists(file)) {
+      const std::string command =
+          concat("'", ownProgram(), "' '", path, "' --untouched ", line, " '", file, "' 2>'", base, "-", run, ".log'");
+      if (std::system(command.c_str()) != 0) break;
+    }
+    const auto text = Files::readText(file);
+    if (!text) break;
+    twins.push_back(Aftermath::fromValue(Json::parse(*text).valueOr()));
+  }
+  ::close(lock);
+  if (twins.size() < 2) return std::nullopt;
+  return std::pair{twins[0], twins[1]};
 }
 
 }  // namespace
@@ -95,74 +189,60 @@ std::multiset<std::string> requestNames(Journey& journey, size_t from) {
 int listControlStates(const std::vector<std::string>& lines) {
   Journey journey;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (!replayTo(journey, {lines[i]}, 1)) break;
+    try {
+      if (!replayTo(journey, {lines[i]}, 1)) break;
+    } catch (const std::exception& failure) {
+      // The later steps are not replayed: say so, naming the line, so that the run names the journey and the step.
+      std::printf("%zu failed\n", i + 1);
+      std::fprintf(stderr, "finding: line %zu: %s: %s\n", i + 1, trim(lines[i]).c_str(), failure.what());
+      return 1;
+    }
     if (isControlsStep(lines[i])) std::printf("%zu %zu\n", i + 1, tappableControls().size());
   }
   return 0;
 }
 
-int tapControl(const std::vector<std::string>& lines, size_t line, size_t index) {
+int recordUntouched(const std::vector<std::string>& lines, size_t line, const std::string& file) {
+  Journey journey;
+  if (line == 0 || !replayTo(journey, lines, line)) return 2;
+  const std::string text = Json::stringify(live(journey, std::nullopt).toValue());
+  return Files::writeText(file + ".part", text) && std::rename((file + ".part").c_str(), file.c_str()) == 0 ? 0 : 2;
+}
+
+int tapControl(const std::string& path, const std::vector<std::string>& lines, size_t line, size_t index,
+               const std::string& plant) {
   if (line == 0 || line > lines.size() || !isControlsStep(lines[line - 1])) {
-    std::fprintf(stderr, "line %zu is no `controls` step\n", line);
+    std::fprintf(stderr, "finding: line %zu is no `controls` step\n", line);
+    return 2;
+  }
+  const auto twins = untouchedTwins(path, line);
+  if (!twins) {
+    std::fprintf(stderr, "finding: line %zu: the journey could not be replayed untouched (see %s)\n", line,
+                 twinsFolder().c_str());
     return 2;
   }
   Journey journey;
   if (!replayTo(journey, lines, line)) return 2;
   const std::vector<TappableControl> controls = tappableControls();
-  if (index >= controls.size()) {
-    std::fprintf(stderr, "there are %zu controls at line %zu\n", controls.size(), line);
+  std::optional<size_t> chosen = index;
+  if (!plant.empty()) chosen = plantOnControl(plant, controls, concat(path, ":", line));
+  if (!chosen) {
+    std::fprintf(stderr, "finding: line %zu: no control there to plant %s on\n", line, plant.c_str());
+    return kNothingToPlant;
+  }
+  if (*chosen >= controls.size()) {
+    std::fprintf(stderr, "finding: line %zu: there are %zu controls, not %zu\n", line, controls.size(), *chosen + 1);
     return 2;
   }
-  const TappableControl control = controls[index];
-
-  // What changes by itself over a while is no sign of the tap.
-  const Picture first = picture();
-  const size_t sentBefore = journey.standin().traffic().size();
-  const size_t eventsBefore = journey.eventCount();
-  journey.step(kAWhile);
-  const Picture rested = picture();
-  // What moved, ticked or came by itself is known by what it shows and by where it came; a place that something only
-  // left, as a floating message that faded, stays free for what the tap brings there.
-  std::set<std::string> restless;
-  for (const std::string& placed : changes(first, rested)) {
-    const auto [kind, place] = signatures(placed);
-    restless.insert(kind);
-    if (rested.placed.contains(placed)) restless.insert(place);
-  }
-  // A state that moves on by itself, as a hero who walks into a talk, may take the control away meanwhile: the
-  // control is then not judged, as it was not there to tap.
-  // One that bobs or slides by itself is tapped where it stands now.
-  const std::vector<TappableControl> still = tappableControls();
-  const auto now =
-      std::find_if(still.begin(), still.end(), [&](const TappableControl& c) { return c.object == control.object; });
-  if (now == still.end()) {
-    std::fprintf(stderr, "%s no longer takes a tap once the state has moved on by itself; not judged\n",
-                 control.description.c_str());
-    return kMovedOn;
-  }
-  const Point aim = now->aim;
-  const std::multiset<std::string> ambient = requestNames(journey, sentBefore);
-  const size_t sentAtTap = journey.standin().traffic().size();
-  const size_t eventsAtTap = journey.eventCount();
-
-  tap(aim);
-  journey.step(kAWhile);
-
-  std::vector<std::string> signs;
-  for (const std::string& name : requestNames(journey, sentAtTap)) {
-    if (!ambient.contains(name)) signs.push_back("sent " + name);
-  }
-  if (journey.eventCount() > eventsAtTap && eventsAtTap == eventsBefore) signs.push_back("a sound or a call");
-  for (const std::string& placed : changes(rested, picture())) {
-    const auto [kind, place] = signatures(placed);
-    if (!restless.contains(kind) && !restless.contains(place)) signs.push_back("changed " + cutToWidth(placed, 120));
-  }
+  const TappableControl& control = controls[*chosen];
+  const std::vector<std::string> signs = signsOfTap(live(journey, control.aim), twins->first, twins->second);
+  const std::string place = concat(path, ":", line);
   if (signs.empty()) {
-    std::fprintf(stderr, "tapping %s changed nothing that a player or the server could notice\n",
-                 control.description.c_str());
+    std::fprintf(stderr, "finding: %s: tapping %s changed nothing that a player or the server could notice\n",
+                 place.c_str(), control.description.c_str());
     return 1;
   }
-  Log::line(concat("tapping ", control.description, ": ", signs.front()));
+  Log::line(concat("tapping ", control.description, ": ", join(signs, "; ")));
   return 0;
 }
 

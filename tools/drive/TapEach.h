@@ -1,5 +1,5 @@
-// Taps each control of a screen in a run of its own, and fails a tap that changes nothing a player or the server could
-// notice (scripts/stress controls).
+// Taps each control of a screen in a run of its own, beside a twin run of the same steps without the tap, and fails a
+// tap after which nothing differs that a player or the server could notice (scripts/stress controls).
 #pragma once
 
 #include <string>
@@ -8,15 +8,21 @@
 namespace drive {
 
 // Prints a line for each `controls` step of the journey, up to its first restart: the step's line number, from 1, and
-// how many controls pass there.
+// how many controls pass there. A step that fails before the end prints its line and "failed".
 int listControlStates(const std::vector<std::string>& lines);
 
-// What `tapControl` returns when the state took the control away by itself before the tap.
-constexpr int kMovedOn = 3;
+// What `tapControl` returns when there is no control of the kind that a planted fault needs.
+constexpr int kNothingToPlant = 4;
 
 // Replays the journey up to the `controls` step at that line, taps the control of that index, and fails, naming it,
-// when neither a request, a sound, an address, a kit call nor a change of what shows follows.
-int tapControl(const std::vector<std::string>& lines, size_t line, size_t index);
+// when no request, sound, address, kit call or change of what shows follows that the untouched twin lacks. The
+// toolkit's own answer to a press, its click and pressed frame, is no sign. With a planted fault, the control is chosen
+// by the fault's kind, and the fault is put on it before the tap.
+int tapControl(const std::string& path, const std::vector<std::string>& lines, size_t line, size_t index,
+               const std::string& plant = {});
+
+// The untouched twin: replays the journey to that line, lets a tap's time and a while pass, and writes what followed.
+int recordUntouched(const std::vector<std::string>& lines, size_t line, const std::string& file);
 
 // The steps that bring a registered screen up as the tour opens it, and then check its controls.
 std::string screenControlSteps(const std::string& key);

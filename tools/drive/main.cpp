@@ -1,5 +1,6 @@
 // velmora-drive FILE: runs one journey. Exits 0, or names the line that failed and leaves a screenshot.
-// With --keys, --calls, --trouble, --controls, --tap-control or --screen-controls it serves scripts/stress. The file
+// With --keys, --calls, --trouble, --controls, --tap-control, --untouched, --plant or --screen-controls it serves
+// scripts/stress. The file
 // "-" takes steps as they are typed; --peer is the second client of a journey's `peer` steps.
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "drive/Journey.h"
 #include "drive/Peer.h"
+#include "drive/Plant.h"
 #include "drive/TapEach.h"
 #include "drive/Tour.h"
 #include "drive/Trouble.h"
@@ -128,13 +130,21 @@ int runCommand(std::vector<std::string> words) {
   }
   if (words.empty()) {
     std::fputs(
-        "usage: velmora-drive - | --keys | --screen-controls KEY | --peer | FILE [--survey] [--calls | --controls | "
-        "--tap-control LINE INDEX | --trouble REQUEST KIND | --resume LINE FOLDER]\n",
+        "usage: velmora-drive - | --keys | --plant-kinds guard|tap | --screen-controls KEY | --peer | FILE [--survey] "
+        "[--calls | --controls | "
+        "--tap-control LINE INDEX [--plant KIND] | --untouched LINE FILE | --plant KINDS | --trouble REQUEST KIND | "
+        "--resume LINE FOLDER]\n",
         stderr);
     return 2;
   }
   if (words[0] == "-") return runTyped();
   if (words[0] == "--peer") return drive::servePeer();
+  if (words[0] == "--plant-kinds" && words.size() == 2) {
+    for (const std::string& kind : drive::faultKinds()) {
+      if (drive::isTapKind(kind) == (words[1] == "tap")) std::puts(kind.c_str());
+    }
+    return 0;
+  }
   if (words[0] == "--keys") return std::puts(join(drive::registeredKeys(), "\n").c_str()) < 0;
   if (words[0] == "--screen-controls" && words.size() == 2) {
     return std::fputs(drive::screenControlSteps(words[1]).c_str(), stdout) < 0;
@@ -146,7 +156,12 @@ int runCommand(std::vector<std::string> words) {
   if (has("--calls", 0)) return drive::listCalls(lines);
   if (has("--trouble", 2)) return drive::runInTrouble(lines, words[2], words[3]);
   if (has("--controls", 0)) return drive::listControlStates(lines);
-  if (has("--tap-control", 2)) return drive::tapControl(lines, std::stoul(words[2]), std::stoul(words[3]));
+  if (has("--tap-control", 2)) return drive::tapControl(words[0], lines, std::stoul(words[2]), std::stoul(words[3]));
+  if (has("--tap-control", 4) && words[4] == "--plant") {
+    return drive::tapControl(words[0], lines, std::stoul(words[2]), 0, words[5]);
+  }
+  if (has("--untouched", 2)) return drive::recordUntouched(lines, std::stoul(words[2]), words[3]);
+  if (has("--plant", 1)) return drive::plantFaults(lines, split(words[2], ","));
   if (has("--resume", 2)) skipTo(std::stoul(words[2]), lines);
   return run(words[0], script, has("--resume", 2) ? words[3] : "");
 }

@@ -45,6 +45,11 @@ void TipsManager::delBindingList(const std::vector<Ref<DisplayObject>>& objects)
   for (const auto& object : objects) delBinding(object);
 }
 
+bool TipsManager::opensTip(const DisplayObject& object) const {
+  const auto found = bindings_.find(&object);
+  return found != bindings_.end() && found->second.factory && found->second.click.active();
+}
+
 void TipsManager::showTipsByObject(Arg<DisplayObject> object) {
   const Binding* binding = find(object);
   if (binding && binding->factory) showTipsByFun(binding->factory);

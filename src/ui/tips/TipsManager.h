@@ -21,6 +21,8 @@ class TipsManager {
   void delBinding(Arg<DisplayObject> object);
   void delBindingList(const std::vector<Ref<DisplayObject>>& objects);
 
+  // Whether a tap on the object opens a tip of its own.
+  bool opensTip(const DisplayObject& object) const;
   void showTipsByObject(Arg<DisplayObject> object);
   void showTipsByFun(TipsFactory factory);
   const Ref<BasicTips>& getTips() const { return tips_; }

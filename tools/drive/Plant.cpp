@@ -1,0 +1,420 @@
+#include "drive/Plant.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <set>
+
+#include "core/GameManager.h"
+#include "core/scene/ISceneFrame.h"
+#include "drive/Guards.h"
+#include "drive/Journey.h"
+#include "drive/Line.h"
+#include "drive/Screen.h"
+#include "platform/data/Strings.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "platform/text/Html.h"
+#include "platform/text/TextField.h"
+#include "platform/tween/Tween.h"
+#include "ui/tips/TipsManager.h"
+
+namespace drive {
+namespace {
+
+constexpr double kMove = 150;       // Design pixels that a moved text travels.
+constexpr double kSmallSize = 10;   // Design pixels that a shrunk text is set at.
+constexpr int kLonger = 3;          // How many times its text a lengthened text shows.
+constexpr double kSeenAlpha = 0.3;  // A drawing at least so opaque hides what lies beneath it.
+constexpr int kOpaquePixel = 160;   // Of 255.
+constexpr double kOpaqueFill = 0.35;
+constexpr uint32_t kPictureColour = 0xff7a5a3a;
+
+const std::vector<std::string> kControlKinds = {"container-off", "control-off", "unseen-cover"};
+const std::vector<std::string> kLayoutKinds = {"moved",         "onto-text", "into-control",
+                                               "under-picture", "small",     "longer"};
+const std::vector<std::string> kTapKinds = {"tap-detached", "tip-dead"};
+
+// A planted fault: what it was planted on, and how to take it away.
+struct Planted {
+  std::string target;
+  std::function<void()> undo;
+};
+
+// The same place and kind choose the same object in every run.
+uint64_t pickOf(const std::string& place, const std::string& kind) {
+  uint64_t hash = 1469598103934665603ull;
+  for (const char c : place + "|" + kind) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
+bool isLayerObject(const DisplayObject* object) {
+  const DisplayObject* layers[] = {&Stage::get(),
+                                   &Stage::get().gpuRoot(),
+                                   GameManager::gameBox.get(),
+                                   GameManager::lodingBox.get(),
+                                   GameManager::notMouseBox.get(),
+                                   GameManager::GameLayer.get(),
+                                   GameManager::chatLayer.get(),
+                                   GameManager::GameUILayer.get(),
+                                   GameManager::windowLayer.get(),
+                                   dynamic_cast<const DisplayObject*>(GameManager::game.get())};
+  return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
+}
+
+bool reaches(const DisplayObject& control, Point aim) {
+  DisplayObject& taker = Stage::get().targetAt(aim);
+  const Sprite* sprite = control.asSprite();
+  return &taker == &control || (sprite && sprite->contains(taker));
+}
+
+double alphaOf(const DisplayObject& object) {
+  double alpha = 1;
+  for (const DisplayObject* at = &object; at; at = at->parent()) alpha *= at->alpha();
+  return alpha;
+}
+
+// Whether an object's own drawing hides the point: an opaque pixel of its picture, or a fill.
+bool drawsOpaqueAt(const DisplayObject& object, Point global) {
+  if (alphaOf(object) < kSeenAlpha || dynamic_cast<const TextField*>(&object)) return false;
+  const Matrix matrix = object.globalMatrix();
+  if (matrix.determinant() == 0) return false;
+  const Point local = matrix.inverted().map(global);
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+    const auto& pixels = bitmap->bitmapData();
+    if (!pixels || pixels->isDisposed()) return false;
+    const int x = static_cast<int>(std::floor(local.x)), y = static_cast<int>(std::floor(local.y));
+    if (x < 0 || y < 0 || x >= pixels->width() || y >= pixels->height()) return false;
+    return static_cast<int>(pixels->pixel(x, y) >> 24) >= kOpaquePixel;
+  }
+  if (auto* sprite = dynamic_cast<Sprite*>(const_cast<DisplayObject*>(&object))) {
+    return sprite->graphics().opacityAt(local) >= kOpaqueFill;
+  }
+  return false;
+}
+
+// A text that a player reads now: a field that shows, stands still, is not typed in, and that nothing drawn later
+// hides at its middle.
+struct ShownText {
+  TextField* field;
+  size_t sight;  // Its index among the visible objects, back to front.
+  Rect bounds;   // Device pixels.
+};
+
+std::vector<ShownText> shownTexts(const std::vector<Sight>& sights) {
+  std::vector<ShownText> texts;
+  const Rect screen(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
+  for (size_t i = 0; i < sights.size(); ++i) {
+    auto* field = dynamic_cast<TextField*>(sights[i].object);
+    if (!field || field->editable() || trim(field->text()).empty() || !field->parent()) continue;
+    const Rect bounds = sights[i].bounds;
+    if (bounds.width < 4 || bounds.height < 4 || !screen.contains(bounds.center())) continue;
+    bool still = true;
+    for (DisplayObject* at = field; at && still; at = at->parent()) still = !Tween::isTweening(at);
+    if (!still || alphaOf(*field) < kSeenAlpha) continue;
+    bool hidden = false;
+    for (size_t j = i + 1; j < sights.size() && !hidden; ++j)
+      hidden = drawsOpaqueAt(*sights[j].object, bounds.center());
+    if (!hidden) texts.push_back({field, i, bounds});
+  }
+  return texts;
+}
+
+// The vector in the field's parent that moves it so far on the screen.
+Point localStep(const TextField& field, Point device) {
+  const Sprite& parent = *field.parent();
+  return parent.globalToLocal(device) - parent.globalToLocal({0, 0});
+}
+
+Planted moveBy(TextField& field, Point device, std::string target) {
+  const Point from = field.position();
+  field.setPosition(from + localStep(field, device));
+  return {std::move(target), [&field, from] { field.setPosition(from); }};
+}
+
+double designScale() { return Stage::get().designMatrix().d; }
+
+// The drawing nearest beneath the text that holds its middle and is large enough to be its plate.
+std::optional<Rect> plateOf(const std::vector<Sight>& sights, const ShownText& text) {
+  const Point middle = text.bounds.center();
+  for (size_t j = text.sight; j-- > 0;) {
+    const DisplayObject& object = *sights[j].object;
+    const Rect own = object.globalMatrix().map(object.contentBounds());
+    if (own.width < text.bounds.width * 0.5 || own.height < text.bounds.height * 0.9) continue;
+    if (drawsOpaqueAt(object, middle)) return own;
+  }
+  return std::nullopt;
+}
+
+// Off its place towards the nearest edge of its plate, or of the screen.
+std::optional<Planted> plantMoved(const std::vector<Sight>& sights, const ShownText& text) {
+  const Rect frame = plateOf(sights, text).value_or(Rect(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()));
+  const Rect& box = text.bounds;
+  const std::pair<double, Point> ways[] = {{box.x - frame.x, {-1, 0}},
+                                           {frame.right() - box.right(), {1, 0}},
+                                           {box.y - frame.y, {0, -1}},
+                                           {frame.bottom() - box.bottom(), {0, 1}}};
+  const auto nearest = std::min_element(std::begin(ways), std::end(ways),
+                                        [](const auto& a, const auto& b) { return a.first < b.first; });
+  return moveBy(*text.field, nearest->second * (kMove * designScale()), describeObject(*text.field));
+}
+
+// The nearest container of the object, below the layers, that holds something that `wanted` accepts.
+template <class Wanted>
+const DisplayObject* nearestWithin(const DisplayObject& object, const std::vector<Sight>& sights, Wanted wanted) {
+  for (const Sprite* container = object.parent(); container && !isLayerObject(container);
+       container = container->parent()) {
+    for (const Sight& sight : sights) {
+      if (sight.object != &object && container->contains(*sight.object) && wanted(sight)) return sight.object;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<Planted> plantOnto(const std::vector<Sight>& sights, const std::vector<ShownText>& texts,
+                                 const ShownText& text) {
+  const DisplayObject* other = nearestWithin(*text.field, sights, [&](const Sight& sight) {
+    const auto* field = dynamic_cast<const TextField*>(sight.object);
+    return field && std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) { return t.field == field; }) &&
+           !(field->text() == text.field->text() && std::abs(sight.bounds.x - text.bounds.x) < 6);
+  });
+  if (!other) return std::nullopt;
+  const Rect to = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return s.object == other; })->bounds;
+  return moveBy(*text.field, to.center() - text.bounds.center(),
+                concat(describeObject(*text.field), " onto ", describeObject(*other)));
+}
+
+std::optional<Planted> plantIntoControl(const std::vector<Sight>& sights, const ShownText& text) {
+  const std::vector<TappableControl> controls = tappableControls();
+  const DisplayObject* control = nearestWithin(*text.field, sights, [&](const Sight& sight) {
+    const Sprite* sprite = sight.object->asSprite();
+    return !(sprite && sprite->contains(*text.field)) &&
+           std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c.object == sight.object; });
+  });
+  if (!control) return std::nullopt;
+  const Rect to =
+      std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return s.object == control; })->bounds;
+  return moveBy(*text.field, to.center() - text.bounds.center(),
+                concat(describeObject(*text.field), " into ", describeObject(*control)));
+}
+
+// An opaque picture laid over the text's later half, in its own container.
+std::optional<Planted> plantUnderPicture(const ShownText& text) {
+  Sprite& parent = *text.field->parent();
+  const Rect box = text.field->boundsIn(&parent);
+  auto picture = make<Bitmap>(make<BitmapData>(8, 8, false, kPictureColour));
+  picture->setPosition(box.x + box.width / 2, box.y);
+  picture->setScale(box.width / 2 / 8, box.height / 8);
+  parent.addChildAt(picture, parent.childIndex(text.field) + 1);
+  return Planted{describeObject(*text.field), [picture] { picture->removeFromParent(); }};
+}
+
+std::optional<Planted> plantSmall(const ShownText& text) {
+  TextField& field = *text.field;
+  const double shown = field.smallestSize() * std::sqrt(std::abs(field.globalMatrix().determinant())) / designScale();
+  if (shown <= kSmallSize) return std::nullopt;
+  const double x = field.scaleX(), y = field.scaleY();
+  field.setScale(x * kSmallSize / shown, y * kSmallSize / shown);
+  return Planted{describeObject(field), [&field, x, y] { field.setScale(x, y); }};
+}
+
+std::optional<Planted> plantLonger(const ShownText& text) {
+  TextField& field = *text.field;
+  const std::string plain = field.text(), html = field.html();
+  const bool isPlain = html == escapeHtml(plain);
+  std::string longer;
+  for (int i = 0; i < kLonger; ++i) longer += isPlain ? plain : html;
+  isPlain ? field.setText(longer) : field.setHtml(longer);
+  return Planted{describeObject(field),
+                 [&field, isPlain, plain, html] { isPlain ? field.setText(plain) : field.setHtml(html); }};
+}
+
+std::optional<Planted> plantText(const std::string& kind, const std::string& place) {
+  const std::vector<Sight> sights = visibleObjects();
+  const std::vector<ShownText> texts = shownTexts(sights);
+  if (texts.empty()) return std::nullopt;
+  // From the chosen text on, the first that can carry the kind.
+  const uint64_t pick = pickOf(place, kind);
+  for (size_t n = 0; n < texts.size(); ++n) {
+    const ShownText& text = texts[(pick + n) % texts.size()];
+    std::optional<Planted> planted = kind == "moved"           ? plantMoved(sights, text)
+                                     : kind == "onto-text"     ? plantOnto(sights, texts, text)
+                                     : kind == "into-control"  ? plantIntoControl(sights, text)
+                                     : kind == "under-picture" ? plantUnderPicture(text)
+                                     : kind == "small"         ? plantSmall(text)
+                                                               : plantLonger(text);
+    if (planted) return planted;
+  }
+  return std::nullopt;
+}
+
+// The nearest container of the control, below the layers, that does not answer taps itself: one that does acts for
+// its children, as a card does.
+DisplayObject* containerOf(const DisplayObject& control) {
+  for (Sprite* at = control.parent(); at && !isLayerObject(at); at = at->parent()) {
+    if (!takesInput(*at)) return at;
+  }
+  return nullptr;
+}
+
+std::optional<Planted> plantControl(const std::string& kind, const std::string& place, bool& kept) {
+  const std::vector<TappableControl> controls = tappableControls();
+  if (controls.empty()) return std::nullopt;
+  const uint64_t pick = pickOf(place, kind);
+  for (size_t n = 0; n < controls.size(); ++n) {
+    const TappableControl& control = controls[(pick + n) % controls.size()];
+    DisplayObject& object = *control.object;
+    std::optional<Planted> planted;
+    if (kind == "control-off") {
+      object.setMouseEnabled(false);
+      planted = Planted{control.description, [&object] { object.setMouseEnabled(true); }};
+    } else if (kind == "container-off") {
+      DisplayObject* container = containerOf(object);
+      if (!container) continue;
+      auto* sprite = dynamic_cast<Sprite*>(container);
+      if (object.onGpuLayer() || !sprite) {
+        const bool was = container->mouseEnabled();
+        container->setMouseEnabled(false);
+        planted = Planted{control.description, [container, was] { container->setMouseEnabled(was); }};
+      } else {
+        const bool was = sprite->mouseChildren();
+        sprite->setMouseChildren(false);
+        planted = Planted{control.description, [sprite, was] { sprite->setMouseChildren(was); }};
+      }
+    } else {
+      // A cover that draws nothing, in front of the control in its own container, that takes the taps.
+      Sprite* parent = object.parent();
+      if (!parent) continue;
+      auto cover = make<Sprite>();
+      cover->graphics().fillRect(object.boundsIn(parent), 0, 0);
+      cover->setMouseEnabled(true);
+      parent->addChild(cover);
+      planted = Planted{control.description, [cover] { cover->removeFromParent(); }};
+    }
+    // A planting that still lets the tap through keeps nothing from a player.
+    kept = !reaches(object, control.aim);
+    return planted;
+  }
+  return std::nullopt;
+}
+
+std::set<std::string> faultsOf(bool controls) {
+  const GuardReport report = controls ? checkControls() : checkLayout();
+  return {report.faults.begin(), report.faults.end()};
+}
+
+std::string verbOf(const std::string& text) {
+  Line line(text);
+  return line.atEnd() ? std::string() : line.word();
+}
+
+}  // namespace
+
+const std::vector<std::string>& faultKinds() {
+  static const std::vector<std::string> kinds = [] {
+    std::vector<std::string> all = kControlKinds;
+    all.insert(all.end(), kLayoutKinds.begin(), kLayoutKinds.end());
+    all.insert(all.end(), kTapKinds.begin(), kTapKinds.end());
+    return all;
+  }();
+  return kinds;
+}
+
+bool isTapKind(const std::string& kind) {
+  return std::find(kTapKinds.begin(), kTapKinds.end(), kind) != kTapKinds.end();
+}
+
+std::optional<size_t> plantOnControl(const std::string& kind, const std::vector<TappableControl>& controls,
+                                     const std::string& place) {
+  const uint64_t pick = pickOf(place, kind);
+  for (size_t n = 0; n < controls.size(); ++n) {
+    const size_t index = (pick + n) % controls.size();
+    DisplayObject& object = *controls[index].object;
+    if (kind == "tip-dead") {
+      if (!TipsManager::getInstance().opensTip(object)) continue;
+      TipsManager::getInstance().delBinding(object);
+      return index;
+    }
+    // The handler goes, the press stays: whatever listens for the end of a tap on the control or within it hears
+    // nothing, and the toolkit still sounds and shows the press.
+    Sprite* parent = object.parent();
+    if (!parent) continue;
+    const auto within = [&object](const MouseEvent& event) {
+      const DisplayObject* target = event.targetObject();
+      const Sprite* sprite = object.asSprite();
+      return target == &object || (target && sprite && sprite->contains(*target));
+    };
+    const ListenOptions capture{.priority = 1000, .capture = true};
+    for (const auto type : {Mouse::kClick, Mouse::kUp, Touch::kEnded}) {
+      object.listen(
+          *parent, type,
+          [within](MouseEvent& event) {
+            if (within(event)) event.stopImmediatePropagation();
+          },
+          capture);
+    }
+    object.listen(
+        *parent, TextField::kLink,
+        [&object](Event& event) {
+          if (event.target == &object) event.stopImmediatePropagation();
+        },
+        capture);
+    return index;
+  }
+  return std::nullopt;
+}
+
+int plantFaults(const std::vector<std::string>& lines, const std::vector<std::string>& kinds) {
+  Journey journey;
+  bool spoilt = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string verb = verbOf(lines[i]);
+    const bool controls = verb == "controls";
+    if (!spoilt && (controls || verb == "layout")) {
+      const std::string place = concat("line ", i + 1);
+      const std::set<std::string> before = faultsOf(controls);
+      for (const std::string& kind : controls ? kControlKinds : kLayoutKinds) {
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) continue;
+        bool kept = true;
+        const std::optional<Planted> planted = controls ? plantControl(kind, place, kept) : plantText(kind, place);
+        if (!planted) {
+          std::printf("%s none %zu\n", kind.c_str(), i + 1);
+          continue;
+        }
+        std::string caught;
+        for (const std::string& fault : faultsOf(controls)) {
+          if (!before.contains(fault)) {
+            caught = fault;
+            break;
+          }
+        }
+        planted->undo();
+        std::printf("%s %s %zu %s%s%s\n", kind.c_str(),
+                    !kept            ? "void"
+                    : caught.empty() ? "missed"
+                                     : "caught",
+                    i + 1, planted->target.c_str(), caught.empty() ? "" : " :: ", cutToWidth(caught, 300).c_str());
+        std::fflush(stdout);
+        // The rest of the journey runs on the tree as it was.
+        if (faultsOf(controls) != before) {
+          std::fprintf(stderr, "line %zu: the tree is not as it was after taking %s away; no more plantings\n", i + 1,
+                       kind.c_str());
+          spoilt = true;
+          break;
+        }
+      }
+    }
+    try {
+      journey.step(lines[i]);
+    } catch (const Restart&) {
+      break;
+    } catch (const StepFailure&) {
+      if (verb != "controls" && verb != "layout") throw;
+    }
+  }
+  return 0;
+}
+
+}  // namespace drive
