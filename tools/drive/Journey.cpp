@@ -9,6 +9,7 @@
 #include "core/ConfigManager.h"
 #include "core/assets/CAssetsFileBtye.h"
 #include "core/scene/SystemEventManager.h"
+#include "drive/Explore.h"
 #include "drive/Finger.h"
 #include "drive/Guards.h"
 #include "drive/Peer.h"
@@ -232,6 +233,13 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"count", [](Journey& j, Line&) { j.baseline_ = census(); }},
       {"no-leak", [](Journey& j, Line&) { j.expectNoLeak(); }},
       {"tour", takeTour},
+      {"explore",
+       [](Journey& j, Line& line) {
+         // Each gesture ends as a step does: with no I/O pending, the asset store's queue included.
+         const int found = explore(Value(line.word()).toInt(), j.session_->seed(), [&] { j.step("wait 0ms"); });
+         if (found)
+           throw StepFailure(concat("the walk met ", found, " faults of the guards (the explore-finding lines)"));
+       }},
       {"monkey",
        [](Journey& j, Line& line) {
          monkey(Value(line.word()).toInt(), j.session_->seed(), [&] { j.checkProblems(); });

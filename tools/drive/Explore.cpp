@@ -1,0 +1,206 @@
+#include "drive/Explore.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <regex>
+#include <set>
+
+#include "core/scene/SystemEventManager.h"
+#include "drive/Finger.h"
+#include "drive/Guards.h"
+#include "drive/Journey.h"
+#include "drive/Screen.h"
+#include "platform/base/Log.h"
+#include "platform/base/Loop.h"
+#include "platform/data/Json.h"
+#include "platform/data/Strings.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+
+namespace drive {
+namespace {
+
+// Of the gestures, in this order: the rest are taps on controls.
+constexpr double kDragShare = 0.12;
+constexpr double kBackShare = 0.04;  // The back key asks whether to leave the game, which may end the walk.
+constexpr double kTypingShare = 0.08;
+constexpr int kLongestTyping = 64;  // More than any field takes: its own limit cuts it to the longest it allows.
+constexpr Duration kLongestRest = 600ms;
+// About seventy seconds of the clock. No cover, battle or talk holds the screen so long with nothing to tap.
+constexpr int kMostGesturesStuck = 200;
+constexpr Point kPointerAway{-10, -10};
+constexpr const char* kLeaveQuestion = "text:1157";  // "Leave the game?"
+constexpr const char* kStay = "image:btn_cancel";
+
+// What is typed into a field: nothing, the longest text, letters outside the font's usual range, and markup.
+std::string typingOf(int kind) {
+  std::string text;
+  switch (kind) {
+    case 0: return {};
+    case 1:
+      for (int i = 0; i < kLongestTyping; ++i) text += "W";
+      return text;
+    case 2:
+      for (int i = 0; i < kLongestTyping; ++i) text += "\xEF\xBC\xB7";  // A full-width W.
+      return text;
+    case 3: return "\xF0\x9F\x97\xA1\xEF\xB8\x8F\xE2\x9A\x94\xF0\x9F\x98\x80\xF0\x9F\x8F\xAF";
+    default: return "<b>bold</b><font size='80'>big</font>&amp;<a href='event:x'>link</a>";
+  }
+}
+
+// The registry keys of the screens that show, or "city" for the home city alone.
+std::string screenName() {
+  std::vector<std::string> shown;
+  const SystemEventManager& screens = SystemEventManager::getInstance();
+  for (const std::string& key : screens.keys()) {
+    if (screens.isOnStage(key)) shown.push_back(key);
+  }
+  return shown.empty() ? "city" : join(shown, "+");
+}
+
+// A guard's fault as "object" and "rule": the object it names first, without its box, and the rest with the boxes,
+// texts and numbers taken out, so that the same fault on other screens and in other walks groups together.
+std::pair<std::string, std::string> objectAndRule(const std::string& fault) {
+  static const std::regex box(R"( ?\[[^\]]*\])"), quoted(R"("(?:[^"\\]|\\.)*")"), number(R"(\b\d+(\.\d+)?\b)");
+  const size_t end = fault.find(']');
+  const std::string object = end == std::string::npos ? fault : fault.substr(0, end + 1);
+  const std::string rest = end == std::string::npos ? std::string() : fault.substr(end + 1);
+  std::string rule =
+      std::regex_replace(std::regex_replace(std::regex_replace(rest, box, ""), quoted, "\"…\""), number, "N");
+  rule = trim(rule.starts_with(":") ? rule.substr(1) : rule);
+  return {std::regex_replace(object, box, ""), rule};
+}
+
+Value shownNow() { return describeScreen(); }
+
+class Walk {
+ public:
+  Walk(uint64_t seed, const std::function<void()>& check) : seed_(seed), engine_(seed), check_(check) {}
+
+  int run(int gestures) {
+    Stage& stage = Stage::get();
+    std::string before = Json::stringify(shownNow());
+    for (step_ = 1; step_ <= gestures && !Loop::hasQuit(); ++step_) {
+      gesture(stage);
+      Loop::advance(Duration(static_cast<int>(chance() * kLongestRest.count())));
+      Loop::settle();
+      check_();
+      const std::string now = Json::stringify(shownNow());
+      if (now != before) {
+        guard();
+        ++guarded_;
+      }
+      before = now;
+    }
+    Log::line(concat("explore: ", step_ - 1, " gestures, ", taps_, " taps on controls, ", backs_,
+                     " back keys, both guards on ", guarded_, " screens, ", findings_, " findings",
+                     Loop::hasQuit() ? "; the player left the game" : ""));
+    return findings_;
+  }
+
+ private:
+  double chance() { return std::generate_canonical<double, 32>(engine_); }
+  size_t pick(size_t count) { return static_cast<size_t>(engine_() % count); }
+
+  void gesture(Stage& stage) {
+    const std::vector<TappableControl> controls = tappableControls();
+    std::vector<Sight> scrollers = visibleObjects();
+    std::erase_if(scrollers, [&](const Sight& s) {
+      return s.object == &stage || !takesInput(*s.object) || answersTaps(*s.object) || s.bounds.width < 20 ||
+             s.bounds.height < 20;
+    });
+    std::vector<Sight> fields = visibleObjects();
+    std::erase_if(fields, [](const Sight& s) {
+      const auto* field = dynamic_cast<const TextField*>(s.object);
+      return !field || !field->editable();
+    });
+    stuck_ = controls.empty() && scrollers.empty() ? stuck_ + 1 : 0;
+    if (stuck_ == kMostGesturesStuck) {
+      record("the screen",
+             concat("nothing on the screen has taken input for ", stuck_, " gestures: the player cannot go on"));
+    }
+    const double roll = chance();
+    if (!find(kLeaveQuestion).empty() && !find(kStay).empty()) {
+      // The walk stays in the game: to the question whether to leave, it answers no.
+      tap(locate(kStay));
+    } else if (controls.empty() && scrollers.empty()) {
+      // A cover, a loading or a talk that moves on by itself: the player waits.
+      Loop::advance(kLongestRest);
+    } else if (roll < kDragShare && !scrollers.empty()) {
+      const Rect& box = scrollers[pick(scrollers.size())].bounds;
+      const Point from(box.x + box.width * (0.3 + 0.4 * chance()), box.y + box.height * (0.3 + 0.4 * chance()));
+      const bool across = box.width > box.height;
+      const double reach = (chance() < 0.5 ? -1 : 1) * (0.4 + 0.3 * chance()) * (across ? box.width : box.height);
+      drag(from, from + (across ? Point(reach, 0) : Point(0, reach)), 300ms);
+    } else if (roll < kDragShare + kBackShare) {
+      ++backs_;
+      stage.keyPressed(Key::Back);
+      stage.keyReleased(Key::Back);
+    } else if (roll < kDragShare + kBackShare + kTypingShare && !fields.empty()) {
+      type(fields[pick(fields.size())]);
+    } else if (!controls.empty()) {
+      tap(controls[pick(controls.size())].aim);
+      ++taps_;
+    } else {
+      const Rect& box = scrollers[pick(scrollers.size())].bounds;
+      tap(box.center());
+    }
+    stage.pointerMoved(kPointerAway);
+  }
+
+  // Takes the field, empties it, and types one of the texts; now and then presses enter.
+  void type(const Sight& field) {
+    Stage& stage = Stage::get();
+    tap(field.bounds.center());
+    if (!stage.focus()) return;
+    for (int i = 0; i < kLongestTyping * 4 && !trim(stage.focus()->text()).empty(); ++i) {
+      stage.keyPressed(Key::End);
+      stage.keyPressed(Key::Backspace);
+      if (!stage.focus()) return;
+    }
+    for (const std::string& character : split(typingOf(static_cast<int>(pick(5))), "")) stage.textEntered(character);
+    if (chance() < 0.3) stage.keyPressed(Key::Enter);
+  }
+
+  void guard() {
+    for (const auto& [name, report] : {std::pair{"controls", checkControls()}, {"layout", checkLayout()}}) {
+      for (const std::string& fault : report.faults) record(name, fault);
+    }
+  }
+
+  // A finding is told once a walk: the first time its screen, object and rule come together.
+  void record(const std::string& guard, const std::string& fault) {
+    const auto [object, rule] = objectAndRule(fault);
+    const std::string screen = screenName();
+    if (!told_.insert(concat(screen, "\t", object, "\t", guard, ": ", rule)).second) return;
+    ++findings_;
+    // The walk's name keeps apart the shots of walks with one seed at other sizes or with other players.
+    const char* walk = std::getenv("VELMORA_WALK");
+    const std::string name = walk && *walk
+                                 ? std::string(walk)
+                                 : concat(Stage::get().stageWidth(), "x", Stage::get().stageHeight(), "-", seed_);
+    const std::string shot = Journey::screenshot(concat("explore-", name, "-", step_, ".png"));
+    std::fprintf(stderr, "explore-finding\t%llu\t%d\t%s\t%s\t%s: %s\t%s\t%s\n", static_cast<unsigned long long>(seed_),
+                 step_, screen.c_str(), object.c_str(), guard.c_str(), rule.c_str(), shot.c_str(), fault.c_str());
+    std::fflush(stderr);
+  }
+
+  const uint64_t seed_;
+  std::mt19937_64 engine_;  // Its own source, so that it does not shift the client's random numbers.
+  const std::function<void()>& check_;
+  std::set<std::string> told_;
+  int step_ = 0;
+  int stuck_ = 0;
+  int findings_ = 0;
+  int guarded_ = 0;
+  int taps_ = 0;
+  int backs_ = 0;
+};
+
+}  // namespace
+
+int explore(int gestures, uint64_t seed, const std::function<void()>& check) { return Walk(seed, check).run(gestures); }
+
+}  // namespace drive

@@ -1,0 +1,17 @@
+// Seeded random walks through the game, with both guards after every gesture that changes the screen
+// (scripts/stress explore, the `explore` step).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace drive {
+
+// Walks so many gestures from the screen that shows: taps on controls that pass `controls`, drags on scrollers, the
+// back key, and typing into fields. After each gesture that changes what shows, it runs `controls` and `layout`, and
+// writes each new finding to standard error as a line "explore-finding", with the seed, the gesture's number, the
+// screen, the object, the rule, the screenshot and the fault, tab-separated. `check` runs after each gesture and may
+// end the walk by throwing. Returns how many findings there were.
+int explore(int gestures, uint64_t seed, const std::function<void()>& check);
+
+}  // namespace drive
