@@ -66,8 +66,10 @@ Ref<RSprite> makeRewardRow(const DropList& drops) {
     const auto name = cell->addLabel({kRewardTextX, 5}, reward ? reward->name : "",
                                      {.color = RTools::getTFColor(reward ? reward->colors : 1), .bold = true});
     const std::string count = RTools::numToWan(drop.num, kCountInWanFrom);
-    cell->addAt<CBmpNumLoad>({kRewardTextX, 50}, count);
-    x += kRewardTextX + std::max(20.0 * utf16Length(count), name->textWidth()) + 2 * kGap;
+    const auto digits = cell->addAt<CBmpNumLoad>({kRewardTextX, 50}, count);
+    // The digits' own cells, where they are wider than 20 pixels a character: five of them ran into the next frame.
+    const double countWidth = std::max(20.0 * utf16Length(count), digits->width());
+    x += kRewardTextX + std::max(countWidth, name->textWidth()) + 2 * kGap;
   }
   return row;
 }
