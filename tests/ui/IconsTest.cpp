@@ -212,6 +212,23 @@ TEST_F(IconsTest, TheSecondCellOfATwoCellPopUpKeepsItsNameOffTheFrame) {
   }
 }
 
+TEST_F(IconsTest, TheNamesOfOneRewardGridShareOneSize) {
+  // One name fits whole, one only set smaller, one only on two lines: all take the least of their sizes.
+  const auto alert =
+      CAwardShow::show({{"matter", 10001, 1}, {"matter", 10004, 1}, {"matter", kBun, 3}, {"user", 1, 777}});
+  run("see class:ItemShow[3]");
+  std::vector<double> sizes;
+  for (const TextField* field : legibility::labels(*alert)) {
+    for (const char* name : {"Bamboo Sword", "Willow Leaf Blade", "Steamed Bun", "Silver"}) {
+      if (field->text() == name) sizes.push_back(legibility::shownSize(*field));
+    }
+  }
+  ASSERT_EQ(sizes.size(), 4u);
+  EXPECT_EQ(std::ranges::min(sizes), std::ranges::max(sizes));
+  EXPECT_GE(sizes.front(), 14);
+  tapAt("5,5");
+}
+
 TEST_F(IconsTest, BoxesLayOutTheirLayersBySizeClass) {
   for (int size = 0; size <= 7; ++size) {
     const int x = 20 + size * 120;

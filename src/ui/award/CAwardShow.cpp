@@ -1,6 +1,7 @@
 #include "ui/award/CAwardShow.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "core/ColorManager.h"
@@ -68,6 +69,7 @@ CAwardShow::CAwardShow(DropList drops, AwardOptions options)
 
 std::vector<std::string> CAwardShow::addCells() {
   std::vector<std::string> names;
+  std::vector<Ref<ItemShow>> shown;
   for (int i = 0; i < std::ssize(drops_); ++i) {
     const auto reward = RGetDropItem::getDropItem(drops_[i]);
     if (!reward) continue;
@@ -81,7 +83,14 @@ std::vector<std::string> CAwardShow::addCells() {
       cell->keepNameLeftOf(room);
     }
     names.push_back(cell->str());
+    shown.push_back(cell);
   }
+  // One size for the grid's names: a name set smaller or on two lines beside whole ones looked like three fonts.
+  double size = std::numeric_limits<double>::max();
+  for (const auto& cell : shown) {
+    if (cell->nameSize() > 0) size = std::min(size, cell->nameSize());
+  }
+  for (const auto& cell : shown) cell->setNameSize(size);
   return names;
 }
 

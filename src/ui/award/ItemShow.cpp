@@ -64,8 +64,8 @@ ItemShow::ItemShow(const Ref<DropItem>& reward, int bigType, int digitStyle, boo
   nameAt_ = {box->width() + kGap, !counted ? middle : countInCorner ? middle - kNameAboveMiddle : kTopNameY};
   // Where the count does not stand below it, a name too long for one line of the smaller size takes two.
   oneLine_ = counted && !countInCorner;
-  name_ = addLabel(nameAt_, escapeHtml(nameFor(kSize.width - nameAt_.x, kSmallestName)),
-                   nameStyle(color, kSize.width - nameAt_.x));
+  nameRoom_ = kSize.width - nameAt_.x;
+  name_ = addLabel(nameAt_, escapeHtml(nameFor(nameRoom_, kSmallestName)), nameStyle(color, nameRoom_));
   if (!counted) return;
 
   const auto count = add<CBmpNumEasy>(0, digitStyle);
@@ -88,7 +88,7 @@ std::string ItemShow::nameFor(double room, double smallest) const {
 
 void ItemShow::keepNameLeftOf(double right) {
   if (!name_) return;
-  const double room = right - nameAt_.x;
+  const double room = nameRoom_ = right - nameAt_.x;
   const auto narrow =
       RTextField::label(nameAt_, escapeHtml(nameFor(room, kLeastNarrowName)), nameStyle(name_->format().color, room));
   addChildAt(narrow, childIndex(name_));
@@ -102,4 +102,18 @@ void ItemShow::showFullName() {
   if (whole->width() > kFullNameRoom) whole->setScale(kFullNameRoom / whole->width());
   name_->removeFromParent();
   name_ = addChild(whole);
+}
+
+double ItemShow::nameSize() const { return name_ ? name_->smallestSize() : 0; }
+
+void ItemShow::setNameSize(double size) {
+  if (!name_ || nameSize() <= size) return;
+  LabelStyle style = nameStyle(name_->format().color, nameRoom_);
+  style.size = size;
+  // A name that one line holds only below this size takes two of it, as its neighbour's did.
+  if (!oneLine_) style.twoLinesBelow = size;
+  const auto resized = RTextField::label(nameAt_, name_->html(), style);
+  addChildAt(resized, childIndex(name_));
+  removeChild(name_);
+  name_ = resized;
 }

@@ -26,6 +26,9 @@ class ItemShow : public RSprite {
   // lines where one would set it too small; where the count stands below it, on one line down to the readable least.
   // It is cut only where that cannot hold it.
   void keepNameLeftOf(double right);
+  // The size that the name is set in, and setting it smaller: the names of one grid share the least of theirs.
+  double nameSize() const;
+  void setNameSize(double size);
 
  private:
   LabelStyle nameStyle(uint32_t color, double room) const;
@@ -34,5 +37,6 @@ class ItemShow : public RSprite {
   bool oneLine_ = false;
   std::string fullName_;
   Point nameAt_;  // Of the name's first line.
+  double nameRoom_ = 0;
   Ref<TextField> name_;
 };
