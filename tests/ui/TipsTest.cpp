@@ -48,8 +48,9 @@ TEST_F(TipsTest, ATapOpensAPanelInsideTheScreenAndATapOutsideClosesIt) {
   const auto icon = addIcon({900, 680}, 3);
   run("drag 910,690 931,690\nsee-no \"Line 1.\"\ntap 910,690\nwait 1s\nsee \"Line 3.\"");
   const Weak<BasicTips> panel = TipsManager::getInstance().getTips();
-  EXPECT_EQ(panel->bounds().right(), 1024);
-  EXPECT_NEAR(panel->bounds().bottom(), 768, 1);
+  // Whole on the screen, its frame the tips' margin inside the corner.
+  EXPECT_EQ(panel->bounds().right(), 1024 - TipsElementsTools::TIPS_GAME_PADDING);
+  EXPECT_NEAR(panel->bounds().bottom(), 768 - TipsElementsTools::TIPS_GAME_PADDING, 1);
   run("tap \"Line 2.\"\nsee \"Line 2.\"\ntap 100,100\nsee-no \"Line 2.\"\nwait 59s\ntap 910,690\nwait 2s");
   EXPECT_FALSE(panel->isDisposed());
 
@@ -197,7 +198,7 @@ TEST_F(TipsTest, OlderTipsAndPopUpsCloseAndGoWithTheirObject) {
   run("see-no \"A plain hint\"");
 
   const Weak<PTips> menu = make<PTips>(RTextField::label({10, 10}, "Whisper"), 141, 215);
-  EXPECT_EQ(menu->x(), 1024 - 142);
+  EXPECT_EQ(menu->x(), 1024 - 142 - TipsElementsTools::TIPS_GAME_PADDING);
   run("wait 200ms\ntap \"Whisper\"\nsee \"Whisper\"\ntap 10,10\nsee-no \"Whisper\"");
 
   // A container that ignored the pointer takes the tap once bound.

@@ -5,10 +5,20 @@
 #include "core/GameManager.h"
 #include "core/StageArea.h"
 #include "platform/display/Stage.h"
+#include "ui/tips/TipsElementsTools.h"
 
 namespace {
 
 constexpr auto kDeafTime = 100ms;
+
+// A box opened low or far right stands the tips' own margin inside the screen's edge, as their tallest fits between
+// two such: one that ended at the very edge looked cut there. Without the room for both margins, it shares out what
+// room there is.
+double within(double wanted, double length, double screen) {
+  const double room = screen - length;
+  const double margin = std::clamp(room / 2, 0.0, static_cast<double>(TipsElementsTools::TIPS_GAME_PADDING));
+  return std::max(margin, std::min(wanted, room - margin));
+}
 
 }  // namespace
 
@@ -28,6 +38,5 @@ void CTipsBox::stopWatchingTaps() {
 
 void CTipsBox::placeAt(Point wanted, Size size) {
   const Size shown = StageArea::shown();
-  setPosition(std::max(0.0, std::min(wanted.x, shown.width - size.width)),
-              std::max(0.0, std::min(wanted.y, shown.height - size.height)));
+  setPosition(within(wanted.x, size.width, shown.width), within(wanted.y, size.height, shown.height));
 }

@@ -157,9 +157,12 @@ void building(Canvas& c) {
   c.glow({c.w / 2, c.h * 0.94}, c.w * 0.5, c.h * 0.06, withAlpha(kInk, 0.5));
   leafyTree(c, {c.w * (c.dice.below(2) ? 0.17 : 0.83), c.h * 0.9}, c.side() * 0.36,
             c.dice.below(2) ? QColor(0xeb9fae) : QColor(0x5c9455));
-  const double boardAt = paint(c, tiles);
+  const double eaves = paint(c, tiles);
   c.grain();
   if (c.art.caption.isEmpty()) return;
+  // `hang=` moves the name board up or down the building (its middle, as a share of the height), off the place where
+  // a screen sets something of its own over the building; it hangs under the eaves otherwise.
+  const double boardAt = c.art.number("hang", eaves);
   // `board=` sets the name board's height, for a low building whose name would be small on its own scale.
   const double height = c.art.number("board", std::clamp(c.h * 0.14, 18.0, 34.0));
   const double width = std::min(c.w * 0.8, height * (1 + c.art.caption.size() * 0.4));

@@ -364,6 +364,7 @@ constexpr double kSearchAboveBottom = 210, kSearchWidth = 122;
 constexpr double kPointsX = 20, kPointsAboveBottom = 72;
 constexpr double kSearchesAfterPoints = 95;  // keeps the searches count inside the day panel
 constexpr double kColumnFromRight = 100, kColumnTop = 115, kColumnGap = 10, kStoreGap = 20;
+constexpr double kBadgeWidth = 44;
 constexpr double kBadgeScale = 0.5;
 constexpr Duration kAutoPeriod = 4000ms;
 enum Busy { kNone, kClear, kDimmed };
@@ -439,9 +440,12 @@ void AnimalValleyScene::buildColumn() {
                                    [this] { shopClickHandler(); });
   cageBadge_ = map_->addAt<RSprite>(batch_->position());
   const auto plate = cageBadge_->addImage({}, "assets/images/img/usersz.png");
-  cageText_ =
-      cageBadge_->addLabel({0, 4}, "", {.color = 0x530E06, .size = 30, .width = 44, .align = TextAlign::Center});
+  cageText_ = cageBadge_->addLabel({0, 4}, "",
+                                   {.color = 0x530E06, .size = 30, .width = kBadgeWidth, .align = TextAlign::Center});
   cageBadge_->setScale(kBadgeScale);
+  // Centred on the corner, as a badge stands out over its button (its picture may still be loading): within the button
+  // it covered the caption's first letter.
+  cageBadge_->moveBy(-kBadgeWidth * kBadgeScale / 2, -kBadgeWidth * kBadgeScale / 2);
   cageBadge_->setMouseEnabled(false);
   setTop(captureCount);
 }
