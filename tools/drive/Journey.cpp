@@ -11,6 +11,7 @@
 #include "core/scene/SystemEventManager.h"
 #include "drive/Explore.h"
 #include "drive/Finger.h"
+#include "drive/Follow.h"
 #include "drive/Guards.h"
 #include "drive/Peer.h"
 #include "drive/RoadToCity.h"
@@ -215,6 +216,7 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"push-drop", [](Journey& j, Line&) { j.standin().dropPushClients(); }},
       {"see", [](Journey& j, Line& line) { j.see(line, true); }},
       {"guided", [](Journey&, Line& line) { expectGuided(line); }},
+      {"follow", [](Journey& j, Line& line) { follow(j, line); }},
       {"see-no", [](Journey& j, Line& line) { j.see(line, false); }},
       {"sent", [](Journey& j, Line& line) { j.sent(line, true); }},
       {"sent-no", [](Journey& j, Line& line) { j.sent(line, false); }},
@@ -268,7 +270,8 @@ void Journey::step(const std::string& text) {
     session_.reset();
     throw Restart();
   }
-  if (!session_ && !verb.ends_with("start") && !isPreparation(verb))
+  // A run that follows the tutorial starts the client again where it left off for a restart of its own.
+  if (!session_ && !verb.ends_with("start") && !isPreparation(verb) && verb != "follow")
     throw StepFailure("the client has not been started");
   step(*this, line);
   if (!line.atEnd()) throw StepFailure("too many words, from " + line.word());

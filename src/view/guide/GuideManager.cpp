@@ -86,8 +86,11 @@ void GuideManager::done(const std::vector<int>& points) {
 
 void GuideManager::check() {
   if (!initComplete_) return;
-  const bool isDue = curGuideID_ != GuideSystemData::maxGuide && currentRecord() && levelReached(curGuideID_);
-  isDue ? showGuide() : hideBubble();
+  isDue() ? showGuide() : hideBubble();
+}
+
+bool GuideManager::isDue() const {
+  return initComplete_ && curGuideID_ != GuideSystemData::maxGuide && currentRecord() && levelReached(curGuideID_);
 }
 
 void GuideManager::jumpLevel() {

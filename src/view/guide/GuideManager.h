@@ -42,6 +42,8 @@ class GuideManager : public Object {
   void hide(bool hidden);
 
   bool initComplete() const { return initComplete_; }
+  // Whether the current point has a live target and the player's level allows it: what `check` presents.
+  bool isDue() const;
   int curGuideID() const { return curGuideID_; }
   int curPointID() const { return curPointID_; }
 

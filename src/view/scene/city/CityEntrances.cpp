@@ -27,25 +27,26 @@ struct Entrance {
   GuideDirection direction = None;
 };
 
+// Each arrow ends inside its building's outline, which alone takes the tap: the flag beside it takes none.
 const Entrance kEntrances[] = {
     {MRT, GameManager::CELEBRITY_HOUSE, {101801, 102001, 102801}, {1562, 617}, Down},
     {TM, GameManager::ALLIANCEUI},
     {DD, GameManager::DADIAN, {102501}, {1460, 432}, Up},
-    {DZJ, GameManager::FORGE, {101001, 101201, 102701}, {835, 613}, Left},
-    {CJG, "", {100801, 103301}, {955, 482}, Left},
-    {KZ, GameManager::HOTEL, {101401}, {420, 537}, Left},
+    {DZJ, GameManager::FORGE, {101001, 101201, 102701}, {805, 600}, Left},
+    {CJG, "", {100801, 103301}, {940, 470}, Left},
+    {KZ, GameManager::HOTEL, {101401}, {405, 530}, Left},
     {QYH, GameManager::RECRUIT, {102301, 104005, 202301, 204004}, {1030, 715}, Down},
     {WSG, GameManager::ANIMALVALLEY, {207101}, {1898, 717}, Down},
-    {HSZD, GameManager::HUASHANTOP, {303101}, {1655, 290}, Up},
+    {HSZD, GameManager::HUASHANTOP, {303101}, {1665, 255}, Up},
     {HHPS, GameManager::VOYAGE, {203301}, {332, 718}, Down},
-    {WLYX, GameManager::WUYINYOUXUE, {203201, 106101}, {720, 395}, Left},
-    {TTT, GameManager::PAGODA, {208001}, {2670, 525}, Right},
-    {YWY, GameManager::HOSPITAL, {209001}, {2160, 595}, Right},
-    {QSG, "", {108101, 309001}, {2022, 373}, Left},
+    {WLYX, GameManager::WUYINYOUXUE, {203201, 106101}, {700, 370}, Left},
+    {TTT, GameManager::PAGODA, {208001}, {2685, 525}, Right},
+    {YWY, GameManager::HOSPITAL, {209001}, {2175, 595}, Right},
+    {QSG, "", {108101, 309001}, {2005, 370}, Left},
     {CHENGJIUG, GameManager::ACHIEVEMENT_MAIN},
     {MRXZ, GameManager::SCENE_RECUEGIRLS, {109101}, {2563, 305}, Up},
-    {MRRW, GameManager::UI_DAILY_TASK, {103401}, {575, 660}, Left},
-    {QXS, GameManager::SCENE_EXCHANGE_DIZI, {209101}, {2405, 708}, Right},
+    {MRRW, GameManager::UI_DAILY_TASK, {103401}, {565, 665}, Left},
+    {QXS, GameManager::SCENE_EXCHANGE_DIZI, {209101}, {2425, 720}, Right},
 };
 
 const Entrance* find(int type) {

@@ -19,7 +19,9 @@ constexpr Point kTaskLineAt{96, 26};
 constexpr Size kTaskSize{300, 50};
 constexpr int kTaskSlide = 300;
 constexpr auto kTaskSlideTime = 2s;
-constexpr Point kArrowTip{115, 50};
+// Down onto the button's top, with the bubble above it: beside the button it would lie over the task line, which says
+// where the story goes next.
+constexpr Point kArrowTip{92, 6};
 
 constexpr struct {
   int guide;
@@ -51,7 +53,7 @@ StoryButton::StoryButton(const Action& onTap) : RSprite(true) {
 
   std::vector<InfoGuideSingleData> targets;
   for (const auto [guide, point] : kGuideTargets) {
-    targets.push_back({button, guide, point, kArrowTip, GuideDirection::Left});
+    targets.push_back({button, guide, point, kArrowTip, GuideDirection::Down});
   }
   GuideManager::getInstance().registerTargets(*this, targets);
 

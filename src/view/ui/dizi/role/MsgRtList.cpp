@@ -34,12 +34,12 @@ constexpr Source kSources[] = {{DiziList::Equips, DiziEvents::DATA_EQUIPLIST_LOA
 
 const Source& sourceOf(SlotKind kind) { return kSources[static_cast<int>(kind)]; }
 
-constexpr Point kFirstButton{270, 60};
-constexpr Point kSecondButton{270, 180};
+// The arrow points up at the bottom of a row's button: beside it the bubble would hide the row's name and figures.
+constexpr Point kFirstButton{326, 102};
+constexpr Point kSecondButton{326, 214};
 constexpr std::pair<int, Point> kGuideTargets[] = {
     {200204, kFirstButton},  {200604, kFirstButton},  {300704, kSecondButton}, {300706, kFirstButton},
     {201904, kSecondButton}, {201906, kSecondButton}, {201908, kFirstButton}};
-constexpr Point kGuideTipShift{10, 22};  // The buttons lie low in their rows.
 constexpr int kGearPoint = 200204;
 const std::vector<int> kSkillPoints{200604, 300704, 300706, 201904, 201906, 201908};
 
@@ -75,7 +75,7 @@ void MsgRtList::build() {
   }
   std::vector<InfoGuideSingleData> targets;
   for (const auto& [point, tip] : kGuideTargets) {
-    targets.push_back({this, point / 100, point, tip + kGuideTipShift, GuideDirection::Right});
+    targets.push_back({this, point / 100, point, tip, GuideDirection::Up});
   }
   GuideManager::getInstance().registerTargets(*this, targets);
 }

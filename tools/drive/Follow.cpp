@@ -1,0 +1,453 @@
+#include "drive/Follow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+
+#include "core/GameManager.h"
+#include "core/scene/ISceneFrame.h"
+#include "drive/Finger.h"
+#include "drive/Guards.h"
+#include "drive/Journey.h"
+#include "drive/Line.h"
+#include "drive/Screen.h"
+#include "model/UserDataManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/Loop.h"
+#include "platform/data/Strings.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "ui/alert/PAlertObject.h"
+#include "ui/message/STextField.h"
+#include "ui/talk/TypedText.h"
+#include "ui/tips/CTipsBox.h"
+#include "view/guide/GuideClip.h"
+#include "view/guide/GuideManager.h"
+#include "view/guide/GuideMaskTxt.h"
+#include "view/guide/GuidePanel.h"
+#include "view/guide/GuideSystemData.h"
+#include "view/guide/NpcTalkList.h"
+#include "view/scene/city/InfoMainCityPanel.h"
+#include "view/scene/city/layers/MainCityGround.h"
+
+namespace drive {
+namespace {
+
+constexpr Duration kGlance = 250ms;
+constexpr Duration kAfterTap = 500ms;       // What a player leaves a screen to answer his tap.
+constexpr Duration kStillness = 30s;        // Of game time with nothing to do and nothing moving: he is stuck.
+constexpr Duration kBeforeElsewhere = 5s;   // Of quiet in the city before he goes to play elsewhere.
+constexpr Duration kBlockedPatience = 5s;  // While something stands between the player and the arrow.
+constexpr Duration kLongestRun = 4h;        // Of game time, for one process: a run that loops is stuck too.
+constexpr double kIntoTarget = 4;           // Design pixels past the arrow's tip, where the finger lands.
+constexpr double kBoxWidth = 175, kBoxHeight = 65;  // The bubble's box, as it is drawn around its text.
+constexpr double kCoveredShare = 0.2;       // Of an object's box under the bubble's: no longer read or tapped whole.
+constexpr double kGroundShare = 0.15;       // Of the screen: larger objects are the ground a bubble stands on.
+constexpr Point kTalkTap{500, 300};         // Design pixels: where the journeys tap a talk on.
+
+// The buttons that a screen without an arrow shows as its way on.
+const std::string kWaysOn[] = {"else/btn01"};
+
+// Points that the tutorial lists with no screen to offer them: the guide waits there for the next one's level.
+constexpr int kUnofferedPoints[] = {102201, 202308, 106203};
+
+bool within(const DisplayObject* object, const DisplayObject& ancestor) {
+  for (; object; object = object->parent()) {
+    if (object == &ancestor) return true;
+  }
+  return false;
+}
+
+bool isLayer(const DisplayObject* object) {
+  const DisplayObject* layers[] = {&Stage::get(),
+                                   &Stage::get().gpuRoot(),
+                                   GameManager::gameBox.get(),
+                                   GameManager::lodingBox.get(),
+                                   GameManager::notMouseBox.get(),
+                                   GameManager::GameLayer.get(),
+                                   GameManager::chatLayer.get(),
+                                   GameManager::GameUILayer.get(),
+                                   GameManager::windowLayer.get(),
+                                   dynamic_cast<const DisplayObject*>(GameManager::game.get())};
+  return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
+}
+
+// The child of a layer that holds the object: its scene, panel, bar or dialog.
+const DisplayObject* sheetOf(const DisplayObject* object) {
+  while (object && object->parent() && !isLayer(object->parent())) object = object->parent();
+  return object;
+}
+
+double area(const Rect& rect) { return rect.isEmpty() ? 0 : rect.width * rect.height; }
+
+bool covers(const Rect& outer, const Rect& inner) { return area(outer.intersected(inner)) >= area(inner); }
+
+std::string where() {
+  const GuideManager& guide = GuideManager::getInstance();
+  return concat("guide ", guide.curGuideID(), " point ", guide.curPointID(), ", level ",
+                UserDataManager::getInstance().level);
+}
+
+std::string sceneType() { return GameManager::game ? GameManager::game->sceneType() : std::string(); }
+
+int nextGuide(int guide) {
+  for (int point = GuideSystemData::firstPoint(guide); const auto* entry = GuideSystemData::getPoint(guide, point);
+       point = entry->nextPointID) {
+    if (entry->nextGuideID) return entry->nextGuideID;
+  }
+  return 0;
+}
+
+template <class T>
+std::vector<const Sight*> ofKind(const std::vector<Sight>& sights) {
+  std::vector<const Sight*> found;
+  for (const Sight& sight : sights) {
+    if (dynamic_cast<const T*>(sight.object)) found.push_back(&sight);
+  }
+  return found;
+}
+
+// The bubble as the player sees it: where its arrow ends, where his finger lands past it, and its box.
+struct Arrow {
+  const Sight* bubble;
+  Point tip;
+  Point aim;
+  Rect box;
+};
+
+std::optional<Arrow> arrowOn(const std::vector<Sight>& sights) {
+  const auto bubbles = ofKind<GuidePanel>(sights);
+  if (bubbles.empty()) return std::nullopt;
+  const Sight& bubble = *bubbles.back();
+  // A cover drawn over it, as a story's scene or a dimmed talk, hides it.
+  const Rect screen(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
+  for (auto later = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return &s == &bubble; });
+       later != sights.end(); ++later) {
+    if (within(later->object, *bubble.object) || later->object->contentBounds().isEmpty()) continue;
+    if (area(later->bounds) > kGroundShare * area(screen) && later->bounds.contains(bubble.bounds.center())) {
+      return std::nullopt;
+    }
+  }
+  const auto label = std::find_if(sights.begin(), sights.end(), [&](const Sight& sight) {
+    return dynamic_cast<const TextField*>(sight.object) && within(sight.object, *bubble.object);
+  });
+  if (label == sights.end()) return std::nullopt;
+  const Point tip = bubble.object->localToGlobal({0, 0});
+  const double scale = std::hypot(bubble.object->localToGlobal({1, 0}).x - tip.x,
+                                  bubble.object->localToGlobal({1, 0}).y - tip.y);
+  // The box stands on the far side of the tip from what the arrow shows.
+  const Point middle = label->bounds.center();
+  const Point away = middle - tip;
+  const double length = std::max(1.0, std::hypot(away.x, away.y));
+  const Point aim = tip - away * (kIntoTarget * scale / length);
+  const Rect box(middle.x - kBoxWidth * scale / 2, middle.y - kBoxHeight * scale / 2, kBoxWidth * scale,
+                 kBoxHeight * scale);
+  return Arrow{&bubble, tip, aim, box};
+}
+
+// The control that a press at the point reaches, or null.
+const DisplayObject* controlAt(Point at) {
+  for (const DisplayObject* object = &Stage::get().targetAt(at); object && !isLayer(object); object = object->parent()) {
+    if (takesInput(*object)) return object;
+  }
+  return nullptr;
+}
+
+// The home city's ground hears every press, and opens what the building at that point of its picture offers.
+std::string offBuildings(const DisplayObject& target, Point at) {
+  const DisplayObject* ground = &target;
+  while (ground && !dynamic_cast<const MainCityGround*>(ground)) ground = ground->parent();
+  if (!ground) return {};
+  const Point local = ground->globalToLocal(at);
+  const auto& buildings = InfoMainCityPanel::get().dataList;
+  if (std::any_of(buildings.begin(), buildings.end(), [&](const auto& b) { return b.contains(local); })) return {};
+  std::string nearest;
+  double distance = 1e9;
+  for (const InfoMainCityBuild& building : buildings) {
+    Rect box(building.pointList.front().x, building.pointList.front().y, 0, 0);
+    for (const Point& corner : building.pointList) box = box.united(Rect(corner.x, corner.y, 1, 1));
+    const double away = std::hypot(box.center().x - local.x, box.center().y - local.y);
+    if (away < distance) {
+      distance = away;
+      nearest = concat("building ", building.type, " at ", box.x, ",", box.y, " ", box.width, "x", box.height);
+    }
+  }
+  return concat("the arrow points at the city's ground at ", std::lround(local.x), ",", std::lround(local.y),
+                " of its picture, where no building stands; the nearest is ", nearest);
+}
+
+class Follower {
+ public:
+  Follower(Journey& journey, std::string startWords, int until)
+      : journey_(journey), startWords_(std::move(startWords)), until_(until) {}
+
+  void run();
+
+ private:
+  bool finished() const;
+  // Does what the screen shows the player; false when it shows nothing to do.
+  bool act();
+  void look();
+  void guard();
+  void tapArrow(const Arrow& arrow);
+  // What keeps the player from following the arrow now, or nothing.
+  std::string faultOf(const Arrow& arrow) const;
+  bool tapOverlay();
+  bool tapTalk();
+  bool tapLoneControl();
+  bool goElsewhere();
+  void pass(Duration time);
+  [[noreturn]] void stuck(const std::string& why) const;
+
+  Journey& journey_;
+  const std::string startWords_;
+  const int until_;
+  std::vector<Sight> sights_;
+  std::string shown_;    // What the screen and the tutorial showed at the last look.
+  std::string guarded_;  // What showed when both guards last looked.
+  Duration still_{};
+  Duration quiet_{};  // With nothing to tap.
+  Duration played_{};
+  Duration blocked_{};     // While the arrow cannot be followed.
+  Duration unanswered_{};  // While taps at the arrow leave the tutorial where it was.
+  int taps_ = 0;
+};
+
+void Follower::run() {
+  Log::line(concat("follow: from ", where()));
+  while (!finished()) {
+    if (played_ > kLongestRun) stuck("the run goes on without end");
+    look();
+    if (!act()) {
+      pass(kGlance);
+      quiet_ += kGlance;
+      continue;
+    }
+    quiet_ = {};
+  }
+  Log::line(concat("follow: reached ", where(), " after ", taps_, " taps"));
+}
+
+bool Follower::act() {
+  if (tapOverlay() || tapTalk()) return true;
+  if (const auto arrow = arrowOn(sights_)) {
+    tapArrow(*arrow);
+    return true;
+  }
+  return tapLoneControl() || goElsewhere();
+}
+
+bool Follower::finished() const {
+  const GuideManager& guide = GuideManager::getInstance();
+  if (guide.curGuideID() == GuideSystemData::maxGuide || (until_ && guide.curGuideID() == until_)) return true;
+  if (!guide.initComplete()) stuck("the tutorial stopped");
+  return false;
+}
+
+void Follower::look() {
+  Loop::settle();
+  sights_ = visibleObjects();
+  const std::string now = concat(where(), sceneType(), visibleTexts());
+  if (now != shown_) still_ = {};
+  shown_ = now;
+}
+
+// Both guards look at each new screen before the player acts on it.
+void Follower::guard() {
+  if (guarded_ == shown_) return;
+  guarded_ = shown_;
+  journey_.step("controls");
+  journey_.step("layout");
+}
+
+void Follower::pass(Duration time) {
+  Loop::advance(time);
+  played_ += time;
+  still_ += time;
+  if (still_ > kStillness) stuck("nothing moves on for 30 s");
+}
+
+void Follower::stuck(const std::string& why) const {
+  const GuideManager& guide = GuideManager::getInstance();
+  std::string state = guide.isDue() ? "its point is due" : "its point is not due";
+  if (GuideSystemData::levelOf(guide.curGuideID()) > UserDataManager::getInstance().level) {
+    state += concat(": the guide needs level ", GuideSystemData::levelOf(guide.curGuideID()));
+  } else if (!guide.isDue()) {
+    state += ": no screen that shows offers its target";
+  }
+  throw StepFailure(concat(why, " at ", where(), " (", state, ") on ", sceneType(), ". ", visibleTexts()));
+}
+
+std::string Follower::faultOf(const Arrow& arrow) const {
+  const Rect screen(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
+  if (!screen.contains(arrow.tip)) return concat("the arrow ends off the screen, at ", arrow.tip.x, ",", arrow.tip.y);
+  const DisplayObject* target = controlAt(arrow.aim);
+  if (!target || within(target, *arrow.bubble->object)) {
+    return concat("the arrow points at ", describeObject(Stage::get().targetAt(arrow.aim)), ", which takes no tap");
+  }
+  if (const std::string ground = offBuildings(*target, arrow.aim); !ground.empty()) return ground;
+  const DisplayObject* sheet = sheetOf(arrow.bubble->object);
+  const auto bubbleAt = std::find_if(sights_.begin(), sights_.end(), [&](const Sight& s) { return &s == arrow.bubble; });
+  std::vector<std::string> covered;
+  for (auto sight = sights_.begin(); sight != bubbleAt; ++sight) {
+    const DisplayObject& object = *sight->object;
+    const bool isText = dynamic_cast<const TextField*>(&object) && !trim(sight->text()).empty();
+    if (!isText && !takesInput(object)) continue;
+    if (sheetOf(&object) != sheet || within(arrow.bubble->object, object)) continue;
+    if (area(sight->bounds) > kGroundShare * area(screen)) continue;
+    // What a drawing between them already hides, the bubble does not.
+    const bool hidden = std::any_of(sight + 1, bubbleAt, [&](const Sight& over) {
+      return !within(&object, *over.object) && !over.object->contentBounds().isEmpty() &&
+             covers(over.bounds, sight->bounds);
+    });
+    if (hidden) continue;
+    if (area(sight->bounds.intersected(arrow.box)) > kCoveredShare * area(sight->bounds)) {
+      covered.push_back(describeObject(object));
+    }
+  }
+  return covered.empty() ? std::string() : "the bubble lies over " + join(covered, ", ");
+}
+
+// The messages and dialogs that show now.
+std::set<std::string> messagesOn(const std::vector<Sight>& sights) {
+  std::set<std::string> shown;
+  for (const Sight* sight : ofKind<STextField>(sights)) shown.insert(sight->text());
+  for (const Sight* dialog : ofKind<PAlertObject>(sights)) {
+    for (const Sight& text : sights) {
+      if (within(text.object, *dialog->object) && !trim(text.text()).empty()) shown.insert(text.text());
+    }
+  }
+  return shown;
+}
+
+void Follower::tapArrow(const Arrow& arrow) {
+  // A banner or a sliding screen may stand in the way for a moment.
+  if (const std::string fault = faultOf(arrow); !fault.empty()) {
+    if (blocked_ > kBlockedPatience) stuck(fault);
+    blocked_ += kGlance;
+    return pass(kGlance);
+  }
+  blocked_ = {};
+  guard();
+  const int point = GuideManager::getInstance().curPointID();
+  const std::set<std::string> before = messagesOn(sights_);
+  ++taps_;
+  tap(arrow.aim);
+  pass(kAfterTap);
+  if (GuideManager::getInstance().curPointID() != point) {
+    unanswered_ = {};
+    return;
+  }
+  // The screen the arrow leads to may take a while to come, but not for ever.
+  unanswered_ += kAfterTap;
+  if (unanswered_ > kStillness) stuck("the tap where the arrow points leads nowhere");
+  // A step that the player cannot take is refused, by a dialog or a floating message.
+  look();
+  std::vector<std::string> refusals;
+  for (const std::string& message : messagesOn(sights_)) {
+    if (!before.contains(message)) refusals.push_back(message);
+  }
+  if (!refusals.empty()) stuck("the arrow's step is refused: " + join(refusals, " / "));
+}
+
+// The tutorial's own clips, explanations and talks wait for a tap anywhere, once they have shown. None may lie over a
+// dialog that came before it.
+bool Follower::tapOverlay() {
+  const Sight* overlay = nullptr;
+  for (const Sight& sight : sights_) {
+    if (dynamic_cast<const GuideOverlay*>(sight.object) || dynamic_cast<const NpcTalkList*>(sight.object)) {
+      overlay = &sight;
+    }
+  }
+  if (!overlay) return false;
+  for (const Sight& sight : sights_) {
+    if (&sight == overlay) break;
+    if (dynamic_cast<const PAlertObject*>(sight.object) || dynamic_cast<const CTipsBox*>(sight.object)) {
+      stuck(concat(describeObject(*overlay->object), " lies over ", describeObject(*sight.object)));
+    }
+  }
+  if (tapTalk()) return true;
+  guard();
+  tap(locate(concat(kTalkTap.x, ",", kTalkTap.y)));
+  pass(kAfterTap);
+  return true;
+}
+
+// A line being written is written out whole by a tap; the next tap goes on.
+bool Follower::tapTalk() {
+  const auto lines = ofKind<TypedText>(sights_);
+  if (lines.empty()) return false;
+  const auto* line = static_cast<const TypedText*>(lines.back()->object);
+  const bool typing = line->isTyping();
+  const std::string before = line->text();
+  guard();
+  tap(locate(concat(kTalkTap.x, ",", kTalkTap.y)));
+  if (typing) {
+    const auto after = visibleObjects();
+    const bool shown = std::any_of(after.begin(), after.end(), [&](const Sight& s) { return s.object == line; });
+    if (!shown || line->isTyping() || !line->text().starts_with(before) || line->text() == before) {
+      stuck(concat("a tap while \"", before, "\" was being written did not write out the whole line"));
+    }
+  }
+  pass(kAfterTap);
+  return true;
+}
+
+// A notice with one button names what to tap, and a battle's result its way back.
+bool Follower::tapLoneControl() {
+  const auto controls = tappableControls();
+  auto chosen = controls.size() == 1 ? controls.begin() : controls.end();
+  const auto isWayOn = [&](const TappableControl& control) {
+    return std::any_of(sights_.begin(), sights_.end(), [&](const Sight& part) {
+      return within(part.object, *control.object) &&
+             std::any_of(std::begin(kWaysOn), std::end(kWaysOn),
+                         [&](const std::string& way) { return contains(part.object->imageName(), way); });
+    });
+  };
+  if (chosen == controls.end()) chosen = std::find_if(controls.begin(), controls.end(), isWayOn);
+  if (chosen == controls.end()) return false;
+  guard();
+  tap(chosen->aim);
+  pass(kAfterTap);
+  return true;
+}
+
+// Where the tutorial waits for a level, or at a point that no screen offers, the player plays elsewhere for the hours it
+// takes, and logs in again.
+bool Follower::goElsewhere() {
+  const GuideManager& guide = GuideManager::getInstance();
+  if (quiet_ < kBeforeElsewhere || sceneType() != GameManager::MAIN || guide.isDue()) return false;
+  const int level = UserDataManager::getInstance().level;
+  int wanted = GuideSystemData::levelOf(guide.curGuideID());
+  if (wanted <= level) {
+    if (std::find(std::begin(kUnofferedPoints), std::end(kUnofferedPoints), guide.curPointID()) ==
+        std::end(kUnofferedPoints)) {
+      return false;
+    }
+    for (int next = nextGuide(guide.curGuideID()); next && wanted <= level; next = nextGuide(next)) {
+      wanted = GuideSystemData::levelOf(next);
+    }
+  }
+  if (wanted <= level) return false;
+  Log::line(concat("follow: at ", where(), " the tutorial waits for level ", wanted, "; he plays elsewhere till then"));
+  journey_.step(concat("state {\"user_info\": {\"level\": ", wanted, "}}"));
+  journey_.step("restart player=new " + startWords_);
+  return true;
+}
+
+}  // namespace
+
+void follow(Journey& journey, Line& line) {
+  std::vector<std::string> words;
+  int until = 0;
+  while (!line.atEnd()) {
+    const std::string word = line.word();
+    word.starts_with("until=") ? void(until = Value(word.substr(6)).toInt()) : words.push_back(word);
+  }
+  const std::string startWords = join(words, " ");
+  if (!journey.isRunning()) journey.step("start player=new " + startWords);
+  Follower(journey, startWords, until).run();
+}
+
+}  // namespace drive

@@ -1,0 +1,14 @@
+// A new player's run through the tutorial by what the screen shows him alone: the arrow's tip, the talk to tap through,
+// the dialog with one button (docs/journeys.md, `follow`).
+#pragma once
+
+namespace drive {
+
+class Journey;
+class Line;
+
+// Plays on from what shows, starting the client with the line's words where none runs, until the tutorial ends or
+// reaches the guide `until=N`. Fails where the player is left without a way on.
+void follow(Journey& journey, Line& line);
+
+}  // namespace drive
