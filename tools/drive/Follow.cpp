@@ -35,16 +35,16 @@ namespace drive {
 namespace {
 
 constexpr Duration kGlance = 250ms;
-constexpr Duration kAfterTap = 500ms;       // What a player leaves a screen to answer his tap.
-constexpr Duration kStillness = 30s;        // Of game time with nothing to do and nothing moving: he is stuck.
-constexpr Duration kBeforeElsewhere = 5s;   // Of quiet in the city before he goes to play elsewhere.
-constexpr Duration kBlockedPatience = 5s;  // While something stands between the player and the arrow.
-constexpr Duration kLongestRun = 4h;        // Of game time, for one process: a run that loops is stuck too.
-constexpr double kIntoTarget = 4;           // Design pixels past the arrow's tip, where the finger lands.
+constexpr Duration kAfterTap = 500ms;               // What a player leaves a screen to answer his tap.
+constexpr Duration kStillness = 30s;                // Of game time with nothing to do and nothing moving: he is stuck.
+constexpr Duration kBeforeElsewhere = 5s;           // Of quiet in the city before he goes to play elsewhere.
+constexpr Duration kBlockedPatience = 5s;           // While something stands between the player and the arrow.
+constexpr Duration kLongestRun = 4h;                // Of game time, for one process: a run that loops is stuck too.
+constexpr double kIntoTarget = 4;                   // Design pixels past the arrow's tip, where the finger lands.
 constexpr double kBoxWidth = 175, kBoxHeight = 65;  // The bubble's box, as it is drawn around its text.
-constexpr double kCoveredShare = 0.2;       // Of an object's box under the bubble's: no longer read or tapped whole.
-constexpr double kGroundShare = 0.15;       // Of the screen: larger objects are the ground a bubble stands on.
-constexpr Point kTalkTap{500, 300};         // Design pixels: where the journeys tap a talk on.
+constexpr double kCoveredShare = 0.2;  // Of an object's box under the bubble's: no longer read or tapped whole.
+constexpr double kGroundShare = 0.15;  // Of the screen: larger objects are the ground a bubble stands on.
+constexpr Point kTalkTap{500, 300};    // Design pixels: where the journeys tap a talk on.
 
 // The buttons that a screen without an arrow shows as its way on.
 const std::string kWaysOn[] = {"else/btn01"};
@@ -134,8 +134,8 @@ std::optional<Arrow> arrowOn(const std::vector<Sight>& sights) {
   });
   if (label == sights.end()) return std::nullopt;
   const Point tip = bubble.object->localToGlobal({0, 0});
-  const double scale = std::hypot(bubble.object->localToGlobal({1, 0}).x - tip.x,
-                                  bubble.object->localToGlobal({1, 0}).y - tip.y);
+  const double scale =
+      std::hypot(bubble.object->localToGlobal({1, 0}).x - tip.x, bubble.object->localToGlobal({1, 0}).y - tip.y);
   // The box stands on the far side of the tip from what the arrow shows.
   const Point middle = label->bounds.center();
   const Point away = middle - tip;
@@ -148,7 +148,8 @@ std::optional<Arrow> arrowOn(const std::vector<Sight>& sights) {
 
 // The control that a press at the point reaches, or null.
 const DisplayObject* controlAt(Point at) {
-  for (const DisplayObject* object = &Stage::get().targetAt(at); object && !isLayer(object); object = object->parent()) {
+  for (const DisplayObject* object = &Stage::get().targetAt(at); object && !isLayer(object);
+       object = object->parent()) {
     if (takesInput(*object)) return object;
   }
   return nullptr;
@@ -288,7 +289,8 @@ std::string Follower::faultOf(const Arrow& arrow) const {
   }
   if (const std::string ground = offBuildings(*target, arrow.aim); !ground.empty()) return ground;
   const DisplayObject* sheet = sheetOf(arrow.bubble->object);
-  const auto bubbleAt = std::find_if(sights_.begin(), sights_.end(), [&](const Sight& s) { return &s == arrow.bubble; });
+  const auto bubbleAt =
+      std::find_if(sights_.begin(), sights_.end(), [&](const Sight& s) { return &s == arrow.bubble; });
   std::vector<std::string> covered;
   for (auto sight = sights_.begin(); sight != bubbleAt; ++sight) {
     const DisplayObject& object = *sight->object;
@@ -413,8 +415,8 @@ bool Follower::tapLoneControl() {
   return true;
 }
 
-// Where the tutorial waits for a level, or at a point that no screen offers, the player plays elsewhere for the hours it
-// takes, and logs in again.
+// Where the tutorial waits for a level, or at a point that no screen offers, the player plays elsewhere for the hours
+// it takes, and logs in again.
 bool Follower::goElsewhere() {
   const GuideManager& guide = GuideManager::getInstance();
   if (quiet_ < kBeforeElsewhere || sceneType() != GameManager::MAIN || guide.isDue()) return false;
@@ -430,7 +432,8 @@ bool Follower::goElsewhere() {
     }
   }
   if (wanted <= level) return false;
-  Log::line(concat("follow: at ", where(), " the tutorial waits for level ", wanted, "; he plays elsewhere till then"));
+  Log::line(concat("follow: at ", where(), " the tutorial waits for level ", wanted, "; he plays elsewhere till then. ",
+                   visibleTexts()));
   journey_.step(concat("state {\"user_info\": {\"level\": ", wanted, "}}"));
   journey_.step("restart player=new " + startWords_);
   return true;

@@ -63,7 +63,15 @@ void GuideManager::clearGuide() {
 }
 
 void GuideManager::registerTargets(Object& owner, const std::vector<InfoGuideSingleData>& records) {
-  for (const InfoGuideSingleData& record : records) registry_[record.pointID] = {record, owner.lifetime()};
+  for (const InfoGuideSingleData& record : records) {
+    if (record.pointID != GuideSystemData::levelWayPoint) {
+      registry_[record.pointID] = {record, owner.lifetime()};
+      continue;
+    }
+    std::erase_if(
+        ways_, [&](const Entry& way) { return !way.owner.alive() || way.record.object.get() == record.object.get(); });
+    ways_.push_back({record, owner.lifetime()});
+  }
   // Later, when the owner's screen has gone altogether.
   if (initComplete_) owner.onDispose([this] { after(0ms, [this] { check(); }); });
   check();
@@ -71,6 +79,7 @@ void GuideManager::registerTargets(Object& owner, const std::vector<InfoGuideSin
 
 void GuideManager::clear(const std::vector<int>& points) {
   for (const int point : points) registry_.erase(point);
+  if (std::find(points.begin(), points.end(), GuideSystemData::levelWayPoint) != points.end()) ways_.clear();
   check();
 }
 
@@ -86,7 +95,12 @@ void GuideManager::done(const std::vector<int>& points) {
 
 void GuideManager::check() {
   if (!initComplete_) return;
-  isDue() ? showGuide() : hideBubble();
+  if (isDue()) return showGuide();
+  // Where the next step waits for a level that the player has yet to reach, he is shown the way to reach it.
+  const InfoGuideSingleData* way = liveRecord(GuideSystemData::levelWayPoint);
+  const bool waits = curGuideID_ != GuideSystemData::maxGuide && !levelReached(curGuideID_);
+  if (way && waits && !isOverlayShown()) return showBubble(*way, {.pointID = GuideSystemData::levelWayPoint});
+  hideBubble();
 }
 
 bool GuideManager::isDue() const {
@@ -113,8 +127,14 @@ void GuideManager::hide(bool hidden) {
   if (bubble_) bubble_->setAlpha(hidden ? 0 : 1);
 }
 
-const InfoGuideSingleData* GuideManager::currentRecord() const {
-  const auto found = registry_.find(curPointID_);
+const InfoGuideSingleData* GuideManager::currentRecord() const { return liveRecord(curPointID_); }
+
+const InfoGuideSingleData* GuideManager::liveRecord(int pointID) const {
+  if (pointID == GuideSystemData::levelWayPoint) {
+    const auto way = std::find_if(ways_.rbegin(), ways_.rend(), [](const Entry& e) { return e.owner.alive(); });
+    return way == ways_.rend() ? nullptr : &way->record;
+  }
+  const auto found = registry_.find(pointID);
   return found != registry_.end() && found->second.owner.alive() ? &found->second.record : nullptr;
 }
 

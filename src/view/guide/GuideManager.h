@@ -54,6 +54,7 @@ class GuideManager : public Object {
   };
 
   const InfoGuideSingleData* currentRecord() const;
+  const InfoGuideSingleData* liveRecord(int pointID) const;
   void enterGuide(int guideID, int pointID);
   void showGuide();
   void showBubble(const InfoGuideSingleData& record, const InfoGuideSystemSingle& point);
@@ -70,6 +71,7 @@ class GuideManager : public Object {
   int savedGuide_ = 0;
   bool bubbleHidden_ = false;
   std::map<int, Entry> registry_;
+  std::vector<Entry> ways_;  // Of the level way point, the latest last: the city's button, and a screen over it.
   Weak<GuidePanel> bubble_;
   Weak<DisplayObject> overlay_;  // The clip, masked explanation or talk on the screen.
   Ref<MovieFile> clips_;

@@ -20,6 +20,9 @@ namespace GuideSystemData {
 
 constexpr int firstGuide = 1001;
 constexpr int maxGuide = 1096;  // Has no points: the end of the tutorial.
+// Not in the chain: the control that leads on while the current guide waits for the player's level. Its bubble text
+// is numbered like a point's.
+constexpr int levelWayPoint = 1;
 
 // Leaves out the steps that this edition lacks.
 void init();

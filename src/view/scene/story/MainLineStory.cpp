@@ -254,7 +254,8 @@ void MainLineStory::leaveCinema() {
 }
 
 void MainLineStory::setTaskInfo(const std::string& html) {
-  button_->setTask(html.empty() && row_ ? RTools::changeToHtmlTxt(row_->ext_1()) : html);
+  const bool fromStory = html.empty() && row_;
+  button_->setTask(fromStory ? RTools::changeToHtmlTxt(row_->ext_1()) : html, fromStory && !row_->ext_1().empty());
 }
 
 void MainLineStory::openBtn(bool show) { button_->show(show); }

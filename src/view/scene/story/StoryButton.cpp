@@ -8,6 +8,7 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/movie/MovieBigImagesTexiao.h"
 #include "view/guide/GuideManager.h"
+#include "view/guide/GuideSystemData.h"
 #include "view/scene/city/MainCityEventManager.h"
 
 namespace {
@@ -46,9 +47,10 @@ StoryButton::StoryButton(const Action& onTap) : RSprite(true) {
                                .outline = RFilter::BORDER_BLACK});
   listen(taskLine_, Mouse::kClick, onTap);
 
-  const auto button = add<PSwfLoaderButton>(
+  button_ = add<PSwfLoaderButton>(
       StatePaths{"assets/images/ui/main/btn_chuangDang_up.png", "assets/images/ui/main/btn_chuangDang_down.png"},
       onTap);
+  const auto& button = button_;
   addChild(make<MovieBigImagesTexiao>("chuangdang", 0, 0, 0)->getRender());
 
   std::vector<InfoGuideSingleData> targets;
@@ -70,7 +72,12 @@ void StoryButton::show(bool shown) {
   tween(taskLine_, kTaskSlideTime, {.x = kTaskLineAt.x});
 }
 
-void StoryButton::setTask(std::string html) { task_->setHtml(std::move(html)); }
+void StoryButton::setTask(std::string html, bool leadsOn) {
+  task_->setHtml(std::move(html));
+  GuideManager& guide = GuideManager::getInstance();
+  if (!leadsOn) return guide.clear({GuideSystemData::levelWayPoint});
+  guide.registerTargets(*this, {{button_, 0, GuideSystemData::levelWayPoint, kArrowTip, GuideDirection::Down}});
+}
 
 void StoryButton::completeGuidePoints() {
   std::vector<int> points = {kPointWithoutTarget};

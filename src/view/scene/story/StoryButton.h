@@ -9,11 +9,13 @@ class StoryButton : public RSprite {
 
   // The task line slides in each time the button is shown.
   void show(bool shown);
-  void setTask(std::string html);
+  // A task of the story leads on: while the tutorial waits for the player's level, its arrow shows him the button.
+  void setTask(std::string html, bool leadsOn);
   // Tells the tutorial that the button has been used.
   static void completeGuidePoints();
 
  private:
   Ref<RSprite> taskLine_;
   Ref<TextField> task_;
+  Ref<DisplayObject> button_;
 };

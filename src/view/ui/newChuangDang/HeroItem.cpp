@@ -10,6 +10,8 @@
 #include "ui/base/RFilter.h"
 #include "ui/icon/head/RoundBust.h"
 #include "ui/scroll/CardPress.h"
+#include "view/guide/GuideManager.h"
+#include "view/guide/GuideSystemData.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ constexpr Point kFrameCenter{118, 95};
 constexpr Point kBustAt{25, -20};
 constexpr double kBustScale = 0.5;
 constexpr double kNameY = 130;
+constexpr Point kArrowTip{118, 20};
 constexpr uint32_t kDefeatedColor = ColorManager::TXT_COLOR_WHITE;
 
 }  // namespace
@@ -38,6 +41,9 @@ HeroItem::HeroItem(CBigImages& sheet, double x, const HeroData& data) : RSprite(
     bindCardPress(
         *this, [overlay](bool pressed) { overlay->setVisible(pressed); }, Screens::opener(GameManager::MAINLINE),
         Axis::horizontal());
+    // While the tutorial waits for a level, the next foe is where the player wins it.
+    GuideManager::getInstance().registerTargets(
+        *this, {{background, 0, GuideSystemData::levelWayPoint, kArrowTip, GuideDirection::Down}});
   }
   addPortrait(sheet, data, background->width());
   if (isDefeated) addPicture(kStampAt, sheet, "killed_txt");
