@@ -16,9 +16,39 @@
 
 namespace {
 
-constexpr double kSmallestShrink = 0.6;
+constexpr std::string_view kEllipsis = "…";
 constexpr double kGlyphOverhang = 4;
 constexpr std::string_view kLinkScheme = "event:";
+
+// The runs' first `count` characters, trailing blanks left out, and the ellipsis in the last run's format.
+std::vector<TextRun> cutRuns(const std::vector<TextRun>& runs, size_t count) {
+  std::vector<TextRun> cut;
+  for (const TextRun& run : runs) {
+    if (count == 0) break;
+    const std::u32string characters = toCodePoints(run.text);
+    const size_t taken = std::min(count, characters.size());
+    cut.push_back(run);
+    cut.back().text = fromCodePoints(std::u32string_view(characters).substr(0, taken));
+    count -= taken;
+  }
+  while (!cut.empty()) {
+    std::string& text = cut.back().text;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
+    if (!text.empty()) break;
+    cut.pop_back();
+  }
+  TextRun ellipsis{std::string(kEllipsis), runs.empty() ? TextFormat{} : runs.back().format, {}};
+  if (!cut.empty()) ellipsis.format = cut.back().format;
+  ellipsis.link = cut.empty() ? std::string() : cut.back().link;
+  cut.push_back(std::move(ellipsis));
+  return cut;
+}
+
+size_t characterCount(const std::vector<TextRun>& runs) {
+  size_t count = 0;
+  for (const TextRun& run : runs) count += toCodePoints(run.text).size();
+  return count;
+}
 
 }  // namespace
 
@@ -28,8 +58,11 @@ TextField::~TextField() = default;
 
 void TextField::relayout() {
   const double formerWidth = box_.width;
+  const bool wasCut = std::exchange(cut_, false);
   layout_.reset();
   contentChanged();
+  // Whoever shows the whole text elsewhere hears at once when it is cut.
+  if ((shrinkWidth_ > 0 || wasCut) && hasListener(kCut.name) && isCut() != wasCut) emit(kCut, cut_);
   // The other two modes can leave the measuring until somebody asks.
   if (wordWrap_ || (autoSize_ != AutoSize::Center && autoSize_ != AutoSize::Right)) return;
   box_.width = contentBounds().width;
@@ -44,11 +77,26 @@ const TextLayout& TextField::layout() const {
   const bool hasWidth = wordWrap_ || autoSize_ == AutoSize::None;
   const auto width = hasWidth ? std::optional(box_.width - 2 * kGutter) : std::nullopt;
   layout_ = std::make_unique<TextLayout>(runs, format_, width, wordWrap_);
-  if (shrinkWidth_ > 0 && layout_->size().width > shrinkWidth_) {
-    const double factor = std::max(shrinkWidth_ / layout_->size().width, kSmallestShrink);
-    for (TextRun& run : runs) run.format.size = std::floor(run.format.size * factor);
-    layout_ = std::make_unique<TextLayout>(std::move(runs), format_, width, wordWrap_);
+  cut_ = false;
+  if (shrinkWidth_ <= 0 || layout_->size().width <= shrinkWidth_) return *layout_;
+  const double factor = shrinkWidth_ / layout_->size().width;
+  for (TextRun& run : runs) {
+    run.format.size = std::max(std::floor(run.format.size * factor), std::min(run.format.size, kReadableSize));
   }
+  layout_ = std::make_unique<TextLayout>(runs, format_, width, wordWrap_);
+  if (layout_->size().width <= shrinkWidth_ || editor_) return *layout_;
+  // The most characters that fit before the ellipsis; none, when not even the ellipsis does.
+  size_t fits = 0, over = characterCount(runs);
+  while (over - fits > 1) {
+    const size_t middle = (fits + over) / 2;
+    if (TextLayout(cutRuns(runs, middle), format_, width, wordWrap_).size().width <= shrinkWidth_) {
+      fits = middle;
+    } else {
+      over = middle;
+    }
+  }
+  layout_ = std::make_unique<TextLayout>(cutRuns(runs, fits), format_, width, wordWrap_);
+  cut_ = true;
   return *layout_;
 }
 
@@ -161,6 +209,11 @@ Rect TextField::charBounds(int index) const {
 Rect TextField::inkBounds() const { return layout().extent().translated(textOrigin()); }
 
 double TextField::smallestSize() const { return layout().smallestSize(); }
+
+bool TextField::isCut() const {
+  layout();
+  return cut_;
+}
 
 std::string TextField::linkAt(Point local) const { return layout().linkAt(local - textOrigin()); }
 

@@ -17,6 +17,8 @@ class TextField : public DisplayObject {
  public:
   // A tap on an "event:" link; the data is what follows the colon. The player's edits raise Events::kChange.
   static constexpr DataEventType<std::string> kLink{"link", true};
+  // The shown text has been cut to fit (true) or shows whole again (false); see setShrinkWidth.
+  static constexpr DataEventType<bool> kCut{"text_cut"};
   static constexpr double kGutter = 2;
 
   explicit TextField(TextFormat format = {});
@@ -39,8 +41,14 @@ class TextField : public DisplayObject {
 
   void setAutoSize(AutoSize mode);
   void setWordWrap(bool wrap);
-  // A text wider than this is set smaller, down to six tenths of its size. 0 switches that off.
+  // The game's one rule for a text in a room of fixed width: one wider than this is set smaller, but not below
+  // kReadableSize (nor below its own size); what still does not fit is cut with an ellipsis, and `text` keeps it
+  // whole. 0 switches that off.
+  static constexpr double kReadableSize = 14;
   void setShrinkWidth(double width);
+  double shrinkWidth() const { return shrinkWidth_; }
+  // Whether the rule above has cut the shown text.
+  bool isCut() const;
   // Whether Enter breaks the line when editing. Line breaks in the text always show.
   void setMultiline(bool multiline);
   void setVerticalAlign(VerticalAlign align);
@@ -104,5 +112,6 @@ class TextField : public DisplayObject {
   std::optional<uint32_t> border_;
   std::unique_ptr<TextEditor> editor_;
   mutable std::unique_ptr<TextLayout> layout_;
+  mutable bool cut_ = false;
   mutable std::unique_ptr<Raster> picture_;
 };

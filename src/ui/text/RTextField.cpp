@@ -9,11 +9,14 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Sprite.h"
+#include "ui/tips/CTips.h"
 
 namespace {
 
 constexpr int kPictureMargin = 2;
 constexpr double kSmallestShare = 0.75;  // Of the two-line size, for a text that two lines of it cannot hold.
+constexpr int kWholeTextTipWidth = 360;
 
 AutoSize anchorOf(TextAlign align) {
   if (align == TextAlign::Left) return AutoSize::Left;
@@ -35,6 +38,31 @@ bool breaksAWord(const TextField& field) {
   return false;
 }
 
+bool aContainerTakesTaps(const DisplayObject& object) {
+  for (const DisplayObject* above = object.parent(); above; above = above->parent()) {
+    if (above->hasListener(Mouse::kClick.name) || above->hasListener(Mouse::kDown.name)) return true;
+  }
+  return false;
+}
+
+// A label cut to its room shows its whole text in a tip, unless it stands on something that takes the tap itself,
+// such as a row or a name plate that opens the card with the whole name.
+void offerWholeText(const Ref<TextField>& field) {
+  const auto bind = [field = field.get()](bool cut) {
+    if (!cut) {
+      CTips::delBinding(field);
+      field->setMouseEnabled(false);
+      return;
+    }
+    CTips::binding(field, [field]() -> Ref<DisplayObject> {
+      if (aContainerTakesTaps(*field)) return nullptr;
+      return CTips::CreateRTipsText(escapeHtml(field->text()), kWholeTextTipWidth);
+    });
+  };
+  field->on(TextField::kCut, bind);
+  if (field->isCut()) bind(true);
+}
+
 }  // namespace
 
 namespace RTextField {
@@ -51,6 +79,7 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style) 
   if (!style.wrap) field->setShrinkWidth(style.width);
   field->setAutoSize(anchorOf(style.align));
   field->setHtml(html);
+  if (style.width > 0 && !style.wrap && !style.links) offerWholeText(field);
   if (style.twoLinesBelow <= 0 || style.wrap || style.width <= 0) return field;
   field->setShrinkWidth(0);
   const double lineWidth = field->textWidth(), lineHeight = field->textHeight();

@@ -60,6 +60,41 @@ TEST(TextField, WrapsSizesItselfAndDrawsInItsColour) {
   EXPECT_LE(field->textWidth(), limit + 1);
 }
 
+TEST(TextField, ATextTooWideForItsRoomIsSetSmallerDownToTheFloorThenCutWithAnEllipsis) {
+  const auto field = make<TextField>(TextFormat{.size = 24});
+  field->setAutoSize(AutoSize::Left);
+  field->setHtml("WWWWWW<font color='#ff0000'>WWWWWW</font>");
+  const double whole = field->textWidth();
+  std::vector<bool> heard;
+  field->on(TextField::kCut, [&](bool cut) { heard.push_back(cut); });
+
+  // A little too wide: smaller, and whole.
+  field->setShrinkWidth(whole * 0.8);
+  EXPECT_FALSE(field->isCut());
+  EXPECT_LE(field->textWidth(), whole * 0.8);
+  EXPECT_GT(field->smallestSize(), TextField::kReadableSize);
+
+  // Far too wide: at the floor, cut to the room with an ellipsis in the colour of the run it ends, the text whole.
+  field->setShrinkWidth(whole * 0.3);
+  EXPECT_TRUE(field->isCut());
+  EXPECT_EQ(field->smallestSize(), TextField::kReadableSize);
+  EXPECT_LE(field->textWidth(), whole * 0.3);
+  EXPECT_GT(field->textWidth(), whole * 0.2);
+  EXPECT_EQ(field->text(), "WWWWWWWWWWWW");
+
+  // A text below the floor already is not made larger, and an empty room shows the ellipsis alone.
+  field->setFontSize(12);
+  field->setHtml("WWWWWWWWWWWW");
+  EXPECT_EQ(field->smallestSize(), 12);
+  field->setShrinkWidth(1);
+  EXPECT_TRUE(field->isCut());
+  EXPECT_EQ(field->numLines(), 1);
+
+  field->setShrinkWidth(0);
+  EXPECT_FALSE(field->isCut());
+  EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
 TEST(TextField, ATapOnALinkRaisesItsTarget) {
   const auto field = Stage::get().add<TextField>(TextFormat{.size = 20});
   field->setAutoSize(AutoSize::Left);

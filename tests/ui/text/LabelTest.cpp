@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "support/DisplayTest.h"
 #include "ui/text/RTextField.h"
+#include "ui/tips/CTips.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ TEST_F(LabelTest, ATextTooLongForOneReadableLineTakesTwoOfTheSmallerSizeAboutThe
   EXPECT_EQ(endless->numLines(), 2);
   EXPECT_EQ(endless->format().size, 18);
 
-  // Without the setting, the longest stays on one line and runs past its box.
+  // Without the setting, the longest stays on one line, cut to its box.
   auto plain = style;
   plain.twoLinesBelow = 0;
   EXPECT_EQ(RTextField::label({}, "Willow Leaf Blade Shard", plain)->numLines(), 1);
@@ -79,6 +81,28 @@ TEST_F(LabelTest, ANameThatACharacterCountWouldCutStaysWholeWhereItFits) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(RTextField::nameWithin(c.name, 5, lines), c.shown);
   }
+}
+
+TEST_F(LabelTest, ALabelCutToItsRoomShowsItsWholeTextInATipUnlessItStandsOnSomethingThatTakesTheTap) {
+  const auto label =
+      screen->addChild(RTextField::label({100, 100}, "WWWWWWWWWWWWWWWWWWWW", {.size = 20, .width = 120}));
+  ASSERT_TRUE(label->isCut());
+  tap(label->bounds().center());
+  EXPECT_TRUE(CTips::getCTips(label)->isShown());
+
+  // Whole again: no tip, no input.
+  label->setHtml("Wu");
+  EXPECT_FALSE(CTips::getCTips(label));
+  EXPECT_FALSE(label->mouseEnabled());
+
+  // On a row that opens a card of its own, the row's tap is all there is.
+  const auto row = screen->addChild(make<Sprite>());
+  int rowTaps = 0;
+  row->on(Mouse::kClick, [&] { ++rowTaps; });
+  const auto onRow = row->addChild(RTextField::label({100, 300}, "WWWWWWWWWWWWWWWWWWWW", {.size = 20, .width = 120}));
+  tap(onRow->bounds().center());
+  EXPECT_EQ(rowTaps, 1);
+  EXPECT_FALSE(CTips::getCTips(onRow)->isShown());
 }
 
 }  // namespace
