@@ -7,12 +7,14 @@
 #include "app/StartPorts.h"
 #include "core/ConfigManager.h"
 #include "core/Settings.h"
+#include "drive/DataModes.h"
 #include "drive/Line.h"
 #include "drive/RoadToCity.h"
 #include "drive/TutorialStart.h"
 #include "platform/base/Loop.h"
 #include "platform/base/Random.h"
 #include "platform/data/Json.h"
+#include "platform/data/Strings.h"
 #include "platform/display/PictureCache.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
@@ -55,6 +57,11 @@ std::string StartOptions::take(const std::string& key, const std::string& fallba
   return node ? node.mapped() : fallback;
 }
 
+std::string StartOptions::peek(const std::string& key, const std::string& fallback) const {
+  const auto found = words_.find(key);
+  return found == words_.end() ? fallback : found->second;
+}
+
 Session::Session(std::string folder, StartOptions options)
     : folder_(std::move(folder)),
       options_(std::move(options)),
@@ -80,6 +87,9 @@ Session::Session(std::string folder, StartOptions options)
   if (const std::string guide = options_.take("guide", ""); !guide.empty()) {
     standin_->mergeState(tutorialStart(sample + "/guide/progress.json", Value(guide).toInt()));
   }
+  // The area is the settings file's too, and stays among its words.
+  answerInMode(*standin_, dataModeOf(options_.take("data", "sample")),
+               Value(options_.peek("area", concat(Settings{}.area))).toInt());
   Loop::setPeerProbe({.heldCalls = [this] { return standin_->hangingCalls(); },
                       .busy = [this] { return standin_->hasBytesInFlight(); }});
 }

@@ -18,6 +18,8 @@ class StartOptions {
   void set(const std::string& word);
   // Removes the key.
   std::string take(const std::string& key, const std::string& fallback);
+  // Leaves the key.
+  std::string peek(const std::string& key, const std::string& fallback) const;
   const std::map<std::string, std::string>& rest() const { return words_; }
 
  private:

@@ -1,0 +1,29 @@
+// The stand-in's answers made extreme, to show what the screens do with the data that they must be able to hold.
+// `start data=widest` and `data=empty`; see docs/journeys.md.
+#pragma once
+
+#include <string>
+
+#include "platform/data/Value.h"
+
+namespace standin {
+class Standin;
+}
+
+namespace drive {
+
+enum class DataMode { kSample, kWidest, kEmpty };
+
+// Throws StepFailure for a word that names no mode.
+DataMode dataModeOf(const std::string& word);
+
+// A name of that many display units (1 for a narrow letter, 2 for a wide one) in the area's widest letters.
+std::string widestName(int units, int area);
+
+// The content of an answer as the mode gives it; `name` is the request's.
+Value inMode(DataMode mode, const std::string& name, const Value& envelope, int area);
+
+// From now on every answer of the stand-in comes in that mode.
+void answerInMode(standin::Standin& standin, DataMode mode, int area);
+
+}  // namespace drive
