@@ -38,29 +38,45 @@ bool breaksAWord(const TextField& field) {
   return false;
 }
 
-bool aContainerTakesTaps(const DisplayObject& object) {
-  for (const DisplayObject* above = object.parent(); above; above = above->parent()) {
-    if (above->hasListener(Mouse::kClick.name) || above->hasListener(Mouse::kDown.name)) return true;
+bool takesTaps(const DisplayObject& object) {
+  return object.hasListener(Mouse::kDown.name) || object.hasListener(TextField::kLink.name);
+}
+
+// Whether the label, or something it stands on, answers a tap already; the tip's own listener aside.
+bool somethingElseTakesTheTap(const DisplayObject& label) {
+  if (takesTaps(label)) return true;
+  for (const DisplayObject* above = label.parent(); above; above = above->parent()) {
+    if (takesTaps(*above) || above->hasListener(Mouse::kClick.name)) return true;
+  }
+  return false;
+}
+
+bool inputTurnedOffAbove(const DisplayObject& label) {
+  for (const Sprite* above = label.parent(); above; above = above->parent()) {
+    if (!above->mouseChildren()) return true;
   }
   return false;
 }
 
 // A label cut to its room shows its whole text in a tip, unless it stands on something that takes the tap itself,
-// such as a row or a name plate that opens the card with the whole name.
+// such as a row or a name plate that opens the card with the whole name, or where its container takes no input.
 void offerWholeText(const Ref<TextField>& field) {
-  const auto bind = [field = field.get()](bool cut) {
-    if (!cut) {
+  const auto bind = [field = field.get()] {
+    if (!field->isCut() || inputTurnedOffAbove(*field)) {
+      if (!CTips::getCTips(field)) return;
       CTips::delBinding(field);
       field->setMouseEnabled(false);
       return;
     }
+    if (CTips::getCTips(field)) return;
     CTips::binding(field, [field]() -> Ref<DisplayObject> {
-      if (aContainerTakesTaps(*field)) return nullptr;
+      if (somethingElseTakesTheTap(*field)) return nullptr;
       return CTips::CreateRTipsText(escapeHtml(field->text()), kWholeTextTipWidth);
     });
   };
   field->on(TextField::kCut, bind);
-  if (field->isCut()) bind(true);
+  field->on(DisplayObject::kAddedToStage, bind);
+  bind();
 }
 
 }  // namespace
@@ -96,12 +112,16 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style) 
   auto pair = first;
   // A word too long for half of the text would break it onto a third line, below the room, and one too long for the
   // room would be broken in its middle: such a text is set a little smaller still, so that it keeps to two whole words.
-  while ((pair->numLines() > 2 || breaksAWord(*pair)) && lines.size > style.twoLinesBelow * kSmallestShare) {
+  const double least = std::max(style.twoLinesBelow * kSmallestShare, TextField::kReadableSize);
+  while ((pair->numLines() > 2 || breaksAWord(*pair)) && lines.size - 1 >= least) {
     lines.size -= 1;
     pair = label(position, html, lines);
   }
-  // A word that no size down to the least keeps whole is broken at the two lines' own size, not smaller.
-  if (breaksAWord(*pair) && first->numLines() <= 2) pair = first;
+  // A text that no size down to the least keeps to two lines of whole words takes the one line of the common rule.
+  if (pair->numLines() > 2 || breaksAWord(*pair)) {
+    field->setShrinkWidth(style.width);
+    return field;
+  }
   pair->setY(position.y + (lineHeight - pair->textHeight()) / 2);
   return pair;
 }
@@ -127,7 +147,8 @@ std::string nameWithin(std::string_view name, int num, double room, double size,
 std::string nameWithin(std::string_view name, int num, const LabelStyle& style) {
   if (style.twoLinesBelow <= 0) return nameWithin(name, num, style.width, style.size);
   const auto whole = label({}, escapeHtml(name), style);
-  return whole->numLines() <= 2 && !breaksAWord(*whole) ? std::string(name) : RTools::getTxtLenToShrinkage(name, num);
+  const bool kept = whole->numLines() <= 2 && !breaksAWord(*whole) && !whole->isCut();
+  return kept ? std::string(name) : RTools::getTxtLenToShrinkage(name, num);
 }
 
 TextFormat getFormat(double size, bool isBolder, std::string font) {

@@ -44,11 +44,13 @@ TEST_F(LabelTest, ATextTooLongForOneReadableLineTakesTwoOfTheSmallerSizeAboutThe
   EXPECT_LT(word->format().size, 18);
   EXPECT_DOUBLE_EQ(word->charBounds(0).y, word->charBounds(10).y);
   EXPECT_GT(word->charBounds(12).y, word->charBounds(10).y);
-  // One that no size down to the least would keep whole stays at the two lines' size.
+  // One that no size down to the least would keep whole takes one line at the readable floor, cut to the box.
   const double wide = RTextField::label({}, "WWWWWWWWWW", {.size = 18})->textWidth();
   const auto endless = RTextField::label({}, "WWWWWWWWWW", {.size = 22, .width = wide * 0.6, .twoLinesBelow = 18});
-  EXPECT_EQ(endless->numLines(), 2);
-  EXPECT_EQ(endless->format().size, 18);
+  EXPECT_EQ(endless->numLines(), 1);
+  EXPECT_EQ(endless->smallestSize(), TextField::kReadableSize);
+  EXPECT_TRUE(endless->isCut());
+  EXPECT_LE(endless->textWidth(), wide * 0.6);
 
   // Without the setting, the longest stays on one line, cut to its box.
   auto plain = style;

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr double kWidth = 290, kHeight = 40;
+constexpr double kInset = 8;
+constexpr LabelStyle kLine{.color = 0xE60000, .size = 20, .bold = true};
 
 // The name's colour by the player's level.
 std::string levelColor(int level) {
@@ -23,8 +25,13 @@ std::string levelColor(int level) {
 ItemTop4::ItemTop4() : RSprite(true) {
   const auto plate = addChild(ArenaUI::getInstance().getB("new/bg_rank"));
   plate->setSize(kWidth, kHeight);
-  text_ = addLabel({8, 8}, "", {.size = 20, .bold = true});
-  menu_ = keep(make<UserNameTxtMenu>(text_, 0));
+  // Rank, name and points read as one line; the name takes the room that the other two leave.
+  rank_ = addLabel({kInset, kInset}, "", kLine);
+  name_ = addLabel({kInset, kInset}, "", {.size = kLine.size, .bold = true, .links = true});
+  LabelStyle points = kLine;
+  points.align = TextAlign::Right;
+  points_ = addLabel({kWidth - kInset, kInset}, "", points);
+  menu_ = keep(make<UserNameTxtMenu>(name_, 0));
   setVisible(false);
 }
 
@@ -32,8 +39,11 @@ void ItemTop4::update(const std::optional<InfoRankSingle>& entry) {
   setVisible(entry.has_value());
   if (!entry) return;
   // The name is the player's own choice: it goes in escaped.
-  text_->setHtml(concat("<font color='#E60000'>", entry->rank, "&nbsp;&nbsp;</font><u><a href='event:", entry->uid,
-                        "'>", RTools::plainInColor(entry->name, levelColor(entry->level)),
-                        "</a></u><font color='#E60000'>&nbsp;&nbsp;", entry->integral, "</font>"));
+  rank_->setHtml(concat(entry->rank, "&nbsp;&nbsp;"));
+  points_->setHtml(concat("&nbsp;&nbsp;", entry->integral));
+  name_->setX(rank_->x() + rank_->textWidth());
+  name_->setShrinkWidth(points_->x() - name_->x());
+  name_->setHtml(concat("<u><a href='event:", entry->uid, "'>",
+                        RTools::plainInColor(entry->name, levelColor(entry->level)), "</a></u>"));
   menu_->updateUID(entry->uid);
 }

@@ -15,6 +15,8 @@ class ItemTop4 : public RSprite {
   void update(const std::optional<InfoRankSingle>& entry);
 
  private:
-  Ref<TextField> text_;
+  Ref<TextField> rank_;
+  Ref<TextField> name_;
+  Ref<TextField> points_;
   Ref<UserNameTxtMenu> menu_;
 };

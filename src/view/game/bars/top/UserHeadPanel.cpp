@@ -28,6 +28,7 @@ constexpr int kLevelDigitStyle = 2;
 constexpr Point kServerNameAt{240, 7};
 constexpr Point kPlayerNameAt{240, 21};
 constexpr Point kTopUpAt{380, 11};
+constexpr double kNameRoom = kTopUpAt.x - kPlayerNameAt.x - 4;  // The names end clear of "Top up".
 constexpr Point kExperienceAt{155, 54};
 constexpr double kExperienceEndX = 455;
 constexpr Point kPowerAt{186, 81};
@@ -46,8 +47,10 @@ UserHeadPanel::UserHeadPanel() : RSprite(true) {
                                       kExperienceEndX);
   experience_->txtMsg()->setFontSize(17);
   experience_->setTexiaoName("user_exp");
-  serverName_ = addLabel(kServerNameAt, "", {.color = ColorManager::TXT_COLOR_KHAKI_LIGHT, .size = 14});
-  playerName_ = addLabel(kPlayerNameAt, "", {.color = ColorManager::TXT_COLOR_WHITE, .size = 21, .bold = true});
+  serverName_ =
+      addLabel(kServerNameAt, "", {.color = ColorManager::TXT_COLOR_KHAKI_LIGHT, .size = 14, .width = kNameRoom});
+  playerName_ = addLabel(kPlayerNameAt, "",
+                         {.color = ColorManager::TXT_COLOR_WHITE, .size = 21, .bold = true, .width = kNameRoom});
   level_ = add<CBmpNumEasy>(0, kLevelDigitStyle);
   level_->setScale(kLevelScale);
   portrait_ = addAt<CSpriteImageCache>(kPortraitAt);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kLastSeenText = 34068;
 constexpr double kSeenLeft = 270, kSeenRightMargin = 34;
+constexpr double kNameLeft = 20, kJobLeft = 190, kColumnGap = 8;
 
 }  // namespace
 
@@ -31,13 +32,15 @@ void ItemInfo::render() {
 
   const uint32_t color = RTools::getTFColor(Stools::getUserColorByLevel(row["level"].toInt()));
   const std::string name = escapeHtml(row["zm_name"].toString());
-  const auto label = addLabel({20, 16}, mine ? name : concat("<u>", name, "</u>"), {.color = color, .size = 24});
+  // The member's card, which the name opens, shows it whole.
+  const auto label = addLabel({kNameLeft, 16}, mine ? name : concat("<u>", name, "</u>"),
+                              {.color = color, .size = 24, .width = kJobLeft - kNameLeft - kColumnGap});
   if (!mine) {
     label->setMouseEnabled(true);
     bindCardPress(*label, {}, [this] { openMenu(); });
   }
   addAt<CBmpNumEasy>({20, 60}, row["level"].toInt(), 2);
-  addLabel({190, 16}, escapeHtml(row["job"].toString()), {.color = 0x530E06, .size = 24});
+  addLabel({kJobLeft, 16}, escapeHtml(row["job"].toString()), {.color = 0x530E06, .size = 24});
   addLabel({190, 58}, concat(row["contribute"].toInt()), {.color = 0xB90000, .size = 24});
   // Right of the contribution and clear of the plate's frame, set smaller where a long time would reach it.
   addLabel(

@@ -54,6 +54,7 @@ constexpr double kRecordX = 548;
 constexpr double kValueX = 680;
 constexpr Point kNoticeAt{540, 246};
 constexpr Size kNoticeSize{380, 150};
+constexpr double kValueRoom = kNoticeAt.x + kNoticeSize.width - kValueX;  // To the right panel's inner edge.
 constexpr Point kPromptAt{20, 8};
 
 PHPServer& server() { return PHPServer::getInstance(); }
@@ -84,7 +85,7 @@ void TabInfo::buildFrame() {
   members_->openPageText(true, -4);
 
   icon_ = addAt<ItemAllianceIcon>({kRecordX + 6, 50}, 0);
-  name_ = addLabel({kValueX, 56}, "", {.color = 0x121212, .size = 30, .bold = true});
+  name_ = addLabel({kValueX, 56}, "", {.color = 0x121212, .size = 30, .bold = true, .width = kValueRoom});
   silver_ = addLabel({kValueX, 140}, "", {.color = 0x530E06, .size = 24, .bold = true});
   count_ = addLabel({kValueX, 172}, "", {.color = 0x530E06, .size = 24});
   rank_ = addLabel({kValueX, 204}, "", {.color = 0xFF6204, .size = 24});

@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kMiddle = 199;
 constexpr double kLeft = 48;  // Right of the frames' corner marks, which the first and last rows pass.
+constexpr double kRight = kMiddle * 2 - kLeft;  // As far in from the frames' right edge.
 constexpr double kRightColumn = 214;
 constexpr double kRowPitch = 35;
 constexpr double kValueGap = 6;  // Between a caption's picture, which a long caption fills, and its value.
@@ -49,7 +50,7 @@ DiziInfoPanel::DiziInfoPanel() : RSprite(true) {
   mindState_ = addRow({kLeft, rowY(kDiscipleTop, 4)}, "本阶心境");
 
   addSection(kAllianceTop, "title_alliance");
-  allianceName_ = addRow({kLeft, rowY(kAllianceTop, 0)}, "alliance_name");
+  allianceName_ = addRow({kLeft, rowY(kAllianceTop, 0)}, "alliance_name", kRight);
   allianceLevel_ = addRow({kLeft, rowY(kAllianceTop, 1)}, "alliance_level");
   for (int row = 2; const auto& [key, text] : kAllianceBonuses) {
     const double y = rowY(kAllianceTop, row++);
@@ -63,9 +64,11 @@ void DiziInfoPanel::addSection(double y, const std::string& heading) {
   addPicture({}, diziSheet(), "弟子信息/" + heading)->centerOn({kMiddle, y - 24});
 }
 
-Ref<TextField> DiziInfoPanel::addRow(Point at, const std::string& caption) {
-  return addLabel({addPicture(at, diziSheet(), "弟子信息/" + caption)->bounds().right() + kValueGap, at.y}, "",
-                  kValueStyle);
+Ref<TextField> DiziInfoPanel::addRow(Point at, const std::string& caption, double right) {
+  const double x = addPicture(at, diziSheet(), "弟子信息/" + caption)->bounds().right() + kValueGap;
+  LabelStyle style = kValueStyle;
+  if (right > 0) style.width = right - x;
+  return addLabel({x, at.y}, "", style);
 }
 
 void DiziInfoPanel::show(Arg<InfoDiziNpc> disciple) {

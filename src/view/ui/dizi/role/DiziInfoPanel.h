@@ -17,7 +17,7 @@ class DiziInfoPanel : public RSprite {
  private:
   void addSection(double y, const std::string& heading);
   // A caption from the sheet; gives the text beside it.
-  Ref<TextField> addRow(Point at, const std::string& caption);
+  Ref<TextField> addRow(Point at, const std::string& caption, double right = 0);  // A value fits left of `right`.
   void showStats(Arg<const InfoDiziNpc> disciple);
   void showAlliance(Arg<const InfoDiziNpc> disciple);
 

@@ -23,6 +23,7 @@ constexpr Point kPetAt{185, 335};
 constexpr Point kButtonAt{272, 28};
 constexpr Size kTalismanArea{100, 150};
 constexpr Point kNameAt{90, 35};
+constexpr double kNameRoom = kButtonAt.x - kNameAt.x - 6;  // Clear of the swap button.
 // The grade colours are made for dark ground, and the name stands on the light frame.
 constexpr GlowFilter kNameInk{.color = 0x2B1A10, .blurX = 3, .blurY = 3, .strength = 4};
 constexpr Point kBonusAt{90, 65};
@@ -79,7 +80,7 @@ void PetInfoPanel::showPet() {
   change_->setVisible(pet->pet_position > 0);
   name_->discard();
   name_ = addChild(RTextField::nameOnDark(kNameAt, pet->pet_name, RTools::getHTMLColor(pet->pet_color, false),
-                                          {.size = 26, .bold = true, .outline = kNameInk}));
+                                          {.size = 26, .bold = true, .width = kNameRoom, .outline = kNameInk}));
 
   const auto [lit, unlit] = window.control->getFu(pet->petTb ? pet->petTb->pet_position : 0);
   const bool matches = pet->isMatch();

@@ -14,7 +14,8 @@ namespace {
 constexpr Point kPetAt{190, 275};
 constexpr Size kPetWindow{338, 287};
 constexpr double kPetWindowTop = -27;
-constexpr Point kNameAt{190, 258};
+constexpr Point kNameAt{190, 258};  // The middle of the name.
+constexpr double kNameRoom = 180;   // As far from the card's right frame as from the middle.
 // The grade colours are made for dark ground, and the name stands on the light grade frame.
 constexpr GlowFilter kNameInk{.color = 0x2B1A10, .blurX = 3, .blurY = 3, .strength = 4};
 constexpr Point kEmblemAt{14, 12};
@@ -73,8 +74,9 @@ void PetListBox::drawPet(const InfoPet& pet) {
   if (pet.petTb) picture->updateIcon(pet.petTb->icon);
   picture->setClipRect(
       Rect{static_cast<double>(picture->getOffsetX()), kPetWindowTop - kPetAt.y, kPetWindow.width, kPetWindow.height});
-  addChild(RTextField::nameOnDark(kNameAt, pet.pet_name, RTools::getHTMLColor(pet.pet_color, false),
-                                  {.size = 26, .bold = true, .align = TextAlign::Center, .outline = kNameInk}));
+  addChild(RTextField::nameOnDark(
+      {kNameAt.x - kNameRoom / 2, kNameAt.y}, pet.pet_name, RTools::getHTMLColor(pet.pet_color, false),
+      {.size = 26, .bold = true, .width = kNameRoom, .align = TextAlign::Center, .outline = kNameInk}));
   if (pet.pet_position > 0) addChild(sheets.getBitmap("select/一上阵"), kLinedUpAt);
   if (const auto emblem = control.getZhenwei(suited)) addChild(emblem, kEmblemAt);
 

@@ -29,6 +29,8 @@ constexpr Point kTitleTypeAt{185, 323};
 constexpr Point kNamePlateAt{35, 372};
 constexpr double kNameY = 380;
 constexpr Point kRenameMarkAt{318, 385};
+// As far on either side of the middle as the rename mark's left edge, less a gap.
+constexpr double kNameRoom = 2 * (kRenameMarkAt.x - PetTrainHeadPanel::kNameCentre) - 12;
 constexpr Rect kRenameArea{82, 318, 205, 90};
 constexpr Point kBiasLabelAt{20, 450};
 constexpr Point kBiasAt{132, 450};
@@ -57,7 +59,8 @@ PetTrainHeadPanel::PetTrainHeadPanel(int type) : RSprite(true), type_(type) {
   titleType_ = addImage(kTitleTypeAt, "");
   addImage(kNamePlateAt, common("bg_name.png"));
   addImage(kRenameMarkAt, common("changeName.png"));
-  name_ = addLabel({kNameCentre, kNameY}, "", {.size = 32, .bold = true, .align = TextAlign::Center});
+  name_ = addLabel({kNameCentre - kNameRoom / 2, kNameY}, "",
+                   {.size = 32, .bold = true, .width = kNameRoom, .align = TextAlign::Center});
   const auto renameArea = addAt<RSprite>({kRenameArea.x, kRenameArea.y}, true);
   renameArea->graphics().fillRect({0, 0, kRenameArea.width, kRenameArea.height}, 0, 0);
   listen(renameArea, Mouse::kClick, [] { PetUI::getInstance().control->changePetName(); });
