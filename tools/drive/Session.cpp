@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "drive/DataModes.h"
 #include "drive/Line.h"
+#include "drive/PseudoLanguage.h"
 #include "drive/RoadToCity.h"
 #include "drive/TutorialStart.h"
 #include "platform/base/Loop.h"
@@ -67,7 +68,8 @@ Session::Session(std::string folder, StartOptions options)
       options_(std::move(options)),
       player_(options_.take("player", "veteran")),
       seed_(std::stoull(options_.take("seed", "1"))),
-      keepsTraffic_(options_.take("traffic", "kept") != "none") {
+      keepsTraffic_(options_.take("traffic", "kept") != "none"),
+      pseudoLanguage_(options_.take("lang", "table") == "pseudo") {
   Loop::useSteppedClock(std::stoll(options_.take("clock", kDefaultClock)));
   Random::seed(seed_);
   if (const std::string joined = options_.take("join", ""); !joined.empty()) {
@@ -100,7 +102,8 @@ standin::Standin& Session::standin() {
 }
 
 void Session::prepareStorage(bool withAssets) const {
-  Folders::setPackage(buildFolder() + "/content/package");
+  const std::string package = buildFolder() + "/content/package";
+  Folders::setPackage(pseudoLanguage_ ? pseudoPackage(package, folder_) : package);
   Folders::setStorage(folder_ + "/storage");
   Folders::setCache(folder_ + "/cache");
   if (!withAssets || fs::exists(folder_ + "/storage")) return;

@@ -50,6 +50,7 @@ class Session {
   const std::string player_;
   const uint64_t seed_;
   const bool keepsTraffic_;
+  const bool pseudoLanguage_;  // `lang=pseudo`: the language tables made over; see PseudoLanguage.h.
   std::unique_ptr<standin::Standin> standin_;
   Value joined_;
 };
