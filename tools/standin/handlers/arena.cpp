@@ -9,18 +9,27 @@ constexpr int kNoChallenges = 30;
 constexpr char kNoChallengesMessage[] = "@You have no challenges left today. Buy five more?@@@5@20";
 constexpr int kChallengesBought = 5;
 constexpr int kFirstReport = 7601;
+constexpr int kPointsAWin = 15;
 
 const Handler kMatch("ChampionService.championMatch", [](Call& call) -> Value {
   Player& player = call.player();
   if (player.get("arena.match_num").toInt() <= 0) throw Refusal{kNoChallenges, kNoChallengesMessage};
-  const int opponent = call.args[1].toInt();
-  const Value opponents = player.get("arena.opponents");
-  for (int i = 0; i < static_cast<int>(opponents.size()); ++i) {
-    if (opponents[i]["match_uid"].toInt() == opponent) player.set(concat("arena.opponents.", i, ".is_match"), 1);
-  }
+  const std::string path = player.find("arena.opponents", "match_uid", call.args[1]);
+  if (path.empty()) throw Refusal{1, "That rival has left the arena."};
+  const Value opponent = player.get(path);
+  player.set(path + ".is_match", 1);
   player.add("arena.match_num", -1);
-  const double report = player.add("arena.reports", 1);
-  return Value::object({{"record", kFirstReport + static_cast<int>(report)}});
+  const int report = kFirstReport + static_cast<int>(player.add("arena.reports", 1));
+  // The fight is a duel against the rival challenged, as his card shows him, and the duel is always won.
+  const Value rival = Value::object({{"id", opponent["match_uid"]},
+                                     {"icon_id", opponent["zm_icon"]},
+                                     {"name", opponent["zm_name"]},
+                                     {"color", opponent["color"]},
+                                     {"level", opponent["level"]}});
+  player.set(concat("battles.", report),
+             Value::object({{"script", "duel"}, {"foes", Value::list({rival})}, {"named", true}}));
+  player.add("arena.point", kPointsAWin);
+  return Value::object({{"record", report}});
 });
 
 const Handler kBuy("ChampionService.championChallengeTimeBuy", [](Call& call) -> Value {

@@ -1,12 +1,11 @@
 // The bag and the blueprints move the player's "items", "equipment" and "blueprints" by what "goods" says of each item.
-#include <map>
-
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
 namespace {
 
-constexpr int kGem = 40, kSundry = 50, kBlueprint = 60, kRenameCard = 97;
+constexpr int kGem = 40, kBlueprint = 60, kRenameCard = 97;
 constexpr int kComplete = 100;
 
 Value goods(const Call& call, const char* table, const Value& itemId) {
@@ -19,11 +18,6 @@ std::string pathOf(const Call& call, const char* list, const char* key, const Va
   return path;
 }
 
-int nextId(const Call& call) {
-  constexpr int kFirstNewId = 8000;
-  return kFirstNewId + static_cast<int>(call.player().add("goods.made", 1));
-}
-
 // Gives what is left of the stack, which goes when that is nothing.
 int take(Call& call, const std::string& stack, int count) {
   const int left = static_cast<int>(call.player().add(stack + ".own_num", -count));
@@ -32,63 +26,13 @@ int take(Call& call, const std::string& stack, int count) {
   return left;
 }
 
-void takeItem(Call& call, const Value& itemId, int count) {
-  const std::string stack = call.player().find("items", "sys_matter_id", itemId);
-  if (stack.empty()) throw Refusal{1, "You lack something that this needs."};
-  take(call, stack, count);
-}
-
-void giveItem(Call& call, const Value& itemId, int count) {
-  Player& player = call.player();
-  if (const std::string stack = player.find("items", "sys_matter_id", itemId); !stack.empty()) {
-    player.add(stack + ".own_num", count);
-  } else {
-    player.append(
-        "items",
-        Value::object({{"id", nextId(call)}, {"sys_matter_id", itemId}, {"matter_type", kSundry}, {"own_num", count}}));
-  }
-}
-
-// Gives or, with a sign of -1, takes the drops of one use so many times, and lists them.
-Value moveDrops(Call& call, const Value& drops, int times, int sign) {
-  static const std::map<int, std::string> kBalances{{1, "silver"}, {2, "exp"}, {12, "gold"}, {13, "physical"}};
-  Value moved = Value::list({});
-  for (Value drop : drops) {
-    const int count = drop["num"].toInt() * times;
-    if (drop["type"].toString() == "user") {
-      call.pay(kBalances.at(drop["id"].toInt()), -sign * count);
-    } else {
-      (sign > 0 ? giveItem : takeItem)(call, drop["id"], count);
-    }
-    drop.set("num", count);
-    moved.push(drop);
-  }
-  return moved;
-}
-
 Value makeProduct(Call& call, const Value& blueprint) {
   const int type = blueprint["matter_type"].toInt();
   if (type > 3) {
-    giveItem(call, blueprint["matter_id"], 1);
+    drops::giveItem(call, blueprint["matter_id"], 1);
     return Value::list({});
   }
-  const Value piece = Value::object({{"id", nextId(call)},
-                                     {"sys_matter_id", blueprint["matter_id"]},
-                                     {"matter_type", type},
-                                     {"own_num", 1},
-                                     {"position_id", 0},
-                                     {"duan", 1},
-                                     {"refine_id", 29005 + type * 1000},
-                                     {"price", goods(call, "prices", blueprint["matter_id"])},
-                                     {"max_xilian_id", 3},
-                                     {"gem_1", 0},
-                                     {"gem_2", -1},
-                                     {"gem_3", -1},
-                                     {"gem_4", -1},
-                                     {"gem_5", -1},
-                                     {"gem_6", -1}});
-  call.player().append("equipment", piece);
-  return Value::list({piece});
+  return Value::list({drops::newPiece(call, blueprint["matter_id"], type)});
 }
 
 const Handler kList("PackageService.getPackageList", [](Call& call) {
@@ -131,8 +75,8 @@ const Handler kUse("PackageService.doUse", [](Call& call) {
   }
   return Value::object(
       {{"result", Value::object({{"left_num", left},
-                                 {"drop_need", moveDrops(call, stack["drop_need"], count, -1)},
-                                 {"drop_info", moveDrops(call, goods(call, "contents", call.args[1]), count, 1)}})}});
+                                 {"drop_need", drops::move(call, stack["drop_need"], count, -1)},
+                                 {"drop_info", drops::move(call, goods(call, "contents", call.args[1]), count)}})}});
 });
 
 const Handler kBlueprints("DuanzaoService.getTuZhiInfo", [](Call& call) {
@@ -166,7 +110,7 @@ const Handler kFeed("DuanzaoService.tuZhiDaZao", [](Call& call) {
 
 const Handler kCraft("DuanzaoService.tuZhiDaZao2", [](Call& call) {
   const Value cost = goods(call, "recipes", call.args[1]);
-  for (const auto& [itemId, count] : cost.entries()) takeItem(call, itemId, count.toInt());
+  for (const auto& [itemId, count] : cost.entries()) drops::takeItem(call, itemId, count.toInt());
   makeProduct(call, call.player().get(pathOf(call, "blueprints", "matter_id", call.args[1])));
   return Value::object({{"cost", cost}});
 });

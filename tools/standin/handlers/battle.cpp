@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -61,7 +62,7 @@ class Staging {
 
  private:
   Value choose(int reportId) const;
-  Value castMember(const Value& npcId, double strength) const;
+  Value castMember(const Value& foe, double strength, bool named = false) const;
   void enlist(int side, Value head);
   void enlistPlayer();
   Value bout(const Value& script);
@@ -99,7 +100,11 @@ Staging::Staging(Call& call, int reportId)
     }
     while (scene["fighters"][1].toInt() >= std::ssize(foes)) foes.insert(foes.begin(), kFirstFoe + foes.size() % 2);
   }
-  for (const Value& foe : foes) enlist(1, castMember(foe, 0.7 + 0.15 * teams_[1].size()));
+  const size_t henchmen = foes.size() - choice_["foes"].size();
+  for (const Value& foe : foes) {
+    const bool named = choice_["named"].toBool() && teams_[1].size() >= henchmen;
+    enlist(1, castMember(foe, 0.7 + 0.15 * teams_[1].size(), named));
+  }
 }
 
 Value Staging::choose(int reportId) const {
@@ -115,18 +120,23 @@ Value Staging::choose(int reportId) const {
   return choice;
 }
 
-// Sized against the player's first fighter, so that the numbers suit any player.
-Value Staging::castMember(const Value& npcId, double strength) const {
+// Sized against the player's first fighter, so that the numbers suit any player. A foe that a stage or a challenge
+// named keeps the level it was shown with; one given whole, as another player is, fights with the skills of the cast
+// member whose face he wears.
+Value Staging::castMember(const Value& foe, double strength, bool named) const {
   const Value& leader = teams_[0].front().head;
+  const Value npcId = foe.isObject() ? foe["icon_id"] : foe;
   Value member = data_["cast"][npcId];
+  if (member.isUndefined()) member = data_["cast"][data_["allies"][0]];
+  if (foe.isObject()) member = merged(member, foe);
   for (const char* stat : {"hp", "attack", "defense", "bone", "shenfa", "in_force"}) {
     member.set(stat, std::round(leader[stat].toNumber() * strength));
   }
   const int color = member["color"].toInt();
-  return member.set("id", npcId)
+  return member.set("id", foe.isObject() ? foe["id"] : npcId)
       .set("sys_npc_id", npcId)
       .set("icon_id", npcId)
-      .set("level", leader["level"])
+      .set("level", named ? member["level"] : leader["level"])
       .set("rate", color / 2)
       .set("xinfa", color < 3 ? 0 : (color % 4 + 1) * 100 + color);
 }
@@ -280,13 +290,15 @@ Value Staging::head() const {
                         {"pk_statistics", Value::list({statistics(0), statistics(1)})}});
 }
 
-// The client credits the same amounts, and the next heartbeat must agree.
+// The client credits the same amounts, and the next heartbeat must agree; what drops goes into the bag.
 Value Staging::award() {
   if (!choice_["award"].toBool()) return Value::list();
   const int level = call_.player().get("user_info.level").toInt();
   const Value amounts = Value::object({{"exp", choice_["exp"].toInt(level * 4)}, {"silver", 200 + level * 30}});
   for (const auto& [balance, amount] : amounts.entries()) call_.player().add("user_info." + balance, amount.toNumber());
-  return Value::object({{"user", amounts}, {"drop", data_["drop"]}});
+  const Value drop = choice_.has("drop") ? choice_["drop"] : data_["drop"];
+  drops::move(call_, drop);
+  return Value::object({{"user", amounts}, {"drop", drop}});
 }
 
 Value Staging::report() {

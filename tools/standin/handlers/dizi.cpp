@@ -1,6 +1,7 @@
 // The line-up and what the disciples carry, kept in the flat lists "disciples", "equipment", "skills" and "innerArts".
 #include "platform/data/Strings.h"
 #include "standin/Handler.h"
+#include "standin/Power.h"
 
 namespace standin {
 namespace {
@@ -117,12 +118,8 @@ class Carrier {
 bool fights(const Value& disciple) { return disciple["position"].toInt() > 0; }
 bool cheers(const Value& disciple) { return disciple["location_value"].toInt() > 0; }
 
-void pushPower(Call& call) {
-  call.push(Value::object({{"cmd", "user_fight_power"}, {"content", call.data("LianGongService.getPower")["total"]}}));
-}
-
 Value outfitAnswer(Call& call, const Carrier& carrier) {
-  pushPower(call);
+  power::push(call);
   return Value::object({{"npc", carrier.body()}, {"npc_info", Value::object({{"basic", carrier.record()}})}});
 }
 
@@ -182,7 +179,7 @@ const Handler kPosition("LianGongService.setNPCPosition", [](Call& call) -> Valu
 const Handler kSetGear("LianGongService.setZhuangbeiPosition", [](Call& call) -> Value {
   Carrier carrier(call);
   carrier.place(kGear, call.args[2], call.args[3].toInt());
-  pushPower(call);
+  power::push(call);
   return Value::object({{"user_npc_id", call.args[1]},
                         {"user_matter_id", call.args[2]},
                         {"position", call.args[3]},

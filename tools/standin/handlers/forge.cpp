@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "standin/Handler.h"
+#include "standin/Power.h"
 
 namespace standin {
 namespace {
@@ -49,6 +50,7 @@ Value refine(Call& call, int count) {
   if (count < 1 || count > kLastStep - piece.step()) throw Refusal{1, "This piece cannot be forged that far."};
   const double silver = call.pay("silver", priceOfSteps(piece.step(), count));
   piece.moveTo(piece.step() + count);
+  power::push(call);
   return Value::object(
       {{"refine_result", 1}, {"refine_id", concat(piece.get("refine_id"))}, {"balance_silver", silver}});
 }
@@ -77,6 +79,7 @@ const Handler kRollback("DuanzaoService.rollback", [](Call& call) {
   Piece piece(call, call.args[1]);
   const int silver = refund(piece);
   piece.moveTo(kFirstStep);
+  power::push(call);
   return Value::object({{"award", Value::object({{"silver", silver}})},
                         {"user_basic", Value::object({{"silver", call.player().add("user_info.silver", silver)}})},
                         {"matter", Value::object({{"refine_id", piece.get("refine_id")}})}});

@@ -1,0 +1,103 @@
+// What the stand-in grants lands where the client reads it, and the numbers that it moves by rules of its own.
+#include <algorithm>
+
+#include "standin/World.h"
+#include "support/Paths.h"
+#include "support/StandinTest.h"
+
+namespace {
+
+class StandinGrants : public testing::Test {
+ protected:
+  Value ask(const std::string& name, Value args, standin::Player& who) {
+    return world.answer(name, std::move(args), who).value()["content"];
+  }
+  // The newcomer's request: his id, then these.
+  Value ask(const std::string& name, const Value& args = Value::list()) {
+    Value all = Value::list({newcomer.id()});
+    for (const Value& arg : args) all.push(arg);
+    return ask(name, all, newcomer);
+  }
+  int owned(const std::string& itemId) {
+    int count = 0;
+    for (const Value& stack : ask("PackageService.getPackageList")["other"]["all"]) {
+      if (stack["sys_matter_id"].toString() == itemId) count += stack["own_num"].toInt();
+    }
+    return count;
+  }
+  Value gear(const std::string& itemId) {
+    for (const Value& piece : ask("PackageService.getPackageList")["zhuangbei"]["zhuangbei"]) {
+      if (piece["sys_matter_id"].toString() == itemId) return piece;
+    }
+    return {};
+  }
+  double power() { return ask("LianGongService.getPower")["total"].toNumber(); }
+
+  standin::World world{sourceFolder() + "/sample", "new", {}};
+  standin::Player& newcomer = *world.findPlayer("new");
+};
+
+TEST_F(StandinGrants, AChapterAwardAndAFightsDropReachTheBag) {
+  newcomer.set("login.story_status", json("{story_id: 1010170, chapter_id: 2}"));
+  const double silver = newcomer.get("user_info.silver").toNumber();
+  ASSERT_EQ(ask("StoryService.getChapterAward", Value::list({1}))["award"].size(), 3);
+  EXPECT_EQ(newcomer.get("user_info.silver").toNumber(), silver + 5000);
+  EXPECT_EQ(owned("50002"), 3);
+  EXPECT_EQ(gear("10003")["attack"], Value(128)) << "the spear is a piece of gear, for the weapon list";
+  EXPECT_EQ(gear("10003")["matter_type"], Value(1));
+  EXPECT_EQ(ask("StoryService.getChapterAward", Value::list({1}))["award"].size(), 0) << "taken once";
+  EXPECT_EQ(owned("50002"), 3);
+
+  const int buns = owned("50001");
+  for (int fight = 0; fight < 3; ++fight) {
+    const Value drops = ask("BattleReportService.getReport", Value::list({7101}))["award"]["drop"];
+    ASSERT_EQ(drops[0]["id"].toString(), "50001");
+  }
+  EXPECT_EQ(owned("50001"), buns + 3 * 2);
+}
+
+// A stage fights the foes it shows, its own at the level it names; a challenge in the arena fights the rival challenged
+// and a win adds points.
+TEST_F(StandinGrants, AFightIsAgainstTheFoeNamed) {
+  const auto foes = [&](int report) {
+    std::vector<std::pair<std::string, int>> named;
+    for (const Value& fighter : ask("BattleReportService.getReport", Value::list({report}))["load_data"]["npc_info"]) {
+      if (fighter["order"].toInt() == 1) named.emplace_back(fighter["name"].toString(), fighter["level"].toInt());
+    }
+    return named;
+  };
+  newcomer.set("user_info.level", 8);
+  EXPECT_EQ(foes(7203), (std::vector<std::pair<std::string, int>>{{"Poison Widow", 30}}));
+  const auto chief = foes(7204);
+  ASSERT_FALSE(chief.empty());
+  EXPECT_EQ(chief.back(), std::pair(std::string("Chief Blackboar"), 40));
+  EXPECT_GT(chief.size(), 2u) << "the chapter's chief fights the long fight, behind his men";
+
+  const auto points = [&] { return ask("ChampionService.championLogin")["champion_data"]["point"].toInt(); };
+  const int before = points();
+  const int report = ask("ChampionService.championMatch", Value::list({30112}))["record"].toInt();
+  EXPECT_EQ(foes(report), (std::vector<std::pair<std::string, int>>{{"Willow Twig", 15}}));
+  EXPECT_GT(points(), before);
+  EXPECT_EQ(world.answer("ChampionService.championMatch", Value::list({newcomer.id(), 99}), newcomer).value()["result"],
+            Value(1));
+}
+
+TEST_F(StandinGrants, PowerMovesWithALevelAndAForgeAndAGoldDonationIsPaid) {
+  newcomer.set("equipment.0.position_id", 101);
+  const double atFirst = power();
+  ask("UserService.levelUpAuto");
+  const double leveled = power();
+  EXPECT_GT(leveled, atFirst);
+  newcomer.set("user_info.silver", 100000);
+  ask("DuanzaoService.refineAuto", Value::list({501, 101, 3}));
+  EXPECT_GT(power(), leveled);
+
+  standin::Player& veteran = *world.findPlayer("veteran");
+  const double gold = veteran.get("user_info.gold").toNumber();
+  ask("AllianceService.upBuild", Value::list({veteran.id(), 9001, 3}), veteran);
+  EXPECT_EQ(veteran.get("user_info.gold").toNumber(), gold - 100);
+  ask("AllianceService.upBuild", Value::list({veteran.id(), 9001, 1}), veteran);
+  EXPECT_EQ(veteran.get("user_info.gold").toNumber(), gold - 100) << "the silver donation is paid in silver";
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "standin/Drops.h"
+
+#include <map>
+
+#include "standin/Handler.h"
+
+namespace standin::drops {
+namespace {
+
+constexpr int kSundry = 50;
+constexpr int kFirstNewId = 8000;
+constexpr int kFirstForgeStep = 5;
+
+Value goods(const Call& call, const char* table, const Value& itemId) {
+  return call.player().get(concat("goods.", table, ".", itemId.toString()));
+}
+
+int nextId(Call& call) { return kFirstNewId + static_cast<int>(call.player().add("goods.made", 1)); }
+
+}  // namespace
+
+std::string balanceOf(int id) {
+  static const std::map<int, std::string> kBalances{{1, "silver"}, {2, "exp"}, {12, "gold"}, {13, "physical"}};
+  const auto balance = kBalances.find(id);
+  return balance == kBalances.end() ? "" : balance->second;
+}
+
+Value newPiece(Call& call, const Value& itemId, int type) {
+  Value piece = Value::object({{"id", nextId(call)},
+                               {"sys_matter_id", itemId},
+                               {"matter_type", type},
+                               {"colors", 1},
+                               {"own_num", 1},
+                               {"position_id", 0},
+                               {"position", 0},
+                               {"duan", 1},
+                               {"refine_id", 29000 + kFirstForgeStep + type * 1000},
+                               {"suffix", 0},
+                               {"price", goods(call, "prices", itemId)},
+                               {"max_xilian_id", 3},
+                               {"gem_1", 0}});
+  for (const char* stat : {"hp", "attack", "defense", "shenfa", "bone", "in_force"}) piece.set(stat, 0);
+  for (int hole = 2; hole <= 6; ++hole) piece.set(concat("gem_", hole), -1);
+  for (int wash = 1; wash <= 3; ++wash) piece.set(concat("xilian_", wash), 0);
+  piece = merged(std::move(piece), goods(call, "pieces", itemId));
+  call.player().append("equipment", piece);
+  return piece;
+}
+
+void giveItem(Call& call, const Value& itemId, int count) {
+  Player& player = call.player();
+  if (const Value piece = goods(call, "pieces", itemId); piece.isObject()) {
+    for (int each = 0; each < count; ++each) newPiece(call, itemId, piece["matter_type"].toInt());
+  } else if (const std::string stack = player.find("items", "sys_matter_id", itemId); !stack.empty()) {
+    player.add(stack + ".own_num", count);
+  } else {
+    player.append(
+        "items",
+        Value::object({{"id", nextId(call)}, {"sys_matter_id", itemId}, {"matter_type", kSundry}, {"own_num", count}}));
+  }
+}
+
+void takeItem(Call& call, const Value& itemId, int count) {
+  const std::string stack = call.player().find("items", "sys_matter_id", itemId);
+  if (stack.empty()) throw Refusal{1, "You lack something that this needs."};
+  const int left = static_cast<int>(call.player().add(stack + ".own_num", -count));
+  if (count < 1 || left < 0) throw Refusal{1, "You do not have that many."};
+  if (left == 0) call.player().erase(stack);
+}
+
+Value move(Call& call, const Value& drops, int times, int sign) {
+  Value moved = Value::list({});
+  for (Value drop : drops) {
+    const int count = drop["num"].toInt() * times;
+    if (drop["type"].toString() == "user") {
+      if (const std::string balance = balanceOf(drop["id"].toInt()); !balance.empty()) call.pay(balance, -sign * count);
+    } else if (drop["type"].toString() == "matter") {
+      (sign > 0 ? giveItem : takeItem)(call, drop["id"], count);
+    }
+    drop.set("num", count);
+    moved.push(drop);
+  }
+  return moved;
+}
+
+}  // namespace standin::drops

@@ -1,0 +1,18 @@
+// The power that the top bar shows. Where the player's state holds a "power" rule, the stand-in works it out from the
+// line-up and the gear worn, so that it moves with a level or a forge; otherwise the written answer stands.
+#pragma once
+
+#include "platform/data/Value.h"
+
+namespace standin {
+
+class Call;
+
+namespace power {
+
+double team(Call& call);
+// Tells the caller's client his power, as the server does after anything that moves it.
+void push(Call& call);
+
+}  // namespace power
+}  // namespace standin
