@@ -54,6 +54,11 @@ TEST_F(StandinGrants, AChapterAwardAndAFightsDropReachTheBag) {
     ASSERT_EQ(drops[0]["id"].toString(), "50001");
   }
   EXPECT_EQ(owned("50001"), buns + 3 * 2);
+
+  // The first box of the wandering costs 500 and finds a silver pouch of 3000.
+  newcomer.set("user_info.silver", 1000);
+  ask("YunyouService.doYunyou", Value::list({1, 0}));
+  EXPECT_EQ(newcomer.get("user_info.silver").toNumber(), 3500);
 }
 
 // A stage fights the foes it shows, its own at the level it names; a challenge in the arena fights the rival challenged

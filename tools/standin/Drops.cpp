@@ -19,8 +19,11 @@ int nextId(Call& call) { return kFirstNewId + static_cast<int>(call.player().add
 
 }  // namespace
 
+// As the client reads a drop's id, with the ids that fights' awards use beside them.
 std::string balanceOf(int id) {
-  static const std::map<int, std::string> kBalances{{1, "silver"}, {2, "exp"}, {12, "gold"}, {13, "physical"}};
+  static const std::map<int, std::string> kBalances{
+      {1, "silver"}, {31, "silver"}, {2, "social_exp"}, {32, "social_exp"}, {3, "action_exp"}, {33, "action_exp"},
+      {12, "gold"},  {99, "gold"},   {13, "physical"},  {15, "credit"},     {20, "exp"}};
   const auto balance = kBalances.find(id);
   return balance == kBalances.end() ? "" : balance->second;
 }

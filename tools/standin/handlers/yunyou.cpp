@@ -1,5 +1,6 @@
 // Wandering: each region's counts, drop list, obtained entries and the boxes turned in its cycle. Which entry a box or
 // an encounter gives follows the region's list in turn; nothing is left to chance.
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -57,9 +58,11 @@ Value regionAnswer(const Value& region) {
                         {"one_key_token", region["oneKeyToken"]}});
 }
 
-// The drop that an entry gives, as a record of the drop table.
+// The drop that an entry gives, as a record of the drop table; what it holds is kept.
 Value reward(Call& call, int entry) {
-  return Value::object({{"id", call.player().get(concat("wandering.drops.", entry))}, {"num", 1}});
+  const Value drop = call.player().get(concat("wandering.drops.", entry));
+  drops::move(call, call.player().get(concat("wandering.gives.", drop.toString())));
+  return Value::object({{"id", drop}, {"num", 1}});
 }
 
 int entryFor(const Value& region, int turn, int salt) {
@@ -108,6 +111,7 @@ const Handler kEncounter("YunyouService.gameOne", [](Call& call) -> Value {
   const int entry = entryFor(region, kBoxes, 1);
   player.set(path(index, "status"), Value());
   player.append(path(index, "obtained"), entry);
+  reward(call, entry);
   return Value::object({{"info", Value::object({{"id", entry}, {"list", region["list"]}})}});
 });
 
