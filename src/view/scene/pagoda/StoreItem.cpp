@@ -1,5 +1,7 @@
 #include "view/scene/pagoda/StoreItem.h"
 
+#include <cmath>
+
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "model/drop/DropItem.h"
@@ -20,7 +22,9 @@ namespace {
 constexpr Size kCell{290, 401};
 constexpr uint32_t kNeedsFloor = 500021, kLeft = 500022, kShortOfFirst = 41013, kShortOfSecond = 41014;
 constexpr uint32_t kInk = 0x530E06;
-constexpr Point kNameAt{45, 30};
+// The name has the cell's width but for its frame: in 200 pixels a long one was set smaller than its neighbours.
+constexpr Point kNameAt{14, 30};
+constexpr double kNameWidth = 262;
 constexpr Point kIconAt{90, 70};
 constexpr Point kPriceCaptionAt{40, 200};
 constexpr Point kFirstTokenAt{40, 240};
@@ -28,6 +32,8 @@ constexpr Point kSecondTokenAt{150, 240};
 constexpr Point kExchangeAt{85, 290};
 constexpr Point kCountAt{45, 352};
 constexpr Point kNoteAt{32, 300};
+constexpr Size kNote{225, 62};
+constexpr double kNoteTextX = 46, kNoteTwoLines = 16;
 
 }  // namespace
 
@@ -65,7 +71,7 @@ void StoreItem::render() {
   if (!drops.empty()) {
     const auto shown = RGetDropItem::getDropItem(drops.front());
     addLabel(kNameAt, shown ? shown->name : "",
-             {.color = kInk, .size = 24, .bold = true, .width = 200, .align = TextAlign::Center});
+             {.color = kInk, .size = 24, .width = kNameWidth, .align = TextAlign::Center});
     add<ItemShowByLock>(drops.front(), kIconAt.x, kIconAt.y, 4, true, true, locked, sheet);
   }
   addPicture(kPriceCaptionAt, sheet, "tips_sell");
@@ -75,11 +81,15 @@ void StoreItem::render() {
   addLabel(kSecondTokenAt + Point(42, 4), std::to_string(goods.token_2), {.color = kInk, .size = 22});
   left_ = goods.limit == 1 ? goods.leave_num : 0;
   if (locked) {
-    const auto note =
-        addAt<PGrid9BasicPanel>(kNoteAt, 225, 62, Padding(15), "assets/images/img/img_guid9_10.png", "img_guid9_10");
+    const auto note = addAt<PGrid9BasicPanel>(kNoteAt, kNote.width, kNote.height, Padding(15),
+                                              "assets/images/img/img_guid9_10.png", "img_guid9_10");
     addImage(kNoteAt + Point(10, 14), "assets/images/img/gantanhao.png");
-    addLabel(kNoteAt + Point(48, 6), Lan::t(kNeedsFloor, goods.floor_require),
-             {.color = kInk, .size = 20, .width = 170, .wrap = true});
+    const auto text = addLabel(kNoteAt + Point(kNoteTextX, 0), Lan::t(kNeedsFloor, goods.floor_require),
+                               {.color = kInk,
+                                .size = 20,
+                                .width = kNote.width - kNoteTextX - 10,
+                                .twoLinesBelow = kNoteTwoLines});  // Not the floor's number alone on a line of its own.
+    text->setY(kNoteAt.y + std::floor((kNote.height - text->textHeight()) / 2));
     return;
   }
   exchange_ = addAt<PSwfLoaderButton>(

@@ -17,7 +17,8 @@ constexpr int kWidth = 950, kHeight = 600;
 constexpr Point kFrameAt{15, 90};
 constexpr Size kFrame{920, 480};
 constexpr Point kListAt{45, 100};
-constexpr Point kPrestigeAt{60, 52}, kScoreAt{260, 52};
+// Above the goods' frame, whose top edge the amounts' digits sat on.
+constexpr Point kPrestigeAt{60, 34}, kScoreAt{260, 34};
 constexpr uint32_t kBalanceColor = 0x530E06;
 
 }  // namespace
