@@ -25,6 +25,8 @@
 
 namespace {
 
+// Left of the frame's close button, which covered the end of its caption at 800.
+constexpr Point kHelpAt{750, 40};
 constexpr char kSheet[] = "assets/images/ui/allianceBattle/bidding";
 constexpr char kHelpTitle[] = "assets/images/img/img_help_title.png";
 constexpr char kHelpPicture[] = "assets/images/ui/allianceBattle/help_bidding.png";
@@ -246,7 +248,7 @@ void AllianceBattleBiddingUI::build() {
   bigImages = sheet_;
   addPicture({}, bigImages, "title")->centerOn({size.width / 2, 44});
   addAt<PBmpButton>({60, 556}, bigImages, "btn_battle_", [] { Screens::open(GameManager::ALLIANCE_BATTLE); });
-  addAt<PBmpButton>({800, 40}, bigImages, "btn_help_", [this] { openHelp(); });
+  addAt<PBmpButton>(kHelpAt, bigImages, "btn_help_", [this] { openHelp(); });
   addAt<PBmpButton>({240, 556}, bigImages, "btn_prev_bidding_", [] { make<BiddingPrevRank>(); });
   npcRank_ = addAt<PBmpButton>({440, 556}, bigImages, "btn_npc_rank_", [] { make<BiddingNpcRank>(); });
   raiseButtons();
