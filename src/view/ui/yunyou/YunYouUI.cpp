@@ -43,8 +43,10 @@ constexpr Size kCarousel{850, 80}, kTile{250, 80};
 constexpr Point kCountWordAt{36, 158};
 // Room for six figures of silver before the gold, and for six of gold and its top-up button before the check box;
 // the silver starts clear of the count line's buy button.
-constexpr Point kSilverAt{250, 150}, kGoldAt{405, 150};
-constexpr Point kModeAt{600, 150}, kFragmentsAt{720, 146}, kSynthesisAt{835, 146};
+// The mode switch has the room for its caption on one line: squeezed before the fragments button, it took two tiny
+// ones.
+constexpr Point kSilverAt{250, 150}, kGoldAt{385, 150};
+constexpr Point kModeAt{574, 152}, kFragmentsAt{720, 146}, kSynthesisAt{835, 146};
 constexpr Rect kLeftColumn{28, 200, 245, 400};
 constexpr Point kDropListAt{45, 215};
 constexpr Point kBoardBackgroundAt{285, 204};

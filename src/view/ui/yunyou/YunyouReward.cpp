@@ -1,5 +1,7 @@
 #include "view/ui/yunyou/YunyouReward.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PStateButton.h"
@@ -12,6 +14,7 @@ constexpr uint32_t kPriceLine = 27000, kRefreshQuestion = 27001;
 constexpr Point kRefreshAt{26, 295};
 constexpr Point kPriceAt{21, 350};
 constexpr Point kGoldIconAt{76, 350};
+constexpr double kIconGap = 2;
 constexpr char kPriceColor[] = "#E60000";
 constexpr char kRoomForIcon[] = "       ";  // Where the gold icon stands.
 
@@ -24,7 +27,7 @@ YunyouReward::YunyouReward() : RSprite(true) {
   grid_ = add<RSprite>(true);
   refresh_ = addAt<PStateButton>(kRefreshAt, window.bitImages, "btn_update", [this] { refresh(); });
   price_ = addLabel(kPriceAt, "", {.color = 0xE60000, .size = 24, .bold = true});
-  addChild(window.getB("else/icon_gold_small"), kGoldIconAt);
+  goldIcon_ = addChild(window.getB("else/icon_gold_small"), kGoldIconAt);
 }
 
 void YunyouReward::update(Ref<InfoYunyouLevel> region) {
@@ -35,6 +38,10 @@ void YunyouReward::update(Ref<InfoYunyouLevel> region) {
   for (int i = 0; i < std::ssize(region_->list); ++i) {
     boxes_.push_back(grid_->addAt<YunyouItemBox>(entryPlace(i), region_->list[i]));
   }
+  // The icon stands in the blanks after the caption, however wide the caption is in its language: at its own place it
+  // covered the colon of a wide one.
+  price_->setHtml(Lan::t(kPriceLine, kPriceColor, ""));
+  goldIcon_->setX(std::max(kGoldIconAt.x, kPriceAt.x + price_->textWidth() + kIconGap));
   price_->setHtml(Lan::t(kPriceLine, kPriceColor, concat(kRoomForIcon, region_->reflashGold)));
   updateStatus();
 }

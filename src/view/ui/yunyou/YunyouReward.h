@@ -27,6 +27,7 @@ class YunyouReward : public RSprite {
   Ref<RSprite> grid_;
   Ref<PStateButton> refresh_;
   Ref<TextField> price_;
+  Ref<DisplayObject> goldIcon_;
 };
 
 // The place of the i-th entry icon in the two columns of the reward lists.
