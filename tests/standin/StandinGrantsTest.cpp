@@ -1,6 +1,7 @@
 // What the stand-in grants lands where the client reads it, and the numbers that it moves by rules of its own.
 #include <algorithm>
 
+#include "platform/data/Strings.h"
 #include "standin/World.h"
 #include "support/Paths.h"
 #include "support/StandinTest.h"
@@ -87,7 +88,7 @@ TEST_F(StandinGrants, AFightIsAgainstTheFoeNamed) {
             Value(1));
 }
 
-TEST_F(StandinGrants, PowerMovesWithALevelAndAForgeAndAGoldDonationIsPaid) {
+TEST_F(StandinGrants, PowerMovesWithALevelAndAForge) {
   newcomer.set("equipment.0.position_id", 101);
   const double atFirst = power();
   ask("UserService.levelUpAuto");
@@ -96,13 +97,29 @@ TEST_F(StandinGrants, PowerMovesWithALevelAndAForgeAndAGoldDonationIsPaid) {
   newcomer.set("user_info.silver", 100000);
   ask("DuanzaoService.refineAuto", Value::list({501, 101, 3}));
   EXPECT_GT(power(), leveled);
+}
 
+// What the client subtracts from a balance after these answers, the stand-in takes too.
+TEST_F(StandinGrants, APriceThatAnAnswerNamesIsPaid) {
   standin::Player& veteran = *world.findPlayer("veteran");
-  const double gold = veteran.get("user_info.gold").toNumber();
-  ask("AllianceService.upBuild", Value::list({veteran.id(), 9001, 3}), veteran);
-  EXPECT_EQ(veteran.get("user_info.gold").toNumber(), gold - 100);
-  ask("AllianceService.upBuild", Value::list({veteran.id(), 9001, 1}), veteran);
-  EXPECT_EQ(veteran.get("user_info.gold").toNumber(), gold - 100) << "the silver donation is paid in silver";
+  struct Case {
+    const char* request;
+    Value args;
+    const char* balance;
+    double paid;
+  };
+  const Case cases[] = {{"AllianceService.upBuild", Value::list({9001, 3}), "gold", 100},
+                        {"AllianceService.upBuild", Value::list({9001, 1}), "silver", 10000},
+                        {"AllianceActivityService.buyHonor", Value::list({5}), "gold", 10},
+                        {"ActivityYunYingService.getReward", Value::list({1, 12}), "gold", 50},
+                        {"ServerPkService.getFirstReward", Value::list({"vel", 1}), "silver", 20000}};
+  for (const Case& each : cases) {
+    Value args = Value::list({veteran.id()});
+    for (const Value& arg : each.args) args.push(arg);
+    const double before = veteran.get(concat("user_info.", each.balance)).toNumber();
+    ask(each.request, args, veteran);
+    EXPECT_EQ(veteran.get(concat("user_info.", each.balance)).toNumber(), before - each.paid) << each.request;
+  }
 }
 
 }  // namespace
