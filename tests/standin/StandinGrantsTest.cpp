@@ -75,9 +75,9 @@ TEST_F(StandinGrants, AFightIsAgainstTheFoeNamed) {
   newcomer.set("user_info.level", 8);
   EXPECT_EQ(foes(7203), (std::vector<std::pair<std::string, int>>{{"Poison Widow", 30}}));
   const auto chief = foes(7204);
-  ASSERT_FALSE(chief.empty());
+  ASSERT_EQ(chief.size(), 2u);
   EXPECT_EQ(chief.back(), std::pair(std::string("Chief Blackboar"), 40));
-  EXPECT_GT(chief.size(), 2u) << "the chapter's chief fights the long fight, behind his men";
+  EXPECT_EQ(chief.front(), std::pair(std::string("Masked Knife"), 15)) << "the chief stands behind his man";
 
   const auto points = [&] { return ask("ChampionService.championLogin")["champion_data"]["point"].toInt(); };
   const int before = points();
