@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -389,6 +390,10 @@ int plantFaults(const std::vector<std::string>& lines, const std::vector<std::st
             caught = fault;
             break;
           }
+        }
+        // The screen as the guard saw it, for a look at what it missed.
+        if (const char* tag = std::getenv("VELMORA_PLANT_SHOTS"); tag && *tag && kept && caught.empty()) {
+          Journey::screenshot(concat("plant-", tag, "-", i + 1, "-", kind, ".png"));
         }
         planted->undo();
         std::printf("%s %s %zu %s%s%s\n", kind.c_str(),
