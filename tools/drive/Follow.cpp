@@ -16,6 +16,9 @@
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "ui/alert/PAlertObject.h"
@@ -46,8 +49,12 @@ constexpr double kCoveredShare = 0.2;  // Of an object's box under the bubble's:
 constexpr double kGroundShare = 0.15;  // Of the screen: larger objects are the ground a bubble stands on.
 constexpr Point kTalkTap{500, 300};    // Design pixels: where the journeys tap a talk on.
 
-// The buttons that a screen without an arrow shows as its way on.
-const std::string kWaysOn[] = {"else/btn01"};
+constexpr int kTapAnywhereText = 1047;
+constexpr int kLargestGuide = 9999;
+
+// The buttons that a screen with no step of the tutorial shows as its way on, the first found first: a battle's Back,
+// the lit chest of a finished chapter, and the close of the chapters' record once it is taken.
+const std::string kWaysOn[] = {"else/btn01", "accomplish/list/btn_1", "selectPanelCloseBtn_1"};
 
 // Points that the tutorial lists with no screen to offer them: the guide waits there for the next one's level.
 constexpr int kUnofferedPoints[] = {102201, 202308, 106203};
@@ -81,7 +88,28 @@ const DisplayObject* sheetOf(const DisplayObject* object) {
 
 double area(const Rect& rect) { return rect.isEmpty() ? 0 : rect.width * rect.height; }
 
-bool covers(const Rect& outer, const Rect& inner) { return area(outer.intersected(inner)) >= area(inner); }
+// Whether the object's own drawing, its children aside, hides what lies beneath it at the point.
+bool hidesAt(const DisplayObject& object, Point global) {
+  constexpr double kOpaqueShape = 0.35;
+  constexpr unsigned kOpaquePixel = 160;
+  if (object.alpha() < kOpaqueShape || dynamic_cast<const TextField*>(&object)) return false;
+  const Point local = object.globalToLocal(global);
+  if (!object.contentBounds().contains(local)) return false;
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+    const auto& pixels = bitmap->bitmapData();
+    if (!pixels || pixels->isDisposed()) return false;
+    const int x = static_cast<int>(std::floor(local.x)), y = static_cast<int>(std::floor(local.y));
+    return x >= 0 && y >= 0 && x < pixels->width() && y < pixels->height() &&
+           (pixels->pixel(x, y) >> 24) >= kOpaquePixel;
+  }
+  if (auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+    return const_cast<Sprite*>(sprite)->graphics().opacityAt(local) >= kOpaqueShape;
+  }
+  if (auto* shape = dynamic_cast<const Shape*>(&object)) {
+    return const_cast<Shape*>(shape)->graphics().opacityAt(local) >= kOpaqueShape;
+  }
+  return object.contentContains(local);
+}
 
 std::string where() {
   const GuideManager& guide = GuideManager::getInstance();
@@ -120,19 +148,14 @@ std::optional<Arrow> arrowOn(const std::vector<Sight>& sights) {
   const auto bubbles = ofKind<GuidePanel>(sights);
   if (bubbles.empty()) return std::nullopt;
   const Sight& bubble = *bubbles.back();
-  // A cover drawn over it, as a story's scene or a dimmed talk, hides it.
-  const Rect screen(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
-  for (auto later = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return &s == &bubble; });
-       later != sights.end(); ++later) {
-    if (within(later->object, *bubble.object) || later->object->contentBounds().isEmpty()) continue;
-    if (area(later->bounds) > kGroundShare * area(screen) && later->bounds.contains(bubble.bounds.center())) {
-      return std::nullopt;
-    }
-  }
   const auto label = std::find_if(sights.begin(), sights.end(), [&](const Sight& sight) {
     return dynamic_cast<const TextField*>(sight.object) && within(sight.object, *bubble.object);
   });
   if (label == sights.end()) return std::nullopt;
+  // A cover drawn over it, as a story's scene or a dimmed talk, hides it.
+  for (auto later = label + 1; later != sights.end(); ++later) {
+    if (!within(later->object, *bubble.object) && hidesAt(*later->object, label->bounds.center())) return std::nullopt;
+  }
   const Point tip = bubble.object->localToGlobal({0, 0});
   const double scale =
       std::hypot(bubble.object->localToGlobal({1, 0}).x - tip.x, bubble.object->localToGlobal({1, 0}).y - tip.y);
@@ -180,8 +203,8 @@ std::string offBuildings(const DisplayObject& target, Point at) {
 
 class Follower {
  public:
-  Follower(Journey& journey, std::string startWords, int until)
-      : journey_(journey), startWords_(std::move(startWords)), until_(until) {}
+  Follower(Journey& journey, std::string startWords, int until, bool shots)
+      : journey_(journey), startWords_(std::move(startWords)), until_(until), shots_(shots) {}
 
   void run();
 
@@ -197,6 +220,7 @@ class Follower {
   bool tapOverlay();
   bool tapTalk();
   bool tapLoneControl();
+  bool tapAnywhere();
   bool goElsewhere();
   void pass(Duration time);
   [[noreturn]] void stuck(const std::string& why) const;
@@ -204,6 +228,7 @@ class Follower {
   Journey& journey_;
   const std::string startWords_;
   const int until_;
+  const bool shots_;  // A screenshot of each arrow that he follows, for a look by hand.
   std::vector<Sight> sights_;
   std::string shown_;    // What the screen and the tutorial showed at the last look.
   std::string guarded_;  // What showed when both guards last looked.
@@ -236,12 +261,14 @@ bool Follower::act() {
     tapArrow(*arrow);
     return true;
   }
-  return tapLoneControl() || goElsewhere();
+  return tapAnywhere() || tapLoneControl() || goElsewhere();
 }
 
 bool Follower::finished() const {
   const GuideManager& guide = GuideManager::getInstance();
-  if (guide.curGuideID() == GuideSystemData::maxGuide || (until_ && guide.curGuideID() == until_)) return true;
+  // A guide's id has four digits, a point's six.
+  const int reached = until_ > kLargestGuide ? guide.curPointID() : guide.curGuideID();
+  if (guide.curGuideID() == GuideSystemData::maxGuide || (until_ && reached == until_)) return true;
   if (!guide.initComplete()) stuck("the tutorial stopped");
   return false;
 }
@@ -300,8 +327,7 @@ std::string Follower::faultOf(const Arrow& arrow) const {
     if (area(sight->bounds) > kGroundShare * area(screen)) continue;
     // What a drawing between them already hides, the bubble does not.
     const bool hidden = std::any_of(sight + 1, bubbleAt, [&](const Sight& over) {
-      return !within(&object, *over.object) && !over.object->contentBounds().isEmpty() &&
-             covers(over.bounds, sight->bounds);
+      return !within(&object, *over.object) && hidesAt(*over.object, sight->bounds.center());
     });
     if (hidden) continue;
     if (area(sight->bounds.intersected(arrow.box)) > kCoveredShare * area(sight->bounds)) {
@@ -334,9 +360,16 @@ void Follower::tapArrow(const Arrow& arrow) {
   guard();
   const int point = GuideManager::getInstance().curPointID();
   const std::set<std::string> before = messagesOn(sights_);
+  const auto label = std::find_if(sights_.begin(), sights_.end(), [&](const Sight& s) {
+    return dynamic_cast<const TextField*>(s.object) && within(s.object, *arrow.bubble->object);
+  });
+  Log::line(concat("follow: ", where(), ": \"", label->text(), "\" at ", std::lround(arrow.aim.x), ",",
+                   std::lround(arrow.aim.y), " on ", describeObject(*controlAt(arrow.aim))));
   ++taps_;
+  if (shots_) journey_.step(concat("shot follow-$screen-", point, ".png"));
   tap(arrow.aim);
   pass(kAfterTap);
+  if (shots_) journey_.step(concat("shot follow-$screen-", point, "-after.png"));
   if (GuideManager::getInstance().curPointID() != point) {
     unanswered_ = {};
     return;
@@ -388,10 +421,21 @@ bool Follower::tapTalk() {
   if (typing) {
     const auto after = visibleObjects();
     const bool shown = std::any_of(after.begin(), after.end(), [&](const Sight& s) { return s.object == line; });
-    if (!shown || line->isTyping() || !line->text().starts_with(before) || line->text() == before) {
-      stuck(concat("a tap while \"", before, "\" was being written did not write out the whole line"));
+    // A talk may not hear a tap in the moment it opens; the line then goes on being written.
+    if (!shown || !line->text().starts_with(before)) {
+      stuck(concat("a tap while \"", before, "\" was being written went on without the rest of the line"));
     }
   }
+  pass(kAfterTap);
+  return true;
+}
+
+// A reward that says to tap anywhere is tapped on those words.
+bool Follower::tapAnywhere() {
+  const auto words = find(concat("text:", kTapAnywhereText));
+  if (words.empty()) return false;
+  guard();
+  tap(words.back().bounds.center());
   pass(kAfterTap);
   return true;
 }
@@ -399,15 +443,23 @@ bool Follower::tapTalk() {
 // A notice with one button names what to tap, and a battle's result its way back.
 bool Follower::tapLoneControl() {
   const auto controls = tappableControls();
-  auto chosen = controls.size() == 1 ? controls.begin() : controls.end();
-  const auto isWayOn = [&](const TappableControl& control) {
+  // The one button of a dialog; a screen whose other controls are still to come is no notice.
+  const auto inDialog = [](const TappableControl& control) {
+    for (const DisplayObject* at = control.object; at; at = at->parent()) {
+      if (dynamic_cast<const PAlertObject*>(at)) return true;
+    }
+    return false;
+  };
+  auto chosen = controls.size() == 1 && inDialog(controls.front()) ? controls.begin() : controls.end();
+  const auto isWayOn = [&](const TappableControl& control, const std::string& way) {
     return std::any_of(sights_.begin(), sights_.end(), [&](const Sight& part) {
-      return within(part.object, *control.object) &&
-             std::any_of(std::begin(kWaysOn), std::end(kWaysOn),
-                         [&](const std::string& way) { return contains(part.object->imageName(), way); });
+      return within(part.object, *control.object) && contains(part.object->imageName(), way);
     });
   };
-  if (chosen == controls.end()) chosen = std::find_if(controls.begin(), controls.end(), isWayOn);
+  for (const std::string& way : kWaysOn) {
+    if (chosen != controls.end()) break;
+    chosen = std::find_if(controls.begin(), controls.end(), [&](const TappableControl& c) { return isWayOn(c, way); });
+  }
   if (chosen == controls.end()) return false;
   guard();
   tap(chosen->aim);
@@ -444,13 +496,18 @@ bool Follower::goElsewhere() {
 void follow(Journey& journey, Line& line) {
   std::vector<std::string> words;
   int until = 0;
+  bool shots = false;
   while (!line.atEnd()) {
     const std::string word = line.word();
-    word.starts_with("until=") ? void(until = Value(word.substr(6)).toInt()) : words.push_back(word);
+    if (word == "shots") {
+      shots = true;
+    } else {
+      word.starts_with("until=") ? void(until = Value(word.substr(6)).toInt()) : words.push_back(word);
+    }
   }
   const std::string startWords = join(words, " ");
   if (!journey.isRunning()) journey.step("start player=new " + startWords);
-  Follower(journey, startWords, until).run();
+  Follower(journey, startWords, until, shots).run();
 }
 
 }  // namespace drive

@@ -64,22 +64,27 @@ void GuideManager::clearGuide() {
 
 void GuideManager::registerTargets(Object& owner, const std::vector<InfoGuideSingleData>& records) {
   for (const InfoGuideSingleData& record : records) {
-    if (record.pointID != GuideSystemData::levelWayPoint) {
-      registry_[record.pointID] = {record, owner.lifetime()};
-      continue;
-    }
-    std::erase_if(
-        ways_, [&](const Entry& way) { return !way.owner.alive() || way.record.object.get() == record.object.get(); });
-    ways_.push_back({record, owner.lifetime()});
+    // A target that offers the point again keeps its place: what opened later stays before it.
+    std::vector<Entry>& entries = registry_[record.pointID];
+    std::erase_if(entries, [](const Entry& e) { return !e.owner.alive(); });
+    const auto same = std::find_if(entries.begin(), entries.end(),
+                                   [&](const Entry& e) { return e.record.object.get() == record.object.get(); });
+    same != entries.end() ? void(*same = {record, owner.lifetime()}) : entries.push_back({record, owner.lifetime()});
   }
   // Later, when the owner's screen has gone altogether.
   if (initComplete_) owner.onDispose([this] { after(0ms, [this] { check(); }); });
   check();
 }
 
+void GuideManager::withdraw(int pointID, const DisplayObject& target) {
+  if (const auto found = registry_.find(pointID); found != registry_.end()) {
+    std::erase_if(found->second, [&](const Entry& e) { return e.record.object.get() == &target; });
+  }
+  check();
+}
+
 void GuideManager::clear(const std::vector<int>& points) {
   for (const int point : points) registry_.erase(point);
-  if (std::find(points.begin(), points.end(), GuideSystemData::levelWayPoint) != points.end()) ways_.clear();
   check();
 }
 
@@ -96,11 +101,12 @@ void GuideManager::done(const std::vector<int>& points) {
 void GuideManager::check() {
   if (!initComplete_) return;
   if (isDue()) return showGuide();
-  // Where the next step waits for a level that the player has yet to reach, he is shown the way to reach it.
-  const InfoGuideSingleData* way = liveRecord(GuideSystemData::levelWayPoint);
-  const bool waits = curGuideID_ != GuideSystemData::maxGuide && !levelReached(curGuideID_);
-  if (way && waits && !isOverlayShown()) return showBubble(*way, {.pointID = GuideSystemData::levelWayPoint});
-  hideBubble();
+  // Where the next step waits for a level that the player has yet to reach, he is shown the way to reach it; where it
+  // waits for a screen that he has left, the way back.
+  if (curGuideID_ == GuideSystemData::maxGuide || isOverlayShown()) return hideBubble();
+  const int wayPoint = levelReached(curGuideID_) ? GuideSystemData::wayBackPoint : GuideSystemData::levelWayPoint;
+  const InfoGuideSingleData* way = liveRecord(wayPoint);
+  way ? showBubble(*way, {.pointID = wayPoint}) : hideBubble();
 }
 
 bool GuideManager::isDue() const {
@@ -130,12 +136,11 @@ void GuideManager::hide(bool hidden) {
 const InfoGuideSingleData* GuideManager::currentRecord() const { return liveRecord(curPointID_); }
 
 const InfoGuideSingleData* GuideManager::liveRecord(int pointID) const {
-  if (pointID == GuideSystemData::levelWayPoint) {
-    const auto way = std::find_if(ways_.rbegin(), ways_.rend(), [](const Entry& e) { return e.owner.alive(); });
-    return way == ways_.rend() ? nullptr : &way->record;
-  }
   const auto found = registry_.find(pointID);
-  return found != registry_.end() && found->second.owner.alive() ? &found->second.record : nullptr;
+  if (found == registry_.end()) return nullptr;
+  const auto& entries = found->second;
+  const auto live = std::find_if(entries.rbegin(), entries.rend(), [](const Entry& e) { return e.owner.alive(); });
+  return live == entries.rend() ? nullptr : &live->record;
 }
 
 void GuideManager::enterGuide(int guideID, int pointID) {

@@ -27,8 +27,10 @@ class GuideManager : public Object {
   // Starts over from the first guide.
   void clearGuide();
 
-  // A point's record replaces the earlier one, and is withdrawn when `owner` is disposed.
+  // A point's record stands before the earlier ones, and is withdrawn when `owner` is disposed.
   void registerTargets(Object& owner, const std::vector<InfoGuideSingleData>& records);
+  // Withdraws the point's record of that target alone.
+  void withdraw(int pointID, const DisplayObject& target);
   // Withdraws records before that.
   void clear(const std::vector<int>& points);
   // The player has used a control that serves these points.
@@ -70,8 +72,9 @@ class GuideManager : public Object {
   int curPointID_ = 0;
   int savedGuide_ = 0;
   bool bubbleHidden_ = false;
-  std::map<int, Entry> registry_;
-  std::vector<Entry> ways_;  // Of the level way point, the latest last: the city's button, and a screen over it.
+  // By point, the latest last. A screen opened over another may offer a point that the one beneath offers too, as the
+  // stage of a story offers the story button's: when it closes, the one beneath offers it again.
+  std::map<int, std::vector<Entry>> registry_;
   Weak<GuidePanel> bubble_;
   Weak<DisplayObject> overlay_;  // The clip, masked explanation or talk on the screen.
   Ref<MovieFile> clips_;

@@ -23,6 +23,9 @@ constexpr int maxGuide = 1096;  // Has no points: the end of the tutorial.
 // Not in the chain: the control that leads on while the current guide waits for the player's level. Its bubble text
 // is numbered like a point's.
 constexpr int levelWayPoint = 1;
+// Not in the chain either: the way back to where the current step is offered, from a screen that does not offer it,
+// as the stage of a story when the next step is in the home city.
+constexpr int wayBackPoint = 2;
 
 // Leaves out the steps that this edition lacks.
 void init();

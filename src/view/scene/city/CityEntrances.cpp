@@ -33,7 +33,7 @@ const Entrance kEntrances[] = {
     {TM, GameManager::ALLIANCEUI},
     {DD, GameManager::DADIAN, {102501}, {1460, 432}, Up},
     {DZJ, GameManager::FORGE, {101001, 101201, 102701}, {805, 600}, Left},
-    {CJG, "", {100801, 103301}, {940, 470}, Left},
+    {CJG, "", {100801, 103301}, {925, 470}, Left},
     {KZ, GameManager::HOTEL, {101401}, {405, 530}, Left},
     {QYH, GameManager::RECRUIT, {102301, 104005, 202301, 204004}, {1030, 715}, Down},
     {WSG, GameManager::ANIMALVALLEY, {207101}, {1898, 717}, Down},

@@ -53,11 +53,7 @@ StoryButton::StoryButton(const Action& onTap) : RSprite(true) {
   const auto& button = button_;
   addChild(make<MovieBigImagesTexiao>("chuangdang", 0, 0, 0)->getRender());
 
-  std::vector<InfoGuideSingleData> targets;
-  for (const auto [guide, point] : kGuideTargets) {
-    targets.push_back({button, guide, point, kArrowTip, GuideDirection::Down});
-  }
-  GuideManager::getInstance().registerTargets(*this, targets);
+  GuideManager::getInstance().registerTargets(*this, guideTargets(button, kArrowTip, GuideDirection::Down));
 
   const auto slideTo = [this](double x) { tween(*this, MainCityEventManager::UI_MOVE_TIME, {.x = x}); };
   const Action leave = [slideTo] { slideTo(-(kTaskLineAt.x + kTaskSize.width) - kAwayMargin); };
@@ -75,8 +71,14 @@ void StoryButton::show(bool shown) {
 void StoryButton::setTask(std::string html, bool leadsOn) {
   task_->setHtml(std::move(html));
   GuideManager& guide = GuideManager::getInstance();
-  if (!leadsOn) return guide.clear({GuideSystemData::levelWayPoint});
+  if (!leadsOn) return guide.withdraw(GuideSystemData::levelWayPoint, *button_);
   guide.registerTargets(*this, {{button_, 0, GuideSystemData::levelWayPoint, kArrowTip, GuideDirection::Down}});
+}
+
+std::vector<InfoGuideSingleData> StoryButton::guideTargets(Weak<DisplayObject> target, Point tip, GuideDirection way) {
+  std::vector<InfoGuideSingleData> targets;
+  for (const auto [guide, point] : kGuideTargets) targets.push_back({target, guide, point, tip, way});
+  return targets;
 }
 
 void StoryButton::completeGuidePoints() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/base/RSprite.h"
+#include "view/guide/InfoGuideSingleData.h"
 
 class StoryButton : public RSprite {
  public:
@@ -13,6 +14,8 @@ class StoryButton : public RSprite {
   void setTask(std::string html, bool leadsOn);
   // Tells the tutorial that the button has been used.
   static void completeGuidePoints();
+  // The button's steps of the tutorial, for another control that goes on with the story, as a stage's enemy.
+  static std::vector<InfoGuideSingleData> guideTargets(Weak<DisplayObject> target, Point tip, GuideDirection way);
 
  private:
   Ref<RSprite> taskLine_;

@@ -32,8 +32,11 @@
 #include "view/LoadingManager.h"
 #include "view/game/FramePorts.h"
 #include "view/game/bars/tools/BottomButtonList.h"
+#include "view/guide/GuideManager.h"
+#include "view/guide/GuideSystemData.h"
 #include "view/scene/story/MainLineStory.h"
 #include "view/scene/story/StoryBackdrop.h"
+#include "view/scene/story/StoryButton.h"
 #include "view/scene/story/gonglue/MainLineBossGonglue.h"
 #include "view/scene/story/stage/GpuStageBG.h"
 #include "view/scene/story/stage/MainLine3D.h"
@@ -62,6 +65,7 @@ constexpr Point kStaminaAt{14, 158};
 constexpr Point kGoldAt{256, 158};
 constexpr Rect kBalancesPlate{10, 160, 476, 50};
 constexpr Point kBackAt{-92, 8};
+constexpr Point kBackArrowTip{0, 44};
 constexpr Point kBossButtonAt{-88, 100};
 constexpr int kBossButtonPitch = 86;
 constexpr Point kLastStageAt{-175, 26};
@@ -69,7 +73,8 @@ constexpr int kStagePitch = 75;
 
 // The figures.
 constexpr int kPlayerX = 100;
-constexpr int kEnemyX = 960;  // On a narrow screen at its edge, until the walk scrolls it in.
+constexpr Point kEnemyArrowTip{-40, -100};  // At his chest, with the bubble between him and the player.
+constexpr int kEnemyX = 960;                // On a narrow screen at its edge, until the walk scrolls it in.
 constexpr int kPetDistance = 200;
 // The player starts near the screen's left edge, with no room behind him: his pet waits one follow distance ahead,
 // where the two names stand apart, until he passes it.
@@ -161,7 +166,10 @@ void MainLineScene::build() {
   menu.addAt<RUserAssetsTF>(kGoldAt, UserDataManager::TYPE_GOLD, kGold);
   now_.coolDownBar =
       menu.addAt<MainLineCDBar>(kCoolDownAt, *now_.sheet, [this] { askToClearCD(); }, [this] { getCDStatus(); });
-  menu.addAt<PStateButton>(StageArea::fromTopRight(kBackAt), now_.sheet, "button_back", Screens::goHome);
+  const auto back =
+      menu.addAt<PStateButton>(StageArea::fromTopRight(kBackAt), now_.sheet, "button_back", Screens::goHome);
+  GuideManager::getInstance().registerTargets(
+      *back, {{back, 0, GuideSystemData::wayBackPoint, kBackArrowTip, GuideDirection::Right}});
   menu.addAt<BottomButtonList>(StageArea::bottomRight(), std::vector{1, 0, 1, 1, 1, 1, 0, 1});
 
   armStageStart();
@@ -256,6 +264,12 @@ void MainLineScene::addFigures() {
   if (const auto stage = getTb<NPCTaskTb>(target.sysQuanqiaID)) {
     now_.enemy->setNameLabel(levelLabel(stage->level, stage->name()), now_.status.allPassed() ? kGold : kHostile);
   }
+  // On the stage the story goes on at the enemy, whom the player walks up to; so does the way to the next level.
+  if (!now_.status.allPassed()) {
+    auto targets = StoryButton::guideTargets(now_.enemy, kEnemyArrowTip, GuideDirection::Right);
+    targets.push_back({now_.enemy, 0, GuideSystemData::levelWayPoint, kEnemyArrowTip, GuideDirection::Right});
+    GuideManager::getInstance().registerTargets(*now_.enemy, targets);
+  }
 }
 
 void MainLineScene::move(int speed) {
@@ -273,6 +287,7 @@ void MainLineScene::move(int speed) {
 
 void MainLineScene::meetEnemy() {
   if (!now_.coolingDown) {
+    StoryButton::completeGuidePoints();
     coolDownNotice_.cancel();
     SoundManager::getInstance().clearTexiao("", 0, true);
     return playFrom(now_.row->nextStoryID);
