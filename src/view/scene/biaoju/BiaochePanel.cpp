@@ -88,10 +88,8 @@ void BiaochePanel::build() {
   }
   const double lineY = buttonsY + kLineBelowButton;
   const double lineShift = (kButtonWidth - kLineStyle.width) / 2;
-  // The refresh line stands over the stable's dark roof, where the pale glow lifts its orange better than a border.
-  LabelStyle costStyle = kLineStyle;
-  costStyle.outline = RFilter::GLOW_PALE;
-  cost_ = addLabel({buttonsX + lineShift, lineY}, "", costStyle);
+  // Over the path, just above the stable's low roof, like the guard line.
+  cost_ = addLabel({buttonsX + lineShift, lineY}, "", kLineStyle);
   guardLine_ = addLabel({buttonsX + kGuardOffset + lineShift, lineY}, Lan::t(kGuardLineText), kLineStyle);
   guardLine_->setVisible(false);
   startClock_ = addAt<CBmpNumEasy>({buttonsX + kStartOffset + 44, lineY}, 0, 1);
