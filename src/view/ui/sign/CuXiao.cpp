@@ -13,9 +13,10 @@ const Ref<CBigImages>& sheet() { return SignUI::getInstance().bigImages(); }
 
 }  // namespace
 
+// The buy button stands inside the card's frame, which it overhung at 170.
 CuXiao::CuXiao(double x, double y)
     : SignSaleCard(x, y, sheet(),
-                   {.icon = {24, 52}, .name = {130, 60}, .price = {130, 100}, .button = {170, 150}, .nameRoom = 150}) {
+                   {.icon = {24, 52}, .name = {130, 60}, .price = {130, 100}, .button = {150, 144}, .nameRoom = 150}) {
   addChildAt(sheet()->getBitmap("bg_award"), 0);
   // White on the light card reads only with an outline.
   time_ = addLabel({24, 12}, "", {.color = 0xFFFFFF, .size = 24, .outline = RFilter::BORDER_BLACK});
