@@ -10,7 +10,8 @@ namespace {
 
 constexpr Point kGridAt{25, 15};
 constexpr Size kViewport{895, 325};
-constexpr double kPageTextRaise = 17;
+// Between the lower cells and the board's wooden frame: 17 above its usual place, its digits sat on the frame.
+constexpr double kPageTextRaise = 25;
 
 InfoMPJYManager& model() { return *MenpaiJieyiScene::getInstance().manager(); }
 
