@@ -1,5 +1,7 @@
 #include "view/ui/sendFlowers/QuickBtn.h"
 
+#include <cmath>
+
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/StageArea.h"
@@ -14,6 +16,7 @@ constexpr double kShade = 0.8;
 constexpr double kLinePitch = 90;
 constexpr uint32_t kLineColor = 0xFF8778;
 constexpr double kTextInset = 20;
+constexpr double kCloseGap = 10, kCloseSize = 76;  // The close button's picture may still be loading.
 
 }  // namespace
 
@@ -37,7 +40,10 @@ QuickBtn::QuickBtn(Point origin, Ref<CBigImages> sheet, std::function<void(const
     label->setY(at.y + (line->height() - label->textHeight()) / 2);
     label->setMouseEnabled(false);
   }
-  addAt<PSwfLoaderButton>(first + Point(lineWidth + 10, -60),
-                          StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up", ""},
-                          [this] { dispose(); });
+  // Beside the first line: above it, on a short screen, it lay over the close button of the dialog beneath.
+  const auto close = addAt<PSwfLoaderButton>(
+      first + Point(lineWidth + kCloseGap, 0),
+      StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up", ""},
+      [this] { dispose(); });
+  close->setY(first.y + std::floor((sheet->getBitmapData("quickBg_1")->height() - kCloseSize) / 2));
 }
