@@ -26,6 +26,7 @@ namespace {
 // In the order of FriendTab.
 constexpr std::string_view kTabKeys[] = {"kill", "lv", "battle"};
 constexpr double kTabPitch = 154;
+constexpr double kTopInset = 8;
 constexpr Point kListAt{30, 132};
 constexpr Size kListView{904, 464};
 constexpr double kCellGap = 8;  // A grid sets its cells 4 pixels closer than their size.
@@ -56,8 +57,10 @@ void challenge(int uid) {
 }  // namespace
 
 FriendsPage::FriendsPage(Ref<CBigImages> sheet) : RSprite(true), sheet_(std::move(sheet)) {
-  addPicture({580, 6}, sheet_, "title");
-  addPicture({14, 70}, sheet_, "bg");
+  // The title, the tabs and the board they stand on keep clear of the screen's top, which the frame reaches on a
+  // screen of its own height: they touched it 8 pixels higher.
+  addPicture({580, 6 + kTopInset}, sheet_, "title");
+  addPicture({14, 70 + kTopInset}, sheet_, "bg");
   addImage({0, 610}, "assets/images/img/mrdown.swf");
   addPicture({34, 86}, sheet_, "txt");
   count_ = addLabel({134, 84}, "", {.color = ColorManager::TXT_COLOR_BLACK});
@@ -67,7 +70,8 @@ FriendsPage::FriendsPage(Ref<CBigImages> sheet) : RSprite(true), sheet_(std::mov
     chooseTab(static_cast<FriendTab>(std::ranges::find(kTabKeys, key) - kTabKeys));
   });
   for (int i = 0; i < std::ssize(kTabKeys); ++i) {
-    tabs_->addSheetTab(sheet_, concat("btn_", i + 1, "_"), std::string(kTabKeys[i]), 18 + i * kTabPitch, 12);
+    tabs_->addSheetTab(sheet_, concat("btn_", i + 1, "_"), std::string(kTabKeys[i]), 18 + i * kTabPitch,
+                       12 + kTopInset);
   }
   buildLists();
   emptyViews_ = add<NullShowPanel>(sheet_, [this] { chooseTab(FriendTab::Find); });
