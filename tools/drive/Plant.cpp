@@ -51,6 +51,8 @@ uint64_t pickOf(const std::string& place, const std::string& kind) {
   return hash;
 }
 
+}  // namespace
+
 bool isLayerObject(const DisplayObject* object) {
   const DisplayObject* layers[] = {&Stage::get(),
                                    &Stage::get().gpuRoot(),
@@ -64,6 +66,8 @@ bool isLayerObject(const DisplayObject* object) {
                                    dynamic_cast<const DisplayObject*>(GameManager::game.get())};
   return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
 }
+
+namespace {
 
 bool reaches(const DisplayObject& control, Point aim) {
   DisplayObject& taker = Stage::get().targetAt(aim);

@@ -96,16 +96,39 @@ std::multiset<std::string> shownNow() {
 // Where the pointer rests after the moment, in both runs: off the screen, so that nothing stays lit under it.
 constexpr Point kPointerAway{-10, -10};
 
-// Taps at the point, or, without one, lets the tap's time pass untouched, and gathers what follows over a while.
-Aftermath live(Journey& journey, std::optional<Point> aim) {
+// Whether an entry of what shows lies within a box, in design pixels.
+bool liesWithin(const std::string& line, const Rect& box) {
+  const Value bounds = Json::parse(line).valueOr()["bounds"];
+  if (!bounds.isContainer()) return false;
+  const Rect at(bounds[0].toNumber(), bounds[1].toNumber(), bounds[2].toNumber(), bounds[3].toNumber());
+  constexpr double kSlack = 2;
+  return at.x >= box.x - kSlack && at.y >= box.y - kSlack && at.right() <= box.right() + kSlack &&
+         at.bottom() <= box.bottom() + kSlack;
+}
+
+std::multiset<std::string> within(const std::multiset<std::string>& shown, const Rect& box) {
+  std::multiset<std::string> inside;
+  for (const std::string& line : shown) {
+    if (liesWithin(line, box)) inside.insert(line);
+  }
+  return inside;
+}
+
+// Taps at the point, or, without one, lets the tap's time pass untouched, and gathers what follows over a while. With
+// a control, what shows of it while the finger is down is its pressed look.
+Aftermath live(Journey& journey, std::optional<Point> aim, const DisplayObject* control = nullptr,
+               std::multiset<std::string>* pressedLook = nullptr) {
   const size_t sentBefore = journey.standin().traffic().size();
   const Journey::EventMark mark = journey.eventMark();
   if (aim) {
-    tap(*aim);
+    Stage::get().pointerPressed(*aim);
+    Loop::advance(kTapTime);
+    if (control && pressedLook) *pressedLook = within(shownNow(), control->designBounds());
+    Stage::get().pointerReleased(*aim);
   } else {
     Loop::advance(kTapTime);
-    Loop::settle();
   }
+  Loop::settle();
   Stage::get().pointerMoved(kPointerAway);
   journey.step(kAWhile);
   Aftermath aftermath;
@@ -121,21 +144,58 @@ Aftermath live(Journey& journey, std::optional<Point> aim) {
   return aftermath;
 }
 
+// A point at which a tap reaches nothing that listens for it but the layers, which hear every tap: an empty spot.
+std::optional<Point> emptySpot() {
+  constexpr int kSteps = 24;
+  Stage& stage = Stage::get();
+  for (int row = 1; row < kSteps; ++row) {
+    for (int column = 1; column < kSteps; ++column) {
+      const Point at(stage.stageWidth() * column / kSteps, stage.stageHeight() * row / kSteps);
+      bool listened = false;
+      for (const DisplayObject* object = &stage.targetAt(at); object && !listened; object = object->parent()) {
+        listened = !isLayerObject(object) && takesInput(*object);
+      }
+      if (!listened) return at;
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> difference(const std::multiset<std::string>& a, const std::multiset<std::string>& b) {
   std::vector<std::string> differs;
   std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(differs));
   return differs;
 }
 
-// What the tap brought: what differs from the untouched twin, but for what differs between two untouched twins.
-std::vector<std::string> signsOfTap(const Aftermath& tapped, const Aftermath& twin, const Aftermath& again) {
-  std::vector<std::string> signs;
+// The untouched twins of a moment: two runs without the tap, and one with a tap on an empty spot, whose changes any
+// tap brings, such as a tip that closes.
+struct Twins {
+  Aftermath untouched, again, elsewhere;
+};
+
+// What the tap brought: what differs from the untouched twin, but for what differs between two untouched twins, what
+// a tap on an empty spot changes as well, and the control's pressed look, when it still shows it.
+struct Signs {
+  std::vector<std::string> ofControl;
+  bool anyTapChanged = false;  // The tap changed something, all of which a tap anywhere changes too.
+};
+
+Signs signsOfTap(const Aftermath& tapped, const Twins& twins, const std::multiset<std::string>& pressedLook,
+                 const Rect& box) {
+  Signs signs;
   const auto compare = [&](auto member, const char* what) {
-    const std::vector<std::string> restless = difference(twin.*member, again.*member);
-    for (const std::string& line : difference(tapped.*member, twin.*member)) {
+    const std::vector<std::string> restless = difference(twins.untouched.*member, twins.again.*member);
+    const std::vector<std::string> anyTap = difference(twins.elsewhere.*member, twins.untouched.*member);
+    for (const std::string& line : difference(tapped.*member, twins.untouched.*member)) {
       if (std::find(restless.begin(), restless.end(), line) != restless.end()) continue;
       const bool only = (tapped.*member).contains(line);
-      signs.push_back(concat(what, only ? " " : " no longer: ", cutToWidth(line, 160)));
+      // The control still looks as it did while it was pressed: what it showed then, or what it hid.
+      if (member == &Aftermath::shown && liesWithin(line, box) && pressedLook.contains(line) == only) continue;
+      if (std::find(anyTap.begin(), anyTap.end(), line) != anyTap.end()) {
+        signs.anyTapChanged = true;
+        continue;
+      }
+      signs.ofControl.push_back(concat(what, only ? " " : " no longer: ", cutToWidth(line, 160)));
     }
   };
   compare(&Aftermath::sent, "sent");
@@ -155,9 +215,9 @@ std::string twinsFolder() {
   return buildFolder() + "/twins";
 }
 
-// The untouched twins of the moment at that line, made once for all the controls that are tapped there: two runs, so
-// that what differs between runs of the same steps is known and not taken for a sign.
-std::optional<std::pair<Aftermath, Aftermath>> untouchedTwins(const std::string& path, size_t line) {
+// The twins of the moment at that line, made once for all the controls that are tapped there: two untouched runs, so
+// that what differs between runs of the same steps is known and not taken for a sign, and a tap on an empty spot.
+std::optional<Twins> untouchedTwins(const std::string& path, size_t line) {
   const std::string folder = twinsFolder();
   Files::makeFolder(folder);
   std::string key = concat(path, "-", line);
@@ -167,21 +227,25 @@ std::optional<std::pair<Aftermath, Aftermath>> untouchedTwins(const std::string&
   const std::string base = concat(folder, "/", key);
   const int lock = ::open((base + ".lock").c_str(), O_CREAT | O_RDWR, 0644);
   if (lock < 0 || ::flock(lock, LOCK_EX) != 0) return std::nullopt;
-  std::vector<Aftermath> twins;
-  for (int run = 0; run < 2; ++run) {
+  // The three runs side by side, each a process of its own.
+  constexpr int kRuns = 3;
+  std::string commands;
+  for (int run = 0; run < kRuns; ++run) {
     const std::string file = concat(base, "-", run, ".json");
-    if (!Files::exists(file)) {
-      const std::string command =
-          concat("'", ownProgram(), "' '", path, "' --untouched ", line, " '", file, "' 2>'", base, "-", run, ".log'");
-      if (std::system(command.c_str()) != 0) break;
-    }
-    const auto text = Files::readText(file);
+    if (Files::exists(file)) continue;
+    commands += concat("'", ownProgram(), "' '", path, "' --untouched ", line, " '", file, "'",
+                       run == kRuns - 1 ? " elsewhere" : "", " 2>'", base, "-", run, ".log' & ");
+  }
+  if (!commands.empty() && std::system((commands + "wait").c_str()) != 0) return std::nullopt;
+  std::vector<Aftermath> twins;
+  for (int run = 0; run < kRuns; ++run) {
+    const auto text = Files::readText(concat(base, "-", run, ".json"));
     if (!text) break;
     twins.push_back(Aftermath::fromValue(Json::parse(*text).valueOr()));
   }
   ::close(lock);
-  if (twins.size() < 2) return std::nullopt;
-  return std::pair{twins[0], twins[1]};
+  if (twins.size() < kRuns) return std::nullopt;
+  return Twins{twins[0], twins[1], twins[2]};
 }
 
 }  // namespace
@@ -202,10 +266,10 @@ int listControlStates(const std::vector<std::string>& lines) {
   return 0;
 }
 
-int recordUntouched(const std::vector<std::string>& lines, size_t line, const std::string& file) {
+int recordUntouched(const std::vector<std::string>& lines, size_t line, const std::string& file, bool elsewhere) {
   Journey journey;
   if (line == 0 || !replayTo(journey, lines, line)) return 2;
-  const std::string text = Json::stringify(live(journey, std::nullopt).toValue());
+  const std::string text = Json::stringify(live(journey, elsewhere ? emptySpot() : std::optional<Point>()).toValue());
   return Files::writeText(file + ".part", text) && std::rename((file + ".part").c_str(), file.c_str()) == 0 ? 0 : 2;
 }
 
@@ -235,15 +299,23 @@ int tapControl(const std::string& path, const std::vector<std::string>& lines, s
     return 2;
   }
   const TappableControl& control = controls[*chosen];
-  const std::vector<std::string> signs = signsOfTap(live(journey, control.aim), twins->first, twins->second);
+  const Rect box = control.object->designBounds();
+  std::multiset<std::string> pressedLook;
+  const Aftermath tapped = live(journey, control.aim, control.object, &pressedLook);
+  const Signs signs = signsOfTap(tapped, *twins, pressedLook, box);
   const std::string place = concat(path, ":", line);
-  if (signs.empty()) {
-    std::fprintf(stderr, "finding: %s: tapping %s changed nothing that a player or the server could notice\n",
-                 place.c_str(), control.description.c_str());
-    return 1;
+  if (!signs.ofControl.empty()) {
+    Log::line(concat("tapping ", control.description, ": ", join(signs.ofControl, "; ")));
+    return 0;
   }
-  Log::line(concat("tapping ", control.description, ": ", join(signs, "; ")));
-  return 0;
+  if (signs.anyTapChanged) {
+    std::fprintf(stderr, "finding: %s: tapping %s changed only what a tap anywhere changes; not judged\n",
+                 place.c_str(), control.description.c_str());
+    return kLikeAnyTap;
+  }
+  std::fprintf(stderr, "finding: %s: tapping %s changed nothing that a player or the server could notice\n",
+               place.c_str(), control.description.c_str());
+  return 1;
 }
 
 std::string screenControlSteps(const std::string& key) { return concat("start\n", openingSteps(key), "\ncontrols\n"); }

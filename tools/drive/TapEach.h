@@ -11,6 +11,9 @@ namespace drive {
 // how many controls pass there. A step that fails before the end prints its line and "failed".
 int listControlStates(const std::vector<std::string>& lines);
 
+// What `tapControl` returns when the tap changed only what a tap on an empty spot changes too, such as a tip that
+// closes: nothing tells the control's doing apart.
+constexpr int kLikeAnyTap = 3;
 // What `tapControl` returns when there is no control of the kind that a planted fault needs.
 constexpr int kNothingToPlant = 4;
 
@@ -22,7 +25,8 @@ int tapControl(const std::string& path, const std::vector<std::string>& lines, s
                const std::string& plant = {});
 
 // The untouched twin: replays the journey to that line, lets a tap's time and a while pass, and writes what followed.
-int recordUntouched(const std::vector<std::string>& lines, size_t line, const std::string& file);
+// Elsewhere, it taps an empty spot in place of the control.
+int recordUntouched(const std::vector<std::string>& lines, size_t line, const std::string& file, bool elsewhere);
 
 // The steps that bring a registered screen up as the tour opens it, and then check its controls.
 std::string screenControlSteps(const std::string& key);

@@ -132,7 +132,8 @@ int runCommand(std::vector<std::string> words) {
     std::fputs(
         "usage: velmora-drive - | --keys | --plant-kinds guard|tap | --screen-controls KEY | --peer | FILE [--survey] "
         "[--calls | --controls | "
-        "--tap-control LINE INDEX [--plant KIND] | --untouched LINE FILE | --plant KINDS | --trouble REQUEST KIND | "
+        "--tap-control LINE INDEX [--plant KIND] | --untouched LINE FILE [elsewhere] | --plant KINDS | --trouble "
+        "REQUEST KIND | "
         "--resume LINE FOLDER]\n",
         stderr);
     return 2;
@@ -160,7 +161,9 @@ int runCommand(std::vector<std::string> words) {
   if (has("--tap-control", 4) && words[4] == "--plant") {
     return drive::tapControl(words[0], lines, std::stoul(words[2]), 0, words[5]);
   }
-  if (has("--untouched", 2)) return drive::recordUntouched(lines, std::stoul(words[2]), words[3]);
+  if (has("--untouched", 2) || (has("--untouched", 3) && words[4] == "elsewhere")) {
+    return drive::recordUntouched(lines, std::stoul(words[2]), words[3], words.size() == 5);
+  }
   if (has("--plant", 1)) return drive::plantFaults(lines, split(words[2], ","));
   if (has("--resume", 2)) skipTo(std::stoul(words[2]), lines);
   return run(words[0], script, has("--resume", 2) ? words[3] : "");
