@@ -63,14 +63,17 @@ std::string screenName() {
 // A guard's fault as "object" and "rule": the object it names first, without its box, and the rest with the boxes,
 // texts and numbers taken out, so that the same fault on other screens and in other walks groups together.
 std::pair<std::string, std::string> objectAndRule(const std::string& fault) {
-  static const std::regex box(R"( ?\[[^\]]*\])"), quoted(R"("(?:[^"\\]|\\.)*")"), number(R"(\b\d+(\.\d+)?\b)");
-  const size_t end = fault.find(']');
-  const std::string object = end == std::string::npos ? fault : fault.substr(0, end + 1);
-  const std::string rest = end == std::string::npos ? std::string() : fault.substr(end + 1);
+  // A box as the guards write it, "[x,y wxh]" in design pixels; a text in brackets is no box.
+  static const std::regex box(R"( ?\[-?\d+,-?\d+ \d+x\d+\])"), quoted(R"("(?:[^"\\]|\\.)*")"),
+      number(R"(\b\d+(\.\d+)?\b)");
+  std::smatch first;
+  if (!std::regex_search(fault, first, box)) return {fault, {}};
+  const std::string object = fault.substr(0, first.position(0));
+  const std::string rest = first.suffix().str();
   std::string rule =
       std::regex_replace(std::regex_replace(std::regex_replace(rest, box, ""), quoted, "\"…\""), number, "N");
   rule = trim(rule.starts_with(":") ? rule.substr(1) : rule);
-  return {std::regex_replace(object, box, ""), rule};
+  return {object, rule};
 }
 
 Value shownNow() { return describeScreen(); }
