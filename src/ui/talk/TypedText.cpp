@@ -5,6 +5,7 @@
 #include "core/rtools/Html.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Stage.h"
 #include "ui/text/RTextField.h"
 
 namespace {
@@ -60,21 +61,26 @@ TypedText::TypedText(double width) : TextField(RTextField::getFormat(22)) {
   setWordWrap(true);
   setSize(width, 100);
   setMouseEnabled(false);
+  listen(Stage::get(), Stage::kPointerPressed, [this] { pressedWhileTyping_ = typing_.active(); });
 }
 
 void TypedText::start(const std::string& line) {
   typed_.clear();
+  pressedWhileTyping_ = false;
   untyped_ = typingSteps(line, UserDataManager::getInstance().name);
-  typing_ = every(kTypingStep, [this] { untyped_.empty() ? finish() : type(1); });
+  typing_ = every(kTypingStep, [this] { type(1); });
   type(1);
 }
 
 void TypedText::finish() {
   typing_.cancel();
+  pressedWhileTyping_ = false;
   type(untyped_.size());
 }
 
 void TypedText::type(size_t count) {
   for (; count > 0 && !untyped_.empty(); --count, untyped_.pop_front()) typed_ += untyped_.front();
   setHtml(typed_);
+  // Written out: the line is whole from its last letter on.
+  if (untyped_.empty()) typing_.cancel();
 }

@@ -13,7 +13,9 @@ class TypedText : public TextField {
 
   // The line is html. "{text|colour}" appears whole, in that colour, and "#sovra_name#" is the player's name.
   void start(const std::string& line);
-  bool isTyping() const { return typing_.active(); }
+  // A tap that began while the line was being written still counts as one, though the last letters came before it
+  // ended: it shows the whole line, and only the next tap goes on.
+  bool isTyping() const { return typing_.active() || pressedWhileTyping_; }
   // Shows the rest of the line at once.
   void finish();
 
@@ -23,4 +25,5 @@ class TypedText : public TextField {
   std::string typed_;
   std::deque<std::string> untyped_;
   UniqueHandle typing_;
+  bool pressedWhileTyping_ = false;
 };

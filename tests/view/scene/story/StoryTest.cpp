@@ -83,11 +83,30 @@ TEST_F(StoryPieces, ThePlayersNameIsTypedAsItIsAndASpanAsOnePiece) {
   const auto line = screen().add<TypedText>(600);
   line->start("{Hail|#ff0000} #sovra_name#");
   EXPECT_EQ(line->text(), "Hail");
-  run("wait 390ms");
-  EXPECT_EQ(line->text(), "Hail <b>{a|b}");
+  run("wait 350ms");
+  EXPECT_EQ(line->text(), "Hail <b>{a|b");
   EXPECT_TRUE(line->isTyping());
   run("wait 20ms");
+  EXPECT_EQ(line->text(), "Hail <b>{a|b}");
   EXPECT_FALSE(line->isTyping());
+}
+
+// The last letters may come while the finger is still down: that tap shows the line whole, the next one goes on.
+TEST_F(StoryPieces, ATapBegunWhileALineIsWrittenOnlyWritesItOut) {
+  const auto line = screen().add<TypedText>(600);
+  line->start("Bell");
+  run("wait 100ms");
+  Stage::get().pointerPressed({10, 10});
+  EXPECT_NE(line->text(), "Bell");
+  run("wait 100ms");
+  EXPECT_EQ(line->text(), "Bell");
+  EXPECT_TRUE(line->isTyping());
+  Stage::get().pointerReleased({10, 10});
+  line->finish();
+  EXPECT_FALSE(line->isTyping());
+  Stage::get().pointerPressed({10, 10});
+  EXPECT_FALSE(line->isTyping());
+  Stage::get().pointerReleased({10, 10});
 }
 
 TEST_F(StoryPieces, ATitleCardReportsOnlyItsLastChapter) {
