@@ -4,6 +4,7 @@
 #include "model/UserDataManager.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/InputEvents.h"
+#include "platform/display/Stage.h"
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/award/CAwardShow.h"
@@ -65,21 +66,19 @@ void AlertCDKey::build() {
   input_ = add<PInputText>(kInput.x, kInput.y);
   input_->setWH(kInput.width, kInput.height);
   input_->setAlign(TextAlign::Center);
-  focusHandler_ = listen(input_, Keyboard::kFocusIn, [this] { lift(true); });
+  listen(Stage::get(), Stage::kSoftKeyboardShown, [this] { lift(true); });
+  listen(Stage::get(), Stage::kSoftKeyboardHidden, [this] { lift(false); });
   const auto dialog = PAlertPanel::showMyPanel("cdKey", this, kWidth, kHeight, {.close = true, .open = false});
   dialog->setTitle(sheet_->getBitmap("输入兑换码标题"));
   dialog->autoShow();
   dialog_ = dialog;
 }
 
-// Only one of the two handlers is armed at a time.
-void AlertCDKey::lift(bool focused) {
+void AlertCDKey::lift(bool raised) {
   const auto dialog = dialog_.lock();
   if (!dialog) return;
   const int height = GameManager::stageHeight;
-  move_ = tween(dialog, kLiftTime, {.y = static_cast<double>(focused ? liftedY(height) : restingY(height))});
-  focusHandler_ = focused ? listen(input_, Keyboard::kFocusOut, [this] { lift(false); })
-                          : listen(input_, Keyboard::kFocusIn, [this] { lift(true); });
+  move_ = tween(dialog, kLiftTime, {.y = static_cast<double>(raised ? liftedY(height) : restingY(height))});
 }
 
 void AlertCDKey::send() {

@@ -19,19 +19,19 @@ class AlertCDKey : public RSprite {
   // Loads the sheet, then builds and queues the dialog.
   void show();
 
-  // Where the dialog stands while its input has the focus, and otherwise: clear of the on-screen keyboard.
+  // Where the dialog stands while the device's on-screen keyboard is up, and otherwise. A desktop shows none, and the
+  // dialog stays where it is while the player types.
   static int liftedY(int stageHeight);
   static int restingY(int stageHeight);
 
  private:
   void build();
   void send();
-  void lift(bool focused);
+  void lift(bool raised);
   void close();
 
   Ref<CBigImages> sheet_;
   Ref<PInputText> input_;
   Weak<PAlertPanel> dialog_;
-  UniqueHandle focusHandler_;
   UniqueHandle move_;
 };

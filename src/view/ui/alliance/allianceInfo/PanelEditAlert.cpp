@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "platform/display/InputEvents.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 #include "ui/alert/PAlertObject.h"
 #include "ui/sheet/CBigImages.h"
@@ -33,13 +34,11 @@ PanelEditAlert::PanelEditAlert(Ref<CBigImages> sheet, const std::string& notice)
   input_->setText(notice);
   listen(input_, Keyboard::kFocusIn, [this] { focused(); });
   listen(input_, Keyboard::kFocusOut, [this] { left(); });
+  listen(Stage::get(), Stage::kSoftKeyboardShown, [this] { moveDialog(centredY() - kLift); });
+  listen(Stage::get(), Stage::kSoftKeyboardHidden, [this] { moveDialog(centredY()); });
 }
 
-void PanelEditAlert::focused() {
-  if (focused_) return;
-  focused_ = true;
-  moveDialog(centredY() - kLift);
-}
+void PanelEditAlert::focused() { focused_ = true; }
 
 void PanelEditAlert::left() {
   if (!focused_) return;
@@ -47,7 +46,6 @@ void PanelEditAlert::left() {
   AllianceEvent event;
   event.noticeStr = input_->text();
   dispatch(AllianceEvent::ALLIANCE_NOTICE_CHANGE, event);
-  moveDialog(centredY());
 }
 
 void PanelEditAlert::moveDialog(double y) {

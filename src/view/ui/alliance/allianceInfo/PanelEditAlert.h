@@ -1,5 +1,5 @@
 // The leader's notice editor. It reports its text through alliance_notice_change each time the input loses the focus,
-// and lifts its dialog above the on-screen keyboard while the input has it.
+// and lifts its dialog above the device's on-screen keyboard while that is up; a desktop shows none.
 #pragma once
 
 #include "ui/base/RSprite.h"
