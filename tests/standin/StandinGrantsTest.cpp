@@ -62,6 +62,28 @@ TEST_F(StandinGrants, AChapterAwardAndAFightsDropReachTheBag) {
   EXPECT_EQ(newcomer.get("user_info.silver").toNumber(), 3500);
 }
 
+// The balance that these awards fill is filled on the server too, so that the heartbeat's balances agree.
+TEST_F(StandinGrants, AnAwardIsKept) {
+  standin::Player& veteran = *world.findPlayer("veteran");
+  struct Case {
+    standin::Player* who;
+    const char* request;
+    Value args;
+    const char* balance;
+    double gained;
+  };
+  const Case cases[] = {{&newcomer, "MonthRewardService.receive", Value::list(), "silver", 5000},
+                        {&veteran, "DailyActivityService.doExchange", Value::list({1}), "silver", 20000},
+                        {&veteran, "MonthRewardService.getChest", Value::list({1}), "silver", 8000}};
+  for (const Case& each : cases) {
+    Value args = Value::list({each.who->id()});
+    for (const Value& arg : each.args) args.push(arg);
+    const double before = each.who->get(concat("user_info.", each.balance)).toNumber();
+    ask(each.request, args, *each.who);
+    EXPECT_EQ(each.who->get(concat("user_info.", each.balance)).toNumber(), before + each.gained) << each.request;
+  }
+}
+
 // A stage fights the foes it shows, its own at the level it names; a challenge in the arena fights the rival challenged
 // and a win adds points.
 TEST_F(StandinGrants, AFightIsAgainstTheFoeNamed) {

@@ -1,5 +1,6 @@
 // Achievements: building a look marks it the one in use on its building, and claiming marks it claimed and gives
 // its rewards. The entries are the state's, in either wing's list.
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 #include "standin/Player.h"
 
@@ -52,7 +53,7 @@ const Handler kReceive("AchieveService.receive", [](Call& call) -> Value {
       player.get(entry + ".is_received").toInt() == 1)
     throw Refusal{1, "Nothing to claim."};
   player.set(entry + ".is_received", 1);
-  return Value::object({{"info", Value::object({{"drop_info", player.get(entry + ".drop_info")}})}});
+  return Value::object({{"info", Value::object({{"drop_info", drops::move(call, player.get(entry + ".drop_info"))}})}});
 });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The sign-in panels move the player's "sign" state: a claim signs the day in, a flip spends a flip for points and
 // may open a chest, a chest is claimed once, and an offer is bought while purchases are left. The deals alternate
-// between the sample's two groups of prizes.
+// between the sample's two groups of prizes. What any of them gives is kept.
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -21,8 +22,8 @@ const Handler kReceive("MonthRewardService.receive", [](Call& call) -> Value {
   player.set("sign.can_receive", 0);
   player.add("sign.days", 1);
   const int total = static_cast<int>(player.add("sign.total_days", 1));
-  Value award = Value::object({{"days", player.get("sign.drop")}});
-  if (total % 4 == 0) award.set("total_days", player.get("sign.total_award"));
+  Value award = Value::object({{"days", drops::move(call, player.get("sign.drop"))}});
+  if (total % 4 == 0) award.set("total_days", drops::move(call, player.get("sign.total_award")));
   return Value::object({{"info", info(player)}, {"award", award}});
 });
 
@@ -32,7 +33,7 @@ const Handler kBuy("MonthRewardService.buy", [](Call& call) -> Value {
   if (path.empty() || player.get(path + ".num").toInt() <= 0) throw Refusal{1, "That offer is sold out."};
   const double left = call.pay("gold", player.get(path + ".price").toNumber());
   player.add(path + ".num", -1);
-  return Value::object({{"gold_balance", left}, {"award", player.get(path + ".drop")}});
+  return Value::object({{"gold_balance", left}, {"award", drops::move(call, player.get(path + ".drop"))}});
 });
 
 const Handler kDraw("MonthRewardService.getDraw", [](Call& call) -> Value {
@@ -61,7 +62,7 @@ const Handler kDraw("MonthRewardService.getDraw", [](Call& call) -> Value {
                         {"rand_draw", group},
                         {"new_box_id", opened},
                         {"is_extra", 0},
-                        {"drop_info", groups[group]},
+                        {"drop_info", drops::move(call, groups[group])},
                         {"draw_drop", player.get(concat("sign.groups.", flip % 2))}});
 });
 
@@ -74,7 +75,8 @@ const Handler kChest("MonthRewardService.getChest", [](Call& call) -> Value {
   if (last && player.get("sign.draw_point").toInt() < player.get("sign.color.2").toInt())
     throw Refusal{1, "Collect more points first."};
   player.set(path + ".can_get", 2);
-  return Value::object({{"drop", player.get(path + ".drop")}, {"draw_point", player.get("sign.draw_point")}});
+  return Value::object(
+      {{"drop", drops::move(call, player.get(path + ".drop"))}, {"draw_point", player.get("sign.draw_point")}});
 });
 
 }  // namespace
