@@ -195,8 +195,9 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
   double lift = 0;
   if (!options.frontLine.empty()) {
     if (options.frontLineBelow) lift = 50;
-    const auto front = content->addLabel({0, (options.frontLineBelow ? 170 : 95) - lift}, options.frontLine, kInk);
-    centerIn(*front, kGoldWidth);
+    // As many lines as it takes, within the panel's frame: a long line ran past both sides of the dialog.
+    const auto front = addMessage(*content, {kGoldSideRoom, (options.frontLineBelow ? 170 : 95) - lift},
+                                  options.frontLine, kGoldWidth - 2 * kGoldSideRoom, true);
     frontHeight = front->height();
     panel->setScaleY((110 + frontHeight) / 100);
     rowY = frontHeight + 105 - lift;
