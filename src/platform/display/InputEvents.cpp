@@ -13,4 +13,4 @@ Point MouseEvent::local() const {
 
 bool Tap::within(Point press, Point release) { return within(release.x - press.x) && within(release.y - press.y); }
 
-bool Tap::within(double travelAlongTheList) { return std::abs(travelAlongTheList) <= kTravel; }
+bool Tap::within(double travelAlongTheList) { return std::abs(travelAlongTheList) < kTravel; }

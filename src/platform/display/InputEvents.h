@@ -39,9 +39,9 @@ inline constexpr EventType<MouseEvent> kMoved{"touchMoved", true};
 inline constexpr EventType<MouseEvent> kEnded{"touchEnded", true};
 }  // namespace Touch
 
-// Telling a tap from a drag, in design pixels. A press released at most `kTravel` from where it began, on both axes, is
-// a tap on what lies under it; further, the finger drags. A list that is dragged along one axis counts only the travel
-// along it. A button in a dragged list takes `moveClickNum = kTravel`.
+// Telling a tap from a drag, in design pixels. A press released less than `kTravel` from where it began, on both axes,
+// is a tap on what lies under it; from `kTravel` on, the finger drags. A list that is dragged along one axis counts
+// only the travel along it. A button in a dragged list takes `moveClickNum = kTravel`.
 namespace Tap {
 inline constexpr int kTravel = 20;
 bool within(Point press, Point release);

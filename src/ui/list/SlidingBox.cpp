@@ -57,6 +57,4 @@ void SlidingBox::setSelect(bool select) {
   showSelect();
 }
 
-bool SlidingBox::hasTravelled() const {
-  return std::abs(axis_.of(Stage::get().designPointer() - pressedAt_)) > Tap::kTravel;
-}
+bool SlidingBox::hasTravelled() const { return !Tap::within(axis_.of(Stage::get().designPointer() - pressedAt_)); }

@@ -28,7 +28,10 @@ FriendSearchBar::FriendSearchBar(const Ref<CBigImages>& sheet, const Action& onA
   });
 
   for (const char* face : {"findBtn_", "searchBtn_", "refuseBtn_"}) {
-    faces_.push_back(addAt<PBmpButton>({290, 0}, sheet, face, onAction));
+    const auto button = addAt<PBmpButton>({290, 0}, sheet, face, onAction);
+    // The filter asks nothing of the server: a second name may follow the first at once.
+    if (faces_.empty()) button->delayed = 0s;
+    faces_.push_back(button);
   }
 }
 
