@@ -108,7 +108,7 @@ TEST_F(ControlsTest, TabsReportANewChoiceAndHideClosedFeatures) {
   EXPECT_EQ(took(), "second");
 }
 
-TEST_F(ControlsTest, InputIsCutAtWholeCharactersOrReportedWhenLeft) {
+TEST_F(ControlsTest, InputIsCutAtWholeCharactersOrReportedWhenLeftButASetTextStaysWhole) {
   const auto input = screen().add<PInputText>(100, 100);
   input->setWH(300, 40);
   input->setMaxLength(2);
@@ -122,6 +122,16 @@ TEST_F(ControlsTest, InputIsCutAtWholeCharactersOrReportedWhenLeft) {
   run("tap 600,600");
   EXPECT_EQ(took(), "long");
   EXPECT_EQ(input->num(), 3);
+
+  // What the player did not type is never cut: a longer text that is set stays whole, takes no more, and loses only
+  // what is deleted.
+  input->setMaxLength(4, true, {}, false);
+  input->setText("abcdef");
+  EXPECT_EQ(input->text(), "abcdef");
+  run("tap 390,110\ntype \"g\"");
+  EXPECT_EQ(input->text(), "abcdef");
+  run("key backspace");
+  EXPECT_EQ(input->text(), "abcde");
 }
 
 TEST_F(ControlsTest, AHeldStepperAcceleratesAndFloatsItsLimitOnce) {

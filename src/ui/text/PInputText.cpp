@@ -28,6 +28,7 @@ void PInputText::setMaxLength(int maxLength, bool autoCut, Action onTooLong, boo
 }
 
 void PInputText::setText(std::string text) {
+  accepted_ = text;
   TextField::setText(std::move(text));
   emit(Events::kChange);
   checkLength();
@@ -42,7 +43,14 @@ void PInputText::setWH(double width, double height, bool wordWrap) {
 int PInputText::num() const { return countsWide_ ? (RTools::getStringLength(text()) + 1) / 2 : utf16Length(text()); }
 
 void PInputText::cut() {
-  if (!autoCut_ || RTools::getStringLength(text()) <= maxUnits_) return;
+  const int length = RTools::getStringLength(text());
+  const int before = RTools::getStringLength(accepted_);
+  if (!autoCut_ || length <= maxUnits_ || length <= before) {
+    accepted_ = text();
+    return;
+  }
+  // A text that was given too long refuses more, rather than losing what the player did not type.
+  if (before >= maxUnits_) return TextField::setText(accepted_);
   std::string kept;
   int units = 0;
   for (const std::string& character : split(text(), "")) {
@@ -50,6 +58,7 @@ void PInputText::cut() {
     if (units > maxUnits_) break;
     kept += character;
   }
+  accepted_ = kept;
   TextField::setText(std::move(kept));
 }
 

@@ -9,9 +9,10 @@ class PInputText : public TextField {
   void dispose() override;
 
   // With `isChinese` the limit is given in wide characters. Unless the text is cut as it is typed, `onTooLong` runs
-  // when the field is left with too much in it.
+  // when the field is left with too much in it. The cut takes only what the player enters: a text set by `setText`
+  // stays whole, however long, and while it is too long typing adds nothing to it, though deleting still works.
   void setMaxLength(int maxLength, bool autoCut = true, Action onTooLong = {}, bool isChinese = true);
-  // As if typed: raises Events::kChange, then checks the length.
+  // Raises Events::kChange as typing does, then checks the length.
   void setText(std::string text);
   void setWH(double width, double height, bool wordWrap = false);
   // The length, in the kind of character that the limit was given in.
@@ -21,6 +22,7 @@ class PInputText : public TextField {
   void cut();
   void checkLength();
 
+  std::string accepted_;  // The text after the last change that was let stand.
   int maxUnits_ = 0;
   bool autoCut_ = false;
   bool countsWide_ = false;

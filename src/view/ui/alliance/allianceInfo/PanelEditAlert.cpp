@@ -4,6 +4,7 @@
 #include "core/Lan.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
+#include "platform/text/Html.h"
 #include "platform/tween/Tween.h"
 #include "ui/alert/PAlertObject.h"
 #include "ui/sheet/CBigImages.h"
@@ -30,8 +31,8 @@ PanelEditAlert::PanelEditAlert(Ref<CBigImages> sheet, const std::string& notice)
   input_ = add<PInputText>(80, 76, 0x530E06, 28);
   input_->setWH(380, 110, true);
   input_->setMaxLength(kLongestNotice, true, {}, false);
-  // A player's text: shown as it was typed, never read as markup.
-  input_->setText(notice);
+  // The server's notice may carry markup: the field shows what it reads as, and what the player leaves is plain.
+  input_->setText(htmlToText(notice));
   listen(input_, Keyboard::kFocusIn, [this] { focused(); });
   listen(input_, Keyboard::kFocusOut, [this] { left(); });
   listen(Stage::get(), Stage::kSoftKeyboardShown, [this] { moveDialog(centredY() - kLift); });
