@@ -25,7 +25,9 @@ LfTopTimePanel::LfTopTimePanel() : RSprite(true) {
   const auto title = addPicture({}, AnimalValleyScene::getInstance().bigImages(), "autoUI/tips_countdown");
   clock_ = addAt<CBmpNumLoad>({0, kClockY}, "00:00:00", 1);
   clock_->setX((title->width() - clock_->width()) / 2);
-  const auto area = add<Shape>(Rect{0, 0, title->width(), kTapHeight}, 0, 0);
+  // A shape takes no tap of its own: the container around it does.
+  const auto area = add<RSprite>(true);
+  area->add<Shape>(Rect{0, 0, title->width(), kTapHeight}, 0, 0);
   listen(area, Mouse::kClick, [] {
     if (const auto hill = HillDataManager::getInstance().autoData) AutoDiscoveryAlert::getInstance().showAlert(hill);
   });
