@@ -29,7 +29,6 @@ class ChatItem : public RSprite, public IVoiceLine {
   void setResPath(const std::string& path) override { talk_.value().resPath = path; }
 
  private:
-  static bool holdsDarkInk(std::string_view html);
   void toggleVoice();
 
   std::string html_;

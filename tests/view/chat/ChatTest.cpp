@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/ConfigManager.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
@@ -75,6 +77,22 @@ TEST_F(ChatTest, OnlyBraceGroupsAndItemEntriesMakeLinks) {
     EXPECT_EQ(linksOf(message), links) << message;
   }
   EXPECT_EQ(linksOf("", "\">{zd|1}"), std::vector<std::string>{"@user:\">{zd|1}|7"});
+}
+
+// A player's line takes the colour names of the markup, in any case, as a notice does; what the group shows is still
+// escaped.
+TEST_F(ChatTest, APlayersLineKnowsTheNamedColours) {
+  const std::pair<const char*, uint32_t> cases[] = {{"{word|&red}", 0xB90000},    {"{word|&green}", 0x5DB10A},
+                                                    {"{word|&yellow}", 0xFFEA00}, {"{word|&RED|1}", 0xB90000},
+                                                    {"{word|&pink}", 0x530E06},   {"{word|#00ff00}", 0x00FF00}};
+  for (const auto& [message, color] : cases) {
+    const auto runs = parseHtml(*ChatText::playerLine(ChatChannel::World, {7, "Lin", "", message}));
+    const auto word = std::ranges::find(runs, "word", &TextRun::text);
+    ASSERT_NE(word, runs.end()) << message;
+    EXPECT_EQ(word->format.color, color) << message;
+  }
+  const auto runs = parseHtml(*ChatText::playerLine(ChatChannel::World, {7, "Lin", "", "{<b>&amp;|&red}"}));
+  EXPECT_NE(std::ranges::find(runs, "<b>&amp;", &TextRun::text), runs.end());
 }
 
 TEST_F(ChatTest, ListsAreBoundedAndEndWithTheirPlayer) {
