@@ -12,8 +12,7 @@
 
 namespace {
 
-// The language table gives 35051 to another screen, so the shortage takes the common "not enough gold".
-enum Text { kEmptyName = 35050, kShortOfGold = 1004 };
+enum Text { kEmptyName = 35050, kShortOfGold = 35051 };
 
 constexpr Size kDialog{600, 280};
 constexpr Point kBackgroundAt{110, 86};

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kIntro = 37036, kBought = 37060, kNothingChosen = 35051, kGoldShort = 1004;
+constexpr int kIntro = 37036, kBought = 37060, kNothingAffordable = 35051, kGoldShort = 1004;
 constexpr int kWidth = 725, kHeight = 490;
 constexpr char kTokenIcon[] = "assets/images/icon/equipments/5000016.png";
 constexpr Point kIconAt{60, 80};
@@ -60,14 +60,14 @@ ComBuyHhlAlert::ComBuyHhlAlert() : RSprite(true) {
 }
 
 void ComBuyHhlAlert::showCost(double count) {
-  if (count < 1) RAlert::floatMsg(Lan::t(kNothingChosen));
+  if (count < 1) RAlert::floatMsg(Lan::t(kNothingAffordable));
   footer_(count * price_, gold_ - count * price_);
 }
 
 void ComBuyHhlAlert::confirm() {
   const int count = static_cast<int>(chooser_->num_curr());
   if (count < 1) {
-    RAlert::floatMsg(Lan::t(kNothingChosen));
+    RAlert::floatMsg(Lan::t(kNothingAffordable));
     RAlert::confirm(Lan::t(kGoldShort), [] { BuyGold::open(); });
     return;
   }
