@@ -15,6 +15,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
+#include "ui/effects/RUpgradeMC.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/message/SFloatTextEff.h"
 #include "ui/talk/CTalks.h"
@@ -278,6 +279,32 @@ TEST_F(DialogsTest, ATalkEndsWithTheScreenThatPlaysIt) {
   panel->dispose();
   run("wait 1s\nsee-no class:NpcTalk\nsee-no image:busts\ntap 500,100\nwait 1s");
   EXPECT_EQ(took(), "");
+}
+
+// The level banner keeps its place, unless a dialog stands there: then it stands above it, clear of what it shows.
+TEST_F(DialogsTest, TheLevelBannerStandsClearOfAnOpenDialog) {
+  const auto bannerBounds = [] {
+    const auto& layer = GameManager::notMouseBox;
+    for (const auto& child : layer->children()) {
+      if (dynamic_cast<RUpgradeMC*>(child.get())) return child->boundsIn(layer);
+    }
+    return Rect{};
+  };
+  RUpgradeMC::showRUpgradeMC(RUpgradeMC::kPlayerLevel, 5);
+  run("wait 1s");
+  EXPECT_EQ(bannerBounds().center().y, GameManager::stageHeight / 2.0 - 150 + 15);
+  run("wait 4s");
+
+  const auto dialog = make<PAlertObject>();
+  dialog->creat(make<Sprite>(), 600, 300, {.title = "assets/images/img/title_tishi.png"});
+  dialog->autoShow();
+  run("wait 1s");
+  RUpgradeMC::showRUpgradeMC(RUpgradeMC::kPlayerLevel, 6);
+  run("wait 1s");
+  EXPECT_LE(bannerBounds().bottom(), dialog->boundsIn(GameManager::notMouseBox).y);
+  EXPECT_GE(bannerBounds().y, 0);
+  dialog->close();
+  run("wait 4s");
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include "ui/effects/RUpgradeMC.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "platform/tween/Tween.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/digits/CBmpNumEasy.h"
 
 namespace {
 
 constexpr int kLiftAboveMiddle = 150;
 constexpr Point kBackgroundPosition{-418, -40};
+constexpr double kBannerHeight = 110;
+constexpr double kDialogGap = 6;
 constexpr int kDigitStyle = 3;
 constexpr Rect kLevelSlot{85, -10, 100, 50};
 constexpr int kKoreanShift = -255;  // That banner names the level first.
@@ -19,11 +23,26 @@ constexpr Duration kStandTime = 3s;
 constexpr Duration kLeaveTime = 300ms;
 constexpr double kRise = 200;
 
+// The banner's middle: its own place, unless a dialog stands there, such as the rewards that brought the level, whose
+// numbers it would hide. Then it stands above the dialog, as far as the screen's top allows.
+double bannerY() {
+  const double placed = GameManager::stageHeight / 2.0 - kLiftAboveMiddle;
+  const auto overlaps = [](double y, const Rect& dialog) {
+    return dialog.y < y + kBackgroundPosition.y + kBannerHeight && y + kBackgroundPosition.y < dialog.bottom();
+  };
+  double y = placed;
+  for (const auto& child : GameManager::gameBox->children()) {
+    if (!dynamic_cast<PAlertObject*>(child.get()) || !child->visible()) continue;
+    const Rect dialog = child->boundsIn(GameManager::notMouseBox);
+    if (overlaps(y, dialog)) y = dialog.y - kDialogGap - kBackgroundPosition.y - kBannerHeight;
+  }
+  return std::max(y, -kBackgroundPosition.y);
+}
+
 }  // namespace
 
 void RUpgradeMC::showRUpgradeMC(int kind, int level) {
-  GameManager::notMouseBox->addAt<RUpgradeMC>(
-      {GameManager::stageWidth / 2.0, GameManager::stageHeight / 2.0 - kLiftAboveMiddle}, kind, level);
+  GameManager::notMouseBox->addAt<RUpgradeMC>({GameManager::stageWidth / 2.0, bannerY()}, kind, level);
 }
 
 RUpgradeMC::RUpgradeMC(int kind, int level) {
