@@ -114,7 +114,8 @@ std::string RTools::changeToHtmlTxt(std::string_view text, std::string_view user
   std::string html(text);
   size_t open = 0;
   for (int converted = 1;; ++converted) {
-    // The search goes on from the token's own start: a table name that it brought in may hold tokens too.
+    // The search goes on from the token's own start: a table name that it brought in may hold tokens too. A token
+    // closes at the first "}" after its "{": a stray "}" before it is text, and costs the line nothing.
     open = html.find('{', open);
     const size_t close = html.find('}', open);
     if (close == std::string::npos) return html;
