@@ -32,8 +32,10 @@ void MainCityScene3D::build() {
 
   const double spareX = MainCityGround::kSize.width - GameManager::stageWidth;
   const double spareY = MainCityGround::kSize.height - GameManager::stageHeight;
-  drag_ = keep(make<SEaseDrag>(ground, Rect(-spareX, -spareY, spareX, spareY),
-                               [ground, sky] { sky->reset(ground->position()); }));
+  drag_ = keep(make<SEaseDrag>(ground, Rect(-spareX, -spareY, spareX, spareY), [ground, sky] {
+    sky->reset(ground->position());
+    ground->keepBadgesClear();
+  }));
   SeasonEffectManager::getInstance().setUp(*GpuStageStart::getMe(), GameManager::stageWidth);
 
   if (const int focus = MainCityScene::getInstance().clickBuildType) {

@@ -50,8 +50,10 @@ MainCityBuildLayer::MainCityBuildLayer(MainCityScene3D& city) : CSprite3D(false)
                                  {"main_npc_nv", {1561, 161}},
                                  {"main_npc_wujian", {622, 401}},
                                  {"main_npc_lianquan", {776, 642}}});
-  add<MainCityTipsLayer>();
+  badges_ = add<MainCityTipsLayer>();
 }
+
+void MainCityBuildLayer::keepBadgesClear() { badges_->keepClearOfControls(); }
 
 void MainCityBuildLayer::addFish() {
   const auto atlas = CTextureAtlas::open(*this, "assets/images/ui/mainCity/fish");

@@ -5,6 +5,7 @@
 
 class MainCityBuild;
 class MainCityScene3D;
+class MainCityTipsLayer;
 
 class MainCityBuildLayer : public CSprite3D {
  public:
@@ -16,6 +17,8 @@ class MainCityBuildLayer : public CSprite3D {
   void openBuildTexiao(const MainCityBuild& build);
   // Ends the effect if it plays on this building.
   void clearBulidTexiao(const MainCityBuild& build);
+  // See MainCityTipsLayer.
+  void keepBadgesClear();
 
   // Held from a press on a building until a moment after its release. It goes with the city, so none can keep it.
   bool pressLocked = false;
@@ -24,6 +27,7 @@ class MainCityBuildLayer : public CSprite3D {
   void addFish();
 
   MainCityScene3D& city_;
+  Ref<MainCityTipsLayer> badges_;
   Ref<Sprite> effect_;
   int effectBuilding_ = 0;
 };

@@ -22,12 +22,15 @@ MainCityGround::MainCityGround(MainCityScene3D& city) : city_(city) {
   const auto picture = add<CSpriteFlatten3D>(true);
   picture->addCImage3D("assets/images/ui/mainCity/bg/1.swf", 0, 0, BlendMode::None);
   picture->addCImage3D("assets/images/ui/mainCity/bg/2.swf", kSize.width / 2, 0, BlendMode::None);
-  CityEntrances::registerGuideTargets(*add<MainCityBuildLayer>(city));
+  builds_ = add<MainCityBuildLayer>(city);
+  CityEntrances::registerGuideTargets(*builds_);
 
   on(Touch::kBegan, [this](MouseEvent& touch) { onPress(touch); });
   on(Touch::kMoved, [this](MouseEvent& touch) { onMove(touch); });
   on(Touch::kEnded, [this] { onRelease(); });
 }
+
+void MainCityGround::keepBadgesClear() { builds_->keepBadgesClear(); }
 
 void MainCityGround::onPress(const MouseEvent& touch) {
   city_.mouseDownXY = touch.design;

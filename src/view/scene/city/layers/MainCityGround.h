@@ -3,6 +3,7 @@
 
 #include "gpu/base/CSprite3D.h"
 
+class MainCityBuildLayer;
 class MainCityScene3D;
 class MouseEvent;
 
@@ -14,6 +15,8 @@ class MainCityGround : public CSprite3D {
 
   double width() const override { return kSize.width; }
   double height() const override { return kSize.height; }
+  // After the ground has moved: see MainCityTipsLayer.
+  void keepBadgesClear();
 
  private:
   void onPress(const MouseEvent& touch);
@@ -21,6 +24,7 @@ class MainCityGround : public CSprite3D {
   void onRelease();
 
   MainCityScene3D& city_;
+  Ref<MainCityBuildLayer> builds_;
   bool moving_ = false;
   UniqueHandle moveEnd_;
 };
