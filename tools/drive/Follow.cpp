@@ -235,8 +235,9 @@ class Follower {
   Duration still_{};
   Duration quiet_{};  // With nothing to tap.
   Duration played_{};
-  Duration blocked_{};     // While the arrow cannot be followed.
-  Duration unanswered_{};  // While taps at the arrow leave the tutorial where it was.
+  Duration blocked_{};                // While the arrow cannot be followed.
+  Duration unanswered_{};             // While taps at the arrow leave the tutorial where it was.
+  std::vector<std::string> answers_;  // The messages and dialogs that the last arrow's tap brought.
   int taps_ = 0;
 };
 
@@ -304,7 +305,9 @@ void Follower::stuck(const std::string& why) const {
   } else if (!guide.isDue()) {
     state += ": no screen that shows offers its target";
   }
-  throw StepFailure(concat(why, " at ", where(), " (", state, ") on ", sceneType(), ". ", visibleTexts()));
+  const std::string answers =
+      answers_.empty() ? "" : concat(", after the last arrow's answer \"", join(answers_, " / "), "\"");
+  throw StepFailure(concat(why, " at ", where(), " (", state, answers, ") on ", sceneType(), ". ", visibleTexts()));
 }
 
 std::string Follower::faultOf(const Arrow& arrow) const {
@@ -370,6 +373,11 @@ void Follower::tapArrow(const Arrow& arrow) {
   tap(arrow.aim);
   pass(kAfterTap);
   if (shots_) journey_.step(concat("shot follow-$screen-", point, "-after.png"));
+  look();
+  answers_.clear();
+  for (const std::string& message : messagesOn(sights_)) {
+    if (!before.contains(message)) answers_.push_back(message);
+  }
   if (GuideManager::getInstance().curPointID() != point) {
     unanswered_ = {};
     return;
@@ -378,12 +386,7 @@ void Follower::tapArrow(const Arrow& arrow) {
   unanswered_ += kAfterTap;
   if (unanswered_ > kStillness) stuck("the tap where the arrow points leads nowhere");
   // A step that the player cannot take is refused, by a dialog or a floating message.
-  look();
-  std::vector<std::string> refusals;
-  for (const std::string& message : messagesOn(sights_)) {
-    if (!before.contains(message)) refusals.push_back(message);
-  }
-  if (!refusals.empty()) stuck("the arrow's step is refused: " + join(refusals, " / "));
+  if (!answers_.empty()) stuck("the arrow's step is refused: " + join(answers_, " / "));
 }
 
 // The tutorial's own clips, explanations and talks wait for a tap anywhere, once they have shown. None may lie over a

@@ -35,7 +35,9 @@ constexpr Point kHintAtStacked{0, 60};
 constexpr double kHintWidth = 260;
 constexpr double kHintRaiseInVietnam = 7;
 constexpr Point kMaxLevelAt{60, 40};
-constexpr Point kArrowOffset{-5, 40};
+// Up at the bottom of the button: beside it the bubble lay over the cost and what he owns, and its arrow ended short of
+// the button.
+constexpr Point kArrowOffset{69, 48};
 constexpr char kWuhunIcon[] = "assets/images/img/icon_wuhun_img";
 constexpr double kIconScale = 0.8;
 
@@ -69,9 +71,9 @@ XiulianBot::XiulianBot(ICultivationImages* host, bool stacked)
 
   GuideMaskTxtData::getInstance().regist(startButton, kStartMaskKey);
   GuideManager::getInstance().registerTargets(
-      *this, {{startButton, kGuide, kStartPoint, kArrowOffset, GuideDirection::Right},
-              {startButton, kGuide, kStartAgainPoint, kArrowOffset, GuideDirection::Right},
-              {breakButton, kGuide, kBreakPoint, kArrowOffset, GuideDirection::Right},
+      *this, {{startButton, kGuide, kStartPoint, kArrowOffset, GuideDirection::Up},
+              {startButton, kGuide, kStartAgainPoint, kArrowOffset, GuideDirection::Up},
+              {breakButton, kGuide, kBreakPoint, kArrowOffset, GuideDirection::Up},
               {nullptr, kGuide, kExplainPoint}});
 }
 
