@@ -2,6 +2,7 @@
 
 #include "core/rtools/Colors.h"
 #include "model/disciple/InfoDiziNpc.h"
+#include "platform/display/Shape.h"
 #include "ui/base/RFilter.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/sheet/BigImagesManager.h"
@@ -17,6 +18,8 @@ constexpr Point kPowerLabelAt{80, 290};
 constexpr Point kLevelAt{165, 295};
 constexpr Point kNameAt{200, 325};
 constexpr Point kPowerAt{190, 355};
+// The figure ends above its caption, which would otherwise lie over its robe.
+constexpr Rect kFigureWindow{-200, -300, 800, 300 + kPowerLabelAt.y - 5};
 // The name has the 30 pixels between the level's digits and the power's: a larger size would touch both.
 constexpr double kNameSize = 20;
 
@@ -26,6 +29,7 @@ PetRolePanel::PetRolePanel() {
   PetUI& window = PetUI::getInstance();
   background_ = add<PetRoleBgMovie>();
   figure_ = addAt<DiziTexiaoMovie>(kFigureAt);
+  figure_->setMask(add<Shape>(kFigureWindow));
   info_ = add<RSprite>();
   info_->addChild(window.bigImagesManager->getBitmap("lineup/img_zhanli"), kPowerLabelAt);
   level_ = info_->addAt<CBmpNumEasy>(kLevelAt, 0, 2);
