@@ -32,6 +32,10 @@ constexpr Point kTitleAt{40, 236};
 constexpr Point kDescriptionAt{15, 290};
 constexpr double kDescriptionWidth = 250;
 constexpr Point kArrowAt{226, 380};
+// A description that reaches the arrow's row keeps to the left of it, set smaller where it would then pass the foot.
+constexpr double kBesideArrowWidth = kArrowAt.x - kDescriptionAt.x - 6;
+constexpr double kDescriptionFoot = kCard.height - 6;
+constexpr double kSmallestDescription = 18;
 constexpr Point kBadgeAt{236, 24};
 constexpr Point kGuideOffset{130, 0};
 constexpr int kCloseFromRight = 90;
@@ -59,6 +63,7 @@ class Btn : public RSprite {
     description_ =
         RTextField::label(kDescriptionAt, Lan::t(face.description),
                           {.color = 0x000000, .size = 24, .bold = true, .width = kDescriptionWidth, .wrap = true});
+    fitDescription();
     setVisible(false);
     graphics().fillRect({0, 0, kCard.width, kCard.height}, 0x000000, 0);
     setMouseChildren(false);
@@ -72,6 +77,7 @@ class Btn : public RSprite {
     setFilter(RFilter::COLOR_MATRIX_BW);
     if (type == kMeridians.type) {
       description_->setHtml(Lan::t(kMeridians.description) + Lan::t(kMeridianLocked));
+      fitDescription();
     }
   }
 
@@ -86,6 +92,15 @@ class Btn : public RSprite {
   int type;
 
  private:
+  void fitDescription() {
+    const auto bottom = [this] { return kDescriptionAt.y + description_->textHeight(); };
+    if (bottom() <= kArrowAt.y) return;
+    description_->setWidth(kBesideArrowWidth);
+    while (bottom() > kDescriptionFoot && description_->format().size > kSmallestDescription) {
+      description_->setFontSize(description_->format().size - 1);
+    }
+  }
+
   void build() {
     normal_ = addChild(make<PGrid9BasicPanel>(kCard.width, kCard.height, Padding(30),
                                               "assets/images/img/bg_scale9_black.png", "bg_scale9_black"));
