@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kFramesPerSecond = 12;
 constexpr int kNameSize = 22;
+// Figures that walk together stand about 200 px apart: a name keeps to its own figure's share, and is cut past it.
+constexpr double kNameRoom = 190;
 constexpr int kShadowX = -55;
 constexpr char kShadow[] = "assets/images/img/battle_yz_bmp.png";
 constexpr double kNameMargin = 12;  // Between a name and the screen's edge, which it would seem to touch at less.
@@ -54,8 +56,8 @@ void Figure3D::showName(const std::string& html, uint32_t color, double y) {
   label_.reset();
   if (html.empty()) return;
   const GlowFilter outline = RTools::isDarkInk(color) ? RFilter::BORDER_WHITE : RFilter::BORDER_BLACK;
-  const auto label =
-      add<CText3D>(html, RTextField::label({}, "", {.color = color, .size = kNameSize, .outline = outline}));
+  const auto label = add<CText3D>(
+      html, RTextField::label({}, "", {.color = color, .size = kNameSize, .width = kNameRoom, .outline = outline}));
   const double home = -static_cast<int>(label->textWidth() / 2);
   label->setPosition(home, y);
   // A figure at the screen's edge, or one walking off it, keeps its whole name in sight.

@@ -81,7 +81,7 @@ const TextLayout& TextField::layout() const {
   if (shrinkWidth_ <= 0 || layout_->size().width <= shrinkWidth_) return *layout_;
   const double factor = shrinkWidth_ / layout_->size().width;
   for (TextRun& run : runs) {
-    run.format.size = std::max(std::floor(run.format.size * factor), std::min(run.format.size, kReadableSize));
+    run.format.size = std::max(std::floor(run.format.size * factor), std::min(run.format.size, leastSize_));
   }
   layout_ = std::make_unique<TextLayout>(runs, format_, width, wordWrap_);
   if (layout_->size().width <= shrinkWidth_ || editor_) return *layout_;
@@ -158,8 +158,11 @@ void TextField::setWordWrap(bool wrap) {
   if (std::exchange(wordWrap_, wrap) != wrap) relayout();
 }
 
-void TextField::setShrinkWidth(double width) {
-  if (std::exchange(shrinkWidth_, width) != width) relayout();
+void TextField::setShrinkWidth(double width, double least) {
+  if (width == shrinkWidth_ && least == leastSize_) return;
+  shrinkWidth_ = width;
+  leastSize_ = least;
+  relayout();
 }
 
 void TextField::setMultiline(bool multiline) { multiline_ = multiline; }

@@ -45,7 +45,8 @@ class TextField : public DisplayObject {
   // kReadableSize (nor below its own size); what still does not fit is cut with an ellipsis, and `text` keeps it
   // whole. 0 switches that off.
   static constexpr double kReadableSize = 14;
-  void setShrinkWidth(double width);
+  // `least` in place of kReadableSize, for a field that something set smaller holds: the floor over its scale.
+  void setShrinkWidth(double width, double least = kReadableSize);
   double shrinkWidth() const { return shrinkWidth_; }
   // Whether the rule above has cut the shown text.
   bool isCut() const;
@@ -103,6 +104,7 @@ class TextField : public DisplayObject {
   AutoSize autoSize_ = AutoSize::None;
   VerticalAlign verticalAlign_ = VerticalAlign::Top;
   double shrinkWidth_ = 0;
+  double leastSize_ = kReadableSize;
   bool wordWrap_ = false;
   bool multiline_ = false;
   bool password_ = false;

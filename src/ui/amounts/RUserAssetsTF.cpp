@@ -1,5 +1,7 @@
 #include "ui/amounts/RUserAssetsTF.h"
 
+#include <algorithm>
+
 #include <map>
 
 #include "core/rtools/Format.h"
@@ -74,6 +76,12 @@ RUserAssetsTF::RUserAssetsTF(std::string type, uint32_t color, double x, double 
 }
 
 void RUserAssetsTF::setOutline(const GlowFilter& outline) { amount_->setFilter(outline); }
+
+void RUserAssetsTF::setRoom(double width) {
+  const double button = plus_ ? plus_->width() + kButtonGap : 0;
+  amount_->setShrinkWidth(width > 0 ? std::max(width - kAmountAt.x - button, 1.0) : 0);
+  if (plus_) plus_->setX(kAmountAt.x + amount_->textWidth() + kButtonGap);
+}
 
 void RUserAssetsTF::buyPhysical() { StaminaPurchase::offer(kBuyPhysicalText, "buy_physical"); }
 

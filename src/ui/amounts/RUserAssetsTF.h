@@ -25,6 +25,8 @@ class RUserAssetsTF : public RSprite {
   void update(double value);
   // An outline around the amount, for a light colour over a light picture; none by default.
   void setOutline(const GlowFilter& outline);
+  // The amount and its button keep within this width from the icon's left edge; 0 for no limit.
+  void setRoom(double width);
   const std::string& type() const { return type_; }
   double num() const { return value_; }
 

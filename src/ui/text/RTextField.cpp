@@ -92,7 +92,8 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style) 
   field->setPosition(position);
   field->setWidth(style.width);
   field->setWordWrap(style.wrap && style.width > 0);
-  if (!style.wrap) field->setShrinkWidth(style.width);
+  const double least = style.least > 0 ? style.least : TextField::kReadableSize;
+  if (!style.wrap) field->setShrinkWidth(style.width, least);
   field->setAutoSize(anchorOf(style.align));
   field->setHtml(html);
   if (style.width > 0 && !style.wrap && !style.links) offerWholeText(field);
@@ -101,7 +102,7 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style) 
   const double lineWidth = field->textWidth(), lineHeight = field->textHeight();
   // One line is set smaller to a whole size, which may lie a little below the share of its width.
   if (std::floor(style.size * std::min(1.0, style.width / lineWidth)) >= style.twoLinesBelow) {
-    field->setShrinkWidth(style.width);
+    field->setShrinkWidth(style.width, least);
     return field;
   }
   LabelStyle lines = style;
@@ -112,14 +113,14 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style) 
   auto pair = first;
   // A word too long for half of the text would break it onto a third line, below the room, and one too long for the
   // room would be broken in its middle: such a text is set a little smaller still, so that it keeps to two whole words.
-  const double least = std::max(style.twoLinesBelow * kSmallestShare, TextField::kReadableSize);
-  while ((pair->numLines() > 2 || breaksAWord(*pair)) && lines.size - 1 >= least) {
+  const double leastOfTwo = std::max(style.twoLinesBelow * kSmallestShare, least);
+  while ((pair->numLines() > 2 || breaksAWord(*pair)) && lines.size - 1 >= leastOfTwo) {
     lines.size -= 1;
     pair = label(position, html, lines);
   }
   // A text that no size down to the least keeps to two lines of whole words takes the one line of the common rule.
   if (pair->numLines() > 2 || breaksAWord(*pair)) {
-    field->setShrinkWidth(style.width);
+    field->setShrinkWidth(style.width, least);
     return field;
   }
   pair->setY(position.y + (lineHeight - pair->textHeight()) / 2);
@@ -169,8 +170,8 @@ Ref<TextField> initTextField3D(double x, double y, std::string text, uint32_t co
 }
 
 Ref<Bitmap> initBmpTextField(double x, double y, std::string html, uint32_t color, double size, bool isBolder,
-                             std::optional<Filter> filter) {
-  const auto field = initTextField(0, 0, std::move(html), color, size, isBolder);
+                             std::optional<Filter> filter, double width) {
+  const auto field = label({}, std::move(html), {.color = color, .size = size, .bold = isBolder, .width = width});
   if (filter) field->setFilter(*filter);
   const double textHeight = field->text().empty() ? 0 : field->textHeight();
   const auto pixels = make<BitmapData>(static_cast<int>(std::ceil(field->textWidth())) + kPictureMargin,

@@ -29,6 +29,9 @@ struct LabelStyle {
   // instead (a little smaller, down to three quarters of it, where a long word would push it onto a third or be
   // broken in its middle), the pair centred where the one line would be. 0 keeps one line, however small.
   double twoLinesBelow = 0;
+  // The least size that a text too long for `width` is set in before it is cut, in the label's own pixels: 0 for the
+  // readable floor, or that floor over the scale of what holds the label, where that is set smaller.
+  double least = 0;
 };
 
 namespace RTextField {
@@ -53,8 +56,8 @@ Ref<TextField> initTextField(double x, double y, std::string html = {}, uint32_t
 // Plain text in a fixed box, for the GPU layer.
 Ref<TextField> initTextField3D(double x, double y, std::string text = {}, uint32_t color = 0xFFFFFF, double size = 24,
                                bool isBolder = false, Size box = {200, 30});
-// The text drawn once into a picture.
+// The text drawn once into a picture; with a width, fitted to it.
 Ref<Bitmap> initBmpTextField(double x, double y, std::string html = {}, uint32_t color = 0xFFFFFF, double size = 20,
-                             bool isBolder = false, std::optional<Filter> filter = {});
+                             bool isBolder = false, std::optional<Filter> filter = {}, double width = 0);
 
 }  // namespace RTextField

@@ -44,9 +44,12 @@ void NamePlate::setText(const std::string& name, uint32_t color) {
   const double cardScale = parent() && parent()->scaleX() > 0 ? parent()->scaleX() : 1;
   const double smallest = std::min(kNameSize, kSmallestName / cardScale);
   // On the dark plate a dark quality colour keeps its meaning and gets the pale glow of names on dark plates.
-  text_ = RTextField::nameOnDark(
-      {kNamePlateAt.x + (kNamePlate.width - kNameRoom) / 2, kNamePlateAt.y}, name, color,
-      {.size = kNameSize, .width = kNameRoom, .align = TextAlign::Center, .twoLinesBelow = smallest});
+  text_ = RTextField::nameOnDark({kNamePlateAt.x + (kNamePlate.width - kNameRoom) / 2, kNamePlateAt.y}, name, color,
+                                 {.size = kNameSize,
+                                  .width = kNameRoom,
+                                  .align = TextAlign::Center,
+                                  .twoLinesBelow = smallest,
+                                  .least = TextField::kReadableSize / cardScale});
   addChild(text_);
   // The lines' box, without the margin round it, stands in the middle of the plate.
   const double height = text_->height() - 2 * TextField::kGutter;

@@ -19,6 +19,7 @@ namespace {
 constexpr uint32_t kFinishText = 29032;
 constexpr double kDigitScale = 0.8;
 constexpr double kGap = 6;
+constexpr double kCooldownAt = 78, kWellInset = 8;
 constexpr char kNoTime[] = "00:00";
 
 YunbiaoScene& road() { return YunbiaoScene::getInstance(); }
@@ -45,7 +46,9 @@ Top::Top() : RSprite(true) {
   const auto counts = frame("被劫次数BG");
   robbed_ = digits(*counts, {90, 10}, 0);
   robbing_ = digits(*counts, {90, 34}, 0);
-  cooldown_ = digits(*frame("打劫倒计时"), {78, 20}, 1);
+  const auto cooldownFrame = frame("打劫倒计时");
+  cooldown_ = digits(*cooldownFrame, {kCooldownAt, 20}, 1);
+  cooldownRoom_ = cooldownFrame->width() - kCooldownAt - kWellInset;
   const auto income = frame("信息BG");
   silver_ = digits(*income, {84, 10}, 0);
   credit_ = digits(*income, {84, 34}, 0);
@@ -103,6 +106,9 @@ void Top::update(const Value& record) {
   if (const int cooldown = record["hijack_cd_time"].toInt(); cooldown > 0) {
     cooldownClock_ = PCountdown::run(*this, cooldown, nullptr, {}, [this](int left) {
       cooldown_->update(RTools::secToClockStr2(std::max(left, 0)));
+      // The well is made for minutes: a cooldown of hours is set smaller to stay in it.
+      cooldown_->setScale(kDigitScale);
+      if (cooldown_->width() > cooldownRoom_) cooldown_->setScale(kDigitScale * cooldownRoom_ / cooldown_->width());
     });
   }
   drawHeads(record["events"]);

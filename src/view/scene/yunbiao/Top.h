@@ -40,6 +40,7 @@ class Top : public RSprite {
   Ref<CBmpNumEasy> robbed_;
   Ref<CBmpNumEasy> robbing_;
   Ref<CBmpNumEasy> cooldown_;
+  double cooldownRoom_ = 0;
   Ref<CBmpNumEasy> silver_;
   Ref<CBmpNumEasy> credit_;
   Ref<CBmpNumEasy> remaining_;

@@ -218,17 +218,21 @@ class ShengDan_AwardList : public ShengDanBase {
 
 // One row of the short ranking.
 class ShengDan_SimpleRankItem : public ShengDanBase {
+  static constexpr Size kRow{340, 28};
+  static constexpr double kNameAt = 8, kGivenAt = 200, kGap = 4;
+
  public:
   using ShengDanBase::init;
   void init(int index, const Value& data) {
-    addChild(sliced("assets/images/img/item_bg.png", {340, 28}, {5}));
-    addLabel({8, 0},
+    addChild(sliced("assets/images/img/item_bg.png", kRow, {5}));
+    addLabel({kNameAt, 0},
              concat(index, ". <font color='", RTools::getHTMLColor(data["zm_color"].toInt()), "'>",
                     escapeHtml(data["zm_name"].toString()), "</font>"),
-             {.size = 20, .outline = RFilter::BORDER_BLACK});
+             {.size = 20, .width = kGivenAt - kNameAt - kGap, .outline = RFilter::BORDER_BLACK});
     // The black border keeps the pale caption readable on the light row, beside the grade colours and the dark red.
-    addLabel({200, 0}, concat(Lan::t(kRankRow), "<font color='#b90000'>", data["contribution"].toInt64(), "</font>"),
-             {.color = 0xFFF1D4, .size = 20, .outline = RFilter::BORDER_BLACK});
+    addLabel({kGivenAt, 0},
+             concat(Lan::t(kRankRow), "<font color='#b90000'>", data["contribution"].toInt64(), "</font>"),
+             {.color = 0xFFF1D4, .size = 20, .width = kRow.width - kGivenAt - kGap, .outline = RFilter::BORDER_BLACK});
   }
 };
 

@@ -26,6 +26,7 @@ constexpr Point kShadowAt{-55, 480};
 constexpr int kAnimationY = 306;  // These two count from the idle anchor.
 constexpr int kNameY = 210;
 constexpr int kNameReach = 100;
+constexpr double kNameRoom = 2 * kNameReach;  // Clear of the fighter beside the pet.
 constexpr Point kPotentialCorner{-95, -95};
 constexpr int kPotentialTriggerFrame = 16;
 
@@ -53,8 +54,9 @@ Pet::Pet(Ref<PetInfo> info, bool isLeft, Ref<LoadPet3D> sheet)
   animationLayer_ = addAt<Sprite>(anchors_.idle + Point(0, kAnimationY));
   body_ = animationLayer_->add<PlayMC>();
   effectLayer_ = add<Sprite>();
-  nameText_ = addAt<CText3D>({0, anchors_.idle.y + kNameY}, nameHtml(*info_),
-                             RTextField::label({}, "", {.bold = true, .outline = RFilter::BORDER_BLACK_50}));
+  nameText_ = addAt<CText3D>(
+      {0, anchors_.idle.y + kNameY}, nameHtml(*info_),
+      RTextField::label({}, "", {.bold = true, .width = kNameRoom, .outline = RFilter::BORDER_BLACK_50}));
   face(isLeft ? 1 : -1);
 
   // The stage reads the sheet ahead and keeps it for the bouts that show the figure.

@@ -21,6 +21,7 @@ namespace {
 constexpr Point kBackground{79, -10};
 constexpr Point kName{110, 5};
 constexpr double kNameSize = 30, kNameRoom = 34;
+constexpr double kPlateEnd = 20;
 constexpr double kFiguresY = 60;
 constexpr double kLevelInset = 50, kPowerInset = 70;
 
@@ -89,7 +90,10 @@ const AttackNpcInfo::Identity& AttackNpcInfo::identityOf(const InfoNPCData& figh
   if (identity.sprite && identity.sprite != identity_) identity.sprite->dispose();
   identity.sprite = make<RSprite>();
   const SideLayout& layout = isLeft_ ? kLeft : kRight;
-  const LabelStyle nameStyle{.color = RTools::getTipsTFColor(fighter.color), .size = kNameSize, .bold = true};
+  // The name ends inside the plate, short of the middle's "VS".
+  const double room = kBackground.x + scene_.getB("大头像BG")->width() - kName.x - kPlateEnd;
+  const LabelStyle nameStyle{
+      .color = RTools::getTipsTFColor(fighter.color), .size = kNameSize, .bold = true, .width = room};
   const auto name = identity.sprite->addLabel({}, escapeHtml(fighter.name), nameStyle);
   placeOnSide(name, isLeft_, kName);
   name->moveBy(0, std::min(kNameRoom - name->height(), 0.0));  // A font with tall lines would run into the bar.

@@ -22,7 +22,8 @@ constexpr double kRowPitch = 90;
 class NpcBox : public RSprite {
  public:
   NpcBox(NowPKBattleScene& scene, const InfoNPCData& fighter, bool isLeft, bool fallen) {
-    addChild(scene.getB("npc_bg_x"), kBackground)->setScaleX(isLeft ? 1 : -1);
+    const auto plate = addChild(scene.getB("npc_bg_x"), kBackground);
+    plate->setScaleX(isLeft ? 1 : -1);
 
     const auto level = add<RSprite>();
     level->addChild(scene.getB("LV"));
@@ -32,8 +33,10 @@ class NpcBox : public RSprite {
 
     const auto head = addAt<NpcHead>({isLeft ? 0 : -kHeadWidth, 0}, scene, fighter, true);
     const std::string name = RTools::plainInColor(fighter.name, RTools::getHTMLColor(fighter.color, false));
-    placeOnSide(addChild(RTextField::initBmpTextField(0, 0, name, 0xFFFFFF, kTextSize, false, RFilter::BORDER_BLACK)),
-                isLeft, kName);
+    const double room = kBackground.x + plate->width() - kName.x - kPlateEnd;
+    placeOnSide(
+        addChild(RTextField::initBmpTextField(0, 0, name, 0xFFFFFF, kTextSize, false, RFilter::BORDER_BLACK, room)),
+        isLeft, kName);
 
     if (!fallen) return;
     head->setFilter(RFilter::COLOR_MATRIX_BW);
@@ -43,6 +46,7 @@ class NpcBox : public RSprite {
  private:
   static constexpr Point kBackground{0, 20}, kName{78, 22}, kLevel{72, 42}, kLevelNumber{46, 3}, kHeadMiddle{39, 42};
   static constexpr double kHeadWidth = 78, kTextSize = 20;
+  static constexpr double kPlateEnd = 16;  // The plate fades out towards its end.
 };
 
 }  // namespace
