@@ -3,6 +3,8 @@
 #include "core/Lan.h"
 #include "platform/data/Numbers.h"
 #include "platform/data/Strings.h"
+#include "ui/alert/PAlertManager.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PBmpButton.h"
 #include "view/guide/GuideManager.h"
@@ -20,6 +22,11 @@ constexpr int kSecondPositionPoint = 202306;
 constexpr int kFollowerPoint = 202403;
 
 }  // namespace
+
+void DiziLfCtrlPanel::dispose() {
+  if (const auto question = question_.lock()) PAlertObject::manager().clearAlert(question);
+  RSprite::dispose();
+}
 
 DiziLfCtrlPanel::DiziLfCtrlPanel(Action onOthers, std::function<void(int position)> onAddDizi)
     : RSprite(true), onAddDizi_(std::move(onAddDizi)) {
@@ -44,9 +51,9 @@ void DiziLfCtrlPanel::choose(int position) {
     cache.showDizi({npcID});
     cache.setDiziZhenwei(position);
   } else {
-    RAlert::confirm(Lan::t(kFillQuestion), guard([=, this] {
-                      if (onAddDizi_) onAddDizi_(position);
-                    }));
+    question_ = RAlert::confirm(Lan::t(kFillQuestion), guard([=, this] {
+                                  if (onAddDizi_) onAddDizi_(position);
+                                }));
     tabs_->switchTab(concat(cache.diziZhenwei()), false);
   }
   if (position == 2) GuideManager::getInstance().done({kSecondPositionPoint});

@@ -3,6 +3,8 @@
 
 #include "view/ui/dizi/widgets/ZhenweiTab.h"
 
+class PAlertPanel;
+
 class DiziLfCtrlPanel : public RSprite {
  public:
   // Where the tutorial's arrow points: at the second position.
@@ -10,6 +12,7 @@ class DiziLfCtrlPanel : public RSprite {
 
   // `onAddDizi` gets the empty position that the player has agreed to fill.
   explicit DiziLfCtrlPanel(Action onOthers = {}, std::function<void(int position)> onAddDizi = {});
+  void dispose() override;
 
   // Its keys are "1" to "3".
   ZhenweiTab& tabZhenwei() const { return *tabs_; }
@@ -19,4 +22,5 @@ class DiziLfCtrlPanel : public RSprite {
 
   std::function<void(int position)> onAddDizi_;
   Ref<ZhenweiTab> tabs_;
+  Weak<PAlertPanel> question_;  // Whether to fill an empty position: it goes with the screen.
 };

@@ -17,4 +17,7 @@ ItemAllianceIcon::ItemAllianceIcon(int iconId) {
   update(iconId);
 }
 
-void ItemAllianceIcon::update(int iconId) { icon_->update(concat("assets/images/icon/equipments/", iconId, ".png")); }
+// An alliance whose record names no icon, as before its data has come, shows the empty well.
+void ItemAllianceIcon::update(int iconId) {
+  icon_->update(iconId > 0 ? concat("assets/images/icon/equipments/", iconId, ".png") : std::string());
+}
