@@ -4,6 +4,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/Lan.h"
+#include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr uint32_t kBuyQuestion = 28001;
 constexpr uint32_t kInk = 0x530E06;
 constexpr int kMaxCount = 999;
+constexpr int kLongestName = 6;  // A longer name shows its first five characters and "...".
 
 }  // namespace
 
@@ -38,7 +40,7 @@ void SignSaleCard::update(const InfoSignSale& offer) {
     const auto count = std::min<int64_t>(offer.drop.front().num, kMaxCount);
     if (count >= 2) icon_->showOwnNum(count);
   }
-  name_->setText(offer.name);
+  name_->setText(RTools::getTxtLenToShrinkage(offer.name, kLongestName));
   price_->update(offer.price);
   setBuyEnabled(offer.can_buy);
 }
