@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <regex>
 #include <set>
 
 #include "drive/Finger.h"
@@ -85,9 +86,15 @@ bool isPressFeedback(const std::string& event) {
   return event.starts_with("heard ") && Files::fileName(event).starts_with("button_click.");
 }
 
+// The stand-in listens on a port of its own in each run, which shows in the addresses of what it serves.
+std::string withoutPorts(const std::string& line) {
+  static const std::regex port(R"(127\.0\.0\.1:\d+)");
+  return std::regex_replace(line, port, "127.0.0.1:*");
+}
+
 std::multiset<std::string> shownNow() {
   std::multiset<std::string> shown;
-  for (const Value& entry : describeScreen()) shown.insert(Json::stringify(entry));
+  for (const Value& entry : describeScreen()) shown.insert(withoutPorts(Json::stringify(entry)));
   // The field that takes what is typed: a tap on a field's caption moves the caret there, and nothing else shows it.
   if (const TextField* field = Stage::get().focus()) shown.insert("focus on " + describeObject(*field));
   return shown;
@@ -136,10 +143,11 @@ Aftermath live(Journey& journey, std::optional<Point> aim, const DisplayObject* 
   const auto& traffic = journey.standin().traffic();
   for (size_t i = sentBefore; i < traffic.size(); ++i) {
     if (traffic[i].kind == standin::Exchange::Kind::kPush) continue;
-    aftermath.sent.insert(concat(traffic[i].name, " ", cutToWidth(Json::stringify(traffic[i].args), 400)));
+    aftermath.sent.insert(
+        withoutPorts(concat(traffic[i].name, " ", cutToWidth(Json::stringify(traffic[i].args), 400))));
   }
   for (const std::string& event : journey.eventsSince(mark)) {
-    if (!isPressFeedback(event)) aftermath.events.insert(event);
+    if (!isPressFeedback(event)) aftermath.events.insert(withoutPorts(event));
   }
   return aftermath;
 }
