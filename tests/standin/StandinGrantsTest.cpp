@@ -82,6 +82,15 @@ TEST_F(StandinGrants, AnAwardIsKept) {
     ask(each.request, args, *each.who);
     EXPECT_EQ(each.who->get(concat("user_info.", each.balance)).toNumber(), before + each.gained) << each.request;
   }
+
+  // Two of the gold store's mail: two pieces of gear, the rows of the client's drop table that the offer names.
+  const auto mail = [&] {
+    return std::ranges::count_if(veteran.get("equipment").toList(),
+                                 [](const Value& piece) { return piece["sys_matter_id"].toString() == "10901"; });
+  };
+  const auto before = mail();
+  ask("GoldStoreService.buy", Value::list({veteran.id(), 1, 2}), veteran);
+  EXPECT_EQ(mail(), before + 2);
 }
 
 // A stage fights the foes it shows, its own at the level it names; a challenge in the arena fights the rival challenged

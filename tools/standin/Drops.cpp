@@ -57,9 +57,11 @@ void giveItem(Call& call, const Value& itemId, int count) {
   } else if (const std::string stack = player.find("items", "sys_matter_id", itemId); !stack.empty()) {
     player.add(stack + ".own_num", count);
   } else {
-    player.append(
-        "items",
-        Value::object({{"id", nextId(call)}, {"sys_matter_id", itemId}, {"matter_type", kSundry}, {"own_num", count}}));
+    const Value kind = goods(call, "kinds", itemId);
+    player.append("items", Value::object({{"id", nextId(call)},
+                                          {"sys_matter_id", itemId},
+                                          {"matter_type", kind.isUndefined() ? Value(kSundry) : kind},
+                                          {"own_num", count}}));
   }
 }
 
@@ -70,6 +72,8 @@ void takeItem(Call& call, const Value& itemId, int count) {
   if (count < 1 || left < 0) throw Refusal{1, "You do not have that many."};
   if (left == 0) call.player().erase(stack);
 }
+
+void moveTableRow(Call& call, const Value& rowId, int times) { move(call, goods(call, "drops", rowId), times); }
 
 Value move(Call& call, const Value& drops, int times, int sign) {
   Value moved = Value::list({});

@@ -16,8 +16,11 @@ std::string balanceOf(int id);
 // Gives or, with a sign of -1, takes a list of drops so many times, and lists what moved. Taking refuses when the
 // player is short.
 Value move(Call& call, const Value& drops, int times = 1, int sign = 1);
-// A piece of gear that "goods.pieces" describes becomes one of "equipment"; anything else joins its stack.
+// A piece of gear that "goods.pieces" describes becomes one of "equipment"; anything else joins its stack, a new one of
+// the kind that "goods.kinds" gives it (a sundry where it gives none).
 void giveItem(Call& call, const Value& itemId, int count);
+// Gives so many times what a row of the client's drop table holds, as "goods.drops" writes it.
+void moveTableRow(Call& call, const Value& rowId, int times = 1);
 void takeItem(Call& call, const Value& itemId, int count);
 // A new piece of "equipment", unworn and unforged; gives it.
 Value newPiece(Call& call, const Value& itemId, int type);

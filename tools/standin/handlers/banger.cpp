@@ -1,5 +1,6 @@
 // The New Year firecrackers: a single lighting is free while free ones are left, else 10 gold; ten cost 90. The
-// levels follow the written lists, and each level's drops are the written ones.
+// levels follow the written lists, and each level's drops are the written ones, and kept.
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -17,12 +18,12 @@ const Handler kLight("NewYearService.baozhu", [](Call& call) -> Value {
   }
   if (cost > 0) call.pay("gold", cost);
   const Value data = call.data();
-  Value::List levels, drops;
+  Value::List levels, won;
   for (const Value& level : data[ten ? "ten" : "one"]) {
     levels.push_back(level);
-    drops.push_back(data["drops"][level.toString()]);
+    won.push_back(drops::move(call, data["drops"][level.toString()]));
   }
-  return Value::object({{"cost_gold", cost}, {"award", levels}, {"drop", drops}});
+  return Value::object({{"cost_gold", cost}, {"award", levels}, {"drop", won}});
 });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // rises by a step with each exchange, and its milestones are received once.
 #include <algorithm>
 
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -153,6 +154,7 @@ const Handler kGoldStorePurchase("GoldStoreService.buy", [](Call& call) {
     if (offer["item_id"].toInt() != call.args[1].toInt()) continue;
     const int count = std::max(1, call.args[2].toInt());
     const double gold = call.pay("gold", offer["new_price"].toNumber() * count);
+    for (const Value& row : offer["drop"]) drops::moveTableRow(call, row, count);
     return Value::object({{"name", offer["name"]}, {"num", count}, {"gold_balance", gold}});
   }
   throw Refusal{1, "No such goods."};

@@ -61,7 +61,7 @@ Value regionAnswer(const Value& region) {
 // The drop that an entry gives, as a record of the drop table; what it holds is kept.
 Value reward(Call& call, int entry) {
   const Value drop = call.player().get(concat("wandering.drops.", entry));
-  drops::move(call, call.player().get(concat("wandering.gives.", drop.toString())));
+  drops::moveTableRow(call, drop);
   return Value::object({{"id", drop}, {"num", 1}});
 }
 
