@@ -41,12 +41,12 @@ constexpr Point kRankingAt{485, 50};
 constexpr Point kCloseAt{885, 4};
 constexpr Point kHelpAt{815, 4};
 
+void applyInfo(const Value& data) { SendFlowersUI::getInstance().applyInfo(data); }
+
 // A reward that the player has claimed is theirs even if the window has closed; the refresh then only keeps counts.
 void showClaimed(const Value& content) {
   CAwardShow::show(content["drop_info"]);
-  PHPServer::getInstance().sendData(kGetInfo, {playerId()}, {.success = [](const std::string& type, const Value& data) {
-                                      SendFlowersUI::getInstance().callBack(type, data);
-                                    }});
+  PHPServer::getInstance().sendData(kGetInfo, {playerId()}, {.success = applyInfo});
 }
 
 }  // namespace
@@ -103,14 +103,17 @@ void SendFlowersUI::addTotal() {
 
 void SendFlowersUI::initUiData() {
   RCircleLoading::show();
-  PHPServer::getInstance().sendData(kGetInfo, {playerId()}, {.success = [](const std::string& type, const Value& data) {
-                                      SendFlowersUI::getInstance().callBack(type, data);
-                                    }});
+  // Closed whatever the outcome: a refusal or a lost call is reported at once, and the spinner stood over that report,
+  // taking its taps, until its own time ran out.
+  PHPServer::getInstance().sendData(kGetInfo, {playerId()}, {.success = ::applyInfo, .ended = RCircleLoading::close});
 }
 
 void SendFlowersUI::callBack(const std::string& type, const Value& data) {
   RCircleLoading::close();
-  if (type != kGetInfo) return;
+  if (type == kGetInfo) applyInfo(data);
+}
+
+void SendFlowersUI::applyInfo(const Value& data) {
   if (built_) {
     total_->setText(data["all_bless"].toString());
     ranking_->updateData(data);
@@ -161,16 +164,10 @@ void SendFlowersUI::showPanel(int type, const std::string& value) {
 }
 
 void SendFlowersUI::claimTier(int tier) {
-  RCircleLoading::show();
-  PHPServer::getInstance().sendData(kTreeAward, {playerId(), tier},
-                                    {.success = showClaimed, .noticeError = RCircleLoading::close});
+  RCircleLoading::send(kTreeAward, {playerId(), tier}, {.success = showClaimed});
 }
 
-void SendFlowersUI::receiveAward() {
-  RCircleLoading::show();
-  PHPServer::getInstance().sendData(kReceiveAward, {playerId()},
-                                    {.success = showClaimed, .noticeError = RCircleLoading::close});
-}
+void SendFlowersUI::receiveAward() { RCircleLoading::send(kReceiveAward, {playerId()}, {.success = showClaimed}); }
 
 void SendFlowersUI::closeFun() { Screens::closePanel(); }
 

@@ -29,6 +29,7 @@ class SendFlowersUI : public BasicUI {
   void updateNum(const Value& record, bool isUpdate = true);
   // The answer of the window's information, after any claim or gift as well.
   void callBack(const std::string& type, const Value& data) override;
+  void applyInfo(const Value& data);
 
   int flower_1_num = 0;
   int flower_2_num = 0;
