@@ -105,6 +105,15 @@ void SendFlowersPanel::build() {
   updateNum();
 }
 
+// A chooser shades the whole stage over the dialog, its title and its close button too, which would otherwise still
+// take taps through the shade; it goes with the dialog.
+template <class Chooser, class... Args>
+void SendFlowersPanel::addChooser(Args&&... args) {
+  const auto dialog = dialog_.lock();
+  Sprite& parent = dialog ? static_cast<Sprite&>(*dialog) : *this;
+  parent.add<Chooser>(parent.globalToLocal({0, 0}), static_cast<Args&&>(args)...);
+}
+
 void SendFlowersPanel::addRecipientRow() {
   addPicture(kNameLabelAt, sheet_, "giveName");
   name_ = addInput(*this, kNameFrame, 5, 0);
@@ -142,7 +151,7 @@ void SendFlowersPanel::addBlessingArea() {
   blessingArea_ = addAt<RSprite>(kBlessingAt, true);
   blessingArea_->addPicture({50, 6}, sheet_, "txt");
   quick_ = blessingArea_->addAt<PBmpButton>(kQuickAt - kBlessingAt, sheet_, "quick_", [this] {
-    add<QuickBtn>(globalToLocal({0, 0}), sheet_, [this](const std::string& text) { blessing_->setText(text); });
+    addChooser<QuickBtn>(sheet_, [this](const std::string& text) { blessing_->setText(text); });
   });
   blessing_ =
       addInput(*blessingArea_, kBlessingFrame.translated({-kBlessingAt.x, -kBlessingAt.y}), 5, kLongestBlessing);
@@ -215,7 +224,7 @@ void SendFlowersPanel::showMembers() {
     std::vector<std::string> names;
     for (const Value& name : content["members"]) names.push_back(name.toString());
     if (names.empty()) return RAlert::floatMsg(Lan::t(kNoMembers));
-    add<PlayerNameBox>(globalToLocal({0, 0}), sheet_, names, chosen);
+    addChooser<PlayerNameBox>(sheet_, names, chosen);
   });
   RCircleLoading::send(kAllianceMembers, {playerId()}, {.success = listed});
 }

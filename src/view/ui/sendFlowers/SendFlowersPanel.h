@@ -38,6 +38,8 @@ class SendFlowersPanel : public RSprite {
   void give();
   void send();
   void showMembers();
+  template <class Chooser, class... Args>
+  void addChooser(Args&&... args);
   void toggleNoName();
 
   std::string nameStr_;
