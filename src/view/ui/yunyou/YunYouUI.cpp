@@ -46,6 +46,7 @@ constexpr Point kCountWordAt{36, 158};
 // The mode switch has the room for its caption on one line: squeezed before the fragments button, it took two tiny
 // ones.
 constexpr Point kSilverAt{250, 150}, kGoldAt{385, 150};
+constexpr double kBalanceGap = 4;
 constexpr Point kModeAt{574, 152}, kFragmentsAt{720, 146}, kSynthesisAt{835, 146};
 constexpr Rect kLeftColumn{28, 200, 245, 400};
 constexpr Point kDropListAt{45, 215};
@@ -107,8 +108,11 @@ void YunYouUI::build() {
     }
   });
   addCountLine();
-  add<RUserAssetsTF>(UserDataManager::TYPE_SILVER, kBalanceColor, kSilverAt.x, kSilverAt.y);
-  add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kBalanceColor, kGoldAt.x, kGoldAt.y);
+  // Each balance keeps to its room, set smaller where six figures would run under the next one.
+  add<RUserAssetsTF>(UserDataManager::TYPE_SILVER, kBalanceColor, kSilverAt.x, kSilverAt.y)
+      ->setRoom(kGoldAt.x - kSilverAt.x - kBalanceGap);
+  add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kBalanceColor, kGoldAt.x, kGoldAt.y)
+      ->setRoom(kModeAt.x - kGoldAt.x - kBalanceGap);
 
   addAt<PGrid9BasicPanel>(kLeftColumn.topLeft(), kLeftColumn.width, kLeftColumn.height, Padding(10),
                           "assets/images/img/img_guid9_4.swf", "img_guid9_4");
