@@ -22,16 +22,18 @@ namespace {
 constexpr Size kCell{290, 401};
 constexpr uint32_t kNeedsFloor = 500021, kLeft = 500022, kShortOfFirst = 41013, kShortOfSecond = 41014;
 constexpr uint32_t kInk = 0x530E06;
-// The name has the cell's width but for its frame: in 200 pixels a long one was set smaller than its neighbours.
-constexpr Point kNameAt{14, 30};
+// The card's picture is 280 wide, ten short of the list's cell: three cells a page in an 860 view cut the third
+// card's frame off when it filled its cell. The contents stand about the card's middle, 140.
+// The name has the card's width but for its frame: in 200 pixels a long one was set smaller than its neighbours.
+constexpr Point kNameAt{9, 30};
 constexpr double kNameWidth = 262;
-constexpr Point kIconAt{90, 70};
-constexpr Point kPriceCaptionAt{40, 200};
-constexpr Point kFirstTokenAt{40, 240};
-constexpr Point kSecondTokenAt{150, 240};
-constexpr Point kExchangeAt{85, 290};
-constexpr Point kCountAt{45, 352};
-constexpr Point kNoteAt{32, 300};
+constexpr Point kIconAt{85, 70};
+constexpr Point kPriceCaptionAt{35, 200};
+constexpr Point kFirstTokenAt{35, 240};
+constexpr Point kSecondTokenAt{145, 240};
+constexpr Point kExchangeAt{80, 290};
+constexpr Point kCountAt{40, 352};
+constexpr Point kNoteAt{27, 300};
 constexpr Size kNote{225, 62};
 constexpr double kNoteTextX = 46, kNoteTwoLines = 16;
 
