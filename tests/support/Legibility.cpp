@@ -19,13 +19,9 @@ void walk(const DisplayObject& object, std::vector<const DisplayObject*>& found,
 
 }  // namespace
 
-double shownSize(const TextField& field) {
-  const TextFormat& format = field.format();
-  if (field.numLines() > 1) return format.size;
-  // One line is set smaller only as a whole, so its width against that of the text at its full size tells by how much.
-  const auto full = RTextField::label({}, field.html(), {.size = format.size, .bold = format.bold});
-  return full->textWidth() > 0 ? format.size * field.textWidth() / full->textWidth() : format.size;
-}
+// The layout's own least size: a line cut with an ellipsis is narrower than the whole text at that size, so the widths
+// of the two would tell a size smaller than the one set.
+double shownSize(const TextField& field) { return field.smallestSize(); }
 
 std::vector<const DisplayObject*> pictures(const DisplayObject& root, std::string_view image) {
   std::vector<const DisplayObject*> found;
