@@ -15,7 +15,9 @@ BasicProgressBar::BasicProgressBar(const std::string& backgroundUrl, Point backg
   reveal_ = addAt<Shape>(start);
   bar_->setMask(reveal_);
   effectHolder_ = addAt<RSprite>(start);
-  text_ = addLabel({(start.x + endX) / 2, 0}, "", {.align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
+  // The bar's text keeps to the bar.
+  text_ = addLabel({start.x, 0}, "",
+                   {.width = endX - start.x, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
 }
 
 BasicProgressBar::BasicProgressBar(Ref<BitmapData> background, Point backgroundAt, Ref<BitmapData> bar, Point start,

@@ -16,6 +16,7 @@
 #include "ui/alert/RAlert.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/scroll/SEaseDrag.h"
+#include "ui/text/RTextField.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/celebrity/BubbleRectPanel3D.h"
 #include "view/scene/celebrity/CelebrityHouseScene.h"
@@ -55,7 +56,10 @@ class Celebrity_Map::Btn : public CSprite3D {
     labelBg_ = add<CImageLayer>(atlas_->texture("txt_bg"));
     labelBg_->setPosition(kLabelAt);
     labelBg_->setMouseEnabled(false);
-    label_ = add<CText3DCache>("", 0xD1C1A6, 26, true);
+    // The count keeps to its plate, rims aside.
+    label_ = add<CText3DCache>(
+        "", RTextField::label({}, "", {.color = 0xD1C1A6, .size = 26, .bold = true, .width = labelBg_->width() - 14}),
+        "celebrity_count");
     label_->setMouseEnabled(false);
     marker_ = add<CSprite3D>(false);
     marker_->setPosition(kMarkerAt);

@@ -25,6 +25,7 @@ constexpr double kIconScale = 1.6;
 constexpr Point kNameMiddle{90, 22};
 constexpr Point kTimeStrip{0, 182};
 constexpr Point kTimeMiddle{90, 203};
+constexpr double kStripInset = 12;  // The strip fades out towards its ends.
 
 }  // namespace
 
@@ -48,8 +49,8 @@ PrivilegeBox::PrivilegeBox(Ref<TequanTb> record, Kind kind) : record_(std::move(
                                                });
   loads_ = 2;  // The sheet's pictures are there at once.
 
-  addPicture(kTimeStrip, sheet, "bg_time");
-  days_ = addLabel({}, "", {.size = 22, .outline = RFilter::BORDER_BLACK});
+  const auto strip = addPicture(kTimeStrip, sheet, "bg_time");
+  days_ = addLabel({}, "", {.size = 22, .width = strip->width() - 2 * kStripInset, .outline = RFilter::BORDER_BLACK});
   activate_ = addAt<PBmpButton>({}, sheet, "btn_activate_");
   activate_->centerOn(kTimeMiddle);
   activate_->setMouseEvent(false);  // A tap on the card is the cell's.

@@ -39,7 +39,9 @@ void refreshed(const Value& content) {
 DailyTaskBottom::DailyTaskBottom() : RSprite(true) {
   DailyTask& panel = DailyTask::getInstance();
   addShare();
-  refreshLeft_ = addLabel(kRefreshTextAt, "", {.color = ColorManager::TXT_COLOR_BLACK, .size = 22});
+  refreshLeft_ =
+      addLabel(kRefreshTextAt, "",
+               {.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = kRefreshAt.x - kRefreshTextAt.x - 6});
   refresh_ = addAt<PBmpButton>(kRefreshAt, panel.bigImages(), "刷新0", [this] { askRefresh(); });
   const auto help = addAt<PSwfLoaderButton>(kHelpAt, StatePaths::numbered("assets/images/button/help"));
   CTips::bindingTxt(help, Lan::t(kHelp));

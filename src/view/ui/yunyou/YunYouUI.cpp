@@ -133,7 +133,9 @@ void YunYouUI::build() {
 
 void YunYouUI::addCountLine() {
   const auto word = addChild(getB("img_word_1"), kCountWordAt);
-  count_ = addLabel({word->bounds().right() + 6, kCountWordAt.y}, "99", {.color = kCountColor, .size = 30});
+  const double countX = word->bounds().right() + 6;
+  count_ = addLabel({countX, kCountWordAt.y}, "99",
+                    {.color = kCountColor, .size = 30, .width = kSilverAt.x - countX - kBalanceGap});
   plus_ = add<RBmpButton>(getD("else/btn_add_up"), getD("else/btn_add_down"), nullptr, 0, 0,
                           [this] { onBtnBuyCountHandler(1); });
   updateTXZ();

@@ -40,7 +40,8 @@ void ItemScroll1::setData(Ref<CityGoodData> record) {
   content_->addLabel(kCountAt, goods.isSpecial() ? concat(Lan::t(kLeft), goods.left_num) : Lan::t(kUnlimited),
                      {.color = kCountColor, .size = 18});
   GoodsLook::addLabelledPrice(*content_, sheet, kPriceAt, goods.show_price, goods.price_status, kNameColor, 22);
-  content_->addLabel(kVolumeAt, concat(Lan::t(kVolume), goods.volume), {.color = kNameColor, .size = 22});
+  content_->addLabel(kVolumeAt, concat(Lan::t(kVolume), goods.volume),
+                     {.color = kNameColor, .size = 22, .width = kBuyAt.x - kVolumeAt.x - 6});
   const auto buy = content_->addAt<PBmpButton>(kBuyAt, sheet, "btn_buy", [this] { emit(ExchangeEvent::BUY_GOODS); });
   buy->setEnabled(goods.can_buy > 0);
 }

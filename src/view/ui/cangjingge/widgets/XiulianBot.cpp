@@ -79,7 +79,8 @@ XiulianBot::XiulianBot(ICultivationImages* host, bool stacked)
 
 void XiulianBot::buildCultivation() {
   cultivation_ = addAt<RSprite>({0, kGroupsY}, true);
-  const LabelStyle label{.color = kTextColor, .size = 22};
+  // The captions end clear of the rows' icons.
+  const LabelStyle label{.color = kTextColor, .size = 22, .width = kIconX - 6};
   cultivation_->addLabel({0, 2}, Lan::t(kCostLabel), label);
   cultivation_->addLabel({0, kRowPitch + 2}, Lan::t(kBalanceLabel), label);
   for (int row = 0; row < 2; ++row) {

@@ -54,7 +54,9 @@ DiziInfoPanel::DiziInfoPanel() : RSprite(true) {
   allianceLevel_ = addRow({kLeft, rowY(kAllianceTop, 1)}, "alliance_level");
   for (int row = 2; const auto& [key, text] : kAllianceBonuses) {
     const double y = rowY(kAllianceTop, row++);
-    addLabel({kLeft, y}, Lan::t(text), {.color = ColorManager::TXT_COLOR_GRAY, .size = 20});
+    // The caption keeps to the column of the captions' pictures above it, clear of its value.
+    addLabel({kLeft, y}, Lan::t(text),
+             {.color = ColorManager::TXT_COLOR_GRAY, .size = 20, .width = allianceName_->x() - kValueGap - kLeft});
     allianceBonuses_.push_back(addLabel({allianceName_->x(), y}, "", kValueStyle));
   }
 }

@@ -31,6 +31,7 @@ constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr uint32_t kAmountColor = ColorManager::TXT_COLOR_ORANGE;
 constexpr int kContinuousForgingBenefit = 10010;
 constexpr Point kGuideArrow{-5, 35};
+constexpr double kCaptionX = 40, kAmountX = 130, kStatCaptionX = 128, kStatValueX = 232, kColumnGap = 6;
 
 constexpr uint32_t kTextDefense = 22012;
 constexpr uint32_t kTextHp = 22013;
@@ -66,10 +67,12 @@ ForgingEquipMsg::ForgingEquipMsg(ForgingPanel& tab) {
   addPicture({115, 95}, forgeSheet(), "forge/img_equipInfo_bg");
   content_ = add<RSprite>(true);
   progress_ = add<ProgressBarRed>(30, 330);
-  addLabel({40, 385}, Lan::t(kTextCost), {.color = kInk});
-  addLabel({40, 425}, Lan::t(kTextHeld), {.color = kInk});
-  cost_ = add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, 130, 379, false, 0, false);
-  add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, 130, 419);
+  // The captions end clear of the amounts' coins.
+  const LabelStyle caption{.color = kInk, .width = kAmountX - kCaptionX - kColumnGap};
+  addLabel({kCaptionX, 385}, Lan::t(kTextCost), caption);
+  addLabel({kCaptionX, 425}, Lan::t(kTextHeld), caption);
+  cost_ = add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, kAmountX, 379, false, 0, false);
+  add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, kAmountX, 419);
   if (forgeData().onSale) addAt<SaleFlag>({300, 380}, forgeData().num_zk);
   buildButtons(tab);
 
@@ -146,9 +149,11 @@ void ForgingEquipMsg::drawStats(const MatterTb& matter, const MatterRefineTb& st
                                                  {kTextAttack, matter.attack, step.add_attack}};
   double y = 155;
   for (const auto& [label, base, gain] : rows) {
-    content_->addLabel({128, y}, Lan::t(label), {.color = kInk});
-    content_->addLabel({232, y}, concat(RTools::textAddColor(concat(base), ColorManager::HTML_COLOR_ORANGE), " ",
-                                        RTools::textAddColor(concat("+", gain), ColorManager::HTML_COLOR_GREEN)));
+    content_->addLabel({kStatCaptionX, y}, Lan::t(label),
+                       {.color = kInk, .width = kStatValueX - kStatCaptionX - kColumnGap});
+    content_->addLabel({kStatValueX, y},
+                       concat(RTools::textAddColor(concat(base), ColorManager::HTML_COLOR_ORANGE), " ",
+                              RTools::textAddColor(concat("+", gain), ColorManager::HTML_COLOR_GREEN)));
     y += 36;
   }
 }
