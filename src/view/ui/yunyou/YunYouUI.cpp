@@ -47,6 +47,7 @@ constexpr Point kCountWordAt{36, 158};
 // ones.
 constexpr Point kSilverAt{250, 150}, kGoldAt{385, 150};
 constexpr double kBalanceGap = 4;
+constexpr double kPlusGap = 10;
 constexpr Point kModeAt{574, 152}, kFragmentsAt{720, 146}, kSynthesisAt{835, 146};
 constexpr Rect kLeftColumn{28, 200, 245, 400};
 constexpr Point kDropListAt{45, 215};
@@ -134,10 +135,11 @@ void YunYouUI::build() {
 void YunYouUI::addCountLine() {
   const auto word = addChild(getB("img_word_1"), kCountWordAt);
   const double countX = word->bounds().right() + 6;
-  count_ = addLabel({countX, kCountWordAt.y}, "99",
-                    {.color = kCountColor, .size = 30, .width = kSilverAt.x - countX - kBalanceGap});
+  count_ = addLabel({countX, kCountWordAt.y}, "99", {.color = kCountColor, .size = 30});
   plus_ = add<RBmpButton>(getD("else/btn_add_up"), getD("else/btn_add_down"), nullptr, 0, 0,
                           [this] { onBtnBuyCountHandler(1); });
+  // The count and the buy button after it end clear of the silver.
+  count_->setShrinkWidth(kSilverAt.x - countX - kBalanceGap - plus_->width() - kPlusGap);
   updateTXZ();
 }
 
@@ -184,7 +186,7 @@ void YunYouUI::updateTXZ() {
   const bool first = region_ && region_->level == 1;
   count_->setHtml(first ? Lan::t(kFirstRegionCount) : region_ ? concat(region_->count) : "99");
   plus_->setVisible(!first);
-  plus_->setPosition(count_->x() + count_->textWidth() + 10, kCountWordAt.y);
+  plus_->setPosition(count_->x() + count_->textWidth() + kPlusGap, kCountWordAt.y);
 }
 
 void YunYouUI::requestYunyou() {
