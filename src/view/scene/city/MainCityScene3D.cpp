@@ -34,7 +34,7 @@ void MainCityScene3D::build() {
   const double spareY = MainCityGround::kSize.height - GameManager::stageHeight;
   drag_ = keep(make<SEaseDrag>(ground, Rect(-spareX, -spareY, spareX, spareY), [ground, sky] {
     sky->reset(ground->position());
-    ground->keepBadgesClear();
+    ground->keepClearOfBars();
   }));
   SeasonEffectManager::getInstance().setUp(*GpuStageStart::getMe(), GameManager::stageWidth);
 

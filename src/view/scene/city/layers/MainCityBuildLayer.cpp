@@ -27,6 +27,7 @@ constexpr Seconds kLongestDive = 5s;
 constexpr Point kFirstBanner{1895, 520};
 constexpr Point kSecondBanner{1990, 520};
 constexpr Point kEffectCentre{100, 100};
+constexpr auto kBarsCheckPeriod = 500ms;
 
 void dive(Movie3D& fish) {
   fish.stop();
@@ -42,7 +43,8 @@ void dive(Movie3D& fish) {
 MainCityBuildLayer::MainCityBuildLayer(MainCityScene3D& city) : CSprite3D(false), city_(city) {
   add<MainCityBuildSkinLayer>(city.bigTexture());
   addFish();
-  for (const InfoMainCityBuild& record : InfoMainCityPanel::get().dataList) keep(make<MainCityBuild>(record, *this));
+  for (const InfoMainCityBuild& record : InfoMainCityPanel::get().dataList)
+    builds_.push_back(keep(make<MainCityBuild>(record, *this)));
   TownLife::addBanners(*this, TownLife::bannerKeys(true), kFirstBanner, kSecondBanner);
   TownLife::addTownsfolk(*this, {{"main_npc_saodi", {490, 540}},
                                  {"main_npc_man", {88, 732}},
@@ -51,9 +53,14 @@ MainCityBuildLayer::MainCityBuildLayer(MainCityScene3D& city) : CSprite3D(false)
                                  {"main_npc_wujian", {622, 401}},
                                  {"main_npc_lianquan", {776, 642}}});
   badges_ = add<MainCityTipsLayer>();
+  // The bars come and change without the city moving: after the loading cover, as icons open.
+  every(kBarsCheckPeriod, [this] { keepClearOfBars(); });
 }
 
-void MainCityBuildLayer::keepBadgesClear() { badges_->keepClearOfControls(); }
+void MainCityBuildLayer::keepClearOfBars() {
+  badges_->keepClearOfControls();
+  for (const auto& build : builds_) build->keepLabelClear();
+}
 
 void MainCityBuildLayer::addFish() {
   const auto atlas = CTextureAtlas::open(*this, "assets/images/ui/mainCity/fish");

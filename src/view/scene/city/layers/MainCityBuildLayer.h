@@ -1,6 +1,8 @@
 // All that stands on the city's ground: skins, fish, name labels, banners, townsfolk and badges. It takes no touches.
 #pragma once
 
+#include <vector>
+
 #include "gpu/base/CSprite3D.h"
 
 class MainCityBuild;
@@ -17,8 +19,8 @@ class MainCityBuildLayer : public CSprite3D {
   void openBuildTexiao(const MainCityBuild& build);
   // Ends the effect if it plays on this building.
   void clearBulidTexiao(const MainCityBuild& build);
-  // See MainCityTipsLayer.
-  void keepBadgesClear();
+  // Of the badges and the name labels, after the ground has moved: see MainCityTipsLayer and MainCityBuild.
+  void keepClearOfBars();
 
   // Held from a press on a building until a moment after its release. It goes with the city, so none can keep it.
   bool pressLocked = false;
@@ -28,6 +30,7 @@ class MainCityBuildLayer : public CSprite3D {
 
   MainCityScene3D& city_;
   Ref<MainCityTipsLayer> badges_;
+  std::vector<Ref<MainCityBuild>> builds_;
   Ref<Sprite> effect_;
   int effectBuilding_ = 0;
 };

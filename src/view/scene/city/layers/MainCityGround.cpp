@@ -30,7 +30,7 @@ MainCityGround::MainCityGround(MainCityScene3D& city) : city_(city) {
   on(Touch::kEnded, [this] { onRelease(); });
 }
 
-void MainCityGround::keepBadgesClear() { builds_->keepBadgesClear(); }
+void MainCityGround::keepClearOfBars() { builds_->keepClearOfBars(); }
 
 void MainCityGround::onPress(const MouseEvent& touch) {
   city_.mouseDownXY = touch.design;

@@ -15,8 +15,8 @@ class MainCityGround : public CSprite3D {
 
   double width() const override { return kSize.width; }
   double height() const override { return kSize.height; }
-  // After the ground has moved: see MainCityTipsLayer.
-  void keepBadgesClear();
+  // After the ground has moved: see MainCityBuildLayer.
+  void keepClearOfBars();
 
  private:
   void onPress(const MouseEvent& touch);

@@ -1,12 +1,12 @@
 #include "view/scene/city/layers/MainCityTipsLayer.h"
 
-#include "core/GameManager.h"
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/Lookups.h"
 #include "view/game/gpu/BubbleTip3D.h"
 #include "view/scene/city/InfoMainCityPanel.h"
 #include "view/scene/city/MainCityBuildType.h"
+#include "view/scene/city/layers/CityBars.h"
 
 namespace {
 
@@ -41,16 +41,9 @@ constexpr Badge kBadges[] = {
 };
 
 constexpr double kBob = 8;  // How far a badge bobs below its place.
-constexpr auto kBarsCheckPeriod = 500ms;
 constexpr int kAcross = 5, kDown = 3;
 constexpr int kCoveredFrom = 3;  // Of the points below: a fifth of the badge. A control's own box may reach a little
                                  // past its picture, and a badge beside it stays.
-
-// The bars over the city and its story and chat strips, drawn at that point of the screen: only they count, whatever
-// lies over them for a while (a panel, the loading cover).
-bool isHud(Point global) {
-  return GameManager::GameLayer->hitTestPoint(global) || GameManager::chatLayer->hitTestPoint(global);
-}
 
 // Whether the bars cover a good part of a grid of points over the badge, wherever it bobs.
 bool underControls(const DisplayObject& bubble) {
@@ -60,7 +53,7 @@ bool underControls(const DisplayObject& bubble) {
   for (int row = 0; row < kDown; ++row) {
     for (int column = 0; column < kAcross; ++column) {
       const Point at{box.x + box.width * (column + 0.5) / kAcross, box.y + (box.height + kBob) * (row + 0.5) / kDown};
-      if (isHud(bubble.localToGlobal(at))) ++covered;
+      if (CityBars::cover(bubble.localToGlobal(at))) ++covered;
     }
   }
   return covered >= kCoveredFrom;
@@ -88,8 +81,6 @@ MainCityTipsLayer::MainCityTipsLayer() : CSprite3D(false) {
     listen(UserDataManager::getInstance(), UserDataManager::EVENT_UPDATE_TIPS,
            [bubble, &badge] { refresh(*bubble, badge); });
   }
-  // The bars come and change without the city moving: after the loading cover, as icons open.
-  every(kBarsCheckPeriod, [this] { keepClearOfControls(); });
 }
 
 void MainCityTipsLayer::keepClearOfControls() {
