@@ -5,13 +5,20 @@
 
 #include "core/GameManager.h"
 #include "drive/Journey.h"
+#include "gpu/text/CText3D.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "ui/base/RSprite.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "ui/message/STextField.h"
+#include "ui/scroll/SEaseDrag.h"
+#include "ui/scroll/SVSimpleScroll.h"
+#include "ui/text/RTextField.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class Guards : public testing::Test {
  protected:
@@ -79,44 +86,189 @@ TEST_F(Guards, ABareTextOverAControlTakesItsTaps) {
   EXPECT_PRED2(contains, report.faults[0], "over it takes the tap");
 }
 
-TEST_F(Guards, TextsThatDoNotFitAreNamedAndTheRestPass) {
-  const auto panel = plate(*GameManager::gameBox, {50, 50, 400, 300});
-  panel->addLabel({20, 20}, "Fits well", {.size = 20});
-  const auto small = plate(*panel, {20, 100, 130, 30});
-  small->addLabel({0, 0}, "Far too long for its plate", {.size = 20});
-  panel->addLabel({20, 200}, "First line", {.size = 20});
-  panel->addLabel({40, 205}, "Second line", {.size = 20});
-  panel->addLabel({20, 250}, "Tiny", {.size = 10});
-  const drive::GuardReport report = drive::checkLayout();
-  const std::string found = faults(report);
-  EXPECT_PRED2(contains, found, "\"Far too long for its plate\"");
-  EXPECT_PRED2(contains, found, "runs past");
-  EXPECT_PRED2(contains, found, "\"First line\"");
-  EXPECT_PRED2(contains, found, "lies over");
-  EXPECT_PRED2(contains, found, "below the floor");
-  EXPECT_FALSE(contains(found, "\"Fits well\"")) << found;
+// ---- layout: each rule has a fixture that must fail and one that must pass ------------------------------------------
+
+// The findings of `layout` that name a rule, each starting with the rule's name.
+std::vector<std::string> broken(const std::string& rule) {
+  std::vector<std::string> found;
+  for (const std::string& fault : drive::checkLayout().faults) {
+    if (fault.starts_with(rule + ": ")) found.push_back(fault);
+  }
+  return found;
 }
 
-TEST_F(Guards, DigitsCutByTheScreensEdgeAreNamedAndACountOnAnIconsCornerPasses) {
-  const double right = Stage::get().stageWidth();
-  const auto cut = GameManager::gameBox->addAt<CBmpNumEasy>({0, 300}, 123456);
-  cut->setX(right - cut->width() / 2);
-  const auto icon = button(*GameManager::gameBox, {200, 400, 56, 56});
-  const auto count = GameManager::gameBox->addAt<CBmpNumEasy>({0, 0}, 7);
-  count->setPosition(icon->x() + icon->width() - count->width() / 2, icon->y() + icon->height() - count->height());
-  const drive::GuardReport report = drive::checkLayout();
-  ASSERT_EQ(report.faults.size(), 1u) << faults(report);
-  EXPECT_PRED2(contains, report.faults[0], "is cut by the edge of the screen");
-  EXPECT_EQ(report.passed, 1);
+std::string each(const std::vector<std::string>& found) { return join(found, "\n"); }
+
+// Whether one of the findings names that text.
+bool names(const std::vector<std::string>& found, const std::string& text) {
+  return std::any_of(found.begin(), found.end(), [&](const std::string& f) { return contains(f, '"' + text + '"'); });
 }
 
-TEST_F(Guards, ADialogOverAPanelSetsItsTextsApart) {
-  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
-  panel->addLabel({20, 20}, "The panel's title", {.size = 24});
-  const auto dialog = plate(*GameManager::gameBox, {100, 40, 300, 200});
-  dialog->addLabel({20, 20}, "A question over it", {.size = 24});
+TEST_F(Guards, ReadableFailsSmallTextsOfBothLayers) {
+  GameManager::gameBox->add<RSprite>()->addLabel({100, 100}, "Tiny", {.size = 10});
+  Stage::get().gpuRoot().addAt<CText3D>({100, 300}, "Small print", 0xFFFFFF, 10);
+  const auto found = broken("readable");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_TRUE(names(found, "Tiny") && names(found, "Small print")) << each(found);
+  EXPECT_PRED2(contains, each(found), "is set at 10 px, below the floor of 14");
+}
+
+TEST_F(Guards, ReadablePassesTextsAtTheFloorAndAbove) {
+  GameManager::gameBox->add<RSprite>()->addLabel({100, 100}, "At the floor", {.size = 14});
+  GameManager::gameBox->addChild(RTextField::initBmpTextField(100, 200, "Drawn into a picture", 0xFFFFFF, 16));
+  Stage::get().gpuRoot().addAt<CText3D>({100, 300}, "Large print", 0xFFFFFF, 20);
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 3);
+}
+
+TEST_F(Guards, OwnBoxFailsATextLongerThanItsField) {
+  const auto field = GameManager::gameBox->addAt<TextField>({100, 100});
+  field->setSize(80, 30);
+  field->setText("A caption far too long");
+  EXPECT_TRUE(names(broken("own-box"), "A caption far too long"));
+}
+
+TEST_F(Guards, OwnBoxAndClipPassAFieldBeingTypedInScrolledSideways) {
+  const auto field =
+      GameManager::gameBox->addAt<TextField>({Stage::get().stageWidth() - 200, 100}, TextFormat{.size = 20});
+  field->setSize(200, 34);
+  field->setEditable(true);
+  field->setText("A message typed on and on, past its end");
+  Stage::get().setFocus(field);
+  field->setSelection(static_cast<int>(field->text().size()), static_cast<int>(field->text().size()));
+  const Rect lines = field->inkBounds();
+  ASSERT_TRUE(lines.x < 0 || lines.right() > 200) << "the field's text runs past its box, as typing scrolls it";
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 1);
+}
+
+TEST_F(Guards, ClipFailsATextCutAcrossAVerticalListAndOnePastTheScreenInAWideContainer) {
+  const auto rows = make<RSprite>();
+  rows->addLabel({0, 20}, "A row running past its side, on and on", {.size = 24});
+  GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, rows, 600);
+  const auto strip = plate(*GameManager::gameBox, {0, 500, Stage::get().stageWidth() + 400, 80});
+  strip->addLabel({Stage::get().stageWidth() - 60, 20}, "Past the edge", {.size = 24});
+  const auto found = broken("clip");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_TRUE(names(found, "A row running past its side, on and on")) << each(found);
+  EXPECT_TRUE(names(found, "Past the edge")) << each(found);
+}
+
+TEST_F(Guards, ClipPassesWhatADragBringsIntoView) {
+  const auto rows = make<RSprite>();
+  rows->addLabel({0, 185}, "Half below the window", {.size = 24});
+  GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, rows, 600);
+  const auto map = plate(*GameManager::gameBox, {0, 500, Stage::get().stageWidth() + 400, 80});
+  map->keep(make<SEaseDrag>(map, Rect{-400, 500, 400, 0}));
+  map->addLabel({Stage::get().stageWidth() - 60, 20}, "Past the edge of a map", {.size = 24});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 2);
+}
+
+TEST_F(Guards, FrameFailsASentenceRunningPastALargePanelsEdge) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  panel->addLabel({480, 360}, "An ordinary sentence", {.size = 20});
+  const auto small = plate(*panel, {20, 100, 130, 30});
+  small->addLabel({0, 0}, "Far too long for its plate", {.size = 20});
+  const auto found = broken("frame");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_TRUE(names(found, "An ordinary sentence") && names(found, "Far too long for its plate")) << each(found);
+}
+
+TEST_F(Guards, FramePassesBadgesAtAnIconsEdge) {
+  const auto icon = plate(*GameManager::gameBox, {200, 400, 56, 56});
+  icon->addLabel({44, 40}, "12", {.size = 18});
+  const auto portrait = plate(*GameManager::gameBox, {400, 400, 90, 90});
+  portrait->addLabel({-10, -10}, "Lv.20", {.size = 18});
+  const auto digits = GameManager::gameBox->addAt<CBmpNumEasy>({0, 0}, 7);
+  digits->setPosition(icon->x() - digits->width() / 2, icon->y() - digits->height() / 2);
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 3);
+}
+
+TEST_F(Guards, OverTextFailsTwoTextsThatMeet) {
+  const auto page = GameManager::gameBox->add<RSprite>();
+  page->addLabel({20, 200}, "First line", {.size = 20});
+  page->addLabel({40, 205}, "Second line", {.size = 20});
+  EXPECT_TRUE(names(broken("over-text"), "First line"));
+}
+
+TEST_F(Guards, OverTextPassesAShadowAndAFloatingMessageOverAPanel) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  panel->addLabel({21, 21}, "With its shadow", {.color = 0, .size = 24});
+  panel->addLabel({20, 20}, "With its shadow", {.size = 24});
+  panel->addLabel({200, 200}, "The panel's own line", {.size = 24});
+  GameManager::gameBox->addAt<STextField>({210, 195}, "Saved", 28, 0xFFEA00);
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+}
+
+TEST_F(Guards, ControlFailsAPanelsTextWithinTheBoxOfAControlNotItsOwn) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  panel->addLabel({40, 30}, "Level 28", {.size = 20});  // Under a tab added after it, as in a strip of tabs.
+  button(*panel, {20, 20, 160, 60});
+  button(*panel, {220, 20, 160, 60});
+  panel->addLabel({250, 35}, "Laid on it", {.size = 20});
+  const auto found = broken("control");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_PRED2(contains, each(found), "\"Level 28\" [90,80 ");
+  EXPECT_PRED2(contains, each(found), "lies under the control");
+  EXPECT_TRUE(names(found, "Laid on it")) << each(found);
+}
+
+TEST_F(Guards, ControlPassesItsOwnCaptionAndACountAtAnIconsCorner) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  button(*panel, {20, 20, 160, 60})->addLabel({30, 15}, "Its caption", {.size = 20});
+  button(*panel, {220, 20, 56, 56});
+  panel->addLabel({264, 62}, "3", {.size = 18});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 2);
+}
+
+TEST_F(Guards, UnderPictureFailsATextWhollyOrPartlyUnderAPictureOfItsSheet) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  panel->addLabel({20, 20}, "Hidden beneath", {.size = 24});
+  plate(*panel, {10, 10, 300, 50});
+  panel->addLabel({20, 200}, "Half beneath", {.size = 24});
+  plate(*panel, {90, 190, 300, 50});
+  const auto found = broken("under-picture");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_PRED2(contains, each(found), "\"Hidden beneath\" [70,70 ");
+  EXPECT_PRED2(contains, each(found), "lies wholly under");
+  EXPECT_TRUE(names(found, "Half beneath")) << each(found);
+}
+
+TEST_F(Guards, UnderPicturePassesADialogsShadeAndATextSwitchedOff) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  panel->addLabel({20, 20}, "Behind the dialog", {.size = 24});
+  panel->addLabel({20, 200}, "Switched off", {.size = 24})->setVisible(false);
+  plate(*panel, {10, 190, 300, 50});
+  // A dialog stands on a layer above the panel's, as a sheet of its own.
+  const auto shade = Stage::get().addAt<RSprite>({0, 0});
+  shade->graphics().fillRect({0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()}, 0, 0.6);
+  const auto dialog = plate(Stage::get(), {300, 200, 300, 200});
+  dialog->addLabel({20, 20}, "A question", {.size = 24});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 1);
+}
+
+TEST_F(Guards, TextsInMotionAreJudgedWhereTheyComeToRest) {
+  const auto leaving = plate(*GameManager::gameBox, {50, 50, 300, 60});
+  const auto label = leaving->addLabel({10, 15}, "Slides out", {.size = 24});
+  leaving->tween(label, 1s, {.x = 220});
+  const auto arriving = plate(*GameManager::gameBox, {50, 200, 300, 60});
+  const auto arrival = arriving->addLabel({400, 15}, "Slides in", {.size = 24});
+  arriving->tween(arrival, 1s, {.x = 10});
+  const auto found = broken("frame");
+  EXPECT_EQ(found.size(), 1u) << each(found);
+  EXPECT_TRUE(names(found, "Slides out")) << each(found);
+  EXPECT_EQ(label->x(), 10) << "the pose at rest is undone";
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(GpuPictures, SourcesRefillInPlaceAndSplitLines) {
   EXPECT_EQ(texture->name(), kDot);
 
   const auto lines = make<CTextTextures>("a\n\nb");
-  EXPECT_EQ(lines->getTexture(1)->name(), "text:b");
+  EXPECT_EQ(lines->getTexture(1)->name(), "text:<font size=\"24\">b</font>");
   EXPECT_FALSE(lines->getTexture(2));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <regex>
 
 #include "core/GameManager.h"
 #include "core/scene/ISceneFrame.h"
@@ -16,11 +17,14 @@
 #include "platform/display/Stage.h"
 #include "platform/text/Html.h"
 #include "platform/text/TextField.h"
+#include "platform/text/TextPicture.h"
+#include "platform/tween/RestingPose.h"
 
 #include <QString>
 #include "ui/alert/PAlertObject.h"
 #include "ui/digits/CBmpNum.h"
 #include "ui/message/STextField.h"
+#include "ui/scroll/ScrollAxes.h"
 #include "ui/tips/CTipsBox.h"
 #include "view/guide/GuidePanel.h"
 
@@ -386,21 +390,25 @@ void forEachControl(const Scene& scene, const std::vector<Rect>& boxes, Each eac
   }
 }
 
-// ---- texts ----------------------------------------------------------------------------------------------------------
+// ---- layout ---------------------------------------------------------------------------------------------------------
+// The rules of `layout` are judged on each text that shows, as a player sees it: what a tween moves stands where it
+// comes to rest. A text that a drawing of another sheet hides wholly, as a dialog's shade hides the panel beneath it,
+// is not seen and not judged.
 
 struct Text {
   int node;
   std::string text;
   std::vector<Rect> glyphs;  // The boxes of its letters or digits, spaces aside.
-  Rect ink;                  // Unclipped.
+  Rect ink;                  // Unclipped; of a field being typed in, only what its box shows.
   Rect visible;              // What shows of it.
   bool cutByBox = false;
+  bool unseen = false;  // Wholly hidden by a drawing of another sheet.
 };
 
 std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes, const std::vector<Rect>& whole) {
   std::vector<Text> texts;
   for (const Node& node : scene.nodes) {
-    if (!node.shown || isMoving(scene, node)) continue;
+    if (!node.shown) continue;
     std::string text = textOf(*node.object);
     if (text.empty()) continue;
     Text entry{node.order, std::move(text)};
@@ -425,11 +433,13 @@ std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes, co
         if (!shown.isEmpty()) entry.glyphs.push_back(shown);
       }
       if (inked) entry.ink = *inked;
-      // A field being typed in scrolls its text to the caret.
+      // A field being typed in scrolls its text to the caret: what its box hides is not cut.
+      if (field->editable()) entry.ink = entry.ink.intersected(node.own);
       entry.cutByBox = !field->editable() && !within(entry.ink, node.own, 1);
       entry.visible = entry.ink.intersected(node.own).intersected(node.clip);
     } else {
-      // Digit pictures: what the screen's edge or a clip cuts of them is judged as a text's lines are.
+      // Digit pictures and pictures of a text: what the screen's edge or a clip cuts of them is judged as a text's
+      // lines are.
       entry.ink = whole[node.order];
       entry.visible = boxes[node.order];
       for (size_t i = node.order + 1; i < scene.nodes.size() && isAncestor(scene, node.order, i); ++i) {
@@ -442,12 +452,16 @@ std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes, co
   return texts;
 }
 
-// The share of a text's letters whose middle `hides` holds for.
+// The share of points over a text's letters that `hides` holds for: the middle of each, and a fifth of its height from
+// its top and bottom, so that a drawing that cuts off the letters' feet hides a third of the text.
 template <class Hides>
 double glyphShare(const Text& text, Hides hides) {
-  const auto hidden =
-      std::count_if(text.glyphs.begin(), text.glyphs.end(), [&](const Rect& g) { return hides(g.center()); });
-  return text.glyphs.empty() ? 0 : static_cast<double>(hidden) / text.glyphs.size();
+  constexpr double kHeights[] = {0.2, 0.5, 0.8};
+  int hidden = 0;
+  for (const Rect& g : text.glyphs) {
+    for (const double height : kHeights) hidden += hides(Point(g.x + g.width / 2, g.y + g.height * height));
+  }
+  return text.glyphs.empty() ? 0 : static_cast<double>(hidden) / (text.glyphs.size() * std::size(kHeights));
 }
 
 // Whether some letter of one text meets some letter of another by more than the slack.
@@ -477,16 +491,21 @@ const Node* frameOf(const Scene& scene, const Text& text) {
   return nullptr;
 }
 
-// Whether a text is a badge on a picture, set at its edge or corner, such as a count on an icon or a level on a
-// portrait: small beside the picture, or a number in digit pictures, which is a count or a level by its kind. A badge
-// may stand out over the picture's edge.
+// Whether a text says a count or a level, by its kind: digits in pictures, or a number with no more than a sign, a
+// multiplier, a unit or a level's mark ("12", "x3", "+5", "99+", "80%", "Lv.20", "Level 16", "3/5", "16级").
+bool isCountOrLevel(const Scene& scene, const Text& text) {
+  if (dynamic_cast<const CBmpNum*>(scene.nodes[text.node].object) || text.text == "(digits)") return true;
+  static const std::regex kCount(
+      R"(^(lv\.?|lvl\.?|level)?\s*(x|×|\+|-)?\s*[0-9][0-9,.]*\s*(\+|%|w|k|万|级)?(\s*/\s*[0-9][0-9,.]*)?$)",
+      std::regex::icase);
+  return std::regex_match(text.text, kCount);
+}
+
+// Whether a text is a badge on a picture: a count or a level set at its edge or corner, such as a count on an icon
+// or a level on a portrait. A badge may stand out over the picture's edge; a sentence may not, however small.
 bool isBadge(const Scene& scene, const Text& text, const Rect& box) {
-  constexpr double kLargestShare = 0.25;
-  const Point middle = text.visible.center();
   const Rect core{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
-  const bool digits = dynamic_cast<const CBmpNum*>(scene.nodes[text.node].object) != nullptr;
-  const bool small = text.visible.width * text.visible.height <= box.width * box.height * kLargestShare;
-  return (digits || small) && !core.contains(middle);
+  return isCountOrLevel(scene, text) && !core.contains(text.visible.center());
 }
 
 // Whether a drawing between two nodes hides the place where they meet: they are on different sheets of paper.
@@ -498,34 +517,20 @@ bool separated(const Scene& scene, int behind, int front, const Rect& place) {
   return false;
 }
 
-// Whether content other than texts reaches past the clip that cuts a text: the text is in a list scrolled there.
-// At the screen's edge, the text must lie on a map much larger than the screen, which is dragged there.
-bool isScrolledAway(const Scene& scene, const std::vector<Rect>& whole, const Node& textNode, const Rect& ink) {
-  constexpr double kMapShare = 1.25;  // Of the screen's width or height; a panel a little too large is cut.
-  const int clipper = textNode.clipper;
-  if (clipper < 0) {
-    const Rect& screen = textNode.clip;
-    const bool across = ink.x < screen.x - 1 || ink.right() > screen.right() + 1;
-    const bool down = ink.y < screen.y - 1 || ink.bottom() > screen.bottom() + 1;
-    for (int at = textNode.parent; at >= 0 && !isLayer(scene.nodes[at].object); at = scene.nodes[at].parent) {
-      const Rect& map = whole[at];
-      if ((across && map.width > screen.width * kMapShare) || (down && map.height > screen.height * kMapShare)) {
-        return true;
-      }
-    }
-    return false;
+// The ways in which what cuts a text moves more of it into view: the scroller, dragged map or ticker whose window
+// cuts it. For a clip, that is the clip's holder or one of its children or nearest containers; for the screen's edge,
+// any container of the text.
+ScrollAxes::Ways scrollWays(const Scene& scene, const Node& text) {
+  constexpr int kAroundTheWindow = 2;  // Containers above a clip that may hold the scroller that set it.
+  ScrollAxes::Ways ways;
+  int above = -1;
+  for (int at = text.parent; at >= 0 && above < kAroundTheWindow; at = scene.nodes[at].parent) {
+    const ScrollAxes::Ways here = ScrollAxes::of(*scene.nodes[at].object);
+    ways.across = ways.across || here.across;
+    ways.down = ways.down || here.down;
+    if (text.clipper >= 0 && (above >= 0 || at == text.clipper)) ++above;
   }
-  const Rect clip = textNode.clip;
-  for (size_t i = clipper + 1; i < scene.nodes.size() && isAncestor(scene, clipper, static_cast<int>(i)); ++i) {
-    const Node& node = scene.nodes[i];
-    if (!node.shown || node.own.isEmpty() || !textOf(*node.object).empty()) continue;
-    const bool pastLeft = ink.x < clip.x - 1 && node.own.x < clip.x - 1;
-    const bool pastRight = ink.right() > clip.right() + 1 && node.own.right() > clip.right() + 1;
-    const bool pastTop = ink.y < clip.y - 1 && node.own.y < clip.y - 1;
-    const bool pastBottom = ink.bottom() > clip.bottom() + 1 && node.own.bottom() > clip.bottom() + 1;
-    if (pastLeft || pastRight || pastTop || pastBottom) return true;
-  }
-  return false;
+  return ways;
 }
 
 // Whether the drawing of a control, not only the area that takes its taps, reaches into a box.
@@ -542,32 +547,151 @@ bool drawsOver(const Scene& scene, const Node& control, const Text& text, const 
                            }) > 0;
 }
 
-// Whether a text is cut only because it moves through a window: a ticker in a strip too low for a third line,
-// or a long text in a window that scrolls it up.
-// Whether a clip is the window of a scroller: it, or a container just around it, takes presses to drag.
-bool isScrollWindow(const Scene& scene, int clipper) {
-  for (int at = clipper, steps = 0; at >= 0 && steps < 3; at = scene.nodes[at].parent, ++steps) {
-    const DisplayObject& object = *scene.nodes[at].object;
-    if (takesInput(object) && !answersTaps(object)) return true;
-    if (contains(Sight{const_cast<DisplayObject*>(&object), {}, 0}.className(), "Scroll")) return true;
-  }
-  return false;
-}
-
-bool scrolls(const Node& node, const Text& text) {
-  const Rect& clip = node.clip;
-  const bool cutAcross = text.ink.x < clip.x - 1 || text.ink.right() > clip.right() + 1;
-  const bool cutAlong = text.ink.y < clip.y - 1 || text.ink.bottom() > clip.bottom() + 1;
-  const bool ticker = clip.height < 3 * text.ink.height;
-  const bool scroller = text.ink.height > clip.height;
-  return (!cutAcross || ticker) && (!cutAlong || scroller);
-}
-
+// The least size a text is set in, in design pixels: a field's, or the one that the name of a picture of a text holds,
+// as the GPU layer's texts have. 0 where it is not known, as for digit pictures.
 double shownSize(const Scene& scene, const Node& node) {
   const auto* field = dynamic_cast<const TextField*>(node.object);
-  if (!field) return 0;
-  const double scale = std::sqrt(std::abs(node.matrix.determinant()));
-  return field->smallestSize() * scale / scene.scale;
+  const std::optional<double> size =
+      field ? std::optional(field->smallestSize()) : TextPicture::sizeIn(node.object->imageName());
+  if (!size) return 0;
+  return *size * std::sqrt(std::abs(node.matrix.determinant())) / scene.scale;
+}
+
+// What the rules share.
+struct Layout {
+  const Scene& scene;
+  std::vector<Rect> boxes;  // What shows of each node with its children.
+  std::vector<Rect> whole;  // The same, as if nothing clipped it.
+  std::vector<Text> texts;
+  std::vector<const Node*> controls;  // Those that are not areas, such as lists or covers.
+  double slack;
+
+  const Node& nodeOf(const Text& text) const { return scene.nodes[text.node]; }
+  std::string name(const Text& text) const { return describeNode(scene, nodeOf(text)); }
+};
+
+using Findings = std::vector<std::string>;
+
+// `readable`: no text is set below the floor, whether a field, a picture of a text or a text of the GPU layer.
+void readable(const Layout& page, const Text& text, Findings& found) {
+  if (const double size = shownSize(page.scene, page.nodeOf(text)); size > 0 && size < kReadableFloor - 0.01) {
+    found.push_back(concat(page.name(text), " is set at ", std::lround(size * 10) / 10.0, " px, below the floor of ",
+                           kReadableFloor));
+  }
+}
+
+// `own-box`: a text fits the box of its own field; a field being typed in scrolls within it.
+void ownBox(const Layout& page, const Text& text, Findings& found) {
+  if (text.cutByBox)
+    found.push_back(concat(page.name(text), " is cut by its own box: its lines take ", boxText(text.ink)));
+}
+
+// `clip`: no clip or edge of the screen cuts a text, but a scroller's, a dragged map's or a ticker's window along the
+// way in which it moves more into view. A vertical list cuts no text at its top or bottom, and every text at its sides.
+void clip(const Layout& page, const Text& text, Findings& found) {
+  const Node& node = page.nodeOf(text);
+  const Rect& clip = node.clip;
+  if (text.cutByBox || within(text.ink, clip, 1)) return;
+  const bool across = text.ink.x < clip.x - 1 || text.ink.right() > clip.right() + 1;
+  const bool down = text.ink.y < clip.y - 1 || text.ink.bottom() > clip.bottom() + 1;
+  const ScrollAxes::Ways ways = scrollWays(page.scene, node);
+  if ((!across || ways.across) && (!down || ways.down)) return;
+  const std::string by = node.clipper >= 0 ? describeNode(page.scene, page.scene.nodes[node.clipper]) : "the screen";
+  found.push_back(concat(page.name(text), " is cut by the edge of ", by, " at ", boxText(clip), ": its lines take ",
+                         boxText(text.ink)));
+}
+
+// `frame`: a text keeps within the plate, cell, panel or strip drawn beneath it. A badge may stand out over its edge.
+void frame(const Layout& page, const Text& text, Findings& found) {
+  const Node* under = frameOf(page.scene, text);
+  if (under && !within(text.visible, under->ownVisible, page.slack) && !isBadge(page.scene, text, under->ownVisible)) {
+    found.push_back(concat(page.name(text), " runs past ", describeNode(page.scene, *under), " that it stands on"));
+  }
+}
+
+// `over-text`: no two texts of one sheet meet, unless a drawing between them sets them apart. A text drawn twice, a
+// little apart, is one text with its shadow.
+void overText(const Layout& page, const Text& text, Findings& found) {
+  const Node& node = page.nodeOf(text);
+  for (const Text& other : page.texts) {
+    if (other.node <= text.node || other.unseen || !overlapsBeyondSlack(text.visible, other.visible, page.slack))
+      continue;
+    if (!lettersMeet(text, other, page.slack / 2)) continue;
+    if (text.text == other.text && std::abs(text.ink.x - other.ink.x) <= page.slack &&
+        std::abs(text.ink.y - other.ink.y) <= page.slack) {
+      continue;
+    }
+    const Node& otherNode = page.nodeOf(other);
+    if (node.sheet != otherNode.sheet) continue;
+    if (separated(page.scene, text.node, other.node, text.visible.intersected(other.visible))) continue;
+    found.push_back(concat(page.name(text), " lies over ", describeNode(page.scene, otherNode)));
+  }
+}
+
+// `control`: a text lies neither over nor under the drawing of a control of its sheet that is not its own, even wholly
+// within its box: a tap on it would reach that control. A badge at an icon's corner may, and so may a text whose own
+// plate lies between it and the control.
+void control(const Layout& page, const Text& text, Findings& found) {
+  const Scene& scene = page.scene;
+  const Node& node = page.nodeOf(text);
+  const Node* plate = frameOf(scene, text);
+  for (const Node* control : page.controls) {
+    const Rect& box = page.boxes[control->order];
+    if (control->order == text.node || isAncestor(scene, control->order, text.node)) continue;
+    if (control->sheet != node.sheet || !overlapsBeyondSlack(text.visible, box, page.slack)) continue;
+    // A badge lies over its icon, never under it.
+    if (control->order < text.node && box.contains(text.visible.center()) && isBadge(scene, text, box)) continue;
+    const Rect place = text.visible.intersected(box);
+    if (!drawsOver(scene, *control, text, place)) continue;
+    if (separated(scene, std::min(control->order, text.node), std::max(control->order, text.node), place)) continue;
+    if (plate && plate->order > control->order && !isAncestor(scene, control->order, plate->order)) continue;
+    found.push_back(concat(page.name(text),
+                           control->order > text.node ? " lies under the control " : " lies over the control ",
+                           describeNode(scene, *control)));
+  }
+}
+
+// `under-picture`: no picture of a text's own sheet hides it, in part or wholly, unless that picture takes input (a
+// control, which `control` judges). A text that is switched off does not show, and is no fault.
+void underPicture(const Layout& page, const Text& text, Findings& found) {
+  const Scene& scene = page.scene;
+  const Node& node = page.nodeOf(text);
+  for (size_t i = text.node + 1; i < scene.nodes.size(); ++i) {
+    const Node& over = scene.nodes[i];
+    if (over.sheet != node.sheet || !isSurface(scene, over) || !over.ownVisible.intersects(text.visible)) continue;
+    if (isAncestor(scene, text.node, i) || takesInput(*over.object)) continue;
+    const double share = glyphShare(text, [&](Point at) { return hidesAt(over, at); });
+    if (share >= 0.99) {
+      found.push_back(concat(page.name(text), " lies wholly under ", describeNode(scene, over)));
+    } else if (share > 0.1) {
+      found.push_back(concat(page.name(text), " lies partly under ", describeNode(scene, over)));
+    }
+  }
+}
+
+// The rules, by the names that docs/journeys.md gives them; a finding starts with its rule's name.
+constexpr struct {
+  const char* name;
+  void (*check)(const Layout&, const Text&, Findings&);
+} kLayoutRules[] = {
+    {"readable", readable},
+    {"own-box", ownBox},
+    {"clip", clip},
+    {"frame", frame},
+    {"over-text", overText},
+    {"control", control},
+    {"under-picture", underPicture},
+};
+
+// Whether a drawing of another sheet hides the whole text, as a dialog hides what it stands over.
+bool behindAnotherSheet(const Scene& scene, const Text& text) {
+  const int sheet = scene.nodes[text.node].sheet;
+  for (size_t i = text.node + 1; i < scene.nodes.size(); ++i) {
+    const Node& over = scene.nodes[i];
+    if (over.sheet == sheet || !isSurface(scene, over) || !over.ownVisible.intersects(text.visible)) continue;
+    if (glyphShare(text, [&](Point at) { return hidesAt(over, at); }) >= 0.99) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -633,94 +757,27 @@ std::vector<TappableControl> tappableControls() {
 }
 
 GuardReport checkLayout() {
+  const RestingPose atRest;
   const Scene scene = survey();
-  const std::vector<Rect> boxes = visibleBoxes(scene);
-  const std::vector<Rect> whole = subtreeBoxes(scene, &Node::own);
-  const std::vector<Text> texts = textsOf(scene, boxes, whole);
-  const double slack = kSlack * scene.scale;
+  Layout page{scene, visibleBoxes(scene), subtreeBoxes(scene, &Node::own), {}, {}, kSlack * scene.scale};
+  page.texts = textsOf(scene, page.boxes, page.whole);
+  for (Text& text : page.texts) text.unseen = behindAnotherSheet(scene, text);
   const double screenArea = Stage::get().stageWidth() * Stage::get().stageHeight();
-  GuardReport report;
-  std::vector<bool> hidden(texts.size());
-
-  // A text that a later drawing hides wholly is not seen; one that a drawing of its own sheet hides in part is cut.
-  std::vector<std::vector<std::string>> under(texts.size());
-  for (size_t t = 0; t < texts.size(); ++t) {
-    const Text& text = texts[t];
-    const Node& node = scene.nodes[text.node];
-    for (size_t i = text.node + 1; i < scene.nodes.size() && !hidden[t]; ++i) {
-      const Node& over = scene.nodes[i];
-      if (!isSurface(scene, over) || !over.ownVisible.intersects(text.visible) || isAncestor(scene, text.node, i))
-        continue;
-      const double share = glyphShare(text, [&](Point at) { return hidesAt(over, at); });
-      if (share >= 0.99) {
-        hidden[t] = true;
-      } else if (share > 0.1 && over.sheet == node.sheet && !takesInput(*over.object)) {
-        under[t].push_back(concat(describeNode(scene, node), " lies partly under ", describeNode(scene, over)));
-      }
-    }
-  }
-
-  std::vector<const Node*> controls;
   for (const Node& node : scene.nodes) {
-    const Rect& box = boxes[node.order];
+    const Rect& box = page.boxes[node.order];
     if (isControl(node) && !box.isEmpty() && box.width * box.height <= screenArea * kLargestControlShare) {
-      controls.push_back(&node);
+      page.controls.push_back(&node);
     }
   }
-
-  for (size_t t = 0; t < texts.size(); ++t) {
-    if (hidden[t]) continue;
-    const Text& text = texts[t];
-    const Node& node = scene.nodes[text.node];
+  GuardReport report;
+  for (const Text& text : page.texts) {
+    if (text.unseen) continue;
     ++report.checked;
     const size_t before = report.faults.size();
-    const std::string name = describeNode(scene, node);
-    report.faults.insert(report.faults.end(), under[t].begin(), under[t].end());
-
-    if (const double size = shownSize(scene, node); size > 0 && size < kReadableFloor - 0.01) {
-      report.faults.push_back(
-          concat(name, " is set at ", std::lround(size * 10) / 10.0, " px, below the floor of ", kReadableFloor));
-    }
-    if (text.cutByBox) {
-      report.faults.push_back(concat(name, " is cut by its own box: its lines take ", boxText(text.ink)));
-    } else if (!within(text.ink, node.clip, 1) && !isScrolledAway(scene, whole, node, text.ink) &&
-               !scrolls(node, text) && !isScrollWindow(scene, node.clipper)) {
-      const std::string by = node.clipper >= 0 ? describeNode(scene, scene.nodes[node.clipper]) : "the screen";
-      report.faults.push_back(concat(name, " is cut by the edge of ", by, " at ", boxText(node.clip),
-                                     ": its lines take ", boxText(text.ink)));
-    }
-    const Node* frame = frameOf(scene, text);
-    if (frame && !within(text.visible, frame->ownVisible, slack) && !isBadge(scene, text, frame->ownVisible)) {
-      report.faults.push_back(concat(name, " runs past ", describeNode(scene, *frame), " that it stands on"));
-    }
-    for (size_t u = t + 1; u < texts.size(); ++u) {
-      const Text& other = texts[u];
-      if (hidden[u] || !overlapsBeyondSlack(text.visible, other.visible, slack)) continue;
-      if (!lettersMeet(text, other, slack / 2)) continue;
-      // A text drawn twice, a little apart, is one text with a shadow.
-      if (text.text == other.text && std::abs(text.ink.x - other.ink.x) <= slack &&
-          std::abs(text.ink.y - other.ink.y) <= slack) {
-        continue;
-      }
-      const Node& otherNode = scene.nodes[other.node];
-      if (node.sheet != otherNode.sheet) continue;
-      if (separated(scene, text.node, other.node, text.visible.intersected(other.visible))) continue;
-      report.faults.push_back(concat(name, " lies over ", describeNode(scene, otherNode)));
-    }
-    for (const Node* control : controls) {
-      const Rect& box = boxes[control->order];
-      if (isAncestor(scene, control->order, text.node) || !overlapsBeyondSlack(text.visible, box, slack)) continue;
-      if (within(text.visible, box, slack) || control->sheet != node.sheet) continue;
-      // A count on an icon's corner may hang over the icon's edge.
-      if (box.contains(text.visible.center()) && isBadge(scene, text, box)) continue;
-      if (!drawsOver(scene, *control, text, text.visible.intersected(box))) continue;
-      const int behind = std::min(control->order, text.node), front = std::max(control->order, text.node);
-      if (separated(scene, behind, front, text.visible.intersected(box))) continue;
-      // The text's own plate, drawn between the control and it, sets it apart however faint its ends.
-      if (frame && frame->order > control->order && !isAncestor(scene, control->order, frame->order)) continue;
-      report.faults.push_back(
-          concat(name, control->order > text.node ? " lies under the control " : " lies over the control ",
-                 describeNode(scene, *control)));
+    for (const auto& rule : kLayoutRules) {
+      Findings found;
+      rule.check(page, text, found);
+      for (const std::string& finding : found) report.faults.push_back(concat(rule.name, ": ", finding));
     }
     if (report.faults.size() == before) ++report.passed;
   }

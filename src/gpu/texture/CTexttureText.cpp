@@ -6,6 +6,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "platform/text/TextPicture.h"
 
 namespace {
 
@@ -33,6 +34,6 @@ Ref<BitmapData> CTexttureText::draw(TextField& field, int scale) {
   const auto side = [scale](double length) { return (static_cast<int>(std::ceil(length)) + kMargin) * scale; };
   const auto picture = make<BitmapData>(side(field.textWidth()), side(field.textHeight()));
   picture->draw(field, Matrix::scaling(scale, scale));
-  picture->setSource("text:" + field.text());
+  picture->setSource(TextPicture::nameOf(field));
   return picture;
 }

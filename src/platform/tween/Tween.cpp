@@ -1,5 +1,7 @@
 #include "platform/tween/Tween.h"
 
+#include "platform/tween/RestingPose.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -98,6 +100,20 @@ class Run : public Job, public std::enable_shared_from_this<Run> {
   }
 
   bool moves(const DisplayObject* object) const { return object && target_ == object; }
+
+  // Where each property will rest: at the end, or back at the start after an odd number of yoyo repeats or in an
+  // endless tween. A property whose start is not read yet rests at its end.
+  template <class Each>
+  void forEachRest(Each each) const {
+    if (!target_) return;
+    const bool endless = options_.repeat == TweenOptions::kForever;
+    const bool backAtStart = endless || (options_.yoyo && options_.repeat % 2 != 0);
+    for (const Track& track : tracks_) {
+      if (backAtStart && !begun_ && readsStart_) continue;
+      each(*target_, *track.property, backAtStart ? track.at(0) : track.at(1),
+           hidesAtZero_ && track.property == &kAlpha);
+    }
+  }
 
   void finish() {
     if (!begun_) begin();
@@ -234,4 +250,23 @@ void Tween::kill(Arg<DisplayObject> target, bool complete) {
 
 bool Tween::isTweening(Arg<DisplayObject> target) {
   return std::any_of(running().begin(), running().end(), [&](const Run* run) { return run->moves(target.get()); });
+}
+
+RestingPose::RestingPose() {
+  const std::vector<Run*> runs = running();  // In the order they began: a later one takes over what it drives.
+  for (const Run* run : runs) {
+    run->forEachRest([this](DisplayObject& object, const Property& property, double rest, bool hidesAtZero) {
+      held_.push_back({&object, property.get, property.set, (object.*property.get)()});
+      (object.*property.set)(rest);
+      if (hidesAtZero) {
+        shown_.emplace_back(&object, object.visible());
+        object.setVisible(object.alpha() > 0);
+      }
+    });
+  }
+}
+
+RestingPose::~RestingPose() {
+  for (auto at = shown_.rbegin(); at != shown_.rend(); ++at) at->first->setVisible(at->second);
+  for (auto at = held_.rbegin(); at != held_.rend(); ++at) (at->object->*at->set)(at->was);
 }

@@ -6,6 +6,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "ui/button/PSwfLoaderButton.h"
+#include "ui/scroll/ScrollAxes.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ NewTitleMoveBoxPanel::NewTitleMoveBoxPanel(Size viewport, Size tile, double shri
     : viewport_(viewport), tile_(tile), shrink_(shrink) {
   strip_ = add<RSprite>(true);
   strip_->setMask(add<Shape>(Rect(0, 0, viewport.width, viewport.height)));
+  ScrollAxes::declare(*this, {.across = true});
   const double arrowY = std::floor((viewport.height - kArrowHeight) / 2);
   left_ = addAt<PSwfLoaderButton>({-kArrowOutset, arrowY}, CommonButtons::leftArrow(), [this] { step(-1); });
   right_ =

@@ -8,6 +8,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "ui/loaders/CImageCache.h"
+#include "ui/scroll/ScrollAxes.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ PagedGrid::PagedGrid(const PageLayout& layout, std::function<Ref<PageCell>()> ma
     : layout_(layout), makeCell_(std::move(makeCell)) {
   strip_ = add<RSprite>(true);
   strip_->setMask(add<Shape>(Rect(0, 0, layout.viewport.width, layout.viewport.height)));
+  ScrollAxes::declare(*this, {.across = true});
   dots_ = addAt<RSprite>({0, layout.viewport.height + kDotsGap});
   pageText_ = addLabel({layout.viewport.width / 2, layout.viewport.height + kTextGap}, "",
                        {.color = 0x530E06, .size = 30, .align = TextAlign::Center});

@@ -6,6 +6,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "ui/button/PSwfLoaderButton.h"
+#include "ui/scroll/ScrollAxes.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ SlidingList::SlidingList(Axis axis, const SlidingLayout& layout, bool isAutoCent
   strip_ = addAt<RSprite>(axis.point(kWindowStart), true);
   window_ = add<Shape>();
   strip_->setMask(window_);
+  ScrollAxes::declare(*this, {.across = axis.isHorizontal(), .down = !axis.isHorizontal()});
   resizeWindow(pitch() * layout.showNum);
   buildArrows();
 

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "platform/display/Stage.h"
+#include "ui/scroll/ScrollAxes.h"
 
 DragScroller::DragScroller(Axis axis, Point position, Size window, Ref<Sprite> content)
     : axis_(axis), windowLength_(axis.of(window)), content_(std::move(content)) {
   setPosition(position);
   addChild(content_);
   setDraggable(true);
+  ScrollAxes::declare(*this, {.across = axis.isHorizontal(), .down = !axis.isHorizontal()});
 }
 
 void DragScroller::update() { tween(content_, 0.3s, axis_.to(0)); }

@@ -5,6 +5,7 @@
 
 #include "platform/base/Loop.h"
 #include "platform/display/Stage.h"
+#include "ui/scroll/ScrollAxes.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ GlideScroller::GlideScroller(Axis axis, Size window, Ref<DisplayObject> content)
   addChild(content_);
   scrollTo(0);
   on(Mouse::kDown, [this] { press(); });
+  ScrollAxes::declare(*this, {.across = axis.isHorizontal(), .down = !axis.isHorizontal()});
 }
 
 double GlideScroller::range() const { return std::max(contentLength_ - axis_.of(window_), 0.0); }

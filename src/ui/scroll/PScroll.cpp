@@ -5,6 +5,7 @@
 
 #include "platform/display/Shape.h"
 #include "ui/scroll/PScrollContainer.h"
+#include "ui/scroll/ScrollAxes.h"
 
 PScroll::PScroll(double x, double y, double maxWidth, double maxHeight, Ref<Sprite> content,
                  Arg<DisplayObject> mouseObject, Home home, Axis axis)
@@ -19,6 +20,7 @@ PScroll::PScroll(double x, double y, double maxWidth, double maxHeight, Ref<Spri
   windowMask_ = add<Shape>(Rect(0, 0, maxWidth, maxHeight));
   content_->setMask(windowMask_);
   addMouseObject(mouseObject ? mouseObject.get() : content_.get());
+  ScrollAxes::declare(*this, {.across = axis.isHorizontal(), .down = !axis.isHorizontal()});
 }
 
 void PScroll::addMouseObject(Arg<DisplayObject> object) {

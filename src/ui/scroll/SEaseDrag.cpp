@@ -4,6 +4,7 @@
 
 #include "platform/base/Loop.h"
 #include "platform/display/Stage.h"
+#include "ui/scroll/ScrollAxes.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ SEaseDrag::SEaseDrag(Arg<DisplayObject> object, const Rect& bound, Action onUpda
       onUpdate_(std::move(onUpdate)),
       onRelease_(std::move(onRelease)) {
   if (!object_) return;
+  ScrollAxes::declare(*object, {.across = bound.width > 0, .down = bound.height > 0});
   target_ = startPoint.value_or(object_->position());
   if (startPoint) startEasing();
   setMouse(true);

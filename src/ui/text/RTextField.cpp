@@ -10,6 +10,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
+#include "platform/text/TextPicture.h"
 #include "ui/tips/CTips.h"
 
 namespace {
@@ -177,7 +178,7 @@ Ref<Bitmap> initBmpTextField(double x, double y, std::string html, uint32_t colo
   const auto pixels = make<BitmapData>(static_cast<int>(std::ceil(field->textWidth())) + kPictureMargin,
                                        static_cast<int>(std::ceil(textHeight)) + kPictureMargin);
   pixels->draw(field);
-  pixels->setSource("text:" + field->html());
+  pixels->setSource(TextPicture::nameOf(*field));
   auto picture = make<Bitmap>(pixels);
   picture->setPosition(x, y);
   return picture;

@@ -1,6 +1,7 @@
 #include "ui/ticker/ScrollTextMovie.h"
 
 #include "platform/display/Shape.h"
+#include "ui/scroll/ScrollAxes.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr size_t kCrowd = 3;
 ScrollTextMovie::ScrollTextMovie() {
   track_ = add<RSprite>();
   track_->setMask(add<Shape>(kWindow));
+  ScrollAxes::declare(*this, {.across = true});
 }
 
 void ScrollTextMovie::addText(std::string html) {

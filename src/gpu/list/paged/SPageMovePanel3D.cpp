@@ -9,6 +9,7 @@
 #include "gpu/text/CText3D.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
+#include "ui/scroll/ScrollAxes.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ SPageMovePanel3D::SPageMovePanel3D(ItemClass<SBasicPageRender3D> cellClass, int 
   followLayer();
   setPosition(x, y);
   on(Touch::kBegan, [this](MouseEvent& touch) { beginPress(touch); });
+  ScrollAxes::declare(*this, {.across = true});
   on(Touch::kMoved, [this](MouseEvent& touch) {
     followLayer();
     if (!window_.contains(touch.local())) layer_->stopDrag();

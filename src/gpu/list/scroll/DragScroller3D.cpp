@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/Stage.h"
+#include "ui/scroll/ScrollAxes.h"
 
 DragScroller3D::DragScroller3D(Axis axis, Point position, Size window, Ref<CSprite3D> content, std::optional<Rect> clip)
     : axis_(axis), window_(window), content_(addChild(std::move(content))) {
@@ -10,6 +11,7 @@ DragScroller3D::DragScroller3D(Axis axis, Point position, Size window, Ref<CSpri
   setPosition(position);
   setClipRect(clip);
   on(Touch::kBegan, [this] { fun_down(); });
+  ScrollAxes::declare(*this, {.across = axis == Axis::Horizontal, .down = axis == Axis::Vertical});
 }
 
 void DragScroller3D::onMouseUp() {

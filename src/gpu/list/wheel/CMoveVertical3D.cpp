@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/Stage.h"
+#include "ui/scroll/ScrollAxes.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ CMoveVertical3D::CMoveVertical3D(ItemClass<Item> itemClass, int height, int widt
       step_(stepFor(height, itemHeight, neighbours_)),
       stacks_(stacks) {
   setClipRect(Rect(0, 0, width, height));
+  ScrollAxes::declare(*this, {.down = true});
 }
 
 void CMoveVertical3D::dispose() {

@@ -6,6 +6,7 @@
 #include "platform/data/Numbers.h"
 #include "platform/display/InputEvents.h"
 #include "platform/texture/Quad.h"
+#include "ui/scroll/ScrollAxes.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ SVSimpleScroll3D::SVSimpleScroll3D(Size view, Ref<Sprite> content, double conten
   content_ = addChild(std::move(content));
   bar_ = addAt<Quad>({view.width, 0}, kBarWidth, view.height, kBarColor);
   updateContentHeight(contentHeight);
+  ScrollAxes::declare(*this, {.down = true});
   on(Touch::kBegan, [this](const MouseEvent& touch) { press(touch); });
   on(Touch::kMoved, [this](const MouseEvent& touch) { drag(touch); });
   on(Touch::kEnded, [this] { release(); });
