@@ -15,9 +15,15 @@ ItemZhenwei::ItemZhenwei(Ref<BitmapData> normal, Ref<BitmapData> selected, Ref<B
                          int openLevel)
     : RSprite(true), type_(std::move(type)), normalLook_(normal), selectedLook_(selected), face_(add<Bitmap>(normal)) {
   if (openLevel > UserDataManager::getInstance().level) {
+    // The lock shrinks to leave room beneath it for the level that opens the tab, within the tab's own place: the
+    // next tab stands just below.
     face_->setBitmapData(locked);
-    addLabel({face_->width() / 2, face_->height()}, Lan::t(kOpensAtLevel, openLevel),
-             {.size = 20, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
+    const Size place{face_->width(), face_->height()};
+    const auto level = addLabel({place.width / 2, 0}, Lan::t(kOpensAtLevel, openLevel),
+                                {.size = 20, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
+    level->setY(place.height - level->height());
+    face_->setScale(level->y() / place.height);
+    face_->setX((place.width - face_->width()) / 2);
     return;
   }
   opened_ = true;
