@@ -18,6 +18,7 @@
 #include "platform/text/Html.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextPicture.h"
+#include "platform/texture/Image.h"
 #include "platform/tween/RestingPose.h"
 
 #include <QString>
@@ -176,12 +177,6 @@ double shareOf(const Rect& box, Hides hides) {
     }
   }
   return static_cast<double>(hidden) / (kColumns * kRows);
-}
-
-// The share of points over a box that the node hides.
-double hiddenShare(const Node& node, const Rect& box) {
-  if (!node.ownVisible.intersects(box)) return 0;
-  return shareOf(box, [&](Point at) { return hidesAt(node, at); });
 }
 
 bool overlapsBeyondSlack(const Rect& a, const Rect& b, double slack) {
@@ -405,6 +400,21 @@ struct Text {
   bool unseen = false;  // Wholly hidden by a drawing of another sheet.
 };
 
+// Whether the node's drawing hides a letter at a point: as `hidesAt` has it, but a picture of the GPU layer hides only
+// where its own pixels are opaque, as a frame around a slot does not hide the count within it.
+bool hidesTextAt(const Node& node, Point global) {
+  const auto* image = dynamic_cast<const Image*>(node.object);
+  if (!image) return hidesAt(node, global);
+  if (!node.shown || node.alpha < kSurfaceAlpha || !node.ownVisible.contains(global)) return false;
+  if (node.matrix.determinant() == 0 || !image->texture()) return false;
+  const Point local = node.matrix.inverted().map(global);
+  const Rect box = image->contentBounds();
+  if (box.isEmpty() || !box.contains(local)) return false;
+  const Texture& texture = *image->texture();
+  const Point at{(local.x - box.x) / box.width * texture.width(), (local.y - box.y) / box.height * texture.height()};
+  return texture.alphaAt(at) >= kOpaquePixel;
+}
+
 std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes, const std::vector<Rect>& whole) {
   std::vector<Text> texts;
   for (const Node& node : scene.nodes) {
@@ -485,7 +495,7 @@ const Node* frameOf(const Scene& scene, const Text& text) {
     if (node.own.height < text.ink.height * 0.9 || node.own.width < text.ink.width * 0.5) continue;
     // A picture that a mask or clip cuts, such as a progress bar's fill, shows no edge of its own there.
     if (!within(node.own, node.clip, 1)) continue;
-    if (!hidesAt(node, middle)) continue;
+    if (!hidesTextAt(node, middle)) continue;
     return &node;
   }
   return nullptr;
@@ -504,15 +514,20 @@ bool isCountOrLevel(const Scene& scene, const Text& text) {
 // Whether a text is a badge on a picture: a count or a level set at its edge or corner, such as a count on an icon
 // or a level on a portrait. A badge may stand out over the picture's edge; a sentence may not, however small.
 bool isBadge(const Scene& scene, const Text& text, const Rect& box) {
+  const Point middle = text.visible.center();
   const Rect core{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
-  return isCountOrLevel(scene, text) && !core.contains(text.visible.center());
+  const Rect edge{box.x - box.width / 4, box.y - box.height / 4, box.width * 1.5, box.height * 1.5};
+  return isCountOrLevel(scene, text) && edge.contains(middle) && !core.contains(middle);
 }
 
 // Whether a drawing between two nodes hides the place where they meet: they are on different sheets of paper.
 bool separated(const Scene& scene, int behind, int front, const Rect& place) {
   for (int i = behind + 1; i < front; ++i) {
     const Node& node = scene.nodes[i];
-    if (isSurface(scene, node) && hiddenShare(node, place) >= 0.99) return true;
+    if (isSurface(scene, node) && node.ownVisible.intersects(place) &&
+        shareOf(place, [&](Point at) { return hidesTextAt(node, at); }) >= 0.99) {
+      return true;
+    }
   }
   return false;
 }
@@ -542,7 +557,7 @@ bool drawsOver(const Scene& scene, const Node& control, const Text& text, const 
   }
   return !drawn.empty() && glyphShare(text, [&](Point at) {
                              return box.contains(at) && std::any_of(drawn.begin(), drawn.end(), [&](const Node* node) {
-                                      return hidesAt(*node, at);
+                                      return hidesTextAt(*node, at);
                                     });
                            }) > 0;
 }
@@ -640,7 +655,7 @@ void control(const Layout& page, const Text& text, Findings& found) {
     if (control->order == text.node || isAncestor(scene, control->order, text.node)) continue;
     if (control->sheet != node.sheet || !overlapsBeyondSlack(text.visible, box, page.slack)) continue;
     // A badge lies over its icon, never under it.
-    if (control->order < text.node && box.contains(text.visible.center()) && isBadge(scene, text, box)) continue;
+    if (control->order < text.node && isBadge(scene, text, box)) continue;
     const Rect place = text.visible.intersected(box);
     if (!drawsOver(scene, *control, text, place)) continue;
     if (separated(scene, std::min(control->order, text.node), std::max(control->order, text.node), place)) continue;
@@ -660,7 +675,7 @@ void underPicture(const Layout& page, const Text& text, Findings& found) {
     const Node& over = scene.nodes[i];
     if (over.sheet != node.sheet || !isSurface(scene, over) || !over.ownVisible.intersects(text.visible)) continue;
     if (isAncestor(scene, text.node, i) || takesInput(*over.object)) continue;
-    const double share = glyphShare(text, [&](Point at) { return hidesAt(over, at); });
+    const double share = glyphShare(text, [&](Point at) { return hidesTextAt(over, at); });
     if (share >= 0.99) {
       found.push_back(concat(page.name(text), " lies wholly under ", describeNode(scene, over)));
     } else if (share > 0.1) {
@@ -689,7 +704,7 @@ bool behindAnotherSheet(const Scene& scene, const Text& text) {
   for (size_t i = text.node + 1; i < scene.nodes.size(); ++i) {
     const Node& over = scene.nodes[i];
     if (over.sheet == sheet || !isSurface(scene, over) || !over.ownVisible.intersects(text.visible)) continue;
-    if (glyphShare(text, [&](Point at) { return hidesAt(over, at); }) >= 0.99) return true;
+    if (glyphShare(text, [&](Point at) { return hidesTextAt(over, at); }) >= 0.99) return true;
   }
   return false;
 }
