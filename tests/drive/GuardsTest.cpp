@@ -225,9 +225,13 @@ TEST_F(Guards, ControlPassesItsOwnCaptionAndACountAtAnIconsCorner) {
   button(*panel, {20, 20, 160, 60})->addLabel({30, 15}, "Its caption", {.size = 20});
   button(*panel, {220, 20, 56, 56});
   panel->addLabel({264, 62}, "3", {.size = 18});
+  // A card no larger than its button, holding the button's picture and the name laid on it.
+  const auto card = panel->addAt<RSprite>({20, 200});
+  button(*card, {0, 0, 300, 80});
+  card->addLabel({20, 20}, "A card's own name", {.size = 24});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 2);
+  EXPECT_EQ(report.checked, 3);
 }
 
 TEST_F(Guards, UnderPictureFailsATextWhollyOrPartlyUnderAPictureOfItsSheet) {
@@ -253,6 +257,10 @@ TEST_F(Guards, UnderPicturePassesADialogsShadeAndATextSwitchedOff) {
   shade->graphics().fillRect({0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()}, 0, 0.6);
   const auto dialog = plate(Stage::get(), {300, 200, 300, 200});
   dialog->addLabel({20, 20}, "A question", {.size = 24});
+  // A page that a scene lays over its own texts is a paper of its own, as a dialog is.
+  const auto scene = plate(*GameManager::gameBox, {0, 500, 1024, 268});
+  scene->addLabel({20, 20}, "Beneath the page", {.size = 24});
+  plate(*scene, {0, 0, 800, 240});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.checked, 1);

@@ -23,11 +23,13 @@
 
 #include <QString>
 #include "ui/alert/PAlertObject.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/digits/CBmpNum.h"
 #include "ui/message/STextField.h"
 #include "ui/scroll/ScrollAxes.h"
 #include "ui/tips/CTipsBox.h"
 #include "view/guide/GuidePanel.h"
+#include "view/scene/battle/fighter/PlayMC.h"
 
 namespace drive {
 namespace {
@@ -74,11 +76,12 @@ bool isLayer(const DisplayObject* object) {
   return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
 }
 
-// A tip, the tutorial's bubble, a dialog and a floating message stand over what they are opened from, wherever they
-// are added.
+// A tip, the tutorial's bubble, a dialog, a floating message and what says so (`OwnSheet`) stand over what they are
+// opened from, wherever they are added.
 bool isSheetByKind(const DisplayObject& object) {
   return dynamic_cast<const CTipsBox*>(&object) || dynamic_cast<const GuidePanel*>(&object) ||
-         dynamic_cast<const PAlertObject*>(&object) || dynamic_cast<const STextField*>(&object);
+         dynamic_cast<const PAlertObject*>(&object) || dynamic_cast<const STextField*>(&object) ||
+         OwnSheet::isDeclared(object);
 }
 
 void walk(Scene& scene, DisplayObject& object, int parent, const Matrix& above, Rect clip, int clipper, double alpha,
@@ -405,6 +408,8 @@ struct Text {
 bool hidesTextAt(const Node& node, Point global) {
   const auto* image = dynamic_cast<const Image*>(node.object);
   if (!image) return hidesAt(node, global);
+  // A picture that plays frames, as a fighter does, passes over the names and numbers about it as an effect does.
+  if (dynamic_cast<const PlayMC*>(image)) return false;
   if (!node.shown || node.alpha < kSurfaceAlpha || !node.ownVisible.contains(global)) return false;
   if (node.matrix.determinant() == 0 || !image->texture()) return false;
   const Point local = node.matrix.inverted().map(global);
@@ -587,6 +592,34 @@ struct Layout {
 
 using Findings = std::vector<std::string>;
 
+// Whether two nodes lie on different sheets, or on different papers of one sheet: where their containers part, the one
+// drawn later is large enough to be a panel or page of its own laid over the other, as a result panel over the fight
+// or a tab's page over the others.
+bool apart(const Layout& page, int a, int b) {
+  constexpr double kPaperShare = 0.2;  // Of the screen.
+  const Scene& scene = page.scene;
+  if (scene.nodes[a].sheet != scene.nodes[b].sheet) return true;
+  const int earlier = std::min(a, b);
+  int branch = std::max(a, b);
+  for (int up = scene.nodes[branch].parent; up >= 0 && up != earlier && !isAncestor(scene, up, earlier);
+       up = scene.nodes[branch].parent) {
+    branch = up;
+  }
+  const Rect& box = page.boxes[branch];
+  return box.width * box.height >= Stage::get().stageWidth() * Stage::get().stageHeight() * kPaperShare;
+}
+
+// Whether a text is a control's own: it lies within the control, or within the card that wraps it, a container drawn
+// no larger than the control, as a button's picture with the caption and the count laid on it.
+bool ownedBy(const Layout& page, const Node& control, const Text& text) {
+  const Scene& scene = page.scene;
+  for (int at = control.order; at >= 0; at = scene.nodes[at].parent) {
+    if (at != control.order && !within(page.boxes[at], page.boxes[control.order], page.slack)) return false;
+    if (isAncestor(scene, at, text.node)) return true;
+  }
+  return false;
+}
+
 // `readable`: no text is set below the floor, whether a field, a picture of a text or a text of the GPU layer.
 void readable(const Layout& page, const Text& text, Findings& found) {
   if (const double size = shownSize(page.scene, page.nodeOf(text)); size > 0 && size < kReadableFloor - 0.01) {
@@ -627,7 +660,6 @@ void frame(const Layout& page, const Text& text, Findings& found) {
 // `over-text`: no two texts of one sheet meet, unless a drawing between them sets them apart. A text drawn twice, a
 // little apart, is one text with its shadow.
 void overText(const Layout& page, const Text& text, Findings& found) {
-  const Node& node = page.nodeOf(text);
   for (const Text& other : page.texts) {
     if (other.node <= text.node || other.unseen || !overlapsBeyondSlack(text.visible, other.visible, page.slack))
       continue;
@@ -637,7 +669,7 @@ void overText(const Layout& page, const Text& text, Findings& found) {
       continue;
     }
     const Node& otherNode = page.nodeOf(other);
-    if (node.sheet != otherNode.sheet) continue;
+    if (apart(page, text.node, other.node)) continue;
     if (separated(page.scene, text.node, other.node, text.visible.intersected(other.visible))) continue;
     found.push_back(concat(page.name(text), " lies over ", describeNode(page.scene, otherNode)));
   }
@@ -648,12 +680,11 @@ void overText(const Layout& page, const Text& text, Findings& found) {
 // plate lies between it and the control.
 void control(const Layout& page, const Text& text, Findings& found) {
   const Scene& scene = page.scene;
-  const Node& node = page.nodeOf(text);
   const Node* plate = frameOf(scene, text);
   for (const Node* control : page.controls) {
     const Rect& box = page.boxes[control->order];
-    if (control->order == text.node || isAncestor(scene, control->order, text.node)) continue;
-    if (control->sheet != node.sheet || !overlapsBeyondSlack(text.visible, box, page.slack)) continue;
+    if (control->order == text.node || ownedBy(page, *control, text)) continue;
+    if (apart(page, control->order, text.node) || !overlapsBeyondSlack(text.visible, box, page.slack)) continue;
     // A badge lies over its icon, never under it.
     if (control->order < text.node && isBadge(scene, text, box)) continue;
     const Rect place = text.visible.intersected(box);
@@ -666,15 +697,29 @@ void control(const Layout& page, const Text& text, Findings& found) {
   }
 }
 
+// Whether a drag moves the text and not the drawing over it: a map or list that slides beneath a bar brings what the
+// bar hides into view.
+bool scrollsBeneath(const Scene& scene, int text, int over) {
+  for (int at = scene.nodes[text].parent; at >= 0 && !isAncestor(scene, at, over); at = scene.nodes[at].parent) {
+    const ScrollAxes::Ways ways = ScrollAxes::of(*scene.nodes[at].object);
+    if (ways.across || ways.down) return true;
+  }
+  return false;
+}
+
+constexpr double kStrokeShare = 0.25;  // Of a text's height: a drawing thinner than this is a stroke.
+
 // `under-picture`: no picture of a text's own sheet hides it, in part or wholly, unless that picture takes input (a
-// control, which `control` judges). A text that is switched off does not show, and is no fault.
+// control, which `control` judges) or a drag brings the text out from under it. A text that is switched off does not
+// show, and is no fault.
 void underPicture(const Layout& page, const Text& text, Findings& found) {
   const Scene& scene = page.scene;
-  const Node& node = page.nodeOf(text);
   for (size_t i = text.node + 1; i < scene.nodes.size(); ++i) {
     const Node& over = scene.nodes[i];
-    if (over.sheet != node.sheet || !isSurface(scene, over) || !over.ownVisible.intersects(text.visible)) continue;
-    if (isAncestor(scene, text.node, i) || takesInput(*over.object)) continue;
+    if (!isSurface(scene, over) || !over.ownVisible.intersects(text.visible) || takesInput(*over.object)) continue;
+    if (isAncestor(scene, text.node, i) || apart(page, text.node, i) || scrollsBeneath(scene, text.node, i)) continue;
+    // A line drawn through a text, as through an old price, marks it and hides no letter.
+    if (std::min(over.ownVisible.width, over.ownVisible.height) < text.ink.height * kStrokeShare) continue;
     const double share = glyphShare(text, [&](Point at) { return hidesTextAt(over, at); });
     if (share >= 0.99) {
       found.push_back(concat(page.name(text), " lies wholly under ", describeNode(scene, over)));
@@ -698,12 +743,14 @@ constexpr struct {
     {"under-picture", underPicture},
 };
 
-// Whether a drawing of another sheet hides the whole text, as a dialog hides what it stands over.
-bool behindAnotherSheet(const Scene& scene, const Text& text) {
-  const int sheet = scene.nodes[text.node].sheet;
+// Whether a drawing of another sheet or paper hides the whole text, as a dialog hides what it stands over.
+bool behindAnotherSheet(const Layout& page, const Text& text) {
+  const Scene& scene = page.scene;
   for (size_t i = text.node + 1; i < scene.nodes.size(); ++i) {
     const Node& over = scene.nodes[i];
-    if (over.sheet == sheet || !isSurface(scene, over) || !over.ownVisible.intersects(text.visible)) continue;
+    if (!isSurface(scene, over) || !over.ownVisible.intersects(text.visible) || isAncestor(scene, text.node, i))
+      continue;
+    if (!apart(page, text.node, i)) continue;
     if (glyphShare(text, [&](Point at) { return hidesTextAt(over, at); }) >= 0.99) return true;
   }
   return false;
@@ -776,7 +823,7 @@ GuardReport checkLayout() {
   const Scene scene = survey();
   Layout page{scene, visibleBoxes(scene), subtreeBoxes(scene, &Node::own), {}, {}, kSlack * scene.scale};
   page.texts = textsOf(scene, page.boxes, page.whole);
-  for (Text& text : page.texts) text.unseen = behindAnotherSheet(scene, text);
+  for (Text& text : page.texts) text.unseen = behindAnotherSheet(page, text);
   const double screenArea = Stage::get().stageWidth() * Stage::get().stageHeight();
   for (const Node& node : scene.nodes) {
     const Rect& box = page.boxes[node.order];

@@ -8,6 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "ui/base/RFilter.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "ui/scroll/ScrollAxes.h"
 #include "view/GameScene.h"
 #include "view/chat/ChatItem.h"
 #include "view/scene/city/MainCityEventManager.h"
@@ -41,6 +42,8 @@ MainChatBox::MainChatBox() : RSprite(true) {
 
   const auto window = addAt<RSprite>(kTextArea.topLeft());
   window->setClipRect(Rect(0, 0, kTextArea.width, kTextArea.height));
+  // It shows a long line's end, scrolled up; the chat window that a tap opens shows it whole.
+  ScrollAxes::declare(*window, {.down = true});
   text_ = window->addLabel({}, "",
                            {.color = ColorManager::TXT_COLOR_ORANGE,
                             .size = 25,

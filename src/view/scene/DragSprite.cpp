@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
+#include "ui/scroll/ScrollAxes.h"
 
 namespace {
 constexpr double kGlideSpeed = 1000;  // Units a second.
@@ -14,6 +15,7 @@ constexpr double kGlideSpeed = 1000;  // Units a second.
 DragSprite::DragSprite(const Limits& limits) : RSprite(true), limits_(limits) {
   on(Mouse::kDown, [this] { beginDrag(); });
   listen(Stage::get(), Stage::kResize, [this] { fitToScreen(); });
+  ScrollAxes::declare(*this, {.across = limits.axes != Axes::Vertical, .down = limits.axes != Axes::Horizontal});
 }
 
 Size DragSprite::contentSize() const {

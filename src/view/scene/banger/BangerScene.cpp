@@ -15,6 +15,7 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/movie/MovieBitmapData.h"
+#include "ui/scroll/ScrollAxes.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/banger/BangerBottom.h"
 #include "view/scene/banger/BangerCenter.h"
@@ -56,6 +57,7 @@ class BangerScrollText : public RSprite {
     addPicture({}, BangerScene::getInstance().bigImages, "bg_scroll_txt");
     window_ = addAt<RSprite>({kWindowX, 0});
     window_->setClipRect(Rect{0, 0, kWindowWidth, kWindowHeight});
+    ScrollAxes::declare(*window_, {.across = true});
     NetSocket::onCommand(*this, "new_year", [this](const Value& message) { add(message["content"]["content"]); });
     setVisible(false);
   }

@@ -3,6 +3,7 @@
 #include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "platform/display/Stage.h"
+#include "ui/base/OwnSheet.h"
 #include "view/scene/formation/FormationLook.h"
 #include "view/scene/formation/FormationScene3D.h"
 #include "view/scene/formation/widgets/StarList.h"
@@ -18,6 +19,7 @@ constexpr int kStarRowPitch = 25;
 
 Ref<CSprite3D> openTip(Point at) {
   const auto tip = FormationScene3D::current().topLayer().addAt<CSprite3D>(at);
+  OwnSheet::declare(*tip);
   tip->listen(Stage::get(), Stage::kPointerPressed, [&tip = *tip](const MouseEvent& press) {
     if (!tip.hitTestPoint(press.stage, false)) tip.discard();
   });

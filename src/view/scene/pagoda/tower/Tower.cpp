@@ -4,6 +4,7 @@
 
 #include "platform/display/Stage.h"
 #include "server/NetSocket.h"
+#include "ui/scroll/ScrollAxes.h"
 #include "view/scene/pagoda/PagodaScene.h"
 #include "view/scene/pagoda/tower/HeartBeatManger.h"
 #include "view/scene/pagoda/tower/PlayerHolder.h"
@@ -26,6 +27,7 @@ Tower::Tower() : RSprite(true) {
   ticker.addObserver(page1_.get());
   ticker.addObserver(page2_.get());
   listen(holder_, Mouse::kDown, [this] { pressed(); });
+  ScrollAxes::declare(*holder_, {.down = true});
   NetSocket::onCommand(*this, kRoomPush, [this](const Value& message) { onRoomPush(message["content"]); });
 }
 
