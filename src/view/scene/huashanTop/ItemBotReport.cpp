@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kWon = 36001, kRose = 36003, kStayed = 36006, kLost = 36004, kFell = 36005, kReplay = 36002;
 constexpr int kNoReport = 36019;
-constexpr double kTextWidth = 410;
+constexpr double kRowWidth = 550;  // The report list's window.
+constexpr double kGap = 5;
 
 }  // namespace
 
@@ -36,8 +37,9 @@ ItemBotReport::ItemBotReport(const BotReportData& record) : RSprite(true) {
   const auto& sheet = HuashanTop::getInstance().bigImages;
   const auto mark = addPicture({0, 2}, sheet, record.win == 1 ? "main/img_win" : "main/img_fail");
   const auto text = addLabel({mark->bounds().right() + 6, 2}, lineText(record), {.color = 0xFFF1D4, .size = 18});
-  if (text->width() > kTextWidth) text->setWidth(kTextWidth);
-  const auto link = addLabel({text->bounds().right() + 5, 2}, Lan::t(kReplay, "#E60000", record.report_id),
-                             {.size = 18, .links = true});
+  const auto link = addLabel({}, Lan::t(kReplay, "#E60000", record.report_id), {.size = 18, .links = true});
+  // The link keeps within the list's window, whose sides cut what passes them: a long line is set smaller.
+  text->setShrinkWidth(kRowWidth - text->x() - kGap - link->width());
+  link->setPosition(text->bounds().right() + kGap, 2);
   listen(link, TextField::kLink, [](const std::string& eventText) { follow(eventText); });
 }
