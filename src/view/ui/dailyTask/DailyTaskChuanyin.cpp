@@ -19,10 +19,11 @@ namespace {
 constexpr int kWidth = 870, kHeight = 565;
 constexpr Size kCell{765, 95};
 constexpr PageLayout kPages{1, 4, {770, 110}, {765, 440}};
-constexpr Point kListAt{52, 70};
+// The tip stands clear of the title, which hangs over the top of the dialog's content.
+constexpr Point kListAt{52, 90};
 constexpr double kDotsHigher = 35;
-constexpr Point kMarkAt{52, 28};
-constexpr Point kTipAt{90, 30};
+constexpr Point kMarkAt{52, 48};
+constexpr Point kTipAt{90, 50};
 constexpr uint32_t kTip = 2001002;
 constexpr char kHighlight[] = "#E60000";
 constexpr auto kEntrance = 300ms;
