@@ -135,12 +135,14 @@ void FormationUsePanel::addAssists() {
     const SlotLook& look = kSlots[index];
     const int y = 40 + index * 78;
     addFrame(*content, {22, y}, look.label);
-    assists_[index] = {assistSlots_->addAt<SFormationBtn>(look.at, formationFrame(concat(look.frame, 1)),
-                                                          formationFrame(concat(look.frame, 2)),
-                                                          [=, this] { chooseAssist(index + 1); }),
-                       addText(*assistSlots_, look.nameAt, Lan::t(look.emptyName),
-                               {.size = 20, .width = 140, .align = look.align, .outline = RFilter::BORDER_BLACK}),
-                       addText(*content, {112, y}, "", {.color = kInk, .size = 20, .width = 284})};
+    // A slot's name is laid on its button, in a card of their own.
+    const auto slot = assistSlots_->add<CSprite3D>();
+    assists_[index] = {
+        slot->addAt<SFormationBtn>(look.at, formationFrame(concat(look.frame, 1)),
+                                   formationFrame(concat(look.frame, 2)), [=, this] { chooseAssist(index + 1); }),
+        addText(*slot, look.nameAt, Lan::t(look.emptyName),
+                {.size = 20, .width = 140, .align = look.align, .outline = RFilter::BORDER_BLACK}),
+        addText(*content, {112, y}, "", {.color = kInk, .size = 20, .width = 284})};
   }
   assistBox_ = column_->addAt<SVSimpleScroll3D>(kAssistBoxAt, kAssistView, content, kAssistContentHeight, true);
 }

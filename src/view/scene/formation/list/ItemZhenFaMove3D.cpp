@@ -16,9 +16,8 @@ constexpr Point kPictureAt{20, 20};
 constexpr Point kBadgeAt{186, 14};
 constexpr Point kStarsAt{244, 80};
 constexpr Point kTipAt{50, 0};
-constexpr int kHeroesToALine = 3;
-
-// The heroes that the formation asks for; those who stand on it are red.
+// The heroes that the formation asks for; those who stand on it are red. The names wrap rather than being set below
+// the readable size.
 std::string heroLine(const OpenFormation& formation) {
   if (!formation.formationTb) return {};
   std::string html;
@@ -28,7 +27,6 @@ std::string heroLine(const OpenFormation& formation) {
     if (!hero) continue;
     html += RTools::_textAddColor(hero->name() + " ",
                                   formation.formationInfo.npcAt(position) ? ColorManager::HTML_COLOR_RED_LIGHT : "");
-    if (position % kHeroesToALine == 0) html += "<br/>";
   }
   return html;
 }
@@ -56,5 +54,5 @@ void ItemZhenFaMove3D::addDetails(const Ref<OpenFormation>& formation, Size card
   if (ConfigManager::areaLan == kAreaVietnam) return;
   addFrame(*this, {0, card.height + 10}, "开启人物");
   addText(*this, {0, card.height + 42}, heroLine(*formation),
-          {.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = card.width});
+          {.color = ColorManager::TXT_COLOR_BLACK, .size = 16, .width = card.width, .wrap = true});
 }
