@@ -10,12 +10,17 @@
 #include "platform/data/Strings.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/icon/ItemSkillTbBox.h"
+#include "ui/loaders/PSwfBitmap.h"
 
 namespace rescuegirls {
 namespace {
 
 constexpr double kPipPitch = 24;
 constexpr Point kWay{0, 0};
+
+constexpr Point kCrossAt{18, 4};
+constexpr char kCross[] = "assets/images/img/img_x.png";
+constexpr double kCrossScale = 44.0 / 60;  // Of the cross's 60 pixels.
 
 }  // namespace
 
@@ -32,7 +37,8 @@ void ItemSkill::update(const Ref<VoSkill>& record) {
   }
   box->openTips();
   if (const std::string way = RTools::getWGSkillWay(table.skill_way).icon; !way.empty()) icon_->addImage(kWay, way);
-  if (forbidden_ != 0 && forbidden_ == table.skill_way) icon_->addImage({20, 20}, "assets/images/img/img_x.png");
+  // The cross stands over the picture's upper part, clear of the grade at its foot.
+  if (forbidden_ != 0 && forbidden_ == table.skill_way) icon_->addImage(kCrossAt, kCross)->setScale(kCrossScale);
   addLabel({kTextX, 14}, RTools::plainInColor(table.name(), RTools::getHTMLColor(table.colors)),
            {.size = 24, .bold = true, .width = kNameWidth});
   const bool tooMuch = needsTooMuch(*record);

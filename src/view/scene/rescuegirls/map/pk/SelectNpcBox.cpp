@@ -30,7 +30,9 @@ void SelectNpcBox::showData() {
   head->updateStar(fighter.rate);
   const auto& sheet = PkPanelAlert::BigImages;
   if (fighter.cur_hp < 1) addPicture(kHead, sheet, "已阵亡弟子");
+  // The frame of the chosen fighter lies beneath the head, whose level stands on the frame's lower edge.
   chosen_ = addPicture({}, sheet, "已选");
+  setChildIndex(chosen_, 0);
   showSelect();
 }
 
