@@ -31,11 +31,12 @@ class BuyTxtPanel : public RSprite {
   static constexpr Point kLabelAt{20, 14};
   static constexpr Point kGoldAt{130, 16};
   static constexpr Point kPriceAt{172, 16};
-  static constexpr Point kTokenAt{126, 8};
+  static constexpr Point kTokenAt{110, 8};
   static constexpr double kTokenScale = 0.8;
-  static constexpr Point kOneAt{170, 14};
+  static constexpr Point kOneAt{154, 14};
   static constexpr int kOneDigits = 8;
-  static constexpr Point kHeldAt{200, 16};
+  static constexpr Point kHeldAt{182, 16};
+  static constexpr double kHeldWidth = 110;  // To the strip's end, which the count held keeps within.
   static constexpr int kBlue = 1;
 
   BuyTxtPanel(const Ref<CBigImages>& sheet, int style, const std::string& text, int iconColor) {
@@ -50,7 +51,7 @@ class BuyTxtPanel : public RSprite {
         iconColor == kBlue ? UserDataManager::TYPE_CONVOYTOKEN_BLUE : UserDataManager::TYPE_CONVOYTOKEN_PURPLE;
     addImage(kTokenAt, UserDataManager::getSingleIcon(token))->setScale(kTokenScale);
     addAt<CBmpNumEasy>(kOneAt, 1, kOneDigits);
-    addLabel(kHeldAt, text, {.color = 0x530E06, .size = 24});
+    addLabel(kHeldAt, text, {.color = 0x530E06, .size = 24, .width = kHeldWidth});
   }
 };
 
