@@ -489,7 +489,8 @@ bool lettersMeet(const Text& a, const Text& b, double slack) {
   return false;
 }
 
-// The drawing nearest beneath a text that holds its middle and is large enough to be its plate, cell or panel.
+// The drawing that shows beneath a text's middle, if it is large enough to be its plate, cell or panel. What lies
+// further back is hidden there, and frames nothing.
 const Node* frameOf(const Scene& scene, const Text& text) {
   const Point middle = text.visible.center();
   for (int i = text.node; i-- > 0;) {
@@ -497,10 +498,10 @@ const Node* frameOf(const Scene& scene, const Text& text) {
     if (!isSurface(scene, node) || !node.ownVisible.contains(middle)) continue;
     // A floating message stands over other sheets; only its own plate can frame it.
     if (node.sheet != scene.nodes[text.node].sheet) return nullptr;
-    if (node.own.height < text.ink.height * 0.9 || node.own.width < text.ink.width * 0.5) continue;
-    // A picture that a mask or clip cuts, such as a progress bar's fill, shows no edge of its own there.
-    if (!within(node.own, node.clip, 1)) continue;
     if (!hidesTextAt(node, middle)) continue;
+    if (node.own.height < text.ink.height * 0.9 || node.own.width < text.ink.width * 0.5) return nullptr;
+    // A picture that a mask or clip cuts, such as a progress bar's fill, shows no edge of its own there.
+    if (!within(node.own, node.clip, 1)) return nullptr;
     return &node;
   }
   return nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/Stage.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/scroll/ScrollAxes.h"
 
 namespace {
@@ -51,6 +52,8 @@ void CMoveVertical3D::setData(const RecordList& records, int selectIndex) {
   while (std::ssize(items_) < count_) {
     items_.push_back(displayerClass());
     items_.back()->setPivot(itemWidth_ / 2, itemHeight_ / 2);
+    // The neighbours crowd beneath the selected item, each a card of its own.
+    OwnSheet::declare(*items_.back());
   }
   for (int i = 0; i < count_; ++i) {
     Tween::kill(items_[i]);
