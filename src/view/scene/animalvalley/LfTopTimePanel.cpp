@@ -17,12 +17,15 @@ namespace {
 
 constexpr uint32_t kPriceText = 38004, kEndedText = 38005;
 constexpr double kClockY = 40, kTapHeight = 80, kButtonGap = 10;
+constexpr double kPlateMargin = 4, kPlateHeight = 40, kPlateAlpha = 0.45;
 
 }  // namespace
 
 LfTopTimePanel::LfTopTimePanel() : RSprite(true) {
   setVisible(false);
   const auto title = addPicture({}, AnimalValleyScene::getInstance().bigImages(), "autoUI/tips_countdown");
+  // The clock stands on a plate of its own: on a narrow screen it reaches over a hill's building.
+  add<Shape>(Rect{0, kClockY - kPlateMargin, title->width(), kPlateHeight}, 0, kPlateAlpha);
   clock_ = addAt<CBmpNumLoad>({0, kClockY}, "00:00:00", 1);
   clock_->setX((title->width() - clock_->width()) / 2);
   // A shape takes no tap of its own: the container around it does.
