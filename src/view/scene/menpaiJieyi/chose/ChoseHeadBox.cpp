@@ -17,6 +17,7 @@ constexpr uint32_t kRefusedText = 39020;
 constexpr double kGreyAlpha = 0.3;
 constexpr int kTapTravel = 20;
 constexpr Size kBackground{275, 150};
+constexpr Point kRefusalAt{162, 58};
 
 MenpaiJieyiScene& scene() { return MenpaiJieyiScene::getInstance(); }
 
@@ -29,11 +30,12 @@ ChoseHeadBox::ChoseHeadBox() {
   box_ = addAt<RBmpCheckBox>({200, 30}, sheet->getBitmapData("勾选框"), sheet->getBitmapData("勾选框选中"));
   box_->moveClickNum = kTapTravel;
   listen(box_, RCheckBox::CHANGE_EVENT, [this] { tick(box_->selected()); });
-  refusal_ = addLabel({0, 56}, Lan::t(kRefusedText),
+  // A refused disciple shows the refusal where his tick box would be, clear of his greyed head.
+  refusal_ = addLabel(kRefusalAt, Lan::t(kRefusedText),
                       {.color = 0xE60000,
-                       .size = 30,
+                       .size = 24,
                        .bold = true,
-                       .width = kBackground.width,
+                       .width = kBackground.width - kRefusalAt.x - 8,
                        .align = TextAlign::Center,
                        .outline = RFilter::BORDER_BLACK});
   refusal_->setVisible(false);
