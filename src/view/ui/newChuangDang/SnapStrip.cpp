@@ -7,6 +7,7 @@
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 #include "ui/button/PSwfLoaderButton.h"
+#include "ui/scroll/ScrollAxes.h"
 
 namespace {
 
@@ -26,8 +27,11 @@ double SnapStrip::restingOffset(double offset, double step, double pitch, int de
 
 SnapStrip::SnapStrip(Size window, double pitch, double endMargin)
     : RSprite(true), pitch_(pitch), reach_(window.width - endMargin) {
+  // A strip that scrolls sideways cuts only at its sides: what stands above or below its items, as the tutorial's
+  // bubble over a boss, shows whole.
   const auto view = add<RSprite>(true);
-  view->setClipRect(Rect(0, 0, window.width, window.height));
+  view->setClipRect(Rect(0, -window.height, window.width, window.height * 3));
+  ScrollAxes::declare(*view, {.across = true});
   strip_ = view->add<RSprite>(true);
 
   const auto addArrow = [&](double x, int direction) {
