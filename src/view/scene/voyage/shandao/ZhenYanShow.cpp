@@ -19,10 +19,11 @@ constexpr Point kSmallAt{30, 10};
 constexpr double kSmallPitch = 50;
 constexpr Point kHintAt{330, 16};
 constexpr Point kCellsAt{10, 64};
-constexpr Point kButtonAt{220, 286};
-constexpr Point kFreeTextAt{120, 342};
+// The button and the line beneath it keep within the panel's lower edge.
+constexpr Point kButtonAt{220, 278};
+constexpr Point kFreeTextAt{120, 332};
 constexpr double kFreeTextWidth = 370;
-constexpr Point kGoldAt{262, 342};
+constexpr Point kGoldAt{262, 332};
 constexpr uint32_t kFreeColor = 0xB90000, kCostColor = 0x530E06;
 
 // A fair shuffle on the client's one source of chance.
