@@ -86,6 +86,7 @@ constexpr Point kPrivilegeIcon{740, 22};
 constexpr double kPrivilegeScale = 0.7;
 constexpr double kBalancesY = 576;
 constexpr double kBalanceXs[] = {250, 480, 630, 780};
+constexpr double kBalanceGap = 6;
 constexpr auto kGainFade = 1500ms;
 constexpr auto kWaitingFade = 500ms;
 constexpr auto kSlide = 300ms;
@@ -153,8 +154,11 @@ void DianDangUI::build() {
     addAt<PBmpButton>(kGo, bigImages, "goBtn_", [] { Screens::open(FeatureKeys::MONEY_SHOP); });
   const char* balances[] = {UserDataManager::TYPE_GOLD, UserDataManager::TYPE_SILVER, UserDataManager::TYPE_WUHUN,
                             UserDataManager::TYPE_SOCIAL};
-  for (size_t i = 0; i < std::size(balances); ++i)
-    add<RUserAssetsTF>(balances[i], kBalanceColor, kBalanceXs[i], kBalancesY);
+  // Each balance keeps to its room before the next one's icon.
+  for (size_t i = 0; i < std::size(balances); ++i) {
+    const auto balance = add<RUserAssetsTF>(balances[i], kBalanceColor, kBalanceXs[i], kBalancesY);
+    if (i + 1 < std::size(balances)) balance->setRoom(kBalanceXs[i + 1] - kBalanceXs[i] - kBalanceGap);
+  }
 
   list_ = make<diandang::DropList>();
   scroller_ = add<RVScrollBar>(kList.x, kList.y, kListView.width, kListView.height, list_);

@@ -191,11 +191,14 @@ class ShengDan_Progress : public ShengDanBase {
 };
 
 // The next colour's award, and the player's contribution and place.
+constexpr double kTextRoom = 270;
+
 class ShengDan_AwardList : public ShengDanBase {
  public:
   ShengDan_AwardList() : ShengDanBase(true) {
     icons_ = add<RSprite>(true);
-    text_ = addLabel({0, 100}, "", {.color = 0xFFF1D4, .size = 22, .leading = 4});
+    // Its lines keep to the room between the list's left edge and the screen's right one, by the fit rule.
+    text_ = addLabel({0, 100}, "", {.color = 0xFFF1D4, .size = 22, .width = kTextRoom, .leading = 4});
   }
 
   void updata(const ShengDan_Info& info) {

@@ -38,6 +38,7 @@ constexpr double kTitleY = 8, kHallX = 20, kHallY = 10;
 constexpr double kBarFromRight = 380, kBarFromBottom = 70, kCountGap = 10, kStartRight = 210, kStartAbove = 40;
 constexpr double kTipGap = 16;
 constexpr Size kNotice{510, 35};
+constexpr double kNoticeTextX = 40, kNoticeInset = 10;
 constexpr double kNoticeX = 90, kNoticeFromBottom = 48;
 constexpr double kSlideFrom = 100;
 constexpr GlowFilter kInk{.color = 0x2B1A10, .blurX = 3, .blurY = 3, .strength = 6};
@@ -89,7 +90,10 @@ void StandByPanel::build() {
   notice_ = addAt<RSprite>({kNoticeX, height - kNoticeFromBottom});
   notice_->add<PGrid9BasicPanel>(kNotice.width, kNotice.height, Padding(10), "assets/images/img/bg_tixing2.png");
   notice_->addImage({4, 2}, "assets/images/img/img_th_yellow.png");
-  noticeText_ = notice_->addLabel({40, 4}, "", {.color = 0xE0CCA2, .size = 24, .outline = kInk});
+  // The notice keeps within its strip by the fit rule.
+  noticeText_ = notice_->addLabel(
+      {kNoticeTextX, 4}, "",
+      {.color = 0xE0CCA2, .size = 24, .width = kNotice.width - kNoticeTextX - kNoticeInset, .outline = kInk});
   notice_->setVisible(false);
 
   PHPServer::getInstance().sendData(GIRLSERVICE_SETFIGHTINFO, {playerId()},
