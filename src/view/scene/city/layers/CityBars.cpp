@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 
 namespace CityBars {
 
@@ -17,7 +18,8 @@ bool cover(Point global) {
 }
 
 bool leaveFree(const Rect& global) {
-  const Rect screen{0, 0, double(GameManager::stageWidth), double(GameManager::stageHeight)};
+  const Stage& stage = Stage::get();  // In the screen's own pixels, as a global point is.
+  const Rect screen{0, 0, stage.stageWidth(), stage.stageHeight()};
   if (global.x < screen.x || global.y < screen.y || global.right() > screen.right() ||
       global.bottom() > screen.bottom())
     return false;
