@@ -119,7 +119,8 @@ void ExchangeDiziScene::addBottomBar(RSprite& view, ExchangeSuccessMovie& movie)
   movie.addLeaver(bar, {0, kBandHeight + kClearance});
   bar->graphics().fillRect(kTipPaper, 0xF4E7C6, 0.9);  // The tip is black, and the band beneath it dark.
   bar->addPicture(kTipIconAt, sheet_, "tip_img");
-  bar->addLabel(kTipAt, Lan::t(kTextTip), {.color = 0, .size = 22, .width = 275, .wrap = true});
+  // Two lines at most: a third ran below the bar and off the screen.
+  bar->addLabel(kTipAt, Lan::t(kTextTip), {.color = 0, .size = 22, .width = 275, .twoLinesBelow = 22});
 
   exchangeButton_ = bar->add<PBmpButton>(sheet_, "please_bnt", openExchangePanel);
   exchangeButton_->setPosition((window().width - exchangeButton_->width()) / 2, kButtonY);
