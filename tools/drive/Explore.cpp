@@ -65,7 +65,7 @@ std::string screenName() {
 std::pair<std::string, std::string> objectAndRule(const std::string& fault) {
   // A box as the guards write it, "[x,y wxh]" in design pixels; a text in brackets is no box.
   static const std::regex box(R"( ?\[-?\d+,-?\d+ \d+x\d+\])"), quoted(R"("(?:[^"\\]|\\.)*")"),
-      number(R"(\b\d+(\.\d+)?\b)");
+      number(R"(\b\d+(\.\d+)?(x\d+)?\b)");
   std::smatch first;
   if (!std::regex_search(fault, first, box)) return {fault, {}};
   const std::string object = fault.substr(0, first.position(0));
