@@ -50,14 +50,13 @@ constexpr double kGroundShare = 0.15;  // Of the screen: larger objects are the 
 constexpr Point kTalkTap{500, 300};    // Design pixels: where the journeys tap a talk on.
 
 constexpr int kTapAnywhereText = 1047;
+constexpr int kRestText = 6001;          // The stage's rest between fights.
+constexpr Duration kLongestRest = 2min;  // Of the sample's rests.
 constexpr int kLargestGuide = 9999;
 
 // The buttons that a screen with no step of the tutorial shows as its way on, the first found first: a battle's Back,
 // the lit chest of a finished chapter, and the close of the chapters' record once it is taken.
 const std::string kWaysOn[] = {"else/btn01", "accomplish/list/btn_1", "selectPanelCloseBtn_1"};
-
-// Points that the tutorial lists with no screen to offer them: the guide waits there for the next one's level.
-constexpr int kUnofferedPoints[] = {102201, 202308, 106203};
 
 bool within(const DisplayObject* object, const DisplayObject& ancestor) {
   for (; object; object = object->parent()) {
@@ -385,7 +384,15 @@ void Follower::tapArrow(const Arrow& arrow) {
   // The screen the arrow leads to may take a while to come, but not for ever.
   unanswered_ += kAfterTap;
   if (unanswered_ > kStillness) stuck("the tap where the arrow points leads nowhere");
-  // A step that the player cannot take is refused, by a dialog or a floating message.
+  // A step that the player cannot take is refused, by a dialog or a floating message. The stage's rest only asks him to
+  // wait, and he does, as its clock shows him.
+  if (!find(concat("text:", kRestText)).empty()) {
+    Log::line(concat("follow: at ", where(), " he waits out the rest"));
+    Loop::advance(kLongestRest);
+    played_ += kLongestRest;
+    still_ = unanswered_ = {};
+    return;
+  }
   if (!answers_.empty()) stuck("the arrow's step is refused: " + join(answers_, " / "));
 }
 
@@ -478,10 +485,7 @@ bool Follower::goElsewhere() {
   const int level = UserDataManager::getInstance().level;
   int wanted = GuideSystemData::levelOf(guide.curGuideID());
   if (wanted <= level) {
-    if (std::find(std::begin(kUnofferedPoints), std::end(kUnofferedPoints), guide.curPointID()) ==
-        std::end(kUnofferedPoints)) {
-      return false;
-    }
+    if (!GuideSystemData::offeredNowhere(guide.curPointID())) return false;
     for (int next = nextGuide(guide.curGuideID()); next && wanted <= level; next = nextGuide(next)) {
       wanted = GuideSystemData::levelOf(next);
     }

@@ -25,6 +25,27 @@ constexpr Point kTalkOffset{0, 80};
 
 int playerLevel() { return UserDataManager::getInstance().level; }
 
+constexpr Duration kWatchPeriod = 250ms;
+
+// Whether a panel holds the object, over a target of the scene or the bars beneath it.
+bool coveredBy(const DisplayObject& object, const DisplayObject& target) {
+  const Sprite* panels = GameManager::GameUILayer.get();
+  const DisplayObject* panel = &object;
+  while (panel && panel->parent() != panels) panel = panel->parent();
+  if (!panel || !panels->parent()) return false;
+  const DisplayObject* layer = &target;
+  while (layer && layer->parent() != panels->parent()) layer = layer->parent();
+  return layer && layer != panels && panels->parent()->childIndex(*layer) < panels->parent()->childIndex(*panels);
+}
+
+// Whether the object stands on the stage with nothing that holds it hidden.
+bool standsShown(const DisplayObject& object) {
+  for (const DisplayObject* at = &object; at; at = at->parent()) {
+    if (!at->visible()) return false;
+  }
+  return object.onStage();
+}
+
 bool levelReached(int guideID) { return GuideSystemData::levelOf(guideID) <= playerLevel(); }
 
 Ref<MovieFile> loadClips() {
@@ -100,10 +121,23 @@ void GuideManager::done(const std::vector<int>& points) {
 
 void GuideManager::check() {
   if (!initComplete_) return;
-  if (isDue()) return showGuide();
+  watch_.cancel();
   // Where the next step waits for a level that the player has yet to reach, he is shown the way to reach it; where it
-  // waits for a screen that he has left, the way back.
-  if (curGuideID_ == GuideSystemData::maxGuide || isOverlayShown()) return hideBubble();
+  // waits on a screen that he has left, hidden behind this one, the way back.
+  const InfoGuideSingleData* back = liveRecord(GuideSystemData::wayBackPoint);
+  if (isDue()) {
+    const DisplayObject* target = currentRecord()->object.get();
+    if (!back || !target || !standsShown(*back->object) ||
+        (standsShown(*target) && !coveredBy(*back->object, *target))) {
+      return showGuide();
+    }
+    // The screen may come back over this one's way back, or its target show later.
+    watch_ = every(kWatchPeriod, [this] { check(); }, 1);
+    return showBubble(*back, {.pointID = GuideSystemData::wayBackPoint});
+  }
+  if (curGuideID_ == GuideSystemData::maxGuide || isOverlayShown() || GuideSystemData::offeredNowhere(curPointID_)) {
+    return hideBubble();
+  }
   const int wayPoint = levelReached(curGuideID_) ? GuideSystemData::wayBackPoint : GuideSystemData::levelWayPoint;
   const InfoGuideSingleData* way = liveRecord(wayPoint);
   way ? showBubble(*way, {.pointID = wayPoint}) : hideBubble();
@@ -210,7 +244,7 @@ void GuideManager::nextGuideHandler() {
     enterGuide(point->nextGuideID, point->nextPointID);
     saveGuide();
   }
-  currentRecord() ? showGuide() : hideBubble();
+  check();
 }
 
 void GuideManager::saveGuide() {

@@ -78,4 +78,5 @@ class GuideManager : public Object {
   Weak<GuidePanel> bubble_;
   Weak<DisplayObject> overlay_;  // The clip, masked explanation or talk on the screen.
   Ref<MovieFile> clips_;
+  UniqueHandle watch_;  // While the way back stands in for a target that may show again.
 };

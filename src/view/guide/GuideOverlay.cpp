@@ -1,6 +1,10 @@
 #include "view/guide/GuideOverlay.h"
 
+#include <algorithm>
+
+#include "core/GameManager.h"
 #include "platform/display/Stage.h"
+#include "ui/alert/PAlertObject.h"
 
 namespace {
 
@@ -8,7 +12,30 @@ constexpr Duration kFade = 0.5s;
 
 }  // namespace
 
-GuideOverlay::GuideOverlay(Action onClosed) : RSprite(true), onClosed_(std::move(onClosed)) { setAlpha(0); }
+namespace {
+
+std::vector<const DisplayObject*> dialogsShown() {
+  std::vector<const DisplayObject*> shown;
+  if (!GameManager::gameBox) return shown;
+  for (const Ref<DisplayObject>& child : GameManager::gameBox->children()) {
+    if (child->visible() && dynamic_cast<const PAlertObject*>(child.get())) shown.push_back(child.get());
+  }
+  return shown;
+}
+
+}  // namespace
+
+// A dialog that comes with the step, as its reward, is read first: the overlay stands aside, and hears no tap, while
+// one shows that was not there before it. One that it explains stays beneath it.
+GuideOverlay::GuideOverlay(Action onClosed) : RSprite(true), onClosed_(std::move(onClosed)) {
+  setAlpha(0);
+  onFrame([this, before = dialogsShown()] {
+    const auto now = dialogsShown();
+    setVisible(std::all_of(now.begin(), now.end(), [&](const DisplayObject* dialog) {
+      return std::find(before.begin(), before.end(), dialog) != before.end();
+    }));
+  });
+}
 
 void GuideOverlay::fadeIn(Action then) { tween(this, kFade, {.alpha = 1}, {.onComplete = std::move(then)}); }
 
@@ -17,7 +44,7 @@ void GuideOverlay::awaitTap() {
 }
 
 void GuideOverlay::close() {
-  if (!tap_.active()) return;
+  if (!tap_.active() || !visible()) return;
   tap_.cancel();
   tween(this, kFade, {.alpha = 0}, {.onComplete = [this] {
           discard();

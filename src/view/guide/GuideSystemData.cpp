@@ -177,6 +177,11 @@ bool needSkip(int guideID) {
   return guide && guide->steps.front().isTalk && ConfigManager::areaLan != kAreaTaiwan;
 }
 
+bool offeredNowhere(int pointID) {
+  constexpr int kPoints[] = {102201, 202308, 106203, 106204};
+  return std::find(std::begin(kPoints), std::end(kPoints), pointID) != std::end(kPoints);
+}
+
 bool canForceJump(int guideID, int level) { return findGuide(guideID) && level >= levelOf(guideID); }
 
 int getGuideFromLevel(int level) {

@@ -26,6 +26,8 @@ constexpr int levelWayPoint = 1;
 // Not in the chain either: the way back to where the current step is offered, from a screen that does not offer it,
 // as the stage of a story when the next step is in the home city.
 constexpr int wayBackPoint = 2;
+// Points that no screen offers: the guide waits there for the next one's level, and there is no way back to show.
+bool offeredNowhere(int pointID);
 
 // Leaves out the steps that this edition lacks.
 void init();

@@ -12,6 +12,8 @@
 #include "ui/loaders/PSwfToBitmapData.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/chat/RollShow.h"
+#include "view/guide/GuideManager.h"
+#include "view/guide/GuideSystemData.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ constexpr double kBackdropAlpha = 0.8;
 constexpr char kBackground[] = "assets/images/img/ui_bg_img.swf";
 constexpr Point kCloseButton{885, 1};
 constexpr Point kHelpButton{800, 1};
+constexpr Point kCloseArrowTip{8, 38};
 
 // Nearly every panel has this picture, so its texture is kept while panels come and go, and let go once the client
 // rests: 2.5 MB at 960 by 640. Its pixels are needed again only after a lost context or for a drawing into a buffer,
@@ -107,6 +110,9 @@ void BasicUI::initUI(bool loadBG) {
   btn_close->sound = false;  // Closing has a sound of its own.
   btn_help = addAt<PSwfLoaderButton>(kHelpButton, CommonButtons::named("btn_help2"), [this] { onBtnHelp(); });
   btn_help->setVisible(openHelp_);
+  // Where the tutorial's next step lies beneath the panel, its close is the way back to it.
+  GuideManager::getInstance().registerTargets(
+      *btn_close, {{btn_close, 0, GuideSystemData::wayBackPoint, kCloseArrowTip, GuideDirection::Right}});
 }
 
 void BasicUI::updateBG(const std::string& url) { bmp_bg->update(url); }

@@ -1,6 +1,6 @@
 // The player's martial skills: their levels, cultivation experience, new marks and teacher relation. A step adds
-// experience; a skill whose break-through needs no item rises a level by itself when it is full, and one that needs
-// an item waits for the break-through. The first try at each break-through fails, so that the refusal can be seen.
+// experience; a full skill rises a level by itself, but at its first level and where the break-through needs an item
+// it waits for the break-through. The first try at each break-through fails, so that the refusal can be seen.
 #include <set>
 
 #include "standin/Handler.h"
@@ -25,6 +25,8 @@ std::string pathOf(Call& call, const Value& skillId) {
 int fullExp(const Value& skill) { return skill["level"].toInt() * kExpALevel; }
 // Every fifth level needs a manual to break through.
 bool needsItem(const Value& skill) { return skill["level"].toInt() % 5 == 0; }
+// The first level, which the tutorial breaks through, and those that need a manual wait for the break-through.
+bool waitsForBreak(const Value& skill) { return skill["level"].toInt() == 1 || needsItem(skill); }
 
 Value information(const Value& skill) {
   const int level = skill["level"].toInt();
@@ -82,7 +84,7 @@ const Handler kStep("UserSkillService.next", [](Call& call) -> Value {
   const int exp = std::min(fullExp(skill), skill["exp"].toInt() + kStepGain);
   player.set(path + ".relation", std::min(kRelationMax, skill["relation"].toInt() + 1));
   player.set(path + ".is_new", 0);
-  if (exp >= fullExp(skill) && !needsItem(skill)) return rise(call, path).set("user_balance", balance);
+  if (exp >= fullExp(skill) && !waitsForBreak(skill)) return rise(call, path).set("user_balance", balance);
   player.set(path + ".exp", exp);
   return Value::object({{"user_balance", balance},
                         {"add_exp", exp - skill["exp"].toInt()},

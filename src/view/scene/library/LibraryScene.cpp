@@ -29,6 +29,7 @@
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/guide/GuideManager.h"
+#include "view/guide/GuideSystemData.h"
 #include "view/scene/library/LibraryScene3D.h"
 #include "view/scene/library/books/Book.h"
 #include "view/scene/library/books/LibrarySkillUpgrade.h"
@@ -45,6 +46,7 @@ namespace {
 constexpr char kSheet[] = "assets/images/ui/library/1";
 constexpr Point kTitleAt{16, 8};
 constexpr int kCloseFromRight = 90;
+constexpr Point kCloseArrowTip{4, 38};
 constexpr int kAtlasFromRight = 180;
 constexpr double kInfoFromRight = 340;
 constexpr double kInfoTop = 100;
@@ -66,10 +68,13 @@ void LibraryScene::onShow(const Value& data) {
 void LibraryScene::build() {
   // The scene is laid out for the design size; its view starts at the screen's corner.
   view_ = addAt<RSprite>(Point(-GameManager::offsetX, -GameManager::offsetY), true);
-  view_->addAt<PSwfLoaderButton>(
+  const auto close = view_->addAt<PSwfLoaderButton>(
       StageArea::fromTopRight({-kCloseFromRight, 0}),
       StatePaths{"assets/images/button/btn_close1_up.png", "assets/images/button/btn_close2_up.png"},
       [this] { leave(); });
+  // Once the tutorial's cultivation is done, its next step is back in the city.
+  GuideManager::getInstance().registerTargets(
+      *close, {{close, 0, GuideSystemData::wayBackPoint, kCloseArrowTip, GuideDirection::Right}});
   view_->addPicture(kTitleAt, sheet_, "cangJingge/title");
   GpuStageStart::start<LibraryScene3D>();
   if (UserDataManager::getInstance().level >= kAtlasLevel) {

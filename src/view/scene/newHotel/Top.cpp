@@ -21,6 +21,7 @@
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuideMaskTxtData.h"
+#include "view/guide/GuideSystemData.h"
 #include "view/scene/newHotel/HotelRules.h"
 #include "view/scene/newHotel/NewHotelScene.h"
 #include "view/scene/newHotel/TopNpcNum.h"
@@ -41,6 +42,7 @@ constexpr int kTipWidth = 250;
 constexpr int kHelpWidth = 900;
 constexpr int kHelpHeight = 540;
 constexpr Point kHelpPictureAt{20, 52};
+constexpr Point kCloseArrowTip{8, 38};
 
 constexpr uint32_t kPlaqueTitleText = 4023;
 constexpr uint32_t kPlaqueLeftText = 4022;
@@ -63,8 +65,10 @@ Top::Top() : RSprite(true) {
   npcNum_ = add<TopNpcNum>();
   npcNum_->setPosition(std::floor((width - npcNum_->width()) / 2), kPagerY);
   GuideMaskTxtData::getInstance().regist(npcNum_, kPagerMask);
-  GuideManager::getInstance().registerTargets(*this,
-                                              {{nullptr, NewHotelScene::kGuide, kPagerPoint, {}, GuideDirection::Up}});
+  // After the inn's steps the tutorial goes on in the city: the close is the way back.
+  GuideManager::getInstance().registerTargets(
+      *this, {{nullptr, NewHotelScene::kGuide, kPagerPoint, {}, GuideDirection::Up},
+              {close, 0, GuideSystemData::wayBackPoint, kCloseArrowTip, GuideDirection::Right}});
   onDispose([] { GuideMaskTxtData::getInstance().clearKey(kPagerMask); });
 }
 

@@ -8,6 +8,7 @@
 #include "ui/tab/RTabListPanel.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/guide/GuideManager.h"
+#include "view/guide/GuideSystemData.h"
 #include "view/ui/forge/InfoForgeManager.h"
 #include "view/ui/forge/TabHelpAlert.h"
 #include "view/ui/forge/forging/ForgingPanel.h"
@@ -28,7 +29,7 @@ struct Tab {
 constexpr Tab kTabs[] = {{"forge", 7, 0}, {"synthesis", 179, 1026}, {"rl", 348, 5093}, {"zy", 517, 5093}};
 constexpr double kTabY = 5;
 constexpr Point kBadge{312, 0};
-constexpr Point kCloseArrow{-5, 35};
+constexpr Point kCloseArrow{8, 38};  // Inside the round button: at its edge the arrow took no tap.
 
 bool leadsToSynthesis(const Ref<InfoSystemJump>& jump) {
   return SystemJumpManager::getKeyPrefix(jump, 2) == "duanzao_canpian";
@@ -74,7 +75,9 @@ void ForgeUI::build(const Value& data) {
   switchPanel(firstTab(data, infoJump), data);
 
   using enum GuideDirection;
+  // After its steps, the tutorial goes on in the city.
   GuideManager::getInstance().registerTargets(*this, {{btn_close, 1010, 101004, kCloseArrow, Right},
+                                                      {btn_close, 0, GuideSystemData::wayBackPoint, kCloseArrow, Right},
                                                       {tabs_->getTab("synthesis"), 1027, 102702, {185, 35}, Left},
                                                       {nullptr, 1012, 101211}});
 }

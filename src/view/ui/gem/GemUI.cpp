@@ -25,7 +25,7 @@ constexpr int kGuide = 2031;
 constexpr int kPointAddTab = 203107;
 constexpr int kPointClose = 203109;
 constexpr Point kAddTabArrow{150, 30};
-constexpr Point kCloseArrow{-5, 35};
+constexpr Point kCloseArrow{8, 38};  // Inside the round button: at its edge the arrow took no tap.
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "ui/scroll/CardPress.h"
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuideSystemData.h"
+#include "view/scene/story/StoryButton.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ HeroItem::HeroItem(CBigImages& sheet, double x, const HeroData& data) : RSprite(
     bindCardPress(
         *this, [overlay](bool pressed) { overlay->setVisible(pressed); }, Screens::opener(GameManager::MAINLINE),
         Axis::horizontal());
-    // While the tutorial waits for a level, the next foe is where the player wins it.
-    GuideManager::getInstance().registerTargets(
-        *this, {{background, 0, GuideSystemData::levelWayPoint, kArrowTip, GuideDirection::Down}});
+    // The story goes on at the next foe, and it is where the player wins the level that the tutorial waits for.
+    auto targets = StoryButton::guideTargets(background, kArrowTip, GuideDirection::Down);
+    targets.push_back({background, 0, GuideSystemData::levelWayPoint, kArrowTip, GuideDirection::Down});
+    GuideManager::getInstance().registerTargets(*this, targets);
   }
   addPortrait(sheet, data, background->width());
   if (isDefeated) addPicture(kStampAt, sheet, "killed_txt");

@@ -36,8 +36,9 @@ struct GuideAim {
   Point offset;
   GuideDirection direction;
 };
-constexpr GuideAim kFromAbove{{45, 0}, GuideDirection::Down};
-constexpr GuideAim kFromLeft{{-5, 35}, GuideDirection::Right};
+// From above, with the bubble over the city: beside a button it lay over the next one, and its arrow ended short.
+constexpr GuideAim kFromAbove{{45, 4}, GuideDirection::Down};
+constexpr GuideAim kFromLeft{{6, 35}, GuideDirection::Right};
 
 void openPawnShop() {
   if (UserDataManager::getInstance().level >= kPawnChooserLevel) {
@@ -117,7 +118,7 @@ void ToolsBottomButtonPanel::addRow() {
   row_.holder = addHolder(kRowAt, kRowClip);
   const ButtonSpec buttons[] = {
       {"btn_setting_", kAlwaysOpen, [] { Setting::open(); }, {202901}},
-      {"btn_pack_", 1005, Screens::opener(GameManager::PACK), {201401}, {{-5, 45}, GuideDirection::Right}},
+      {"btn_pack_", 1005, Screens::opener(GameManager::PACK), {201401}, kFromAbove},
       {"btn_animal", 5020, Screens::opener(GameManager::PET), {207109, 108201}, kFromAbove},
       {"btn_gem_", 1402, Screens::opener(GameManager::GEM), {203101}, kFromAbove},
       {"btn_dizi_",

@@ -168,8 +168,11 @@ void MainLineScene::build() {
       menu.addAt<MainLineCDBar>(kCoolDownAt, *now_.sheet, [this] { askToClearCD(); }, [this] { getCDStatus(); });
   const auto back =
       menu.addAt<PStateButton>(StageArea::fromTopRight(kBackAt), now_.sheet, "button_back", Screens::goHome);
+  // The way to the city, where the next step waits, and where the story goes on once this chapter's stages are all
+  // passed: an enemy still to fight offers the story's way before it.
   GuideManager::getInstance().registerTargets(
-      *back, {{back, 0, GuideSystemData::wayBackPoint, kBackArrowTip, GuideDirection::Right}});
+      *back, {{back, 0, GuideSystemData::wayBackPoint, kBackArrowTip, GuideDirection::Right},
+              {back, 0, GuideSystemData::levelWayPoint, kBackArrowTip, GuideDirection::Right}});
   menu.addAt<BottomButtonList>(StageArea::bottomRight(), std::vector{1, 0, 1, 1, 1, 1, 0, 1});
 
   armStageStart();

@@ -30,8 +30,11 @@ namespace {
 constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr uint32_t kAmountColor = ColorManager::TXT_COLOR_ORANGE;
 constexpr int kContinuousForgingBenefit = 10010;
-constexpr Point kGuideArrow{-5, 35};
 constexpr double kCaptionX = 40, kAmountX = 130, kStatCaptionX = 128, kStatValueX = 232, kColumnGap = 6;
+// Into the left end of "Forge many", beside which the bubble stands clear of the balances and of Take back; up at the
+// bottom of Forge, which has Take back beside it and Forge many above. Short of a button, the arrow took no tap.
+constexpr Point kGuideArrow{8, 28};
+constexpr Point kForgeArrow{80, 52};
 
 constexpr uint32_t kTextDefense = 22012;
 constexpr uint32_t kTextHp = 22013;
@@ -83,7 +86,7 @@ ForgingEquipMsg::ForgingEquipMsg(ForgingPanel& tab) {
 
   GuideMaskTxtData::getInstance().regist(forge_, "101203_1");
   GuideManager::getInstance().registerTargets(*this, {{continuous_, 1010, 101002, kGuideArrow, GuideDirection::Right},
-                                                      {forge_, 1012, 101202, kGuideArrow, GuideDirection::Right},
+                                                      {forge_, 1012, 101202, kForgeArrow, GuideDirection::Up},
                                                       {nullptr, 1012, 101203}});
 }
 
