@@ -40,6 +40,6 @@ void takeCellTaps(DisplayObject& face, const Ref<DisplayObject>& pressedLook, Ac
   });
   face.on(Touch::kEnded, [=, &face](const MouseEvent& touch) {
     pressedLook->setVisible(false);
-    if (face.hitTestPoint(touch.stage) && Tap::within(touch.design.x - pressedAt->x)) onTap();
+    if (face.hitTestPoint(touch.stage) && Tap::shortOf(touch.design.x - pressedAt->x)) onTap();
   });
 }

@@ -13,4 +13,8 @@ Point MouseEvent::local() const {
 
 bool Tap::within(Point press, Point release) { return within(release.x - press.x) && within(release.y - press.y); }
 
-bool Tap::within(double travelAlongTheList) { return std::abs(travelAlongTheList) < kTravel; }
+bool Tap::within(double travelAlongTheList) { return std::abs(travelAlongTheList) <= kTravel; }
+
+bool Tap::shortOf(Point press, Point release) { return shortOf(release.x - press.x) && shortOf(release.y - press.y); }
+
+bool Tap::shortOf(double travelAlongTheList) { return std::abs(travelAlongTheList) < kTravel; }

@@ -39,13 +39,17 @@ inline constexpr EventType<MouseEvent> kMoved{"touchMoved", true};
 inline constexpr EventType<MouseEvent> kEnded{"touchEnded", true};
 }  // namespace Touch
 
-// Telling a tap from a drag, in design pixels. A press released less than `kTravel` from where it began, on both axes,
-// is a tap on what lies under it; from `kTravel` on, the finger drags. A list that is dragged along one axis counts
-// only the travel along it. A button in a dragged list takes `moveClickNum = kTravel`.
+// Telling a tap from a drag, in design pixels. A press released at most `kTravel` from where it began, on both axes, is
+// a tap on what lies under it; further, the finger drags. A list that is dragged along one axis counts only the travel
+// along it. A button in a dragged list takes `moveClickNum = kTravel`, and drops a click from that travel on.
 namespace Tap {
 inline constexpr int kTravel = 20;
 bool within(Point press, Point release);
 bool within(double travelAlongTheList);
+// The cells of a paged grid, on either layer, and the home city's buildings are stricter: a travel of `kTravel` already
+// drags the page or the city.
+bool shortOf(Point press, Point release);
+bool shortOf(double travelAlongTheList);
 }  // namespace Tap
 
 // Letters and digits have the codes of their capital ASCII characters.

@@ -17,7 +17,7 @@ PageCell::PageCell() {
   on(Mouse::kUp, [this] { hold_.cancel(); });
   on(Mouse::kRollOut, [this] { hold_.cancel(); });
   on(Mouse::kClick, [this](const MouseEvent& event) {
-    if (!Tap::within(event.design.x - pressedAt_.x)) return;  // The grid turns its pages sideways.
+    if (!Tap::shortOf(event.design.x - pressedAt_.x)) return;  // The grid turns its pages sideways.
     mouseClickFun();
     emit(kTapped);
   });

@@ -121,8 +121,8 @@ TEST_F(Lists, ASwipeTurnsThePageWithoutTappingAndAHoldDragsACell) {
   EXPECT_EQ(slot->received, 13);
 }
 
-// Whatever takes the tap, it ends at 20 px of travel: 19 still taps; a list dragged along one axis counts only the
-// travel along it.
+// A card takes a tap that travelled 20 px, a grid's cell only one of less; a list dragged along one axis counts only
+// the travel along it.
 TEST_F(Lists, APressTapsUntilItTravelsAlongTheListAsFarAsADrag) {
   const auto grid = addGrid();  // Turns its pages sideways.
   int taps[3] = {};
@@ -136,11 +136,10 @@ TEST_F(Lists, APressTapsUntilItTravelsAlongTheListAsFarAsADrag) {
   }
 
   // Whether the grid, a card in no list and a card in a vertical list take the press as a tap.
-  const std::pair<Point, std::array<bool, 3>> moves[] = {{{0, 0}, {true, true, true}},
-                                                         {{19, -19}, {true, true, true}},
-                                                         {{20, 0}, {false, false, true}},
-                                                         {{0, 20}, {true, false, false}},
-                                                         {{-25, 25}, {false, false, false}}};
+  const std::pair<Point, std::array<bool, 3>> moves[] = {
+      {{0, 0}, {true, true, true}},      {{19, -19}, {true, true, true}}, {{20, 0}, {false, true, true}},
+      {{0, 20}, {true, true, true}},     {{21, 0}, {false, false, true}}, {{0, 21}, {true, false, false}},
+      {{-25, 25}, {false, false, false}}};
   for (const auto& [move, expected] : moves) {
     for (int i = 0; i < 3; ++i) {
       const int before = taps[i];
@@ -159,7 +158,7 @@ TEST_F(Lists, ALinkOnACardIsFollowedOnATapButNotAfterADragAlongTheList) {
   bindLinkTap(*name, [&](const std::string& target) { followed.push_back(target); }, Axis::horizontal());
   const Point middle{name->x() + name->width() / 2, name->y() + name->height() / 2};
   const std::pair<Point, bool> moves[] = {
-      {{0, 0}, true}, {{19, 0}, true}, {{0, 8}, true}, {{20, 0}, false}, {{-30, 0}, false}};
+      {{0, 0}, true}, {{20, 0}, true}, {{0, 8}, true}, {{21, 0}, false}, {{-30, 0}, false}};
   for (const auto& [move, follows] : moves) {
     followed.clear();
     Stage::get().pointerPressed(middle);

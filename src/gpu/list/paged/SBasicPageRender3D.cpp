@@ -3,7 +3,7 @@
 SBasicPageRender3D::SBasicPageRender3D() {
   on(Touch::kBegan, [this](MouseEvent& touch) { pressedAt_ = touch.design; });
   on(Touch::kEnded, [this](MouseEvent& touch) {
-    if (Tap::within(touch.design.x - pressedAt_.x)) mouseClickFun(touch);
+    if (Tap::shortOf(touch.design.x - pressedAt_.x)) mouseClickFun(touch);
   });
 }
 

@@ -119,7 +119,7 @@ void MainCityBuild::onRelease(Point at) {
     tween(label_, kGrowTime, {.x = place.x, .y = place.y, .scale = 1},
           {.ease = Ease::BackIn, .onComplete = [this] { grown_ = false; }});
   }
-  if (!Tap::within(layer_.city().mouseDownXY, at)) return;
+  if (!Tap::shortOf(layer_.city().mouseDownXY, at)) return;
   if (open_) {
     layer_.city().go(record_.type);
   } else {
