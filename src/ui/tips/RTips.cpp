@@ -21,6 +21,7 @@ constexpr int kIconSizeClass = 3;
 constexpr int kSmallGap = 10;
 constexpr int kWideGap = 20;
 constexpr int kCloseFromRight = 64;
+constexpr int kCloseSize = 60;
 
 void checkGuide() { UserDataManager::getInstance().ports.guideCheck(); }
 
@@ -76,12 +77,18 @@ void RTips::hide() {
 
 void RTips::build(const RTipsData::Text& text) {
   const double y = yOrBelow(text.at.y, kSmallGap);
-  const double wrapWidth = text.multiline ? width_ - kSmallGap - text.at.x : 0;
+  // A text that begins beside the close button keeps left of it: wrapped, it ran on under the button.
+  const bool besideClose = description_->isShowCloseBtn && y < kCloseSize;
+  const double right = besideClose ? width_ - kCloseFromRight : width_ - kSmallGap;
+  const double wrapWidth = text.multiline ? right - text.at.x : 0;
   // The plate is dark: a text in dark ink, as a red name, reads there by the pale glow.
   LabelStyle style{.color = text.color, .size = text.size, .width = wrapWidth, .wrap = text.multiline};
   if (RTools::isDarkInk(text.color)) style.outline = RFilter::GLOW_PALE;
   const auto field = addLabel({text.at.x, y}, text.html, style);
-  if (text.centered) field->setX(toInt((width_ - field->textWidth()) / 2));
+  if (text.centered) {
+    const double x = toInt((width_ - field->textWidth()) / 2);
+    field->setX(besideClose ? std::max(text.at.x, std::min(x, right - kSmallGap - field->textWidth())) : x);
+  }
 }
 
 void RTips::build(const RTipsData::Button& button) {
