@@ -40,7 +40,9 @@ BotControlPanel::BotControlPanel() : RSprite(true) {
   bar_ = addAt<BasicProgressBar>(kBarAt, sheet->getBitmapData("bar_bg"), Point{}, sheet->getBitmapData("bar"),
                                  Point{kBarFillFrom, 0}, kBarFillFrom + kBarLength);
   addImage(kExclamationAt, "assets/images/img/youhua/exclamation.png");
-  addLabel(kHintAt, Lan::t(kHint), {.color = 0x00538D, .size = 22, .bold = true});
+  // The hint ends clear of the gold's count at the right.
+  addLabel(kHintAt, Lan::t(kHint),
+           {.color = 0x00538D, .size = 22, .bold = true, .width = kGoldIconAt.x - kHintAt.x - 6});
   log_ = addAt<PBmpButton>(kLogAt, sheet, "btn_boatLog", [this] { showLog(); });
   goldGroup_ = add<RSprite>(true);
   goldGroup_->addAt<PBmpButton>(kGoldAt, sheet, "btn_gold", [this] { goldAdd(); });

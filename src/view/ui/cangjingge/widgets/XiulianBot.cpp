@@ -62,7 +62,8 @@ XiulianBot::XiulianBot(ICultivationImages* host, bool stacked)
   }
   txt_wgName = addLabel(
       {0, 0}, "---", {.color = kTextColor, .size = 24, .bold = true, .width = kNameWidth, .align = TextAlign::Center});
-  txt_lev = addLabel(kLevelAt, "---", {.color = kTextColor, .size = 20});
+  // The level ends clear of the progress beside it.
+  txt_lev = addLabel(kLevelAt, "---", {.color = kTextColor, .size = 20, .width = kProgressAt.x - kLevelAt.x - 4});
   txt_levExp = addLabel(kProgressAt, "", {.color = 0x005A8D, .size = 18, .bold = true});
   buildCultivation();
   buildBreak();
