@@ -24,6 +24,7 @@ constexpr Point kTop4At{8, 78};
 constexpr Point kFightAt{8, 262}, kRuleAt{8, 288};
 constexpr double kNumbersX = 8, kNumbersY = 326, kNumberPitch = 38;
 constexpr Point kAwardAt{188, 322};
+constexpr double kNumberGap = 4;
 constexpr double kDigitsOverhang = 8;  // How far the clock may stand wider than the award.
 constexpr double kShineWidth = 200, kShineHeight = 78;
 
@@ -37,7 +38,10 @@ BoxLeft::BoxLeft() : RSprite(true) {
   addLabel(kRuleAt, Lan::t(kRuleText), {.color = 0x530E06, .size = 20, .bold = true});
   const auto addNumber = [&](const char* picture, int line) {
     const auto label = addChild(arena.getB(picture, kNumbersX, kNumbersY + kNumberPitch * line));
-    return addLabel({label->bounds().right() + 6, label->y()}, kPlaceholder, kNumber);
+    // The figures end clear of the award's chest beside them.
+    LabelStyle style = kNumber;
+    style.width = kAwardAt.x - label->bounds().right() - 6 - kNumberGap;
+    return addLabel({label->bounds().right() + 6, label->y()}, kPlaceholder, style);
   };
   points_ = addNumber("new/mypoint_tips", 0);
   rank_ = addNumber("new/myrank_tips", 1);
