@@ -73,8 +73,9 @@ constexpr int kStagePitch = 75;
 
 // The figures.
 constexpr int kPlayerX = 100;
-constexpr Point kEnemyArrowTip{-40, -100};  // At his chest, with the bubble between him and the player.
-constexpr int kEnemyX = 960;                // On a narrow screen at its edge, until the walk scrolls it in.
+// On the ground before him, where the player walks to: a tap on him shows his card.
+constexpr Point kBeforeEnemy{-90, -40};  // From his x and the ground's line.
+constexpr int kEnemyX = 960;             // On a narrow screen at its edge, until the walk scrolls it in.
 constexpr int kPetDistance = 200;
 // The player starts near the screen's left edge, with no room behind him: his pet waits one follow distance ahead,
 // where the two names stand apart, until he passes it.
@@ -269,8 +270,9 @@ void MainLineScene::addFigures() {
   }
   // On the stage the story goes on at the enemy, whom the player walks up to; so does the way to the next level.
   if (!now_.status.allPassed()) {
-    auto targets = StoryButton::guideTargets(now_.enemy, kEnemyArrowTip, GuideDirection::Right);
-    targets.push_back({now_.enemy, 0, GuideSystemData::levelWayPoint, kEnemyArrowTip, GuideDirection::Right});
+    const Point tip{kBeforeEnemy.x, MainLineUserBox3D::groundY() + kBeforeEnemy.y - now_.enemy->y()};
+    auto targets = StoryButton::guideTargets(now_.enemy, tip, GuideDirection::Right);
+    targets.push_back({now_.enemy, 0, GuideSystemData::levelWayPoint, tip, GuideDirection::Right});
     GuideManager::getInstance().registerTargets(*now_.enemy, targets);
   }
 }

@@ -33,7 +33,8 @@ constexpr Point kBreakAt{0, 0};
 constexpr Point kHintAt{150, 6};
 constexpr Point kHintAtStacked{0, 60};
 constexpr double kHintWidth = 260;
-constexpr double kHintRaiseInVietnam = 7;
+constexpr double kHintRaiseWhenWrapped = 7;
+constexpr double kOneLineHeight = 32;
 constexpr Point kMaxLevelAt{60, 40};
 // Up at the bottom of the button: beside it the bubble lay over the cost and what he owns, and its arrow ended short of
 // the button.
@@ -102,10 +103,11 @@ void XiulianBot::buildBreak() {
   breakButton = break_->addAt<PBmpButton>(kBreakAt, host_->cultivationSheet(), "cangJingge/btn_break", [this] {
     if (onBreak) onBreak();
   });
-  const bool vietnam = ConfigManager::areaLan == kAreaVietnam;
+  // Wrapped in every area: on one line the hint ran past the bar's right edge. Two lines stand a little higher.
   const Point hint = stacked_ ? kHintAtStacked : kHintAt;
-  break_->addLabel({hint.x, hint.y - (vietnam ? kHintRaiseInVietnam : 0)}, Lan::t(kBreakHint),
-                   {.color = kHintColor, .size = 20, .width = vietnam ? kHintWidth : 0, .wrap = vietnam});
+  const auto label =
+      break_->addLabel(hint, Lan::t(kBreakHint), {.color = kHintColor, .size = 20, .width = kHintWidth, .wrap = true});
+  if (label->height() > kOneLineHeight) label->setY(hint.y - kHintRaiseWhenWrapped);
   break_->setVisible(false);
 }
 
