@@ -43,6 +43,7 @@ constexpr double kTitleMiddleY = 40;
 constexpr Point kCloseFromTopRight{-90, 0};
 constexpr Point kYiqiFromTopRight{-420, 96};
 constexpr double kPlusGap = 5;
+constexpr double kYiqiAfterTabs = 20;
 constexpr double kTabPitch = 170;
 constexpr Point kTabsAt{30, 100};
 constexpr Point kWideTabsAt{100, 110};
@@ -121,6 +122,11 @@ void XinfaScene::build(const Value& content) {
   graph_ =
       view_->addAt<XinfaList>(graphOrigin(), *XinfaList::positionTable(0), [this](ItemBall& ball) { study(ball); });
   buildTabs();
+  // The standing tabs of the wide letters reach the balance's place on a narrow screen: it then stands after them.
+  if (const double after = tabs_->bounds().right() + kYiqiAfterTabs; yiqi_->x() < after) {
+    yiqi_->setX(after);
+    drawYiqi();
+  }
   bot_ = view_->add<XinfaBot>();
   bot_->setPosition(std::floor((StageArea::shown().width - XinfaBot::kSize.width) / 2),
                     StageArea::shown().height - XinfaBot::kSize.height - kBarFromBottom);
