@@ -61,7 +61,7 @@ void RButton::loadPictures(const StatePaths& paths, StateImages::Source source) 
 
 void RButton::press(const MouseEvent& event) {
   if (!enabled_) return;
-  pressedAt_ = event.design;
+  pressedAt_ = event.stage;
   if (sound) SoundManager::getInstance().playTexiaoSound("button_click", 1, true, false);
   springBack_.cancel();
   face_->render(StateImages::GOTO_OVER);
@@ -73,7 +73,7 @@ void RButton::press(const MouseEvent& event) {
 void RButton::click(MouseEvent& event) {
   if (coolDown_.active()) return;
   if (delayed > 0s) coolDown_ = after(delayed, [] {});
-  if (!isWithinTravel(pressedAt_, event.design, moveClickNum)) return;
+  if (!isWithinTravel(pressedAt_, event.stage, moveClickNum)) return;
   const ClickHandler handler = onClick_;  // It may dispose the button.
   handler(event);
 }

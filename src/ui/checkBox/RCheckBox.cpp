@@ -4,7 +4,7 @@
 
 RCheckBox::RCheckBox(double x, double y) : face_(add<StateImages>()) {
   setPosition(x, y);
-  on(Mouse::kDown, [this](const MouseEvent& event) { pressedAt_ = event.design; });
+  on(Mouse::kDown, [this](const MouseEvent& event) { pressedAt_ = event.stage; });
   on(Mouse::kClick, [this](const MouseEvent& event) { click(event); });
 }
 
@@ -28,12 +28,12 @@ void RCheckBox::setClickObject(Arg<DisplayObject> object) {
   objectPress_.cancel();
   objectClick_.cancel();
   if (!object) return;
-  objectPress_ = listen(object, Mouse::kDown, [this](const MouseEvent& event) { pressedAt_ = event.design; });
+  objectPress_ = listen(object, Mouse::kDown, [this](const MouseEvent& event) { pressedAt_ = event.stage; });
   objectClick_ = listen(object, Mouse::kClick, [this](const MouseEvent& event) { click(event); });
 }
 
 void RCheckBox::click(const MouseEvent& event) {
-  if (!enabled_ || !isWithinTravel(pressedAt_, event.design, moveClickNum) || (selected_ && !isOff)) return;
+  if (!enabled_ || !isWithinTravel(pressedAt_, event.stage, moveClickNum) || (selected_ && !isOff)) return;
   setSelected(!selected_);
   emit(CHANGE_EVENT);
 }
