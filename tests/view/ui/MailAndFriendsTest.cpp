@@ -77,7 +77,8 @@ TEST_F(FriendTest, ANameOpensItsMenuOnATapButNotOnADrag) {
   logIn();
   const auto menu = make<UserNameTxtMenu>(screen().addChild(RTextField::label({100, 100}, "A rather long name")), 0);
   menu->updateUID(502);
-  run("drag 110,110 130,110\nsee-no class:PlayerMenu\ndrag 110,110 129,110\nwait 1s\ntap image:player_info_\nwait 1s");
+  // A name keeps the 20-pixel tap that its rule allows.
+  run("drag 110,110 131,110\nsee-no class:PlayerMenu\ndrag 110,110 130,110\nwait 1s\ntap image:player_info_\nwait 1s");
   run("sent LianGongService.showOtherPlayerInfo [\"*\", 502]\nsee class:PlayerHead[2]\nshot name-menu.png");
 }
 
