@@ -22,7 +22,8 @@ std::string_view firstColor(std::string_view html) {
 
 }  // namespace
 
-CTextTextures::CTextTextures(std::string html, bool onDark) : htmlText(std::move(html)), onDark_(onDark) {
+CTextTextures::CTextTextures(std::string html, bool onDark, double room)
+    : htmlText(std::move(html)), onDark_(onDark), room_(room) {
   loadTexture();
 }
 
@@ -38,7 +39,7 @@ void CTextTextures::loadTexture() {
   int height = 0;
   for (const std::string& line : split(htmlText, "\n")) {
     if (line.empty()) continue;
-    const auto field = RTextField::initTextField(0, 0, line);
+    const auto field = RTextField::label({}, line, {.color = 0xFFFFFF, .width = room_});
     if (onDark_ && RTools::isDarkInk(firstColor(line))) field->setFilter(RFilter::GLOW_PALE);
     pictures.push_back(CTexttureText::draw(*field));
     width = std::max(width, pictures.back()->width());

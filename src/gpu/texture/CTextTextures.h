@@ -9,8 +9,9 @@
 
 class CTextTextures : public Object {
  public:
-  // With `onDark`, a line whose first colour is a dark ink gets a pale glow, as names on dark plates do.
-  explicit CTextTextures(std::string html = {}, bool onDark = false);
+  // With `onDark`, a line whose first colour is a dark ink gets a pale glow, as names on dark plates do. With a `room`,
+  // a line wider than it is fitted by the labels' rule: set smaller down to the readable size, then cut.
+  explicit CTextTextures(std::string html = {}, bool onDark = false, double room = 0);
   void dispose() override;
 
   // Builds a new sheet from `htmlText`, unless that is empty. Textures taken earlier keep their picture.
@@ -23,4 +24,5 @@ class CTextTextures : public Object {
  private:
   std::vector<Ref<Texture>> lines_;
   bool onDark_ = false;
+  double room_ = 0;
 };

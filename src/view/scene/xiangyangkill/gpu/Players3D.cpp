@@ -69,7 +69,8 @@ void Players3D::addWave(const Value& list) {
   const bool changed = !nameTexture_ || nameTexture_->htmlText != text;
   if (changed) {
     if (nameTexture_) nameTexture_->dispose();
-    nameTexture_ = make<CTextTextures>(text, true);
+    // A name longer than the plate is fitted to it, rather than run past its ends or the screen's.
+    nameTexture_ = make<CTextTextures>(text, true, Player3D::kWidth - 2 * kNameMargin);
     nameTexture_->loadTexture();
   }
   for (int i = 0; i < kEnemies; ++i) {
@@ -79,13 +80,8 @@ void Players3D::addWave(const Value& list) {
     } else if (changed) {
       image->showTexture(nameTexture_->getTexture(i));
     }
-    // A name longer than the plate is set smaller to stay on it, rather than run past its ends or the screen's.
-    const double natural = image->width() / image->scaleX();
-    const double room = Player3D::kWidth - 2 * kNameMargin;
-    const double scale = natural > room ? room / natural : 1.0;
-    image->setScale(scale);
     image->setPosition(kEnemyPlaces[i].x + std::floor((Player3D::kWidth - image->width()) / 2),
-                       kEnemyPlaces[i].y + kNameY + image->height() / scale * (1 - scale) / 2);
+                       kEnemyPlaces[i].y + kNameY);
     if (!enemies_[i]->TextNameImage) enemies_[i]->TextNameImage = image;
     // A place that this wave leaves empty shows neither a figure nor a name.
     if (i >= shown) {
