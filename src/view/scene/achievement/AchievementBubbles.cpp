@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kTextMiddle = 80.5, kTextTop = 15, kBadgeWidth = 60, kBadgeTop = 10, kBobHeight = 10;
 constexpr int kBobs = 100000;
+constexpr double kTextRoom = 2 * kTextMiddle - 16;  // The bubble, short of its rounded ends.
 
 Handle bob(RSprite& owner, const Ref<RSprite>& inner) {
   return owner.tween(inner, 500ms, {.y = -kBobHeight}, {.repeat = kBobs, .yoyo = true});
@@ -22,15 +23,13 @@ Handle bob(RSprite& owner, const Ref<RSprite>& inner) {
 BubbleRectPanel::BubbleRectPanel(const std::string& text, int style) : RSprite(false) {
   inner_ = add<RSprite>();
   inner_->addImage({}, concat("assets/images/img/topImg_", style, ".png"));
-  text_ = inner_->addLabel({0, kTextTop}, "", {.color = 0x530E06, .size = 26});
+  text_ = inner_->addLabel({kTextMiddle - kTextRoom / 2, kTextTop}, "",
+                           {.color = 0x530E06, .size = 26, .width = kTextRoom, .align = TextAlign::Center});
   update(text);
   bob_ = bob(*this, inner_);
 }
 
-void BubbleRectPanel::update(const std::string& text) {
-  text_->setText(text);
-  text_->setX(kTextMiddle - text_->textWidth() / 2);
-}
+void BubbleRectPanel::update(const std::string& text) { text_->setText(text); }
 
 void BubbleRectPanel::dispose() {
   bob_.cancel();

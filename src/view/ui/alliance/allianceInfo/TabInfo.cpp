@@ -97,7 +97,10 @@ void TabInfo::buildFrame() {
       {.color = 0xFFEA00, .size = 24, .width = kNoticeSize.width - 20, .align = TextAlign::Center, .wrap = true});
   prompt_ = noticeArea_->addAt<RSprite>(kPromptAt);
   const auto mark = prompt_->addPicture({}, sheet_, "tanhao");
-  prompt_->addLabel({mark->width() + 6, 2}, Lan::t(kNoticePromptText), {.color = 0xC0AE78, .size = 22});
+  // The prompt keeps within the notice's plate, as far in from its right edge as it starts from the left.
+  const double promptX = mark->width() + 6;
+  prompt_->addLabel({promptX, 2}, Lan::t(kNoticePromptText),
+                    {.color = 0xC0AE78, .size = 22, .width = kNoticeSize.width - 2 * kPromptAt.x - promptX});
   prompt_->setVisible(false);
   noticeArea_->setMouseEvent(false, InputOff::kGreyed);  // Until the answer says who leads.
   bindCardPress(*noticeArea_, {}, [this] { editNotice(); });
