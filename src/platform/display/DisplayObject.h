@@ -23,6 +23,7 @@ enum class InputOff : uint8_t {
   kChosen,    // The chosen tab or entry of a choice, which a tap would not change.
   kGreyed,    // A greyed control for what cannot be done now: locked, spent, not yet due.
   kEmpty,     // An empty slot, seat or row, with nothing in it that a tap would act on.
+  kShowOnly,  // A cell or face only shown, in a list or control whose cells all listen: a press goes on to its holder.
   kHeld,      // Held while an animation, a transition or a request runs; input comes back when it ends.
 };
 

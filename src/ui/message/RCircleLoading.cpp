@@ -37,7 +37,7 @@ Indicator& indicator() { return singleton<Indicator>(); }
 Ref<RSprite> makeOverlay(const std::string& message, double alpha, bool showSpinner) {
   const Rect screen = StageArea::whole();
   const auto overlay = make<RSprite>(true);
-  overlay->setMouseChildren(false);
+  overlay->setMouseChildren(false, InputOff::kShowOnly);
   overlay->graphics().fillRect(screen, 0, alpha);
   Point below = screen.center() + Point(0, 10);
   if (indicator().spinner) {

@@ -34,7 +34,7 @@ void playMc(Arg<MovieClip> clip, int frame) {
 Ref<MovieClip> mcCloseMouse(Ref<MovieClip> clip, int x, int y) {
   if (!clip) return clip;
   clip->setMouseEnabled(false);
-  clip->setMouseChildren(false);
+  clip->setMouseChildren(false, InputOff::kShowOnly);
   clip->setPosition(x, y);
   return clip;
 }

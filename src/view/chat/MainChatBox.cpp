@@ -31,7 +31,7 @@ double cityY(bool slidOut) { return GameManager::stageHeight - kLowPlace + (slid
 }  // namespace
 
 MainChatBox::MainChatBox() : RSprite(true) {
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   setY(cityY(slidOut_));
   graphics()
       .beginLinearGradientFill({{0, 0, 0.4}, {10 / 255.0, 0, 0.4}, {200 / 255.0, 0, 0.2}, {1, 0, 0}}, {},

@@ -22,7 +22,7 @@ constexpr Point kBadgeMiddle{17, 17};
 class ButUser : public RSprite {
  public:
   explicit ButUser(const ChatPartner& partner) : RSprite(true), partner(partner) {
-    setMouseChildren(false);
+    setMouseChildren(false, InputOff::kShowOnly);
     background_ = add<CSpriteImageCache>();
     setSelected(false);
     addLabel({10, 6}, escapeHtml(partner.userName),

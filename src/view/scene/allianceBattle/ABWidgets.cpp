@@ -52,7 +52,7 @@ void ABScrollMsgBar::add(std::string text) {
 ABAddAttrPanel::ABAddAttrPanel(InfoABManager& manager, Ref<CBigImages> sheet)
     : RSprite(true), manager_(manager), sheet_(std::move(sheet)) {
   // The box takes the tap for its tip; what it shows takes none.
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   for (auto type : {InfoABManager::EVENT_IN_CITY, InfoABManager::EVENT_OUT_CITY, InfoABManager::EVENT_UPDATE_CITY,
                     InfoABManager::EVENT_UPDATE_MY_INFO}) {
     listen(manager_, type, [this] { update(); });

@@ -20,7 +20,7 @@ ItemSelectDiscovery::ItemSelectDiscovery(double x, double y) : RSprite(true) {
   text_ = addLabel({kTextX, 0}, "", {.color = 0xDDAA88, .size = 24, .bold = true, .width = kTextWidth, .wrap = true});
   glow_ = addPicture({}, sheet, "item_glow");
   glow_->setVisible(false);
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   on(Mouse::kDown, [this] {
     glow_->setVisible(true);
     // The release counts wherever it happens.

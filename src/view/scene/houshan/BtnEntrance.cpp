@@ -36,7 +36,7 @@ BtnEntrance::BtnEntrance(const Face& face, Action onClick) : RSprite(true) {
   for (const Point border : kBorders) addImage(border, "assets/images/img/border.png");
 
   graphics().fillRect({0, 0, kSize.width, kSize.height}, 0x000000, 0);
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   on(Mouse::kDown, [pressed] { pressed->setVisible(true); });
   on(Mouse::kRollOut, [pressed] { pressed->setVisible(false); });
   on(Mouse::kUp, [pressed, onClick = std::move(onClick)] {

@@ -93,7 +93,7 @@ void Top::update(const Value& content) {
   const Point at{std::floor((width - kPlaqueWidth) / 2), titleBox_->y() + title->height() - kPlaqueAboveTitleEnd / 2};
   // One box takes the tap for the picture and the effect on it: a picture takes none itself.
   plaqueBox_ = addAt<RSprite>(at, true);
-  plaqueBox_->setMouseChildren(false);
+  plaqueBox_->setMouseChildren(false, InputOff::kShowOnly);
   plaqueImage_ = plaqueBox_->addChild(scene.getB("img_bian"));
   plaque_ = plaqueBox_->addChild(make<PMovieTeXiao>("hotelBian", 0, 0, kPlaqueRepeats, nullptr, true));
   CTips::binding(plaqueBox_, [this] { return CTips::CreateRTipsText(plaqueTip(), kTipWidth); });

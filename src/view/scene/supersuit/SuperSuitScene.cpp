@@ -62,7 +62,7 @@ void SuperSuitScene::dispose() {
 void SuperSuitScene::showPool(int x, int y, const Ref<HuoluData>& furnace) {
   if (!pool_) {
     pool_ = make<PSwfLoaderContainer>(kPool, [this] {
-      if (pool_->mc()) pool_->mc()->setMouseChildren(false);
+      if (pool_->mc()) pool_->mc()->setMouseChildren(false, InputOff::kShowOnly);
       if (const auto liquid = pool_->mc() ? pool_->mc()->childByName(kLiquid) : nullptr) liquid->setY(fillTo_);
     });
     pool_->setScale(kPoolScale);

@@ -28,7 +28,7 @@ void centre(DisplayObject& picture) {
 
 ItemBall::ItemBall(double x, double y, int id) : RSprite(true), id_(id), initX_(x), initY_(y) {
   setPosition(x, y);
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   circle_ = add<Bitmap>(hub().getD("xinfa/circle_blue"));
   centre(*circle_);
   light_ = add<Bitmap>(hub().getD("xinfa/circle_light"));

@@ -22,7 +22,7 @@ const Ref<CBigImages>& sheet() { return BamaiUI::GetInstance().bigImages(); }
 
 ItemMaiDot::ItemMaiDot(Point position, int id) : RSprite(true), id_(id) {
   setPosition(position);
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   picture_ = add<Bitmap>(sheet()->getBitmapData("dot0"));
   label_ = add<RSprite>();
   const auto name = label_->add<Bitmap>(sheet()->getBitmapData(concat("mai", id)));

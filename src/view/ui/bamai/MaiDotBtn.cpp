@@ -30,7 +30,7 @@ const Ref<CBigImages>& sheet() { return BamaiUI::GetInstance().bigImages(); }
 
 MaiDotBtn::MaiDotBtn(int btnId) : RSprite(true), btnId_(btnId) {
   holder_ = addAt<RSprite>({kButton.width / 2, kButton.height / 2}, true);
-  holder_->setMouseChildren(false);
+  holder_->setMouseChildren(false, InputOff::kShowOnly);
   background_ = holder_->add<Bitmap>(sheet()->getBitmapData("btn_bg2"));
   background_->setPosition(-std::floor(background_->width() / 2), -std::floor(background_->height() / 2));
   face_ = holder_->add<Bitmap>();
@@ -49,7 +49,7 @@ MaiDotBtn::MaiDotBtn(int btnId) : RSprite(true), btnId_(btnId) {
   countdownPanel_
       ->add<PSwfLoaderButton>(StatePaths{"assets/images/button/btn_cd1.png", "assets/images/button/btn_cd2.png", ""})
       ->setPosition(112, 12);
-  countdownPanel_->setMouseChildren(false);
+  countdownPanel_->setMouseChildren(false, InputOff::kShowOnly);
   countdownPanel_->setVisible(false);
   listen(countdownPanel_, Mouse::kClick, [this] {
     if (onCancelCD) onCancelCD(btnId_);

@@ -31,7 +31,7 @@ NpcRedBox::NpcRedBox(bool takesTouches)
       bust_(add<RoundBust>(kFrameCenter, kBustAt, kBustScale)),
       overlay_(add<CSpriteImageCache>()),
       pressedOverlay_(add<CSpriteImageCache>(frame("mask_heroClickKilled"))) {
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   addAt<CSpriteImageCache>(kNamePlateAt, "assets/images/img/bg_npc_big/bg_name.png",
                            [](CSpriteImageCache& plate) { plate.setWidth(kNameWidth); });
   name_ = addLabel(

@@ -30,6 +30,7 @@ constexpr double kStripInset = 12;  // The strip fades out towards its ends.
 }  // namespace
 
 PrivilegeBox::PrivilegeBox(Ref<TequanTb> record, Kind kind) : record_(std::move(record)), kind_(kind) {
+  setMouseEvent(false, InputOff::kShowOnly);  // The card is only shown: the cell or dialog that holds it answers.
   const auto& sheet = DaDianUI::getInstance().bigImages();
   pictures_ = add<RSprite>();
   pictures_->addPicture(kIconPlate, sheet, "bg_icon");
@@ -53,7 +54,7 @@ PrivilegeBox::PrivilegeBox(Ref<TequanTb> record, Kind kind) : record_(std::move(
   days_ = addLabel({}, "", {.size = 22, .width = strip->width() - 2 * kStripInset, .outline = RFilter::BORDER_BLACK});
   activate_ = addAt<PBmpButton>({}, sheet, "btn_activate_");
   activate_->centerOn(kTimeMiddle);
-  activate_->setMouseEvent(false);  // A tap on the card is the cell's.
+  activate_->setMouseEvent(false, InputOff::kShowOnly);
   // The dialog card of a privilege not owned shows this mark on its time strip, in place of the days.
   notActivated_ = addPicture({}, sheet, "未激活");
   notActivated_->centerOn(kTimeMiddle);

@@ -66,7 +66,7 @@ class Btn : public RSprite {
     fitDescription();
     setVisible(false);
     graphics().fillRect({0, 0, kCard.width, kCard.height}, 0x000000, 0);
-    setMouseChildren(false);
+    setMouseChildren(false, InputOff::kShowOnly);
     build();
     on(Mouse::kDown, [this] { press(); });
   }

@@ -29,7 +29,7 @@ constexpr uint32_t kDefeatedColor = ColorManager::TXT_COLOR_WHITE;
 
 HeroItem::HeroItem(CBigImages& sheet, double x, const HeroData& data) : RSprite(true) {
   setPosition(kCardOffset + Point(x, 0));
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   const bool isOpen = data.status == HeroData::kOpen;
   const bool isDefeated = data.status == HeroData::kDefeated;
   const auto background = addPicture({}, sheet,

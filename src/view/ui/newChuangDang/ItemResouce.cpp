@@ -14,6 +14,6 @@ constexpr int kTipWidth = 260;
 
 ItemResouce::ItemResouce(const ChapterOverview::Resource& resource) : RSprite(true) {
   add<ItemMatterBox>(StageResources::iconPath(resource.name), 0, 0, kSizeClass)->setScale(kScale);
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   CTips::bindingTxt(this, StageResources::tip(resource.name, resource.num), kTipWidth);
 }

@@ -19,7 +19,8 @@ constexpr double kShrinkDistance = 500;
 
 }  // namespace
 
-TitleItem::TitleItem(CBigImages& sheet, int id, bool isNext, double x) : RSprite(!isNext), id_(id), isNext_(isNext) {
+TitleItem::TitleItem(CBigImages& sheet, int id, bool isNext, double x) : RSprite(true), id_(id), isNext_(isNext) {
+  if (isNext) setMouseEvent(false, InputOff::kGreyed);
   setPosition(kAnchor + Point(x, 0));
   setScale(kSmall);
   setAlpha(kSmall);

@@ -27,7 +27,7 @@ void openHelp() {
 }  // namespace
 
 PlayerAttrPanel::PlayerAttrPanel(const Ref<CBigImages>& sheet) : RSprite(true) {
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   graphics().fillRect(kTapArea, 0, 0);
   on(Mouse::kClick, openHelp);
   addPicture({148, 4}, sheet, "else/img_help");

@@ -29,7 +29,7 @@ constexpr int kLevelStyle = 2;
 
 PlayerHead::PlayerHead(Ref<CBigImages> sheet, int position, Ref<InfoDiziNpc> info)
     : RSprite(true), sheet_(std::move(sheet)), info_(std::move(info)) {
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   background_ = add<Bitmap>();
   if (info_->npcID > 0) addAt<CImageCache>({10, 10}, info_->getIconURL());
   if (const std::string number = concat("index_", position); sheet_->hasImg(number))

@@ -96,7 +96,7 @@ void ShowPlayerMsg::addTopRow(int64_t power, const Value& answer) {
   if (answer["alliance_id"].toInt() <= 0) return;
 
   const auto badge = addAt<RSprite>({640, 42}, true);
-  badge->setMouseChildren(false);
+  badge->setMouseChildren(false, InputOff::kShowOnly);
   badge->addPicture({}, sheet_, "bg_alliance");
   badge->addLabel({20, 2}, escapeHtml(answer["alliance_name"].toString()),
                   {.color = ColorManager::TXT_COLOR_WHITE, .size = 22, .width = 180, .align = TextAlign::Center});

@@ -39,7 +39,7 @@ ItemLingwu::ItemLingwu(const Ref<CBigImages>& sheet, const RowBackgrounds& backg
   HeroParts::addTrait(*this, kSpecialTraitAt, hero_.special_buff_id, kColumnWidth);
   HeroParts::addTraitColumn(*this, kTraitsAt, hero_.dizi_buff, kColumnWidth);
 
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   bindCardPress(*this, {}, [this, onSelected] { onSelected(*this); }, Axis::vertical());
 }
 

@@ -30,7 +30,7 @@ ABdefendAward::ABdefendAward(InfoABManager& manager, Ref<CBigImages> sheet) : RS
   const auto contribution = addLabel({kTextX, kTextY + kPlateGap}, Lan::t(kTextContribution), kStyle);
   contribution_ = addLabel({kTextX + contribution->textWidth() + kValueGap, kTextY + kPlateGap}, "0", kValue);
   clock_ = addLabel({kTextX, kTextY + 2 * kPlateGap}, "00:00", kValue);
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   CTips::bindingTxt(*this, Lan::t(kTextTip));
   listen(manager_, InfoABManager::EVENT_UPDATE_CITY, [this] {
     if (!manager_.infoPanel || manager_.idCityUpdate != manager_.infoPanel->my_info.city_id) return;

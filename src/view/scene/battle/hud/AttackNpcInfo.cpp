@@ -47,7 +47,7 @@ AttackNpcInfo::AttackNpcInfo(NowPKBattleScene& scene, Ref<InfoNPCData> fighter, 
   barGroup_->setScaleX(isLeft ? 1 : -1);
   barGroup_->addChild(scene.getB("大头像BG"), kBackground);
   hpBar_ = barGroup_->add<HPShow>(scene);
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   CTips::binding(*this, [this] { return makeBuffTips(); });
   setMouseEnabled(false, InputOff::kEmpty);  // Until a buff shows: the tip of a panel without icons is an empty block.
   update(std::move(fighter));

@@ -54,7 +54,7 @@ NpcQishi::NpcQishi(NowPKBattleScene& scene, bool isLeft) : RSprite(true), scene_
   icons_ = add<RSprite>();
 
   graphics().fillRect(Matrix::scaling(layout.direction, 1).map(kTapArea), 0, 0);
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   setTipsFun([this]() -> Ref<BasicTips> {
     if (!fighter_ || (skillBoxes_.empty() && !fighter_->xinfa)) return nullptr;
     return BasicTips::open<TipsBattleSkillList>(fighter_);

@@ -87,7 +87,7 @@ class AwardItem : public RSprite {
     const auto name = addChild(RTextField::nameOnDark({}, RTextField::nameWithin(item->name(), kNameLength, room),
                                                       RTools::getTipsTFColor(item->colors)));
     name->setPosition(icon->width() + kNameGap, (icon->height() - name->height()) / 2);
-    setMouseChildren(false);
+    setMouseChildren(false, InputOff::kShowOnly);
     setTipsData(make<MatterTipsData>(item));
     setOpenTips(true);
   }

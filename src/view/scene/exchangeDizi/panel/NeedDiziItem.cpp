@@ -61,7 +61,8 @@ std::string nameMarkup(std::string_view name, const LabelStyle& style) {
 
 }  // namespace
 
-NeedDiziItem::NeedDiziItem(Ref<CBigImages> sheet, bool fillable) : RSprite(fillable), sheet_(std::move(sheet)) {
+NeedDiziItem::NeedDiziItem(Ref<CBigImages> sheet, bool fillable) : RSprite(true), sheet_(std::move(sheet)) {
+  if (!fillable) setMouseEvent(false, InputOff::kShowOnly);
   graphics().fillRect(kArea, 0, 0);
   head_ = addAt<NpcColorHead>(kHeadAt);
   content_ = add<RSprite>();

@@ -7,8 +7,8 @@ namespace {
 constexpr double kSlotPitch = 176;
 }
 
-NeedDiziListView::NeedDiziListView(const Ref<CBigImages>& sheet, std::function<void(int)> onTap)
-    : RSprite(onTap != nullptr) {
+NeedDiziListView::NeedDiziListView(const Ref<CBigImages>& sheet, std::function<void(int)> onTap) : RSprite(true) {
+  if (!onTap) setMouseEvent(false, InputOff::kShowOnly);  // The offer is only shown.
   for (int i = 0; i < QiXiaInfo::kSlots; ++i) {
     slots_.push_back(addAt<NeedDiziItem>({i * kSlotPitch, 0}, sheet, onTap != nullptr));
     listen(slots_.back(), Mouse::kClick, [=, this] {

@@ -36,7 +36,7 @@ class ItemDaren : public BasicPageRender<Expert> {
  public:
   // A row is only read: it takes no tap, so that neither it nor an empty cell poses as a control; a swipe over it still
   // turns the pages.
-  ItemDaren() { setMouseEnabled(false); }
+  ItemDaren() { setMouseEnabled(false, InputOff::kShowOnly); }
 
  private:
   void render() override {

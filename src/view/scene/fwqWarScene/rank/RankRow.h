@@ -14,7 +14,7 @@ class RankRow : public BasicPageRender<Value> {
 
   // A row is only read: it takes no tap itself, so a filler row poses as no control and a press on a row turns the
   // pages. Its power tip, server list, rewards and claim still take their own.
-  RankRow() { setMouseEnabled(false); }
+  RankRow() { setMouseEnabled(false, InputOff::kShowOnly); }
 
   void render() override;
 

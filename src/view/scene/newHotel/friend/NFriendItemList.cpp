@@ -35,7 +35,7 @@ std::string giftLine(const Value& gift) {
 
 // A gift is only shown: the grid gives its cells no tap, so a cell takes none itself and a press on it turns the
 // pages. The gift's icon still opens its tip.
-NFriendItem::NFriendItem() { setMouseEnabled(false); }
+NFriendItem::NFriendItem() { setMouseEnabled(false, InputOff::kShowOnly); }
 
 void NFriendItem::render() {
   disposeChildren();

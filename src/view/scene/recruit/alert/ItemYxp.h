@@ -7,7 +7,7 @@
 class ItemYxp : public BasicPageRender<HeroCatalogue::Entry> {
  public:
   // A card does nothing when tapped, so it takes no tap: a press on it turns the grid's pages.
-  ItemYxp() { setMouseEvent(false); }
+  ItemYxp() { setMouseEvent(false, InputOff::kShowOnly); }
 
  protected:
   void render() override;

@@ -66,6 +66,6 @@ void ItemContinue::addHead(const RecruitedHero& hero) {
   tip->colors = npc->colors;
   tip->teji = hero.special_buff_id;
   tip->buff = hero.dizi_buff;
-  head->setMouseChildren(false);
+  head->setMouseChildren(false, InputOff::kShowOnly);
   head->setTipsFun([tip] { return BasicTips::open<TipsDiziTeji>(tip); });
 }

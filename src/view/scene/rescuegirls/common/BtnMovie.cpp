@@ -11,7 +11,7 @@ namespace rescuegirls {
 BtnMovie::BtnMovie(const std::string& url, Action onClick) : RSprite(true) {
   addImage({}, url);
   arrow_ = addImage({kArrowX, 0}, "assets/images/img/img_arrow_right.png");
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   on(Mouse::kClick, [onClick = std::move(onClick)] {
     if (onClick) onClick();
   });

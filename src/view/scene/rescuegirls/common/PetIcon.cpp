@@ -18,7 +18,7 @@ PetIcon::PetIcon(Action onPetClick, bool isOnlyShow, bool isHeroTiaozheng)
   head_ = make<CSpriteImageCache>("", [](CSpriteImageCache& head) { head.setSize(kHeadSide, kHeadSide); });
   head_->setPosition((kSide - kHeadSide) / 2, (kSide - kHeadSide) / 2);
   head_->setMouseEvent(true);
-  head_->setMouseChildren(false);
+  head_->setMouseChildren(false, InputOff::kShowOnly);
   holdPicture(head_);
   TipsManager::getInstance().binding(head_, [this]() -> Ref<BasicTips> {
     if (!info_ || !info_->Tb || head_->url().empty()) return nullptr;

@@ -24,7 +24,7 @@ void ItemPet::update(const Ref<VoPetInfo>& record) {
     head_ = icon_->addAt<CSpriteImageCache>({kHeadInset, kHeadInset}, record->Tb->headURL(),
                                             [](CSpriteImageCache& head) { head.setSize(kHeadSide, kHeadSide); });
     head_->setMouseEvent(true);
-    head_->setMouseChildren(false);
+    head_->setMouseChildren(false, InputOff::kShowOnly);
     TipsManager::getInstance().binding(head_, [record] { return PetTips::open(record); });
     icon_->addImage(kBadge, "assets/images/img/petAttr/bg.png");
     icon_->addImage(kBadge, concat("assets/images/img/petAttr/attr_", record->Tb->pet_resource, ".png"));

@@ -82,7 +82,7 @@ void StandByPanel::build() {
 
   const auto tip = addAt<RSprite>({title_->x() + title_->width() + kTipGap, kTitleY}, true);
   tip->addPicture({}, sheet_, "img_award");
-  tip->setMouseChildren(false);
+  tip->setMouseChildren(false, InputOff::kShowOnly);
   awardTip_ = tip;
   CTips::bindingTxt(awardTip_, Lan::t(kAwardTip, extra_percent));
   awardTip_->setVisible(false);

@@ -28,7 +28,7 @@ ItemHill::ItemHill(Arg<CBigImages> sheet, int chapter, std::function<void(int)> 
   passed_->centerOn(middle);
   lock_->setVisible(false);
   passed_->setVisible(false);
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   bindCardPress(
       *this,
       [this](bool pressed) {

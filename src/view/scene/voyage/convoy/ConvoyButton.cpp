@@ -30,7 +30,7 @@ const LabelStyle kTimeStyle{.color = 0xFFEA00,
 ConvoyButton::ConvoyButton(const Ref<CBigImages>& sheet) : RSprite(true), sheet_(sheet) {
   background_ = addChild(sheet_->getNewBitmap("buttonBG"));
   buyFace_ = addAt<PBmpButton>({0, 0}, sheet_, "button");
-  buyFace_->setMouseEnabled(false);
+  buyFace_->setMouseEnabled(false, InputOff::kShowOnly);  // The whole button answers.
   logFace_ = addChild(sheet_->getNewBitmap("convoyButton1"));
   buyFace_->setVisible(false);
   logFace_->setVisible(false);

@@ -19,7 +19,7 @@ std::string font(std::string_view color, std::string_view html) {
 }  // namespace
 
 // A line of the log only to be read: a row that took taps, under a list that passes none, was a control no tap reached.
-ConvoyLogItem::ConvoyLogItem() { setMouseEnabled(false); }
+ConvoyLogItem::ConvoyLogItem() { setMouseEnabled(false, InputOff::kShowOnly); }
 
 std::string ConvoyLogItem::line(const Value& entry) {
   return font("#530e06", Lan::t(kKept)) + font("#ff3b52", RTools::numToWan(entry["ticket"].toNumber())) +

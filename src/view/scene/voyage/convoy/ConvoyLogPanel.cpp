@@ -28,7 +28,7 @@ void ConvoyLogPanel::build() {
   addChild(sheet_->getNewBitmap("convoyTxt", kTextAt.x, kTextAt.y));
   PHPServer::getInstance().sendData(SHOW_PROTECT_INFO, {playerId()},
                                     {.success = guard([this](const Value& content) { fill(content["result"]); })});
-  rows_ = make<RSprite>();
+  rows_ = make<RSprite>(true);  // The rows are only read, but what they hold may have tips.
   scroll_ = addAt<SVSimpleScroll>(kListAt, kList.width, kList.height, rows_, 0, true);
   const auto dialog = PAlertPanel::showMyPanel(kType, this, kWidth, kHeight, {.close = true, .open = false});
   dialog->setTitle(sheet_->getBitmap("convoyLogTittle"));

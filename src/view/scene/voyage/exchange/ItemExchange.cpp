@@ -26,7 +26,7 @@ ItemExchange::ItemExchange() : RSprite(true) {
   tickets_ = addLabel(kTicketTextAt, "0", {.color = 0x000000, .size = 28, .bold = true});
   addImage(kSocialAt, "assets/images/img/icon_social_img.png");
   social_ = addAt<CBmpNumEasy>(kSocialNumberAt, 0);
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   setMouseEvent(false, InputOff::kEmpty);  // A row takes presses once it has an open record.
   on(Mouse::kDown, [this] {
     showBackground(kPressed);

@@ -60,7 +60,7 @@ void LineupWorkBox::buildOpen() {
   figure_->setScale(inside.width / DiziTexiaoMovie::kSize.width);
   plate_ = content_->addAt<DiziPlate>(kPlateAt);
   traits_ = content_->addAt<RSprite>(kTraitsAt, true);
-  traits_->setMouseChildren(false);
+  traits_->setMouseChildren(false, InputOff::kShowOnly);
   traits_->graphics().fillRect({0, 0, kTraitsTapArea.width, kTraitsTapArea.height}, 0, 0);
   listen(content_, Mouse::kDown, [this](const MouseEvent& event) { press(event.design); });
   listen(content_, Mouse::kUp, [this] { hold_.cancel(); });

@@ -35,7 +35,7 @@ MsgLeftItem::MsgLeftItem(const DiziSlot& slot) : RSprite(true), slot_(slot) {
     emptyLook_->centerOn({kSide / 2, kSide / 2});
   }
   graphics().fillRect({0, 0, kSide, kSide}, 0, 0);
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   on(Mouse::kClick, [this] { setSelect(true, true); });
 }
 

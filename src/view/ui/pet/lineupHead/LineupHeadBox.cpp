@@ -44,7 +44,7 @@ LineupHeadBox::LineupHeadBox(int type, int position) : RSprite(true), type_(type
       text->setPosition(kLockTextRight - text->width(), kLockTextFoot - text->height());
     }
   }
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   on(Mouse::kClick, [this] {
     if (open_) emit(SELECT);
   });

@@ -50,7 +50,7 @@ PetSoulTypeBox::PetSoulTypeBox(std::string type) : RSprite(true), type_(std::mov
   ring_->setMask(sector_);
   bias_ = addAt<Sprite>({PetSoulTypeBox::kSize - 30, 0});
   static_cast<Sprite&>(*bias_).addChild(sheets.getBitmap(kMarks[index]));
-  setMouseChildren(false);
+  setMouseChildren(false, InputOff::kShowOnly);
   on(Mouse::kClick, [this] {
     if (!enabled_) return;
     emit(SELECT);
