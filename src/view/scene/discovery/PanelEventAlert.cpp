@@ -18,8 +18,8 @@ Ref<PanelEventAlert> PanelEventAlert::showPanel(int eventId) {
 }
 
 void PanelEventAlert::show() {
-  // The cover leaves the top row, with the end and close buttons, to the scene.
-  setShadeAlpha(0);
+  // The shade leaves the top row, with the end and close buttons, to the scene, and dims the rest, which waits for the
+  // choice.
   if (shade()) shade()->setY(kTop);
   PAlertPanel::show();
 }

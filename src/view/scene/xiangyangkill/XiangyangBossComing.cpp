@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kBandHeight = 285;
 constexpr double kBandAlpha = 0.6;
+constexpr double kCoverAlpha = 0.3;  // The field waits for the chief: it shows as dimmed, not as ready for taps.
 constexpr double kPlateY = 150;
 constexpr double kNumberY = 130;
 constexpr double kNumberScale = 2.5;
@@ -26,7 +27,7 @@ void XiangyangBossComing::build() {
   const double width = GameManager::stageWidth;
   const double height = GameManager::stageHeight;
   const auto& sheet = XiangYangKillScene::getInstance()._bigImages();
-  cover_ = addChild(RTools::getAlphaSprite(true, width, height));
+  cover_ = addChild(RTools::getAlphaSprite(true, width, height, kCoverAlpha));
   const double top = std::floor((height - kBandHeight) / 2);
   band_ = addAt<Sprite>({-width, top});
   band_->graphics().beginFill(0x000000, kBandAlpha);

@@ -29,6 +29,7 @@ constexpr Point kFight{0, -50}, kOutcome{0, -150}, kShowButton{-110, 170}, kTake
 
 constexpr int kTextReportFailed = 8003;
 constexpr int kMostRequests = 6;
+constexpr double kShadeAlpha = 0.5;  // As a dialog's: what lies beneath takes no tap while the battle shows.
 constexpr auto kRetryTime = 1000ms, kQuickRetryTime = 500ms, kCloseDelay = 1000ms;
 
 constexpr std::pair<std::string_view, int> kResourceIds[] = {
@@ -65,7 +66,7 @@ void MiniPK::show(Value data, Callback onTaken, QuickBattleOptions options) {
   close();
   showing_ = {std::move(data), std::move(onTaken), std::move(options)};
   GameManager::windowLayer->addChild(this);
-  graphics().fillRect({0, 0, GameManager::windowsWidth, GameManager::windowsHeight}, 0, 0);
+  graphics().fillRect({0, 0, GameManager::windowsWidth, GameManager::windowsHeight}, 0, kShadeAlpha);
 
   sheet_ = CBigImages::open(*this, kSheet, [this] {
     PSwfLoader::load(*this, kFightMovie, [this](Ref<MovieClip> fight) { startFight(fight); }, [this] { giveUp(); });

@@ -9,11 +9,12 @@ namespace {
 constexpr Point kHammer{(BasicUI::size.width - 550) / 2 + 25, (BasicUI::size.height - 560) / 2 + 75};
 constexpr int kLandingFrame = 4;
 constexpr Duration kLoadingPatience = 5s;
+constexpr double kShadeAlpha = 0.3;  // The forge waits for the strikes: it shows as dimmed, not as ready for taps.
 
 }  // namespace
 
 ForgingMovieChuizi::ForgingMovieChuizi(int strikes, Action onStrike, Action onComplete) {
-  graphics().fillRect({0, 0, BasicUI::size.width, BasicUI::size.height}, 0, 0);
+  graphics().fillRect({0, 0, BasicUI::size.width, BasicUI::size.height}, 0, kShadeAlpha);
   const Action finish = [=, this] {
     discard();
     onComplete();
