@@ -75,10 +75,11 @@ void RankUI::build() {
   cards_->setMouseEvent(false, InputOff::kHeld);  // Until they have flown in.
 
   backControls_ = add<RSprite>(true);
-  backControls_->addAt<PBmpButton>(kBackAt, sheet_, "backBtn_", [this] { goBack(); });
+  // The strip along the left edge goes back as well, beneath the button, which takes its own taps.
   const auto backArea = backControls_->add<RSprite>(true);
   backArea->graphics().fillRect(kBackArea, 0, 0);
   listen(backArea, Mouse::kClick, [this] { goBack(); });
+  backControls_->addAt<PBmpButton>(kBackAt, sheet_, "backBtn_", [this] { goBack(); });
   backControls_->setVisible(false);
 
   addPicture({}, sheet_, "title")->centerOn({size.width / 2, 40});
