@@ -18,7 +18,8 @@ class HillMenu : public RSprite {
   // Where a button's centre stands for a side: the manual one is always the upper one.
   static Point buttonCentre(int side, bool manual);
 
-  HillMenu() : RSprite(true) {}
+  // Only its two buttons take taps: the ring around them, clear in its middle, leaves the hill beneath to its own.
+  HillMenu() : RSprite(true) { setMouseEnabled(false); }
   void setUpMenu(Sprite& holder, Choice manual, Choice automatic);
   void showMenu(double x, double y, Ref<AnimalBtnData> hill, int side);
   void hideMenu();
