@@ -25,6 +25,7 @@ RoundIcon::RoundIcon(Action onClick, bool onlyShow, bool keepButton)
 }
 
 void RoundIcon::holdPicture(const Ref<DisplayObject>& picture) {
+  picture_ = picture;
   addChildAt(picture, childIndex(button_));
   const auto clip = add<Shape>();
   clip->graphics().beginFill(0).drawCircle(kSide / 2, kSide / 2, kClipRadius).endFill();
@@ -39,7 +40,10 @@ void RoundIcon::setOnlyShow(bool onlyShow) {
 
 void RoundIcon::applyButtonRule(bool empty) {
   empty_ = empty;
-  button_->setVisible(!onlyShow_ && (keepButton_ || empty));
+  const bool covered = !onlyShow_ && (keepButton_ || empty);
+  button_->setVisible(covered);
+  // Under the add button the picture's tip is out of reach: the button's tap is the picture's too.
+  if (picture_) picture_->setMouseEnabled(!covered, InputOff::kShowOnly);
 }
 
 }  // namespace rescuegirls

@@ -25,6 +25,7 @@ class RoundIcon : public RSprite {
 
  private:
   Ref<DisplayObject> plus_;
+  Ref<DisplayObject> picture_;
   Ref<PSwfLoaderButton> button_;
   bool onlyShow_;
   bool keepButton_;
