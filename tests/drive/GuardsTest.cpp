@@ -7,6 +7,8 @@
 #include "drive/Journey.h"
 #include "gpu/text/CText3D.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "ui/base/RSprite.h"
@@ -42,48 +44,123 @@ class Guards : public testing::Test {
   drive::Journey journey;
 };
 
-TEST_F(Guards, AControlInAContainerThatTurnsInputOffIsOffForNow) {
-  const auto strip = GameManager::gameBox->addAt<RSprite>({100, 100});  // Takes no input, nor lets its children.
+// ---- controls: each rule with a fixture that must fail and one that must pass ----
+
+TEST_F(Guards, OffWithoutReasonFailsAControlSwitchedOffWithoutSayingWhy) {
+  // A container of controls switched off once it was built, as a panel that fills itself from an answer might.
+  const auto panel = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+  button(*panel, {10, 10, 80, 40});
+  panel->setMouseChildren(false);
+  // A control that switched its own input off.
+  button(*GameManager::gameBox, {300, 100, 80, 40})->setMouseEnabled(false);
+  // A container made without input keeps its controls from every tap as well.
+  const auto strip = GameManager::gameBox->addAt<RSprite>({500, 100});
   button(*strip, {10, 10, 80, 40});
-  button(*GameManager::gameBox, {300, 100, 80, 40});
-  // A panel that turns its input off while it shows, as while its coins rain, keeps its controls off for now.
-  const auto raining = GameManager::gameBox->addAt<RSprite>({500, 100}, true);
-  button(*raining, {10, 10, 80, 40});
-  raining->setMouseEvent(false);
+  // A card that answers taps itself acts for its children only where it says that they are only shown.
+  const auto card = button(*GameManager::gameBox, {700, 100, 200, 100});
+  button(*card, {20, 20, 80, 40});
+  card->setMouseChildren(false);
+  const drive::GuardReport report = drive::checkControls();
+  ASSERT_EQ(report.faults.size(), 4u) << faults(report);
+  for (const std::string& found : report.faults) EXPECT_TRUE(found.starts_with("off-without-reason: ")) << found;
+  EXPECT_PRED2(contains, report.faults[0], "switched its children's input off");
+  EXPECT_PRED2(contains, report.faults[0], "[110,110");
+  EXPECT_PRED2(contains, report.faults[1], "switched its own input off");
+  EXPECT_EQ(report.off, 0);
+}
+
+TEST_F(Guards, OffWithoutReasonPassesAControlOffForAStatedReason) {
+  button(*GameManager::gameBox, {100, 100, 80, 40})->setMouseEvent(false, InputOff::kChosen);
+  button(*GameManager::gameBox, {200, 100, 80, 40})->setMouseEvent(false, InputOff::kGreyed);
+  const auto shuffling = GameManager::gameBox->addAt<RSprite>({300, 100}, true);
+  button(*shuffling, {10, 10, 80, 40});
+  shuffling->setMouseEvent(false, InputOff::kHeld);
+  // A chosen tab in a container switched off without a reason is kept from its taps by the container too.
+  const auto row = GameManager::gameBox->addAt<RSprite>({500, 100}, true);
+  button(*row, {10, 10, 80, 40})->setMouseEvent(false, InputOff::kChosen);
+  row->setMouseChildren(false);
+  const drive::GuardReport report = drive::checkControls();
+  ASSERT_EQ(report.faults.size(), 1u) << faults(report);
+  EXPECT_PRED2(contains, report.faults[0], "[510,110");
+  EXPECT_EQ(report.off, 3);
+}
+
+TEST_F(Guards, UnseenCoverFailsATakerInFrontThatDrawsNothingThere) {
+  const auto clear = [&](const Rect& box) {
+    const auto cover = GameManager::gameBox->addAt<RSprite>({box.x, box.y}, true);
+    cover->on(Mouse::kClick, [] {});
+    return cover;
+  };
+  button(*GameManager::gameBox, {100, 100, 80, 40});
+  clear({80, 80, 200, 100})->graphics().fillRect({0, 0, 200, 100}, 0x000000, 0);  // A fill of alpha 0.
+  button(*GameManager::gameBox, {400, 100, 80, 40});
+  const auto faded = plate(*GameManager::gameBox, {380, 80, 200, 100}, true);
+  faded->on(Mouse::kClick, [] {});
+  faded->setAlpha(0);
+  button(*GameManager::gameBox, {700, 100, 80, 40});
+  const auto empty = clear({680, 80, 200, 100});
+  empty->addChild(make<Bitmap>(make<BitmapData>(200, 100)));  // A picture with nothing painted on it.
+  const drive::GuardReport report = drive::checkControls();
+  ASSERT_EQ(report.faults.size(), 3u) << faults(report);
+  for (const std::string& found : report.faults) EXPECT_TRUE(found.starts_with("unseen-cover: ")) << found;
+}
+
+TEST_F(Guards, UnseenCoverPassesAShadeASolidCoverAFieldToTypeInAndADialogStillOpening) {
+  button(*GameManager::gameBox, {100, 100, 80, 40});
+  const auto shade = GameManager::gameBox->addAt<RSprite>({0, 0}, true);
+  shade->graphics().fillRect({0, 0, 300, 300}, 0x000000, 0.5);
+  shade->on(Mouse::kClick, [] {});
+  button(*GameManager::gameBox, {500, 100, 80, 40});
+  const auto cover = plate(*GameManager::gameBox, {450, 50, 300, 200}, true);
+  cover->on(Mouse::kClick, [] {});
+  const auto opening = GameManager::gameBox->addAt<RSprite>({100, 400}, true);
+  button(*opening, {10, 10, 80, 40});
+  opening->setAlpha(0.5);
+  opening->tween(opening, 1s, {.alpha = 1});
+  // An empty field over the box drawn for it takes the tap to type.
+  button(*GameManager::gameBox, {400, 400, 300, 40});
+  const auto field = GameManager::gameBox->addAt<TextField>({405, 405});
+  field->setSize(290, 30);
+  field->setEditable(true);
+  const drive::GuardReport report = drive::checkControls();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.covered, 4);
+}
+
+TEST_F(Guards, BareTextOverFailsATextThatSwallowsTheTap) {
+  button(*GameManager::gameBox, {100, 100, 200, 40});
+  GameManager::gameBox->addAt<TextField>({110, 105})->setText("Tap here");
+  const drive::GuardReport report = drive::checkControls();
+  ASSERT_EQ(report.faults.size(), 1u) << faults(report);
+  EXPECT_PRED2(contains, report.faults[0], "bare-text-over: ");
+}
+
+TEST_F(Guards, BareTextOverPassesACaptionThatLetsTheTapThrough) {
+  button(*GameManager::gameBox, {100, 100, 200, 40});
+  const auto caption = GameManager::gameBox->addAt<TextField>({110, 105});
+  caption->setText("Tap here");
+  caption->setMouseEnabled(false);
   const drive::GuardReport report = drive::checkControls();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.passed, 1);
-  EXPECT_EQ(report.off, 2);
 }
 
-TEST_F(Guards, ACardThatKeepsItsChildrenFromInputAndAnswersTheTapActsForThem) {
+TEST_F(Guards, NothingToTapFailsAPictureThatListens) {
+  const auto picture = GameManager::gameBox->addAt<Bitmap>({100, 100}, make<BitmapData>(80, 40, false, 0xFF806040));
+  picture->on(Mouse::kClick, [] {});
+  const drive::GuardReport report = drive::checkControls();
+  ASSERT_EQ(report.faults.size(), 1u) << faults(report);
+  EXPECT_PRED2(contains, report.faults[0], "nothing-to-tap: ");
+  EXPECT_PRED2(contains, report.faults[0], "never takes a tap itself");
+}
+
+TEST_F(Guards, NothingToTapPassesACardThatAnswersForItsChildren) {
   const auto card = button(*GameManager::gameBox, {100, 100, 200, 100});
-  card->setMouseChildren(false);
+  card->setMouseChildren(false, InputOff::kShowOnly);
   button(*card, {20, 20, 80, 40});
   const drive::GuardReport report = drive::checkControls();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.passed, 2);
-}
-
-TEST_F(Guards, ACoveredControlIsNotJudgedAndOneSwitchedOffCountsApart) {
-  button(*GameManager::gameBox, {100, 100, 80, 40});
-  const auto cover = plate(*GameManager::gameBox, {0, 0, 600, 400}, true);
-  cover->on(Mouse::kClick, [] {});
-  const auto chosen = button(*GameManager::gameBox, {700, 100, 80, 40});
-  chosen->setMouseEvent(false);
-  const drive::GuardReport report = drive::checkControls();
-  EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.covered, 1);
-  EXPECT_EQ(report.off, 1);
-}
-
-TEST_F(Guards, ABareTextOverAControlTakesItsTaps) {
-  button(*GameManager::gameBox, {100, 100, 200, 40});
-  const auto text = GameManager::gameBox->addAt<TextField>({110, 105});
-  text->setText("Tap here");
-  const drive::GuardReport report = drive::checkControls();
-  ASSERT_EQ(report.faults.size(), 1u) << faults(report);
-  EXPECT_PRED2(contains, report.faults[0], "over it takes the tap");
 }
 
 // ---- layout: each rule has a fixture that must fail and one that must pass ------------------------------------------

@@ -28,6 +28,7 @@
 #include "ui/message/STextField.h"
 #include "ui/scroll/ScrollAxes.h"
 #include "ui/tips/CTipsBox.h"
+#include "view/guide/GuideOverlay.h"
 #include "view/guide/GuidePanel.h"
 #include "view/scene/battle/fighter/PlayMC.h"
 
@@ -218,86 +219,180 @@ bool isMoving(const Scene& scene, const Node& node) {
   return false;
 }
 
-// What keeps a control from its taps: the first of it and its ancestors that turns input off.
-std::string blocker(const Scene& scene, const Node& control) {
-  const bool gpu = control.object->onGpuLayer();
-  if (!gpu && !control.object->isInteractive()) {
-    return concat(describeObject(*control.object), " is a picture, which never takes a tap itself");
+// ---- controls: the rules
+// ---------------------------------------------------------------------------------------------- Each rule is one
+// function that names what a player meets; docs/journeys.md lists them by the same names.
+
+constexpr double kUnseen = 0.05;  // A drawing fainter than this where a tap lands shows nothing there.
+
+// Whether a node draws something that a player sees at a point: a picture's pixel, a shape's fill, a text's lines.
+bool drawsVisiblyAt(const Node& node, Point global) {
+  if (!node.shown || !node.ownVisible.contains(global) || node.matrix.determinant() == 0) return false;
+  const Point local = node.matrix.inverted().map(global);
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(node.object)) {
+    const auto& pixels = bitmap->bitmapData();
+    if (!pixels || pixels->isDisposed()) return false;
+    const int x = static_cast<int>(std::floor(local.x)), y = static_cast<int>(std::floor(local.y));
+    if (x < 0 || y < 0 || x >= pixels->width() || y >= pixels->height()) return false;
+    return (pixels->pixel(x, y) >> 24) / 255.0 * node.alpha >= kUnseen;
   }
-  if (!control.object->mouseEnabled()) return "it takes no input itself";
-  for (int at = control.parent; at >= 0; at = scene.nodes[at].parent) {
-    const DisplayObject& ancestor = *scene.nodes[at].object;
-    if (gpu && !ancestor.mouseEnabled()) {
-      return concat("its container ", describeObject(ancestor), " takes no touch for all within it");
-    }
-    if (const Sprite* sprite = ancestor.asSprite(); sprite && !sprite->mouseChildren()) {
-      return concat("its container ", describeObject(ancestor), " turns input off for its children");
-    }
-  }
-  return "nothing of it is drawn at its centre";
+  if (const auto* field = dynamic_cast<const TextField*>(node.object)) return !trim(field->text()).empty();
+  if (auto* sprite = dynamic_cast<Sprite*>(node.object))
+    return sprite->graphics().opacityAt(local) * node.alpha >= kUnseen;
+  if (auto* shape = dynamic_cast<Shape*>(node.object))
+    return shape->graphics().opacityAt(local) * node.alpha >= kUnseen;
+  return node.object->contentContains(local);
 }
 
-// Whether a container of the control turned input off. For now, until the rule that asks for the reason the code
-// states (`InputOff`) lands with the mends it calls for, any such container counts its controls off.
-bool offForNow(const Scene& scene, const Node& control) {
+// A switch that keeps a control from its taps: its own input, or a container's for what it holds, with the reason
+// that the code gave.
+struct Switch {
+  const DisplayObject* object;
+  bool own;
+  InputOff why;
+};
+
+// Whether a container answers the taps on what it holds: it keeps its children from input because they are only shown
+// (`InputOff::kShowOnly`), and listens itself, as a card does.
+bool answersForChildren(const DisplayObject& object) {
+  const Sprite* sprite = object.asSprite();
+  return sprite && !sprite->mouseChildren() && sprite->childrenOffReason() == InputOff::kShowOnly && takesInput(object);
+}
+
+// The switches between a control and the taps: on the classic tree its own input and its containers' input for their
+// children; on the GPU layer a container's input closes all within it too. A card that answers for its children is
+// none.
+std::vector<Switch> switchesOff(const Scene& scene, const Node& control) {
   const bool gpu = control.object->onGpuLayer();
+  std::vector<Switch> switches;
+  if (!control.object->mouseEnabled()) switches.push_back({control.object, true, control.object->mouseOffReason()});
   for (int at = control.parent; at >= 0; at = scene.nodes[at].parent) {
     const DisplayObject& ancestor = *scene.nodes[at].object;
-    if (gpu && !ancestor.mouseEnabled()) return true;
-    if (const Sprite* sprite = ancestor.asSprite(); sprite && !sprite->mouseChildren()) return true;
+    if (gpu && !ancestor.mouseEnabled()) switches.push_back({&ancestor, false, ancestor.mouseOffReason()});
+    if (const Sprite* sprite = ancestor.asSprite();
+        sprite && !sprite->mouseChildren() && !answersForChildren(ancestor)) {
+      switches.push_back({&ancestor, false, sprite->childrenOffReason()});
+    }
   }
-  return false;
+  return switches;
+}
+
+// Whether every switch that keeps the control from its taps says why: a chosen tab, a greyed button, an empty slot, a
+// panel held while it moves or waits. The control is then off, and not judged.
+bool offForAReason(const std::vector<Switch>& switches) {
+  return !switches.empty() &&
+         std::all_of(switches.begin(), switches.end(), [](const Switch& s) { return s.why != InputOff::kUnstated; });
+}
+
+// One tap aimed at a control, and where it went.
+struct Tap {
+  const Scene& scene;
+  const Node& control;
+  Point aim;
+  const DisplayObject& taker;
+  const Node* took;  // None when the tap reaches nothing that the survey saw.
+};
+
+using Finding = std::optional<std::string>;
+
+// Rule `off-without-reason`: a control that takes no tap because it, or a container of it, switched input off without
+// stating a reason, whoever switched it and whenever.
+Finding offWithoutReason(const Tap& tap, const std::vector<Switch>& switches) {
+  for (const Switch& off : switches) {
+    if (off.why != InputOff::kUnstated) continue;
+    if (off.own) return "it switched its own input off, and states no reason";
+    return concat("its container ", describeObject(*off.object),
+                  " switched its children's input off, and states no reason");
+  }
+  return std::nullopt;
+}
+
+// Whether an object stands over the whole screen by its kind, and is seen to: a dialog, a tip, the tutorial's bubble
+// or one of its steps that wait for a tap anywhere.
+bool isModalByKind(const DisplayObject& object) {
+  return isSheetByKind(object) || dynamic_cast<const GuideOverlay*>(&object);
+}
+
+// Rule `unseen-cover`: what takes the tap in front of a control draws nothing that a player sees where the tap lands:
+// an object faded out, a fill of alpha 0, an empty picture. A dialog, tip or step of the tutorial that stands over
+// the control's sheet, anything drawn over the control on another sheet, and a field to type in, is seen to stand in
+// front.
+Finding unseenCover(const Tap& tap) {
+  const Scene& scene = tap.scene;
+  const Node& control = tap.control;
+  if (const auto* field = dynamic_cast<const TextField*>(&tap.taker); field && field->editable()) return std::nullopt;
+  for (int i = tap.took->order; i >= 0; i = scene.nodes[i].parent) {
+    const Node& holder = scene.nodes[i];
+    if (holder.sheet != control.sheet && isModalByKind(*holder.object) && holder.shown) return std::nullopt;
+  }
+  for (size_t i = control.order + 1; i < scene.nodes.size(); ++i) {
+    const Node& node = scene.nodes[i];
+    if (isAncestor(scene, control.order, static_cast<int>(i))) continue;
+    const bool taker = node.order == tap.took->order || isAncestor(scene, tap.took->order, static_cast<int>(i));
+    if ((taker || node.sheet != control.sheet) && drawsVisiblyAt(node, tap.aim)) return std::nullopt;
+  }
+  return concat("an unseen ", describeObject(tap.taker), " in front of it takes the tap");
+}
+
+// Rule `bare-text-over`: a text over a control that takes input without answering it swallows the taps meant for
+// what lies beneath.
+Finding bareTextOver(const Tap& tap) {
+  const auto* field = dynamic_cast<const TextField*>(&tap.taker);
+  if (!field || field->editable() || takesInput(tap.taker)) return std::nullopt;
+  return concat("the text ", describeObject(tap.taker), " over it takes the tap and does nothing");
+}
+
+// Rule `nothing-to-tap`: a tap at a control whose input is on reaches nothing of it, as a picture that listens, which
+// never takes a tap itself, or a frame with nothing drawn at its centre.
+std::string nothingToTap(const Tap& tap) {
+  std::string where = "a tap at its centre reaches nothing";
+  if (tap.took && isAncestor(tap.scene, tap.took->order, tap.control.order)) {
+    where = concat("a tap at its centre goes to ", describeObject(tap.taker));
+  } else if (tap.took) {
+    where = concat("a tap at its centre passes through it to ", describeObject(tap.taker));
+  }
+  const DisplayObject& object = *tap.control.object;
+  if (!object.onGpuLayer() && !object.isInteractive()) {
+    return concat(where, ": ", describeObject(object), " is a picture, which never takes a tap itself");
+  }
+  return where + ": nothing of it is drawn there";
 }
 
 struct Verdict {
   enum Kind { kReached, kCovered, kOff, kFault } kind;
+  std::string rule;  // For a fault, the rule that it broke.
   std::string why;
 };
 
+Verdict fault(std::string rule, std::string why) { return {Verdict::kFault, std::move(rule), std::move(why)}; }
+
 Verdict judge(const Scene& scene, const Node& control, Point aim) {
-  // A control that has turned its own input off (a chosen tab, a button for what cannot be done now) is not judged:
-  // its state says that it takes no tap. A container that takes it away from controls within it is judged.
-  if (!control.object->mouseEnabled()) return {Verdict::kOff, {}};
+  const std::vector<Switch> switches = switchesOff(scene, control);
+  if (offForAReason(switches)) return {Verdict::kOff};
   // A dialog that is still opening, or a card that slides in, takes its taps once it stands.
-  if (isMoving(scene, control)) return {Verdict::kCovered, {}};
+  if (isMoving(scene, control)) return {Verdict::kCovered};
   DisplayObject& taker = Stage::get().targetAt(aim);
-  const auto found = scene.index.find(&taker);
   const Sprite* sprite = control.object->asSprite();
-  if (&taker == control.object || (sprite && sprite->contains(taker))) return {Verdict::kReached, {}};
-  if (found == scene.index.end() || &taker == &Stage::get()) {
-    if (offForNow(scene, control)) return {Verdict::kOff, {}};
-    return {Verdict::kFault, "a tap at its centre reaches nothing: " + blocker(scene, control)};
-  }
-  const Node& took = scene.nodes[found->second];
-  if (isAncestor(scene, took.order, control.order)) {
-    // An owner that keeps its children from input and answers the tap itself, such as a card, acts for them.
-    const Sprite* owner = taker.asSprite();
-    if (owner && !owner->mouseChildren() && takesInput(taker)) return {Verdict::kReached, {}};
-    if (offForNow(scene, control)) return {Verdict::kOff, {}};
-    return {Verdict::kFault,
-            concat("a tap at its centre goes to ", describeObject(taker), ": ", blocker(scene, control))};
-  }
-  if (took.order > control.order) {
+  if (&taker == control.object || (sprite && sprite->contains(taker))) return {Verdict::kReached};
+  const auto found = scene.index.find(&taker);
+  const Node* took = found == scene.index.end() || &taker == &Stage::get() ? nullptr : &scene.nodes[found->second];
+  const Tap tap{scene, control, aim, taker, took};
+  if (took && isAncestor(scene, took->order, control.order)) {
+    if (answersForChildren(taker)) return {Verdict::kReached};
+  } else if (took && took->order > control.order) {
     // Something drawn between them, such as a window's backing, covers the control before the taker does.
-    for (int i = control.order + 1; i < took.order; ++i) {
+    for (int i = control.order + 1; i < took->order; ++i) {
       const Node& between = scene.nodes[i];
       if (!isAncestor(scene, control.order, i) && isSurface(scene, between) && hidesAt(between, aim)) {
-        return {Verdict::kCovered, {}};
+        return {Verdict::kCovered};
       }
     }
-    if (!took.shown) {
-      return {Verdict::kFault, concat("an unseen ", describeObject(taker), " in front of it takes the tap")};
-    }
-    // A bare text that takes input without answering it swallows the taps meant for what lies beneath.
-    const auto* field = dynamic_cast<const TextField*>(&taker);
-    if (field && !field->editable() && !takesInput(taker)) {
-      return {Verdict::kFault, concat("the text ", describeObject(taker), " over it takes the tap and does nothing")};
-    }
-    return {Verdict::kCovered, {}};
+    if (Finding why = unseenCover(tap)) return fault("unseen-cover", *why);
+    if (Finding why = bareTextOver(tap)) return fault("bare-text-over", *why);
+    return {Verdict::kCovered};
   }
-  if (offForNow(scene, control)) return {Verdict::kOff, {}};
-  return {Verdict::kFault,
-          concat("a tap at its centre passes through it to ", describeObject(taker), ": ", blocker(scene, control))};
+  if (Finding why = offWithoutReason(tap, switches)) return fault("off-without-reason", *why);
+  return fault("nothing-to-tap", nothingToTap(tap));
 }
 
 // The layers of the game box may listen for every tap (the tap's sparkle, a drag); they are not controls.
@@ -380,7 +475,7 @@ void forEachControl(const Scene& scene, const std::vector<Rect>& boxes, Each eac
     const Rect& shown = boxes[node.order];
     const Rect& all = whole[node.order];
     if (shown.width * shown.height < all.width * all.height * kLeastShown) {
-      each(node, shown.center(), Verdict{Verdict::kCovered, {}});
+      each(node, shown.center(), Verdict{Verdict::kCovered});
       continue;
     }
     const std::optional<Point> aim = aimAt(scene, boxes, node);
@@ -791,7 +886,9 @@ GuardReport checkControls() {
     if (verdict.kind == Verdict::kReached) ++report.passed;
     if (verdict.kind == Verdict::kCovered) ++report.covered;
     if (verdict.kind == Verdict::kOff) ++report.off;
-    if (verdict.kind == Verdict::kFault) report.faults.push_back(describeNode(scene, node) + ": " + verdict.why);
+    if (verdict.kind == Verdict::kFault) {
+      report.faults.push_back(concat(verdict.rule, ": ", describeNode(scene, node), ": ", verdict.why));
+    }
   });
   return report;
 }

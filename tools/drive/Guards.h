@@ -15,8 +15,8 @@ struct GuardReport {
   int checked = 0;  // Controls, or texts.
   int passed = 0;
   int covered = 0;  // Controls that something drawn over them hides at their centre; they are not judged.
-  int off = 0;      // Controls that have turned their own input off, as a chosen tab does; not judged either.
-  std::vector<std::string> faults;
+  int off = 0;      // Controls kept from their taps for a reason the code states, as a chosen tab; not judged either.
+  std::vector<std::string> faults;  // A fault of `controls` begins with the rule it broke: "unseen-cover: ...".
 };
 
 // A control that shows and that nothing covers at its centre, with where a tap aims at it.

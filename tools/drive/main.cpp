@@ -70,8 +70,8 @@ void skipTo(size_t restart, std::vector<std::string>& lines) {
   }
 }
 
-// With --survey, both guards look at the screen after every `shot`, and what they find is reported without ending the
-// journey: a way to list all that a new guard rule finds at once.
+// With --survey, both guards look at the screen after every `shot`, and what they and the journey's own guard steps
+// find is reported without ending the journey: a way to list all that a new guard rule finds at once.
 bool surveying = false;
 
 void survey(drive::Journey& journey, const std::string& place, const std::string& text) {
@@ -99,6 +99,9 @@ int run(const std::string& path, const Script& script, const std::string& folder
       return 2;
     } catch (const std::exception& failure) {
       std::fprintf(stderr, "%s: %s\n  %s\n", script.places[i].c_str(), trim(lines[i]).c_str(), failure.what());
+      // A survey reports what a guard's own step finds too, and goes on.
+      const std::string verb = verbOf(lines[i]);
+      if (surveying && (verb == "controls" || verb == "layout")) continue;
       const std::string shot =
           drive::Journey::screenshot("failed-" + replaceAll(Files::fileName(path), ".journey", ".png"));
       std::fprintf(stderr, "  screenshot: %s\n", shot.c_str());
