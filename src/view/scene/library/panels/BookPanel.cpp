@@ -37,7 +37,6 @@ BookPanel::BookPanel(Ref<InfoSkillEntry> entry) : RSprite(true), data_(std::move
                                 .align = TextAlign::Center});
     name->setRotation(90);
     name->setPosition(kNameAt.x + kName.width, kNameAt.y);
-    name->setMouseEnabled(false);
     const auto icon = addAt<ItemSkillTbBox>(kIconAt, skillTb_, 0, 0, 1, false);
     icon->setMouseEvent(false);
   }
