@@ -10,10 +10,12 @@
 namespace {
 
 constexpr double kArrowDistance = 790;
-constexpr Point kHeaderAt{95, 100};
-constexpr Point kRowsAt{95, 140};
+// Ten rows 50 px apart take 496 px of the 600-high dialog: the column heads stand right above them, and the rows end
+// within the frame's inner border.
+constexpr Point kHeaderAt{95, 50};
+constexpr Point kRowsAt{95, 90};
 constexpr double kRowPitch = 50;
-constexpr Point kArrowsAt{30, 330};
+constexpr Point kArrowsAt{30, 310};
 
 }  // namespace
 

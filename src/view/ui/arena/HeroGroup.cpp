@@ -13,7 +13,9 @@ namespace {
 constexpr char kDialogType[] = "arena_rank_alert";
 constexpr Size kDialog{930, 600};
 constexpr double kOverlap = 50;
-constexpr Point kHeadingAt{345, 42};
+// The group and team of the ranking stand in the title's band, right of the title, leaving the dialog's height to the
+// rows.
+constexpr Point kHeadingAt{625, 0};
 
 std::string groupPicture(int groupId) { return concat("new/team", groupId); }
 std::string teamPicture(int teamId) { return concat("new/group", teamId); }
