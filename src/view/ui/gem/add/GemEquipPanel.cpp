@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr Size kCell{116, 124};
-// A piece's name that one line could hold only below this size takes two lines of it, above the next row.
-constexpr double kSmallestName = 14;
+// Three rows of pieces with their names, and the page text under them, within the 450-high panel.
+constexpr Size kCell{116, 116};
 constexpr Point kGrid{10, 50};
+constexpr double kPageTextOffset = -4;
 constexpr int kGlowFromGrade = 8;
 
 }  // namespace
@@ -46,7 +46,7 @@ class GemEquipIcon : public BasicPageRender<Ref<InfoEquip>> {
     if (piece.duan > kGlowFromGrade) icon->playMC();
     if (ConfigManager::areaLan != kAreaVietnam) {
       addLabel({0, 94}, RTools::textAddColor(piece.name, RTools::getHTMLColor(piece.colors)),
-               {.size = 18, .width = kCell.width - 6, .align = TextAlign::Center, .twoLinesBelow = kSmallestName});
+               {.size = 18, .width = kCell.width - 6, .align = TextAlign::Center});
     }
     frame_ = addPicture({6, -4}, gemSheet(), "add/item_select");
     frame_->setVisible(selected_);
@@ -65,7 +65,7 @@ GemEquipPanel::GemEquipPanel() {
   bagHeading_->setVisible(false);
   grid_ = addAt<RPageMovePanel<GemEquipIcon>>(kGrid, PageLayout{2, 3, kCell, {kCell.width * 2, kCell.height * 3}});
   grid_->autoComple = true;
-  grid_->openPageText(true, -34);
+  grid_->openPageText(true, kPageTextOffset);
   grid_->onTap = [this](GemEquipIcon& cell) { choose(cell); };
   listen(gemAddData(), InfoGemAddManager::EVENT_SELECT_NPC, [this] { showNpc(); });
   if (gemAddData().infoSelectNpc) showNpc();
