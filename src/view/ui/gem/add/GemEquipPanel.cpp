@@ -26,6 +26,7 @@ class GemEquipIcon : public BasicPageRender<Ref<InfoEquip>> {
   void setSelected(bool selected) {
     selected_ = selected;
     if (frame_) frame_->setVisible(selected);
+    takeTapsWhileFree();
   }
 
  protected:
@@ -33,6 +34,7 @@ class GemEquipIcon : public BasicPageRender<Ref<InfoEquip>> {
     disposeChildren();
     frame_ = nullptr;
     setAlpha(isNull() ? 0.6 : 1);
+    takeTapsWhileFree();
     if (isNull()) {
       addPicture({12, 2}, gemSheet(), "bg_icon");
       return;
@@ -53,6 +55,12 @@ class GemEquipIcon : public BasicPageRender<Ref<InfoEquip>> {
   }
 
  private:
+  // The chosen piece and an empty cell take no tap, which would change nothing; a press on them still turns the page.
+  void takeTapsWhileFree() {
+    if (isNull()) return setMouseEvent(false, InputOff::kEmpty);
+    setMouseEvent(!selected_, InputOff::kChosen);
+  }
+
   Ref<DisplayObject> frame_;
   bool selected_ = false;
 };
