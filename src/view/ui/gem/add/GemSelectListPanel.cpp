@@ -55,7 +55,10 @@ class GemSelectListBox : public BasicPageRender<Ref<InfoGem>> {
  protected:
   void render() override {
     disposeChildren();
-    if (!isNull()) add<GemSelectListBar>(data(), height_);
+    if (isNull()) return setMouseEvent(false, InputOff::kEmpty);
+    add<GemSelectListBar>(data(), height_);
+    // A kind the player owns none of is drawn grey and cannot be set; a press on it still turns the page.
+    setMouseEvent(data()->ownNum > 0, InputOff::kGreyed);
   }
 
  private:
