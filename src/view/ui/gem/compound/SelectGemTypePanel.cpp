@@ -84,13 +84,24 @@ SelectGemTypePanel::SelectGemTypePanel(std::function<void(int)> onSelect) : onSe
   grid_->onTap = [this](GemTypeBox& cell) { select(cell.data()); };
   const StatePaths arrow{"assets/images/button/btn_arrow_up.png", "assets/images/button/btn_arrow_down.png",
                          "assets/images/button/btn_arrow_disable.png"};
-  addAt<PSwfLoaderButton>({-2, 50}, arrow, [this] { grid_->moveLeftRight(true); });
-  const auto right = addAt<PSwfLoaderButton>({kGridAt.x * 2 + kCell.width * 3 - 2, 50}, arrow,
-                                             [this] { grid_->moveLeftRight(false); });
-  right->setScaleX(-1);
+  left_ = addAt<PSwfLoaderButton>({-2, 50}, arrow, [this] { grid_->moveLeftRight(true); });
+  right_ = addAt<PSwfLoaderButton>({kGridAt.x * 2 + kCell.width * 3 - 2, 50}, arrow,
+                                   [this] { grid_->moveLeftRight(false); });
+  right_->setScaleX(-1);
+  listen(grid_, PagedGrid::CHANGE_PAGE_EVENT, [this] { showArrows(); });
+  showArrows();
 }
 
-void SelectGemTypePanel::update() { grid_->setData(std::vector<int>(std::begin(kTypes), std::end(kTypes))); }
+void SelectGemTypePanel::update() {
+  grid_->setData(std::vector<int>(std::begin(kTypes), std::end(kTypes)));
+  showArrows();
+}
+
+// An arrow that would turn past the first or the last page greys and takes no tap.
+void SelectGemTypePanel::showArrows() {
+  left_->setEnabled(grid_->page() > 1);
+  right_->setEnabled(grid_->page() < grid_->maxPage());
+}
 
 void SelectGemTypePanel::select(int type) {
   if (const auto before = getItem(selected_)) before->setSelected(false);

@@ -4,6 +4,7 @@
 #include "ui/base/RUIComponent.h"
 
 class GemTypeBox;
+class RButton;
 template <class Cell>
 class RPageMovePanel;
 
@@ -23,7 +24,10 @@ class SelectGemTypePanel : public RUIComponent {
   int selected() const { return selected_; }
 
  private:
+  void showArrows();
+
   std::function<void(int)> onSelect_;
   Ref<RPageMovePanel<GemTypeBox>> grid_;
+  Ref<RButton> left_, right_;
   int selected_ = 0;
 };
