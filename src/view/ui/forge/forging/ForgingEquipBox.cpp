@@ -35,7 +35,7 @@ ForgingEquipBox::ForgingEquipBox(Ref<InfoForgeMatter> item, bool special) : item
   on(Mouse::kClick, [this] {
     if (!frame_->visible()) choose();
   });
-  listen(forgeData(), InfoForgeManager::EVENT_CAHNGE_EQUIP, [this] { frame_->setVisible(false); });
+  listen(forgeData(), InfoForgeManager::EVENT_CAHNGE_EQUIP, [this] { showChosen(false); });
   listen(forgeData(), InfoForgeManager::EVENT_UPDATE_EQUIP, [this](const Ref<InfoForgeMatter>& changed) {
     if (changed == item_) redraw();
   });
@@ -43,7 +43,13 @@ ForgingEquipBox::ForgingEquipBox(Ref<InfoForgeMatter> item, bool special) : item
 
 void ForgingEquipBox::choose() {
   forgeData().selectEquip(item_);
-  frame_->setVisible(true);
+  showChosen(true);
+}
+
+// The forge's current piece takes no tap, which would change nothing; a press on it still moves its list.
+void ForgingEquipBox::showChosen(bool chosen) {
+  frame_->setVisible(chosen);
+  setMouseEvent(!chosen, InputOff::kChosen);
 }
 
 void ForgingEquipBox::redraw() {

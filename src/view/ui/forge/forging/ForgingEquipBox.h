@@ -12,6 +12,7 @@ class ForgingEquipBox : public RUIComponent {
   void choose();
 
  private:
+  void showChosen(bool chosen);
   void redraw();
 
   const Ref<InfoForgeMatter> item_;

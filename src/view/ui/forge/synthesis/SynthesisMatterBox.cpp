@@ -45,6 +45,8 @@ void SynthesisMatterBox::showData() {
 void SynthesisMatterBox::showSelect() {
   light_->setVisible(select());
   setMouseClick(!select());
+  // The chosen blueprint shows already, so it takes no tap; a press on it still drags the strip.
+  setMouseEvent(!select(), InputOff::kChosen);
 }
 
 void SynthesisMatterBox::update() { glow_->update(blueprintData().isCraftable(*data())); }
