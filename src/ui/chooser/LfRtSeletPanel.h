@@ -1,8 +1,11 @@
-// Chooses a quantity: two arrows that step ever faster while held, and a button for the highest value.
+// Chooses a quantity: two arrows that step ever faster while held, and a button for the highest value, greyed while
+// the value stands there.
 #pragma once
 
 #include "ui/base/RUIComponent.h"
 #include "ui/chooser/SteppedValue.h"
+
+class RButton;
 
 class LfRtSeletPanel : public RUIComponent {
  public:
@@ -23,8 +26,10 @@ class LfRtSeletPanel : public RUIComponent {
 
  private:
   void changed();
+  void greyMaxAtHighest();
 
   SteppedValue number_{*this, [this] { changed(); }};
+  Ref<RButton> max_;
   Ref<PSwfBitmap> hint_;
   Ref<TextField> text_;
 };

@@ -22,6 +22,7 @@ class SteppedValue {
 
   double value() const { return value_; }
   double lowest() const { return lowest_; }
+  double highest() const { return highest_; }
 
  private:
   void press(int direction);
