@@ -19,6 +19,8 @@ class SEaseDrag : public Object {
   // A forced move ignores presses until it has arrived.
   void locationTo(double x, double y, bool isForceLocate = false);
   void setMouse(bool enabled);
+  // Where the object comes to rest when nothing else moves it.
+  Point destination() const { return target_; }
 
  private:
   Point position() const;

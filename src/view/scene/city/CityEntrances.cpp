@@ -79,6 +79,13 @@ std::vector<int> guidePointsOf(int buildType) {
   return entrance ? entrance->guidePoints : std::vector<int>();
 }
 
+std::optional<Point> arrowOf(int pointID) {
+  for (const Entrance& entrance : kEntrances) {
+    if (std::ranges::find(entrance.guidePoints, pointID) != entrance.guidePoints.end()) return entrance.arrow;
+  }
+  return std::nullopt;
+}
+
 std::vector<InfoGuideSingleData> guideTargets(DisplayObject& object, const std::vector<int>& points, Point arrow,
                                               GuideDirection direction) {
   std::vector<InfoGuideSingleData> targets;

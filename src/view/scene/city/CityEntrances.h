@@ -1,6 +1,7 @@
 // What lies behind the door of each building, and which points of the tutorial lead there.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "view/guide/InfoGuideSingleData.h"
@@ -11,6 +12,8 @@ namespace CityEntrances {
 void enter(int buildType);
 
 std::vector<int> guidePointsOf(int buildType);
+// Where the tutorial's arrow ends at the point, in the city's picture; nothing for a point that no building shows.
+std::optional<Point> arrowOf(int pointID);
 // One record for each of the points, all with the same arrow.
 std::vector<InfoGuideSingleData> guideTargets(DisplayObject& object, const std::vector<int>& points, Point arrow,
                                               GuideDirection direction);

@@ -1,5 +1,6 @@
 #include "view/scene/city/MainCityScene3D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameManager.h"
@@ -8,6 +9,7 @@
 #include "gpu/texture/TextureCacheManager.h"
 #include "ui/scroll/SEaseDrag.h"
 #include "view/game/festival/SeasonEffectManager.h"
+#include "view/guide/GuideManager.h"
 #include "view/scene/city/CityEntrances.h"
 #include "view/scene/city/InfoMainCityPanel.h"
 #include "view/scene/city/MainCityScene.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr Point kFirstView{-125, -165};
 constexpr Size kBadgeSheet{512, 256};
+// Of the view's edges, where the tutorial's arrow must end for its bubble to show whole on any side of it.
+constexpr Size kArrowMargin{210, 100};
 
 }  // namespace
 
@@ -43,6 +47,23 @@ void MainCityScene3D::build() {
   } else {
     drag_->locationTo(kFirstView.x, kFirstView.y, true);
   }
+  onFrame([this] { bringGuidedIntoView(); });
+}
+
+// When a step of the tutorial begins at a building beyond the view, the city glides just far enough to show its arrow;
+// after that the player drags it as he likes.
+void MainCityScene3D::bringGuidedIntoView() {
+  const int point = GuideManager::getInstance().curPointID();
+  if (point == guidedPoint_) return;
+  guidedPoint_ = point;
+  const std::optional<Point> arrow = CityEntrances::arrowOf(point);
+  if (!arrow) return;
+  const auto within = [](double at, double low, double high) { return std::clamp(at, low, std::max(low, high)); };
+  const Point heading = drag_->destination();
+  const double x = within(heading.x + arrow->x, kArrowMargin.width, GameManager::stageWidth - kArrowMargin.width);
+  const double y = within(heading.y + arrow->y, kArrowMargin.height, GameManager::stageHeight - kArrowMargin.height);
+  if (x == heading.x + arrow->x && y == heading.y + arrow->y) return;
+  drag_->locationTo(std::trunc(x - arrow->x), std::trunc(y - arrow->y), true);
 }
 
 void MainCityScene3D::go(int type) {

@@ -25,7 +25,9 @@ class MainCityScene3D : public CSprite3D, public IGpuStageBox {
 
  private:
   void build();
+  void bringGuidedIntoView();
 
   Ref<CTextureAtlas> sheet_;
   Ref<SEaseDrag> drag_;
+  int guidedPoint_ = 0;
 };
