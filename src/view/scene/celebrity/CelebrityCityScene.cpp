@@ -32,6 +32,9 @@
 
 namespace {
 
+// Where the tutorial's arrow ends on the round button: just within its rim, where the tap lands on it.
+constexpr Point kBackArrow{8, 40};
+
 constexpr char kSheet[] = "assets/images/ui/celebrityHouse/2";
 
 constexpr int kAtlasLevel = 50;
@@ -145,7 +148,7 @@ void CelebrityCityScene::build() {
   skills_->setBtnPrevX(skills_->btnPrev()->x() - 5);
   fillSkills();
   GuideManager::getInstance().registerTargets(*this, {{skills_, kGuide, kListPoint, {140, 0}, GuideDirection::Down},
-                                                      {back, kGuide, kBackPoint, {-5, 40}, GuideDirection::Right}});
+                                                      {back, kGuide, kBackPoint, kBackArrow, GuideDirection::Right}});
 }
 
 Ref<CelebrityCityScene3D> CelebrityCityScene::getscene3D() { return GpuStageStart::getChild<CelebrityCityScene3D>(); }

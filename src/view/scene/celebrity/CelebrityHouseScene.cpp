@@ -30,6 +30,9 @@
 
 namespace {
 
+// Where the tutorial's arrow ends on the round button: just within its rim, where the tap lands on it.
+constexpr Point kCloseArrow{8, 40};
+
 constexpr char kSheet[] = "assets/images/ui/celebrityHouse/bigImg";
 
 constexpr uint32_t kBuyText = 17024;
@@ -65,7 +68,7 @@ void CelebrityHouseScene::onShow(const Value& shown) {
   }
   _bigImages = CBigImages::open(*this, kSheet, [this] { build(); });
   GuideManager::getInstance().registerTargets(*this,
-                                              {{btn_close, kGuide, kClosePoint, {-5, 40}, GuideDirection::Right}});
+                                              {{btn_close, kGuide, kClosePoint, kCloseArrow, GuideDirection::Right}});
 }
 
 void CelebrityHouseScene::build() {

@@ -45,6 +45,9 @@ constexpr Duration kGlideDelay = 1s;
 constexpr Duration kGlideTime = 0.5s;
 constexpr Duration kPanelFade = 1s;
 constexpr double kCounterTop = 10;
+// Where the tutorial's arrow ends on the first area: on its pavilion's right side, within the picture that takes the
+// tap.
+constexpr Point kFirstAreaArrow{200, 80};
 
 }  // namespace
 
@@ -151,9 +154,9 @@ void Celebrity_Map::initPanel(Ref<CTextureAtlas> atlas, Ref<CImage3D> background
   }
   const Ref<DisplayObject> first = buttons_[0];
   GuideManager::getInstance().registerTargets(
-      *this, {{first, kGuideHouse, kAreaPoints[0], {240, 80}, GuideDirection::Left},
-              {first, kGuideInvite, kAreaPoints[1], {240, 80}, GuideDirection::Left},
-              {first, kGuideExchange, kAreaPoints[2], {240, 80}, GuideDirection::Left}});
+      *this, {{first, kGuideHouse, kAreaPoints[0], kFirstAreaArrow, GuideDirection::Left},
+              {first, kGuideInvite, kAreaPoints[1], kFirstAreaArrow, GuideDirection::Left},
+              {first, kGuideExchange, kAreaPoints[2], kFirstAreaArrow, GuideDirection::Left}});
 
   const double window = StageArea::shown().width;
   const double mapWidth = kMapWidth;

@@ -24,6 +24,7 @@ constexpr Size kButtonRow{200, 70};
 constexpr double kLineWidth = 380;
 constexpr double kStudyArrowFromBottom = 45;
 constexpr double kStudyArrowX = 300;
+constexpr double kStudyArrowInto = 8;  // Of the study button's width, at its right end, under the arrow's tip.
 
 Ref<MingrenSkillTips>& instance() { return singleton<Ref<MingrenSkillTips>>(); }
 
@@ -103,11 +104,14 @@ void MingrenSkillTips::show(const Ref<InfoMingrenSkillTips>& pair) {
   }
 }
 
-// The background stacks its blocks at its left margin; the buttons stand in the middle, so that the study step's
-// arrow, which the guide places by the tooltip's width, comes out just beside the study button.
+// The background stacks its blocks at its left margin; the buttons stand in the middle. The study step's arrow stands
+// at a fixed place, so the study button stands where the arrow ends on it, however wide its texts make the tooltip.
 void MingrenSkillTips::centreButtons() {
   buttonRow_->setX(std::floor((body_->width() - kButtonRow.width) / 2));
   for (const auto& button : {study_, upgrade_}) button->setX(std::floor((kButtonRow.width - button->width()) / 2));
+  if (button_ == Button::Study) {
+    buttonRow_->setX(std::floor(kStudyArrowX + kStudyArrowInto - study_->x() - study_->width()));
+  }
 }
 
 void MingrenSkillTips::prepareHide() {
