@@ -100,8 +100,14 @@ TEST_F(Guards, UnseenCoverFailsATakerInFrontThatDrawsNothingThere) {
   button(*GameManager::gameBox, {700, 100, 80, 40});
   const auto empty = clear({680, 80, 200, 100});
   empty->addChild(make<Bitmap>(make<BitmapData>(200, 100)));  // A picture with nothing painted on it.
+  // A caption laid on a button, within its box, is how the button looks: the clear cover over both is still unseen.
+  const auto tier = GameManager::gameBox->addAt<RSprite>({100, 400}, true);
+  button(*tier, {0, 0, 200, 60});
+  plate(*tier, {50, 10, 100, 40});
+  const auto cover = tier->add<Sprite>();
+  cover->graphics().fillRect({-20, -20, 240, 100}, 0x000000, 0);
   const drive::GuardReport report = drive::checkControls();
-  ASSERT_EQ(report.faults.size(), 3u) << faults(report);
+  ASSERT_EQ(report.faults.size(), 4u) << faults(report);
   for (const std::string& found : report.faults) EXPECT_TRUE(found.starts_with("unseen-cover: ")) << found;
 }
 

@@ -380,10 +380,17 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
   if (took && isAncestor(scene, took->order, control.order)) {
     if (answersForChildren(taker)) return {Verdict::kReached};
   } else if (took && took->order > control.order) {
-    // Something drawn between them, such as a window's backing, covers the control before the taker does.
-    for (int i = control.order + 1; i < took->order; ++i) {
+    // Something drawn between them, such as a window's backing, covers the control before the taker does. A caption
+    // or count laid within the control's box is how the control looks, and covers nothing.
+    Rect box = control.ownVisible;
+    int end = control.order + 1;
+    for (; end < static_cast<int>(scene.nodes.size()) && isAncestor(scene, control.order, end); ++end) {
+      box = box.united(scene.nodes[end].ownVisible);
+    }
+    for (int i = end; i < took->order; ++i) {
       const Node& between = scene.nodes[i];
-      if (!isAncestor(scene, control.order, i) && isSurface(scene, between) && hidesAt(between, aim)) {
+      if (isSurface(scene, between) && hidesAt(between, aim) &&
+          !within(between.ownVisible, box, kSlack * scene.scale)) {
         return {Verdict::kCovered};
       }
     }
