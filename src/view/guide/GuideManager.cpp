@@ -244,6 +244,8 @@ void GuideManager::nextGuideHandler() {
     enterGuide(point->nextGuideID, point->nextPointID);
     saveGuide();
   }
+  // A talk that this language area passes over is passed over at once, whatever level it waits for.
+  if (currentRecord() && GuideSystemData::needSkip(curGuideID_)) return showGuide();
   check();
 }
 
