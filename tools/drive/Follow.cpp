@@ -11,6 +11,7 @@
 #include "drive/Guards.h"
 #include "drive/Journey.h"
 #include "drive/Line.h"
+#include "drive/Plant.h"
 #include "drive/Screen.h"
 #include "model/UserDataManager.h"
 #include "platform/base/Log.h"
@@ -65,23 +66,9 @@ bool within(const DisplayObject* object, const DisplayObject& ancestor) {
   return false;
 }
 
-bool isLayer(const DisplayObject* object) {
-  const DisplayObject* layers[] = {&Stage::get(),
-                                   &Stage::get().gpuRoot(),
-                                   GameManager::gameBox.get(),
-                                   GameManager::lodingBox.get(),
-                                   GameManager::notMouseBox.get(),
-                                   GameManager::GameLayer.get(),
-                                   GameManager::chatLayer.get(),
-                                   GameManager::GameUILayer.get(),
-                                   GameManager::windowLayer.get(),
-                                   dynamic_cast<const DisplayObject*>(GameManager::game.get())};
-  return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
-}
-
 // The child of a layer that holds the object: its scene, panel, bar or dialog.
 const DisplayObject* sheetOf(const DisplayObject* object) {
-  while (object && object->parent() && !isLayer(object->parent())) object = object->parent();
+  while (object && object->parent() && !isLayerObject(object->parent())) object = object->parent();
   return object;
 }
 
@@ -170,7 +157,7 @@ std::optional<Arrow> arrowOn(const std::vector<Sight>& sights) {
 
 // The control that a press at the point reaches, or null.
 const DisplayObject* controlAt(Point at) {
-  for (const DisplayObject* object = &Stage::get().targetAt(at); object && !isLayer(object);
+  for (const DisplayObject* object = &Stage::get().targetAt(at); object && !isLayerObject(object);
        object = object->parent()) {
     if (takesInput(*object)) return object;
   }
