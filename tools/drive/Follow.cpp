@@ -11,7 +11,6 @@
 #include "drive/Guards.h"
 #include "drive/Journey.h"
 #include "drive/Line.h"
-#include "drive/Plant.h"
 #include "drive/Screen.h"
 #include "model/UserDataManager.h"
 #include "platform/base/Log.h"

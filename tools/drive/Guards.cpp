@@ -63,20 +63,6 @@ struct Scene {
   double scale = 1;  // Device pixels to a design pixel.
 };
 
-bool isLayer(const DisplayObject* object) {
-  const DisplayObject* layers[] = {&Stage::get(),
-                                   &Stage::get().gpuRoot(),
-                                   GameManager::gameBox.get(),
-                                   GameManager::lodingBox.get(),
-                                   GameManager::notMouseBox.get(),
-                                   GameManager::GameLayer.get(),
-                                   GameManager::chatLayer.get(),
-                                   GameManager::GameUILayer.get(),
-                                   GameManager::windowLayer.get(),
-                                   dynamic_cast<const DisplayObject*>(GameManager::game.get())};
-  return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
-}
-
 // A tip, the tutorial's bubble, a dialog, a floating message and what says so (`OwnSheet`) stand over what they are
 // opened from, wherever they are added.
 bool isSheetByKind(const DisplayObject& object) {
@@ -102,7 +88,7 @@ void walk(Scene& scene, DisplayObject& object, int parent, const Matrix& above, 
   const Rect content = object.contentBounds();
   const Rect own = content.isEmpty() ? Rect() : matrix.map(content);
   int sheet = order;
-  if (parent >= 0 && !isLayer(scene.nodes[parent].object) && !isSheetByKind(object)) {
+  if (parent >= 0 && !isLayerObject(scene.nodes[parent].object) && !isSheetByKind(object)) {
     sheet = scene.nodes[parent].sheet;
   }
   scene.nodes.push_back(
@@ -403,7 +389,7 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
 }
 
 // The layers of the game box may listen for every tap (the tap's sparkle, a drag); they are not controls.
-bool isControl(const Node& node) { return node.shown && !isLayer(node.object) && takesInput(*node.object); }
+bool isControl(const Node& node) { return node.shown && !isLayerObject(node.object) && takesInput(*node.object); }
 
 // The box of each node's drawing with its children's, of what shows (`&Node::ownVisible`) or as if nothing clipped it
 // (`&Node::own`).
@@ -860,6 +846,20 @@ bool behindAnotherSheet(const Layout& page, const Text& text) {
 }
 
 }  // namespace
+
+bool isLayerObject(const DisplayObject* object) {
+  const DisplayObject* layers[] = {&Stage::get(),
+                                   &Stage::get().gpuRoot(),
+                                   GameManager::gameBox.get(),
+                                   GameManager::lodingBox.get(),
+                                   GameManager::notMouseBox.get(),
+                                   GameManager::GameLayer.get(),
+                                   GameManager::chatLayer.get(),
+                                   GameManager::GameUILayer.get(),
+                                   GameManager::windowLayer.get(),
+                                   dynamic_cast<const DisplayObject*>(GameManager::game.get())};
+  return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
+}
 
 bool takesInput(const DisplayObject& object) {
   constexpr EventType<MouseEvent> kTypes[] = {Mouse::kClick, Mouse::kDown, Mouse::kUp, Touch::kBegan, Touch::kEnded};

@@ -26,6 +26,8 @@ struct TappableControl {
   std::string description;
 };
 
+// Whether the object is the stage, the GPU layer's root or a layer of the game box, which may hear every tap.
+bool isLayerObject(const DisplayObject* object);
 // Whether an object listens for the pointer: a tap, a press, a release or a link.
 bool takesInput(const DisplayObject& object);
 // How a report names an object: its class, its text or picture, and its box in design pixels.

@@ -53,20 +53,6 @@ uint64_t pickOf(const std::string& place, const std::string& kind) {
 
 }  // namespace
 
-bool isLayerObject(const DisplayObject* object) {
-  const DisplayObject* layers[] = {&Stage::get(),
-                                   &Stage::get().gpuRoot(),
-                                   GameManager::gameBox.get(),
-                                   GameManager::lodingBox.get(),
-                                   GameManager::notMouseBox.get(),
-                                   GameManager::GameLayer.get(),
-                                   GameManager::chatLayer.get(),
-                                   GameManager::GameUILayer.get(),
-                                   GameManager::windowLayer.get(),
-                                   dynamic_cast<const DisplayObject*>(GameManager::game.get())};
-  return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
-}
-
 namespace {
 
 bool reaches(const DisplayObject& control, Point aim) {

@@ -12,9 +12,6 @@ namespace drive {
 
 struct TappableControl;
 
-// Whether the object is the stage, the GPU layer's root or a layer of the game box, which may hear every tap.
-bool isLayerObject(const DisplayObject* object);
-
 // Every kind, in the order of the report: those that `controls` must catch, those that `layout` must catch, and those
 // that only a tap beside its untouched twin finds (stress controls).
 const std::vector<std::string>& faultKinds();
