@@ -71,7 +71,8 @@ void EquipGemCircleIcon::updateGem(int state) {
   missing_->setVisible(state == kMissing);
   ground_->setVisible(state != kMissing);
   lock_->setVisible(state == MatterTb::kClosedHole);
-  setMouseEvent(state != kMissing, InputOff::kEmpty);
+  // A hole the piece lacks, or an empty one, holds nothing that a tap would act on.
+  setMouseEvent(state != kMissing && state != MatterTb::kEmptyHole, InputOff::kEmpty);
   update(infoGem && infoGem->matterTb ? infoGem->matterTb->icon_url() : "");
 }
 
@@ -157,6 +158,8 @@ GemAddBox::GemAddBox() {
 
 void GemAddBox::showEquip() {
   equip_->updateTb(nullptr);
+  // With no piece chosen the icon has no tip to open.
+  equip_->setMouseEnabled(gemAddData().infoSelectEquip != nullptr, InputOff::kEmpty);
   equip_->setDuanVisible(false);
   equip_->stopMC();
   open_->setVisible(false);
