@@ -41,7 +41,11 @@ class NpcSelectBox : public RUIComponent {
     }
   }
 
-  void setHighlight(bool on) { highlight_->setVisible(on); }
+  // The chosen disciple, or the chosen bag, shows already and takes no tap; the others' box always opens their list.
+  void setHighlight(bool on) {
+    highlight_->setVisible(on);
+    setMouseEvent(!on || kind == kOthers, InputOff::kChosen);
+  }
 
   const Kind kind;
   const Ref<InfoGemNpc> info;
