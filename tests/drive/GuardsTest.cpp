@@ -256,8 +256,14 @@ TEST_F(Guards, FrameFailsASentenceRunningPastALargePanelsEdge) {
   panel->addLabel({480, 360}, "An ordinary sentence", {.size = 20});
   const auto small = plate(*panel, {20, 100, 130, 30});
   small->addLabel({0, 0}, "Far too long for its plate", {.size = 20});
+  // A name on the panel that runs on onto the plate of the next column.
+  const auto column = plate(*panel, {245, 200, 280, 150});
+  column->addLabel({20, 80}, "In its column", {.size = 20});
+  panel->addLabel({60, 210}, "Grey Heron Grey Heron Grey Heron", {.size = 20});
   const auto found = broken("frame");
-  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_PRED2(contains, each(found), "\"Grey Heron Grey Heron Grey Heron\" [110,260 ");
+  EXPECT_PRED2(contains, each(found), "runs onto");
   EXPECT_TRUE(names(found, "An ordinary sentence") && names(found, "Far too long for its plate")) << each(found);
 }
 
@@ -268,16 +274,33 @@ TEST_F(Guards, FramePassesBadgesAtAnIconsEdge) {
   portrait->addLabel({-10, -10}, "Lv.20", {.size = 18});
   const auto digits = GameManager::gameBox->addAt<CBmpNumEasy>({0, 0}, 7);
   digits->setPosition(icon->x() - digits->width() / 2, icon->y() - digits->height() / 2);
+  // On a panel: a level half on a portrait laid on it, and a caption whose feet touch the plate below it.
+  const auto panel = plate(*GameManager::gameBox, {550, 50, 450, 300});
+  plate(*panel, {100, 40, 90, 90});
+  panel->addLabel({60, 120}, "Lv.20", {.size = 24});
+  plate(*panel, {0, 230, 450, 70});
+  panel->addLabel({20, 206}, "Relation", {.size = 24});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 3);
+  EXPECT_EQ(report.checked, 5);
 }
 
 TEST_F(Guards, OverTextFailsTwoTextsThatMeet) {
   const auto page = GameManager::gameBox->add<RSprite>();
   page->addLabel({20, 200}, "First line", {.size = 20});
   page->addLabel({40, 205}, "Second line", {.size = 20});
-  EXPECT_TRUE(names(broken("over-text"), "First line"));
+  // A large container that draws no paper of its own lays its texts on the ground beside it, over a note.
+  const auto sheet = GameManager::gameBox->add<RSprite>();
+  const auto note = plate(*sheet, {50, 500, 400, 80});
+  note->addLabel({10, 10}, "Paid once a day", {.size = 24});
+  const auto column = sheet->add<RSprite>();
+  column->addLabel({500, 100}, "Power", {.size = 24});
+  column->addLabel({100, 512}, "34000", {.size = 24});
+  column->addLabel({800, 700}, "Merit", {.size = 24});
+  const auto found = broken("over-text");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_TRUE(names(found, "First line")) << each(found);
+  EXPECT_TRUE(names(found, "Paid once a day")) << each(found);
 }
 
 TEST_F(Guards, OverTextPassesAShadowAndAFloatingMessageOverAPanel) {
@@ -286,6 +309,12 @@ TEST_F(Guards, OverTextPassesAShadowAndAFloatingMessageOverAPanel) {
   panel->addLabel({20, 20}, "With its shadow", {.size = 24});
   panel->addLabel({200, 200}, "The panel's own line", {.size = 24});
   GameManager::gameBox->addAt<STextField>({210, 195}, "Saved", 28, 0xFFEA00);
+  // A page laid over the panel with a shade of its own beneath its texts.
+  const auto sheet = GameManager::gameBox->add<RSprite>();
+  sheet->addLabel({200, 600}, "Under the shade", {.size = 24});
+  const auto page = sheet->add<RSprite>();
+  page->graphics().fillRect({100, 500, 700, 260}, 0, 0.2);
+  page->addLabel({190, 605}, "On the shaded page", {.size = 24});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
 }

@@ -681,21 +681,28 @@ struct Layout {
 
 using Findings = std::vector<std::string>;
 
-// Whether two nodes lie on different sheets, or on different papers of one sheet: where their containers part, the one
-// drawn later is large enough to be a panel or page of its own laid over the other, as a result panel over the fight
-// or a tab's page over the others.
-bool apart(const Layout& page, int a, int b) {
+// Whether two nodes lie on different sheets, or on different papers of one sheet where they meet: where their
+// containers part, the one drawn later is large enough to be a panel or page of its own laid over the other, as a
+// result panel over the fight or a tab's page over the others, and draws its paper, or a shade, beneath the place. A
+// large container that draws nothing there is no paper: what it holds lies on the same ground as the other.
+bool apart(const Layout& page, int a, int b, const Rect& place) {
   constexpr double kPaperShare = 0.2;  // Of the screen.
   const Scene& scene = page.scene;
   if (scene.nodes[a].sheet != scene.nodes[b].sheet) return true;
-  const int earlier = std::min(a, b);
-  int branch = std::max(a, b);
+  const int earlier = std::min(a, b), later = std::max(a, b);
+  int branch = later;
   for (int up = scene.nodes[branch].parent; up >= 0 && up != earlier && !isAncestor(scene, up, earlier);
        up = scene.nodes[branch].parent) {
     branch = up;
   }
   const Rect& box = page.boxes[branch];
-  return box.width * box.height >= Stage::get().stageWidth() * Stage::get().stageHeight() * kPaperShare;
+  if (box.width * box.height < Stage::get().stageWidth() * Stage::get().stageHeight() * kPaperShare) return false;
+  const Point middle = place.center();
+  for (int i = branch; i <= later; ++i) {
+    const Node& node = scene.nodes[i];
+    if (node.shown && node.ownVisible.contains(middle) && textOf(*node.object).empty()) return true;
+  }
+  return false;
 }
 
 // Whether a text is a control's own: it lies within the control, or within the card that wraps it, a container drawn
@@ -738,11 +745,32 @@ void clip(const Layout& page, const Text& text, Findings& found) {
                          boxText(text.ink)));
 }
 
-// `frame`: a text keeps within the plate, cell, panel or strip drawn beneath it. A badge may stand out over its edge.
+// A plate drawn over a text's own frame, and under the text, that some of its letters run onto: another's cell or
+// panel, which is not beneath its middle. A stroke, a control and what a floating message passes over are not.
+const Node* plateRunOnto(const Layout& page, const Text& text, const Node& under) {
+  constexpr double kRunOntoShare = 0.4;  // Of the letters: fewer, or their feet only, touch the plate's edge.
+  const Scene& scene = page.scene;
+  // A count or a level may stand on an icon or a portrait laid on its plate, as a badge does.
+  if (isCountOrLevel(scene, text)) return nullptr;
+  for (int i = under.order + 1; i < text.node; ++i) {
+    const Node& node = scene.nodes[i];
+    if (!isSurface(scene, node) || node.sheet != under.sheet || takesInput(*node.object)) continue;
+    if (!node.ownVisible.intersects(text.visible) || within(text.visible, node.ownVisible, page.slack)) continue;
+    if (node.own.height < text.ink.height * 0.9 || node.own.width < text.ink.width * 0.5) continue;
+    if (!within(node.own, node.clip, 1)) continue;
+    if (glyphShare(text, [&](Point at) { return hidesTextAt(node, at); }) >= kRunOntoShare) return &node;
+  }
+  return nullptr;
+}
+
+// `frame`: a text keeps within the plate, cell, panel or strip drawn beneath it, and runs onto no other plate laid on
+// that one. A badge may stand out over its edge.
 void frame(const Layout& page, const Text& text, Findings& found) {
   const Node* under = frameOf(page.scene, text);
   if (under && !within(text.visible, under->ownVisible, page.slack) && !isBadge(page.scene, text, under->ownVisible)) {
     found.push_back(concat(page.name(text), " runs past ", describeNode(page.scene, *under), " that it stands on"));
+  } else if (const Node* onto = under ? plateRunOnto(page, text, *under) : nullptr) {
+    found.push_back(concat(page.name(text), " runs onto ", describeNode(page.scene, *onto)));
   }
 }
 
@@ -758,8 +786,9 @@ void overText(const Layout& page, const Text& text, Findings& found) {
       continue;
     }
     const Node& otherNode = page.nodeOf(other);
-    if (apart(page, text.node, other.node)) continue;
-    if (separated(page.scene, text.node, other.node, text.visible.intersected(other.visible))) continue;
+    const Rect place = text.visible.intersected(other.visible);
+    if (apart(page, text.node, other.node, place)) continue;
+    if (separated(page.scene, text.node, other.node, place)) continue;
     found.push_back(concat(page.name(text), " lies over ", describeNode(page.scene, otherNode)));
   }
 }
@@ -773,10 +802,11 @@ void control(const Layout& page, const Text& text, Findings& found) {
   for (const Node* control : page.controls) {
     const Rect& box = page.boxes[control->order];
     if (control->order == text.node || ownedBy(page, *control, text)) continue;
-    if (apart(page, control->order, text.node) || !overlapsBeyondSlack(text.visible, box, page.slack)) continue;
+    if (!overlapsBeyondSlack(text.visible, box, page.slack)) continue;
+    const Rect place = text.visible.intersected(box);
+    if (apart(page, control->order, text.node, place)) continue;
     // A badge lies over its icon, never under it.
     if (control->order < text.node && isBadge(scene, text, box)) continue;
-    const Rect place = text.visible.intersected(box);
     if (!drawsOver(scene, *control, text, place)) continue;
     if (separated(scene, std::min(control->order, text.node), std::max(control->order, text.node), place)) continue;
     if (plate && plate->order > control->order && !isAncestor(scene, control->order, plate->order)) continue;
@@ -806,7 +836,10 @@ void underPicture(const Layout& page, const Text& text, Findings& found) {
   for (size_t i = text.node + 1; i < scene.nodes.size(); ++i) {
     const Node& over = scene.nodes[i];
     if (!isSurface(scene, over) || !over.ownVisible.intersects(text.visible) || takesInput(*over.object)) continue;
-    if (isAncestor(scene, text.node, i) || apart(page, text.node, i) || scrollsBeneath(scene, text.node, i)) continue;
+    if (isAncestor(scene, text.node, i) || apart(page, text.node, i, over.ownVisible.intersected(text.visible)) ||
+        scrollsBeneath(scene, text.node, i)) {
+      continue;
+    }
     // A line drawn through a text, as through an old price, marks it and hides no letter.
     if (std::min(over.ownVisible.width, over.ownVisible.height) < text.ink.height * kStrokeShare) continue;
     const double share = glyphShare(text, [&](Point at) { return hidesTextAt(over, at); });
@@ -839,7 +872,7 @@ bool behindAnotherSheet(const Layout& page, const Text& text) {
     const Node& over = scene.nodes[i];
     if (!isSurface(scene, over) || !over.ownVisible.intersects(text.visible) || isAncestor(scene, text.node, i))
       continue;
-    if (!apart(page, text.node, i)) continue;
+    if (!apart(page, text.node, i, over.ownVisible.intersected(text.visible))) continue;
     if (glyphShare(text, [&](Point at) { return hidesTextAt(over, at); }) >= 0.99) return true;
   }
   return false;

@@ -41,7 +41,8 @@ constexpr char kBackground[] = "assets/images/ui/Pagoda/bg.swf";
 constexpr char kHelp[] = "assets/images/ui/Pagoda/help.png";
 constexpr int kHelpWidth = 750, kHelpHeight = 490;
 constexpr Point kHelpPictureAt{-15, 80};
-constexpr double kTowerRight = 80, kTowerWidth = 600, kTowerAboveBottom = 80;
+// The lowest floor's keeper caption, which hangs below its floor, stands clear of the bottom bar's buttons.
+constexpr double kTowerRight = 80, kTowerWidth = 600, kTowerAboveBottom = 100;
 constexpr double kFrameBorder = 60, kFrameAboveBottom = 80;
 constexpr Point kLeftPanelAt{20, 20};
 constexpr double kCloseFromRight = 100, kHelpFromRight = 180;

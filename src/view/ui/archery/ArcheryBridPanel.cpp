@@ -28,8 +28,9 @@ constexpr Point kNameAt{5, 20};
 constexpr Point kCountPlateAt{-5, 125};
 constexpr double kCountRight = 90, kCountY = 165;
 constexpr double kCountScale = 0.8;  // The digits stand between the price plate and the cell's lower border.
-constexpr Point kGoldIconBy{80, 140};
-constexpr Point kPriceBy{115, 142};
+// Across from the bird; down, on the price plate, which stands still whatever the bird's place.
+constexpr Point kGoldIconBy{80, 130};
+constexpr Point kPriceBy{115, 132};
 constexpr Point kOneAt{145, 4};
 constexpr Point kAllAt{145, 80};
 
@@ -51,9 +52,9 @@ class Btn : public RSprite {
     addPicture(kCountPlateAt, sheet, "payCount");
     count_ = addAt<CBmpNumEasy>({bird.x + kCountRight, kCountY}, 0, 1);
     count_->setScale(kCountScale);
-    addImage({bird.x + kGoldIconBy.x, bird.y + kGoldIconBy.y}, "assets/images/img/icon_gold_small");
+    addImage({bird.x + kGoldIconBy.x, kGoldIconBy.y}, "assets/images/img/icon_gold_small");
     const auto price = getTb<ArcheryTb>(kind);
-    addLabel({bird.x + kPriceBy.x, bird.y + kPriceBy.y}, std::to_string(price ? price->price : 0),
+    addLabel({bird.x + kPriceBy.x, kPriceBy.y}, std::to_string(price ? price->price : 0),
              {.color = 0xFFEA00, .size = 24, .bold = true});
     one_ = addAt<PBmpButton>(kOneAt, sheet, "aloneBtn", [this] { sell(1); });
     all_ = addAt<PBmpButton>(kAllAt, sheet, "allBtn", [this] { sell(record_.birds(kind_)); });
