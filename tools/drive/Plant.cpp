@@ -191,9 +191,12 @@ std::optional<Planted> plantIntoControl(const std::vector<Sight>& sights, const 
                 concat(describeObject(*text.field), " into ", describeObject(*control)));
 }
 
-// An opaque picture laid over the text's later half, in its own container.
+// An opaque picture laid over the text's later half, in its own container. A text set straight on a layer, as a
+// floating message is, is a sheet of its own: a picture beside it on the layer would be another sheet laid over it,
+// not a picture of its own sheet, so another text carries the fault.
 std::optional<Planted> plantUnderPicture(const ShownText& text) {
   Sprite& parent = *text.field->parent();
+  if (isLayerObject(&parent)) return std::nullopt;
   const Rect box = text.field->boundsIn(&parent);
   auto picture = make<Bitmap>(make<BitmapData>(8, 8, false, kPictureColour));
   picture->setPosition(box.x + box.width / 2, box.y);
