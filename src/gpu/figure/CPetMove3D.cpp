@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/rtools/Format.h"
+#include "ui/base/OwnSheet.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ int direction(double way) { return (way >= kSpeed) - (way <= -kSpeed); }
 }  // namespace
 
 CPetMove3D::CPetMove3D(int figureId) : CPet3D(figureId) {
+  // It runs about its target by itself and stops anywhere near it, its name over the target's as often as not: a
+  // figure that passes over the others as a fighter does, judged apart from them.
+  OwnSheet::declare(*this);
   onFrame([this] { destination_ ? step() : watch(); });
 }
 

@@ -3,7 +3,10 @@
 // began. Nothing runs meanwhile: no tween steps and no callback is called.
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "platform/base/Geometry.h"
 
 class DisplayObject;
 
@@ -13,6 +16,11 @@ class RestingPose {
   ~RestingPose();
   RestingPose(const RestingPose&) = delete;
   RestingPose& operator=(const RestingPose&) = delete;
+
+  // An object that moves by itself, frame by frame, towards a place of its parent (a spring that pulls it home) says
+  // here where it comes to rest, and the pose sets it there as it does what a tween moves. None, as while a finger
+  // holds it, rests where it is. Holds until the object is disposed; a later call replaces the place.
+  static void settlesAt(DisplayObject& object, std::optional<Point> rest);
 
  private:
   struct Held {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/base/Loop.h"
 #include "platform/display/DisplayObject.h"
@@ -252,7 +253,37 @@ bool Tween::isTweening(Arg<DisplayObject> target) {
   return std::any_of(running().begin(), running().end(), [&](const Run* run) { return run->moves(target.get()); });
 }
 
+namespace {
+
+struct Settling {
+  Weak<DisplayObject> object;  // Expired once the object is disposed, even if another takes its address.
+  Point rest;
+};
+
+std::unordered_map<const DisplayObject*, Settling>& settling() {
+  return singleton<std::unordered_map<const DisplayObject*, Settling>>();
+}
+
+}  // namespace
+
+void RestingPose::settlesAt(DisplayObject& object, std::optional<Point> rest) {
+  auto& all = settling();
+  std::erase_if(all, [](const auto& entry) { return !entry.second.object; });
+  if (rest) {
+    all[&object] = {&object, *rest};
+  } else {
+    all.erase(&object);
+  }
+}
+
 RestingPose::RestingPose() {
+  for (const auto& [address, entry] : settling()) {
+    DisplayObject* object = entry.object.get();
+    if (!object || object != address) continue;
+    held_.push_back({object, &DisplayObject::x, &DisplayObject::setX, object->x()});
+    held_.push_back({object, &DisplayObject::y, &DisplayObject::setY, object->y()});
+    object->setPosition(entry.rest.x, entry.rest.y);
+  }
   const std::vector<Run*> runs = running();  // In the order they began: a later one takes over what it drives.
   for (const Run* run : runs) {
     run->forEachRest([this](DisplayObject& object, const Property& property, double rest, bool hidesAtZero) {

@@ -4,6 +4,7 @@
 
 #include "platform/base/Loop.h"
 #include "platform/display/Sprite.h"
+#include "platform/tween/RestingPose.h"
 
 namespace {
 
@@ -55,6 +56,40 @@ TEST(Tween, EndsWithItsOwnerOrItsTarget) {
   Loop::advance(2s);
   EXPECT_EQ(kept->x(), 0);
   EXPECT_EQ(completions, 0);
+}
+
+TEST(RestingPose, SetsWhatTweensAndSpringsMoveAtRestAndPutsItBack) {
+  const auto faded = make<Sprite>();
+  const auto sprung = make<Sprite>();
+  const auto held = make<Sprite>();
+  faded->tween(faded, 1s, {.x = 100, .autoAlpha = 0});
+  sprung->setPosition(5, 5);
+  RestingPose::settlesAt(*sprung, Point(40, 60));
+  held->setPosition(7, 7);
+  RestingPose::settlesAt(*held, Point(1, 1));
+  RestingPose::settlesAt(*held, std::nullopt);
+  Loop::advance(0.5s);
+  const Point fadedWas = faded->position();
+  {
+    const RestingPose atRest;
+    EXPECT_EQ(faded->x(), 100);
+    EXPECT_FALSE(faded->visible());
+    EXPECT_EQ(sprung->position(), Point(40, 60));
+    EXPECT_EQ(held->position(), Point(7, 7));
+  }
+  EXPECT_EQ(faded->position(), fadedWas);
+  EXPECT_TRUE(faded->visible());
+  EXPECT_EQ(sprung->position(), Point(5, 5));
+}
+
+TEST(RestingPose, ForgetsAnObjectThatIsGone) {
+  {
+    const auto gone = make<Sprite>();
+    RestingPose::settlesAt(*gone, Point(40, 60));
+  }
+  const auto next = make<Sprite>();
+  const RestingPose atRest;
+  EXPECT_EQ(next->position(), Point(0, 0));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/base/Random.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
+#include "platform/tween/RestingPose.h"
 #include "ui/movie/PMovieTeXiao.h"
 #include "ui/tips/TipsManager.h"
 #include "view/scene/wulinyouxue/Line.h"
@@ -28,6 +29,7 @@ void centre(DisplayObject& picture) {
 
 ItemBall::ItemBall(double x, double y, int id) : RSprite(true), id_(id), initX_(x), initY_(y) {
   setPosition(x, y);
+  RestingPose::settlesAt(*this, Point(x, y));
   setMouseChildren(false, InputOff::kShowOnly);
   circle_ = add<Bitmap>(hub().getD("xinfa/circle_blue"));
   centre(*circle_);
@@ -62,6 +64,7 @@ void ItemBall::setData(XinfaNode node) {
 void ItemBall::resetPos(double x, double y) {
   initX_ = x;
   initY_ = y;
+  if (!isDrag_) RestingPose::settlesAt(*this, Point(x, y));
 }
 
 void ItemBall::step(bool graphHeld) {
@@ -81,6 +84,7 @@ void ItemBall::updateLines() {
 
 void ItemBall::press() {
   isDrag_ = true;
+  RestingPose::settlesAt(*this, std::nullopt);
   light_->setVisible(true);
   startDrag();
 }
@@ -88,6 +92,7 @@ void ItemBall::press() {
 void ItemBall::release() {
   if (!isDrag_) return;
   isDrag_ = false;
+  RestingPose::settlesAt(*this, Point(initX_, initY_));
   light_->setVisible(false);
   stopDrag();
 }

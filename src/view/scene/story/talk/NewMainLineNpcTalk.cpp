@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "model/tb/story/StoryTb.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
 #include "platform/tween/Tween.h"
 #include "ui/base/RFilter.h"
 #include "ui/grid9/GridBitmapShape.h"
@@ -36,7 +37,7 @@ int lineWidth() {
 
 NewMainLineNpcTalk::NewMainLineNpcTalk() : RSprite(true) {
   const int bottom = GameManager::windowsHeight;
-  graphics().fillRect({0, 0, GameManager::windowsWidth, bottom}, 0, 0);
+  catcher_ = add<Shape>(Rect(0, 0, GameManager::windowsWidth, bottom), 0, 0);
   leftBust_ = addBust(kBustFromEdge);
   rightBust_ = addBust(GameManager::windowsWidth - kBustFromEdge);
   addStrip();
@@ -68,6 +69,8 @@ void NewMainLineNpcTalk::update(const StoryTb& row) {
   name_->setText(leftSpeaks ? row.leftName : row.rightName);
   plate_->setX(leftSpeaks ? kPlateFromEdge : GameManager::windowsWidth - kPlateFromEdge - kPlateWidth);
   row.dialogue.empty() ? line_->finish() : line_->start(row.dialogue);
+  catcher_->setVisible(true);
+  setMouseEvent(true);
   tween(*this, kFadeTime, {.autoAlpha = 1});
 }
 
@@ -79,7 +82,12 @@ void NewMainLineNpcTalk::showBust(CSpriteImageCache& bust, const std::string& ic
   if (bust.scaleX() != scale) tween(bust, kScaleTime, {.scale = scale});
 }
 
-void NewMainLineNpcTalk::hide() { tween(*this, kFadeTime, {.autoAlpha = 0}); }
+// The box that fades away keeps no tap from the scene beneath, which shows through it already.
+void NewMainLineNpcTalk::hide() {
+  catcher_->setVisible(false);
+  setMouseEvent(false, InputOff::kHeld);
+  tween(*this, kFadeTime, {.autoAlpha = 0});
+}
 
 bool NewMainLineNpcTalk::isTextOutput() const { return line_->isTyping(); }
 

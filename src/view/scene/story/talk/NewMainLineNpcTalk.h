@@ -4,6 +4,7 @@
 #include "ui/base/RSprite.h"
 
 class CSpriteImageCache;
+class Shape;
 class TypedText;
 struct StoryTb;
 
@@ -23,6 +24,7 @@ class NewMainLineNpcTalk : public RSprite {
   void showBust(CSpriteImageCache& bust, const std::string& iconID, bool speaks);
   void addStrip();
 
+  Ref<Shape> catcher_;  // Keeps the taps from the scene beneath while the talk shows.
   Ref<CSpriteImageCache> leftBust_;
   Ref<CSpriteImageCache> rightBust_;
   Ref<TypedText> line_;
