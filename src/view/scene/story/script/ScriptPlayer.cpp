@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundManager.h"
 #include "platform/data/Strings.h"
+#include "platform/tween/RestingPose.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ void ScriptPlayer::dispose() {
 
 void ScriptPlayer::gotoMove(std::deque<Point> path) {
   path_ = std::move(path);
+  // It stops within a step of the path's end.
+  if (!path_.empty()) RestingPose::settlesAt(*this, path_.back());
   if (walking_.active()) return;
   footsteps_ = SoundManager::getInstance().playTexiaoSound(kFootsteps, 0);
   walking_ = onFrame([this] { step(); });
@@ -41,6 +44,7 @@ void ScriptPlayer::step() {
 
 void ScriptPlayer::arrive() {
   walking_.cancel();
+  RestingPose::settlesAt(*this, std::nullopt);
   gotoAndPlay(frame_daiji);
   setFacing(facing_);
   SoundManager::getInstance().clearTexiao(kFootsteps, footsteps_);
