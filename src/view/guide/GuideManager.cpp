@@ -124,11 +124,12 @@ void GuideManager::check() {
   watch_.cancel();
   // Where the next step waits for a level that the player has yet to reach, he is shown the way to reach it; where it
   // waits on a screen that he has left, hidden behind this one, the way back.
-  const InfoGuideSingleData* back = liveRecord(GuideSystemData::wayBackPoint);
+  const InfoGuideSingleData* back = shownRecord(GuideSystemData::wayBackPoint);
   if (isDue()) {
     const DisplayObject* target = currentRecord()->object.get();
-    if (!back || !target || !standsShown(*back->object) ||
-        (standsShown(*target) && !coveredBy(*back->object, *target))) {
+    // A target that is hidden for now, or a way back to it, may show later.
+    if (target && !standsShown(*target)) watch_ = every(kWatchPeriod, [this] { check(); }, 1);
+    if (!back || !target || (standsShown(*target) && !coveredBy(*back->object, *target))) {
       return showGuide();
     }
     // The screen may come back over this one's way back, or its target show later.
@@ -138,8 +139,15 @@ void GuideManager::check() {
   if (curGuideID_ == GuideSystemData::maxGuide || isOverlayShown() || GuideSystemData::offeredNowhere(curPointID_)) {
     return hideBubble();
   }
-  const int wayPoint = levelReached(curGuideID_) ? GuideSystemData::wayBackPoint : GuideSystemData::levelWayPoint;
+  int wayPoint = levelReached(curGuideID_) ? GuideSystemData::wayBackPoint : GuideSystemData::levelWayPoint;
   const InfoGuideSingleData* way = liveRecord(wayPoint);
+  // The way on to the level lies in the city: from a screen over it, the way back leads there first.
+  if (back && !(way && way->object && standsShown(*way->object))) {
+    way = back;
+    wayPoint = GuideSystemData::wayBackPoint;
+    // The screen may close on the city's way on.
+    watch_ = every(kWatchPeriod, [this] { check(); }, 1);
+  }
   way ? showBubble(*way, {.pointID = wayPoint}) : hideBubble();
 }
 
@@ -168,6 +176,16 @@ void GuideManager::hide(bool hidden) {
 }
 
 const InfoGuideSingleData* GuideManager::currentRecord() const { return liveRecord(curPointID_); }
+
+const InfoGuideSingleData* GuideManager::shownRecord(int pointID) const {
+  const auto found = registry_.find(pointID);
+  if (found == registry_.end()) return nullptr;
+  const auto& entries = found->second;
+  const auto shown = std::find_if(entries.rbegin(), entries.rend(), [](const Entry& e) {
+    return e.owner.alive() && e.record.object && standsShown(*e.record.object);
+  });
+  return shown == entries.rend() ? nullptr : &shown->record;
+}
 
 const InfoGuideSingleData* GuideManager::liveRecord(int pointID) const {
   const auto found = registry_.find(pointID);

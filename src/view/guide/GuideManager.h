@@ -57,6 +57,8 @@ class GuideManager : public Object {
 
   const InfoGuideSingleData* currentRecord() const;
   const InfoGuideSingleData* liveRecord(int pointID) const;
+  // The latest record of the point whose target shows: several screens may offer a way back, one over another.
+  const InfoGuideSingleData* shownRecord(int pointID) const;
   void enterGuide(int guideID, int pointID);
   void showGuide();
   void showBubble(const InfoGuideSingleData& record, const InfoGuideSystemSingle& point);

@@ -19,6 +19,7 @@
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/guide/GuideManager.h"
+#include "view/guide/GuideSystemData.h"
 #include "view/scene/celebrity/CelebrityHouseScene3D.h"
 #include "view/scene/celebrity/CelebrityPrivilegeIcons.h"
 #include "view/scene/celebrity/Celebrity_City_Bar_Panel.h"
@@ -67,8 +68,10 @@ void CelebrityHouseScene::onShow(const Value& shown) {
         [] { SkillTujian::open(); });
   }
   _bigImages = CBigImages::open(*this, kSheet, [this] { build(); });
-  GuideManager::getInstance().registerTargets(*this,
-                                              {{btn_close, kGuide, kClosePoint, kCloseArrow, GuideDirection::Right}});
+  // The close is also the way back to the city where the tutorial's next step lies there.
+  GuideManager::getInstance().registerTargets(
+      *this, {{btn_close, kGuide, kClosePoint, kCloseArrow, GuideDirection::Right},
+              {btn_close, 0, GuideSystemData::wayBackPoint, kCloseArrow, GuideDirection::Right}});
 }
 
 void CelebrityHouseScene::build() {

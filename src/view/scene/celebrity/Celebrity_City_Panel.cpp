@@ -23,6 +23,7 @@
 #include "ui/scroll/CWScrollBar.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/guide/GuideManager.h"
+#include "view/guide/GuideSystemData.h"
 #include "view/scene/celebrity/CelebrityCityScene.h"
 #include "view/scene/celebrity/CelebrityHouseScene.h"
 #include "view/scene/celebrity/CelebrityRules.h"
@@ -38,6 +39,7 @@ constexpr double kStripX = 177;
 constexpr double kAllX = 70;
 constexpr double kBandHeight = 163;
 constexpr double kBackFromRight = 90;
+constexpr Point kBackArrowTip{8, 38};
 constexpr double kTabsWidth = 950;
 constexpr double kTabsY = 0.17, kScrollerY = 0.28, kCheckY = 0.93;
 constexpr Point kBadgeFromTabs{190, -40};
@@ -47,10 +49,13 @@ constexpr uint32_t kShortOfRenownText = 41310;
 constexpr uint32_t kNotInvitedText = 41155;
 
 constexpr int kPointHouse = 101802, kPointInvite = 102003, kPointExchange = 102802;
-// The invitation (third card) and exchange (first card) steps point down onto the card's button. Our card sets its
+// The exchange step (first card) points down onto the card's button. Our card sets its
 // buttons lower than 305 and 325, below the name plate and the room a long name takes, so the arrow's tip goes a little
 // inside the button's top edge: it bobs 10 px upwards and still touches it.
 constexpr double kArrowOnButton = Celebrity_City_Bar_Panel_Item::kButtonTop + 15;
+// Above the invitation, the box would hide the master's name: the arrow points left at the button's right end, near its
+// top, so that the box stands beside the card, above the check box at the foot of the screen.
+constexpr Point kArrowBesideInvite{721, Celebrity_City_Bar_Panel_Item::kButtonTop + 6};
 
 Ref<CBigImages> houseSheet() { return CelebrityHouseScene::getInstance()._bigImages; }
 
@@ -216,7 +221,8 @@ void Celebrity_City_Panel::initPanel(Ref<CTextureAtlas> atlas, const Celebrity_M
         addChildAt(band, 0);
       });
   keepAlive_ = bandPicture;
-  addAt<PBmpButton>({window.width - kBackFromRight, 0}, sheet, "button_back_", [this] { closeFun(); });
+  const auto back =
+      addAt<PBmpButton>({window.width - kBackFromRight, 0}, sheet, "button_back_", [this] { closeFun(); });
   _pane = make<Celebrity_City_Bar_Panel>();
   _pane->moveClickNum = 20;
   _pane->initPanel(std::move(atlas), [this](Celebrity_City_Bar_Panel_Item& card) { cardTapped(card); });
@@ -244,8 +250,11 @@ void Celebrity_City_Panel::initPanel(Ref<CTextureAtlas> atlas, const Celebrity_M
   scroller_->setDisplayObjectX(0, true);
   GuideManager::getInstance().registerTargets(
       *this, {{scroller_, Celebrity_Map::kGuideHouse, kPointHouse, {140, 20}, GuideDirection::Down},
-              {scroller_, Celebrity_Map::kGuideInvite, kPointInvite, {685, kArrowOnButton}, GuideDirection::Down},
-              {scroller_, Celebrity_Map::kGuideExchange, kPointExchange, {135, kArrowOnButton}, GuideDirection::Down}});
+              {scroller_, Celebrity_Map::kGuideInvite, kPointInvite, kArrowBesideInvite, GuideDirection::Left},
+              {scroller_, Celebrity_Map::kGuideExchange, kPointExchange, {135, kArrowOnButton}, GuideDirection::Down},
+              // The band hides the house's close: where the tutorial leads to it, as on the way back from a master's
+              // city, which opens the band again, the band's back is the way there.
+              {back, 0, GuideSystemData::wayBackPoint, kBackArrowTip, GuideDirection::Right}});
 }
 
 const Value::List& Celebrity_City_Panel::trainingRows() {
