@@ -325,8 +325,14 @@ TEST_F(Guards, ControlFailsAPanelsTextWithinTheBoxOfAControlNotItsOwn) {
   button(*panel, {20, 20, 160, 60});
   button(*panel, {220, 20, 160, 60});
   panel->addLabel({250, 35}, "Laid on it", {.size = 20});
+  // A drag moves the button along with the text beneath it.
+  const auto map = plate(*GameManager::gameBox, {0, 500, Stage::get().stageWidth() + 400, 80});
+  map->keep(make<SEaseDrag>(map, Rect{-400, 500, 400, 0}));
+  map->addLabel({700, 20}, "Under the map's own button", {.size = 24});
+  button(*map, {690, 10, 100, 60});
   const auto found = broken("control");
-  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_TRUE(names(found, "Under the map's own button")) << each(found);
   EXPECT_PRED2(contains, each(found), "\"Level 28\" [90,80 ");
   EXPECT_PRED2(contains, each(found), "lies under the control");
   EXPECT_TRUE(names(found, "Laid on it")) << each(found);
@@ -341,9 +347,15 @@ TEST_F(Guards, ControlPassesItsOwnCaptionAndACountAtAnIconsCorner) {
   const auto card = panel->addAt<RSprite>({20, 200});
   button(*card, {0, 0, 300, 80});
   card->addLabel({20, 20}, "A card's own name", {.size = 24});
+  // A map that a drag slides from under the button of a bar drawn over it.
+  const auto scene = GameManager::gameBox->addAt<RSprite>({0, 500});
+  const auto map = plate(*scene, {0, 0, Stage::get().stageWidth() + 400, 80});
+  map->keep(make<SEaseDrag>(map, Rect{-400, 0, 400, 0}));
+  map->addLabel({700, 20}, "Beneath the bar", {.size = 24});
+  button(*scene, {690, 10, 100, 60});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 3);
+  EXPECT_EQ(report.checked, 4);
 }
 
 TEST_F(Guards, UnderPictureFailsATextWhollyOrPartlyUnderAPictureOfItsSheet) {

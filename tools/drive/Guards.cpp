@@ -793,9 +793,20 @@ void overText(const Layout& page, const Text& text, Findings& found) {
   }
 }
 
+// Whether a drag moves the text and not the drawing over it: a map or list that slides beneath a bar brings what the
+// bar hides into view.
+bool scrollsBeneath(const Scene& scene, int text, int over) {
+  for (int at = scene.nodes[text].parent; at >= 0 && !isAncestor(scene, at, over); at = scene.nodes[at].parent) {
+    const ScrollAxes::Ways ways = ScrollAxes::of(*scene.nodes[at].object);
+    if (ways.across || ways.down) return true;
+  }
+  return false;
+}
+
 // `control`: a text lies neither over nor under the drawing of a control of its sheet that is not its own, even wholly
 // within its box: a tap on it would reach that control. A badge at an icon's corner may, and so may a text whose own
-// plate lies between it and the control.
+// plate lies between it and the control, and one that a drag brings out from under it (a list sliding beneath its
+// arrows, a map beneath a bar).
 void control(const Layout& page, const Text& text, Findings& found) {
   const Scene& scene = page.scene;
   const Node* plate = frameOf(scene, text);
@@ -807,6 +818,7 @@ void control(const Layout& page, const Text& text, Findings& found) {
     if (apart(page, control->order, text.node, place)) continue;
     // A badge lies over its icon, never under it.
     if (control->order < text.node && isBadge(scene, text, box)) continue;
+    if (control->order > text.node && scrollsBeneath(scene, text.node, control->order)) continue;
     if (!drawsOver(scene, *control, text, place)) continue;
     if (separated(scene, std::min(control->order, text.node), std::max(control->order, text.node), place)) continue;
     if (plate && plate->order > control->order && !isAncestor(scene, control->order, plate->order)) continue;
@@ -814,16 +826,6 @@ void control(const Layout& page, const Text& text, Findings& found) {
                            control->order > text.node ? " lies under the control " : " lies over the control ",
                            describeNode(scene, *control)));
   }
-}
-
-// Whether a drag moves the text and not the drawing over it: a map or list that slides beneath a bar brings what the
-// bar hides into view.
-bool scrollsBeneath(const Scene& scene, int text, int over) {
-  for (int at = scene.nodes[text].parent; at >= 0 && !isAncestor(scene, at, over); at = scene.nodes[at].parent) {
-    const ScrollAxes::Ways ways = ScrollAxes::of(*scene.nodes[at].object);
-    if (ways.across || ways.down) return true;
-  }
-  return false;
 }
 
 constexpr double kStrokeShare = 0.25;  // Of a text's height: a drawing thinner than this is a stroke.

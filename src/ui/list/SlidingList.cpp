@@ -21,7 +21,10 @@ SlidingList::SlidingList(Axis axis, const SlidingLayout& layout, bool isAutoCent
   strip_ = addAt<RSprite>(axis.point(kWindowStart), true);
   window_ = add<Shape>();
   strip_->setMask(window_);
-  ScrollAxes::declare(*this, {.across = axis.isHorizontal(), .down = !axis.isHorizontal()});
+  // The strip that a drag moves, beneath the arrows that the list holds beside it, and the list whose window cuts it.
+  const ScrollAxes::Ways ways{.across = axis.isHorizontal(), .down = !axis.isHorizontal()};
+  ScrollAxes::declare(*this, ways);
+  ScrollAxes::declare(*strip_, ways);
   resizeWindow(pitch() * layout.showNum);
   buildArrows();
 
