@@ -50,6 +50,32 @@ size_t characterCount(const std::vector<TextRun>& runs) {
   return count;
 }
 
+// The runs set at `factor` of their sizes in whole pixels, none below `least` that was not already.
+std::vector<TextRun> scaledRuns(std::vector<TextRun> runs, double factor, double least) {
+  constexpr double kRounding = 1e-9;  // So that a size times its share of itself comes out whole.
+  for (TextRun& run : runs) {
+    run.format.size = std::max(std::floor(run.format.size * factor + kRounding), std::min(run.format.size, least));
+  }
+  return runs;
+}
+
+double largestSize(const std::vector<TextRun>& runs, double base) {
+  double largest = runs.empty() ? base : 0;
+  for (const TextRun& run : runs) largest = std::max(largest, run.format.size);
+  return largest;
+}
+
+// The most characters that `fits` holds before the ellipsis; none, when not even the ellipsis fits.
+template <typename Fits>
+size_t charactersThatFit(const std::vector<TextRun>& runs, const Fits& fits) {
+  size_t held = 0, over = characterCount(runs);
+  while (over - held > 1) {
+    const size_t middle = (held + over) / 2;
+    (fits(cutRuns(runs, middle)) ? held : over) = middle;
+  }
+  return held;
+}
+
 }  // namespace
 
 TextField::TextField(TextFormat format) : format_(std::move(format)) {}
@@ -62,7 +88,8 @@ void TextField::relayout() {
   layout_.reset();
   contentChanged();
   // Whoever shows the whole text elsewhere hears at once when it is cut.
-  if ((shrinkWidth_ > 0 || wasCut) && hasListener(kCut.name) && isCut() != wasCut) emit(kCut, cut_);
+  if ((shrinkWidth_ > 0 || shrinkHeight_ > 0 || wasCut) && hasListener(kCut.name) && isCut() != wasCut)
+    emit(kCut, cut_);
   // The other two modes can leave the measuring until somebody asks.
   if (wordWrap_ || (autoSize_ != AutoSize::Center && autoSize_ != AutoSize::Right)) return;
   box_.width = contentBounds().width;
@@ -78,24 +105,39 @@ const TextLayout& TextField::layout() const {
   const auto width = hasWidth ? std::optional(box_.width - 2 * kGutter) : std::nullopt;
   layout_ = std::make_unique<TextLayout>(runs, format_, width, wordWrap_);
   cut_ = false;
-  if (shrinkWidth_ <= 0 || layout_->size().width <= shrinkWidth_) return *layout_;
-  const double factor = shrinkWidth_ / layout_->size().width;
-  for (TextRun& run : runs) {
-    run.format.size = std::max(std::floor(run.format.size * factor), std::min(run.format.size, leastSize_));
+  if (shrinkWidth_ > 0 && layout_->size().width > shrinkWidth_) {
+    runs = scaledRuns(std::move(runs), shrinkWidth_ / layout_->size().width, leastSize_);
+    layout_ = std::make_unique<TextLayout>(runs, format_, width, wordWrap_);
+    if (layout_->size().width <= shrinkWidth_ || editor_) return *layout_;
+    const size_t fits = charactersThatFit(runs, [&](const std::vector<TextRun>& cut) {
+      return TextLayout(cut, format_, width, wordWrap_).size().width <= shrinkWidth_;
+    });
+    layout_ = std::make_unique<TextLayout>(cutRuns(runs, fits), format_, width, wordWrap_);
+    cut_ = true;
+    return *layout_;
   }
-  layout_ = std::make_unique<TextLayout>(runs, format_, width, wordWrap_);
-  if (layout_->size().width <= shrinkWidth_ || editor_) return *layout_;
-  // The most characters that fit before the ellipsis; none, when not even the ellipsis does.
-  size_t fits = 0, over = characterCount(runs);
-  while (over - fits > 1) {
-    const size_t middle = (fits + over) / 2;
-    if (TextLayout(cutRuns(runs, middle), format_, width, wordWrap_).size().width <= shrinkWidth_) {
-      fits = middle;
-    } else {
-      over = middle;
+  if (shrinkHeight_ <= 0 || !wordWrap_ || layout_->size().height <= shrinkHeight_) return *layout_;
+  // Wrapped lines grow fewer as well as lower when set smaller: the largest whole size that the room holds.
+  const double largest = largestSize(runs, format_.size);
+  const auto at = [&](double size) { return scaledRuns(runs, size / largest, leastSize_); };
+  const auto holds = [&](const std::vector<TextRun>& set) {
+    return TextLayout(set, format_, width, wordWrap_).size().height <= shrinkHeight_;
+  };
+  double held = std::min(largest, std::ceil(leastSize_)), over = largest;
+  if (holds(at(held))) {
+    while (over - held > 1) {
+      const double middle = std::floor((held + over) / 2);
+      (holds(at(middle)) ? held : over) = middle;
     }
+    layout_ = std::make_unique<TextLayout>(at(held), format_, width, wordWrap_);
+    return *layout_;
   }
-  layout_ = std::make_unique<TextLayout>(cutRuns(runs, fits), format_, width, wordWrap_);
+  runs = at(held);
+  if (editor_) {
+    layout_ = std::make_unique<TextLayout>(runs, format_, width, wordWrap_);
+    return *layout_;
+  }
+  layout_ = std::make_unique<TextLayout>(cutRuns(runs, charactersThatFit(runs, holds)), format_, width, wordWrap_);
   cut_ = true;
   return *layout_;
 }
@@ -161,6 +203,13 @@ void TextField::setWordWrap(bool wrap) {
 void TextField::setShrinkWidth(double width, double least) {
   if (width == shrinkWidth_ && least == leastSize_) return;
   shrinkWidth_ = width;
+  leastSize_ = least;
+  relayout();
+}
+
+void TextField::setShrinkHeight(double height, double least) {
+  if (height == shrinkHeight_ && least == leastSize_) return;
+  shrinkHeight_ = height;
   leastSize_ = least;
   relayout();
 }

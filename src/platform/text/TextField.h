@@ -17,7 +17,7 @@ class TextField : public DisplayObject {
  public:
   // A tap on an "event:" link; the data is what follows the colon. The player's edits raise Events::kChange.
   static constexpr DataEventType<std::string> kLink{"link", true};
-  // The shown text has been cut to fit (true) or shows whole again (false); see setShrinkWidth.
+  // The shown text has been cut to fit (true) or shows whole again (false); see setShrinkWidth and setShrinkHeight.
   static constexpr DataEventType<bool> kCut{"text_cut"};
   static constexpr double kGutter = 2;
 
@@ -48,6 +48,9 @@ class TextField : public DisplayObject {
   // `least` in place of kReadableSize, for a field that something set smaller holds: the floor over its scale.
   void setShrinkWidth(double width, double least = kReadableSize);
   double shrinkWidth() const { return shrinkWidth_; }
+  // The same rule for a wrapped text in a room of fixed height: one whose lines take more than this is set smaller,
+  // down to the same floor, and what still does not fit is cut after the last line that does, with an ellipsis.
+  void setShrinkHeight(double height, double least = kReadableSize);
   // Whether the rule above has cut the shown text.
   bool isCut() const;
   // Whether Enter breaks the line when editing. Line breaks in the text always show.
@@ -104,6 +107,7 @@ class TextField : public DisplayObject {
   AutoSize autoSize_ = AutoSize::None;
   VerticalAlign verticalAlign_ = VerticalAlign::Top;
   double shrinkWidth_ = 0;
+  double shrinkHeight_ = 0;
   double leastSize_ = kReadableSize;
   bool wordWrap_ = false;
   bool multiline_ = false;

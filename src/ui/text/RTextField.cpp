@@ -95,9 +95,10 @@ Ref<TextField> label(Point position, std::string html, const LabelStyle& style) 
   field->setWordWrap(style.wrap && style.width > 0);
   const double least = style.least > 0 ? style.least : TextField::kReadableSize;
   if (!style.wrap) field->setShrinkWidth(style.width, least);
+  if (style.wrap && style.width > 0) field->setShrinkHeight(style.height, least);
   field->setAutoSize(anchorOf(style.align));
   field->setHtml(html);
-  if (style.width > 0 && !style.wrap && !style.links) offerWholeText(field);
+  if (style.width > 0 && (!style.wrap || style.height > 0) && !style.links) offerWholeText(field);
   if (style.twoLinesBelow <= 0 || style.wrap || style.width <= 0) return field;
   field->setShrinkWidth(0);
   const double lineWidth = field->textWidth(), lineHeight = field->textHeight();

@@ -22,6 +22,9 @@ struct LabelStyle {
   double width = 0;
   TextAlign align = TextAlign::Left;
   bool wrap = false;  // Breaks lines at `width`; the height follows.
+  // With `wrap`: the most that the lines may take, in a place of fixed height. A longer text is set smaller, and what
+  // still does not fit is cut with an ellipsis, as a text too long for `width` is.
+  double height = 0;
   double leading = 0;
   std::optional<GlowFilter> outline;
   bool links = false;  // Takes taps, for TextField::kLink.

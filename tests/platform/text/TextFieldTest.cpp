@@ -95,6 +95,64 @@ TEST(TextField, ATextTooWideForItsRoomIsSetSmallerDownToTheFloorThenCutWithAnEll
   EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
+TEST(TextField, AWrappedTextTooTallForItsRoomIsSetSmallerThenItsLastLineCut) {
+  const auto field = make<TextField>(TextFormat{.size = 24});
+  field->setAutoSize(AutoSize::Left);
+  field->setWordWrap(true);
+  field->setWidth(200);
+  const std::string words = "Gold into silver, young master? Tap a tier and the coins are yours at once.";
+  field->setHtml(words + " <font color='#ff0000'>" + words + "</font>");
+  const double whole = field->textHeight();
+  const int lines = field->numLines();
+  std::vector<bool> heard;
+  field->on(TextField::kCut, [&](bool cut) { heard.push_back(cut); });
+
+  // A room the text's own height holds changes nothing.
+  field->setShrinkHeight(whole);
+  EXPECT_EQ(field->smallestSize(), 24);
+  EXPECT_FALSE(field->isCut());
+
+  // A little too low: smaller and whole, on more of the width and so on fewer lines than the same size would need.
+  field->setShrinkHeight(whole * 0.8);
+  EXPECT_FALSE(field->isCut());
+  EXPECT_LE(field->textHeight(), whole * 0.8);
+  EXPECT_LT(field->smallestSize(), 24);
+  EXPECT_GT(field->smallestSize(), TextField::kReadableSize);
+  EXPECT_LE(field->numLines(), lines);
+  // As large as the room allows: one size larger would not fit.
+  const double fitted = field->smallestSize();
+  const auto larger = make<TextField>(TextFormat{.size = fitted + 1});
+  larger->setWordWrap(true);
+  larger->setWidth(200);
+  larger->setHtml(field->html());
+  EXPECT_GT(larger->textHeight(), whole * 0.8);
+
+  // Far too low: at the floor, cut after the last line that fits, ending in an ellipsis; the text stays whole.
+  field->setShrinkHeight(whole * 0.25);
+  EXPECT_TRUE(field->isCut());
+  EXPECT_EQ(field->smallestSize(), TextField::kReadableSize);
+  EXPECT_LE(field->textHeight(), whole * 0.25);
+  EXPECT_GE(field->numLines(), 2);
+  const auto pixels = make<BitmapData>(220, 200);
+  pixels->draw(field);
+  EXPECT_LE(pixels->opaqueBounds().bottom(), whole * 0.25 + 2 * TextField::kGutter + 1);
+  EXPECT_EQ(field->text(), words + " " + words);
+
+  // A floor of the caller's, for a field that something set smaller holds.
+  field->setShrinkHeight(whole * 0.25, 18);
+  EXPECT_EQ(field->smallestSize(), 18);
+  EXPECT_TRUE(field->isCut());
+
+  // Without wrapping the rule has no lines to fit, and 0 switches it off.
+  field->setWordWrap(false);
+  EXPECT_FALSE(field->isCut());
+  field->setWordWrap(true);
+  field->setShrinkHeight(0);
+  EXPECT_FALSE(field->isCut());
+  EXPECT_EQ(field->smallestSize(), 24);
+  EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST(TextField, ATapOnALinkRaisesItsTarget) {
   const auto field = Stage::get().add<TextField>(TextFormat{.size = 20});
   field->setAutoSize(AutoSize::Left);

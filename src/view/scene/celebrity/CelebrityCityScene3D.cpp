@@ -24,6 +24,7 @@ constexpr Point kPlateAt{95, 250};
 constexpr Point kBubbleAt{240, 10};
 constexpr Point kTalkAt{245, 20};
 constexpr double kTalkWidth = 200;
+constexpr double kTalkHeight = 100;  // Within the bubble's lower edge, at the bubble's scale.
 constexpr double kBubbleScale = 0.9;
 constexpr uint32_t kFirstTalk = 41144;
 
@@ -74,8 +75,14 @@ void CelebrityCityScene3D::build() {
   img->setPosition(kBubbleAt.x, top + kBubbleAt.y);
   img->add<CImageLayer>(atlas_->texture("rect"))->setMouseEnabled(false);
   img->setScale(kBubbleScale);
-  const auto field =
-      RTextField::label({}, "", {.color = 0x000000, .size = 22, .bold = true, .width = kTalkWidth, .wrap = true});
+  const auto field = RTextField::label({}, "",
+                                       {.color = 0x000000,
+                                        .size = 22,
+                                        .bold = true,
+                                        .width = kTalkWidth,
+                                        .wrap = true,
+                                        .height = kTalkHeight,
+                                        .least = TextField::kReadableSize / kBubbleScale});
   npc_txt = add<CText3D>(Lan::t(kFirstTalk), field);
   npc_txt->setPosition(kTalkAt.x, top + kTalkAt.y);
   npc_txt->setScale(kBubbleScale);

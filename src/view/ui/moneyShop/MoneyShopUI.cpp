@@ -55,6 +55,7 @@ constexpr Point kClerk{36, 170};
 constexpr Point kTalk{236, 150};
 constexpr Point kTalkText{256, 166};
 constexpr double kTalkWidth = 150;
+constexpr double kTalkHeight = 130;  // Above the bubble's lower edge.
 constexpr Point kPrompt{540, 100};
 constexpr Point kStartMiddle{480, 360};
 constexpr Point kGo{790, 176};
@@ -127,7 +128,8 @@ void MoneyShopUI::build() {
   start_->centerOn(kStartMiddle);
   start_->setVisible(false);
   addPicture(kTalk, sheet_, "talk");
-  talk_ = addLabel(kTalkText, "", {.color = kInk, .size = 22, .bold = true, .width = kTalkWidth, .wrap = true});
+  talk_ = addLabel(kTalkText, "",
+                   {.color = kInk, .size = 22, .bold = true, .width = kTalkWidth, .wrap = true, .height = kTalkHeight});
   talk(kGreetingText);
   addAt<PBmpButton>(kGo, sheet_, "goBtn_", [] { Screens::open(FeatureKeys::DIANDANG); });
   add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kInk, 90, 84);

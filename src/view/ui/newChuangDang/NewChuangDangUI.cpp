@@ -39,6 +39,7 @@ constexpr Point kChaptersAt{105, 80};
 constexpr Point kStagesAt{80, 162};
 constexpr Point kAwardBandAt{20, 392};
 constexpr Point kNextStageBandAt{20, 520};
+constexpr double kNoteHeight = 74;  // The next stage's note, from its top to the band's foot.
 
 void openMartialRecord() {
   Screens::closePanel();
@@ -97,8 +98,9 @@ void NewChuangDangUI::buildAwardBand() {
 void NewChuangDangUI::buildNextStageBand() {
   const auto band = addAt<RSprite>(kNextStageBandAt, true);
   band->addPicture({}, sheet_, "bg_drop");
-  now_.note =
-      band->addLabel({15, 22}, "", {.color = ColorManager::TXT_COLOR_WHITE, .size = 22, .width = 300, .wrap = true});
+  now_.note = band->addLabel(
+      {15, 22}, "",
+      {.color = ColorManager::TXT_COLOR_WHITE, .size = 22, .width = 300, .wrap = true, .height = kNoteHeight});
   now_.drops = band->addAt<DropBox>({315, 5});
   now_.go = band->addAt<PBmpButton>({800, 22}, sheet_, "btn_go", Screens::opener(GameManager::MAINLINE));
 }

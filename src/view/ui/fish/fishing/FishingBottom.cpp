@@ -16,6 +16,7 @@ namespace {
 constexpr int kPointsText = 31064;
 constexpr double kStripTop = 540;
 constexpr double kRightEdge = 930;
+constexpr double kHintHeight = 84;  // From the hint's top to the strip's foot.
 
 Ref<CBigImages> sheet() { return FishUI::getInstance().bigImages(); }
 
@@ -44,8 +45,9 @@ FishingBottom::FishingBottom() : RSprite(true) {
   const auto staminaLabel = addPicture({30, kStripTop + 10}, sheet(), "fishing/txt_physical");
   stamina_ = addLabel({staminaLabel->bounds().right() + 8, kStripTop + 10}, "", {.color = 0xFFF1D4});
   points_ = addLabel({30, kStripTop + 50}, "", {.color = 0xFFF1D4, .size = 22});
-  refresh_ = addLabel({kRightEdge - 160, kStripTop + 4}, "",
-                      {.color = 0x009EF8, .size = 20, .width = 160, .align = TextAlign::Right, .wrap = true});
+  refresh_ = addLabel(
+      {kRightEdge - 160, kStripTop + 4}, "",
+      {.color = 0x009EF8, .size = 20, .width = 160, .align = TextAlign::Right, .wrap = true, .height = kHintHeight});
 
   listen(AutoUseAlert::getInstance(), AutoUseAlert::EVENT_USE_OVER, [this] {
     AutoUseAlert& alert = AutoUseAlert::getInstance();
