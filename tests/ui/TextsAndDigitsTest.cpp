@@ -89,6 +89,8 @@ TEST_F(TextsAndDigitsTest, DigitsAppearWithTheStripEvenIfTheFirstDisplayHasGone)
   EXPECT_EQ(number->localBounds().width, 55);  // The dot takes half a cell.
   number->update(RTools::numToWan(2e6) + "?");
   EXPECT_EQ(number->localBounds().width, 3 * 22 + 44);
+  // Laid out as drawn: the unit word's two cells, and a cell for the character that the strip lacks.
+  EXPECT_EQ(number->width(), 3 * 22 + 44 + 22);
 
   EXPECT_EQ(make<CBmpNumEasy>(-5, 0, true, true)->text(), "-5%");
   EXPECT_EQ(make<CBmpNumEasy>(0, 0, false, true)->text(), "0");

@@ -9,7 +9,8 @@ class CBmpNumLoad : public CBmpNum {
  public:
   explicit CBmpNumLoad(const std::string& text, int style = 0);
 
-  // For layout: a full cell for each character of the text, drawn or not. Setting it scales nothing.
+  // For layout: a full cell for each character of the text, drawn or not, and two for a unit word, as it is drawn.
+  // Setting it scales nothing.
   double width() const override;
   void setWidth(double width) override { givenWidth_ = width; }
   double height() const override;

@@ -1,6 +1,9 @@
 #include "ui/digits/GlyphSet.h"
 
+#include <algorithm>
+
 #include "core/rtools/Format.h"
+#include "platform/data/Strings.h"
 #include "platform/display/BitmapData.h"
 
 namespace {
@@ -38,6 +41,20 @@ void GlyphSet::fill(const BitmapData& strip) {
   for (const Glyph& glyph : glyphs_) {
     glyph.pixels->copyPixels(strip, glyph.pixels->rect().translated({glyph.x, 0}), {});
   }
+}
+
+int GlyphSet::cells(std::string_view text) const {
+  int cells = 0;
+  while (!text.empty()) {
+    const size_t wordSize = unitWordSize(text);
+    const bool drawn = wordSize > 0 && std::any_of(glyphs_.begin(), glyphs_.end(), [&](const Glyph& glyph) {
+                         return glyph.symbol == text.substr(0, wordSize);
+                       });
+    const size_t taken = drawn ? wordSize : firstCharacterSize(text);
+    cells += drawn ? 2 : utf16Length(text.substr(0, taken));
+    text.remove_prefix(taken);
+  }
+  return cells;
 }
 
 std::vector<const GlyphSet::Glyph*> GlyphSet::spell(std::string_view text) const {

@@ -25,6 +25,9 @@ class GlyphSet : public RefCounted {
 
   // The glyphs of a text, without the characters that the set lacks.
   std::vector<const Glyph*> spell(std::string_view text) const;
+  // The cells that a text takes: two for each unit word of the set, as it is drawn, and one for every other character
+  // (16-bit unit), drawn or not.
+  int cells(std::string_view text) const;
 
  private:
   std::vector<Glyph> glyphs_;

@@ -17,6 +17,7 @@ constexpr int kWanText = 1164;
 constexpr double kWanFrom = 10000;
 constexpr double kGap = 4;
 constexpr double kAmountY = 18;
+constexpr double kAmountMargin = 12;  // Within the button's rim.
 
 }  // namespace
 
@@ -38,7 +39,11 @@ Btn::Btn(Arg<CBigImages> sheet, double silver, Action onTap) : RSprite(true) {
   double x = number->width() + kGap;
   if (wan) x = amount->addPicture({x, 0}, sheet, "wan")->bounds().right() + kGap;
   if (ConfigManager::areaLan != kAreaVietnam) amount->addPicture({x, 0}, sheet, "silverTxt");
-  amount->setPosition((button->width() - amount->width()) / 2, kAmountY);
+  // A full amount, drawn where the unit word has no picture, is set smaller to keep within the button.
+  const double room = button->width() - 2 * kAmountMargin;
+  const double natural = amount->height();
+  if (amount->width() > room) amount->setScale(room / amount->width());
+  amount->setPosition((button->width() - amount->width()) / 2, kAmountY + (natural - amount->height()) / 2);
 }
 
 void Btn::setEnabled(bool enabled) {
