@@ -33,6 +33,8 @@ constexpr double kIconScale = 0.8;
 constexpr Point kPlateAt{150, 56};
 constexpr Point kButtonAt{200, 150};
 constexpr double kLevelY = 0;
+constexpr double kLevelX = 90;
+constexpr double kLevelRoom = 150;  // From the caption to the next column, or to the scroll's edge.
 constexpr double kEffectY = 40;
 constexpr double kIconGap = 5;
 constexpr double kIconPitch = 40;
@@ -44,6 +46,8 @@ constexpr char kDashes[] = "--------------------------------";
 Ref<TextField> wrapped(uint32_t color) {
   return RTextField::label({}, {}, {.color = color, .size = 20, .width = kTextWidth, .wrap = true});
 }
+
+Ref<TextField> levelLine() { return RTextField::label({}, {}, {.color = kInk, .size = 20, .width = kLevelRoom}); }
 
 }  // namespace
 
@@ -59,12 +63,12 @@ void SkillSealedInfoPanel::initPanel(Ref<CTextureAtlas> atlas) {
 
   content_ = make<CSprite3D>(false);
   content_->add<CImageTextture3D>(atlas_->texture("now_Txt"));
-  nowLevel_ = content_->addAt<CText3D>({90, kLevelY}, Lan::t(kTextLevel, "0"), wrapped(kInk));
+  nowLevel_ = content_->addAt<CText3D>({kLevelX, kLevelY}, Lan::t(kTextLevel, "0"), levelLine());
   nowEffect_ = content_->addAt<CText3D>({0, kEffectY}, "", wrapped(kInk));
   nowIcons_ = content_->add<CSprite3D>(false);
   energyLabel_ = content_->add<CImageTextture3D>(atlas_->texture("tips_zhenqi"));
   content_->add<CImageTextture3D>(atlas_->texture("max_Txt"))->setX(kRightColumn);
-  maxLevel_ = content_->addAt<CText3D>({kRightColumn + 90, kLevelY}, "", wrapped(kInk));
+  maxLevel_ = content_->addAt<CText3D>({kRightColumn + kLevelX, kLevelY}, "", levelLine());
   maxEffect_ = content_->addAt<CText3D>({kRightColumn, kEffectY}, kDashes, wrapped(kInk));
   maxIcons_ = content_->add<CSprite3D>(false);
   scroll_ = addChild(make<CRVScrollBar3D>(kScrollAt.x, kScrollAt.y, kScroll.width, kScroll.height, content_));

@@ -42,6 +42,8 @@ constexpr double kPriceX = 34;
 constexpr double kFormerPriceY = 264;
 constexpr double kPriceY = 284;
 constexpr double kPriceBelowFormerY = 299;
+constexpr double kPriceRoom = 216;  // As wide as the description, within the card's frame.
+constexpr double kPriceGap = 4;
 constexpr Point kBuy{72, 338};
 
 struct Stat {
@@ -127,15 +129,18 @@ void ItemShow::addPrices() {
   const bool changed = data().old_price != data().new_price;
   if (changed) {
     const auto former = addLabel({kPriceX, kFormerPriceY}, concat(Lan::t(kFormerPriceText), data().old_price),
-                                 {.color = kRed, .size = 30});
+                                 {.color = kRed, .size = 30, .width = kPriceRoom});
     const auto strike = add<Sprite>();
     strike->graphics().fillRect({kPriceX, kFormerPriceY + former->height() / 2 - 1, former->width() + 10, 2}, kRed);
   }
   const double y = changed ? kPriceBelowFormerY : kPriceY;
-  const auto label = addLabel({kPriceX, y}, Lan::t(kPriceText), {.color = kPriceColor, .size = 30});
-  const auto gold =
-      addChild(NewShopUI::getInstance().getD("else/icon_gold_small"), {label->bounds().right() + 4, y + 4});
-  addAt<CBmpNumEasy>({gold->bounds().right() + 4, y + 2}, data().new_price, 0);
+  // The caption gives way to the gold and its digits, which are not cut.
+  const auto gold = NewShopUI::getInstance().getD("else/icon_gold_small");
+  const auto number = make<CBmpNumEasy>(data().new_price, 0);
+  const double labelRoom = std::max(kPriceRoom - 2 * kPriceGap - gold->width() - number->width(), 1.0);
+  const auto label = addLabel({kPriceX, y}, Lan::t(kPriceText), {.color = kPriceColor, .size = 30, .width = labelRoom});
+  addChild(gold, {label->bounds().right() + kPriceGap, y + 4});
+  addChild(number, {gold->bounds().right() + kPriceGap, y + 2});
 }
 
 }  // namespace newshop

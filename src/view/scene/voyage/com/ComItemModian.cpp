@@ -13,20 +13,27 @@ constexpr double kPlateEnd = 8;  // Past the end of a line that outruns the plat
 
 }  // namespace
 
-ComItemModian::ComItemModian(std::string title, std::string desc, int gap) : gap_(gap) {
+ComItemModian::ComItemModian(std::string title, std::string desc, int gap, double room) : gap_(gap), room_(room) {
   plate_ = addAt<PSwfBitmap>({}, kPlate, 0, 0, [this](PSwfBitmap&) { fitPlate(); });
-  title_ = addLabel({0, 0}, "", kStyle);
+  LabelStyle titleStyle = kStyle;
+  titleStyle.width = room;
+  title_ = addLabel({0, 0}, "", titleStyle);
   desc_ = addLabel({0, 0}, std::move(desc), kStyle);
   updateTitle(std::move(title));
 }
 
 void ComItemModian::updateDesc(std::string html) {
   desc_->setHtml(std::move(html));
-  fitPlate();
+  fitTitle();
 }
 
 void ComItemModian::updateTitle(std::string html) {
   title_->setHtml(std::move(html));
+  fitTitle();
+}
+
+void ComItemModian::fitTitle() {
+  if (room_ > 0) title_->setShrinkWidth(std::max(room_ - gap_ - desc_->textWidth(), 1.0));
   desc_->setX(title_->x() + title_->textWidth() + gap_);
   fitPlate();
 }

@@ -10,7 +10,8 @@ class PSwfBitmap;
 
 class ComItemModian : public RSprite {
  public:
-  explicit ComItemModian(std::string title, std::string desc = {}, int gap = 0);
+  // With a room, label and value keep within that width: the label is fitted to what the value leaves of it.
+  explicit ComItemModian(std::string title, std::string desc = {}, int gap = 0, double room = 0);
 
   void updateDesc(std::string html);
   // Moves the value to the new label's end.
@@ -21,8 +22,10 @@ class ComItemModian : public RSprite {
 
  private:
   void fitPlate();
+  void fitTitle();
 
   int gap_;
+  double room_;
   Ref<PSwfBitmap> plate_;
   Ref<TextField> title_;
   Ref<TextField> desc_;

@@ -1,5 +1,7 @@
 #include "view/scene/voyage/jiaoyi/GoodsLook.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr uint32_t kPlain = 0x530E06;
 constexpr uint32_t kPriceLabel = 37010;
 constexpr Point kMarkAt{-4, -4};
+constexpr double kLabelGap = 4;
 
 }  // namespace
 
@@ -37,9 +40,13 @@ double addPrice(RSprite& into, const Ref<CBigImages>& sheet, Point at, int price
 }
 
 double addLabelledPrice(RSprite& into, const Ref<CBigImages>& sheet, Point at, int price, int status,
-                        uint32_t labelColor, double size) {
-  const auto label = into.addLabel(at, Lan::t(kPriceLabel), {.color = labelColor, .size = size});
-  return addPrice(into, sheet, at + Point(label->textWidth() + 4, 0), price, status, size);
+                        uint32_t labelColor, double size, double room) {
+  const auto row = into.addAt<RSprite>(at);
+  const double priceWidth = addPrice(*row, sheet, {}, price, status, size);
+  const double labelRoom = room > 0 ? std::max(room - priceWidth - kLabelGap, 1.0) : 0;
+  const auto label = into.addLabel(at, Lan::t(kPriceLabel), {.color = labelColor, .size = size, .width = labelRoom});
+  row->setX(at.x + label->textWidth() + kLabelGap);
+  return row->x() + priceWidth;
 }
 
 }  // namespace GoodsLook

@@ -18,8 +18,9 @@ void addIcon(RSprite& into, const Ref<CBigImages>& sheet, Point at, int goodsId,
 // right end of what it drew.
 double addPrice(RSprite& into, const Ref<CBigImages>& sheet, Point at, int price, int status, double size = 24);
 
-// The label "Price:" in its colour, then the price as addPrice draws it.
+// The label "Price:" in its colour, then the price as addPrice draws it. With a room, the two keep within that width
+// from `at`: the label is fitted to what the price leaves of it.
 double addLabelledPrice(RSprite& into, const Ref<CBigImages>& sheet, Point at, int price, int status,
-                        uint32_t labelColor, double size = 24);
+                        uint32_t labelColor, double size = 24, double room = 0);
 
 }  // namespace GoodsLook

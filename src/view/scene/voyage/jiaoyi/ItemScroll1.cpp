@@ -20,6 +20,7 @@ constexpr Point kCountAt{104, 72};  // above the row frame's lower border
 constexpr Point kPriceAt{214, 12};
 constexpr Point kVolumeAt{214, 46};
 constexpr Point kBuyAt{340, 32};
+constexpr double kBeforeButton = 6;
 
 }  // namespace
 
@@ -39,9 +40,10 @@ void ItemScroll1::setData(Ref<CityGoodData> record) {
                      {.color = kNameColor, .size = 20, .width = kNameWidth, .wrap = true});
   content_->addLabel(kCountAt, goods.isSpecial() ? concat(Lan::t(kLeft), goods.left_num) : Lan::t(kUnlimited),
                      {.color = kCountColor, .size = 18});
-  GoodsLook::addLabelledPrice(*content_, sheet, kPriceAt, goods.show_price, goods.price_status, kNameColor, 22);
+  GoodsLook::addLabelledPrice(*content_, sheet, kPriceAt, goods.show_price, goods.price_status, kNameColor, 22,
+                              kBuyAt.x - kPriceAt.x - kBeforeButton);
   content_->addLabel(kVolumeAt, concat(Lan::t(kVolume), goods.volume),
-                     {.color = kNameColor, .size = 22, .width = kBuyAt.x - kVolumeAt.x - 6});
+                     {.color = kNameColor, .size = 22, .width = kBuyAt.x - kVolumeAt.x - kBeforeButton});
   const auto buy = content_->addAt<PBmpButton>(kBuyAt, sheet, "btn_buy", [this] { emit(ExchangeEvent::BUY_GOODS); });
   buy->setEnabled(goods.can_buy > 0);
 }

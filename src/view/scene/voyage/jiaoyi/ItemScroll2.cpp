@@ -22,6 +22,7 @@ constexpr double kNameWidth = 95;
 constexpr Point kCountAt{104, 72};  // above the row frame's lower border
 constexpr Point kCostAt{214, 14};
 constexpr Point kSellAt{340, 14};
+constexpr double kBeforeButton = 6;
 constexpr Point kHandleAt{340, 58};
 constexpr double kNoteGap = 10;
 constexpr double kNoteY = 48;
@@ -57,5 +58,6 @@ void ItemScroll2::setData(Ref<MyGoodData> record) {
   content_->addLabel(kNameAt, escapeHtml(goods.name),
                      {.color = kNameColor, .size = 20, .width = kNameWidth, .wrap = true});
   content_->addLabel(kCountAt, concat(Lan::t(kCount), goods.num), {.color = kCountColor, .size = 18});
-  content_->addAt<ComItemModian>(kCostAt, Lan::t(kCost), concat(goods.my_price));
+  content_->addAt<ComItemModian>(kCostAt, Lan::t(kCost), concat(goods.my_price), 0,
+                                 kSellAt.x - kCostAt.x - kBeforeButton);
 }
