@@ -1,8 +1,10 @@
 #include "view/scene/battle/fighter/Pet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ConfigManager.h"
+#include "core/GameManager.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
 #include "core/rtools/Html.h"
@@ -10,6 +12,7 @@
 #include "gpu/text/CText3D.h"
 #include "model/battle/PetInfo.h"
 #include "model/rtools/Lookups.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "ui/base/RFilter.h"
 #include "ui/text/RTextField.h"
@@ -62,7 +65,10 @@ Pet::Pet(Ref<PetInfo> info, bool isLeft, Ref<LoadPet3D> sheet)
   // The stage reads the sheet ahead and keeps it for the bouts that show the figure.
   sheet_->isOkFun(*this, [this] {
     play(kIdle);
-    onFrame([this] { goalX_ ? walk() : stand(); });
+    onFrame([this] {
+      goalX_ ? walk() : stand();
+      keepNameOnScreen();
+    });
   });
 }
 
@@ -121,6 +127,23 @@ void Pet::face(double direction) {
   setScaleX(scale);
   nameText_->setScaleX(scale);
   nameText_->setX(-scale * kNameReach);
+  keepNameOnScreen();
+}
+
+// Where the pet stands by the screen's side, as the left one does on a narrow screen, its name moves in just as far as
+// it keeps on the screen.
+void Pet::keepNameOnScreen() {
+  if (!onStage()) return;
+  const Matrix toDesign = Stage::get().designMatrix().inverted();
+  const double origin = toDesign.map(localToGlobal({0, 0})).x;
+  const double perPixel = toDesign.map(localToGlobal({1, 0})).x - origin;  // Design pixels, signed.
+  if (perPixel == 0) return;
+  const double home = -scaleX() * kNameReach;
+  const double far = home + nameText_->scaleX() * nameText_->textWidth();
+  const double left = std::min(origin + perPixel * home, origin + perPixel * far);
+  const double right = std::max(origin + perPixel * home, origin + perPixel * far);
+  const double shift = left < 0 ? -left : right > GameManager::stageWidth ? GameManager::stageWidth - right : 0;
+  nameText_->setX(home + shift / perPixel);
 }
 
 void Pet::playEffactQianzhi(Action onTrigger) {

@@ -30,6 +30,7 @@ class Pet : public Sprite {
   void stand();
   void walk();
   void face(double direction);
+  void keepNameOnScreen();
 
   Ref<PetInfo> info_;
   const int iconID_;

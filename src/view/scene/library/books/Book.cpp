@@ -1,5 +1,8 @@
 #include "view/scene/library/books/Book.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/ConfigManager.h"
 #include "core/rtools/Colors.h"
 #include "gpu/base/CMouseEvent3D.h"
@@ -28,7 +31,9 @@ constexpr char kSealedMark[] = "assets/images/ui/skillSealed/rect.png";
 
 }  // namespace
 
-Book::Book(Ref<CTextureAtlas> atlas) : atlas_(std::move(atlas)) {}
+Book::Book(Ref<CTextureAtlas> atlas) : atlas_(std::move(atlas)), nameFloor_(TextField::kReadableSize) {
+  on(kAddedToStage, [this] { fitNameToItsScale(); });
+}
 
 void Book::dispose() {
   press_.cancel();
@@ -105,28 +110,42 @@ void Book::addicon() {
   if (drawnSkill_ == skillTb_->id && drawnName_ == skillTb_->name()) return drawSealed();
   drawnSkill_ = skillTb_->id;
   drawnName_ = skillTb_->name();
-  if (name_) name_->removeFromParent();
+  drawName();
   if (icon_) icon_->removeFromParent();
-  name_ = make<CSprite3D>(false);
-  addChildAt(name_, cover_ ? 1 : 0);
-  if (ConfigManager::areaLan != kAreaVietnam) {
-    // Set along the spine: the label is laid out as a line as long as the column, then turned.
-    auto field = RTextField::label({}, escapeHtml(drawnName_),
-                                   {.color = RTools::getTFColor(skillTb_->colors),
-                                    .size = 24,
-                                    .bold = true,
-                                    .width = kNameColumn.height,
-                                    .align = TextAlign::Center});
-    const auto text = name_->add<CText3D>(escapeHtml(drawnName_), field);
-    text->setRotation(90);
-    text->setPosition(kNameColumn.x + kNameColumn.width, kNameColumn.y);
-  }
   icon_ = make<CSprite3D>(false);
   addChildAt(icon_, numChildren() > 1 ? 2 : numChildren());
   const auto picture = icon_->add<CImage3DCache>(skillTb_->icon_url());
   picture->setScale(kIconScale);
   icon_->setPosition(kIconAt);
   drawSealed();
+}
+
+void Book::drawName() {
+  if (name_) name_->removeFromParent();
+  name_ = make<CSprite3D>(false);
+  addChildAt(name_, cover_ ? 1 : 0);
+  if (ConfigManager::areaLan == kAreaVietnam) return;
+  // Set along the spine: the label is laid out as a line as long as the column, then turned.
+  auto field = RTextField::label({}, escapeHtml(drawnName_),
+                                 {.color = RTools::getTFColor(skillTb_->colors),
+                                  .size = 24,
+                                  .bold = true,
+                                  .width = kNameColumn.height,
+                                  .align = TextAlign::Center,
+                                  .least = nameFloor_});
+  const auto text = name_->add<CText3D>(escapeHtml(drawnName_), field);
+  text->setRotation(90);
+  text->setPosition(kNameColumn.x + kNameColumn.width, kNameColumn.y);
+}
+
+// A book that a panel or a wheel shows smaller sets its name no smaller than the readable floor over that scale.
+void Book::fitNameToItsScale() {
+  double shown = 1;
+  for (const DisplayObject* above = parent(); above; above = above->parent()) shown *= std::abs(above->scaleY());
+  const double floor = shown > 0 ? std::ceil(TextField::kReadableSize / std::min(shown, 1.0)) : nameFloor_;
+  if (floor == nameFloor_) return;
+  nameFloor_ = floor;
+  if (name_ && !drawnName_.empty() && skillTb_) drawName();
 }
 
 void Book::addMark(Ref<CImageTextture3D>& mark, const std::string& region) {

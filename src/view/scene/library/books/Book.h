@@ -34,6 +34,8 @@ class Book : public CSprite3D {
  private:
   void showCover(const std::string& region, const std::string& cacheName);
   void addMark(Ref<CImageTextture3D>& mark, const std::string& region);
+  void drawName();
+  void fitNameToItsScale();
   void clearNewMark();
 
   Ref<CTextureAtlas> atlas_;
@@ -43,6 +45,7 @@ class Book : public CSprite3D {
   bool sealed_ = false;
   std::string drawnName_;
   int drawnSkill_ = 0;
+  double nameFloor_;  // The readable floor over the scale that the book is shown at.
   Ref<CImageTextture3D> cover_;
   Ref<CSprite3D> name_;
   Ref<CSprite3D> icon_;
