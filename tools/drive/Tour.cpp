@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/Registry.h"
+#include "core/FeatureKeys.h"
 #include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
 #include "drive/Journey.h"
@@ -23,6 +24,15 @@ std::string dataFor(const std::string& key) {
       {GameManager::CLELBRITY_CITY, "3001"},
   };
   return kData.contains(key) ? kData.at(key) : "";
+}
+
+// How long a screen takes to open, for those whose opening holds the player's input longer than most.
+std::string settleFor(const std::string& key) {
+  static const std::map<std::string, std::string> kSettle = {
+      // The bridge, the pair and the two wheels come in one after another, and no tap reaches the scene till then.
+      {FeatureKeys::SCENE_QIXI, "5s"},
+  };
+  return kSettle.contains(key) ? kSettle.at(key) : "2s";
 }
 
 void visit(Journey& journey, const std::string& key, int times) {
@@ -64,7 +74,9 @@ std::vector<std::string> registeredKeys() {
   return SystemEventManager::getInstance().keys();
 }
 
-std::string openingSteps(const std::string& key) { return concat("open ", key, " ", dataFor(key), "\nwait 2s"); }
+std::string openingSteps(const std::string& key) {
+  return concat("open ", key, " ", dataFor(key), "\nwait ", settleFor(key));
+}
 
 void enterScreen(Journey& journey, const std::string& key) { journey.run(openingSteps(key)); }
 
