@@ -6,11 +6,13 @@
 #include "core/GameManager.h"
 #include "drive/Journey.h"
 #include "gpu/text/CText3D.h"
+#include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/base/RSprite.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/message/STextField.h"
@@ -75,6 +77,7 @@ TEST_F(Guards, OffWithoutReasonPassesAControlOffForAStatedReason) {
   const auto shuffling = GameManager::gameBox->addAt<RSprite>({300, 100}, true);
   button(*shuffling, {10, 10, 80, 40});
   shuffling->setMouseEvent(false, InputOff::kHeld);
+  shuffling->tween(shuffling, 1s, {.x = 320});
   // A chosen tab in a container switched off without a reason is kept from its taps by the container too.
   const auto row = GameManager::gameBox->addAt<RSprite>({500, 100}, true);
   button(*row, {10, 10, 80, 40})->setMouseEvent(false, InputOff::kChosen);
@@ -83,6 +86,80 @@ TEST_F(Guards, OffWithoutReasonPassesAControlOffForAStatedReason) {
   ASSERT_EQ(report.faults.size(), 1u) << faults(report);
   EXPECT_PRED2(contains, report.faults[0], "[510,110");
   EXPECT_EQ(report.off, 3);
+}
+
+TEST_F(Guards, StaleHoldFailsAHoldThatOutlivesWhatItWaitedFor) {
+  // A panel held while nothing runs at all, as one that locks itself and forgets to let go.
+  const auto locked = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+  button(*locked, {10, 10, 80, 40});
+  locked->setMouseChildren(false, InputOff::kHeld);
+  // A card held for its turn, whose turn is over and which was never given its taps back.
+  const auto card = button(*GameManager::gameBox, {300, 100, 80, 40});
+  card->setMouseEvent(false, InputOff::kHeld);
+  card->tween(card, 200ms, {.alpha = 0.8});
+  // A button held for a request whose answer has come.
+  const auto buy = button(*GameManager::gameBox, {500, 100, 80, 40});
+  buy->setMouseEvent(false, InputOff::kHeld);
+  Loop::beginIo().finish([] {});
+  // What runs elsewhere on the screen, or a clock for ever on the screen that holds it, waits for nothing of theirs.
+  const auto screen = GameManager::gameBox->addAt<RSprite>({0, 300}, true);
+  const auto row = screen->addAt<RSprite>({100, 0}, true);
+  button(*row, {0, 0, 80, 40});
+  row->setMouseChildren(false, InputOff::kHeld);
+  screen->every(1s, [] {});
+  const auto glow = plate(*GameManager::gameBox, {700, 300, 40, 40});
+  glow->tween(glow, 1s, {.alpha = 0.5}, {.repeat = TweenOptions::kForever, .yoyo = true});
+  Loop::advance(500ms);
+  Loop::settle();
+  const drive::GuardReport report = drive::checkControls();
+  ASSERT_EQ(report.faults.size(), 4u) << faults(report);
+  for (const std::string& found : report.faults) EXPECT_TRUE(found.starts_with("stale-hold: ")) << found;
+  EXPECT_PRED2(contains, report.faults[0], "holds its children from their taps");
+  EXPECT_PRED2(contains, report.faults[1], "it is held from its taps");
+  EXPECT_EQ(report.off, 0);
+}
+
+TEST_F(Guards, StaleHoldPassesAHoldWhileATweenATimerOrARequestRuns) {
+  // A card that turns, by a tween of its own value.
+  const auto turning = button(*GameManager::gameBox, {100, 100, 80, 40});
+  turning->setMouseEvent(false, InputOff::kHeld);
+  turning->tweenValue(0, 180, 1s, [](double) {});
+  // Boxes held while the wheel of the panel that holds them turns, frame by frame.
+  const auto wheel = GameManager::gameBox->addAt<RSprite>({100, 200}, true);
+  const auto boxes = wheel->addAt<RSprite>({0, 0}, true);
+  button(*boxes, {0, 0, 80, 40});
+  boxes->setMouseChildren(false, InputOff::kHeld);
+  wheel->onFrame([] {});
+  // Arrows held for a moment after each step, by a timer.
+  const auto arrows = GameManager::gameBox->addAt<RSprite>({300, 100}, true);
+  button(*arrows, {0, 0, 80, 40});
+  arrows->setMouseChildren(false, InputOff::kHeld);
+  arrows->after(1s, [] {});
+  // A list of cards that flies in with the panel that holds it.
+  const auto panel = GameManager::gameBox->addAt<RSprite>({500, 100}, true);
+  const auto cards = panel->addAt<RSprite>({0, 0}, true);
+  button(*cards, {0, 0, 80, 40});
+  cards->setMouseChildren(false, InputOff::kHeld);
+  panel->tween(panel, 1s, {.y = 120});
+  // A shop held while its purchase is under way.
+  const auto shop = GameManager::gameBox->addAt<RSprite>({700, 100}, true);
+  button(*shop, {0, 0, 80, 40});
+  shop->setMouseChildren(false, InputOff::kHeld);
+  const IoTicket purchase = Loop::beginIo();
+  const drive::GuardReport report = drive::checkControls();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.off, 5);
+  purchase.finish([] {});
+  Loop::settle();
+  // A wheel's box held under the dialog that shows what it brought, which waits for the player's answer.
+  shop->dispose();
+  button(*GameManager::gameBox, {100, 400, 80, 40})->setMouseEvent(false, InputOff::kHeld);
+  const auto dialog = plate(*GameManager::gameBox, {50, 350, 300, 150}, true);
+  dialog->on(Mouse::kClick, [] {});
+  OwnSheet::declare(*dialog);
+  const drive::GuardReport answered = drive::checkControls();
+  EXPECT_TRUE(answered.faults.empty()) << faults(answered);
+  EXPECT_EQ(answered.off, 5);
 }
 
 TEST_F(Guards, UnseenCoverFailsATakerInFrontThatDrawsNothingThere) {

@@ -9,12 +9,14 @@
 #include "core/GameManager.h"
 #include "core/scene/ISceneFrame.h"
 #include "drive/Screen.h"
+#include "platform/base/Pending.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/text/Html.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextPicture.h"
@@ -293,10 +295,56 @@ Finding offWithoutReason(const Tap& tap, const std::vector<Switch>& switches) {
   return std::nullopt;
 }
 
+// Whether something runs within an object that a hold on its input may wait for: a tween, timer or frame listener
+// that it or what it holds started, a tween that moves it, or a movie that plays.
+bool runsWithin(const DisplayObject& object) {
+  auto& moving = const_cast<DisplayObject&>(object);
+  if (Tween::isTweening(moving) || Pending::runs(object, false)) return true;
+  if (const auto* movie = dynamic_cast<const MovieClip*>(&object); movie && movie->isPlaying()) return true;
+  const Sprite* sprite = object.asSprite();
+  return sprite && std::any_of(sprite->children().begin(), sprite->children().end(),
+                               [](const Ref<DisplayObject>& child) { return runsWithin(*child); });
+}
+
+// Whether what a hold waits for still runs: a request under way, something running within the held object, or a
+// container of it below the layers that moves, or runs a tween, a timer or a frame listener of its own towards an
+// end, as a panel that flies in or a wheel that turns.
+bool holdRuns(const DisplayObject& held) {
+  if (Pending::ioOpen() || runsWithin(held)) return true;
+  // The layers and the game's root, which keep timers of their own for the whole game, hold nothing.
+  for (Sprite* at = held.parent(); at && !isLayerObject(at); at = at->parent()) {
+    if (Tween::isTweening(at) || Pending::runs(*at, true)) return true;
+  }
+  return false;
+}
+
+// Rule `stale-hold`: a control is held from its taps (`InputOff::kHeld`) while no animation, transition or request
+// runs that the hold waits for: the hold outlived them, and the control stays dead.
+Finding staleHold(const std::vector<Switch>& switches) {
+  for (const Switch& off : switches) {
+    if (off.why != InputOff::kHeld || holdRuns(*off.object)) continue;
+    if (off.own) return "it is held from its taps, and nothing runs that the hold waits for";
+    return concat("its container ", describeObject(*off.object),
+                  " holds its children from their taps, and nothing runs that the hold waits for");
+  }
+  return std::nullopt;
+}
+
 // Whether an object stands over the whole screen by its kind, and is seen to: a dialog, a tip, the tutorial's bubble
 // or one of its steps that wait for a tap anywhere.
 bool isModalByKind(const DisplayObject& object) {
   return isSheetByKind(object) || dynamic_cast<const GuideOverlay*>(&object);
+}
+
+// Whether a tap at the point lands on a dialog, tip or step of the tutorial that stands over the control's sheet.
+bool underDialog(const Scene& scene, const Node& control, Point aim) {
+  const auto found = scene.index.find(&Stage::get().targetAt(aim));
+  if (found == scene.index.end()) return false;
+  for (int i = found->second; i >= 0; i = scene.nodes[i].parent) {
+    const Node& holder = scene.nodes[i];
+    if (holder.sheet != control.sheet && isModalByKind(*holder.object) && holder.shown) return true;
+  }
+  return false;
 }
 
 // Rule `unseen-cover`: what takes the tap in front of a control draws nothing that a player sees where the tap lands:
@@ -354,7 +402,12 @@ Verdict fault(std::string rule, std::string why) { return {Verdict::kFault, std:
 
 Verdict judge(const Scene& scene, const Node& control, Point aim) {
   const std::vector<Switch> switches = switchesOff(scene, control);
-  if (offForAReason(switches)) return {Verdict::kOff};
+  if (offForAReason(switches)) {
+    // A hold under a dialog, as one that waits for the player's answer to what the animation brought, keeps nothing
+    // from him that the dialog does not.
+    if (Finding why = staleHold(switches); why && !underDialog(scene, control, aim)) return fault("stale-hold", *why);
+    return {Verdict::kOff};
+  }
   // A dialog that is still opening, or a card that slides in, takes its taps once it stands.
   if (isMoving(scene, control)) return {Verdict::kCovered};
   DisplayObject& taker = Stage::get().targetAt(aim);

@@ -13,6 +13,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Object.h"
+#include "platform/base/Pending.h"
 
 namespace {
 
@@ -154,6 +155,11 @@ void waitForIo() {
 }
 
 }  // namespace
+
+bool Pending::ioOpen() {
+  const std::lock_guard lock(state().mutex);
+  return state().openTickets > 0;
+}
 
 struct IoTicket::State {
   State() {

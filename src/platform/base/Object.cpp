@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Loop.h"
+#include "platform/base/Pending.h"
 
 namespace {
 
@@ -29,7 +33,34 @@ void sweepIfFull(std::vector<std::shared_ptr<T>>& jobs) {
   if (jobs.size() == jobs.capacity()) std::erase_if(jobs, [](const auto& job) { return !job->active(); });
 }
 
+// The work that each owner started through `after`, `every`, `onFrame` and its tweens, for `Pending::runs`.
+struct Noted {
+  Handle job;
+  bool ends;
+};
+std::unordered_map<const Object*, std::vector<Noted>>& notedWork() {
+  static std::unordered_map<const Object*, std::vector<Noted>> work;
+  return work;
+}
+
 }  // namespace
+
+void Pending::note(const Object& owner, const Handle& job, bool ends) {
+  std::vector<Noted>& work = notedWork()[&owner];
+  if (work.size() == work.capacity()) std::erase_if(work, [](const Noted& noted) { return !noted.job.active(); });
+  work.push_back({job, ends});
+}
+
+void Pending::forget(const Object& owner) {
+  if (!notedWork().empty()) notedWork().erase(&owner);
+}
+
+bool Pending::runs(const Object& owner, bool endingOnly) {
+  const auto found = notedWork().find(&owner);
+  if (found == notedWork().end()) return false;
+  return std::any_of(found->second.begin(), found->second.end(),
+                     [&](const Noted& noted) { return noted.job.active() && (noted.ends || !endingOnly); });
+}
 
 class Object::Listener : public Job {
  public:
@@ -57,6 +88,7 @@ Object::Object() {
 Object::~Object() {
   endJobs();
   removeListeners();
+  Pending::forget(*this);
   --liveObjects;
 }
 
@@ -137,13 +169,23 @@ void Object::deliver(Event& event, Event::Phase phase) {
   }
 }
 
-Handle Object::after(Duration delay, Action action) { return own(Loop::startTimer(delay, 1, std::move(action))); }
-
-Handle Object::every(Duration period, Action action, int count) {
-  return own(Loop::startTimer(period, count, std::move(action)));
+Handle Object::after(Duration delay, Action action) {
+  const Handle job = own(Loop::startTimer(delay, 1, std::move(action)));
+  Pending::note(*this, job, true);
+  return job;
 }
 
-Handle Object::onFrame(Action action) { return own(Loop::eachFrame(Loop::FrameStep::Listeners, std::move(action))); }
+Handle Object::every(Duration period, Action action, int count) {
+  const Handle job = own(Loop::startTimer(period, count, std::move(action)));
+  Pending::note(*this, job, count > 0);
+  return job;
+}
+
+Handle Object::onFrame(Action action) {
+  const Handle job = own(Loop::eachFrame(Loop::FrameStep::Listeners, std::move(action)));
+  Pending::note(*this, job, true);
+  return job;
+}
 
 int Object::liveCount() { return liveObjects; }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/base/Loop.h"
+#include "platform/base/Pending.h"
 #include "platform/display/DisplayObject.h"
 
 namespace {
@@ -97,7 +98,9 @@ class Run : public Job, public std::enable_shared_from_this<Run> {
     frames_ = Loop::eachFrame(Loop::FrameStep::Tweens, [self = shared_from_this()] { self->step(); });
     // Without a delay it takes over at once, so that the older tween does not move the object one frame more.
     if (options_.delay <= Duration()) begin();
-    return owner.own(shared_from_this());
+    const Handle job = owner.own(shared_from_this());
+    Pending::note(owner, job, options_.repeat != TweenOptions::kForever);
+    return job;
   }
 
   bool moves(const DisplayObject* object) const { return object && target_ == object; }

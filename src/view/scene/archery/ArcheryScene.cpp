@@ -129,13 +129,14 @@ void ArcheryScene::bowLoaded(Ref<MovieClip> bow) {
   addHint();
 }
 
-// The bow brings the hint back, so while the hint shows it takes no tap.
+// The bow brings the hint back, so while the hint shows it takes no tap: what it would bring shows already, as a chosen
+// tab's page does.
 void ArcheryScene::showHint(bool shown) {
   hintShown_ = shown;
   hintText_->setVisible(shown);
   hint_->graphics().clear().fillRect(
       {0, 0, static_cast<double>(GameManager::stageWidth), GameManager::stageHeight / 2.0}, 0x000000, shown ? 0.5 : 0);
-  bowHolder_->setMouseEvent(!shown, InputOff::kHeld);
+  bowHolder_->setMouseEvent(!shown, InputOff::kChosen);
 }
 
 void ArcheryScene::addHint() {

@@ -330,10 +330,12 @@ void HospitalScene::offerNeedles() {
                   }));
 }
 
+// The automatic mode locks the clinic for as long as it lasts, which its cancel button ends: a lock of the mode, not a
+// hold for one animation or answer.
 void HospitalScene::chanageStatus(bool unlocked) {
-  if (medicine_) medicine_->setMouseEvent(unlocked, InputOff::kHeld);
-  if (turntable_) turntable_->setMouseEvent(unlocked, InputOff::kHeld);
-  if (attribute_) attribute_->setMouseEvent(unlocked, InputOff::kHeld);
+  if (medicine_) medicine_->setMouseEvent(unlocked, InputOff::kGreyed);
+  if (turntable_) turntable_->setMouseEvent(unlocked, InputOff::kGreyed);
+  if (attribute_) attribute_->setMouseEvent(unlocked, InputOff::kGreyed);
   if (pay_) pay_->chaangeBtn(unlocked);
   autoStatusBoo = !unlocked;
 }

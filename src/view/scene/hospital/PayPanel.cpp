@@ -214,7 +214,7 @@ void PayPanel::setQuick(bool on) {
 void PayPanel::chaangeBtn(bool unlocked) {
   autoBtn_->setVisible(unlocked);
   cancelAutoBtn_->setVisible(!unlocked);
-  area_->setMouseEvent(unlocked, InputOff::kHeld);
+  area_->setMouseEvent(unlocked, InputOff::kGreyed);  // Locked while the automatic mode lasts.
   unlocked ? heartStop() : heartStart();
 }
 

@@ -143,7 +143,8 @@ void RankUI::showList() {
   tween(listArea_, kFade, {.alpha = 1});
   backControls_->setVisible(true);
   backControls_->bringToFront();
-  cards_->setMouseEvent(false, InputOff::kHeld);
+  // While its list shows, the chosen card's tap would bring what shows already; the back controls end the list.
+  cards_->setMouseEvent(false, InputOff::kChosen);
   setMouseEvent(true);
 }
 

@@ -71,7 +71,9 @@ void YunyouBox::addItem(int entryId) {
 
 void YunyouBox::setMouseEnabled(bool value, bool isQiyu) {
   takesTaps_ = value && !showsEntry_;
-  setMouseEvent(takesTaps_, showsEntry_ ? InputOff::kChosen : InputOff::kHeld);
+  // A box that shows its entry is chosen; the others are held while the encounter's wheel turns, and otherwise spent
+  // until the next round, drawn disabled.
+  setMouseEvent(takesTaps_, showsEntry_ ? InputOff::kChosen : isQiyu ? InputOff::kHeld : InputOff::kGreyed);
   if (isQiyu) {
     cost_->setVisible(false);
   } else {
@@ -81,6 +83,10 @@ void YunyouBox::setMouseEnabled(bool value, bool isQiyu) {
     highlight_->setVisible(false);
     face_->setVisible(true);
   }
+}
+
+void YunyouBox::awaitEncounter() {
+  if (!takesTaps_) setMouseEvent(false, showsEntry_ ? InputOff::kChosen : InputOff::kGreyed);
 }
 
 void YunyouBox::hover(bool over) {

@@ -19,6 +19,8 @@ class YunyouBox : public RSprite {
   void setSilver(int price);
   void addItem(int entryId);
   void setMouseEnabled(bool value, bool isQiyu = false);
+  // Once the encounter's wheel has stopped, the box waits, as it looks, for the player to take what it brought.
+  void awaitEncounter();
   // Lights the box; with `value` it goes dark again shortly.
   void shapke(bool value = true);
   bool showsEntry() const { return showsEntry_; }

@@ -120,6 +120,7 @@ void YunyouPanel::tick() {
   const auto& box = boxes_[wheel_.position];
   box->shapke(false);
   box->addItem(encounterEntry_);
+  for (const auto& each : boxes_) each->awaitEncounter();
   const auto entry = getTb<YunYouTb>(encounterEntry_);
   const std::string name = entry ? entry->name : "";
   wheelStart_ = after(kDialogDelay, [this, name] {
