@@ -28,6 +28,8 @@ void ItemInfo::render() {
   disposeChildren();
   const Value& row = data().row;
   const bool mine = data().uid == playerId();
+  // The player's own row only shows: it opens no menu, and a press on it goes on to the list.
+  setMouseEvent(!mine, InputOff::kShowOnly);
   addPicture({}, sheet_, mine ? "bg_item2" : "bg_item1")->setSize(kSize.width - 6, kSize.height - 6);
 
   const uint32_t color = RTools::getTFColor(Stools::getUserColorByLevel(row["level"].toInt()));

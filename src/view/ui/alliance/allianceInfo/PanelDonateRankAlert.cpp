@@ -26,7 +26,8 @@ struct DonateRow {
 // One row of the ranking: the position (a medal for the first three), the name and the amount.
 class ItemDonate : public BasicPageRender<DonateRow> {
  public:
-  explicit ItemDonate(Ref<CBigImages> sheet) : sheet_(std::move(sheet)) {}
+  // A row only shows; a press on it goes on to the list, which turns its pages.
+  explicit ItemDonate(Ref<CBigImages> sheet) : sheet_(std::move(sheet)) { setMouseEvent(false, InputOff::kShowOnly); }
 
  protected:
   void render() override {

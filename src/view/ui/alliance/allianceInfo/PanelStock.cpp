@@ -62,6 +62,8 @@ class ItemStock : public BasicPageRender<StockCard> {
     countdown_ = nullptr;
     const Value& row = data().row;
     const std::string folder = "assets/images/ui/allianceInfo/list1/";
+    // An empty frame holds nothing to open or close, and takes no tap.
+    setMouseEvent(row["isEmpty"].toInt() != 1, InputOff::kEmpty);
     if (row["isEmpty"].toInt() == 1) {
       add<CImageCache>(folder + "kuang2.png");
       return;

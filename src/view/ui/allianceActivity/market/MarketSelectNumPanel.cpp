@@ -6,6 +6,7 @@
 #include "platform/display/InputEvents.h"
 #include "ui/button/CRightLeftButton.h"
 #include "ui/button/PBmpButton.h"
+#include "ui/button/PSwfLoaderButton.h"
 #include "ui/sheet/CBigImages.h"
 
 namespace {
@@ -26,11 +27,12 @@ int MarketSelectNumPanel::stepDown(int amount, int unit) { return std::max(0, am
 MarketSelectNumPanel::MarketSelectNumPanel(Ref<CBigImages> sheet, int unit, int maximum)
     : RSprite(true), unit_(unit), maximum_(maximum) {
   const auto back = addPicture({}, sheet, "bg_select");
-  add<CRightLeftButton>(
-      kArrowsApart, [this] { setNum(stepUp(num_, unit_, maximum_)); }, [this] { setNum(stepDown(num_, unit_)); })
-      ->setPosition(back->width() / 2 - kArrowsApart / 2 - 20, 4);
+  arrows_ = add<CRightLeftButton>(
+      kArrowsApart, [this] { setNum(stepUp(num_, unit_, maximum_)); }, [this] { setNum(stepDown(num_, unit_)); });
+  arrows_->setPosition(back->width() / 2 - kArrowsApart / 2 - 20, 4);
   text_ = addLabel({0, 8}, "0", {.color = 0x530E06, .size = 26, .width = back->width(), .align = TextAlign::Center});
-  addAt<PBmpButton>({back->width() + 12, 0}, sheet, "btn_max_", [this] { setNum(largest(unit_, maximum_)); });
+  max_ = addAt<PBmpButton>({back->width() + 12, 0}, sheet, "btn_max_", [this] { setNum(largest(unit_, maximum_)); });
+  showSteps();
   on(Mouse::kDown, [this](MouseEvent& event) { swipedFrom_ = event.design.x; });
   on(Mouse::kMove, [this](MouseEvent& event) {
     if (!event.buttonDown) return;
@@ -51,5 +53,14 @@ void MarketSelectNumPanel::update(int unit, int maximum) {
 void MarketSelectNumPanel::setNum(int amount) {
   num_ = amount;
   text_->setHtml(concat(num_));
+  showSteps();
   emit(Events::kChange);
+}
+
+// A step that would change nothing greys and takes no tap: down at 0, up and the maximum at the most.
+void MarketSelectNumPanel::showSteps() {
+  const bool most = num_ >= largest(unit_, maximum_);
+  arrows_->ButtonLeft()->setEnabled(num_ > 0);
+  arrows_->ButtonRight()->setEnabled(!most);
+  max_->setEnabled(!most);
 }

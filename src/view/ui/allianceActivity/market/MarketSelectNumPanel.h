@@ -4,6 +4,9 @@
 
 #include "ui/base/RSprite.h"
 
+class CRightLeftButton;
+class PBmpButton;
+
 class MarketSelectNumPanel : public RSprite {
  public:
   MarketSelectNumPanel(Ref<CBigImages> sheet, int unit, int maximum);
@@ -21,6 +24,10 @@ class MarketSelectNumPanel : public RSprite {
   static int largest(int unit, int maximum);
 
  private:
+  void showSteps();
+
+  Ref<CRightLeftButton> arrows_;
+  Ref<PBmpButton> max_;
   Ref<TextField> text_;
   int unit_;
   int maximum_;
