@@ -183,8 +183,13 @@ TEST_F(Guards, UnseenCoverFailsATakerInFrontThatDrawsNothingThere) {
   plate(*tier, {50, 10, 100, 40});
   const auto cover = tier->add<Sprite>();
   cover->graphics().fillRect({-20, -20, 240, 100}, 0x000000, 0);
+  // A clear cover that a tween only moves, and that stays at rest.
+  button(*GameManager::gameBox, {100, 600, 80, 40});
+  const auto sliding = clear({80, 580, 200, 100});
+  sliding->graphics().fillRect({0, 0, 200, 100}, 0x000000, 0);
+  sliding->tween(sliding, 1s, {.x = 90});
   const drive::GuardReport report = drive::checkControls();
-  ASSERT_EQ(report.faults.size(), 4u) << faults(report);
+  ASSERT_EQ(report.faults.size(), 5u) << faults(report);
   for (const std::string& found : report.faults) EXPECT_TRUE(found.starts_with("unseen-cover: ")) << found;
 }
 
@@ -205,9 +210,20 @@ TEST_F(Guards, UnseenCoverPassesAShadeASolidCoverAFieldToTypeInAndADialogStillOp
   const auto field = GameManager::gameBox->addAt<TextField>({405, 405});
   field->setSize(290, 30);
   field->setEditable(true);
+  // A clear cover that a tween fades away, and hides at its end, as a closing talk.
+  button(*GameManager::gameBox, {800, 400, 80, 40});
+  const auto leaving = GameManager::gameBox->addAt<RSprite>({780, 380}, true);
+  leaving->graphics().fillRect({0, 0, 200, 100}, 0x000000, 0);
+  leaving->setAlpha(0.03);
+  leaving->tween(leaving, 1s, {.autoAlpha = 0});
+  // And one that slides off the screen.
+  button(*GameManager::gameBox, {800, 600, 80, 40});
+  const auto sliding = GameManager::gameBox->addAt<RSprite>({780, 580}, true);
+  sliding->graphics().fillRect({0, 0, 200, 100}, 0x000000, 0);
+  sliding->tween(sliding, 1s, {.y = 2000});
   const drive::GuardReport report = drive::checkControls();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.covered, 4);
+  EXPECT_EQ(report.covered, 6);
 }
 
 TEST_F(Guards, BareTextOverFailsATextThatSwallowsTheTap) {

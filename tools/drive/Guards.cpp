@@ -400,6 +400,31 @@ struct Verdict {
 
 Verdict fault(std::string rule, std::string why) { return {Verdict::kFault, std::move(rule), std::move(why)}; }
 
+// Whether all that the taker in front of a control draws where the tap lands is on its way out: a tween fades, hides
+// or moves it, and at rest it shows nothing there, as a talk fading away or the cinema's bars sliding off. It covers
+// the control only for now, as a dialog still opening does.
+bool goesAway(const Scene& scene, const Node& took, Point aim) {
+  std::vector<const Node*> drawn;
+  for (size_t i = took.order; i < scene.nodes.size(); ++i) {
+    if (i > size_t(took.order) && !isAncestor(scene, took.order, static_cast<int>(i))) break;
+    // What is faded to nothing, and so not shown, still takes the tap while it stays.
+    const Node& node = scene.nodes[i];
+    if (!node.ownVisible.contains(aim) || node.matrix.determinant() == 0 || node.object->isMask()) continue;
+    bool hidden = false;
+    for (const DisplayObject* at = node.object; at && !hidden; at = at->parent()) hidden = !at->visible();
+    if (!hidden && node.object->contentContains(node.matrix.inverted().map(aim))) drawn.push_back(&node);
+  }
+  if (drawn.empty()) return false;
+  const RestingPose atRest;
+  return std::all_of(drawn.begin(), drawn.end(), [&](const Node* node) {
+    if (!isMoving(scene, *node)) return false;
+    for (const DisplayObject* at = node->object; at; at = at->parent()) {
+      if (!at->visible() || at->alpha() < kFaintestAlpha) return true;
+    }
+    return !node->object->contentContains(node->object->globalToLocal(aim));
+  });
+}
+
 Verdict judge(const Scene& scene, const Node& control, Point aim) {
   const std::vector<Switch> switches = switchesOff(scene, control);
   if (offForAReason(switches)) {
@@ -433,6 +458,7 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
         return {Verdict::kCovered};
       }
     }
+    if (goesAway(scene, *took, aim)) return {Verdict::kCovered};
     if (Finding why = unseenCover(tap)) return fault("unseen-cover", *why);
     if (Finding why = bareTextOver(tap)) return fault("bare-text-over", *why);
     return {Verdict::kCovered};

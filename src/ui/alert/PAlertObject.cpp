@@ -78,7 +78,8 @@ void PAlertObject::forceClose() {
   // The deadline also keeps alive a dialog that was still waiting, and so has no parent.
   after(kCloseDeadline, [self = Ref<PAlertObject>(this)] { self->completeClose(); });
   animation_ = tween(this, kSlideTime, {.y = y() + kSlide, .alpha = 0}, {.onComplete = [this] { completeClose(); }});
-  tween(shade(), kShadeFadeTime, {.alpha = 0});
+  // Hidden once faded: a shade left at nothing would keep the taps from what lies beneath on the GPU layer.
+  tween(shade(), kShadeFadeTime, {.autoAlpha = 0});
 }
 
 void PAlertObject::closeOnNextTap(Action first) {

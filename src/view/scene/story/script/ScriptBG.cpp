@@ -9,6 +9,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/tween/Tween.h"
 #include "ui/loaders/queue/PSWFQueueListLoader.h"
+#include "ui/scroll/ScrollAxes.h"
 #include "view/scene/story/StoryBackdrop.h"
 
 namespace {
@@ -21,6 +22,8 @@ constexpr auto kGlideTime = 1s;
 
 ScriptBG::ScriptBG(int bgID, Action onLoaded, Ref<Sprite> actors)
     : far_(add<Bitmap>()), near_(add<Bitmap>()), actors_(std::move(actors)) {
+  // The camera glides across the wide stage, and brings into view the players who stand beyond the screen's edge.
+  ScrollAxes::declare(*actors_, {.across = true});
   PSWFQueueListLoader& loader = *keep(make<PSWFQueueListLoader>());
   loader.addURL(StoryBackdrop::nearPath(bgID), kNearKey);
   loader.addURL(StoryBackdrop::farPath(bgID), kFarKey);
