@@ -33,6 +33,8 @@ NPCShow::NPCShow(const std::string& icon, int level, const std::string& name, in
   level_ = addAt<CBmpNumEasy>({8, 52}, 0, 0);
   level_->setScale(0.5);
   name_ = addLabel({74, 14}, "", {.color = 0xFFF1D4, .size = 18, .width = 110, .outline = RFilter::BORDER_BLACK});
+  // A tap on his name is one on him: it fell through to a cart that passes under it on the highest runway.
+  name_->setMouseEnabled(true);
   addPicture({74, 38}, sheet, "仇");
   update(icon, level, name, uid);
   listen(*this, Mouse::kClick, [this] { open(); });
