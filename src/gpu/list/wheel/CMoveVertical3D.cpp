@@ -167,7 +167,7 @@ void CMoveVertical3D::placeItems() {
 // Beneath all that is shown so far; at the window's edge an item is half opaque and a tenth smaller.
 void CMoveVertical3D::show(Item& item, double y, double rotation) {
   const double nearness = (middle_ - std::abs(y - middle_)) / middle_;
-  const double scale = 0.9 + 0.1 * nearness;
+  const double scale = kEdgeScale + (1 - kEdgeScale) * nearness;
   const double shownWidth = scale * itemWidth_;
   item.setPosition(static_cast<int>(shownWidth) / 2 + static_cast<int>(windowWidth_ - shownWidth) / 2, y);
   item.setScale(scale);

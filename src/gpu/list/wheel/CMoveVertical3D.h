@@ -7,6 +7,8 @@
 class CMoveVertical3D : public CSprite3D {
  public:
   using Item = CMoveVerticalBaceItem3D;
+  // The scale of an item at the window's edge; it grows to 1 in the middle.
+  static constexpr double kEdgeScale = 0.9;
   using ChangeHandler = AdaptiveHandler<void(AnyRecord, int index), Takes<0, 1>, Takes<0>, Takes<>>;
 
   enum class Animation { StackAtOnce = 1, Stack, SpreadAtOnce, Spread };

@@ -15,6 +15,7 @@
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/skill/SkillTb.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Stage.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/text/RTextField.h"
 #include "view/scene/library/books/TextureManage.h"
@@ -140,8 +141,12 @@ void Book::drawName() {
 
 // A book that a panel or a wheel shows smaller sets its name no smaller than the readable floor over that scale.
 void Book::fitNameToItsScale() {
-  double shown = 1;
-  for (const DisplayObject* above = parent(); above; above = above->parent()) shown *= std::abs(above->scaleY());
+  const DisplayObject* holder = parent();
+  if (!holder) return;
+  const auto sizeOf = [](const Matrix& matrix) { return std::sqrt(std::abs(matrix.determinant())); };
+  double shown = sizeOf(holder->globalMatrix()) / sizeOf(Stage::get().designMatrix());
+  const double holderScale = std::sqrt(std::abs(holder->scaleX() * holder->scaleY()));
+  if (holderScale > holderLeast_) shown *= holderLeast_ / holderScale;
   const double floor = shown > 0 ? std::ceil(TextField::kReadableSize / std::min(shown, 1.0)) : nameFloor_;
   if (floor == nameFloor_) return;
   nameFloor_ = floor;

@@ -24,6 +24,8 @@ class Book : public CSprite3D {
   void addicon();
   // A false flag changes nothing.
   void setTop(bool flag);
+  // For a book whose holder grows and shrinks as it moves, as a wheel's item does: the least scale it takes.
+  void setHolderLeast(double scale) { holderLeast_ = scale; }
   // Clears the new mark on the server, when the book shows it.
   void changeIsNew();
 
@@ -46,6 +48,7 @@ class Book : public CSprite3D {
   std::string drawnName_;
   int drawnSkill_ = 0;
   double nameFloor_;  // The readable floor over the scale that the book is shown at.
+  double holderLeast_ = 1;
   Ref<CImageTextture3D> cover_;
   Ref<CSprite3D> name_;
   Ref<CSprite3D> icon_;

@@ -1,11 +1,14 @@
 #include "view/scene/library/books/Library_CMoveVerticalBaceItem.h"
 
+#include "gpu/list/wheel/CMoveVertical3D.h"
 #include "gpu/texture/CTextureAtlas.h"
 #include "model/skill/InfoSkillEntry.h"
 #include "view/scene/library/books/Book.h"
 
 void Library_CMoveVerticalBaceItem::makeBook(const Ref<CTextureAtlas>& atlas) {
-  if (!book_) book_ = add<Book>(atlas);
+  if (book_) return;
+  book_ = add<Book>(atlas);
+  book_->setHolderLeast(CMoveVertical3D::kEdgeScale);
 }
 
 void Library_CMoveVerticalBaceItem::setData(AnyRecord record) {
