@@ -41,8 +41,16 @@ constexpr int kFirstSkillBox = 6;
 constexpr Point kFigureAt{73, 0};
 constexpr double kFigureScale = 0.8;
 constexpr Point kPetAt{100, 6};
-constexpr Point kPlateAt{85, 272};
-constexpr Point kBarAt{20, 340};
+// The plate stands between the gear columns, and the comprehension bar between the side buttons below them, so that a
+// band above the skill row stays free: the tutorial's bubble at a skill slot stands there, as below the row stand its
+// buttons and beside each slot the others.
+constexpr Point kPlateAt{98, 211};
+constexpr double kPlateScale = 0.9;
+constexpr Point kBarAt{85, 283};
+constexpr double kBarScale = 0.68;
+constexpr double kSideButtonScale = 0.75;
+constexpr Point kCombinationsAt{15, 281};
+constexpr Point kDetailsAt{361, 281};
 constexpr Point kSkillBandAt{4, 406};
 constexpr Point kArrowsAt[] = {{122, 436}, {270, 436}};
 // Low enough that a bubble leaves the comprehension bar's count whole; its tail reaches into the arrow's top.
@@ -56,17 +64,22 @@ struct GuideTarget {
   GuideDirection direction;
 };
 
-// Selecting the box completes the point.
+// Selecting the box completes the point. A skill slot is shown from above, out of the free band.
 constexpr GuideTarget kGuideTargets[] = {
-    {200203, kWeaponBox, GuideDirection::Left},         {200603, kFirstSkillBox, GuideDirection::Left},
-    {300703, kFirstSkillBox, GuideDirection::Left},     {300705, kFirstSkillBox + 1, GuideDirection::Up},
-    {201903, kFirstSkillBox, GuideDirection::Left},     {201905, kFirstSkillBox + 1, GuideDirection::Up},
-    {201907, kFirstSkillBox + 2, GuideDirection::Right}};
+    {200203, kWeaponBox, GuideDirection::Left},        {200603, kFirstSkillBox, GuideDirection::Down},
+    {300703, kFirstSkillBox, GuideDirection::Down},    {300705, kFirstSkillBox + 1, GuideDirection::Down},
+    {201903, kFirstSkillBox, GuideDirection::Down},    {201905, kFirstSkillBox + 1, GuideDirection::Down},
+    {201907, kFirstSkillBox + 2, GuideDirection::Down}};
 
 Point guideTip(GuideDirection direction) {
   constexpr double side = MsgLeftItem::kSide;
-  if (direction == GuideDirection::Up) return {side / 2, side - 20};
-  return {direction == GuideDirection::Left ? side : 0, side / 2};
+  constexpr double into = 24;  // The arrow's tip reaches so far into the slot, past its frame.
+  switch (direction) {
+    case GuideDirection::Up: return {side / 2, side - into};
+    case GuideDirection::Down: return {side / 2, into};
+    case GuideDirection::Left: return {side, side / 2};
+    default: return {0, side / 2};
+  }
 }
 
 DiziDataManager& cache() { return DiziDataManager::getInstance(); }
@@ -79,7 +92,9 @@ DiziPlugInPanel::DiziPlugInPanel(Ref<MsgRtList> list) : RSprite(true), list_(std
   figure_->setScale(kFigureScale);
   pet_ = addAt<DiziPetIcon>(kPetAt, diziSheet());
   plate_ = addAt<DiziPlate>(kPlateAt);
+  plate_->setScale(kPlateScale);
   comprehension_ = add<ProgressBarRed>(kBarAt.x, kBarAt.y, true);
+  comprehension_->setScale(kBarScale);
   comprehension_->setBgMsg(diziSheet().getBitmapData("弟子角色进入/弟子悟性03"));
   buildSlots();
   buildButtons();
@@ -108,8 +123,9 @@ void DiziPlugInPanel::buildButtons() {
   };
   allOn_ = button({72, kButtonRowY}, "弟子替换装备/全装", [this] { changeAll(DiziOutfit::allUp); });
   allOff_ = button({232, kButtonRowY}, "弟子替换装备/全卸", [this] { changeAll(DiziOutfit::allDown); });
-  combinations_ = button({6, 281}, "弟子角色进入/侠客组合0", [this] { showSideView(SideView::Combinations); });
-  details_ = button({352, 281}, "弟子角色进入/弟子信息0", [this] { showSideView(SideView::Details); });
+  combinations_ = button(kCombinationsAt, "弟子角色进入/侠客组合0", [this] { showSideView(SideView::Combinations); });
+  details_ = button(kDetailsAt, "弟子角色进入/弟子信息0", [this] { showSideView(SideView::Details); });
+  for (const auto& side : {combinations_, details_}) side->setScale(kSideButtonScale);
   for (int position = 1; auto& swap : swapButtons_) {
     swap = button({skillBox(position).x() - 6, kButtonRowY}, "弟子替换装备/交换", [=, this] { swapWith(position); });
     ++position;
