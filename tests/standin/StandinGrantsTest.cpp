@@ -51,7 +51,7 @@ TEST_F(StandinGrants, AChapterAwardAndAFightsDropReachTheBag) {
 
   const int buns = owned("50001");
   for (int fight = 0; fight < 3; ++fight) {
-    const Value drops = ask("BattleReportService.getReport", Value::list({7101}))["award"]["drop"];
+    const Value drops = ask("BattleReportService.getReport", Value::list({7103}))["award"]["drop"];
     ASSERT_EQ(drops[0]["id"].toString(), "50001");
   }
   EXPECT_EQ(owned("50001"), buns + 3 * 2);

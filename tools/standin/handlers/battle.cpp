@@ -294,7 +294,8 @@ Value Staging::head() const {
 Value Staging::award() {
   if (!choice_["award"].toBool()) return Value::list();
   const int level = call_.player().get("user_info.level").toInt();
-  const Value amounts = Value::object({{"exp", choice_["exp"].toInt(level * 4)}, {"silver", 200 + level * 30}});
+  const Value amounts =
+      Value::object({{"exp", choice_["exp"].toInt(level * 4)}, {"silver", choice_["silver"].toInt(200 + level * 30)}});
   for (const auto& [balance, amount] : amounts.entries()) call_.player().add("user_info." + balance, amount.toNumber());
   const Value drop = choice_.has("drop") ? choice_["drop"] : data_["drop"];
   drops::move(call_, drop);

@@ -21,9 +21,14 @@ const Handler kOverview("StoryService.getNewStory", [](Call& call) -> Value {
   Value reached = Value::list();
   int defeated = 0;
   for (const Value& stage : all) {
-    const bool isDefeated = chapter != playerChapter(call) ||
-                            stage["guanqia"]["npc_task_id"].toInt() <= call.player().get("story.passed").toInt();
-    reached.push(merged(stage, Value::object({{"guanqia", Value::object({{"status", isDefeated ? 1 : 2}})}})));
+    const int id = stage["guanqia"]["npc_task_id"].toInt();
+    const bool isDefeated = chapter != playerChapter(call) || id <= call.player().get("story.passed").toInt();
+    Value card = merged(stage, Value::object({{"guanqia", Value::object({{"status", isDefeated ? 1 : 2}})}}));
+    // What the card says the stage may drop is what its fight gives.
+    const Value fight = call.player().get(concat("battles.", kFirstReport + id));
+    if (fight["drop"].isList()) card.set("award", Value::object({{"drop", fight["drop"]}}));
+    if (fight.has("silver")) card.set("resource", Value::object({{"silver", fight["silver"]}}));
+    reached.push(card);
     if (!isDefeated) break;
     ++defeated;
   }

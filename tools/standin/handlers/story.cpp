@@ -48,9 +48,15 @@ const Handler kStatus("StoryService.getStoryStatus", [](Call& call) -> Value {
   Value status = merged(call.data(), call.player().get(kPlace));
   const int lastWon = call.player().get("story.passed").toInt();
   Value stages = Value::list();
+  int closing = 0;
   for (Value stage : status["passed_status"]) {
-    stages.push(stage.set("passed", stage["sys_guanqia_id"].toInt() <= lastWon ? 1 : 0));
+    closing = stage["sys_guanqia_id"].toInt();
+    stages.push(stage.set("passed", closing <= lastWon ? 1 : 0));
   }
+  // The chief's award is what the chapter's closing stage gives.
+  const Value fight = call.player().get(concat("battles.", kFirstReport + closing));
+  if (fight["drop"].isList()) status.set("award", Value::object({{"drop", fight["drop"]}}));
+  if (fight.has("silver")) status.set("resource", Value::object({{"silver", fight["silver"]}}));
   return status.set("passed_status", stages);
 });
 
