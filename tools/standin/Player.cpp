@@ -23,13 +23,21 @@ Value withValueAt(Value root, std::string_view path, Value value) {
 // The `type` of the player's own figure among his disciples.
 constexpr int kSectLeader = 1;
 
-// The sect leader is the player's own figure: the server raises him with the player, by whatever the player rose.
+// The sect leader is the player's own figure: the server raises him with the player, by whatever the player rose, and
+// where the power rule gives a growth, his stats by so much a level.
 Value withLeaderAtPlayerLevel(Value state) {
   const Value level = valueAt(state, "user_info.level");
   if (level.isUndefined()) return state;
+  const Value growth = valueAt(state, "power.growth");
   for (const auto& [index, disciple] : state["disciples"].entries()) {
-    if (disciple["type"].toInt() != kSectLeader || disciple["level"].toInt() == level.toInt()) continue;
-    state = withValueAt(std::move(state), concat("disciples.", index, ".level"), level.toInt());
+    const int rise = level.toInt() - disciple["level"].toInt();
+    if (disciple["type"].toInt() != kSectLeader || rise == 0) continue;
+    const std::string path = concat("disciples.", index);
+    state = withValueAt(std::move(state), path + ".level", level.toInt());
+    for (const auto& [stat, perLevel] : growth.entries()) {
+      const double raised = disciple[stat].toNumber() + rise * perLevel.toNumber();
+      state = withValueAt(std::move(state), concat(path, ".", stat), raised);
+    }
   }
   return state;
 }

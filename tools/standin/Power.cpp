@@ -1,29 +1,23 @@
 #include "standin/Power.h"
 
+#include <cmath>
+
 #include "standin/Handler.h"
 
 namespace standin::power {
-namespace {
 
-constexpr int kForgeChain = 1000;
-constexpr int kFirstForgeStep = 5;
-
-}  // namespace
-
-// {"base": B, "attack": A, "level": L, "forge": F}: B, with A for each point of attack and L for each level of every
-// fighter in the line-up, and F for every forging step of every piece that one of them wears.
+// {"weights": {stat: weight, ...}}: each fighter of the line-up counts his stats, gear worn included, so many times
+// each, cut to a whole number. What moves his stats moves the power: a piece put on or taken off, a forging step
+// (forge.cpp) and the sect leader's levels (Player.cpp).
 double team(Call& call) {
   const Value rule = call.player().get("power");
   if (!rule.isObject()) return call.data("LianGongService.getPower")["total"].toNumber();
-  double total = rule["base"].toNumber();
+  double total = 0;
   for (const Value& disciple : call.player().get("disciples")) {
     if (disciple["position"].toInt() <= 0) continue;
-    total += disciple["attack"].toNumber() * rule["attack"].toNumber() +
-             disciple["level"].toNumber() * rule["level"].toNumber();
-  }
-  for (const Value& piece : call.player().get("equipment")) {
-    if (piece["position_id"].toInt() <= 0) continue;
-    total += (piece["refine_id"].toInt() % kForgeChain - kFirstForgeStep) * rule["forge"].toNumber();
+    double own = 0;
+    for (const auto& [stat, weight] : rule["weights"].entries()) own += disciple[stat].toNumber() * weight.toNumber();
+    total += std::floor(own);
   }
   return total;
 }

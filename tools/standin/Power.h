@@ -1,5 +1,6 @@
 // The power that the top bar shows. Where the player's state holds a "power" rule, the stand-in works it out from the
-// line-up and the gear worn, so that it moves with a level or a forge; otherwise the written answer stands.
+// stats of the line-up, the figures that the disciple screen shows too, so that the two agree and move together with a
+// level or a forge; otherwise the written answer stands.
 #pragma once
 
 #include "platform/data/Value.h"

@@ -27,9 +27,16 @@ class Piece {
 
   int step() const { return get("refine_id") % kChain; }
   int refineIdOf(int step) const { return get("refine_id") / kChain * kChain + step; }
+  // Where the player's power rule says so, each step adds so much attack to the piece and to the disciple wearing it.
   void moveTo(int step) {
+    const int gained = (step - this->step()) * player_.get("power.forge").toInt();
     set("refine_id", refineIdOf(step));
     set("duan", (step - 1) / kStepsAGrade);
+    if (gained == 0) return;
+    set("attack", get("attack") + gained);
+    if (const std::string wearer = player_.find("disciples", "id", get("position_id")); get("position_id") > 0) {
+      if (!wearer.empty()) player_.add(wearer + ".attack", gained);
+    }
   }
 
   Value washes() const {
