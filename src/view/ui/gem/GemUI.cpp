@@ -1,6 +1,5 @@
 #include "view/ui/gem/GemUI.h"
 
-#include "core/GameManager.h"
 #include "platform/data/Strings.h"
 #include "ui/alert/HelpAlert.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -56,10 +55,6 @@ void GemUI::build() {
   tabs_->selectTabType(first);
   switchTo(first);
 
-  mask_ = make<RSprite>(true);
-  mask_->graphics().fillRect({0, 0, double(GameManager::windowsWidth), double(GameManager::windowsHeight)}, 0, 0);
-  mask_->setVisible(false);
-  GameManager::lodingBox->addChild(mask_);
   raiseButtons();
 
   using enum GuideDirection;
@@ -89,9 +84,8 @@ void GemUI::switchTo(const std::string& type) {
   }
 }
 
-void GemUI::showMask(bool value) {
-  if (mask_) mask_->setVisible(value);
-}
+// The window holds its own taps, as a tab's animation plays, rather than lay a cover that shows nothing over them.
+void GemUI::showMask(bool value) { setMouseEvent(!value, InputOff::kHeld); }
 
 void GemUI::onBtnClose() {
   if (jump_ && jump_->from) return SystemJumpManager::jump(jump_->from);
@@ -101,12 +95,7 @@ void GemUI::onBtnClose() {
 
 void GemUI::dispose() {
   GuideManager::getInstance().clear({kPointAddTab, kPointClose});
-  if (mask_) {
-    mask_->removeFromParent();
-    mask_->dispose();
-  }
   BasicUI::dispose();
-  mask_ = nullptr;
   tabs_ = nullptr;
   page_ = nullptr;
   tequanIcon_ = nullptr;

@@ -24,7 +24,7 @@ class GemUI : public BasicUI {
 
   // Selects the tab of that word and shows it.
   void changeType(const std::string& type);
-  // Blocks or frees every tap, above every layer.
+  // Holds or frees the window's taps.
   void showMask(bool value);
 
   // The first tab for a jump word.
@@ -40,7 +40,6 @@ class GemUI : public BasicUI {
   Ref<TequanIcon> tequanIcon_;
   Ref<RTabListPanel> tabs_;
   Ref<RSprite> page_;
-  Ref<RSprite> mask_;
   std::string type_;
 };
 
