@@ -23,6 +23,7 @@ constexpr Point kBackAt{10, -96};
 constexpr Point kTokensAt{150, -52};
 constexpr Point kGoldAt{420, -58};
 constexpr Point kSilverAt{600, -58};
+constexpr double kBalanceGap = 8;
 constexpr Point kConvoyFromRight{-170, -150};
 constexpr double kConvoyScale = 0.9;
 
@@ -55,10 +56,13 @@ void MapShowScene::build() {
   const auto bar = addAt<RSprite>({corner.x, corner.y + shown.height}, true);
   back_ = bar->addAt<PBmpButton>(kBackAt, sheet_, "btn_back", [this] { back(); });
   bar->addAt<ComHangHaiLing>(kTokensAt);
-  bar->add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, 0xFFEA00, kGoldAt.x, kGoldAt.y);
-  bar->add<RUserAssetsTF>(UserDataManager::TYPE_SILVER, 0xFFF1D4, kSilverAt.x, kSilverAt.y);
+  const auto gold = bar->add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, 0xFFEA00, kGoldAt.x, kGoldAt.y);
+  const auto silver = bar->add<RUserAssetsTF>(UserDataManager::TYPE_SILVER, 0xFFF1D4, kSilverAt.x, kSilverAt.y);
   convoy_ = bar->addAt<ConvoyButton>({shown.width + kConvoyFromRight.x, kConvoyFromRight.y}, sheet_);
   convoy_->setScale(kConvoyScale);
+  // Each balance keeps clear of what stands to its right: a large amount is set smaller, not over the next.
+  gold->setRoom(kSilverAt.x - kGoldAt.x - kBalanceGap);
+  silver->setRoom(convoy_->bounds().x - kSilverAt.x - kBalanceGap);
 
   GuideMaskTxtData::getInstance().regist(back_, kBackMask);
   guideTimer_ = after(kGuideDelay, [this] {
