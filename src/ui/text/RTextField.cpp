@@ -43,11 +43,10 @@ bool takesTaps(const DisplayObject& object) {
   return object.hasListener(Mouse::kDown.name) || object.hasListener(TextField::kLink.name);
 }
 
-// Whether the label, or something it stands on, answers a tap already; the tip's own listener aside.
-bool somethingElseTakesTheTap(const DisplayObject& label) {
-  if (takesTaps(label)) return true;
-  for (const DisplayObject* above = label.parent(); above; above = above->parent()) {
-    if (takesTaps(*above) || above->hasListener(Mouse::kClick.name)) return true;
+// Whether something that the label stands on answers a tap itself, as a row or a card with a tip of its own.
+bool standsOnATaker(const DisplayObject& label) {
+  for (Sprite* above = label.parent(); above; above = above->parent()) {
+    if (takesTaps(*above) || above->hasListener(Mouse::kClick.name) || CTips::getCTips(above)) return true;
   }
   return false;
 }
@@ -63,7 +62,8 @@ bool inputTurnedOffAbove(const DisplayObject& label) {
 // such as a row or a name plate that opens the card with the whole name, or where its container takes no input.
 void offerWholeText(const Ref<TextField>& field) {
   const auto bind = [field = field.get()] {
-    if (!field->isCut() || inputTurnedOffAbove(*field)) {
+    // On a taker, the label leaves the tap to it: a tip of the label's own would keep the tap from it.
+    if (!field->isCut() || inputTurnedOffAbove(*field) || standsOnATaker(*field)) {
       if (!CTips::getCTips(field)) return;
       CTips::delBinding(field);
       field->setMouseEnabled(false);
@@ -71,7 +71,7 @@ void offerWholeText(const Ref<TextField>& field) {
     }
     if (CTips::getCTips(field)) return;
     CTips::binding(field, [field]() -> Ref<DisplayObject> {
-      if (somethingElseTakesTheTap(*field)) return nullptr;
+      if (takesTaps(*field) || standsOnATaker(*field)) return nullptr;
       return CTips::CreateRTipsText(escapeHtml(field->text()), kWholeTextTipWidth);
     });
   };

@@ -104,7 +104,21 @@ TEST_F(LabelTest, ALabelCutToItsRoomShowsItsWholeTextInATipUnlessItStandsOnSomet
   const auto onRow = row->addChild(RTextField::label({100, 300}, "WWWWWWWWWWWWWWWWWWWW", {.size = 20, .width = 120}));
   tap(onRow->bounds().center());
   EXPECT_EQ(rowTaps, 1);
-  EXPECT_FALSE(CTips::getCTips(onRow)->isShown());
+  EXPECT_FALSE(CTips::getCTips(onRow));
+
+  // On a card whose tip shows the whole name, the tap opens the card's tip.
+  const auto card = screen->addChild(make<Sprite>());
+  card->graphics().fillRect({0, 400, 400, 60}, 0, 0);
+  int cardTips = 0;
+  CTips::binding(card, [&]() -> Ref<DisplayObject> {
+    ++cardTips;
+    return nullptr;
+  });
+  const auto onCard = card->addChild(RTextField::label({100, 420}, "WWWWWWWWWWWWWWWWWWWW", {.size = 20, .width = 120}));
+  ASSERT_TRUE(onCard->isCut());
+  tap(onCard->bounds().center());
+  EXPECT_EQ(cardTips, 1);
+  EXPECT_FALSE(CTips::getCTips(onCard));
 }
 
 }  // namespace

@@ -37,13 +37,14 @@ void HeroParts::addTraitColumn(RSprite& parent, Point at, const std::vector<int>
   }
 }
 
-void HeroParts::addTraitTipArea(RSprite& parent, const Rect& area, const InfoXiakeNpc& hero) {
+Ref<RSprite> HeroParts::addTraitTipArea(RSprite& parent, const Rect& area, const InfoXiakeNpc& hero) {
   const auto tip = make<InfoTipsDiziTeji>();
   tip->name = hero.npcName;
   tip->colors = hero.colors;
   tip->teji = hero.special_buff_id;
   tip->buff = hero.dizi_buff;
-  parent.addChild(RTools::getAlphaSprite(true, area.width, area.height), {area.x, area.y})->setTipsFun([tip] {
-    return BasicTips::open<TipsDiziTeji>(tip);
-  });
+  const auto tipArea = RTools::getAlphaSprite(true, area.width, area.height);
+  parent.addChild(tipArea, {area.x, area.y});
+  tipArea->setTipsFun([tip] { return BasicTips::open<TipsDiziTeji>(tip); });
+  return tipArea;
 }

@@ -17,7 +17,7 @@ Ref<NpcColorHead> addHead(RSprite& parent, Point at, const InfoXiakeNpc& hero);
 bool addTrait(RSprite& parent, Point at, int buffId, double width);
 // The same one under another, without gaps for unknown traits.
 void addTraitColumn(RSprite& parent, Point at, const std::vector<int>& buffIds, double width);
-// An unseen area, a tap on which shows the hero's traits.
-void addTraitTipArea(RSprite& parent, const Rect& area, const InfoXiakeNpc& hero);
+// An unseen area, a tap on which shows the hero's traits under his whole name.
+Ref<RSprite> addTraitTipArea(RSprite& parent, const Rect& area, const InfoXiakeNpc& hero);
 
 }  // namespace HeroParts

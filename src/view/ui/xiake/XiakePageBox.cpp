@@ -40,14 +40,16 @@ void XiakePageBox::render() {
   HeroParts::addHead(*this, kHeadAt, hero);
   addPicture(kStatusAt, sheet_, control_->manager().curStatus() == Hill::Front ? "战" : "休");
   addPicture(kPlateAt, sheet_, "人名BG");
-  addChild(RTextField::nameOnDark(kNameAt, hero.npcName, RTools::getTipsTFColor(hero.colors),
-                                  {.size = 20, .width = kLineWidth, .align = TextAlign::Center}));
-  addTraits();
+  // The name stands on the card's tip area, whose tip shows it whole where its plate cuts it.
+  const Ref<RSprite> tipArea = addTraits();
+  tipArea->addChild(RTextField::nameOnDark(kNameAt - Point(kTipArea.x, kTipArea.y), hero.npcName,
+                                           RTools::getTipsTFColor(hero.colors),
+                                           {.size = 20, .width = kLineWidth, .align = TextAlign::Center}));
   if (hero.isMovable()) return addSelectBox();
   addPicture({}, sheet_, hero.isLeader() ? "掌门" : "已上阵")->centerOn(kSelectMiddle);
 }
 
-void XiakePageBox::addTraits() {
+Ref<RSprite> XiakePageBox::addTraits() {
   const InfoXiakeNpc& hero = data();
   HeroParts::addTrait(*this, kSpecialTraitAt, hero.special_buff_id, kLineWidth);
   addPicture(kTraitsLabelAt, sheet_, "组合");
@@ -58,7 +60,7 @@ void XiakePageBox::addTraits() {
     addChild(RTools::getBuffIconByBuffId(id), at);
     at.x += kTraitPitch;
   }
-  HeroParts::addTraitTipArea(*this, kTipArea, hero);
+  return HeroParts::addTraitTipArea(*this, kTipArea, hero);
 }
 
 void XiakePageBox::addSelectBox() {

@@ -16,7 +16,7 @@ class XiakePageBox : public BasicPageRender<InfoXiakeNpc> {
 
  private:
   void render() override;
-  void addTraits();
+  Ref<RSprite> addTraits();
   void addSelectBox();
 
   const Ref<CBigImages> sheet_;
