@@ -12,6 +12,7 @@
 #include "server/NetSocket.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/button/CRightLeftButton.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/tips/CTips.h"
@@ -166,6 +167,10 @@ Ref<Che> YunbiaoScene::getChe() {
     if (cart->isUse()) return cart;
   }
   const auto cart = make<Che>();
+  // The runways lie closer than a cart is tall, and each cart drives where its own speed takes it: a cart's name
+  // plate passes over the cart on the runway above, and a cart drives in where another leaves. Each is a card of its
+  // own, laid over the one further up.
+  OwnSheet::declare(*cart);
   // Each view asks for its owner's current record when tapped; a cart that has just left shows no tip.
   CTips::binding(cart, [this, weak = Weak<Che>(cart)] { return tipFor(weak); }, false);
   showCheList_.push_back(cart);
