@@ -36,6 +36,14 @@ TEST(DataModes, WidestGivesNamesTheirLongestInTheAreasWidestLettersAndAmountsAnd
   EXPECT_EQ(drive::inMode(drive::DataMode::kEmpty, "LoginService.login", envelope, 3), envelope);
 }
 
+TEST(DataModes, EmptyKeepsAFightsReportWhole) {
+  const Value report = parsed(R"({"result": 0, "content": {"npcs": [{"id": 1}], "rounds": [{"hit": 3}]}})");
+  for (const char* call : {"BattleReportService.getReport", "ServerPkService.getReport"}) {
+    EXPECT_EQ(drive::inMode(drive::DataMode::kEmpty, call, report, 3), report) << call;
+  }
+  EXPECT_EQ(drive::inMode(drive::DataMode::kEmpty, "ArenaService.reports", report, 3)["content"]["npcs"].size(), 0u);
+}
+
 TEST(PseudoLanguage, BracketsAccentsAndLengthensATextAndKeepsItsPlaceholdersAndMarkup) {
   EXPECT_EQ(drive::pseudoText("Dance"), "[Dáñçé ōn]");
   const std::string filled = drive::pseudoText("Buy <font color='#ffea00'>%1%</font>&amp;{go|&red}?");

@@ -36,6 +36,9 @@ constexpr double kSecondsNotATime = 10'000'000;  // Above it a number is a momen
 
 // Calls whose lists make the player and the home city: without them there is nothing to open.
 constexpr std::array kKeptWhole = {"LoginService.", "UserService.", "SystemService."};
+// A fight's report holds its lists as the fight made them: a fight always has its two sides and its rounds, so an
+// emptied report is no state that a player can reach.
+constexpr std::array kFightReports = {"BattleReportService.", "ServerPkService.getReport"};
 
 std::string lower(std::string_view text) {
   std::string result(text);
@@ -89,6 +92,10 @@ Value widened(const std::string& key, const Value& value, int area) {
   return value;
 }
 
+bool startsWithOneOf(const std::string& name, const auto& prefixes) {
+  return std::any_of(prefixes.begin(), prefixes.end(), [&](const char* prefix) { return name.starts_with(prefix); });
+}
+
 Value transform(DataMode mode, const std::string& key, const Value& value, int area) {
   if (value.isList()) {
     const bool ofRecords = !value.empty() && value.begin()->isObject();
@@ -125,8 +132,7 @@ std::string widestName(int units, int area) {
 
 Value inMode(DataMode mode, const std::string& name, const Value& envelope, int area) {
   if (mode == DataMode::kSample || !envelope.has("content")) return envelope;
-  if (mode == DataMode::kEmpty &&
-      std::any_of(kKeptWhole.begin(), kKeptWhole.end(), [&](const char* kept) { return name.starts_with(kept); })) {
+  if (mode == DataMode::kEmpty && (startsWithOneOf(name, kKeptWhole) || startsWithOneOf(name, kFightReports))) {
     return envelope;
   }
   Value result = envelope;

@@ -8,7 +8,9 @@
 #include "drive/Screen.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "ui/scroll/ScrollAxes.h"
 
 namespace drive {
 namespace {
@@ -39,6 +41,55 @@ void drag(Point from, Point to, Duration time, Duration hold) {
   }
   Stage::get().pointerReleased(to);
   Loop::settle();
+}
+
+void dragListsToTheirEnds() {
+  constexpr double kReach = 0.3;         // Of the list's window, each way from its middle.
+  constexpr double kMostOfScreen = 0.8;  // A window larger than this is a map's, or a scene's, not a list's.
+  constexpr int kMostDrags = 40;
+  constexpr Duration kRest = 600ms;  // For a glide or a page's turn to end.
+  Stage& stage = Stage::get();
+  const double screen = static_cast<double>(stage.stageWidth()) * stage.stageHeight();
+  struct List {
+    Weak<DisplayObject> object;
+    Rect window;
+    ScrollAxes::Ways ways;
+  };
+  std::vector<List> lists;
+  for (const Sight& sight : visibleObjects()) {
+    const ScrollAxes::Ways ways = ScrollAxes::of(*sight.object);
+    const Rect& window = sight.bounds;
+    if ((!ways.across && !ways.down) || window.width * window.height > kMostOfScreen * screen) continue;
+    lists.push_back({sight.object, window, ways});
+  }
+  // What the list shows: where the things within it stand and what they say.
+  const auto print = [](const DisplayObject& list) {
+    std::string shown;
+    for (const Sight& sight : visibleObjects()) {
+      const Sprite* holder = list.asSprite();
+      if (sight.object != &list && !(holder && holder->contains(*sight.object))) continue;
+      const Rect& box = sight.bounds;
+      shown += concat(box.x, ",", box.y, ",", box.width, ",", box.height, " ", sight.text(), "\n");
+    }
+    return shown;
+  };
+  for (const List& list : lists) {
+    for (const bool down : {true, false}) {
+      if (!(down ? list.ways.down : list.ways.across)) continue;
+      const Point reach = down ? Point(0, list.window.height * kReach) : Point(list.window.width * kReach, 0);
+      for (int i = 0; i < kMostDrags; ++i) {
+        const auto object = list.object.lock();
+        if (!object || !object->onStage()) break;
+        // A ticker moves by itself: no drag brings it to an end.
+        const std::string before = print(*object);
+        Loop::advance(kRest);
+        if (print(*object) != before) break;
+        drag(list.window.center() + reach, list.window.center() - reach);
+        Loop::advance(kRest);
+        if (print(*object) == before) break;
+      }
+    }
+  }
 }
 
 void monkey(int gestures, uint64_t seed, const std::function<void()>& check) {

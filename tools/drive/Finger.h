@@ -11,6 +11,10 @@ namespace drive {
 
 void tap(Point at, Duration held = 50ms);
 void drag(Point from, Point to, Duration time = 300ms, Duration hold = {});
+// Drags each list on the screen towards its end, as a player looks for its last row: up, then to the left, along the
+// ways it scrolls, until a drag shows nothing new in it. A list that pages turns to its last page; a map and a ticker
+// are left as they are.
+void dragListsToTheirEnds();
 // Random taps and drags on things that take input; `check` runs after each.
 void monkey(int gestures, uint64_t seed, const std::function<void()>& check);
 

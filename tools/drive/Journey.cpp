@@ -198,6 +198,7 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"tap", [](Journey&, Line& line) { tap(locate(line.word())); }},
       {"hold", [](Journey&, Line& line) { hold(line); }},
       {"drag", [](Journey&, Line& line) { dragBetween(line); }},
+      {"to-end", [](Journey&, Line&) { dragListsToTheirEnds(); }},
       {"type", [](Journey&, Line& line) { type(line); }},
       {"key", &Journey::key},
       {"device", [](Journey&, Line& line) { raiseOnStage(line); }},

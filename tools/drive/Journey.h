@@ -30,6 +30,7 @@ class Journey {
 
   const std::string& folder() const { return folder_; }
   bool isRunning() const { return session_ != nullptr; }
+  DataMode dataMode() const { return session_ ? session_->dataMode() : DataMode::kSample; }
   standin::Standin& standin();
   // Runs now, or as soon as there is a stand-in.
   void script(std::function<void()> action);

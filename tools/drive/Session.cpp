@@ -69,7 +69,8 @@ Session::Session(std::string folder, StartOptions options)
       player_(options_.take("player", "veteran")),
       seed_(std::stoull(options_.take("seed", "1"))),
       keepsTraffic_(options_.take("traffic", "kept") != "none"),
-      pseudoLanguage_(options_.take("lang", "table") == "pseudo") {
+      pseudoLanguage_(options_.take("lang", "table") == "pseudo"),
+      dataMode_(dataModeOf(options_.take("data", "sample"))) {
   Loop::useSteppedClock(std::stoll(options_.take("clock", kDefaultClock)));
   Random::seed(seed_);
   if (const std::string joined = options_.take("join", ""); !joined.empty()) {
@@ -90,8 +91,7 @@ Session::Session(std::string folder, StartOptions options)
     standin_->mergeState(tutorialStart(sample + "/guide/progress.json", Value(guide).toInt()));
   }
   // The area is the settings file's too, and stays among its words.
-  answerInMode(*standin_, dataModeOf(options_.take("data", "sample")),
-               Value(options_.peek("area", concat(Settings{}.area))).toInt());
+  answerInMode(*standin_, dataMode_, Value(options_.peek("area", concat(Settings{}.area))).toInt());
   Loop::setPeerProbe({.heldCalls = [this] { return standin_->hangingCalls(); },
                       .busy = [this] { return standin_->hasBytesInFlight(); }});
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "drive/DataModes.h"
 #include "standin/Standin.h"
 
 namespace drive {
@@ -41,6 +42,8 @@ class Session {
   uint64_t seed() const { return seed_; }
   // With `traffic=none` the stand-in forgets what crossed the network, so that a long run measures the client alone.
   bool keepsTraffic() const { return keepsTraffic_; }
+  // `data=`: the stand-in's answers as the sample gives them, at their widest, or emptied.
+  DataMode dataMode() const { return dataMode_; }
 
  private:
   void prepareStorage(bool withAssets) const;
@@ -50,7 +53,8 @@ class Session {
   const std::string player_;
   const uint64_t seed_;
   const bool keepsTraffic_;
-  const bool pseudoLanguage_;  // `lang=pseudo`: the language tables made over; see PseudoLanguage.h.
+  const bool pseudoLanguage_;
+  const DataMode dataMode_;  // `lang=pseudo`: the language tables made over; see PseudoLanguage.h.
   std::unique_ptr<standin::Standin> standin_;
   Value joined_;
 };

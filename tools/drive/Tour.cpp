@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
 #include "drive/Journey.h"
+#include "platform/base/Log.h"
 #include "platform/data/Strings.h"
 
 namespace drive {
@@ -34,6 +35,10 @@ std::string settleFor(const std::string& key) {
   };
   return kSettle.contains(key) ? kSettle.at(key) : "2s";
 }
+
+// Screens that open by a record of the player's world, which the empty world does not hold: no player reaches them
+// there.
+bool opensByARecord(const std::string& key) { return key == GameManager::CLELBRITY_CITY; }
 
 void visit(Journey& journey, const std::string& key, int times) {
   // The city, under its two keys, is where the tour returns.
@@ -87,6 +92,10 @@ void awaitSweep(Journey& journey) { journey.run("wait 8s"); }
 void tour(Journey& journey, const std::vector<std::string>& keys, int visits) {
   std::vector<std::string> faults;
   for (const std::string& key : keys) {
+    if (journey.dataMode() == DataMode::kEmpty && opensByARecord(key)) {
+      Log::line(concat("tour: ", key, " passed over: it opens by a record that the empty world does not hold"));
+      continue;
+    }
     try {
       visit(journey, key, 1);
       journey.countAtTheMost(kGlancesAtTheCount);
