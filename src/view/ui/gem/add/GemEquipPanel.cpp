@@ -47,10 +47,11 @@ class GemEquipIcon : public BasicPageRender<Ref<InfoEquip>> {
     icon->setDuan(piece.duan);
     if (piece.duan > kGlowFromGrade) icon->playMC();
     if (ConfigManager::areaLan != kAreaVietnam) {
-      addLabel({0, 94}, RTools::textAddColor(piece.name, RTools::getHTMLColor(piece.colors)),
+      addLabel({0, 92}, RTools::textAddColor(piece.name, RTools::getHTMLColor(piece.colors)),
                {.size = 18, .width = kCell.width - 6, .align = TextAlign::Center});
     }
-    frame_ = addPicture({6, -4}, gemSheet(), "add/item_select");
+    // Two pixels low on the icon, so that the frame of a chosen cell keeps clear of the name in the cell above.
+    frame_ = addPicture({6, -2}, gemSheet(), "add/item_select");
     frame_->setVisible(selected_);
   }
 
