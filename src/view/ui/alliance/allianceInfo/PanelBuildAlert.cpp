@@ -70,12 +70,12 @@ PanelBuildAlert::PanelBuildAlert(const Value& content) : RSprite(true) {
     if (build.empty()) continue;
     const std::string token = level == 1 ? "{silver}" : "{gold}";
     add<CAssetsTFText>(concat(Lan::t(kPriceText), token, levels_[level].cost), x, kButtonY + 160, 0x530E06);
-    const auto contribution =
-        addAt<CBmpNumEasy>({x + kGainInset, kButtonY + 40}, levels_[level].award_contribute, 2, false, true);
-    const auto silver =
-        addAt<CBmpNumEasy>({x + kGainInset, kButtonY + 80}, levels_[level].award_silver, 2, false, true);
-    // Both gains set smaller alike where the longer would pass the button's right edge, as +250000 did.
+    // The gains are the button's caption, laid on its face as its own: a tap on them is a tap on the button.
     const double room = button->width() - 2 * kGainInset;
+    const auto contribution =
+        button->addAt<CBmpNumEasy>({kGainInset, 40}, levels_[level].award_contribute, 2, false, true);
+    const auto silver = button->addAt<CBmpNumEasy>({kGainInset, 80}, levels_[level].award_silver, 2, false, true);
+    // Both gains set smaller alike where the longer would pass the button's right edge, as +250000 did.
     const double widest = std::max(contribution->width(), silver->width());
     if (widest > room) {
       for (const auto& figures : {contribution, silver}) figures->setScale(room / widest);
