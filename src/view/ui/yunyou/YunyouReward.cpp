@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Lan.h"
+#include "platform/data/Strings.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PStateButton.h"
 #include "view/ui/yunyou/YunYouUI.h"
@@ -38,11 +39,15 @@ void YunyouReward::update(Ref<InfoYunyouLevel> region) {
   for (int i = 0; i < std::ssize(region_->list); ++i) {
     boxes_.push_back(grid_->addAt<YunyouItemBox>(entryPlace(i), region_->list[i]));
   }
-  // The icon stands in the blanks after the caption, however wide the caption is in its language: at its own place it
-  // covered the colon of a wide one.
-  price_->setHtml(Lan::t(kPriceLine, kPriceColor, ""));
-  goldIcon_->setX(std::max(kGoldIconAt.x, kPriceAt.x + price_->textWidth() + kIconGap));
+  // The icon stands in the blanks before the amount, however wide the caption is in its language: at its own place it
+  // covered the colon of a wide one, and after the line measured without the amount it covered the amount of a language
+  // that writes on after it.
   price_->setHtml(Lan::t(kPriceLine, kPriceColor, concat(kRoomForIcon, region_->reflashGold)));
+  const std::string line = price_->text();
+  const size_t room = line.find(kRoomForIcon);
+  const double blanks =
+      room == std::string::npos ? price_->textWidth() : price_->charBounds(utf16Length(line.substr(0, room))).x;
+  goldIcon_->setX(std::max(kGoldIconAt.x, kPriceAt.x + blanks + kIconGap));
   updateStatus();
 }
 
