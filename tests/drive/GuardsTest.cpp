@@ -19,6 +19,7 @@
 #include "ui/scroll/SEaseDrag.h"
 #include "ui/scroll/SVSimpleScroll.h"
 #include "ui/text/RTextField.h"
+#include "view/scene/rescuegirls/common/TxtMovie.h"
 
 namespace {
 
@@ -423,12 +424,18 @@ TEST_F(Guards, ControlFailsAPanelsTextWithinTheBoxOfAControlNotItsOwn) {
   map->keep(make<SEaseDrag>(map, Rect{-400, 500, 400, 0}));
   map->addLabel({700, 20}, "Under the map's own button", {.size = 24});
   button(*map, {690, 10, 100, 60});
+  // A button whose picture is a child of its own, as a bitmap button's, and a count that the panel laid on it.
+  const auto faced = panel->addAt<RSprite>({20, 300}, true);
+  faced->on(Mouse::kClick, [] {});
+  plate(*faced, {0, 0, 160, 60});
+  panel->addLabel({60, 315}, "3/5", {.size = 20});
   const auto found = broken("control");
-  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_EQ(found.size(), 4u) << each(found);
   EXPECT_TRUE(names(found, "Under the map's own button")) << each(found);
   EXPECT_PRED2(contains, each(found), "\"Level 28\" [90,80 ");
   EXPECT_PRED2(contains, each(found), "lies under the control");
   EXPECT_TRUE(names(found, "Laid on it")) << each(found);
+  EXPECT_TRUE(names(found, "3/5")) << each(found);
 }
 
 TEST_F(Guards, ControlPassesItsOwnCaptionAndACountAtAnIconsCorner) {
@@ -457,11 +464,25 @@ TEST_F(Guards, UnderPictureFailsATextWhollyOrPartlyUnderAPictureOfItsSheet) {
   plate(*panel, {10, 10, 300, 50});
   panel->addLabel({20, 200}, "Half beneath", {.size = 24});
   plate(*panel, {90, 190, 300, 50});
+  // The later half of a single digit.
+  const auto seven = panel->addLabel({400, 20}, "7", {.size = 24});
+  const Rect digit = seven->charBounds(0);
+  plate(*panel, {400 + digit.x + digit.width / 2 + 1, 20 + digit.y, 30, digit.height});
+  // The ends of a column's letters, under a picture much narrower than the column is long.
+  const auto column = panel->addLabel({500, 20}, "", {.size = 24});
+  column->setText("W\nI\nN\nD\nS");
+  const Rect letters = column->inkBounds();
+  plate(*panel, {500 + letters.x + letters.width / 2, 20 + letters.y, 24, letters.height});
+  // A caption within a clip, under the clip's own picture: a clip passes over the rest, not over what it holds.
+  const auto clip = panel->addAt<rescuegirls::TxtMovie>({20, 300});
+  clip->addLabel({0, 0}, "In a clip", {.size = 24});
+  plate(*clip, {40, -5, 200, 40});
   const auto found = broken("under-picture");
-  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_EQ(found.size(), 5u) << each(found);
   EXPECT_PRED2(contains, each(found), "\"Hidden beneath\" [70,70 ");
   EXPECT_PRED2(contains, each(found), "lies wholly under");
-  EXPECT_TRUE(names(found, "Half beneath")) << each(found);
+  for (const char* text : {"Half beneath", "7", "In a clip"}) EXPECT_TRUE(names(found, text)) << text << each(found);
+  EXPECT_PRED2(contains, each(found), "\"W\\nI\\nN");
 }
 
 TEST_F(Guards, UnderPicturePassesADialogsShadeAndATextSwitchedOff) {
@@ -478,9 +499,17 @@ TEST_F(Guards, UnderPicturePassesADialogsShadeAndATextSwitchedOff) {
   const auto scene = plate(*GameManager::gameBox, {0, 500, 1024, 268});
   scene->addLabel({20, 20}, "Beneath the page", {.size = 24});
   plate(*scene, {0, 0, 800, 240});
+  // An icon that touches the edge of a count's last digit hides less than half of it, and a stroke through a price of
+  // two lines marks it.
+  const auto count = dialog->addLabel({20, 80}, "x20", {.size = 24});
+  const Rect last = count->charBounds(2);
+  plate(*dialog, {20 + last.x + last.width * 0.8, 80, 40, 30});
+  const auto price = dialog->addLabel({150, 80}, "", {.size = 20});
+  price->setText("900\n800");
+  plate(*dialog, {150, 80 + price->inkBounds().height / 4, 60, 3});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 1);
+  EXPECT_EQ(report.checked, 3);
 }
 
 TEST_F(Guards, TextsInMotionAreJudgedWhereTheyComeToRest) {

@@ -183,9 +183,12 @@ bool within(const Rect& inner, const Rect& outer, double slack) {
 
 // ---- controls -------------------------------------------------------------------------------------------------------
 
-// A frame of an effect's animation, which passes over the screen for a moment.
-bool isEffect(const Scene& scene, const Node& node) {
+// A frame of an effect's animation, which passes over the screen for a moment. Seen from a node within the same
+// effect, as a clip's caption, the effect's pictures are drawn with it: only an effect that does not hold it passes
+// over it.
+bool isEffect(const Scene& scene, const Node& node, int seenFrom = -1) {
   for (int at = node.order; at >= 0; at = scene.nodes[at].parent) {
+    if (seenFrom >= 0 && isAncestor(scene, at, seenFrom)) return false;
     const std::string name = Sight{scene.nodes[at].object, {}, 0}.className();
     if (contains(name, "Texiao") || contains(name, "TeXiao") || contains(name, "Movie") || name == "PictureRect") {
       return true;
@@ -194,9 +197,9 @@ bool isEffect(const Scene& scene, const Node& node) {
   return false;
 }
 
-bool isSurface(const Scene& scene, const Node& node) {
+bool isSurface(const Scene& scene, const Node& node, int seenFrom = -1) {
   return node.shown && node.alpha >= kSurfaceAlpha && !node.ownVisible.isEmpty() && textOf(*node.object).empty() &&
-         !isEffect(scene, node);
+         !isEffect(scene, node, seenFrom);
 }
 
 // Whether a tween moves or fades the node or a container of it: a bubble that rises, a row sliding in.
@@ -636,14 +639,38 @@ std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes, co
 
 // The share of points over a text's letters that `hides` holds for: the middle of each, and a fifth of its height from
 // its top and bottom, so that a drawing that cuts off the letters' feet hides a third of the text.
+// With `across`, each letter is looked at in four columns as well, so that a drawing over its later half hides half
+// of it, as a player sees.
+constexpr double kAcross[] = {1 / 8.0, 3 / 8.0, 5 / 8.0, 7 / 8.0};
+
 template <class Hides>
-double glyphShare(const Text& text, Hides hides) {
+double glyphShare(const Text& text, Hides hides, bool across = false) {
   constexpr double kHeights[] = {0.2, 0.5, 0.8};
+  const std::vector<double> widths =
+      across ? std::vector<double>(std::begin(kAcross), std::end(kAcross)) : std::vector{0.5};
   int hidden = 0;
   for (const Rect& g : text.glyphs) {
-    for (const double height : kHeights) hidden += hides(Point(g.x + g.width / 2, g.y + g.height * height));
+    for (const double width : widths) {
+      for (const double height : kHeights) hidden += hides(Point(g.x + g.width * width, g.y + g.height * height));
+    }
   }
-  return text.glyphs.empty() ? 0 : static_cast<double>(hidden) / (text.glyphs.size() * std::size(kHeights));
+  return text.glyphs.empty() ? 0
+                             : static_cast<double>(hidden) / (text.glyphs.size() * widths.size() * std::size(kHeights));
+}
+
+// Whether `hides` holds over half of some letter or more: a player misses that letter, however long the text, as the
+// ends of a few lines of a column.
+template <class Hides>
+bool hidesALetter(const Text& text, Hides hides) {
+  constexpr double kDown[] = {1 / 6.0, 0.5, 5 / 6.0};
+  for (const Rect& g : text.glyphs) {
+    int hidden = 0;
+    for (const double x : kAcross) {
+      for (const double y : kDown) hidden += hides(Point(g.x + g.width * x, g.y + g.height * y));
+    }
+    if (hidden * 2 >= static_cast<int>(std::size(kAcross) * std::size(kDown))) return true;
+  }
+  return false;
 }
 
 // Whether some letter of one text meets some letter of another by more than the slack.
@@ -697,6 +724,8 @@ bool isBadge(const Scene& scene, const Text& text, const Rect& box) {
 bool separated(const Scene& scene, int behind, int front, const Rect& place) {
   for (int i = behind + 1; i < front; ++i) {
     const Node& node = scene.nodes[i];
+    // What the one behind draws itself, as a button's picture, is its own face and sets nothing apart.
+    if (isAncestor(scene, behind, i)) continue;
     if (isSurface(scene, node) && node.ownVisible.intersects(place) &&
         shareOf(place, [&](Point at) { return hidesTextAt(node, at); }) >= 0.99) {
       return true;
@@ -907,7 +936,7 @@ void control(const Layout& page, const Text& text, Findings& found) {
   }
 }
 
-constexpr double kStrokeShare = 0.25;  // Of a text's height: a drawing thinner than this is a stroke.
+constexpr double kStrokeShare = 0.25;  // Of a letter's height: a drawing thinner than this is a stroke.
 
 // `under-picture`: no picture of a text's own sheet hides it, in part or wholly, unless that picture takes input (a
 // control, which `control` judges) or a drag brings the text out from under it. A text that is switched off does not
@@ -916,17 +945,21 @@ void underPicture(const Layout& page, const Text& text, Findings& found) {
   const Scene& scene = page.scene;
   for (size_t i = text.node + 1; i < scene.nodes.size(); ++i) {
     const Node& over = scene.nodes[i];
-    if (!isSurface(scene, over) || !over.ownVisible.intersects(text.visible) || takesInput(*over.object)) continue;
+    if (!isSurface(scene, over, text.node) || !over.ownVisible.intersects(text.visible) || takesInput(*over.object))
+      continue;
     if (isAncestor(scene, text.node, i) || apart(page, text.node, i, over.ownVisible.intersected(text.visible)) ||
         scrollsBeneath(scene, text.node, i)) {
       continue;
     }
-    // A line drawn through a text, as through an old price, marks it and hides no letter.
-    if (std::min(over.ownVisible.width, over.ownVisible.height) < text.ink.height * kStrokeShare) continue;
-    const double share = glyphShare(text, [&](Point at) { return hidesTextAt(over, at); });
-    if (share >= 0.99) {
+    // A line drawn through a text, as through an old price, marks it and hides no letter. It is thin beside a letter,
+    // not beside the whole text, which may run down in a column or over many lines.
+    const double size = shownSize(scene, page.nodeOf(text)) * scene.scale;
+    const double letter = size > 0 ? size : text.ink.height;
+    if (std::min(over.ownVisible.width, over.ownVisible.height) < letter * kStrokeShare) continue;
+    const auto hides = [&](Point at) { return hidesTextAt(over, at); };
+    if (glyphShare(text, hides, true) >= 0.99) {
       found.push_back(concat(page.name(text), " lies wholly under ", describeNode(scene, over)));
-    } else if (share > 0.1) {
+    } else if (hidesALetter(text, hides)) {
       found.push_back(concat(page.name(text), " lies partly under ", describeNode(scene, over)));
     }
   }
@@ -1037,12 +1070,47 @@ std::vector<TappableControl> tappableControls() {
   return controls;
 }
 
-GuardReport checkLayout() {
-  const RestingPose atRest;
-  const Scene scene = survey();
+namespace {
+
+// The texts that show on the screen, each marked where a drawing of another sheet or paper hides it wholly.
+Layout laidOut(const Scene& scene) {
   Layout page{scene, visibleBoxes(scene), subtreeBoxes(scene, &Node::own), {}, {}, kSlack * scene.scale};
   page.texts = textsOf(scene, page.boxes, page.whole);
   for (Text& text : page.texts) text.unseen = behindAnotherSheet(page, text);
+  return page;
+}
+
+}  // namespace
+
+std::vector<const DisplayObject*> textsInFullView() {
+  const RestingPose atRest;
+  const Scene scene = survey();
+  const Layout page = laidOut(scene);
+  std::vector<const DisplayObject*> inView;
+  for (const Text& text : page.texts) {
+    if (text.unseen || !within(text.visible, text.ink, 1) || !within(text.ink, text.visible, 1)) continue;
+    std::vector<const Node*> others;
+    for (size_t i = text.node + 1; i < scene.nodes.size(); ++i) {
+      const Node& over = scene.nodes[i];
+      if (!isSurface(scene, over) || !over.ownVisible.intersects(text.visible) || isAncestor(scene, text.node, i))
+        continue;
+      if (apart(page, text.node, i, over.ownVisible.intersected(text.visible))) others.push_back(&over);
+    }
+    const double hidden = glyphShare(
+        text,
+        [&](Point at) {
+          return std::any_of(others.begin(), others.end(), [&](const Node* over) { return hidesTextAt(*over, at); });
+        },
+        true);
+    if (hidden == 0) inView.push_back(scene.nodes[text.node].object);
+  }
+  return inView;
+}
+
+GuardReport checkLayout() {
+  const RestingPose atRest;
+  const Scene scene = survey();
+  Layout page = laidOut(scene);
   const double screenArea = Stage::get().stageWidth() * Stage::get().stageHeight();
   for (const Node& node : scene.nodes) {
     const Rect& box = page.boxes[node.order];

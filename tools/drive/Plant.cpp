@@ -22,6 +22,8 @@
 #include "platform/tween/Tween.h"
 #include "ui/tips/TipsManager.h"
 
+#include <QString>
+
 namespace drive {
 namespace {
 
@@ -92,7 +94,20 @@ struct ShownText {
   TextField* field;
   size_t sight;  // Its index among the visible objects, back to front.
   Rect bounds;   // Device pixels.
+  Rect ink;      // Where its letters are, in device pixels: a field is often wider than what it says.
 };
+
+// The box of its letters, spaces aside: the room left for an icon is no ink.
+Rect inkOf(const TextField& field) {
+  const std::u16string units = QString::fromStdString(field.text()).toStdU16String();
+  std::optional<Rect> ink;
+  for (int i = 0; i < static_cast<int>(units.size()); ++i) {
+    if (QChar(units[i]).isSpace() || QChar(units[i]).isLowSurrogate()) continue;
+    const Rect glyph = field.charBounds(i);
+    if (!glyph.isEmpty()) ink = ink ? ink->united(glyph) : glyph;
+  }
+  return field.globalMatrix().map(ink.value_or(field.contentBounds()));
+}
 
 std::vector<ShownText> shownTexts(const std::vector<Sight>& sights) {
   std::vector<ShownText> texts;
@@ -108,7 +123,7 @@ std::vector<ShownText> shownTexts(const std::vector<Sight>& sights) {
     bool hidden = false;
     for (size_t j = i + 1; j < sights.size() && !hidden; ++j)
       hidden = drawsOpaqueAt(*sights[j].object, bounds.center());
-    if (!hidden) texts.push_back({field, i, bounds});
+    if (!hidden) texts.push_back({field, i, bounds, inkOf(*field)});
   }
   return texts;
 }
@@ -164,40 +179,73 @@ const DisplayObject* nearestWithin(const DisplayObject& object, const std::vecto
   return nullptr;
 }
 
+bool inFullView(const TextField& field) {
+  const std::vector<const DisplayObject*> inView = textsInFullView();
+  return std::find(inView.begin(), inView.end(), &field) != inView.end();
+}
+
+// A moved text is a fault a player sees only where it shows whole: one moved out of its list's window, or beneath
+// another page, lies over nothing. Such a planting is taken away again.
+std::optional<Planted> shownWhereMoved(Planted planted, const TextField& field) {
+  constexpr double kShownShare = 0.9;
+  const Rect whole = field.globalMatrix().map(field.contentBounds());
+  const std::vector<Sight> sights = visibleObjects();
+  const auto moved = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return s.object == &field; });
+  if (moved != sights.end() && moved->bounds.width * moved->bounds.height >= whole.width * whole.height * kShownShare &&
+      inFullView(field)) {
+    return planted;
+  }
+  planted.undo();
+  return std::nullopt;
+}
+
+// Onto the middle of the other text's first line: the middle of a text of several lines may fall between them.
 std::optional<Planted> plantOnto(const std::vector<Sight>& sights, const std::vector<ShownText>& texts,
                                  const ShownText& text) {
   const DisplayObject* other = nearestWithin(*text.field, sights, [&](const Sight& sight) {
     const auto* field = dynamic_cast<const TextField*>(sight.object);
+    // Laid on the same words, a text shows them once, as a shadow does: another text says something else.
     return field && std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) { return t.field == field; }) &&
-           !(field->text() == text.field->text() && std::abs(sight.bounds.x - text.bounds.x) < 6);
+           trim(field->text()) != trim(text.field->text());
   });
   if (!other) return std::nullopt;
-  const Rect to = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return s.object == other; })->bounds;
-  return moveBy(*text.field, to.center() - text.bounds.center(),
-                concat(describeObject(*text.field), " onto ", describeObject(*other)));
+  const auto& field = static_cast<const TextField&>(*other);
+  const Rect ink = inkOf(field);
+  const Point to{ink.center().x, ink.y + ink.height / std::max(1, field.numLines()) / 2};
+  return shownWhereMoved(moveBy(*text.field, to - text.ink.center(),
+                                concat(describeObject(*text.field), " onto ", describeObject(*other))),
+                         *text.field);
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
 }
 
 std::optional<Planted> plantIntoControl(const std::vector<Sight>& sights, const ShownText& text) {
   const std::vector<TappableControl> controls = tappableControls();
+  // Not one that the text lies on already, as the caption that a panel laid on a button: moved to its middle, it
+  // would show as it did.
   const DisplayObject* control = nearestWithin(*text.field, sights, [&](const Sight& sight) {
     const Sprite* sprite = sight.object->asSprite();
-    return !(sprite && sprite->contains(*text.field)) &&
+    return !(sprite && sprite->contains(*text.field)) && !holds(sight.bounds, text.ink) &&
            std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c.object == sight.object; });
   });
   if (!control) return std::nullopt;
   const Rect to =
       std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return s.object == control; })->bounds;
-  return moveBy(*text.field, to.center() - text.bounds.center(),
-                concat(describeObject(*text.field), " into ", describeObject(*control)));
+  return shownWhereMoved(moveBy(*text.field, to.center() - text.ink.center(),
+                                concat(describeObject(*text.field), " into ", describeObject(*control))),
+                         *text.field);
 }
 
-// An opaque picture laid over the text's later half, in its own container. A text set straight on a layer, as a
-// floating message is, is a sheet of its own: a picture beside it on the layer would be another sheet laid over it,
-// not a picture of its own sheet, so another text carries the fault.
+// An opaque picture laid over the later half of the text's letters, in its own container: over the later half of a
+// field that is wider than its text, it would hide nothing. A text set straight on a layer, as a floating message is,
+// is a sheet of its own: a picture beside it on the layer would be another sheet laid over it, not a picture of its
+// own sheet, so another text carries the fault.
 std::optional<Planted> plantUnderPicture(const ShownText& text) {
   Sprite& parent = *text.field->parent();
   if (isLayerObject(&parent)) return std::nullopt;
-  const Rect box = text.field->boundsIn(&parent);
+  const Rect box = parent.globalMatrix().inverted().map(text.ink);
   auto picture = make<Bitmap>(make<BitmapData>(8, 8, false, kPictureColour));
   picture->setPosition(box.x + box.width / 2, box.y);
   picture->setScale(box.width / 2 / 8, box.height / 8);
@@ -227,7 +275,13 @@ std::optional<Planted> plantLonger(const ShownText& text) {
 
 std::optional<Planted> plantText(const std::string& kind, const std::string& place) {
   const std::vector<Sight> sights = visibleObjects();
-  const std::vector<ShownText> texts = shownTexts(sights);
+  std::vector<ShownText> texts = shownTexts(sights);
+  // A text that a player does not see whole, as one beneath a dialog's shade, shows no fault laid over it.
+  if (kind == "onto-text" || kind == "into-control" || kind == "under-picture") {
+    const std::vector<const DisplayObject*> inView = textsInFullView();
+    std::erase_if(texts,
+                  [&](const ShownText& t) { return std::find(inView.begin(), inView.end(), t.field) == inView.end(); });
+  }
   if (texts.empty()) return std::nullopt;
   // From the chosen text on, the first that can carry the kind.
   const uint64_t pick = pickOf(place, kind);
