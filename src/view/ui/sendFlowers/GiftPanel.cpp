@@ -24,13 +24,14 @@ class BgBtn : public RSprite {
     const auto gift = add<RSprite>(true);
     const auto picture = gift->addPicture({}, sheet, concat("gift_", tier));
     gift->setPosition(kGiftAt);
-    // The mark lies on the gift's lower edge, within the picture, set smaller where the word is wider.
-    claimed_ = addLabel(kGiftAt, Lan::t(kClaimed),
-                        {.color = kClaimedColor,
-                         .width = picture->width(),
-                         .align = TextAlign::Center,
-                         .outline = RFilter::BORDER_BLACK});
-    claimed_->setY(kGiftAt.y + picture->height() - claimed_->height() - kClaimedAboveFoot);
+    // The mark lies on the gift's lower edge, within the picture, set smaller where the word is wider: the gift's own,
+    // as a tap on it is a tap on the gift.
+    claimed_ = gift->addLabel({}, Lan::t(kClaimed),
+                              {.color = kClaimedColor,
+                               .width = picture->width(),
+                               .align = TextAlign::Center,
+                               .outline = RFilter::BORDER_BLACK});
+    claimed_->setY(picture->height() - claimed_->height() - kClaimedAboveFoot);
     listen(gift, Mouse::kClick,
            [this, onClaim = std::move(onClaim)] { ArrowPanel(dropArr, bless_value, btnType, onClaim, tier_); });
     setStatus(-1);

@@ -34,10 +34,12 @@ QuickBtn::QuickBtn(Point origin, Ref<CBigImages> sheet, std::function<void(const
       onChoose(text);
       dispose();
     });
-    const auto label =
-        addLabel(at + Point(kTextInset, 0), text,
-                 {.color = kLineColor, .width = lineWidth - 2 * kTextInset, .align = TextAlign::Center, .wrap = true});
-    label->setY(at.y + (line->height() - label->textHeight()) / 2);
+    // The blessing is the line's caption, laid on it as its own.
+    const double lineHeight = line->height();
+    const auto label = line->addLabel(
+        {kTextInset, 0}, text,
+        {.color = kLineColor, .width = lineWidth - 2 * kTextInset, .align = TextAlign::Center, .wrap = true});
+    label->setY((lineHeight - label->textHeight()) / 2);
     label->setMouseEnabled(false);
   }
   // Beside the first line: above it, on a short screen, it lay over the close button of the dialog beneath.
