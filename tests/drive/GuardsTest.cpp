@@ -477,11 +477,16 @@ TEST_F(Guards, UnderPictureFailsATextWhollyOrPartlyUnderAPictureOfItsSheet) {
   const auto clip = panel->addAt<rescuegirls::TxtMovie>({20, 300});
   clip->addLabel({0, 0}, "In a clip", {.size = 24});
   plate(*clip, {40, -5, 200, 40});
+  // A bar across a narrow letter, as thin as a stroke but not along the line, hides it.
+  const auto times = panel->addLabel({400, 100}, "x", {.size = 24});
+  const Rect cross = times->charBounds(0);
+  plate(*panel, {400 + cross.x + cross.width * 0.55, 100 + cross.y, cross.width * 0.36, cross.height});
   const auto found = broken("under-picture");
-  EXPECT_EQ(found.size(), 5u) << each(found);
+  EXPECT_EQ(found.size(), 6u) << each(found);
   EXPECT_PRED2(contains, each(found), "\"Hidden beneath\" [70,70 ");
   EXPECT_PRED2(contains, each(found), "lies wholly under");
-  for (const char* text : {"Half beneath", "7", "In a clip"}) EXPECT_TRUE(names(found, text)) << text << each(found);
+  for (const char* text : {"Half beneath", "7", "In a clip", "x"})
+    EXPECT_TRUE(names(found, text)) << text << each(found);
   EXPECT_PRED2(contains, each(found), "\"W\\nI\\nN");
 }
 

@@ -936,7 +936,20 @@ void control(const Layout& page, const Text& text, Findings& found) {
   }
 }
 
-constexpr double kStrokeShare = 0.25;  // Of a letter's height: a drawing thinner than this is a stroke.
+// Whether a drawing is a line through a text, as through an old price, which marks it and hides no letter: it runs
+// along the text's lines for half their length or more, and is thin beside a letter, not beside the whole text, which
+// may run down in a column or over many lines. A bar across a letter is no stroke.
+bool isStroke(const Layout& page, const Text& text, const Node& over) {
+  constexpr double kThin = 0.25;  // Of a letter's size.
+  constexpr double kAlong = 0.5;  // Of the text's length.
+  const Node& node = page.nodeOf(text);
+  const double size = shownSize(page.scene, node) * page.scene.scale;
+  const double letter = size > 0 ? size : std::min(text.ink.width, text.ink.height);
+  const bool across = std::abs(node.matrix.a) >= std::abs(node.matrix.b);  // Its lines run across the screen.
+  const Rect& line = over.ownVisible;
+  return across ? line.height < letter * kThin && line.width >= text.ink.width * kAlong
+                : line.width < letter * kThin && line.height >= text.ink.height * kAlong;
+}
 
 // `under-picture`: no picture of a text's own sheet hides it, in part or wholly, unless that picture takes input (a
 // control, which `control` judges) or a drag brings the text out from under it. A text that is switched off does not
@@ -951,11 +964,7 @@ void underPicture(const Layout& page, const Text& text, Findings& found) {
         scrollsBeneath(scene, text.node, i)) {
       continue;
     }
-    // A line drawn through a text, as through an old price, marks it and hides no letter. It is thin beside a letter,
-    // not beside the whole text, which may run down in a column or over many lines.
-    const double size = shownSize(scene, page.nodeOf(text)) * scene.scale;
-    const double letter = size > 0 ? size : text.ink.height;
-    if (std::min(over.ownVisible.width, over.ownVisible.height) < letter * kStrokeShare) continue;
+    if (isStroke(page, text, over)) continue;
     const auto hides = [&](Point at) { return hidesTextAt(over, at); };
     if (glyphShare(text, hides, true) >= 0.99) {
       found.push_back(concat(page.name(text), " lies wholly under ", describeNode(scene, over)));
