@@ -97,14 +97,16 @@ struct ShownText {
   Rect ink;      // Where its letters are, in device pixels: a field is often wider than what it says.
 };
 
-// The box of its letters, spaces aside: the room left for an icon is no ink.
-Rect inkOf(const TextField& field) {
+// The box of its letters, spaces aside, in device pixels: the room left for an icon is no ink. With `firstLine`, of
+// those of its first line only.
+Rect inkOf(const TextField& field, bool firstLine = false) {
   const std::u16string units = QString::fromStdString(field.text()).toStdU16String();
   std::optional<Rect> ink;
   for (int i = 0; i < static_cast<int>(units.size()); ++i) {
     if (QChar(units[i]).isSpace() || QChar(units[i]).isLowSurrogate()) continue;
     const Rect glyph = field.charBounds(i);
-    if (!glyph.isEmpty()) ink = ink ? ink->united(glyph) : glyph;
+    if (glyph.isEmpty() || (firstLine && ink && std::abs(glyph.y - ink->y) >= 1)) continue;
+    ink = ink ? ink->united(glyph) : glyph;
   }
   return field.globalMatrix().map(ink.value_or(field.contentBounds()));
 }
@@ -199,7 +201,8 @@ std::optional<Planted> shownWhereMoved(Planted planted, const TextField& field) 
   return std::nullopt;
 }
 
-// Onto the middle of the other text's first line: the middle of a text of several lines may fall between them.
+// Onto the middle of the other text's first line of letters: the middle of a text of several lines may fall between
+// them, or beside a short line.
 std::optional<Planted> plantOnto(const std::vector<Sight>& sights, const std::vector<ShownText>& texts,
                                  const ShownText& text) {
   const DisplayObject* other = nearestWithin(*text.field, sights, [&](const Sight& sight) {
@@ -209,9 +212,7 @@ std::optional<Planted> plantOnto(const std::vector<Sight>& sights, const std::ve
            trim(field->text()) != trim(text.field->text());
   });
   if (!other) return std::nullopt;
-  const auto& field = static_cast<const TextField&>(*other);
-  const Rect ink = inkOf(field);
-  const Point to{ink.center().x, ink.y + ink.height / std::max(1, field.numLines()) / 2};
+  const Point to = inkOf(static_cast<const TextField&>(*other), true).center();
   return shownWhereMoved(moveBy(*text.field, to - text.ink.center(),
                                 concat(describeObject(*text.field), " onto ", describeObject(*other))),
                          *text.field);
