@@ -81,10 +81,12 @@ void ServerWarChatUI::build() {
   scroll_ =
       addAt<SVSimpleScroll>({left + 32, kScrollerTop}, kScroller.width, kScroller.height, list_, kScroller.height);
   const double inputY = std::min(kScrollerTop + kScroller.height + 12, shown.height - 64);
-  const auto strip = add<PSwfBitmap>("assets/images/ui/chat/input.png", left + 20, inputY,
-                                     [](PSwfBitmap& picture) { picture.setWidth(kStripWidth); });
+  // The strip and the field typed in on it are one control: a press on the strip gives the field the keys.
+  const auto box = addAt<RSprite>({left + 20, inputY}, true);
+  const auto strip = box->add<PSwfBitmap>("assets/images/ui/chat/input.png", 0, 0,
+                                          [](PSwfBitmap& picture) { picture.setWidth(kStripWidth); });
   strip->setMouseEnabled(true);
-  input_ = addAt<PInputText>({left + 40, inputY + 10}, 0, 0, 0xFFF1D4, 25);
+  input_ = box->addAt<PInputText>({20, 10}, 0, 0, 0xFFF1D4, 25);
   input_->setWH(kInput.width, kInput.height);
   input_->setLeading(15);
   input_->setRestrict("^<>{}");
