@@ -222,9 +222,15 @@ TEST_F(Guards, UnseenCoverPassesAShadeASolidCoverAFieldToTypeInAndADialogStillOp
   const auto sliding = GameManager::gameBox->addAt<RSprite>({780, 580}, true);
   sliding->graphics().fillRect({0, 0, 200, 100}, 0x000000, 0);
   sliding->tween(sliding, 1s, {.y = 2000});
+  // A panel that fades in, all but unseen yet.
+  button(*GameManager::gameBox, {100, 600, 80, 40});
+  const auto arriving = plate(*GameManager::gameBox, {80, 580, 200, 100}, true);
+  arriving->on(Mouse::kClick, [] {});
+  arriving->setAlpha(0.01);
+  arriving->tween(arriving, 1s, {.alpha = 1});
   const drive::GuardReport report = drive::checkControls();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.covered, 6);
+  EXPECT_EQ(report.covered, 7);
 }
 
 TEST_F(Guards, BareTextOverFailsATextThatSwallowsTheTap) {

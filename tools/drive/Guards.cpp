@@ -403,10 +403,10 @@ struct Verdict {
 
 Verdict fault(std::string rule, std::string why) { return {Verdict::kFault, std::move(rule), std::move(why)}; }
 
-// Whether all that the taker in front of a control draws where the tap lands is on its way out: a tween fades, hides
-// or moves it, and at rest it shows nothing there, as a talk fading away or the cinema's bars sliding off. It covers
-// the control only for now, as a dialog still opening does.
-bool goesAway(const Scene& scene, const Node& took, Point aim) {
+// Whether all that the taker in front of a control draws where the tap lands is on its way in or out: a tween fades,
+// hides or moves it, and at rest it either shows nothing there, as a talk fading away or the cinema's bars sliding
+// off, or is seen, as a panel fading in. It covers the control only for now, as a dialog still opening does.
+bool inPassing(const Scene& scene, const Node& took, Point aim) {
   std::vector<const Node*> drawn;
   for (size_t i = took.order; i < scene.nodes.size(); ++i) {
     if (i > size_t(took.order) && !isAncestor(scene, took.order, static_cast<int>(i))) break;
@@ -421,10 +421,18 @@ bool goesAway(const Scene& scene, const Node& took, Point aim) {
   const RestingPose atRest;
   return std::all_of(drawn.begin(), drawn.end(), [&](const Node* node) {
     if (!isMoving(scene, *node)) return false;
+    double alpha = 1;
     for (const DisplayObject* at = node->object; at; at = at->parent()) {
-      if (!at->visible() || at->alpha() < kFaintestAlpha) return true;
+      if (!at->visible()) return true;
+      alpha *= at->alpha();
     }
-    return !node->object->contentContains(node->object->globalToLocal(aim));
+    if (alpha < kFaintestAlpha || !node->object->contentContains(node->object->globalToLocal(aim))) return true;
+    Node atItsRest = *node;
+    atItsRest.alpha = alpha;
+    atItsRest.matrix = node->object->globalMatrix();
+    atItsRest.ownVisible = atItsRest.matrix.map(node->object->contentBounds());
+    atItsRest.shown = true;
+    return drawsVisiblyAt(atItsRest, aim);
   });
 }
 
@@ -461,7 +469,7 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
         return {Verdict::kCovered};
       }
     }
-    if (goesAway(scene, *took, aim)) return {Verdict::kCovered};
+    if (inPassing(scene, *took, aim)) return {Verdict::kCovered};
     if (Finding why = unseenCover(tap)) return fault("unseen-cover", *why);
     if (Finding why = bareTextOver(tap)) return fault("bare-text-over", *why);
     return {Verdict::kCovered};
