@@ -45,6 +45,7 @@ void drag(Point from, Point to, Duration time, Duration hold) {
 
 void dragListsToTheirEnds() {
   constexpr double kReach = 0.3;         // Of the list's window, each way from its middle.
+  constexpr double kSmallest = 80;       // Device pixels across and down.
   constexpr double kMostOfScreen = 0.8;  // A window larger than this is a map's, or a scene's, not a list's.
   constexpr int kMostDrags = 40;
   constexpr Duration kRest = 600ms;  // For a glide or a page's turn to end.
@@ -59,7 +60,11 @@ void dragListsToTheirEnds() {
   for (const Sight& sight : visibleObjects()) {
     const ScrollAxes::Ways ways = ScrollAxes::of(*sight.object);
     const Rect& window = sight.bounds;
-    if ((!ways.across && !ways.down) || window.width * window.height > kMostOfScreen * screen) continue;
+    // A sliver of a list that its window clips away is no place to drag: the press would be a tap on what it holds.
+    if ((!ways.across && !ways.down) || window.width < kSmallest || window.height < kSmallest ||
+        window.width * window.height > kMostOfScreen * screen) {
+      continue;
+    }
     lists.push_back({sight.object, window, ways});
   }
   // What the list shows: where the things within it stand and what they say.

@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/base/PCountdown.h"
 #include "ui/scroll/CardPress.h"
 #include "view/scene/voyage/drunkery/DrunkeryEvent.h"
@@ -30,6 +31,8 @@ ItemDrunkery1::ItemDrunkery1() : RSprite(true) {
       cover_->addLabel(kCoverTextAt, {},
                        {.color = 0xFFEA00, .size = 24, .bold = true, .width = kSize.width, .align = TextAlign::Center});
   cover_->setVisible(false);
+  // While the share counts down, the cover lies over the card as a shade: the goods and price beneath it are dimmed.
+  OwnSheet::declare(*cover_);
   bindCardPress(
       *this, [this](bool pressed) { pressed_->setVisible(pressed && !covered()); }, [this] { tapped(); },
       Axis::vertical());
