@@ -5,7 +5,6 @@
 #include "core/rtools/Format.h"
 #include "model/rtools/PlayerText.h"
 #include "platform/data/Strings.h"
-#include "ui/base/OwnSheet.h"
 #include "ui/base/RFilter.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/yunbiao/YunbiaoScene.h"
@@ -29,9 +28,6 @@ YunbiaoScene& road() { return YunbiaoScene::getInstance(); }
 }  // namespace
 
 Che::Che() : RSprite(true) {
-  // Carts drift back and forth on their runways and overtake one another, name plate and all: each passes over the
-  // others as a fighter does, and is judged apart from them.
-  OwnSheet::declare(*this);
   body_ = add<Bitmap>();
   plate_ = addPicture({}, road().bigImage(), "人名BG");
   plate_->setPosition(-plate_->width() / 2 + 70, -kPlateAbove);
