@@ -13,6 +13,8 @@
 #include "drive/Line.h"
 #include "drive/Screen.h"
 #include "model/UserDataManager.h"
+#include "model/tb/TbResourceManager.h"
+#include "model/tb/player/LevelTb.h"
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
@@ -53,6 +55,8 @@ constexpr int kTapAnywhereText = 1047;
 constexpr int kRestText = 6001;          // The stage's rest between fights.
 constexpr Duration kLongestRest = 2min;  // Of the sample's rests.
 constexpr int kLargestGuide = 9999;
+constexpr int kFirstAskedLevel =
+    19;  // From here on the player asks for each level-up himself, when his experience is full.
 
 // The buttons that a screen with no step of the tutorial shows as its way on, the first found first: a battle's Back,
 // the lit chest of a finished chapter, and the close of the chapters' record once it is taken.
@@ -479,7 +483,10 @@ bool Follower::goElsewhere() {
   if (wanted <= level) return false;
   Log::line(concat("follow: at ", where(), " the tutorial waits for level ", wanted, "; he plays elsewhere till then. ",
                    visibleTexts()));
-  journey_.step(concat("state {\"user_info\": {\"level\": ", wanted, "}}"));
+  // Where he asks for each level himself, the hours elsewhere also fill the experience of the next.
+  const auto row = wanted >= kFirstAskedLevel ? getTb<LevelTb>(wanted) : nullptr;
+  const std::string experience = row ? concat(", \"exp\": ", row->need_exp) : "";
+  journey_.step(concat("state {\"user_info\": {\"level\": ", wanted, experience, "}}"));
   journey_.step("restart player=new " + startWords_);
   return true;
 }
