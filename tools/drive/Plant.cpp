@@ -20,6 +20,7 @@
 #include "platform/text/Html.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
+#include "ui/tips/BasicTips.h"
 #include "ui/tips/TipsManager.h"
 
 #include <QString>
@@ -382,8 +383,10 @@ std::optional<size_t> plantOnControl(const std::string& kind, const std::vector<
     const size_t index = (pick + n) % controls.size();
     DisplayObject& object = *controls[index].object;
     if (kind == "tip-dead") {
+      // The binding stays and keeps the tap as it did, but opens nothing: what holds the control hears no tap that
+      // the tip would have kept from it.
       if (!TipsManager::getInstance().opensTip(object)) continue;
-      TipsManager::getInstance().delBinding(object);
+      TipsManager::getInstance().addBinding(object, [] { return Ref<BasicTips>(); });
       return index;
     }
     // The handler goes, the press stays: whatever listens for the end of a tap on the control or within it hears

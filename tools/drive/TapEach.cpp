@@ -31,8 +31,11 @@
 namespace drive {
 namespace {
 
-constexpr const char* kAWhile = "wait 1500ms";  // Long enough for a dialog or tip to come up, or a request to go out.
-constexpr Duration kTapTime = 50ms;             // As long as `tap` holds the finger down.
+// A glimpse soon after the tap, and what shows after a while, long enough for a dialog or tip to come up, or a request
+// to go out: 1.5 s in all.
+constexpr Duration kGlimpse = 250ms;
+constexpr const char* kAWhile = "wait 1250ms";
+constexpr Duration kTapTime = 50ms;  // As long as `tap` holds the finger down.
 
 std::string verbOf(const std::string& text) {
   Line line(text);
@@ -60,11 +63,14 @@ bool replayTo(Journey& journey, const std::vector<std::string>& lines, size_t en
 // What follows a moment of the journey: what shows then, the requests sent and the sounds, addresses and kit calls
 // since. Each is a line of text, so that two runs compare as sets of lines.
 struct Aftermath {
+  // What shows soon after the moment: an answer that only plays, as a menu that pops up again where it stood.
+  std::multiset<std::string> glimpse;
   std::multiset<std::string> shown, sent, events;
 
   Value toValue() const {
     Value value = Value::object({});
-    for (const auto& [name, lines] : {std::pair{"shown", &shown}, {"sent", &sent}, {"events", &events}}) {
+    for (const auto& [name, lines] :
+         {std::pair{"glimpse", &glimpse}, {"shown", &shown}, {"sent", &sent}, {"events", &events}}) {
       Value list = Value::list({});
       for (const std::string& line : *lines) list.push(Value(line));
       value.set(name, list);
@@ -73,8 +79,10 @@ struct Aftermath {
   }
   static Aftermath fromValue(const Value& value) {
     Aftermath aftermath;
-    for (const auto& [name, lines] :
-         {std::pair{"shown", &aftermath.shown}, {"sent", &aftermath.sent}, {"events", &aftermath.events}}) {
+    for (const auto& [name, lines] : {std::pair{"glimpse", &aftermath.glimpse},
+                                      {"shown", &aftermath.shown},
+                                      {"sent", &aftermath.sent},
+                                      {"events", &aftermath.events}}) {
       for (const auto& [_, line] : value[name].entries()) lines->insert(line.toString());
     }
     return aftermath;
@@ -122,23 +130,27 @@ std::multiset<std::string> within(const std::multiset<std::string>& shown, const
 }
 
 // Taps at the point, or, without one, lets the tap's time pass untouched, and gathers what follows over a while. With
-// a control, what shows of it while the finger is down is its pressed look.
-Aftermath live(Journey& journey, std::optional<Point> aim, const DisplayObject* control = nullptr,
+// a control's box, what shows within it while the finger is down is its pressed look. The box is taken before the
+// press, as a press may rebuild what holds the control.
+Aftermath live(Journey& journey, std::optional<Point> aim, std::optional<Rect> control = std::nullopt,
                std::multiset<std::string>* pressedLook = nullptr) {
   const size_t sentBefore = journey.standin().traffic().size();
   const Journey::EventMark mark = journey.eventMark();
   if (aim) {
     Stage::get().pointerPressed(*aim);
     Loop::advance(kTapTime);
-    if (control && pressedLook) *pressedLook = within(shownNow(), control->designBounds());
+    if (control && pressedLook) *pressedLook = within(shownNow(), *control);
     Stage::get().pointerReleased(*aim);
   } else {
     Loop::advance(kTapTime);
   }
   Loop::settle();
   Stage::get().pointerMoved(kPointerAway);
-  journey.step(kAWhile);
   Aftermath aftermath;
+  Loop::advance(kGlimpse);
+  Loop::settle();
+  aftermath.glimpse = shownNow();
+  journey.step(kAWhile);
   aftermath.shown = shownNow();
   const auto& traffic = journey.standin().traffic();
   for (size_t i = sentBefore; i < traffic.size(); ++i) {
@@ -209,6 +221,21 @@ Signs signsOfTap(const Aftermath& tapped, const Twins& twins, const std::multise
   compare(&Aftermath::sent, "sent");
   compare(&Aftermath::events, "event");
   compare(&Aftermath::shown, "shows");
+  // What plays for a moment and is gone again counts only away from the control, whose own look moves as it is
+  // pressed and let go.
+  if (signs.ofControl.empty()) {
+    const std::vector<std::string> restless = difference(twins.untouched.glimpse, twins.again.glimpse);
+    const std::vector<std::string> anyTap = difference(twins.elsewhere.glimpse, twins.untouched.glimpse);
+    for (const std::string& line : difference(tapped.glimpse, twins.untouched.glimpse)) {
+      if (liesWithin(line, box) || std::find(restless.begin(), restless.end(), line) != restless.end()) continue;
+      if (std::find(anyTap.begin(), anyTap.end(), line) != anyTap.end()) {
+        signs.anyTapChanged = true;
+        continue;
+      }
+      const bool only = tapped.glimpse.contains(line);
+      signs.ofControl.push_back(concat("showed for a moment", only ? ": " : " without: ", cutToWidth(line, 160)));
+    }
+  }
   return signs;
 }
 
@@ -256,6 +283,24 @@ std::optional<Twins> untouchedTwins(const std::string& path, size_t line) {
   return Twins{twins[0], twins[1], twins[2]};
 }
 
+// Where a tap writes its signs, a line each, when asked: a planted run compares its own with them.
+constexpr const char* kSignsFile = "VELMORA_SIGNS";
+
+// The signs of the same tap on the same control without the planted fault, from a run of its own.
+std::optional<std::set<std::string>> wholeSigns(const std::string& path, size_t line, size_t index) {
+  const std::string file = concat(twinsFolder(), "/signs-", ::getpid(), ".txt");
+  const std::string command = concat(kSignsFile, "='", file, "' '", ownProgram(), "' '", path, "' --tap-control ", line,
+                                     " ", index, " >/dev/null 2>&1");
+  [[maybe_unused]] const int status = std::system(command.c_str());  // It fails when the tap changed nothing.
+  const auto text = Files::readText(file);
+  std::remove(file.c_str());
+  if (!text) return std::nullopt;
+  const std::vector<std::string> lines = split(*text, "\n");
+  std::set<std::string> signs(lines.begin(), lines.end());
+  signs.erase("");
+  return signs;
+}
+
 }  // namespace
 
 int listControlStates(const std::vector<std::string>& lines) {
@@ -287,12 +332,6 @@ int tapControl(const std::string& path, const std::vector<std::string>& lines, s
     std::fprintf(stderr, "finding: line %zu is no `controls` step\n", line);
     return 2;
   }
-  const auto twins = untouchedTwins(path, line);
-  if (!twins) {
-    std::fprintf(stderr, "finding: line %zu: the journey could not be replayed untouched (see %s)\n", line,
-                 twinsFolder().c_str());
-    return 2;
-  }
   Journey journey;
   if (!replayTo(journey, lines, line)) return 2;
   const std::vector<TappableControl> controls = tappableControls();
@@ -306,12 +345,33 @@ int tapControl(const std::string& path, const std::vector<std::string>& lines, s
     std::fprintf(stderr, "finding: line %zu: there are %zu controls, not %zu\n", line, controls.size(), *chosen + 1);
     return 2;
   }
+  // The twins run in processes of their own, from the start: only where there is a control to tap.
+  const auto twins = untouchedTwins(path, line);
+  if (!twins) {
+    std::fprintf(stderr, "finding: line %zu: the journey could not be replayed untouched (see %s)\n", line,
+                 twinsFolder().c_str());
+    return 2;
+  }
   const TappableControl& control = controls[*chosen];
   const Rect box = control.object->designBounds();
   std::multiset<std::string> pressedLook;
-  const Aftermath tapped = live(journey, control.aim, control.object, &pressedLook);
+  const Aftermath tapped = live(journey, control.aim, box, &pressedLook);
   const Signs signs = signsOfTap(tapped, *twins, pressedLook, box);
   const std::string place = concat(path, ":", line);
+  if (const char* file = std::getenv(kSignsFile); file && *file) Files::writeText(file, join(signs.ofControl, "\n"));
+  // A control that answers otherwise too, as a tutorial's target that moves the tutorial on as well as opening its tip,
+  // keeps that answer with the planted fault: nothing the guard could tell from a live control.
+  if (!signs.ofControl.empty() && !plant.empty()) {
+    const auto whole = wholeSigns(path, line, *chosen);
+    if (whole && std::all_of(signs.ofControl.begin(), signs.ofControl.end(),
+                             [&](const std::string& sign) { return whole->contains(sign); })) {
+      std::fprintf(stderr,
+                   "finding: %s: tapping %s changed only what the same tap changes without %s: it answers "
+                   "otherwise too; not judged\n",
+                   place.c_str(), control.description.c_str(), plant.c_str());
+      return kLikeAnyTap;
+    }
+  }
   if (!signs.ofControl.empty()) {
     Log::line(concat("tapping ", control.description, ": ", join(signs.ofControl, "; ")));
     return 0;
