@@ -1,6 +1,7 @@
 #include "view/scene/achievement/AchievementScene_Biaozhangtang.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
@@ -22,6 +23,7 @@
 #include "view/scene/achievement/AchievementScene.h"
 #include "view/scene/achievement/AchievementScene_Tiangongfang.h"
 #include "view/scene/achievement/BiaoZhangPanel.h"
+#include "view/scene/achievement/StepArrows.h"
 
 using namespace std::chrono_literals;
 
@@ -56,12 +58,10 @@ class BtnList : public RSprite {
   void initPanel(const Ref<CBigImages>& sheet) {
     sheet_ = sheet;
     addAt<Bitmap>({}, RTools::getGrid9BitmapData(sheet->getBitmapData("black"), kListWidth, kListHeight, {5, 5, 5, 5}));
-    addAt<PBmpButton>({(kListWidth - 60) / 2, 4}, sheet, "gwideBtn_", [this] { move(kArrowStep); });
     content_ = make<RSprite>(true);
     scroller_ = add<RVScrollBar>(0, 28, kViewWidth - 10, kViewHeight, content_, true);
-    const auto down =
-        addAt<PBmpButton>({(kListWidth - 60) / 2, kListHeight - 4}, sheet, "gwideBtn_", [this] { move(-kArrowStep); });
-    down->setScaleY(-1);
+    arrows_.emplace(*this, sheet, scroller_,
+                    achievement::StepArrows::Places{kListWidth, kListHeight, kArrowStep, kListEnd});
   }
 
   // The portrait category moves to the second place, behind the all category.
@@ -101,8 +101,7 @@ class BtnList : public RSprite {
     const auto found = std::ranges::find(buttons_, node, [](const Ref<Btn>& button) { return button->type; });
     if (found == buttons_.end()) return;
     const double offset = (*found)->y();
-    const double target = offset <= kViewHeight ? 0 : kViewHeight - offset - kArrowStep;
-    tween(scroller_->getDisplay(), 500ms, {.y = target});
+    arrows_->slideTo(offset <= kViewHeight ? 0 : kViewHeight - offset - kArrowStep);
   }
 
   void setBtnTop(const std::vector<Category>& categories) {
@@ -121,14 +120,10 @@ class BtnList : public RSprite {
     setPage(button.type);
   }
 
-  void move(double by) {
-    const auto& content = scroller_->getDisplay();
-    tween(content, 500ms, {.y = std::clamp(content->y() + by, kListEnd, 0.0)});
-  }
-
   Ref<CBigImages> sheet_;
   Ref<RSprite> content_;
   Ref<RVScrollBar> scroller_;
+  std::optional<achievement::StepArrows> arrows_;
   std::vector<Ref<Btn>> buttons_;
   Btn* last_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "view/scene/achievement/AchievementScene_Tiangongfang.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
@@ -25,6 +26,7 @@
 #include "view/scene/achievement/AchievementBubbles.h"
 #include "view/scene/achievement/AchievementScene.h"
 #include "view/scene/achievement/RewardPanel.h"
+#include "view/scene/achievement/StepArrows.h"
 
 using namespace std::chrono_literals;
 
@@ -104,13 +106,10 @@ class BtnList : public RSprite {
     sheet_ = sheet;
     onSelect_ = std::move(onSelect);
     addAt<Bitmap>({}, RTools::getGrid9BitmapData(sheet->getBitmapData("black"), kListWidth, kListHeight, {5, 5, 5, 5}));
-    const auto up = addAt<PBmpButton>({(kListWidth - 60) / 2, 4}, sheet, "gwideBtn_", [this] { move(kArrowStep); });
     content_ = make<RSprite>(true);
     scroller_ = add<RVScrollBar>(5, 45, kViewWidth, kViewHeight, content_, true);
-    const auto down =
-        addAt<PBmpButton>({(kListWidth - 60) / 2, kListHeight - 4}, sheet, "gwideBtn_", [this] { move(-kArrowStep); });
-    down->setScaleY(-1);
-    (void)up;
+    arrows_.emplace(*this, sheet, scroller_,
+                    achievement::StepArrows::Places{kListWidth, kListHeight, kArrowStep, kListEnd});
   }
 
   void data(const std::vector<AchievementScene_Tiangongfang::Node>& nodes) {
@@ -148,16 +147,11 @@ class BtnList : public RSprite {
     if (onSelect_) onSelect_(button.type);
   }
 
-  void move(double by) {
-    const auto& content = scroller_->getDisplay();
-    const double target = std::clamp(content->y() + by, kListEnd, 0.0);
-    tween(content, 500ms, {.y = target});
-  }
-
   Ref<CBigImages> sheet_;
   std::function<void(int)> onSelect_;
   Ref<RSprite> content_;
   Ref<RVScrollBar> scroller_;
+  std::optional<achievement::StepArrows> arrows_;
   std::vector<Ref<Btn>> buttons_;
   int last_ = -1;
 };

@@ -226,10 +226,19 @@ void BiaoZhangPanel::tapAlone(AchievementIcon& icon) {
   if (moves_ >= kMovesOfASwipe) return;
   for (const auto& other : icons()) other->select(other.get() == &icon);
   wing().addreward(icon.data());
+  markChosen();
 }
 
 void BiaoZhangPanel::autoSelect(int achieveId) {
   for (const auto& icon : icons()) icon->select((*icon->data())["achieve_id"].toInt() == achieveId);
+  markChosen();
+}
+
+// On a category's board the chosen commendation shows its rewards already, and its tap would change nothing; on the
+// all board a tap on it asks again whether to wear it.
+void BiaoZhangPanel::markChosen() {
+  if (!aloneRPageMovePanel) return;
+  for (const auto& icon : icons()) icon->setMouseEnabled(!(*icon->data())["selectBoo"].toBool(), InputOff::kChosen);
 }
 
 void BiaoZhangPanel::turnTo(int page) {

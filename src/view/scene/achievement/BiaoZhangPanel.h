@@ -96,6 +96,7 @@ class BiaoZhangPanel : public RSprite {
   void guardPointer(RSprite& board);
   void tapAll(AchievementIcon& icon);
   void tapAlone(AchievementIcon& icon);
+  void markChosen();
 
   Ref<CBigImages> sheet_;
   Ref<PlayerPanel> playerPanel_;
