@@ -131,6 +131,15 @@ void DiziPlugInPanel::buildButtons() {
     ++position;
   }
   showSwapButtons(false);
+  markShownView();
+}
+
+// While a side view shows in place of a slot's list, its button would bring what shows already, as a chosen tab's
+// would.
+void DiziPlugInPanel::markShownView() {
+  const bool listed = list_ && list_->visible();
+  combinations_->setMouseEnabled(listed || !showsCombinations_, InputOff::kChosen);
+  details_->setMouseEnabled(listed || showsCombinations_, InputOff::kChosen);
 }
 
 void DiziPlugInPanel::registerGuideTargets() {
@@ -153,6 +162,7 @@ void DiziPlugInPanel::onDiziChange(const DiziEvents::Shown& shown) {
   drawCarried(skillsMayDiffer, shown.isUpdata);
   if (npcID_ < 1) {
     list_->hide();
+    markShownView();
   } else if (!body) {
     DiziOutfit::load(npcID_, guard([this, npcID = npcID_] { carriedArrived(npcID); }));
   }
@@ -222,6 +232,7 @@ void DiziPlugInPanel::select(MsgLeftItem& box) {
     if (boxes_[target.box] == &box) points.push_back(target.point);
   }
   if (!points.empty()) GuideManager::getInstance().done(points);
+  markShownView();
 }
 
 void DiziPlugInPanel::showSwapButtons(bool shown) {
@@ -256,5 +267,6 @@ void DiziPlugInPanel::showSideView(DiziEvents::SideView view) {
   for (const auto& swap : swapButtons_) swap->setVisible(false);
   showsCombinations_ = view == DiziEvents::SideView::Combinations;
   list_->hide();
+  markShownView();
   cache().emit(DiziEvents::SHOW_DIZI_INFO_ZHUHE, view);
 }

@@ -36,6 +36,7 @@ class DiziPlugInPanel : public RSprite {
   // For a request about the disciple shown now: shows him anew, unless another has been chosen meanwhile.
   Action refresher(SlotKind change, bool fromEmpty);
   void showSideView(DiziEvents::SideView view);
+  void markShownView();
   MsgLeftItem& skillBox(int position) const;
 
   int npcID_ = 0;

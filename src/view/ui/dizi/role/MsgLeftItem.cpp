@@ -55,5 +55,7 @@ void MsgLeftItem::update(const SlotItem& item) {
 
 void MsgLeftItem::setSelect(bool selected, bool dispatch) {
   icon_->setSelect(selected);
+  // The chosen slot's list shows already, as a chosen tab's page does.
+  setMouseEnabled(!selected, InputOff::kChosen);
   if (selected && dispatch) emit(kSelect);
 }
