@@ -15,6 +15,7 @@ constexpr Point kCost{4, 14};
 constexpr Point kGold{58, 10};
 constexpr Point kThreshold{94, 12};
 constexpr Point kIcon{148, -4};
+constexpr double kIconGap = 4;
 constexpr double kIconScale = 0.8;
 constexpr Point kStamp{160, 14};
 constexpr double kStampFrom = 1.5;
@@ -27,9 +28,13 @@ DropBar::DropBar(Ref<InfoDrop> milestone) : RSprite(true), milestone_(std::move(
   const auto& sheet = DianDangUI::getInstance().bigImages;
   addPicture(kCost, sheet, "tips_cost");
   addPicture(kGold, sheet, "else/icon_gold_img");
-  // The pale glow lifts the red off the list's dark wood.
+  // The pale glow lifts the red off the list's dark wood. A long amount is set smaller before the award's icon.
   addLabel(kThreshold, concat(milestone_->type),
-           {.color = kThresholdColor, .size = 24, .bold = true, .outline = RFilter::GLOW_PALE});
+           {.color = kThresholdColor,
+            .size = 24,
+            .bold = true,
+            .width = kIcon.x - kThreshold.x - kIconGap,
+            .outline = RFilter::GLOW_PALE});
   icon_ = addAt<ItemDropDataBox>(kIcon, milestone_->dropData, 0, 0, 1, false);
   icon_->setScale(kIconScale);
   stamp_ = addPicture(kStamp, sheet, "handle");
