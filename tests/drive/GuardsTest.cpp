@@ -246,6 +246,14 @@ TEST_F(Guards, BareTextOverPassesACaptionThatLetsTheTapThrough) {
   const auto caption = GameManager::gameBox->addAt<TextField>({110, 105});
   caption->setText("Tap here");
   caption->setMouseEnabled(false);
+  // A window over a stage that takes taps across the screen, with a line on it that takes the taps on it.
+  const auto stage = GameManager::gameBox->addAt<RSprite>({0, 160}, true);
+  stage->graphics().fillRect({0, 0, Stage::get().stageWidth() * 0.8, Stage::get().stageHeight() * 0.7}, 0x406080);
+  stage->on(Mouse::kClick, [] {});
+  const auto window = plate(*GameManager::gameBox, {100, 200, 600, 300}, true);
+  const auto line = window->addAt<TextField>({20, 20});
+  line->setSize(560, 260);
+  line->setText("A line of the window over the middle of the stage");
   const drive::GuardReport report = drive::checkControls();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.passed, 1);

@@ -456,16 +456,19 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
     if (answersForChildren(taker)) return {Verdict::kReached};
   } else if (took && took->order > control.order) {
     // Something drawn between them, such as a window's backing, covers the control before the taker does. A caption
-    // or count laid within the control's box is how the control looks, and covers nothing.
+    // or count laid within the box of a button is how the button looks, and covers nothing; a window over an area
+    // that takes taps across the screen, as a stage where the hero walks, covers it wherever it lies.
     Rect box = control.ownVisible;
     int end = control.order + 1;
     for (; end < static_cast<int>(scene.nodes.size()) && isAncestor(scene, control.order, end); ++end) {
       box = box.united(scene.nodes[end].ownVisible);
     }
+    const bool isArea =
+        box.width * box.height > Stage::get().stageWidth() * Stage::get().stageHeight() * kLargestControlShare;
     for (int i = end; i < took->order; ++i) {
       const Node& between = scene.nodes[i];
       if (isSurface(scene, between) && hidesAt(between, aim) &&
-          !within(between.ownVisible, box, kSlack * scene.scale)) {
+          (isArea || !within(between.ownVisible, box, kSlack * scene.scale))) {
         return {Verdict::kCovered};
       }
     }
