@@ -12,11 +12,14 @@
 #include "drive/Journey.h"
 #include "drive/Line.h"
 #include "drive/Screen.h"
+#include "drive/Session.h"
+#include "drive/TutorialStart.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/player/LevelTb.h"
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
+#include "platform/data/Json.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -207,6 +210,7 @@ class Follower {
   // What keeps the player from following the arrow now, or nothing.
   std::string faultOf(const Arrow& arrow) const;
   bool tapOverlay();
+  bool tapQuestion();
   bool tapTalk();
   bool tapLoneControl();
   bool tapAnywhere();
@@ -228,6 +232,7 @@ class Follower {
   Duration unanswered_{};             // While taps at the arrow leave the tutorial where it was.
   std::vector<std::string> answers_;  // The messages and dialogs that the last arrow's tap brought.
   int taps_ = 0;
+  int unearned_ = GuideSystemData::firstGuide;  // The first guide whose earnings elsewhere he has yet to make.
 };
 
 void Follower::run() {
@@ -246,7 +251,7 @@ void Follower::run() {
 }
 
 bool Follower::act() {
-  if (tapOverlay() || tapTalk()) return true;
+  if (tapQuestion() || tapOverlay() || tapTalk()) return true;
   if (const auto arrow = arrowOn(sights_)) {
     tapArrow(*arrow);
     return true;
@@ -341,6 +346,26 @@ std::set<std::string> messagesOn(const std::vector<Sight>& sights) {
   return shown;
 }
 
+// The OK of a dialog that the arrow's step brought: a question whether to go on, or the amount to spend on it.
+std::optional<TappableControl> okOn(const std::vector<Sight>& sights, const std::vector<std::string>& answers) {
+  constexpr char kOk[] = "button/btn_ok_";
+  for (const Sight* dialog : ofKind<PAlertObject>(sights)) {
+    const bool brought = std::any_of(sights.begin(), sights.end(), [&](const Sight& text) {
+      return within(text.object, *dialog->object) &&
+             std::find(answers.begin(), answers.end(), text.text()) != answers.end();
+    });
+    if (!brought) continue;
+    for (const TappableControl& control : tappableControls()) {
+      const bool ok =
+          within(control.object, *dialog->object) && std::any_of(sights.begin(), sights.end(), [&](const Sight& part) {
+            return within(part.object, *control.object) && contains(part.object->imageName(), kOk);
+          });
+      if (ok) return control;
+    }
+  }
+  return std::nullopt;
+}
+
 void Follower::tapArrow(const Arrow& arrow) {
   // A banner or a sliding screen may stand in the way for a moment.
   if (const std::string fault = faultOf(arrow); !fault.empty()) {
@@ -367,6 +392,12 @@ void Follower::tapArrow(const Arrow& arrow) {
   for (const std::string& message : messagesOn(sights_)) {
     if (!before.contains(message)) answers_.push_back(message);
   }
+  // A dialog's buttons take taps once it has opened.
+  if (!ofKind<PAlertObject>(sights_).empty()) {
+    pass(kAfterTap);
+    look();
+  }
+  if (okOn(sights_, answers_)) return;
   if (GuideManager::getInstance().curPointID() != point) {
     unanswered_ = {};
     return;
@@ -405,6 +436,18 @@ bool Follower::tapOverlay() {
   if (tapTalk()) return true;
   guard();
   tap(locate(concat(kTalkTap.x, ",", kTalkTap.y)));
+  pass(kAfterTap);
+  return true;
+}
+
+// He says yes to the dialog that the arrow's step brought.
+bool Follower::tapQuestion() {
+  const auto ok = answers_.empty() ? std::nullopt : okOn(sights_, answers_);
+  if (!ok) return false;
+  Log::line(concat("follow: at ", where(), " he says yes to \"", join(answers_, " / "), "\" on ", ok->description));
+  answers_.clear();
+  guard();
+  tap(ok->aim);
   pass(kAfterTap);
   return true;
 }
@@ -483,11 +526,21 @@ bool Follower::goElsewhere() {
   if (wanted <= level) return false;
   Log::line(concat("follow: at ", where(), " the tutorial waits for level ", wanted, "; he plays elsewhere till then. ",
                    visibleTexts()));
+  // What he earns meanwhile, as the fights' experience that the next guide's training costs.
+  const int reached = GuideSystemData::getGuideFromLevel(wanted);
+  Value earned = earnedElsewhere(buildFolder() + "/../../sample/guide/progress.json", unearned_,
+                                 reached ? reached : nextGuide(guide.curGuideID()));
+  unearned_ = reached ? reached : nextGuide(guide.curGuideID());
+  earned.set("level", concat(wanted));
   // Where he asks for each level himself, the hours elsewhere also fill the experience of the next.
-  const auto row = wanted >= kFirstAskedLevel ? getTb<LevelTb>(wanted) : nullptr;
-  const std::string experience = row ? concat(", \"exp\": ", row->need_exp) : "";
-  journey_.step(concat("state {\"user_info\": {\"level\": ", wanted, experience, "}}"));
-  journey_.step("restart player=new " + startWords_);
+  if (const auto row = wanted >= kFirstAskedLevel ? getTb<LevelTb>(wanted) : nullptr) earned.set("exp", row->need_exp);
+  journey_.step("state " + Json::stringify(Value::object({{"user_info", earned}})));
+  // His tutorial goes on from where it stands: a start part-way is not laid over him again.
+  std::vector<std::string> words;
+  for (const std::string& word : split(startWords_, " ")) {
+    if (!word.starts_with("guide=")) words.push_back(word);
+  }
+  journey_.step("restart player=new " + join(words, " "));
   return true;
 }
 

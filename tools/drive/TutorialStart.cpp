@@ -19,12 +19,26 @@ int following(int guide) {
   return 0;
 }
 
+Value readProgress(const std::string& progressFile) {
+  const auto text = Files::readText(progressFile);
+  Value progress = text ? Json::parseLenient(*text).valueOr() : Value();
+  if (!progress.isObject()) throw StepFailure("cannot read " + progressFile);
+  return progress;
+}
+
 }  // namespace
 
+Value earnedElsewhere(const std::string& progressFile, int from, int to) {
+  const Value progress = readProgress(progressFile);
+  Value earned = Value::object();
+  for (int at = from; at && at != to && at != GuideSystemData::maxGuide; at = following(at)) {
+    earned = standin::merged(earned, progress[concat(at)]["user_info"]);
+  }
+  return earned;
+}
+
 Value tutorialStart(const std::string& progressFile, int guide) {
-  const auto text = Files::readText(progressFile);
-  const Value progress = text ? Json::parseLenient(*text).valueOr() : Value();
-  if (!progress.isObject()) throw StepFailure("cannot read " + progressFile);
+  const Value progress = readProgress(progressFile);
 
   Value state = progress["role"];
   int level = 1;

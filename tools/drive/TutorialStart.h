@@ -13,4 +13,8 @@ namespace drive {
 // read.
 Value tutorialStart(const std::string& progressFile, int guide);
 
+// The balances that `progressFile` says the player earns outside the tutorial while the guides from `from` up to, not
+// including, `to` wait for his level (their entries' "user_info"), merged in the chain's order.
+Value earnedElsewhere(const std::string& progressFile, int from, int to);
+
 }  // namespace drive

@@ -33,6 +33,8 @@ constexpr Size kCardSize{265, 310};
 
 // From the screen's top right corner.
 constexpr Point kClose{-82, 6};
+constexpr Point kCloseArrowTip{
+    4, 36};  // From the close's corner: just inside its left edge, which our picture sets wider.
 constexpr Point kHelp{-160, 6};
 constexpr Point kHeroList{-244, 2};
 constexpr Point kPrivilege{-316, 12};
@@ -88,7 +90,8 @@ void NowRecruitScene::addButtons() {
   header_->addAt<PSwfLoaderButton>(StageArea::fromTopRight(kHelp), CommonButtons::named("btn_help", "_down"),
                                    [] { make<NowRecruitDiziDetails>(); });
   header_->addAt<PBmpButton>(StageArea::fromTopRight(kHeroList), bigImages, "else/btn_yxp", [this] { showHeroList(); });
-  GuideManager::getInstance().registerTargets(*this, {{close, kGuide, kClosePoint, {-5, 45}, GuideDirection::Right}});
+  GuideManager::getInstance().registerTargets(*this,
+                                              {{close, kGuide, kClosePoint, kCloseArrowTip, GuideDirection::Right}});
 }
 
 void NowRecruitScene::resume(const Value& content) {

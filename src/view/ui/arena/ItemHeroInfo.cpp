@@ -16,7 +16,7 @@ constexpr int kPointsText = 31064;
 constexpr int kGuidePoint = 102102;
 constexpr Size kCard{190, 365};
 constexpr Point kHeadAt{45, 22};
-constexpr double kPowerTipY = 180, kPowerY = 212, kPointsY = 250, kButtonY = 292;
+constexpr double kPowerTipY = 180, kPowerY = 212, kPointsY = 250;
 constexpr double kLevelPlateUp = 15;
 
 }  // namespace

@@ -13,6 +13,8 @@ class PBmpButton;
 class ItemHeroInfo : public RSprite {
  public:
   using Challenge = std::function<void(const Value& entry)>;
+  // The challenge button's top and bottom in the card, for the tutorial's arrow.
+  static constexpr double kButtonY = 292, kButtonBottom = kButtonY + 52;
 
   explicit ItemHeroInfo(Challenge onChallenge);
 

@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kCardPitch = 210;
 constexpr int kGuide = 1021, kGuidePoint = 102102;
+// Beside the first card's challenge the box would lie over the left box's points and award; above it, over the card's
+// power. It points up at the button's left end from below, where the hint under the cards leaves room.
+constexpr Point kArrowTip{36, ItemHeroInfo::kButtonBottom - 4};
 
 }  // namespace
 
@@ -20,7 +23,7 @@ NpcList::NpcList() : RSprite(true) {
   for (size_t i = 0; i < cards_.size(); ++i) {
     cards_[i] = addChild(make<ItemHeroInfo>(challenge), {kCardPitch * i, 0});
   }
-  GuideManager::getInstance().registerTargets(*this, {{this, kGuide, kGuidePoint, {15, 290}, GuideDirection::Right}});
+  GuideManager::getInstance().registerTargets(*this, {{this, kGuide, kGuidePoint, kArrowTip, GuideDirection::Up}});
 }
 
 void NpcList::update(const Value& list) {

@@ -28,6 +28,7 @@ struct Tab {
 
 constexpr Tab kTabs[] = {{"forge", 7, 0}, {"synthesis", 179, 1026}, {"rl", 348, 5093}, {"zy", 517, 5093}};
 constexpr double kTabY = 5;
+constexpr Point kSynthesisArrow{162, 31};  // Just inside the synthesis tab's right end: our tabs are narrower.
 constexpr Point kBadge{312, 0};
 constexpr Point kCloseArrow{8, 38};  // Inside the round button: at its edge the arrow took no tap.
 
@@ -78,7 +79,7 @@ void ForgeUI::build(const Value& data) {
   // After its steps, the tutorial goes on in the city.
   GuideManager::getInstance().registerTargets(*this, {{btn_close, 1010, 101004, kCloseArrow, Right},
                                                       {btn_close, 0, GuideSystemData::wayBackPoint, kCloseArrow, Right},
-                                                      {tabs_->getTab("synthesis"), 1027, 102702, {185, 35}, Left},
+                                                      {tabs_->getTab("synthesis"), 1027, 102702, kSynthesisArrow, Left},
                                                       {nullptr, 1012, 101211}});
 }
 

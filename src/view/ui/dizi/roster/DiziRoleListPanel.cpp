@@ -36,14 +36,16 @@ constexpr double kSlideDistance = 450;
 constexpr Point kHintAt{130, 130};
 constexpr Point kHintArrowAt{620, 66};
 constexpr int kPickPoint = 202307;
+constexpr Point kArrowIntoButton{56, 46};  // Just inside the middle of the button's lower edge.
 
 }  // namespace
 
 Ref<DiziRoleListPanel> DiziRoleListPanel::open(RosterKind kind, ListRoleBar::PickHandler onPick) {
   const auto roster = NowDiziUI::getInstance().add<DiziRoleListPanel>(kind, std::move(onPick));
-  const Point firstButton = ListRoleBar::kButtonAt + Point(0, 26);
+  // Beside the first row's button the box would lie over the disciple's bonds: it points up at the button from below.
+  const Point firstButton = ListRoleBar::kButtonAt + kArrowIntoButton;
   GuideManager::getInstance().registerTargets(
-      *roster, {{roster->scroller_, kPickPoint / 100, kPickPoint, firstButton, GuideDirection::Right}});
+      *roster, {{roster->scroller_, kPickPoint / 100, kPickPoint, firstButton, GuideDirection::Up}});
   return roster;
 }
 

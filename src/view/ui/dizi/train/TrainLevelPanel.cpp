@@ -17,6 +17,9 @@ enum Text { kGoldQuestion = 21021, kLeaderNotice = 21060 };
 
 constexpr int kGuide = 2024;
 constexpr int kTrainPoint = 202404;
+// Above the train button the box would hide the price and what is held: it points at the button's left end, from over
+// the figure.
+constexpr Point kArrowIntoButton{4, 26};
 
 // Each tab offers the plan at one place of the server's list.
 constexpr std::pair<const char*, size_t> kPlanTabs[] = {{"100", 0}, {"300", 2}, {"600", 5}};
@@ -44,7 +47,7 @@ TrainLevelPanel::TrainLevelPanel() {
   leaderNotice_ =
       addNotice(Lan::t(kLeaderNotice, getHTMLColor(3), getHTMLColor(4), getHTMLColor(5), getHTMLColor(6)), 350);
   GuideManager::getInstance().registerTargets(
-      *this, {{controls_->button(), kGuide, kTrainPoint, {75, 0}, GuideDirection::Down}});
+      *this, {{controls_->button(), kGuide, kTrainPoint, kArrowIntoButton, GuideDirection::Right}});
 }
 
 void TrainLevelPanel::infoChange() {
