@@ -35,7 +35,7 @@ constexpr Point kTimeAt{40, 30}, kFuAt{40, 70}, kTreeAt{220, -15}, kProgressFoot
 constexpr Point kTreeBox[] = {{200, 575}, {120, 470}, {220, 385}, {135, 300}, {200, 190}};
 constexpr double kBarHeight = 520;
 // The caption's column left of the bar, narrow enough to pass the tree's boxes: a long caption takes more lines.
-constexpr double kCaptionWidth = 90, kCaptionGap = 4;
+constexpr double kCaptionWidth = 90, kCaptionGap = 4, kCaptionTop = 8;
 constexpr auto kUpgradeAfter = 1200ms, kCandyMessageAfter = 900ms, kFlight = 500ms;
 constexpr int kStars = 20;
 constexpr uint32_t kPeriod = 500009, kSettlement = 500007, kNoCandy = 500008, kBlessed = 500006, kPoints = 500010,
@@ -178,7 +178,9 @@ class ShengDan_Progress : public ShengDanBase {
     bar_->setVisible(height > 0);
     cap_->setHeight(std::min(capHeight_, height));
     cap_->setY(-height);
-    caption_->setY(std::min(-height - 10 - caption_->height(), -30 - caption_->height()));
+    // Over the bar's top, but below the screen's top edge where the bar is full: it then stands beside the bar.
+    caption_->setY(
+        std::max(std::min(-height - 10 - caption_->height(), -30 - caption_->height()), kCaptionTop - kProgressFoot.y));
     if (pointMovie_) pointMovie_->getRender()->setPosition(-25, -height - 30);
   }
 
