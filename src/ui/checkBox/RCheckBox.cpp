@@ -11,6 +11,11 @@ RCheckBox::RCheckBox(double x, double y) : face_(add<StateImages>()) {
 void RCheckBox::setSelected(bool selected) {
   selected_ = selected;
   face_->render(selected ? StateImages::GOTO_OVER : StateImages::GOTO_OUT);
+  if (!enabled_) return;
+  // The chosen button of a radio group is chosen already: a tap would change nothing.
+  const bool takesTaps = !selected || isOff;
+  setMouseEvent(takesTaps, InputOff::kChosen);
+  if (clickObject_) clickObject_->setMouseEnabled(takesTaps, InputOff::kChosen);
 }
 
 void RCheckBox::setEnabled(bool enabled) {

@@ -78,6 +78,8 @@ class ItemBtn : public BasicMoveBox<int> {
     face_->setBitmapData(sheet->getBitmapData(concat("tab_", name())));
     selected_->setBitmapData(sheet->getBitmapData("tab_select"));
     selected_->setVisible(select());
+    // The chosen tab's masters show already.
+    setMouseEnabled(!select(), InputOff::kChosen);
   }
   void showSelect() override { showData(); }
 

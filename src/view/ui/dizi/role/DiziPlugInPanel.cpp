@@ -137,6 +137,7 @@ void DiziPlugInPanel::buildButtons() {
 // While a side view shows in place of a slot's list, its button would bring what shows already, as a chosen tab's
 // would.
 void DiziPlugInPanel::markShownView() {
+  if (!combinations_->enabled()) return;  // Greyed while no disciple shows.
   const bool listed = list_ && list_->visible();
   combinations_->setMouseEnabled(listed || !showsCombinations_, InputOff::kChosen);
   details_->setMouseEnabled(listed || showsCombinations_, InputOff::kChosen);
@@ -189,6 +190,7 @@ void DiziPlugInPanel::drawDisciple() {
     figure_->clear();
   }
   for (const auto& button : {allOn_, allOff_, combinations_, details_}) button->setEnabled(bool(disciple));
+  if (disciple) markShownView();
 }
 
 void DiziPlugInPanel::drawCarried(bool withBubbles, bool fromEmpty) {
