@@ -204,6 +204,9 @@ class QixiMatch : public QixiSidePanel {
       }
       text_->setHtml(lines);
       text_->setX(kPanelMiddle - text_->textWidth() / 2);
+      // Without a pair there is nothing to say, and the empty field's box, reaching past the frame over the right
+      // wheel, would take its taps.
+      text_->setVisible(!lines.empty());
     }
     fade(1);
   }
