@@ -235,6 +235,14 @@ std::optional<Planted> plantIntoControl(const std::vector<Sight>& sights, const 
   if (!control) return std::nullopt;
   const Rect to =
       std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return s.object == control; })->bounds;
+  // Where the control draws nothing at its middle, as a row whose face is the panel's, the text lies on the panel.
+  const Sprite* holder = control->asSprite();
+  if (std::none_of(sights.begin(), sights.end(), [&](const Sight& s) {
+        return (s.object == control || (holder && holder->contains(*s.object))) &&
+               drawsOpaqueAt(*s.object, to.center());
+      })) {
+    return std::nullopt;
+  }
   return shownWhereMoved(moveBy(*text.field, to.center() - text.ink.center(),
                                 concat(describeObject(*text.field), " into ", describeObject(*control))),
                          *text.field);
