@@ -819,7 +819,8 @@ bool apart(const Layout& page, int a, int b, const Rect& place) {
   const Point middle = place.center();
   for (int i = branch; i <= later; ++i) {
     const Node& node = scene.nodes[i];
-    if (node.shown && node.ownVisible.contains(middle) && textOf(*node.object).empty()) return true;
+    // An unseen fill that only takes taps is no paper.
+    if (textOf(*node.object).empty() && drawsVisiblyAt(node, middle)) return true;
   }
   return false;
 }
