@@ -1029,6 +1029,13 @@ bool isLayerObject(const DisplayObject* object) {
   return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
 }
 
+const DisplayObject* sheetOf(const DisplayObject& object) {
+  for (const DisplayObject* at = &object; at && !isLayerObject(at); at = at->parent()) {
+    if (isSheetByKind(*at) || !at->parent() || isLayerObject(at->parent())) return at;
+  }
+  return nullptr;
+}
+
 bool takesInput(const DisplayObject& object) {
   constexpr EventType<MouseEvent> kTypes[] = {Mouse::kClick, Mouse::kDown, Mouse::kUp, Touch::kBegan, Touch::kEnded};
   if (std::any_of(std::begin(kTypes), std::end(kTypes), [&](auto type) { return object.hasListener(type.name); })) {

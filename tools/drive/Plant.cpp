@@ -170,13 +170,18 @@ std::optional<Planted> plantMoved(const std::vector<Sight>& sights, const ShownT
   return moveBy(*text.field, nearest->second * (kMove * designScale()), describeObject(*text.field));
 }
 
-// The nearest container of the object, below the layers, that holds something that `wanted` accepts.
+// The nearest container of the object, below the layers, that holds something of the object's sheet that `wanted`
+// accepts: what another sheet draws, as a cart passing over another on the road, is judged apart.
 template <class Wanted>
 const DisplayObject* nearestWithin(const DisplayObject& object, const std::vector<Sight>& sights, Wanted wanted) {
+  const DisplayObject* sheet = sheetOf(object);
   for (const Sprite* container = object.parent(); container && !isLayerObject(container);
        container = container->parent()) {
     for (const Sight& sight : sights) {
-      if (sight.object != &object && container->contains(*sight.object) && wanted(sight)) return sight.object;
+      if (sight.object != &object && container->contains(*sight.object) && sheetOf(*sight.object) == sheet &&
+          wanted(sight)) {
+        return sight.object;
+      }
     }
   }
   return nullptr;
