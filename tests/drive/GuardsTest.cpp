@@ -19,6 +19,7 @@
 #include "ui/scroll/SEaseDrag.h"
 #include "ui/scroll/SVSimpleScroll.h"
 #include "ui/text/RTextField.h"
+#include "ui/tips/CTipsBox.h"
 #include "view/scene/rescuegirls/common/TxtMovie.h"
 
 namespace {
@@ -341,8 +342,12 @@ TEST_F(Guards, ClipFailsATextCutAcrossAVerticalListAndOnePastTheScreenInAWideCon
   GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, rows, 600);
   const auto strip = plate(*GameManager::gameBox, {0, 500, Stage::get().stageWidth() + 400, 80});
   strip->addLabel({Stage::get().stageWidth() - 60, 20}, "Past the edge", {.size = 24});
+  // A cost moved wholly below the foot of the screen, where no drag brings it back.
+  strip->addLabel({400, Stage::get().stageHeight()}, "1000", {.size = 24});
   const auto found = broken("clip");
-  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_TRUE(names(found, "1000")) << each(found);
+  EXPECT_PRED2(contains, each(found), "cut away wholly");
   EXPECT_TRUE(names(found, "A row running past its side, on and on")) << each(found);
   EXPECT_TRUE(names(found, "Past the edge")) << each(found);
 }
@@ -350,13 +355,24 @@ TEST_F(Guards, ClipFailsATextCutAcrossAVerticalListAndOnePastTheScreenInAWideCon
 TEST_F(Guards, ClipPassesWhatADragBringsIntoView) {
   const auto rows = make<RSprite>();
   rows->addLabel({0, 185}, "Half below the window", {.size = 24});
+  rows->addLabel({0, 400}, "Wholly below the window", {.size = 24});
   GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, rows, 600);
+  // A folded menu's window shut to nothing, and a panel slid up out of its window.
+  const auto menu = GameManager::gameBox->addAt<RSprite>({600, 100});
+  menu->addLabel({0, 0}, "Folded away", {.size = 24});
+  menu->setClipRect(Rect{0, 0, 200, 0});
+  const auto window = GameManager::gameBox->addAt<RSprite>({600, 300});
+  window->setClipRect(Rect{0, 0, 300, 200});
+  plate(*window, {0, 150, 300, 50});
+  const auto drawer = plate(*window, {0, -150, 300, 120});
+  drawer->addLabel({10, 10}, "Slid away", {.size = 24});
   const auto map = plate(*GameManager::gameBox, {0, 500, Stage::get().stageWidth() + 400, 80});
   map->keep(make<SEaseDrag>(map, Rect{-400, 500, 400, 0}));
   map->addLabel({Stage::get().stageWidth() - 60, 20}, "Past the edge of a map", {.size = 24});
+  map->addLabel({Stage::get().stageWidth() + 100, 20}, "Wholly past it", {.size = 24});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 2);
+  EXPECT_EQ(report.checked, 4);
 }
 
 TEST_F(Guards, FrameFailsASentenceRunningPastALargePanelsEdge) {
@@ -368,8 +384,16 @@ TEST_F(Guards, FrameFailsASentenceRunningPastALargePanelsEdge) {
   const auto column = plate(*panel, {245, 200, 280, 150});
   column->addLabel({20, 80}, "In its column", {.size = 20});
   panel->addLabel({60, 210}, "Grey Heron Grey Heron Grey Heron", {.size = 20});
+  // A count is a badge only on an icon or a portrait: at a strip's end it runs past the strip.
+  const auto strip = plate(*panel, {20, 360, 400, 36});
+  strip->addLabel({352, 4}, "34000", {.size = 20});
+  // A sentence laid over a small picture on the panel is framed by the panel beneath it, past whose edge it runs.
+  plate(*panel, {60, 300, 30, 30});
+  panel->addLabel({-40, 302}, "At most 26 characters.", {.size = 20});
   const auto found = broken("frame");
-  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_EQ(found.size(), 5u) << each(found);
+  EXPECT_TRUE(names(found, "At most 26 characters.")) << each(found);
+  EXPECT_TRUE(names(found, "34000")) << each(found);
   EXPECT_PRED2(contains, each(found), "\"Grey Heron Grey Heron Grey Heron\" [110,260 ");
   EXPECT_PRED2(contains, each(found), "runs onto");
   EXPECT_TRUE(names(found, "An ordinary sentence") && names(found, "Far too long for its plate")) << each(found);
@@ -388,9 +412,112 @@ TEST_F(Guards, FramePassesBadgesAtAnIconsEdge) {
   panel->addLabel({60, 120}, "Lv.20", {.size = 24});
   plate(*panel, {0, 230, 450, 70});
   panel->addLabel({20, 206}, "Relation", {.size = 24});
+  // A count's figures laid across a band not as tall as they are.
+  plate(*GameManager::gameBox, {600, 700, 400, 30})->addLabel({200, -12}, "3/10", {.size = 32});
+  // A list's page text under the middle of its frame, standing on the frame's foot.
+  const auto list = plate(*GameManager::gameBox, {100, 480, 400, 200});
+  list->addLabel({180, 184}, "2/10", {.size = 20});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 5);
+  EXPECT_EQ(report.checked, 7);
+}
+
+// ---- own-sheet ----
+
+TEST_F(Guards, OwnSheetFailsADialogsTextsOffTheirPanelOnTheShade) {
+  const auto shade = Stage::get().addAt<RSprite>({0, 0});
+  shade->graphics().fillRect({0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()}, 0, 0.5);
+  const auto dialog = plate(Stage::get(), {250, 250, 520, 380});
+  dialog->addLabel({150, 40}, "On the panel", {.size = 24});
+  dialog->addLabel({150, -150}, "Catch three fish", {.size = 24});
+  // A small question off its own plate over the shade as well.
+  const auto question = plate(Stage::get(), {40, 660, 220, 60});
+  question->addLabel({240, 10}, "Leave?", {.size = 24});
+  // A tip's price moved off the tip, over the dialog it was opened from.
+  const auto tip = Stage::get().addAt<CTipsBox>({300, 300});
+  plate(*tip, {0, 0, 300, 150});
+  tip->addLabel({-140, 100}, "Sells for 20 silver", {.size = 24});
+  const auto found = broken("own-sheet");
+  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_TRUE(names(found, "Sells for 20 silver")) << each(found);
+  EXPECT_PRED2(contains, each(found), "\"Catch three fish\" [400,100 ");
+  EXPECT_TRUE(names(found, "Leave?")) << each(found);
+}
+
+TEST_F(Guards, OwnSheetPassesATitleOnItsRibbonACaptionUnderAnIconAndAFloatingMessage) {
+  // A scene with a small sheet of its own over it: an icon whose caption stands beneath it on the scene's ground.
+  plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  const auto icon = plate(*GameManager::gameBox, {40, 40, 80, 80});
+  icon->addLabel({0, 84}, "Events", {.size = 20});
+  EXPECT_TRUE(drive::checkLayout().faults.empty()) << faults(drive::checkLayout());
+  // Over a shade, the dialog's title on its ribbon astride the panel's edge, and floating messages of no plate.
+  const auto shade = Stage::get().addAt<RSprite>({0, 0});
+  shade->graphics().fillRect({0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()}, 0, 0.5);
+  const auto dialog = plate(Stage::get(), {250, 250, 520, 380});
+  const auto ribbon = plate(*dialog, {160, -30, 200, 60});
+  ribbon->addLabel({30, 15}, "Alliance task", {.size = 24});
+  dialog->addLabel({150, 100}, "On the panel", {.size = 24});
+  Stage::get().addAt<STextField>({300, 120}, "Claimed.", 28, 0xFFEA00);
+  const auto message = Stage::get().add<RSprite>();
+  message->addLabel({300, 170}, "Honour +15", {.size = 24});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 4);
+  // A result over a shade that a tap anywhere closes, with the prompt beneath its panel on the shade.
+  const auto tapShade = Stage::get().addAt<RSprite>({0, 0}, true);
+  tapShade->graphics().fillRect({0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()}, 0, 0.5);
+  tapShade->on(Mouse::kClick, [] {});
+  const auto result = plate(Stage::get(), {250, 150, 520, 380});
+  result->addLabel({150, 420}, "Tap anywhere to go on", {.size = 24});
+  EXPECT_TRUE(drive::checkLayout().faults.empty()) << faults(drive::checkLayout());
+}
+
+// ---- own-plate ----
+
+TEST_F(Guards, OwnPlateFailsACardsTextOffItsPlate) {
+  const auto floor = plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  const auto card = floor->add<RSprite>();
+  plate(*card, {654, 151, 360, 440});
+  card->addLabel({700, 360}, "Commendation Wing", {.size = 24});
+  card->addLabel({713, 663}, "1/4 commendations", {.size = 24});
+  // A wing's button whose title is drawn in its picture, its count moved off it onto the floor.
+  const auto wing = button(*floor, {50, 151, 360, 440});
+  wing->addLabel({60, 512}, "2/6 buildings", {.size = 24});
+  const auto found = broken("own-plate");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_TRUE(names(found, "2/6 buildings")) << each(found);
+  EXPECT_PRED2(contains, each(found), "\"1/4 commendations\" [713,663 ");
+}
+
+TEST_F(Guards, OwnPlatePassesACaptionUnderAnIconAndACardsRibbonBelowIt) {
+  const auto floor = plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  const auto icon = floor->add<RSprite>();
+  plate(*icon, {40, 40, 80, 80});
+  icon->addLabel({40, 124}, "Events", {.size = 20});
+  // A gem's icon that takes a tap, with its level beneath it.
+  button(*floor, {160, 40, 80, 80})->addLabel({10, 84}, "Lv 7", {.size = 20});
+  const auto card = floor->add<RSprite>();
+  plate(*card, {300, 150, 300, 300});
+  card->addLabel({330, 200}, "Construction Wing", {.size = 24});
+  plate(*card, {300, 460, 200, 50});
+  card->addLabel({310, 470}, "Construction", {.size = 24});
+  // A tip's lines laid out on the tip's panel beside a name plate, which is no backdrop of theirs.
+  const auto info = plate(*floor, {650, 100, 300, 200})->add<RSprite>();
+  plate(*info, {10, 10, 200, 36});
+  info->addLabel({20, 14}, "Iron Crow", {.size = 24});
+  info->addLabel({20, 100}, "Members:", {.size = 24});
+  plate(*info, {250, 100, 24, 24});
+  // A name being typed on its plate, with a line beneath the plate.
+  const auto rename = floor->addAt<RSprite>({300, 560});
+  plate(*rename, {80, 0, 300, 70});
+  const auto name = rename->addAt<TextField>({100, 18}, TextFormat{.size = 24});
+  name->setSize(260, 36);
+  name->setEditable(true);
+  name->setText("Thunder");
+  rename->addLabel({0, 100}, "Known to the world as Gao", {.size = 24});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 8);
 }
 
 TEST_F(Guards, OverTextFailsTwoTextsThatMeet) {
@@ -405,17 +532,10 @@ TEST_F(Guards, OverTextFailsTwoTextsThatMeet) {
   column->addLabel({500, 100}, "Power", {.size = 24});
   column->addLabel({100, 512}, "34000", {.size = 24});
   column->addLabel({800, 700}, "Merit", {.size = 24});
-  // Nor does one whose only drawing is an unseen fill that takes its taps.
-  const auto tapped = GameManager::gameBox->add<RSprite>();
-  tapped->addLabel({600, 300}, "Salary", {.size = 24});
-  const auto area = tapped->add<RSprite>(true);
-  area->graphics().fillRect({0, 0, 1024, 768}, 0, 0);
-  area->addLabel({610, 305}, "3/5", {.size = 24});
   const auto found = broken("over-text");
-  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_EQ(found.size(), 2u) << each(found);
   EXPECT_TRUE(names(found, "First line")) << each(found);
   EXPECT_TRUE(names(found, "Paid once a day")) << each(found);
-  EXPECT_TRUE(names(found, "Salary")) << each(found);
 }
 
 TEST_F(Guards, OverTextPassesAShadowAndAFloatingMessageOverAPanel) {
@@ -450,9 +570,13 @@ TEST_F(Guards, ControlFailsAPanelsTextWithinTheBoxOfAControlNotItsOwn) {
   faced->on(Mouse::kClick, [] {});
   plate(*faced, {0, 0, 160, 60});
   panel->addLabel({60, 315}, "3/5", {.size = 20});
+  // A button's count that strayed onto the corner of the next button in the strip.
+  button(*panel, {420, 20, 80, 60});
+  button(*panel, {420, 170, 80, 60})->addLabel({2, -138}, "3", {.size = 18});
   const auto found = broken("control");
-  EXPECT_EQ(found.size(), 4u) << each(found);
+  EXPECT_EQ(found.size(), 5u) << each(found);
   EXPECT_TRUE(names(found, "Under the map's own button")) << each(found);
+  EXPECT_TRUE(names(found, "3")) << each(found);
   EXPECT_PRED2(contains, each(found), "\"Level 28\" [90,80 ");
   EXPECT_PRED2(contains, each(found), "lies under the control");
   EXPECT_TRUE(names(found, "Laid on it")) << each(found);
@@ -474,9 +598,14 @@ TEST_F(Guards, ControlPassesItsOwnCaptionAndACountAtAnIconsCorner) {
   map->keep(make<SEaseDrag>(map, Rect{-400, 0, 400, 0}));
   map->addLabel({700, 20}, "Beneath the bar", {.size = 24});
   button(*scene, {690, 10, 100, 60});
+  // A city of a map: its button, its name plate beneath it, and its countdown laid on the button.
+  const auto city = panel->addAt<RSprite>({360, 200});
+  button(*city, {0, 0, 200, 120});
+  plate(*city, {0, 125, 200, 30});
+  city->addLabel({60, 40}, "236", {.size = 30});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 4);
+  EXPECT_EQ(report.checked, 5);
 }
 
 TEST_F(Guards, UnderPictureFailsATextWhollyOrPartlyUnderAPictureOfItsSheet) {

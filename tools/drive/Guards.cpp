@@ -30,6 +30,7 @@
 #include "ui/message/STextField.h"
 #include "ui/scroll/ScrollAxes.h"
 #include "ui/tips/CTipsBox.h"
+#include "view/game/SceneLayer.h"
 #include "view/guide/GuideOverlay.h"
 #include "view/guide/GuidePanel.h"
 #include "view/scene/battle/fighter/PlayMC.h"
@@ -582,6 +583,7 @@ struct Text {
   Rect visible;              // What shows of it.
   bool cutByBox = false;
   bool unseen = false;  // Wholly hidden by a drawing of another sheet.
+  bool lost = false;    // Wholly cut away by a window or the screen's edge: not a letter of it shows.
 };
 
 // Whether the node's drawing hides a letter at a point: as `hidesAt` has it, but a picture of the GPU layer hides only
@@ -599,6 +601,19 @@ bool hidesTextAt(const Node& node, Point global) {
   const Texture& texture = *image->texture();
   const Point at{(local.x - box.x) / box.width * texture.width(), (local.y - box.y) / box.height * texture.height()};
   return texture.alphaAt(at) >= kOpaquePixel;
+}
+
+// Whether something else shows of the nearest container of a node that holds more than the node.
+bool holderShows(const Scene& scene, const std::vector<Rect>& boxes, const Node& node) {
+  for (int holder = node.parent; holder >= 0; holder = scene.nodes[holder].parent) {
+    bool more = false;
+    for (int i = holder; i < static_cast<int>(scene.nodes.size()) && (i == holder || isAncestor(scene, holder, i));
+         ++i) {
+      more = more || (i != node.order && !isAncestor(scene, node.order, i) && !scene.nodes[i].own.isEmpty());
+    }
+    if (more) return !boxes[holder].isEmpty();
+  }
+  return false;
 }
 
 std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes, const std::vector<Rect>& whole) {
@@ -643,7 +658,13 @@ std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes, co
       }
       if (entry.glyphs.empty()) entry.glyphs.push_back(entry.visible);
     }
-    if (!entry.visible.isEmpty()) texts.push_back(std::move(entry));
+    // A text that a window or the screen's edge cuts away wholly is judged by `clip` alone, where something else of
+    // the container that holds it still shows. A container of which nothing shows, as a folded menu or a panel slid
+    // out of its window, was put away whole, on purpose, and so is what a window shut to nothing holds.
+    const Rect unclipped = entry.ink.intersected(node.own.isEmpty() ? entry.ink : node.own);
+    entry.lost = entry.visible.isEmpty() && !unclipped.isEmpty() && !entry.cutByBox && !node.clip.isEmpty() &&
+                 holderShows(scene, boxes, node);
+    if (!entry.visible.isEmpty() || entry.lost) texts.push_back(std::move(entry));
   }
   return texts;
 }
@@ -694,24 +715,6 @@ bool lettersMeet(const Text& a, const Text& b, double slack) {
   return false;
 }
 
-// The drawing that shows beneath a text's middle, if it is large enough to be its plate, cell or panel. What lies
-// further back is hidden there, and frames nothing.
-const Node* frameOf(const Scene& scene, const Text& text) {
-  const Point middle = text.visible.center();
-  for (int i = text.node; i-- > 0;) {
-    const Node& node = scene.nodes[i];
-    if (!isSurface(scene, node) || !node.ownVisible.contains(middle)) continue;
-    // A floating message stands over other sheets; only its own plate can frame it.
-    if (node.sheet != scene.nodes[text.node].sheet) return nullptr;
-    if (!hidesTextAt(node, middle)) continue;
-    if (node.own.height < text.ink.height * 0.9 || node.own.width < text.ink.width * 0.5) return nullptr;
-    // A picture that a mask or clip cuts, such as a progress bar's fill, shows no edge of its own there.
-    if (!within(node.own, node.clip, 1)) return nullptr;
-    return &node;
-  }
-  return nullptr;
-}
-
 // Whether a text says a count or a level, by its kind: digits in pictures, or a number with no more than a sign, a
 // multiplier, a unit or a level's mark ("12", "x3", "+5", "99+", "80%", "Lv.20", "Level 16", "3/5", "16级").
 bool isCountOrLevel(const Scene& scene, const Text& text) {
@@ -722,13 +725,61 @@ bool isCountOrLevel(const Scene& scene, const Text& text) {
   return std::regex_match(text.text, kCount);
 }
 
-// Whether a text is a badge on a picture: a count or a level set at its edge or corner, such as a count on an icon
-// or a level on a portrait. A badge may stand out over the picture's edge; a sentence may not, however small.
+// The drawing that shows beneath a text's middle, if it is large enough to be its plate, cell or panel. What lies
+// further back is hidden there, and frames nothing; but a sentence laid over a small picture on its plate, such as an
+// icon beside a field, is framed by the plate beneath, while a count or a level stands on its icon as a badge.
+const Node* frameOf(const Scene& scene, const Text& text) {
+  const Point middle = text.visible.center();
+  for (int i = text.node; i-- > 0;) {
+    const Node& node = scene.nodes[i];
+    if (!isSurface(scene, node) || !node.ownVisible.contains(middle)) continue;
+    // A floating message stands over other sheets; only its own plate can frame it.
+    if (node.sheet != scene.nodes[text.node].sheet) return nullptr;
+    if (!hidesTextAt(node, middle)) continue;
+    if (node.own.height < text.ink.height * 0.9 || node.own.width < text.ink.width * 0.5) {
+      if (isCountOrLevel(scene, text)) return nullptr;
+      continue;
+    }
+    // A band not as tall as the letters laid across it, as a count's figures across a thin strip, holds nothing.
+    if (node.own.height < text.ink.height - scene.scale) return nullptr;
+    // A picture that a mask or clip cuts, such as a progress bar's fill, shows no edge of its own there.
+    if (!within(node.own, node.clip, 1)) return nullptr;
+    return &node;
+  }
+  return nullptr;
+}
+
+// Whether a picture is an icon or a portrait: compact, neither side more than twice and a half the other, and no
+// larger than a portrait is drawn. A panel, a strip or a list's frame is none.
+bool isIcon(const Scene& scene, const Rect& box) {
+  constexpr double kLargestSide = 260;  // Design pixels.
+  constexpr double kLongestShape = 2.5;
+  const double longer = std::max(box.width, box.height), shorter = std::min(box.width, box.height);
+  return shorter > 0 && longer <= kLargestSide * scene.scale && longer <= shorter * kLongestShape;
+}
+
+// Whether a text is a list's page text ("2/10") under the middle of the list's frame, where it may stand on the frame's
+// foot.
+bool isPageText(const Text& text, const Rect& box) {
+  static const std::regex kPage(R"(^[0-9]+\s*/\s*[0-9]+$)");
+  const Point middle = text.visible.center();
+  return std::regex_match(text.text, kPage) && middle.y >= box.y + box.height * 3 / 4 &&
+         std::abs(middle.x - box.center().x) <= box.width / 6;
+}
+
+// Whether a text is a badge on a picture or a control: a count or a level set at its edge or corner, such as a count
+// on an icon or a level on a portrait. A sentence is none, however small.
 bool isBadge(const Scene& scene, const Text& text, const Rect& box) {
   const Point middle = text.visible.center();
   const Rect core{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
   const Rect edge{box.x - box.width / 4, box.y - box.height / 4, box.width * 1.5, box.height * 1.5};
   return isCountOrLevel(scene, text) && edge.contains(middle) && !core.contains(middle);
+}
+
+// Whether a badge may stand out over the edge of the plate it stands on: the plate is an icon or a portrait, or the
+// badge is a list's page text at the foot of its frame. A count at a panel's or a strip's edge may not.
+bool standsOut(const Scene& scene, const Text& text, const Rect& box) {
+  return isBadge(scene, text, box) && (isIcon(scene, box) || isPageText(text, box));
 }
 
 // Whether a drawing between two nodes hides the place where they meet: they are on different sheets of paper.
@@ -819,18 +870,27 @@ bool apart(const Layout& page, int a, int b, const Rect& place) {
   const Point middle = place.center();
   for (int i = branch; i <= later; ++i) {
     const Node& node = scene.nodes[i];
-    // An unseen fill that only takes taps is no paper.
-    if (textOf(*node.object).empty() && drawsVisiblyAt(node, middle)) return true;
+    if (node.shown && node.ownVisible.contains(middle) && textOf(*node.object).empty()) return true;
   }
   return false;
 }
 
-// Whether a text is a control's own: it lies within the control, or within the card that wraps it, a container drawn
-// no larger than the control, as a button's picture with the caption and the count laid on it.
+// Whether a text is a control's own: it lies within the control, or within the card that wraps it, a container below
+// its sheet drawn no larger than the control or holding no other control, as a button's picture with the caption and
+// the count laid on it, or a city on a map with its countdown beside it.
 bool ownedBy(const Layout& page, const Node& control, const Text& text) {
   const Scene& scene = page.scene;
+  const auto holdsAnother = [&](int card) {
+    return std::any_of(page.controls.begin(), page.controls.end(), [&](const Node* other) {
+      return other != &control && isAncestor(scene, card, other->order) &&
+             !isAncestor(scene, other->order, control.order) && !isAncestor(scene, control.order, other->order);
+    });
+  };
   for (int at = control.order; at >= 0; at = scene.nodes[at].parent) {
-    if (at != control.order && !within(page.boxes[at], page.boxes[control.order], page.slack)) return false;
+    if (at != control.order && (at == control.sheet || isLayerObject(scene.nodes[at].object) ||
+                                (!within(page.boxes[at], page.boxes[control.order], page.slack) && holdsAnother(at)))) {
+      return false;
+    }
     if (isAncestor(scene, at, text.node)) return true;
   }
   return false;
@@ -861,8 +921,8 @@ void clip(const Layout& page, const Text& text, Findings& found) {
   const ScrollAxes::Ways ways = scrollWays(page.scene, node);
   if ((!across || ways.across) && (!down || ways.down)) return;
   const std::string by = node.clipper >= 0 ? describeNode(page.scene, page.scene.nodes[node.clipper]) : "the screen";
-  found.push_back(concat(page.name(text), " is cut by the edge of ", by, " at ", boxText(clip), ": its lines take ",
-                         boxText(text.ink)));
+  found.push_back(concat(page.name(text), text.lost ? " is cut away wholly by the edge of " : " is cut by the edge of ",
+                         by, " at ", boxText(clip), ": its lines take ", boxText(text.ink)));
 }
 
 // A plate drawn over a text's own frame, and under the text, that some of its letters run onto: another's cell or
@@ -887,10 +947,139 @@ const Node* plateRunOnto(const Layout& page, const Text& text, const Node& under
 // that one. A badge may stand out over its edge.
 void frame(const Layout& page, const Text& text, Findings& found) {
   const Node* under = frameOf(page.scene, text);
-  if (under && !within(text.visible, under->ownVisible, page.slack) && !isBadge(page.scene, text, under->ownVisible)) {
+  if (under && !within(text.visible, under->ownVisible, page.slack) &&
+      !standsOut(page.scene, text, under->ownVisible)) {
     found.push_back(concat(page.name(text), " runs past ", describeNode(page.scene, *under), " that it stands on"));
   } else if (const Node* onto = under ? plateRunOnto(page, text, *under) : nullptr) {
     found.push_back(concat(page.name(text), " runs onto ", describeNode(page.scene, *onto)));
+  }
+}
+
+// The drawing that shows beneath a point in front of which a node is drawn, of whichever sheet; none over bare screen.
+const Node* drawingBeneath(const Scene& scene, int node, Point at) {
+  for (int i = node; i-- > 0;) {
+    const Node& under = scene.nodes[i];
+    if (isSurface(scene, under) && under.ownVisible.contains(at) && hidesTextAt(under, at)) return &under;
+  }
+  return nullptr;
+}
+
+// Whether a drawing dims what lies beneath it at a point, as a shade does, and does not hide it as a scene's ground.
+bool isShadeAt(const Node& node, Point global) {
+  constexpr double kShadeOpacity = 0.9;
+  if (node.matrix.determinant() == 0) return false;
+  const Point local = node.matrix.inverted().map(global);
+  double opacity = 1;
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(node.object)) {
+    const auto& pixels = bitmap->bitmapData();
+    const int x = static_cast<int>(std::floor(local.x)), y = static_cast<int>(std::floor(local.y));
+    if (pixels && !pixels->isDisposed() && x >= 0 && y >= 0 && x < pixels->width() && y < pixels->height()) {
+      opacity = (pixels->pixel(x, y) >> 24) / 255.0;
+    }
+  } else if (auto* sprite = dynamic_cast<Sprite*>(node.object)) {
+    opacity = sprite->graphics().opacityAt(local);
+  } else if (auto* shape = dynamic_cast<Shape*>(node.object)) {
+    opacity = shape->graphics().opacityAt(local);
+  }
+  return opacity * node.alpha < kShadeOpacity;
+}
+
+// `own-sheet`: a text of a sheet over the scene that draws a ground of its own lies on it, not off it on the shade or
+// the scene behind, as a dialog's title moved off its panel would. The ground is a panel of a fifth of the screen or
+// more; over a dialog's shade, or of a dialog, a tip or a bubble, any drawing of the sheet larger than the text. A
+// floating message, which draws nothing of its own, is no such sheet, and a shade that a tap anywhere answers may carry
+// the prompt that says so.
+void ownSheet(const Layout& page, const Text& text, Findings& found) {
+  constexpr double kPanelShare = 0.2;  // Of the screen.
+  constexpr double kShadeShare = 0.9;  // Of the screen: a translucent drawing over nearly all of it is a shade.
+  const Scene& scene = page.scene;
+  const Node& node = page.nodeOf(text);
+  // A scene lies beneath all else, and the GPU layer's drawings are one sheet to the survey: what is off their ground
+  // the other rules judge.
+  if (node.sheet == node.order || isEffect(scene, node) || node.object->onGpuLayer() ||
+      dynamic_cast<const SceneLayer*>(scene.nodes[node.sheet].object)) {
+    return;
+  }
+  const Point middle = text.visible.center();
+  const Node* beneath = drawingBeneath(scene, text.node, middle);
+  const double screen = Stage::get().stageWidth() * Stage::get().stageHeight();
+  const auto area = [](const Rect& box) { return box.width * box.height; };
+  const auto isShade = [&](const Node& shade, Point at) {
+    return area(shade.ownVisible) >= screen * kShadeShare && isShadeAt(shade, at);
+  };
+  // Over the bare screen it lies on what the screen shows where nothing is drawn, as a header strip of the screen's
+  // own black does; over a shade or a cover that its own sheet draws, it lies where the sheet put it, as a hint beneath
+  // a result's button does.
+  if (!beneath || beneath->sheet == node.sheet) return;
+  const bool overShade = isShade(*beneath, middle);
+  // A shade that a tap anywhere answers may carry the prompt that says so, as "Tap anywhere to go on".
+  if (overShade && takesInput(*beneath->object)) return;
+  for (int i = node.sheet; i < text.node; ++i) {
+    const Node& ground = scene.nodes[i];
+    if (ground.sheet != node.sheet || !isSurface(scene, ground)) continue;
+    // A faint wash, a shade, or a frame with nothing drawn in its middle, is no ground to lie on.
+    const Point centre = ground.ownVisible.center();
+    if (!hidesTextAt(ground, centre) || isShade(ground, centre)) continue;
+    const bool panel = area(ground.ownVisible) >= screen * kPanelShare;
+    const bool plate = ground.own.width > text.ink.width && ground.own.height > text.ink.height;
+    // A dialog, a tip or a bubble floats over the rest on its own plates.
+    if (panel || (plate && (overShade || isSheetByKind(*scene.nodes[node.sheet].object)))) {
+      found.push_back(concat(page.name(text), " lies off ", describeNode(scene, ground), " of its own sheet, over ",
+                             describeNode(scene, *beneath)));
+      return;
+    }
+  }
+}
+
+// `own-plate`: a text of a card, a container below its sheet smaller than a page, whose largest drawing is a backdrop
+// that all else it draws stands on, with a sentence of its own laid on it or a tap of its own on a plate larger than
+// an icon, lies on something of the card, not off it on the ground beside, as a wing's count moved off its button's
+// picture onto the floor would. A caption or a level beneath an icon, whose container lays no sentence on it, is no
+// card's.
+void ownPlate(const Layout& page, const Text& text, Findings& found) {
+  const Scene& scene = page.scene;
+  const Node& node = page.nodeOf(text);
+  if (isEffect(scene, node)) return;
+  for (int card = node.parent; card >= 0 && card != node.sheet; card = scene.nodes[card].parent) {
+    // The card's plate: its largest drawing beneath the text, that hides what lies beneath its middle.
+    const Node* plate = nullptr;
+    for (int i = card; i < text.node; ++i) {
+      const Node& drawing = scene.nodes[i];
+      if (i != card && !isAncestor(scene, card, i)) break;
+      if (!isSurface(scene, drawing) || !hidesTextAt(drawing, drawing.ownVisible.center())) continue;
+      if (!plate ||
+          drawing.ownVisible.width * drawing.ownVisible.height > plate->ownVisible.width * plate->ownVisible.height) {
+        plate = &drawing;
+      }
+    }
+    if (!plate) continue;
+    if (plate->own.width < text.ink.width * 0.5 || plate->own.height < text.ink.height * 0.9) return;
+    // A card is smaller than a page, and its plate is its backdrop: all else that it draws stands on it.
+    constexpr double kPageShare = 0.25;  // Of the screen.
+    const Rect& back = plate->ownVisible;
+    if (back.width * back.height >= Stage::get().stageWidth() * Stage::get().stageHeight() * kPageShare) return;
+    for (int i = card + 1; i < static_cast<int>(scene.nodes.size()) && isAncestor(scene, card, i); ++i) {
+      const Node& drawn = scene.nodes[i];
+      if (i == text.node || !drawn.shown || drawn.ownVisible.isEmpty()) continue;
+      if (!back.contains(drawn.ownVisible.center())) return;
+    }
+    // A field to type in, on its plate, is a control and no sentence laid there.
+    const bool laysSentences = std::any_of(page.texts.begin(), page.texts.end(), [&](const Text& other) {
+      const auto* field = dynamic_cast<const TextField*>(scene.nodes[other.node].object);
+      return other.node != text.node && !other.lost && isAncestor(scene, card, other.node) &&
+             !isCountOrLevel(scene, other) && !(field && field->editable()) &&
+             within(other.visible, plate->ownVisible, page.slack);
+    });
+    // A button's own texts lie on its picture, where a tap on them is seen to press it; an icon's caption or level
+    // may stand beneath it.
+    const bool button = takesInput(*scene.nodes[card].object) && !isIcon(scene, plate->ownVisible);
+    if (!(laysSentences || button) || text.visible.intersects(plate->ownVisible)) return;
+    const Node* beneath = drawingBeneath(scene, text.node, text.visible.center());
+    if (beneath && (beneath->order == card || isAncestor(scene, card, beneath->order))) return;
+    found.push_back(concat(page.name(text), " lies off ", describeNode(scene, *plate), ", the plate of its card ",
+                           describeNode(scene, scene.nodes[card]), ", over ",
+                           beneath ? describeNode(scene, *beneath) : std::string("the bare screen")));
+    return;
   }
 }
 
@@ -898,7 +1087,8 @@ void frame(const Layout& page, const Text& text, Findings& found) {
 // little apart, is one text with its shadow.
 void overText(const Layout& page, const Text& text, Findings& found) {
   for (const Text& other : page.texts) {
-    if (other.node <= text.node || other.unseen || !overlapsBeyondSlack(text.visible, other.visible, page.slack))
+    if (other.node <= text.node || other.unseen || other.lost ||
+        !overlapsBeyondSlack(text.visible, other.visible, page.slack))
       continue;
     if (!lettersMeet(text, other, page.slack / 2)) continue;
     if (text.text == other.text && std::abs(text.ink.x - other.ink.x) <= page.slack &&
@@ -923,6 +1113,16 @@ bool scrollsBeneath(const Scene& scene, int text, int over) {
   return false;
 }
 
+// Whether a badge over a control may be the control's own: it belongs to no other control, as the count of a button
+// in a strip of buttons that strayed onto the next one does.
+bool badgeOf(const Layout& page, const Node& control, const Text& text) {
+  const Scene& scene = page.scene;
+  return std::none_of(page.controls.begin(), page.controls.end(), [&](const Node* other) {
+    return other != &control && isAncestor(scene, other->order, text.node) &&
+           !isAncestor(scene, other->order, control.order);
+  });
+}
+
 // `control`: a text lies neither over nor under the drawing of a control of its sheet that is not its own, even wholly
 // within its box: a tap on it would reach that control. A badge at an icon's corner may, and so may a text whose own
 // plate lies between it and the control, and one that a drag brings out from under it (a list sliding beneath its
@@ -936,8 +1136,8 @@ void control(const Layout& page, const Text& text, Findings& found) {
     if (!overlapsBeyondSlack(text.visible, box, page.slack)) continue;
     const Rect place = text.visible.intersected(box);
     if (apart(page, control->order, text.node, place)) continue;
-    // A badge lies over its icon, never under it.
-    if (control->order < text.node && isBadge(scene, text, box)) continue;
+    // A badge lies over its icon, never under it, and belongs to no other control.
+    if (control->order < text.node && isBadge(scene, text, box) && badgeOf(page, *control, text)) continue;
     if (control->order > text.node && scrollsBeneath(scene, text.node, control->order)) continue;
     if (!drawsOver(scene, *control, text, place)) continue;
     if (separated(scene, std::min(control->order, text.node), std::max(control->order, text.node), place)) continue;
@@ -991,13 +1191,9 @@ constexpr struct {
   const char* name;
   void (*check)(const Layout&, const Text&, Findings&);
 } kLayoutRules[] = {
-    {"readable", readable},
-    {"own-box", ownBox},
-    {"clip", clip},
-    {"frame", frame},
-    {"over-text", overText},
-    {"control", control},
-    {"under-picture", underPicture},
+    {"readable", readable},  {"own-box", ownBox},     {"clip", clip},
+    {"frame", frame},        {"own-sheet", ownSheet}, {"own-plate", ownPlate},
+    {"over-text", overText}, {"control", control},    {"under-picture", underPicture},
 };
 
 // Whether a drawing of another sheet or paper hides the whole text, as a dialog hides what it stands over.
@@ -1027,13 +1223,6 @@ bool isLayerObject(const DisplayObject* object) {
                                    GameManager::windowLayer.get(),
                                    dynamic_cast<const DisplayObject*>(GameManager::game.get())};
   return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
-}
-
-const DisplayObject* sheetOf(const DisplayObject& object) {
-  for (const DisplayObject* at = &object; at && !isLayerObject(at); at = at->parent()) {
-    if (isSheetByKind(*at) || !at->parent() || isLayerObject(at->parent())) return at;
-  }
-  return nullptr;
 }
 
 bool takesInput(const DisplayObject& object) {
@@ -1152,6 +1341,8 @@ GuardReport checkLayout() {
     ++report.checked;
     const size_t before = report.faults.size();
     for (const auto& rule : kLayoutRules) {
+      // Of a text that does not show at all, only what cuts it away is judged.
+      if (text.lost && rule.check != clip) continue;
       Findings found;
       rule.check(page, text, found);
       for (const std::string& finding : found) report.faults.push_back(concat(rule.name, ": ", finding));

@@ -20,6 +20,7 @@
 #include "platform/text/Html.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
+#include "ui/message/STextField.h"
 #include "ui/tips/BasicTips.h"
 #include "ui/tips/TipsManager.h"
 
@@ -41,10 +42,12 @@ const std::vector<std::string> kLayoutKinds = {"moved",         "onto-text", "in
                                                "under-picture", "small",     "longer"};
 const std::vector<std::string> kTapKinds = {"tap-detached", "tip-dead"};
 
-// A planted fault: what it was planted on, and how to take it away.
+// A planted fault: what it was planted on, and how to take it away. `unseen`, where it is given, tells whether the
+// planting shows a player no fault at all, and is void.
 struct Planted {
   std::string target;
   std::function<void()> undo;
+  std::function<bool()> unseen;
 };
 
 // The same place and kind choose the same object in every run.
@@ -145,21 +148,67 @@ Planted moveBy(TextField& field, Point device, std::string target) {
 
 double designScale() { return Stage::get().designMatrix().d; }
 
-// The drawing nearest beneath the text that holds its middle and is large enough to be its plate.
-std::optional<Rect> plateOf(const std::vector<Sight>& sights, const ShownText& text) {
+Rect ownDrawing(const DisplayObject& object) { return object.globalMatrix().map(object.contentBounds()); }
+
+// The drawing nearest beneath the text that holds its middle and is large enough to be its plate, by its index among
+// the visible objects.
+std::optional<size_t> plateOf(const std::vector<Sight>& sights, const ShownText& text) {
   const Point middle = text.bounds.center();
   for (size_t j = text.sight; j-- > 0;) {
     const DisplayObject& object = *sights[j].object;
-    const Rect own = object.globalMatrix().map(object.contentBounds());
+    const Rect own = ownDrawing(object);
     if (own.width < text.bounds.width * 0.5 || own.height < text.bounds.height * 0.9) continue;
-    if (drawsOpaqueAt(object, middle)) return own;
+    if (drawsOpaqueAt(object, middle)) return j;
   }
   return std::nullopt;
 }
 
-// Off its place towards the nearest edge of its plate, or of the screen.
+// Whether a box holds another, but for the slack.
+bool holds(const Rect& outer, const Rect& inner, double slack = 0) {
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.right() <= outer.right() + slack &&
+         inner.bottom() <= outer.bottom() + slack;
+}
+
+// Whether a planted text shows a player nothing amiss: it still stands whole, at its size, on the plate it stood on,
+// within its own box and the plate's, and nothing drawn over that plate, no other text, control or picture, comes
+// near its letters. A text moved about a wide plate, or a longer one that its room still holds, is such, and so is a
+// floating message that still stands whole on the screen.
+bool clearOnItsPlate(const TextField& field, const DisplayObject* plateBefore) {
+  const std::vector<Sight> sights = visibleObjects();
+  // A floating message passes over the rest as a sheet of its own: it shows nothing amiss while it stands whole within
+  // its own box and the screen.
+  if (dynamic_cast<const STextField*>(&field)) {
+    const auto at = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return s.object == &field; });
+    const Rect ink = inkOf(field), box = ownDrawing(field);
+    const Rect screen(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
+    return at != sights.end() && holds(box, ink, 1) && holds(screen, ink, 1);
+  }
+  if (!plateBefore) return false;
+  const auto at = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return s.object == &field; });
+  if (at == sights.end()) return false;
+  const ShownText text{const_cast<TextField*>(&field), static_cast<size_t>(at - sights.begin()), at->bounds,
+                       inkOf(field)};
+  const std::optional<size_t> plate = plateOf(sights, text);
+  if (!plate || sights[*plate].object != plateBefore) return false;
+  const Rect ink = inkOf(field);
+  const Rect box = ownDrawing(field);
+  if (!holds(box, ink, 1) || !holds(at->bounds, ink, 1) || !holds(ownDrawing(*plateBefore), ink, 1)) return false;
+  for (size_t j = *plate + 1; j < sights.size(); ++j) {
+    if (j == text.sight) continue;
+    // A text's box holds room above and below its letters; its letters are what may meet.
+    const auto* field = dynamic_cast<const TextField*>(sights[j].object);
+    const Rect other = (field ? inkOf(*field) : ownDrawing(*sights[j].object)).intersected(sights[j].bounds);
+    if (!other.isEmpty() && other.intersects(ink)) return false;
+  }
+  return true;
+}
+
+// Off its place towards the nearest edge of its plate, or of the screen: from a plate whose edge is nearer than the
+// move, it goes off the plate.
 std::optional<Planted> plantMoved(const std::vector<Sight>& sights, const ShownText& text) {
-  const Rect frame = plateOf(sights, text).value_or(Rect(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()));
+  const std::optional<size_t> plate = plateOf(sights, text);
+  const Rect frame =
+      plate ? ownDrawing(*sights[*plate].object) : Rect(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
   const Rect& box = text.bounds;
   const std::pair<double, Point> ways[] = {{box.x - frame.x, {-1, 0}},
                                            {frame.right() - box.right(), {1, 0}},
@@ -167,21 +216,19 @@ std::optional<Planted> plantMoved(const std::vector<Sight>& sights, const ShownT
                                            {frame.bottom() - box.bottom(), {0, 1}}};
   const auto nearest = std::min_element(std::begin(ways), std::end(ways),
                                         [](const auto& a, const auto& b) { return a.first < b.first; });
-  return moveBy(*text.field, nearest->second * (kMove * designScale()), describeObject(*text.field));
+  Planted planted = moveBy(*text.field, nearest->second * (kMove * designScale()), describeObject(*text.field));
+  const DisplayObject* before = plate ? sights[*plate].object : nullptr;
+  planted.unseen = [field = text.field, before] { return clearOnItsPlate(*field, before); };
+  return planted;
 }
 
-// The nearest container of the object, below the layers, that holds something of the object's sheet that `wanted`
-// accepts: what another sheet draws, as a cart passing over another on the road, is judged apart.
+// The nearest container of the object, below the layers, that holds something that `wanted` accepts.
 template <class Wanted>
 const DisplayObject* nearestWithin(const DisplayObject& object, const std::vector<Sight>& sights, Wanted wanted) {
-  const DisplayObject* sheet = sheetOf(object);
   for (const Sprite* container = object.parent(); container && !isLayerObject(container);
        container = container->parent()) {
     for (const Sight& sight : sights) {
-      if (sight.object != &object && container->contains(*sight.object) && sheetOf(*sight.object) == sheet &&
-          wanted(sight)) {
-        return sight.object;
-      }
+      if (sight.object != &object && container->contains(*sight.object) && wanted(sight)) return sight.object;
     }
   }
   return nullptr;
@@ -224,10 +271,6 @@ std::optional<Planted> plantOnto(const std::vector<Sight>& sights, const std::ve
                          *text.field);
 }
 
-bool holds(const Rect& outer, const Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
-}
-
 std::optional<Planted> plantIntoControl(const std::vector<Sight>& sights, const ShownText& text) {
   const std::vector<TappableControl> controls = tappableControls();
   // Not one that the text lies on already, as the caption that a panel laid on a button: moved to its middle, it
@@ -240,14 +283,6 @@ std::optional<Planted> plantIntoControl(const std::vector<Sight>& sights, const 
   if (!control) return std::nullopt;
   const Rect to =
       std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return s.object == control; })->bounds;
-  // Where the control draws nothing at its middle, as a row whose face is the panel's, the text lies on the panel.
-  const Sprite* holder = control->asSprite();
-  if (std::none_of(sights.begin(), sights.end(), [&](const Sight& s) {
-        return (s.object == control || (holder && holder->contains(*s.object))) &&
-               drawsOpaqueAt(*s.object, to.center());
-      })) {
-    return std::nullopt;
-  }
   return shownWhereMoved(moveBy(*text.field, to.center() - text.ink.center(),
                                 concat(describeObject(*text.field), " into ", describeObject(*control))),
                          *text.field);
@@ -277,15 +312,18 @@ std::optional<Planted> plantSmall(const ShownText& text) {
   return Planted{describeObject(field), [&field, x, y] { field.setScale(x, y); }};
 }
 
-std::optional<Planted> plantLonger(const ShownText& text) {
+std::optional<Planted> plantLonger(const std::vector<Sight>& sights, const ShownText& text) {
   TextField& field = *text.field;
+  const std::optional<size_t> under = plateOf(sights, text);
+  const DisplayObject* plate = under ? sights[*under].object : nullptr;
   const std::string plain = field.text(), html = field.html();
   const bool isPlain = html == escapeHtml(plain);
   std::string longer;
   for (int i = 0; i < kLonger; ++i) longer += isPlain ? plain : html;
   isPlain ? field.setText(longer) : field.setHtml(longer);
   return Planted{describeObject(field),
-                 [&field, isPlain, plain, html] { isPlain ? field.setText(plain) : field.setHtml(html); }};
+                 [&field, isPlain, plain, html] { isPlain ? field.setText(plain) : field.setHtml(html); },
+                 [&field, plate] { return clearOnItsPlate(field, plate); }};
 }
 
 std::optional<Planted> plantText(const std::string& kind, const std::string& place) {
@@ -307,7 +345,7 @@ std::optional<Planted> plantText(const std::string& kind, const std::string& pla
                                      : kind == "into-control"  ? plantIntoControl(sights, text)
                                      : kind == "under-picture" ? plantUnderPicture(text)
                                      : kind == "small"         ? plantSmall(text)
-                                                               : plantLonger(text);
+                                                               : plantLonger(sights, text);
     if (planted) return planted;
   }
   return std::nullopt;
@@ -455,9 +493,12 @@ int plantFaults(const std::vector<std::string>& lines, const std::vector<std::st
             break;
           }
         }
-        // The screen as the guard saw it, for a look at what it missed.
+        // A text that still stands clear on its plate shows a player nothing amiss.
+        if (caught.empty() && planted->unseen && planted->unseen()) kept = false;
+        // The screen and its objects as the guard saw them, for a look at what it missed.
         if (const char* tag = std::getenv("VELMORA_PLANT_SHOTS"); tag && *tag && kept && caught.empty()) {
           Journey::screenshot(concat("plant-", tag, "-", i + 1, "-", kind, ".png"));
+          journey.step(concat("tree plant-", tag, "-", i + 1, "-", kind, ".json"));
         }
         planted->undo();
         std::printf("%s %s %zu %s%s%s\n", kind.c_str(),
