@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/scroll/ScrollAxes.h"
 #include "view/scene/animalvalley/AnimalValleyScene.h"
 
 namespace {
@@ -26,6 +27,8 @@ std::string LfBotPanel::countText(int count) {
 
 LfBotPanel::LfBotPanel(int split, int fixed) : RSprite(true) {
   holder_ = add<RSprite>(true);
+  // The toggle slides the description up from below the screen's foot into view.
+  ScrollAxes::declare(*holder_, {.down = true});
   const auto panel = holder_->add<PGrid9BasicPanel>(kWidth, kTextHeight, 10, "assets/images/img/img_scale9_dark.png",
                                                     "img_scale9_dark");
   const auto title = holder_->addPicture({10, 8}, AnimalValleyScene::getInstance().bigImages(), "autoUI/tips_today");
