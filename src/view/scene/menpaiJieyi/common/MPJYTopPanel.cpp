@@ -34,17 +34,23 @@ MPJYTopPanel::MPJYTopPanel() : RSprite(true) {
   const MenpaiJieyiScene& scene = MenpaiJieyiScene::getInstance();
   const Ref<CBigImages> sheet = scene.bigImages();
   const int sect = scene.sectId();
+  const Ref<Bitmap> title = addPicture({}, sheet, "页面标题简体");
+  title->setPosition(std::floor((GameManager::windowsWidth - title->width()) / 2), 0);
   if (RTools::systemModeIsOpen(kInnerArtSystem)) {
     const auto study = addAt<PBmpButton>(kStudyAt, sheet, "心法学习0", [sect] {
       WulinYouxueScene::getInstance().switchScene(WulinYouxueScene::SCENE_XINFA, sectData(sect));
     });
     const auto& sectRow = scene.manager()->menpaiTb;
-    addLabel({kStudyAt.x + study->width() + 10, 24}, "",
-             {.color = 0xFFF1D4, .size = 26, .bold = true, .outline = GlowFilter{.color = 0x3a2010}})
+    // The sect's name keeps to the room between the button and the title, which a narrow screen brings close.
+    const double nameX = kStudyAt.x + study->width() + 10;
+    addLabel({nameX, 24}, "",
+             {.color = 0xFFF1D4,
+              .size = 26,
+              .bold = true,
+              .width = title->x() - kGap - nameX,
+              .outline = GlowFilter{.color = 0x3a2010}})
         ->setText(sectRow ? sectRow->name : std::string());
   }
-  const Ref<Bitmap> title = addPicture({}, sheet, "页面标题简体");
-  title->setPosition(std::floor((GameManager::windowsWidth - title->width()) / 2), 0);
   addAt<PSwfLoaderButton>(
       {rosterX(), 0},
       StatePaths{"assets/images/ui/wulinyouxue/common/btn_gl1.png", "assets/images/ui/wulinyouxue/common/btn_gl2.png"},
