@@ -532,10 +532,17 @@ TEST_F(Guards, OverTextFailsTwoTextsThatMeet) {
   column->addLabel({500, 100}, "Power", {.size = 24});
   column->addLabel({100, 512}, "34000", {.size = 24});
   column->addLabel({800, 700}, "Merit", {.size = 24});
+  // Nor does one whose only drawing is an unseen fill that takes its taps.
+  const auto tapped = GameManager::gameBox->add<RSprite>();
+  tapped->addLabel({600, 300}, "Salary", {.size = 24});
+  const auto area = tapped->add<RSprite>(true);
+  area->graphics().fillRect({0, 0, 1024, 768}, 0, 0);
+  area->addLabel({610, 305}, "3/5", {.size = 24});
   const auto found = broken("over-text");
-  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_EQ(found.size(), 3u) << each(found);
   EXPECT_TRUE(names(found, "First line")) << each(found);
   EXPECT_TRUE(names(found, "Paid once a day")) << each(found);
+  EXPECT_TRUE(names(found, "Salary")) << each(found);
 }
 
 TEST_F(Guards, OverTextPassesAShadowAndAFloatingMessageOverAPanel) {

@@ -870,7 +870,8 @@ bool apart(const Layout& page, int a, int b, const Rect& place) {
   const Point middle = place.center();
   for (int i = branch; i <= later; ++i) {
     const Node& node = scene.nodes[i];
-    if (node.shown && node.ownVisible.contains(middle) && textOf(*node.object).empty()) return true;
+    // An unseen fill that only takes taps is no paper.
+    if (textOf(*node.object).empty() && drawsVisiblyAt(node, middle)) return true;
   }
   return false;
 }
@@ -1223,6 +1224,13 @@ bool isLayerObject(const DisplayObject* object) {
                                    GameManager::windowLayer.get(),
                                    dynamic_cast<const DisplayObject*>(GameManager::game.get())};
   return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
+}
+
+const DisplayObject* sheetOf(const DisplayObject& object) {
+  for (const DisplayObject* at = &object; at && !isLayerObject(at); at = at->parent()) {
+    if (isSheetByKind(*at) || !at->parent() || isLayerObject(at->parent())) return at;
+  }
+  return nullptr;
 }
 
 bool takesInput(const DisplayObject& object) {

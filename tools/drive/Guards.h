@@ -28,6 +28,9 @@ struct TappableControl {
 
 // Whether the object is the stage, the GPU layer's root or a layer of the game box, which may hear every tap.
 bool isLayerObject(const DisplayObject* object);
+// The sheet that an object is drawn on: the scene, panel, bar or message of a layer that holds it, or the dialog, tip,
+// tutorial's bubble or what says so (`OwnSheet`) nearest above it. None for a layer.
+const DisplayObject* sheetOf(const DisplayObject& object);
 // Whether an object listens for the pointer: a tap, a press, a release or a link.
 bool takesInput(const DisplayObject& object);
 // How a report names an object: its class, its text or picture, and its box in design pixels.

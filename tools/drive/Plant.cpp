@@ -222,13 +222,18 @@ std::optional<Planted> plantMoved(const std::vector<Sight>& sights, const ShownT
   return planted;
 }
 
-// The nearest container of the object, below the layers, that holds something that `wanted` accepts.
+// The nearest container of the object, below the layers, that holds something of the object's sheet that `wanted`
+// accepts: what another sheet draws, as a cart passing over another on the road, is judged apart.
 template <class Wanted>
 const DisplayObject* nearestWithin(const DisplayObject& object, const std::vector<Sight>& sights, Wanted wanted) {
+  const DisplayObject* sheet = sheetOf(object);
   for (const Sprite* container = object.parent(); container && !isLayerObject(container);
        container = container->parent()) {
     for (const Sight& sight : sights) {
-      if (sight.object != &object && container->contains(*sight.object) && wanted(sight)) return sight.object;
+      if (sight.object != &object && container->contains(*sight.object) && sheetOf(*sight.object) == sheet &&
+          wanted(sight)) {
+        return sight.object;
+      }
     }
   }
   return nullptr;
@@ -283,6 +288,14 @@ std::optional<Planted> plantIntoControl(const std::vector<Sight>& sights, const 
   if (!control) return std::nullopt;
   const Rect to =
       std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return s.object == control; })->bounds;
+  // Where the control draws nothing at its middle, as a row whose face is the panel's, the text lies on the panel.
+  const Sprite* holder = control->asSprite();
+  if (std::none_of(sights.begin(), sights.end(), [&](const Sight& s) {
+        return (s.object == control || (holder && holder->contains(*s.object))) &&
+               drawsOpaqueAt(*s.object, to.center());
+      })) {
+    return std::nullopt;
+  }
   return shownWhereMoved(moveBy(*text.field, to.center() - text.ink.center(),
                                 concat(describeObject(*text.field), " into ", describeObject(*control))),
                          *text.field);

@@ -46,7 +46,7 @@ constexpr Point kBubbleFromCorner{80, 30};
 constexpr double kBob = 5;
 constexpr Duration kBobTime = 0.5s;
 constexpr Duration kWaitTick = 500ms;
-constexpr double kClockBelow = 110;
+constexpr double kClockOnButton = 52;
 constexpr Point kGuideOffset{0, 50};
 
 }  // namespace
@@ -58,8 +58,9 @@ ShowBut::ShowBut() : RSprite(true) {
   gold_ = add<PBmpButton>(sheet, "btn_goldAttract", [this] { goldAttractTapped(); });
   plaque_ = addAt<PBmpButton>({0, kPlaqueY}, sheet, "btn_bian", [] { ShowBuyBian::open(); });
   shop_ = addAt<PBmpButton>({0, kShopY}, sheet, "btn_shop", [] { NewHotelScene::sendAction(kShop, {}); });
-  clock_ = addChild(RTextField::label(
-      {0, kClockBelow}, "00:00", {.color = 0xFFFFFF, .size = 22, .width = next_->width(), .align = TextAlign::Center}));
+  // Laid on the next attract's own button, over its hourglass: below it stands the plaque.
+  clock_ = next_->addChild(RTextField::nameOnDark({0, kClockOnButton}, "00:00", 0xFFFFFFu,
+                                                  {.size = 22, .width = next_->width(), .align = TextAlign::Center}));
   clock_->setMouseEnabled(false);
   next_->setVisible(false);
   clock_->setVisible(false);
