@@ -73,6 +73,9 @@ constexpr Size kFrameSize{900, 300};
 constexpr double kFrameY = 252;
 constexpr double kButtonsFromBottom = 80;
 constexpr double kStartX = 50;
+// Where the tutorial's arrow ends on the start button: within its face, whose picture has no rim above it to take a
+// tap that lands just past the tip.
+constexpr Point kStartArrow{135, 10};
 constexpr double kOneKeyFromRight = 300;
 constexpr double kDropPitch = 80;
 constexpr int kDropsPerRow = 4;
@@ -119,7 +122,7 @@ void FeederScene::build() {
       {.success = guard([this](const std::string& command, const Value& content) { callBack(command, content); })});
   GuideMaskTxtData::getInstance().regist(frame_, kMaskKey);
   GuideManager::getInstance().registerTargets(*this,
-                                              {{startBtn_, kGuide, kPointStart, {135, -5}, GuideDirection::Down}});
+                                              {{startBtn_, kGuide, kPointStart, kStartArrow, GuideDirection::Down}});
 }
 
 void FeederScene::buildChoice(double right) {
