@@ -62,6 +62,27 @@ TEST_F(StandinGrants, AChapterAwardAndAFightsDropReachTheBag) {
   EXPECT_EQ(newcomer.get("user_info.silver").toNumber(), 3500);
 }
 
+// The third chapter's fights leave shards of a blueprint, and the first of them starts its progress, once, so that the
+// forge's synthesis lists it.
+TEST_F(StandinGrants, ShardsFromTheStoryStartTheirBlueprint) {
+  const auto blueprints = [this] { return ask("DuanzaoService.getTuZhiInfo"); };
+  ASSERT_EQ(blueprints()["progress"].size(), 0);
+  for (int stage : {7301, 7302}) ask("BattleReportService.getReport", Value::list({stage}));
+  const Value info = blueprints();
+  ASSERT_EQ(info["progress"].size(), 1) << "one record for the shards of both fights";
+  EXPECT_EQ(info["progress"][0]["matter_id"].toString(), "10005");
+  EXPECT_EQ(info["progress"][0]["matter_type"], Value(1));
+  EXPECT_EQ(info["progress"][0]["progress"].toNumber(), 0);
+  ASSERT_EQ(info["user_matter"].size(), 1);
+  EXPECT_EQ(info["user_matter"][0]["sys_matter_id"].toString(), "70005");
+  EXPECT_EQ(info["user_matter"][0]["own_num"], Value(4));
+
+  ask("DuanzaoService.tuZhiDaZao", Value::list({info["user_matter"][0]["id"], 2}));
+  ask("BattleReportService.getReport", Value::list({7301}));
+  EXPECT_EQ(blueprints()["progress"][0]["progress"].toNumber(), 25) << "a later shard keeps the progress made";
+  EXPECT_EQ(blueprints()["progress"].size(), 1);
+}
+
 // The balance that these awards fill is filled on the server too, so that the heartbeat's balances agree.
 TEST_F(StandinGrants, AnAwardIsKept) {
   standin::Player& veteran = *world.findPlayer("veteran");

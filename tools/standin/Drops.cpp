@@ -17,6 +17,19 @@ Value goods(const Call& call, const char* table, const Value& itemId) {
 
 int nextId(Call& call) { return kFirstNewId + static_cast<int>(call.player().add("goods.made", 1)); }
 
+// The first shard of a blueprint starts its progress, so that the forge's synthesis lists it.
+void openBlueprint(Call& call, const Value& itemId) {
+  const Value fragment = goods(call, "fragments", itemId);
+  if (!fragment.isObject()) return;
+  const Value blueprint = fragment["progress_matter_id"];
+  if (!call.player().find("blueprints", "matter_id", blueprint).empty()) return;
+  const Value type = goods(call, "pieces", blueprint)["matter_type"];
+  call.player().append("blueprints", Value::object({{"matter_id", blueprint},
+                                                    {"matter_type", type.isUndefined() ? Value(1) : type},
+                                                    {"progress", 0},
+                                                    {"type", 0}}));
+}
+
 }  // namespace
 
 // As the client reads a drop's id, with the ids that fights' awards use beside them.
@@ -63,6 +76,7 @@ void giveItem(Call& call, const Value& itemId, int count) {
                                           {"matter_type", kind.isUndefined() ? Value(kSundry) : kind},
                                           {"own_num", count}}));
   }
+  openBlueprint(call, itemId);
 }
 
 void takeItem(Call& call, const Value& itemId, int count) {
