@@ -26,6 +26,10 @@ constexpr double kCardPitch = 320;
 constexpr double kCardWidth = 300;
 
 // Three cards to a page, each at the left of its pitch: the row of cards, not the pitches, stands in the middle.
+// Where the tutorial's arrow ends on the page list: low on the second card, the first formation, right of its bonuses
+// button; the card is shorter than the page, whose lower band below the cards takes no tap.
+constexpr Point kChooseArrow{575, 300};
+
 Point pagesHome() { return StageArea::centered({960, 450}) + Point((kCardPitch - kCardWidth) / 2, 0); }
 Point tabsHome() { return {(GameManager::stageWidth - 700) / 2, GameManager::stageHeight - 70}; }
 
@@ -57,7 +61,7 @@ void FormationMainPanel::show(const Ref<OpenFormation>&) {
   using namespace FormationGuide;
   GuideMaskTxtData::getInstance().regist(pages_, "108104_1");
   GuideManager::getInstance().registerTargets(
-      *this, {{nullptr, kGuide, kListShown}, {pages_, kGuide, kChooseCard, {475, 400}, GuideDirection::Up}});
+      *this, {{nullptr, kGuide, kListShown}, {pages_, kGuide, kChooseCard, kChooseArrow, GuideDirection::Up}});
 }
 
 void FormationMainPanel::reveal() {

@@ -31,7 +31,10 @@ constexpr Point kToTrainingAt{310, 0};
 constexpr double kTextCentre = 285;
 constexpr double kTopTextY = 45;
 constexpr double kLevelUpTextY = 85;
-constexpr Point kGuideArrow{65, -5};
+// The tutorial's arrow ends within the pill button's face, whose picture has no rim above it to take a tap just past
+// the tip, and right of its middle, so that the bubble above it leaves the potential's level on the bar's left end
+// clear.
+constexpr Point kGuideArrow{120, 12};
 constexpr uint32_t kLeft = 0x5DB10A;
 constexpr uint32_t kUsedUp = 0xE60000;
 
