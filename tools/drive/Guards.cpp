@@ -203,10 +203,12 @@ bool isSurface(const Scene& scene, const Node& node, int seenFrom = -1) {
          !isEffect(scene, node, seenFrom);
 }
 
-// Whether a tween moves or fades the node or a container of it: a bubble that rises, a row sliding in.
+// Whether a tween moves or fades the node or a container of it, or it is on its way to a place of its own: a bubble
+// that rises, a row sliding in, a ball that springs home.
 bool isMoving(const Scene& scene, const Node& node) {
   for (int at = node.order; at >= 0; at = scene.nodes[at].parent) {
-    if (Tween::isTweening(scene.nodes[at].object)) return true;
+    const DisplayObject& object = *scene.nodes[at].object;
+    if (Tween::isTweening(scene.nodes[at].object) || RestingPose::isSettling(object)) return true;
   }
   return false;
 }
@@ -418,10 +420,12 @@ bool inPassing(const Scene& scene, const Node& took, Point aim) {
     for (const DisplayObject* at = node.object; at && !hidden; at = at->parent()) hidden = !at->visible();
     if (!hidden && node.object->contentContains(node.matrix.inverted().map(aim))) drawn.push_back(&node);
   }
-  if (drawn.empty()) return false;
+  // Whether each moves is asked as it stands now: at rest, what springs home is home.
+  if (drawn.empty() ||
+      !std::all_of(drawn.begin(), drawn.end(), [&](const Node* node) { return isMoving(scene, *node); }))
+    return false;
   const RestingPose atRest;
   return std::all_of(drawn.begin(), drawn.end(), [&](const Node* node) {
-    if (!isMoving(scene, *node)) return false;
     double alpha = 1;
     for (const DisplayObject* at = node->object; at; at = at->parent()) {
       if (!at->visible()) return true;

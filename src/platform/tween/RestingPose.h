@@ -21,6 +21,8 @@ class RestingPose {
   // here where it comes to rest, and the pose sets it there as it does what a tween moves. None, as while a finger
   // holds it, rests where it is. Holds until the object is disposed; a later call replaces the place.
   static void settlesAt(DisplayObject& object, std::optional<Point> rest);
+  // Whether an object that settles by itself stands away from its place yet.
+  static bool isSettling(const DisplayObject& object);
 
  private:
   struct Held {

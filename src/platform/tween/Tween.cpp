@@ -279,6 +279,15 @@ void RestingPose::settlesAt(DisplayObject& object, std::optional<Point> rest) {
   }
 }
 
+bool RestingPose::isSettling(const DisplayObject& object) {
+  const auto& all = settling();
+  const auto found = all.find(&object);
+  if (found == all.end() || found->second.object.get() != &object) return false;
+  constexpr double kAtItsPlace = 1;  // Pixels: a resting ball trembles by one while its graph is held.
+  const Point rest = found->second.rest;
+  return std::abs(object.x() - rest.x) > kAtItsPlace || std::abs(object.y() - rest.y) > kAtItsPlace;
+}
+
 RestingPose::RestingPose() {
   for (const auto& [address, entry] : settling()) {
     DisplayObject* object = entry.object.get();

@@ -77,6 +77,8 @@ TEST(RestingPose, SetsWhatTweensAndSpringsMoveAtRestAndPutsItBack) {
     EXPECT_EQ(sprung->position(), Point(40, 60));
     EXPECT_EQ(held->position(), Point(7, 7));
   }
+  EXPECT_TRUE(RestingPose::isSettling(*sprung));
+  EXPECT_FALSE(RestingPose::isSettling(*held));
   EXPECT_EQ(faded->position(), fadedWas);
   EXPECT_TRUE(faded->visible());
   EXPECT_EQ(sprung->position(), Point(5, 5));
