@@ -55,6 +55,9 @@ constexpr uint32_t kFullText = 41289;
 constexpr uint32_t kLeaveAutoText = 41290;
 
 constexpr int kPayPoint = 209004;
+// Where the tutorial's arrow ends on the pay panel: on the needles' purchase button, which its step asks for; the
+// button is narrower than the arrow's reach had taken it to be.
+constexpr Point kPayArrow{165, 20};
 constexpr int kMedicinePoint = 209003;
 constexpr int kGiftKind = 5;
 
@@ -134,7 +137,7 @@ void HospitalScene::build() {
   sendInfo();
   elixirFrom_ = turntable_->bgGauBtn()->localTo(view_, kCentreMiddle);
   elixirTo_ = pay_->localTo(view_, kElixirCounter);
-  GuideManager::getInstance().registerTargets(*this, {{pay_, kGuide, kPayPoint, {200, 25}, GuideDirection::Left}});
+  GuideManager::getInstance().registerTargets(*this, {{pay_, kGuide, kPayPoint, kPayArrow, GuideDirection::Left}});
 }
 
 void HospitalScene::addPanels(RSprite& view) {

@@ -24,8 +24,9 @@ struct Card {
   GuideDirection direction = GuideDirection::None;
 };
 
+// The suits card's arrow ends within its right edge: the card is narrower than the arrow's reach had taken it to be.
 constexpr Card kCards[] = {
-    {{1, 6030, "taozhuang", 1000008}, GameManager::SCENE_SUPERSUIT, 3090, 309003, {270, 200}, GuideDirection::Left},
+    {{1, 6030, "taozhuang", 1000008}, GameManager::SCENE_SUPERSUIT, 3090, 309003, {255, 200}, GuideDirection::Left},
     {{2, 6020, "zhuweizhen", 1000009}, GameManager::FROMATION, 1081, 108112, {0, 200}, GuideDirection::Right},
     {{3, 6030, "qizhenduihuan", 1000010}, GameManager::SCENE_QIZHEN_DUIHUAN},
 };
