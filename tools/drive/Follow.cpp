@@ -110,6 +110,11 @@ std::string where() {
 }
 
 std::string sceneType() { return GameManager::game ? GameManager::game->sceneType() : std::string(); }
+// The home city opens by either of its keys.
+bool inCity() {
+  const std::string scene = sceneType();
+  return scene == GameManager::MAIN || scene == GameManager::HOUSHAN;
+}
 
 int nextGuide(int guide) {
   for (int point = GuideSystemData::firstPoint(guide); const auto* entry = GuideSystemData::getPoint(guide, point);
@@ -514,7 +519,7 @@ bool Follower::tapLoneControl() {
 // it takes, and logs in again.
 bool Follower::goElsewhere() {
   const GuideManager& guide = GuideManager::getInstance();
-  if (quiet_ < kBeforeElsewhere || sceneType() != GameManager::MAIN || guide.isDue()) return false;
+  if (quiet_ < kBeforeElsewhere || !inCity() || guide.isDue()) return false;
   const int level = UserDataManager::getInstance().level;
   int wanted = GuideSystemData::levelOf(guide.curGuideID());
   if (wanted <= level) {

@@ -31,6 +31,7 @@
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuideMaskTxtData.h"
+#include "view/guide/GuideSystemData.h"
 #include "view/scene/feeder/IntroBtn.h"
 #include "view/scene/feeder/MoveBoxDataManager.h"
 #include "view/scene/feeder/SZhiXianMovePanel.h"
@@ -56,6 +57,7 @@ constexpr uint32_t kLegendText = 3041;
 constexpr uint32_t kNormalText = 3042;
 constexpr uint32_t kOwnedText = 3044;
 constexpr uint32_t kLegendClosedText = 3045;
+constexpr Point kCloseArrowTip{4, 38};
 constexpr uint32_t kLegendTimeText = 3047;
 constexpr uint32_t kOfferRunText = 3050;
 constexpr uint32_t kSkillTipText = 3051;
@@ -113,8 +115,12 @@ void FeederScene::build() {
   title->setX(std::floor((right - title->width()) / 2));
   buildChoice(right);
   buildList(right);
-  view_->add<RBmpButton>(sheet_->getBitmapData("else/btn_close1_up"), sheet_->getBitmapData("else/btn_close2_up"),
-                         nullptr, right - 100, 0, [this] { closeTapped(); });
+  const auto close =
+      view_->add<RBmpButton>(sheet_->getBitmapData("else/btn_close1_up"), sheet_->getBitmapData("else/btn_close2_up"),
+                             nullptr, right - 100, 0, [this] { closeTapped(); });
+  // Where the tutorial's next step lies in the city, the close is the way back to it.
+  GuideManager::getInstance().registerTargets(
+      *close, {{close, 0, GuideSystemData::wayBackPoint, kCloseArrowTip, GuideDirection::Right}});
   choice_->setVisible(true);
 
   RCircleLoading::send(

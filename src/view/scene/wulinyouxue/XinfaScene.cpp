@@ -22,6 +22,7 @@
 #include "ui/tab/RTabListPanel.h"
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuideMaskTxtData.h"
+#include "view/guide/GuideSystemData.h"
 #include "view/scene/wulinyouxue/ItemBall.h"
 #include "view/scene/wulinyouxue/WulinYouxueScene.h"
 #include "view/scene/wulinyouxue/XinfaBot.h"
@@ -41,6 +42,7 @@ constexpr int kPoint = 106104;
 
 constexpr double kTitleMiddleY = 40;
 constexpr Point kCloseFromTopRight{-90, 0};
+constexpr Point kCloseArrowTip{4, 38};
 constexpr Point kYiqiFromTopRight{-420, 96};
 constexpr double kPlusGap = 5;
 constexpr double kYiqiAfterTabs = 20;
@@ -92,12 +94,15 @@ void XinfaScene::buildHeader() {
   const auto stars = view_->add<PMovieTeXiao>("xinfa_star", 0, 0, 0, nullptr, true);
   stars->setScale(GameManager::windowsWidth / 960.0);
   view_->addChild(hub().getS("xinfa/title"))->centerOn({StageArea::shown().width / 2, kTitleMiddleY});
-  view_->addAt<PSwfLoaderButton>(
+  const auto close = view_->addAt<PSwfLoaderButton>(
       StageArea::fromTopRight(kCloseFromTopRight),
       StatePaths{"assets/images/button/btn_close1_up.png", "assets/images/button/btn_close2_up.png", ""}, [this] {
         const int sect = built_ ? menpai_id_ : 1;  // The answer's sect, or the first before it has come.
         hub().switchScene(WulinYouxueScene::SCENE_YOUXUE, Value::object({{"menpai_id", sect}}));
       });
+  // Once the inner arts are shown, the tutorial's next step is back in the city, by way of the study.
+  GuideManager::getInstance().registerTargets(
+      *close, {{close, 0, GuideSystemData::wayBackPoint, kCloseArrowTip, GuideDirection::Right}});
 }
 
 void XinfaScene::callBack(const std::string& command, const Value& content) {

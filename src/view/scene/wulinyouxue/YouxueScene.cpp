@@ -13,6 +13,7 @@
 #include "ui/list/PMoveBoxPanel.h"
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuideMaskTxtData.h"
+#include "view/guide/GuideSystemData.h"
 #include "view/scene/wulinyouxue/ItemMenPai.h"
 #include "view/scene/wulinyouxue/TipsXinFaUpdate.h"
 #include "view/scene/wulinyouxue/WulinYouxueScene.h"
@@ -38,6 +39,7 @@ constexpr double kButtonsBelowCards = 10;
 constexpr double kArrowInset = 10;
 constexpr double kButtonGap = 40;
 constexpr Point kCloseFromTopRight{-90, 0};
+constexpr Point kCloseArrowTip{4, 38};
 constexpr double kManageGap = 10;
 constexpr double kManageWidth = 150;
 
@@ -64,9 +66,12 @@ void YouxueScene::buildHeader() {
   const double width = StageArea::shown().width;
   view_->addChild(hub().getB("youxue/title"))->centerOn({width / 2, kTitleMiddleY});
   const Point closeAt = StageArea::fromTopRight(kCloseFromTopRight);
-  view_->addAt<PSwfLoaderButton>(
+  const auto close = view_->addAt<PSwfLoaderButton>(
       closeAt, StatePaths{"assets/images/button/btn_close1_up.png", "assets/images/button/btn_close2_up.png", ""},
       Screens::opener(GameManager::HOUSHAN));
+  // Where the tutorial's next step lies in the city, the close is the way back to it.
+  GuideManager::getInstance().registerTargets(
+      *close, {{close, 0, GuideSystemData::wayBackPoint, kCloseArrowTip, GuideDirection::Right}});
   const auto manage = view_->add<PSwfLoaderButton>(StatePaths{"assets/images/ui/wulinyouxue/common/btn_gl1.png",
                                                               "assets/images/ui/wulinyouxue/common/btn_gl2.png", ""},
                                                    Screens::opener(GameManager::XIAKE_MANAGER));
