@@ -190,8 +190,15 @@ TEST_F(Guards, UnseenCoverFailsATakerInFrontThatDrawsNothingThere) {
   const auto sliding = clear({80, 580, 200, 100});
   sliding->graphics().fillRect({0, 0, 200, 100}, 0x000000, 0);
   sliding->tween(sliding, 1s, {.x = 90});
+  // A floating message passing over it shows only where its letters are set, not across its wide field.
+  button(*GameManager::gameBox, {500, 400, 80, 80});
+  clear({500, 400, 80, 80})->graphics().fillRect({0, 0, 80, 80}, 0x000000, 0);
+  const auto message = GameManager::gameBox->addAt<TextField>({300, 380});
+  message->setSize(500, 100);
+  message->setText("+20");
+  message->setMouseEnabled(false);
   const drive::GuardReport report = drive::checkControls();
-  ASSERT_EQ(report.faults.size(), 5u) << faults(report);
+  ASSERT_EQ(report.faults.size(), 6u) << faults(report);
   for (const std::string& found : report.faults) EXPECT_TRUE(found.starts_with("unseen-cover: ")) << found;
 }
 

@@ -230,7 +230,10 @@ bool drawsVisiblyAt(const Node& node, Point global) {
     if (x < 0 || y < 0 || x >= pixels->width() || y >= pixels->height()) return false;
     return (pixels->pixel(x, y) >> 24) / 255.0 * node.alpha >= kUnseen;
   }
-  if (const auto* field = dynamic_cast<const TextField*>(node.object)) return !trim(field->text()).empty();
+  // A text shows only where its lines are set, not across the rest of its box, as a floating message's wide field.
+  if (const auto* field = dynamic_cast<const TextField*>(node.object)) {
+    return !trim(field->text()).empty() && field->inkBounds().contains(local);
+  }
   if (auto* sprite = dynamic_cast<Sprite*>(node.object))
     return sprite->graphics().opacityAt(local) * node.alpha >= kUnseen;
   if (auto* shape = dynamic_cast<Shape*>(node.object))
@@ -360,7 +363,8 @@ bool underDialog(const Scene& scene, const Node& control, Point aim) {
 Finding unseenCover(const Tap& tap) {
   const Scene& scene = tap.scene;
   const Node& control = tap.control;
-  if (const auto* field = dynamic_cast<const TextField*>(&tap.taker); field && field->editable()) return std::nullopt;
+  // A field to type in is seen to take the tap; a text that takes it without answering is `bare-text-over`.
+  if (dynamic_cast<const TextField*>(&tap.taker)) return std::nullopt;
   for (int i = tap.took->order; i >= 0; i = scene.nodes[i].parent) {
     const Node& holder = scene.nodes[i];
     if (holder.sheet != control.sheet && isModalByKind(*holder.object) && holder.shown) return std::nullopt;
