@@ -86,16 +86,17 @@ void CityInteriorName::bindTip(const InfoABCity&) {
   tipBound_ = true;
   CTips::binding(
       *this,
-      [id = id]() -> Ref<DisplayObject> {
+      [id = id, self = Weak<CityInteriorName>(this)]() -> Ref<DisplayObject> {
         auto& scene = AllianceBattleScene::getInstance();
         auto* control = scene.control();
         const InfoABCity* city =
             scene.infoManager() && scene.infoManager()->infoPanel ? scene.infoManager()->infoPanel->city(id) : nullptr;
-        if (!control || !city) return nullptr;
+        if (!control || !city || !self) return nullptr;
+        // The one tip panel serves every name: its close hides the tip of the name that opened it.
+        CityTipsDefendOther::tips = CTips::getCTips(*self.lock());
         auto& tips = control->cityTipsDefendOther();
         tips.update(*city);
         return &tips;
       },
       false);
-  CityTipsDefendOther::tips = CTips::getCTips(*this);
 }
