@@ -23,9 +23,9 @@ using Model = ExchangeDiziModel;
 constexpr uint32_t kTextTip = 2001028;
 constexpr int kGuide = 2091;
 constexpr int kExchangePoint = 209104;
-// The tutorial's arrow ends within the exchange button's face: its picture has no rim above it to take a tap just past
-// the tip.
-constexpr Point kExchangeArrow{90, 12};
+// The tutorial's arrow ends within the exchange button's right edge, its bubble beside it: above it, the bubble hid
+// the hero's time left on a short screen.
+constexpr Point kExchangeArrow{160, 32};
 
 constexpr double kClearance = 10;  // Parts slide this much further than their size.
 constexpr double kBandHeight = 105;
@@ -156,7 +156,7 @@ void ExchangeDiziScene::registerGuide() {
   if (!revealed_ || !exchangeButton_) return;
   using enum GuideDirection;
   GuideMaskTxtData::getInstance().regist(exchangeButton_, "209103_1");
-  GuideManager::getInstance().registerTargets(*this, {{exchangeButton_, kGuide, kExchangePoint, kExchangeArrow, Down},
+  GuideManager::getInstance().registerTargets(*this, {{exchangeButton_, kGuide, kExchangePoint, kExchangeArrow, Left},
                                                       {nullptr, kGuide, 209102, {}, Up},
                                                       {nullptr, kGuide, 209103, {}, Up}});
 }
