@@ -56,10 +56,11 @@ std::deque<std::string> typingSteps(std::string_view line, const std::string& pl
 
 }  // namespace
 
-TypedText::TypedText(double width) : TextField(RTextField::getFormat(22)) {
+TypedText::TypedText(double width) : TextField(RTextField::getFormat(kSize)) {
   setColor(kColor);
   setWordWrap(true);
-  setSize(width, 100);
+  setSize(width, kHeight);
+  setShrinkHeight(kHeight);
   setMouseEnabled(false);
   listen(Stage::get(), Stage::kPointerPressed, [this] { pressedWhileTyping_ = typing_.active(); });
 }
@@ -68,6 +69,13 @@ void TypedText::start(const std::string& line) {
   typed_.clear();
   pressedWhileTyping_ = false;
   untyped_ = typingSteps(line, UserDataManager::getInstance().name);
+  // The line is typed at the size at which the whole of it keeps within the box: set smaller only as its letters
+  // came, it would shrink while it is written.
+  std::string whole;
+  for (const std::string& step : untyped_) whole += step;
+  setFontSize(kSize);
+  setHtml(whole);
+  setFontSize(smallestSize());
   typing_ = every(kTypingStep, [this] { type(1); });
   type(1);
 }

@@ -8,6 +8,8 @@
 class TypedText : public TextField {
  public:
   static constexpr uint32_t kColor = 0xFFF1D4;
+  static constexpr double kSize = 22;
+  static constexpr double kHeight = 100;  // A longer line is set smaller by the fit rule.
 
   explicit TypedText(double width);
 
