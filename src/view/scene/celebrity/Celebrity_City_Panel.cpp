@@ -49,10 +49,10 @@ constexpr uint32_t kShortOfRenownText = 41310;
 constexpr uint32_t kNotInvitedText = 41155;
 
 constexpr int kPointHouse = 101802, kPointInvite = 102003, kPointExchange = 102802;
-// The exchange step (first card) points down onto the card's button. Our card sets its
-// buttons lower than 305 and 325, below the name plate and the room a long name takes, so the arrow's tip goes a little
-// inside the button's top edge: it bobs 10 px upwards and still touches it.
-constexpr double kArrowOnButton = Celebrity_City_Bar_Panel_Item::kButtonTop + 15;
+// The exchange step (first card) points up onto the card's button from below: our card sets its buttons lower than 305
+// and 325, below the name plate and the room a long name takes, so that the box above the button would hide the
+// master's name, and beside it the next card's button. The tip stays inside the button's bottom edge as it bobs.
+constexpr double kArrowOnButton = Celebrity_City_Bar_Panel_Item::kButtonTop + 34;
 // Above the invitation, the box would hide the master's name: the arrow points left at the button's right end, near its
 // top, so that the box stands beside the card, above the check box at the foot of the screen.
 constexpr Point kArrowBesideInvite{721, Celebrity_City_Bar_Panel_Item::kButtonTop + 6};
@@ -253,7 +253,7 @@ void Celebrity_City_Panel::initPanel(Ref<CTextureAtlas> atlas, const Celebrity_M
   GuideManager::getInstance().registerTargets(
       *this, {{scroller_, Celebrity_Map::kGuideHouse, kPointHouse, {140, 20}, GuideDirection::Down},
               {scroller_, Celebrity_Map::kGuideInvite, kPointInvite, kArrowBesideInvite, GuideDirection::Left},
-              {scroller_, Celebrity_Map::kGuideExchange, kPointExchange, {135, kArrowOnButton}, GuideDirection::Down},
+              {scroller_, Celebrity_Map::kGuideExchange, kPointExchange, {135, kArrowOnButton}, GuideDirection::Up},
               // The band hides the house's close: where the tutorial leads to it, as on the way back from a master's
               // city, which opens the band again, the band's back is the way there.
               {back, 0, GuideSystemData::wayBackPoint, kBackArrowTip, GuideDirection::Right}});
