@@ -48,6 +48,9 @@ constexpr uint32_t kTextUnlockAfterPrice = 32011;
 constexpr int kSocialGift = 5;
 constexpr int kGuide = 1033;
 constexpr int kGuidePoint = 103303;
+// The tutorial's arrow points up at the first slot's foot, its bubble below the slot: above it, the bubble hid the
+// step's level and mastery and the cost.
+constexpr Point kGuideArrow{70, 122};
 constexpr int kUnlockWidth = 700;
 constexpr Size kChoice{855, 530};
 
@@ -117,7 +120,8 @@ void BamaiUI::build() {
   listen(UserDataManager::getInstance(), UserDataManager::USER_UPDATE_EVENT, [this] { updata(); });
 
   send(GET_INFO, {0});
-  GuideManager::getInstance().registerTargets(*this, {{slots_[0], kGuide, kGuidePoint, {75, 0}, GuideDirection::Down}});
+  GuideManager::getInstance().registerTargets(*this,
+                                              {{slots_[0], kGuide, kGuidePoint, kGuideArrow, GuideDirection::Up}});
 }
 
 void BamaiUI::send(const std::string& command, Value::List arguments) {
