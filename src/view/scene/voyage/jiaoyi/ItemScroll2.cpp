@@ -15,6 +15,9 @@ namespace {
 
 constexpr uint32_t kCount = 37009, kCost = 37020, kNotHere = 37071;
 constexpr int kGuide = 2033, kSellPoint = 203306;
+// The tutorial's arrow points up at the sell button's foot, its bubble below it in the hold: beside the button, the
+// bubble hid the goods' name and what was paid for them.
+constexpr Point kSellArrow{30, 34};
 constexpr uint32_t kNameColor = 0x530E06, kCountColor = 0x00538D, kNoteColor = 0xE60000;
 constexpr Point kIconAt{14, 14};
 constexpr Point kNameAt{104, 10};
@@ -41,7 +44,7 @@ ItemScroll2::ItemScroll2() : RSprite(true) {
   note_ = addLabel({}, Lan::t(kNotHere), {.color = kNoteColor, .size = 18});
   note_->setPosition({kSellAt.x - kNoteGap - note_->width(), kNoteY});
   // The guide points at the last hold row built.
-  GuideManager::getInstance().registerTargets(*this, {{sell_, kGuide, kSellPoint, {0, 30}, GuideDirection::Right}});
+  GuideManager::getInstance().registerTargets(*this, {{sell_, kGuide, kSellPoint, kSellArrow, GuideDirection::Up}});
 }
 
 void ItemScroll2::setData(Ref<MyGoodData> record) {
