@@ -256,12 +256,13 @@ void Follower::run() {
 }
 
 bool Follower::act() {
-  if (tapQuestion() || tapOverlay() || tapTalk()) return true;
+  // A reward that waits for a tap anywhere is read and put away before the arrow beyond it is followed.
+  if (tapQuestion() || tapOverlay() || tapTalk() || tapAnywhere()) return true;
   if (const auto arrow = arrowOn(sights_)) {
     tapArrow(*arrow);
     return true;
   }
-  return tapAnywhere() || tapLoneControl() || goElsewhere();
+  return tapLoneControl() || goElsewhere();
 }
 
 bool Follower::finished() const {
@@ -419,6 +420,8 @@ void Follower::tapArrow(const Arrow& arrow) {
     still_ = unanswered_ = {};
     return;
   }
+  // A reward that came as he tapped is no refusal: he puts it away and taps again.
+  if (!find(concat("text:", kTapAnywhereText)).empty()) return answers_.clear();
   if (!answers_.empty()) stuck("the arrow's step is refused: " + join(answers_, " / "));
 }
 

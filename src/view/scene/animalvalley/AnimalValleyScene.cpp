@@ -54,6 +54,7 @@ namespace {
 constexpr char kSheet[] = "assets/images/ui/animalvalley/1";
 constexpr char kBackground[] = "assets/images/ui/animalvalley/bg";
 constexpr Size kMap{960, 640};
+constexpr Point kWalkArrow{80, 40};  // The walk button's right side, clear of the hill.
 constexpr double kBackgroundAboveBottom = 18;
 constexpr double kCloseFromRight = 100, kHelpFromRight = 180, kTitleY = 12;
 constexpr double kDayPanelX = 10, kDayPanelAboveBottom = 135;
@@ -196,8 +197,11 @@ void AnimalValleyScene::buildHills() {
   updateBtnsData();
   if (pendingPet_ > 0) capturePanel_ = PanelCaptureAnimalAlert::open(pendingPet_);
   if (openEffect_) showOpenEffect(HillOpenManager::getInstance().maxHillIndex());
+  // The hill's search is on the walk, which the hill's menu offers beside the automatic search: the walk shows the way
+  // to it till the walk's own search button is there.
   GuideManager::getInstance().registerTargets(
-      *this, {{holes_[0]->button(), kGuide, kHillPoint, {240, 130}, GuideDirection::Left}});
+      *this, {{holes_[0]->button(), kGuide, kHillPoint, {240, 130}, GuideDirection::Left},
+              {HillMenu::getInstance().manualButton(), kGuide, kExplorePoint, kWalkArrow, GuideDirection::Left}});
   stageClick_ = listen(Stage::get(), Mouse::kClick, [this](MouseEvent& event) {
     for (const DisplayObject* target = event.targetObject(); target; target = target->parent()) {
       for (const auto& hole : holes_) {

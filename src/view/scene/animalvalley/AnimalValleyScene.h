@@ -26,7 +26,7 @@ class ShopPanel;
 
 class AnimalValleyScene : public BasicScene, public ITequanOpen {
  public:
-  static constexpr int kGuide = 2071, kHillPoint = 207103, kSearchPoint = 207107;
+  static constexpr int kGuide = 2071, kHillPoint = 207103, kExplorePoint = 207104, kSearchPoint = 207107;
   static constexpr int kSearchPrivilege = 3004, kCapturePrivilege = 3008;
   static constexpr int kHillCount = 5;
 

@@ -152,8 +152,10 @@ void DiscoveryScene::build() {
   listen(UserDataManager::getInstance(), UserDataManager::USER_UPDATE_EVENT, [this] {
     points_->setText(concat(UserDataManager::getInstance().getSingle(UserDataManager::TYPE_TANSUOJIFEN)));
   });
-  GuideManager::getInstance().registerTargets(*this, {{search_, kGuide, kSearchPoint, {160, 60}, GuideDirection::Left},
-                                                      {close_, kGuide, kClosePoint, {0, 40}, GuideDirection::Right}});
+  // The arrow comes down onto the search button: beside it, its bubble would lie over the points.
+  GuideManager::getInstance().registerTargets(
+      *this, {{search_, kGuide, kSearchPoint, {std::floor(search_->width() / 2), 0}, GuideDirection::Down},
+              {close_, kGuide, kClosePoint, {0, 40}, GuideDirection::Right}});
 }
 
 void DiscoveryScene::dispose() {

@@ -98,7 +98,8 @@ PanelCaptureAnimalAlert::PanelCaptureAnimalAlert(int petId, Action onClose) : RS
   if (favour.empty()) return;
   addPicture({40, 390}, sheet, "getAnimal/exclamation");
   addLabel({80, 392}, favour, {.color = 0x00538D, .size = 24, .bold = true, .width = 640, .wrap = true});
-  GuideManager::getInstance().registerTargets(*this, {{this, kGuide, kCapturePoint, {165, 445}, GuideDirection::Down}});
+  // The arrow's tip ends on the capture button's face, not on the panel just above it.
+  GuideManager::getInstance().registerTargets(*this, {{this, kGuide, kCapturePoint, {165, 455}, GuideDirection::Down}});
 }
 
 void PanelCaptureAnimalAlert::close() {

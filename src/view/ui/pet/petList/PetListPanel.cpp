@@ -22,7 +22,9 @@ constexpr PageLayout kGrid{3, 1, PetListBox::kSize, {925, 595}};
 constexpr Point kCloseAt{880, 5};
 // High enough that the page number stays whole where the screen shows a few design pixels less than the cover's foot.
 constexpr double kPageTextShift = -21;
-constexpr Point kGuideArrow{290, 260};
+// On the right edge of the second card, the first pet after the take-off card: its bubble lies over the empty room to
+// the right, and the tap at its tip falls on the card's face.
+constexpr Point kGuideArrow{600, 260};
 
 std::vector<PetListEntry> entriesOf(PetListPanel::Kind kind, const InfoPetPanel& page) {
   std::vector<PetListEntry> entries;
@@ -71,7 +73,7 @@ PetListPanel::PetListPanel(Kind kind, ChoiceHandler callBack) : RSprite(true), c
                                      "assets/images/button/selectPanelCloseBtn_2.png", ""},
                           [this] { discard(); });
   GuideManager::getInstance().registerTargets(
-      *this, {{grid, kGuidePoint / 100, kGuidePoint, kGuideArrow, GuideDirection::Right}});
+      *this, {{grid, kGuidePoint / 100, kGuidePoint, kGuideArrow, GuideDirection::Left}});
 }
 
 void PetListPanel::choose(const Ref<InfoPet>& pet) {
