@@ -13,6 +13,9 @@ namespace hospital {
 namespace {
 
 constexpr int kMedicinePoint = 209003;
+// The tutorial's arrow ends a little inside the first medicine's top edge: on a short screen the wheel's box reaches
+// over that edge and takes a tap there.
+constexpr Point kMedicineArrow{85, 20};
 constexpr double kGap = 15;
 constexpr Point kNeedleAt{0, 102};
 constexpr Point kCostAt{50, 105};
@@ -44,7 +47,7 @@ void MedicinePanel::initPanle(Arg<CBigImages> sheet, std::function<void(int)> on
   highlight_->getRender()->setVisible(false);
   addChild(highlight_->getRender());
   GuideManager::getInstance().registerTargets(
-      *this, {{slots_[0].holder, HospitalScene::kGuide, kMedicinePoint, {85, 0}, GuideDirection::Down}});
+      *this, {{slots_[0].holder, HospitalScene::kGuide, kMedicinePoint, kMedicineArrow, GuideDirection::Down}});
 }
 
 void MedicinePanel::update(const std::vector<AcuMedicine>& medicines) {
