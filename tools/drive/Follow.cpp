@@ -21,9 +21,7 @@
 #include "platform/base/Loop.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
-#include "platform/display/Bitmap.h"
-#include "platform/display/BitmapData.h"
-#include "platform/display/Shape.h"
+#include "platform/display/Opacity.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "ui/alert/PAlertObject.h"
@@ -80,29 +78,6 @@ const DisplayObject* sheetOf(const DisplayObject* object) {
 
 double area(const Rect& rect) { return rect.isEmpty() ? 0 : rect.width * rect.height; }
 
-// Whether the object's own drawing, its children aside, hides what lies beneath it at the point.
-bool hidesAt(const DisplayObject& object, Point global) {
-  constexpr double kOpaqueShape = 0.35;
-  constexpr unsigned kOpaquePixel = 160;
-  if (object.alpha() < kOpaqueShape || dynamic_cast<const TextField*>(&object)) return false;
-  const Point local = object.globalToLocal(global);
-  if (!object.contentBounds().contains(local)) return false;
-  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
-    const auto& pixels = bitmap->bitmapData();
-    if (!pixels || pixels->isDisposed()) return false;
-    const int x = static_cast<int>(std::floor(local.x)), y = static_cast<int>(std::floor(local.y));
-    return x >= 0 && y >= 0 && x < pixels->width() && y < pixels->height() &&
-           (pixels->pixel(x, y) >> 24) >= kOpaquePixel;
-  }
-  if (auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-    return const_cast<Sprite*>(sprite)->graphics().opacityAt(local) >= kOpaqueShape;
-  }
-  if (auto* shape = dynamic_cast<const Shape*>(&object)) {
-    return const_cast<Shape*>(shape)->graphics().opacityAt(local) >= kOpaqueShape;
-  }
-  return object.contentContains(local);
-}
-
 std::string where() {
   const GuideManager& guide = GuideManager::getInstance();
   return concat("guide ", guide.curGuideID(), " point ", guide.curPointID(), ", level ",
@@ -151,7 +126,8 @@ std::optional<Arrow> arrowOn(const std::vector<Sight>& sights) {
   if (label == sights.end()) return std::nullopt;
   // A cover drawn over it, as a story's scene or a dimmed talk, hides it.
   for (auto later = label + 1; later != sights.end(); ++later) {
-    if (!within(later->object, *bubble.object) && hidesAt(*later->object, label->bounds.center())) return std::nullopt;
+    if (!within(later->object, *bubble.object) && Opacity::hidesBeneath(*later->object, label->bounds.center()))
+      return std::nullopt;
   }
   const Point tip = bubble.object->localToGlobal({0, 0});
   const double scale =
@@ -164,6 +140,30 @@ std::optional<Arrow> arrowOn(const std::vector<Sight>& sights) {
   const Rect box(middle.x - kBoxWidth * scale / 2, middle.y - kBoxHeight * scale / 2, kBoxWidth * scale,
                  kBoxHeight * scale);
   return Arrow{&bubble, tip, aim, box};
+}
+
+// What the bubble's box hides of the texts and controls of its own screen, drawn before it.
+std::string coverOf(const std::vector<Sight>& sights, const Sight& bubble, const Rect& box) {
+  const Rect screen(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
+  const DisplayObject* sheet = sheetOf(bubble.object);
+  const auto bubbleAt = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return &s == &bubble; });
+  std::vector<std::string> covered;
+  for (auto sight = sights.begin(); sight != bubbleAt; ++sight) {
+    const DisplayObject& object = *sight->object;
+    const bool isText = dynamic_cast<const TextField*>(&object) && !trim(sight->text()).empty();
+    if (!isText && !takesInput(object)) continue;
+    if (sheetOf(&object) != sheet || within(bubble.object, object)) continue;
+    if (area(sight->bounds) > kGroundShare * area(screen)) continue;
+    // What a drawing between them already hides, the bubble does not.
+    const bool hidden = std::any_of(sight + 1, bubbleAt, [&](const Sight& over) {
+      return !within(&object, *over.object) && Opacity::hidesBeneath(*over.object, sight->bounds.center());
+    });
+    if (hidden) continue;
+    if (area(sight->bounds.intersected(box)) > kCoveredShare * area(sight->bounds)) {
+      covered.push_back(describeObject(object));
+    }
+  }
+  return covered.empty() ? std::string() : "the bubble lies over " + join(covered, ", ");
 }
 
 // The control that a press at the point reaches, or null.
@@ -318,26 +318,7 @@ std::string Follower::faultOf(const Arrow& arrow) const {
     return concat("the arrow points at ", describeObject(Stage::get().targetAt(arrow.aim)), ", which takes no tap");
   }
   if (const std::string ground = offBuildings(*target, arrow.aim); !ground.empty()) return ground;
-  const DisplayObject* sheet = sheetOf(arrow.bubble->object);
-  const auto bubbleAt =
-      std::find_if(sights_.begin(), sights_.end(), [&](const Sight& s) { return &s == arrow.bubble; });
-  std::vector<std::string> covered;
-  for (auto sight = sights_.begin(); sight != bubbleAt; ++sight) {
-    const DisplayObject& object = *sight->object;
-    const bool isText = dynamic_cast<const TextField*>(&object) && !trim(sight->text()).empty();
-    if (!isText && !takesInput(object)) continue;
-    if (sheetOf(&object) != sheet || within(arrow.bubble->object, object)) continue;
-    if (area(sight->bounds) > kGroundShare * area(screen)) continue;
-    // What a drawing between them already hides, the bubble does not.
-    const bool hidden = std::any_of(sight + 1, bubbleAt, [&](const Sight& over) {
-      return !within(&object, *over.object) && hidesAt(*over.object, sight->bounds.center());
-    });
-    if (hidden) continue;
-    if (area(sight->bounds.intersected(arrow.box)) > kCoveredShare * area(sight->bounds)) {
-      covered.push_back(describeObject(object));
-    }
-  }
-  return covered.empty() ? std::string() : "the bubble lies over " + join(covered, ", ");
+  return coverOf(sights_, *arrow.bubble, arrow.box);
 }
 
 // The messages and dialogs that show now.
@@ -553,6 +534,12 @@ bool Follower::goElsewhere() {
 }
 
 }  // namespace
+
+std::string bubbleCover() {
+  const std::vector<Sight> sights = visibleObjects();
+  const auto arrow = arrowOn(sights);
+  return arrow ? coverOf(sights, *arrow->bubble, arrow->box) : std::string();
+}
 
 void follow(Journey& journey, Line& line) {
   std::vector<std::string> words;

@@ -2,6 +2,8 @@
 // the dialog with one button (docs/journeys.md, `follow`).
 #pragma once
 
+#include <string>
+
 namespace drive {
 
 class Journey;
@@ -10,5 +12,8 @@ class Line;
 // Plays on from what shows, starting the client with the line's words where none runs, until the tutorial ends or
 // reaches the guide `until=N`. Fails where the player is left without a way on.
 void follow(Journey& journey, Line& line);
+
+// What the tutorial's bubble that shows now hides of the texts and controls of its screen, or nothing.
+std::string bubbleCover();
 
 }  // namespace drive

@@ -1,7 +1,16 @@
 #include "view/guide/GuidePanel.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "core/ColorManager.h"
+#include "core/GameManager.h"
+#include "core/scene/ISceneFrame.h"
+#include "platform/display/InputEvents.h"
+#include "platform/display/Opacity.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 
 namespace {
 
@@ -13,6 +22,12 @@ constexpr double kArrowHalfWidth = 14;
 constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr uint32_t kPaper = 0xFFF3D0;
 constexpr uint32_t kLacquer = 0xB3261E;
+constexpr double kCornerRadius = 11;
+// Of a text's or control's box under the bubble's: a sliver, and so much that it is no longer read or tapped whole.
+constexpr double kTouchedShare = 0.05;
+constexpr double kCoveredShare = 0.2;
+constexpr double kGroundShare = 0.15;  // Of the screen: larger objects are the ground the bubble stands on.
+constexpr int kRecheckFrames = 6;      // Between looks at what the box would cover, as lists fill and bars slide.
 
 struct Layout {
   Point box;
@@ -20,13 +35,29 @@ struct Layout {
   Point arrowBase;  // The middle of the arrow's side that touches the box; its tip is the origin.
 };
 
-Layout layoutFor(GuideDirection direction) {
+Layout sideLayout(GuideDirection direction) {
   switch (direction) {
     case GuideDirection::Up: return {{-86, 30}, {0, 10}, {0, 31}};
     case GuideDirection::Down: return {{-86, -95}, {0, -10}, {0, -31}};
     case GuideDirection::Left: return {{30, -33}, {-10, 0}, {31, 0}};
     default: return {{-203, -33}, {10, 0}, {-29, 0}};
   }
+}
+
+bool across(GuideDirection direction) { return direction == GuideDirection::Up || direction == GuideDirection::Down; }
+
+// The box slid along its side by `shift`; the arrow's base keeps to that side, so the arrow leans where it must.
+Layout layoutFor(GuideDirection direction, double shift = 0) {
+  Layout layout = sideLayout(direction);
+  const double margin = kArrowHalfWidth + kCornerRadius;
+  if (across(direction)) {
+    layout.box.x += shift;
+    layout.arrowBase.x = std::clamp(0.0, layout.box.x + margin, layout.box.x + kBox.width - margin);
+  } else {
+    layout.box.y += shift;
+    layout.arrowBase.y = std::clamp(0.0, layout.box.y + margin, layout.box.y + kBox.height - margin);
+  }
+  return layout;
 }
 
 GuideDirection mirrorOf(GuideDirection direction) {
@@ -39,14 +70,124 @@ GuideDirection mirrorOf(GuideDirection direction) {
   }
 }
 
-// Whether the box, with the arrow's tip at `tip` in `space`, lies wholly on the screen.
-bool fitsOnScreen(const DisplayObject& space, Point tip, GuideDirection direction) {
-  const Point corner = tip + layoutFor(direction).box;
-  const Point topLeft = space.localToGlobal(corner);
-  const Point bottomRight = space.localToGlobal(corner + Point(kBox.width, kBox.height));
+// The box, with the arrow's tip at `tip` in `space`, in global coordinates.
+Rect boxOnScreen(const DisplayObject& space, Point tip, const Layout& layout) {
+  const Point topLeft = space.localToGlobal(tip + layout.box);
+  const Point bottomRight = space.localToGlobal(tip + layout.box + Point(kBox.width, kBox.height));
+  return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+bool fitsOnScreen(const Rect& box) {
   const Stage& stage = Stage::get();
-  return topLeft.x >= 0 && topLeft.y >= 0 && bottomRight.x <= stage.stageWidth() &&
-         bottomRight.y <= stage.stageHeight();
+  return box.x >= 0 && box.y >= 0 && box.right() <= stage.stageWidth() && box.bottom() <= stage.stageHeight();
+}
+
+bool isLayer(const DisplayObject* object) {
+  const DisplayObject* layers[] = {&Stage::get(),
+                                   &Stage::get().gpuRoot(),
+                                   GameManager::gameBox.get(),
+                                   GameManager::lodingBox.get(),
+                                   GameManager::notMouseBox.get(),
+                                   GameManager::GameLayer.get(),
+                                   GameManager::chatLayer.get(),
+                                   GameManager::GameUILayer.get(),
+                                   GameManager::windowLayer.get(),
+                                   dynamic_cast<const DisplayObject*>(GameManager::game.get())};
+  return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
+}
+
+bool takesTaps(const DisplayObject& object) {
+  return object.hasListener(Mouse::kClick.name) || object.hasListener(Mouse::kDown.name) ||
+         object.hasListener(Mouse::kUp.name) || object.hasListener(Touch::kBegan.name) ||
+         object.hasListener(Touch::kEnded.name) || object.hasListener(TextField::kLink.name);
+}
+
+// The texts and controls that show on the bubble's screen, its panel or bar, which the box must leave to be read and
+// tapped: their boxes in global coordinates. The bubble, the containers that hold it, and what a drawing over them
+// already hides, as a page beneath another, are none of them.
+struct Readable {
+  Rect box;
+};
+
+// What stands around the bubble on its screen: the texts and controls to leave clear, and the drawings laid over the
+// bubble's place, which would hide its box.
+struct Surroundings {
+  std::vector<Readable> readables;
+  std::vector<std::pair<const DisplayObject*, Rect>> over;
+  Rect sheet;  // The box stays on it, clear of the bars and panels of other sheets.
+};
+
+Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& space) {
+  const DisplayObject* sheet = &space;
+  while (sheet->parent() && !isLayer(sheet->parent())) sheet = sheet->parent();
+  const Stage& stage = Stage::get();
+  const double ground = kGroundShare * stage.stageWidth() * stage.stageHeight();
+  std::vector<const DisplayObject*> holders;  // Of the bubble: they hold all the screen.
+  for (const DisplayObject* at = &space; at; at = at->parent()) holders.push_back(at);
+  std::vector<const DisplayObject*> drawn;  // In the order in which they are drawn.
+  std::vector<std::pair<size_t, Readable>> found;
+  Surroundings around;
+  around.sheet = sheet->boundsIn(nullptr);
+  std::optional<size_t>
+      bubbleAt;  // What is drawn after the bubble, or after its space while it is still to be added, is over it.
+  const auto visit = [&](const auto& self, const DisplayObject& object) -> void {
+    if (&object == &bubble) bubbleAt = drawn.size();
+    if (&object == &bubble || !object.visible() || object.alpha() <= 0 || object.isMask()) return;
+    if (bubbleAt && !object.contentBounds().isEmpty() && !dynamic_cast<const TextField*>(&object)) {
+      around.over.emplace_back(&object, object.boundsIn(nullptr));
+    }
+    const auto* text = dynamic_cast<const TextField*>(&object);
+    const bool says = text && text->text().find_first_not_of(" \n") != std::string::npos;
+    if ((says || takesTaps(object)) && std::find(holders.begin(), holders.end(), &object) == holders.end()) {
+      const Rect box = object.boundsIn(nullptr);
+      if (!box.isEmpty() && box.width * box.height <= ground) {
+        found.emplace_back(drawn.size(), Readable{box});
+      }
+    }
+    drawn.push_back(&object);
+    if (const Sprite* sprite = object.asSprite()) {
+      for (const auto& child : sprite->children()) self(self, *child);
+    }
+    if (&object == &space && !bubble.parent()) bubbleAt = drawn.size();
+  };
+  visit(visit, *sheet);
+  for (const auto& [index, readable] : found) {
+    const Rect& box = readable.box;
+    const DisplayObject& object = *drawn[index];
+    // Hidden by what is drawn between it and the bubble: what is drawn over the bubble as well hides the bubble.
+    const auto end = drawn.begin() + static_cast<std::ptrdiff_t>(bubbleAt.value_or(drawn.size()));
+    if (index >= bubbleAt.value_or(drawn.size())) continue;  // Over the bubble: it hides the box, not the box it.
+    const bool hidden = std::any_of(drawn.begin() + index + 1, end, [&](const DisplayObject* over) {
+      for (const DisplayObject* at = over; at; at = at->parent())
+        if (at == &object) return false;  // Its own face, picture or caption.
+      return Opacity::hidesBeneath(*over, box.center());
+    });
+    if (!hidden) around.readables.push_back(readable);
+  }
+  return around;
+}
+
+// Whether a drawing laid over the bubble's place would hide the box, at its middle or towards a corner.
+bool hiddenUnder(const Rect& box, const Surroundings& around) {
+  const Point samples[] = {box.center(),
+                           {box.x + box.width / 4, box.y + box.height / 4},
+                           {box.right() - box.width / 4, box.y + box.height / 4},
+                           {box.x + box.width / 4, box.bottom() - box.height / 4},
+                           {box.right() - box.width / 4, box.bottom() - box.height / 4}};
+  return std::any_of(around.over.begin(), around.over.end(), [&](const auto& over) {
+    if (!over.second.intersects(box)) return false;
+    return std::any_of(std::begin(samples), std::end(samples),
+                       [&](Point at) { return Opacity::hidesBeneath(*over.first, at); });
+  });
+}
+
+// How many of the texts and controls the box would hide.
+int coveredBy(const Rect& box, const std::vector<Readable>& readables, double share) {
+  return static_cast<int>(std::count_if(readables.begin(), readables.end(), [&](const Readable& readable) {
+    const Rect& under = readable.box;
+    const Rect common = under.intersected(box);
+    return !common.isEmpty() && common.width * common.height > share * under.width * under.height;
+  }));
 }
 
 void drawBackground(Graphics& graphics, const Layout& layout) {
@@ -65,15 +206,15 @@ void drawBackground(Graphics& graphics, const Layout& layout) {
 
 GuidePanel::GuidePanel(std::string text, InfoGuideSingleData record)
     : text_(std::move(text)), record_(std::move(record)) {
-  build(record_.direction);
+  build({record_.direction, 0});
   follow();
   onFrame([this] { follow(); });
 }
 
-void GuidePanel::build(GuideDirection direction) {
-  shown_ = direction;
+void GuidePanel::build(Place place) {
+  shown_ = place;
   if (content_) content_->discard();
-  const Layout layout = layoutFor(direction);
+  const Layout layout = layoutFor(place.direction, place.shift);
   content_ = add<RSprite>();
   drawBackground(content_->graphics(), layout);
 
@@ -97,13 +238,61 @@ void GuidePanel::follow() {
   const DisplayObject* target = record_.object.get();
   setVisible(target && target->parent() && target->visible() && target->alpha() > 0);
   if (!target) return;
+  const Point before = position();
   setPosition(target->position() + record_.offset);
   if (!target->parent()) return;
+  // A screen that adds to the bubble's container after it, as a card that draws its portrait once loaded, would hide
+  // it.
+  if (parent() && parent()->childAt(parent()->numChildren() - 1).get() != this) bringToFront();
+  // The place is looked for again as the target moves, and now and then as the screen around it changes.
+  if (position() == before && frames_++ % kRecheckFrames != 0) return;
+  if (const Place place = placeFor(*target); place != shown_) build(place);
+}
 
-  // The asked direction comes back as soon as it fits again, as when the player drags the city.
+// The asked side first, then its mirror, each first where the arrow meets the box's middle and then slid along its
+// side: the first place on the screen, and past the sheet only as asked, that hides no text or control of the bubble's
+// screen and that nothing drawn later hides. Where each place hides one, the one that hides the fewest. The arrow ends
+// where the point asks. The asked side comes back as soon as it is clear again, as when the player drags the city.
+GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
+  const DisplayObject& space = *target.parent();
+  using enum GuideDirection;
   const GuideDirection wanted = record_.direction, mirror = mirrorOf(wanted);
-  const Sprite& space = *target->parent();
-  const GuideDirection fitting =
-      fitsOnScreen(space, position(), wanted) || !fitsOnScreen(space, position(), mirror) ? wanted : mirror;
-  if (fitting != shown_) build(fitting);
+  const GuideDirection sides[] = {wanted, mirror};
+  constexpr double kAcrossShifts[] = {0, 30, -30, 60, -60, 90, -90, 120, -120};
+  constexpr double kAlongShifts[] = {0, 20, -20, 40, -40, 60, -60, 75, -75};
+  const Surroundings around = surroundings(*this, space);
+  const std::vector<Readable>& texts = around.readables;
+  const Point tip = target.position() + record_.offset;
+  const Stage& stage = Stage::get();
+  std::optional<Place> best;
+  int fewest = 0;
+  for (size_t shiftIndex = 0; shiftIndex < std::size(kAcrossShifts); ++shiftIndex) {
+    for (const GuideDirection side : sides) {
+      Place place{side, across(side) ? kAcrossShifts[shiftIndex] : kAlongShifts[shiftIndex]};
+      Rect box = boxOnScreen(space, tip, layoutFor(place.direction, place.shift));
+      // A box that runs off the screen along its side slides back onto it.
+      const double scale = box.width / kBox.width;
+      const double start = across(side) ? box.x : box.y, end = across(side) ? box.right() : box.bottom();
+      const double limit = across(side) ? stage.stageWidth() : stage.stageHeight();
+      if (start < 0) place.shift -= start / scale;
+      if (end > limit) place.shift -= (end - limit) / scale;
+      const Layout layout = layoutFor(place.direction, place.shift);
+      box = boxOnScreen(space, tip, layout);
+      // Only the asked place may reach past the sheet, as a bubble over a bar's button does.
+      const bool asPointed = side == wanted && place.shift == 0;
+      if (!fitsOnScreen(box) || (!asPointed && around.sheet.intersected(box) != box)) continue;
+      // As far as it bobs, too.
+      const Rect bobbed = boxOnScreen(space, tip + layout.bob, layout);
+      // Better a sliver of one under it than most of another.
+      const Rect reach = box.united(bobbed);
+      const int covered = (hiddenUnder(box, around) ? 10000 : 0) + coveredBy(reach, texts, kCoveredShare) * 100 +
+                          coveredBy(reach, texts, kTouchedShare);
+      if (covered == 0) return place;
+      if (!best || covered < fewest) best = place, fewest = covered;
+    }
+  }
+  if (best) return *best;
+  // Nowhere fits: the mirror, where the asked side leaves the screen and the mirror does not.
+  const bool wantedFits = fitsOnScreen(boxOnScreen(space, tip, layoutFor(wanted)));
+  return {wantedFits || !fitsOnScreen(boxOnScreen(space, tip, layoutFor(mirror))) ? wanted : mirror, 0};
 }

@@ -1,5 +1,5 @@
-// The tutorial's bobbing arrow bubble. It lives in its target's parent, on either layer, and follows the target. A box
-// that would leave the screen points the other way, where it fits.
+// The tutorial's bobbing arrow bubble. It lives in its target's parent, on either layer, and follows the target. Its
+// box stands where it fits on the screen and hides no text or control: on the asked side where it can.
 #pragma once
 
 #include "ui/base/RSprite.h"
@@ -13,11 +13,20 @@ class GuidePanel : public RSprite {
   bool shows(const std::string& text, const InfoGuideSingleData& record) const;
 
  private:
-  void build(GuideDirection direction);
+  // The side of the tip on which the box stands, and how far it is slid along that side.
+  struct Place {
+    GuideDirection direction = GuideDirection::None;
+    double shift = 0;
+    bool operator==(const Place&) const = default;
+  };
+
+  void build(Place place);
   void follow();
+  Place placeFor(const DisplayObject& target) const;
 
   const std::string text_;
   const InfoGuideSingleData record_;
-  GuideDirection shown_ = GuideDirection::None;  // The record's direction, or its mirror.
+  Place shown_;
+  int frames_ = 0;
   Ref<RSprite> content_;
 };

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "drive/Follow.h"
 #include "drive/Journey.h"
 #include "drive/Screen.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "ui/base/RSprite.h"
@@ -94,6 +97,35 @@ TEST_F(Guide, ABubbleThatWouldLeaveTheScreenPointsTheOtherWayUntilItFitsAgain) {
 
   building->setX(300);
   EXPECT_GE(bubble().x, 300 + 100 - 10) << "to the right of the arrow, as asked";
+}
+
+// A button whose face is a picture, as most of the game's are.
+Ref<RSprite> picturedButton(Sprite& parent, Point at) {
+  const auto button = parent.addAt<RSprite>(at, true);
+  button->addChild(make<Bitmap>(make<BitmapData>(100, 50, false, 0xFF806040)));
+  button->on(Mouse::kClick, [] {});
+  return button;
+}
+
+TEST_F(Guide, TheBubbleStandsClearOfTheControlsAndTextsAroundItsTarget) {
+  begin(1008, 6);
+  // The screen's ground, on which the bubble may stand wherever it is clear.
+  screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
+  const auto target = picturedButton(*screen, {400, 300});
+  // Where the asked side would set the box, a button; beneath the target, a line of text.
+  const auto neighbour = picturedButton(*screen, {530, 290});
+  screen->addAt<RSprite>({330, 360})->addLabel({}, "A line that tells what the building holds");
+  guide.registerTargets(*screen, {{target, 1008, 100801, {100, 25}, Left}});
+  journey.run("wait 1s\nguided 100801 class:RSprite");
+  EXPECT_EQ(drive::bubbleCover(), "");
+  EXPECT_FALSE(drive::find("\"Visit the library\"").at(0).bounds.intersects(neighbour->boundsIn(nullptr)))
+      << "the box slides clear of the button";
+  journey.run("shot guide-bubble-clear.png\nlayout");
+
+  neighbour->setVisible(false);
+  journey.run("wait 1s");
+  EXPECT_GE(drive::find("\"Visit the library\"").at(0).bounds.x, neighbour->boundsIn(nullptr).x - 10)
+      << "back on the asked side once it is clear";
 }
 
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
