@@ -61,8 +61,7 @@ constexpr int kFirstAskedLevel =
 
 // The buttons that a screen with no step of the tutorial shows as its way on, the first found first: a battle's Back,
 // the lit chest of a finished chapter, and the close of the chapters' record once it is taken.
-constexpr char kPanelClose[] = "selectPanelCloseBtn_1";
-const std::string kWaysOn[] = {"else/btn01", "accomplish/list/btn_1", kPanelClose};
+const std::string kWaysOn[] = {"else/btn01", "accomplish/list/btn_1", "selectPanelCloseBtn_1"};
 
 bool within(const DisplayObject* object, const DisplayObject& ancestor) {
   for (; object; object = object->parent()) {
@@ -257,12 +256,13 @@ void Follower::run() {
 }
 
 bool Follower::act() {
-  if (tapQuestion() || tapOverlay() || tapTalk()) return true;
+  // A reward that waits for a tap anywhere is read and put away before the arrow beyond it is followed.
+  if (tapQuestion() || tapOverlay() || tapTalk() || tapAnywhere()) return true;
   if (const auto arrow = arrowOn(sights_)) {
     tapArrow(*arrow);
     return true;
   }
-  return tapAnywhere() || tapLoneControl() || goElsewhere();
+  return tapLoneControl() || goElsewhere();
 }
 
 bool Follower::finished() const {
@@ -488,10 +488,8 @@ bool Follower::tapLoneControl() {
       return within(part.object, *control.object) && contains(part.object->imageName(), way);
     });
   };
-  // A panel's close is taken only once the screen has had its moment: an arrow may still come, as the rescue
-  // invitation's go button does after its portraits.
   for (const std::string& way : kWaysOn) {
-    if (chosen != controls.end() || (way == kPanelClose && quiet_ < kBeforeElsewhere)) break;
+    if (chosen != controls.end()) break;
     chosen = std::find_if(controls.begin(), controls.end(), [&](const TappableControl& c) { return isWayOn(c, way); });
   }
   if (chosen == controls.end()) return false;
