@@ -10,6 +10,7 @@
 #include "platform/base/Ref.h"
 
 class CAssetsFileBtye;
+class DisplayObject;
 class Heartbeat;
 class IHelper;
 class ISceneFrame;
@@ -30,6 +31,10 @@ struct GameManager : FeatureKeys {
 
   // Adds a line to the debug log panel, if there is one.
   static void log(const std::string& text);
+
+  // Whether the object is the stage, the GPU root or one of the layers below, on which screens, dialogs and messages
+  // are set: a layer holds what is shown, and is itself no part of a screen.
+  static bool isLayer(const DisplayObject* object);
 
   // The three layers of the stage, bottom to top.
   static Ref<Stage> stage;

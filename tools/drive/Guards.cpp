@@ -1220,19 +1220,7 @@ bool behindAnotherSheet(const Layout& page, const Text& text) {
 
 }  // namespace
 
-bool isLayerObject(const DisplayObject* object) {
-  const DisplayObject* layers[] = {&Stage::get(),
-                                   &Stage::get().gpuRoot(),
-                                   GameManager::gameBox.get(),
-                                   GameManager::lodingBox.get(),
-                                   GameManager::notMouseBox.get(),
-                                   GameManager::GameLayer.get(),
-                                   GameManager::chatLayer.get(),
-                                   GameManager::GameUILayer.get(),
-                                   GameManager::windowLayer.get(),
-                                   dynamic_cast<const DisplayObject*>(GameManager::game.get())};
-  return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
-}
+bool isLayerObject(const DisplayObject* object) { return GameManager::isLayer(object); }
 
 const DisplayObject* sheetOf(const DisplayObject& object) {
   for (const DisplayObject* at = &object; at && !isLayerObject(at); at = at->parent()) {

@@ -82,20 +82,6 @@ bool fitsOnScreen(const Rect& box) {
   return box.x >= 0 && box.y >= 0 && box.right() <= stage.stageWidth() && box.bottom() <= stage.stageHeight();
 }
 
-bool isLayer(const DisplayObject* object) {
-  const DisplayObject* layers[] = {&Stage::get(),
-                                   &Stage::get().gpuRoot(),
-                                   GameManager::gameBox.get(),
-                                   GameManager::lodingBox.get(),
-                                   GameManager::notMouseBox.get(),
-                                   GameManager::GameLayer.get(),
-                                   GameManager::chatLayer.get(),
-                                   GameManager::GameUILayer.get(),
-                                   GameManager::windowLayer.get(),
-                                   dynamic_cast<const DisplayObject*>(GameManager::game.get())};
-  return std::find(std::begin(layers), std::end(layers), object) != std::end(layers);
-}
-
 bool takesTaps(const DisplayObject& object) {
   return object.hasListener(Mouse::kClick.name) || object.hasListener(Mouse::kDown.name) ||
          object.hasListener(Mouse::kUp.name) || object.hasListener(Touch::kBegan.name) ||
@@ -119,7 +105,7 @@ struct Surroundings {
 
 Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& space) {
   const DisplayObject* sheet = &space;
-  while (sheet->parent() && !isLayer(sheet->parent())) sheet = sheet->parent();
+  while (sheet->parent() && !GameManager::isLayer(sheet->parent())) sheet = sheet->parent();
   const Stage& stage = Stage::get();
   const double ground = kGroundShare * stage.stageWidth() * stage.stageHeight();
   std::vector<const DisplayObject*> holders;  // Of the bubble: they hold all the screen.
