@@ -19,12 +19,15 @@ CheckDian::CheckDian(Ref<Bitmap> up, Ref<Bitmap> down) : RSprite(true), down_(st
 
 void CheckDian::setSelect() {
   selected_ = true;
+  // The chosen tab shows its page already: a tap on it would change nothing.
+  setMouseEvent(false, InputOff::kChosen);
   down_->setVisible(true);
   tween_ = tween(this, kGrow, {.scaleX = 1, .scaleY = 1}, {.ease = Ease::BackOut});
 }
 
 void CheckDian::quitSelect() {
   selected_ = false;
+  setMouseEvent(true);
   down_->setVisible(false);
   tween_ = tween(this, kShrink, {.scaleX = kRestingScale, .scaleY = kRestingScale});
 }

@@ -16,4 +16,6 @@ BtnGetResource::BtnGetResource(Ref<CBigImages> sheet) : sheet_(std::move(sheet))
 void BtnGetResource::showData() {
   face_->setBitmapData(isNull() ? nullptr : sheet_->getBitmapData(concat("btns/btn_", data(), select() ? "_2" : "_1")));
   pointer_->setVisible(select());
+  // The chosen category's list shows already: a tap on it would change nothing, and a press on it still drags the row.
+  setMouseEvent(!select(), InputOff::kChosen);
 }

@@ -17,6 +17,8 @@ constexpr double kTextX = 76;
 
 void EmailListBar::setSelect(bool selected) {
   selected_ = selected;
+  // The chosen mail shows already: a tap on it would change nothing, and a press on it still turns the page.
+  setMouseEvent(!selected, InputOff::kChosen);
   InfoEmailListSingle& row = *data();
   if (selected && row.isSystem) file_->saveSys(row.id, row.time);
   if (selected && !row.isSystem) row.read = 1;

@@ -13,6 +13,8 @@ SkillTuiTabBtn::SkillTuiTabBtn() {
 }
 
 void SkillTuiTabBtn::showData() {
+  // The chosen tab shows its page already: a tap on it would change nothing, and a press on it still drags the row.
+  setMouseEvent(!select(), InputOff::kChosen);
   if (isNull() || !SkillTuiJian::exists()) return face_->setBitmapData(nullptr);
   // The selected picture is the first of the two.
   face_->setBitmapData(

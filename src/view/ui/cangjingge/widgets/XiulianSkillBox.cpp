@@ -45,5 +45,7 @@ void XiulianSkillBox::updateSkill(int skillId) {
 }
 
 void XiulianSkillBox::showSelect() {
+  // The chosen skill shows already: a tap on it would change nothing, and a press on it still drags the strip.
+  setMouseEvent(!select(), InputOff::kChosen);
   if (icon_) icon_->setSelect(select());
 }
