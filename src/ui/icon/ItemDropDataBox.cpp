@@ -35,4 +35,6 @@ void ItemDropDataBox::updateData(std::optional<DropRecord> data) {
   setTipsData(reward_ ? describe(*data_, *reward_) : nullptr);
   const bool isItem = reward_ && data_->type == DropRecord::kMatter;
   updateURL(reward_ ? reward_->icon : "", ItemMatterTbBox::fragmentColor(isItem ? reward_->matterTb : nullptr));
+  // An empty slot has no tip to open.
+  setMouseEvent(data_.has_value(), InputOff::kEmpty);
 }
