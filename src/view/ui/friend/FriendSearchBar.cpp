@@ -26,6 +26,7 @@ FriendSearchBar::FriendSearchBar(const Ref<CBigImages>& sheet, const Action& onA
   listen(input_, Keyboard::kFocusOut, [this] {
     if (input_->text().empty()) input_->setText(Lan::t(kTextPlaceholder));
   });
+  listen(input_, Events::kChange, [this] { showFilter(); });
 
   for (const char* face : {"findBtn_", "searchBtn_", "refuseBtn_"}) {
     const auto button = addAt<PBmpButton>({290, 0}, sheet, face, onAction);
@@ -33,7 +34,11 @@ FriendSearchBar::FriendSearchBar(const Ref<CBigImages>& sheet, const Action& onA
     if (faces_.empty()) button->delayed = 0s;
     faces_.push_back(button);
   }
+  showFilter();
 }
+
+// The filter of the friend list does nothing while the field is empty or shows its placeholder.
+void FriendSearchBar::showFilter() { faces_.front()->setEnabled(!text().empty()); }
 
 void FriendSearchBar::showTab(FriendTab tab) {
   field_->setVisible(tab != FriendTab::Applications);

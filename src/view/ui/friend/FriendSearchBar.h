@@ -6,6 +6,7 @@
 
 #include "ui/base/RSprite.h"
 
+class PBmpButton;
 class PInputText;
 
 enum class FriendTab { Friends, Find, Applications };
@@ -19,7 +20,9 @@ class FriendSearchBar : public RSprite {
   std::string text() const;
 
  private:
+  void showFilter();
+
   Ref<RSprite> field_;
   Ref<PInputText> input_;
-  std::vector<Ref<DisplayObject>> faces_;
+  std::vector<Ref<PBmpButton>> faces_;
 };

@@ -93,7 +93,8 @@ void SkillCommonPanel::initPanel(const Ref<CBigImages>& sheet) {
   addAt<PBmpButton>(kButtonsAt, sheet_, "saveBtn_", [this] { save(); });
   delete_ = addAt<PBmpButton>(kButtonsAt + Point(kButtonPitch, 0), sheet_, "deleteBtn_", [this] { remove(); });
   delete_->setEnabled(false);
-  addAt<PBmpButton>(kButtonsAt + Point(2 * kButtonPitch, 0), sheet_, "clearBtn_", [this] { clear(); });
+  clear_ = addAt<PBmpButton>(kButtonsAt + Point(2 * kButtonPitch, 0), sheet_, "clearBtn_", [this] { clear(); });
+  clear_->setEnabled(false);
 
   addChild(
       make<PGrid9BasicPanel>(kSetsFrame.width, kSetsFrame.height, Padding(20), "assets/images/img/img_guid9_7.png"),
@@ -150,6 +151,7 @@ void SkillCommonPanel::tapSlot(SkillSelectPanel& slot) {
     }
   }
   for (const auto& each : slots_) each->select(each.get() == current_);
+  showClear();
   requestStore();
 }
 
@@ -193,6 +195,7 @@ void SkillCommonPanel::showRates() {
     arrows_[i]->update(concat("assets/images/img/img_arrow_", grades[i] + 1, ".png"));
     tips_[i]->setData(grades[i]);
   }
+  showClear();
 }
 
 void SkillCommonPanel::loadSet(const Ref<InfoSkillSet>& set) {
@@ -268,6 +271,7 @@ void SkillCommonPanel::resetAfterChange() {
   for (const auto& arrow : arrows_) arrow->setVisible(false);
   modifyID_ = 0;
   delete_->setEnabled(false);
+  showClear();
 }
 
 void SkillCommonPanel::clear() {
@@ -276,6 +280,16 @@ void SkillCommonPanel::clear() {
     slot->update(nullptr, nullptr);
     slot->select(false);
   }
+  showClear();
+}
+
+// Clearing empties and unselects the slots and leaves the set being changed: with the slots empty and unselected and
+// no set loaded it would change nothing, so the button is greyed.
+void SkillCommonPanel::showClear() {
+  const bool anything = modifyID_ != 0 || std::ranges::any_of(slots_, [](const Ref<SkillSelectPanel>& slot) {
+                          return slot->data() || slot->selected();
+                        });
+  clear_->setEnabled(anything);
 }
 
 void SkillCommonPanel::dispose() {
@@ -291,6 +305,7 @@ void SkillCommonPanel::dispose() {
   setsHolder_.reset();
   setsScroll_.reset();
   delete_.reset();
+  clear_.reset();
   for (auto& arrow : arrows_) arrow.reset();
   for (auto& tip : tips_) tip.reset();
 }

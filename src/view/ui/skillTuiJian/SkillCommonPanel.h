@@ -47,6 +47,7 @@ class SkillCommonPanel : public RSprite {
   void remove();
   void clear();
   void resetAfterChange();
+  void showClear();
   std::array<int, 3> slotIds() const;
 
   Ref<CBigImages> sheet_;
@@ -65,6 +66,7 @@ class SkillCommonPanel : public RSprite {
   Ref<DisplayObject> emptyPicture_;
   Ref<DisplayObject> emptyText_;
   Ref<PBmpButton> delete_;
+  Ref<PBmpButton> clear_;
   std::array<Ref<PSwfBitmap>, 2> arrows_;
   std::array<Ref<DiziSkillRateTips>, 2> tips_;
   Weak<SkillListPanel> chooser_;

@@ -35,3 +35,5 @@ void SkillSelectPanel::update(Ref<InfoSetSkill> skill, Ref<SkillTb> record) {
 }
 
 void SkillSelectPanel::select(bool on) { frame_->setVisible(on); }
+
+bool SkillSelectPanel::selected() const { return frame_->visible(); }

@@ -20,6 +20,7 @@ class SkillSelectPanel : public RSprite {
 
   const Ref<InfoSetSkill>& data() const { return data_; }
   const Ref<SkillTb>& record() const { return record_; }
+  bool selected() const;
 
  private:
   Ref<InfoSetSkill> data_;

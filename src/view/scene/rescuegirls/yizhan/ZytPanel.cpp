@@ -140,6 +140,7 @@ void ZytPanel::build() {
   send_ = book_->addAt<PBmpButton>(kButton, sheet_, "zyt/btn_send", [this] { send(); });
   recall_ = book_->addAt<PBmpButton>(kButton, sheet_, "zyt/btn_recall", [this] { recall(); });
   recall_->setVisible(false);
+  showSendable();
 
   addAt<PBmpButton>({kBackX, kBackY}, sheet_, "zyt/btn_tavern",
                     [] { DrunkeryScene::getInstance().switchPanel(DrunkeryScene::kStandBy); });
@@ -222,7 +223,11 @@ void ZytPanel::bindSlot(const Ref<VoXiake>& record) {
   slot_ = record;
   listen(slot_, VoXiake::DATA_CHANGE, [this] { slotChanged(); });
   card_->bindVo(slot_);
+  showSendable();
 }
+
+// Sending does nothing before the first state answer or without a disciple in the slot: the button is greyed then.
+void ZytPanel::showSendable() { send_->setEnabled(!state_.isNull() && slot_ && slot_->user_npc_id >= 1); }
 
 void ZytPanel::takeDisciple(const Value& station) {
   if (!slot_) {
@@ -315,6 +320,7 @@ void ZytPanel::slotChanged() {
   card_->setVisible(filled);
   plus_->show(!filled);
   hint_->setVisible(!filled);
+  showSendable();
 }
 
 void ZytPanel::adjust(int changeType, int skillPos, bool fromSkillBox) {

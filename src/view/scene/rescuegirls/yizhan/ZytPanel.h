@@ -63,6 +63,7 @@ class ZytPanel : public RSprite, public IPanel {
   void choose();
   void chosen(const Ref<VoNpc>& disciple);
   void slotChanged();
+  void showSendable();
   void adjust(int changeType, int skillPos, bool fromSkillBox = false);
   void send();
   void confirmSend();
