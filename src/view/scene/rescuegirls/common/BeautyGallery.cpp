@@ -29,10 +29,12 @@ void BeautyGallery::addPortrait() {
   const auto girl = addAt<ItemGirl>({kPortraitX[id - 1], 0}, id, ItemGirl::url(id, freed),
                                     [this](CSpriteImageCache& picture) { tween(picture, kFade, {.alpha = 1}); });
   girl->setAlpha(0);
-  girl->setMouseEvent(true);
-  listen(girl, Mouse::kClick, [this, girl] {
-    if (onTap_) onTap_(*girl);
-  });
+  // Only a freed beauty answers a tap, and only where the panel gives her one: a locked one, and every one of the
+  // invitation, is a picture.
+  if (onTap_ && freed) {
+    girl->setMouseEvent(true);
+    listen(girl, Mouse::kClick, [this, girl] { onTap_(*girl); });
+  }
   if (!freed) addChild(make<BeautyLock>(3 * id, kPortraitX[id - 1] + kLockX, kLockY));
   if (id < kBeauties) return;
   timer_.cancel();

@@ -38,7 +38,6 @@ void BeautyPanelAlert::build() {
   add<BeautyGallery>(
       openNum_,
       [this](ItemGirl& girl) {
-        if (girl.id() > openNum_) return;
         if (const std::string line = lineOf(girl.id()); !line.empty())
           make<GetAwardTalk>(*this, GameManager::gameBox, Action{}, line);
       },
