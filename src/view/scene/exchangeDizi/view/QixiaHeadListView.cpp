@@ -43,6 +43,8 @@ class ItemQixiaTab : public BasicMoveBox<Ref<QiXiaInfo>> {
   }
 
   void showSelect() override {
+    // The chosen hero shows already: a tap on her would change nothing, and a press on her still drags the column.
+    setMouseEvent(!select(), InputOff::kChosen);
     head_->setSelected(select());
     if (select()) ExchangeDiziModel::getInstance().select(data());
   }

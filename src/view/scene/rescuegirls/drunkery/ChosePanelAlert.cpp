@@ -45,8 +45,8 @@ void ChosePanelAlert::build() {
   ITEM_BMD1 = RTools::getGrid9BitmapData(sheet->getBitmapData("bg_item"), kCard.width, kCard.height, kCardSlices);
   addChrome(0.9, nullptr, [this] { dispose(); });
   highlight_ = addPicture({kTabsX, kTabsY}, sheet, "tab_light");
-  addAt<PBmpButton>({kTabsX, kTabsY}, sheet, "tab1_", [this] { applyTab(kOwnTab); });
-  addAt<PBmpButton>({kTabsX + kTabGap, kTabsY}, sheet, "tab2_", [this] { applyTab(kHireTab); });
+  ownTab_ = addAt<PBmpButton>({kTabsX, kTabsY}, sheet, "tab1_", [this] { applyTab(kOwnTab); });
+  hireTab_ = addAt<PBmpButton>({kTabsX + kTabGap, kTabsY}, sheet, "tab2_", [this] { applyTab(kHireTab); });
 
   grid_ = addAt<RPageMovePanel<ItemChoseHero>>(
       {(width - kGrid.viewport.width) / 2, (height - kGrid.viewport.height) / 2}, kGrid);
@@ -61,7 +61,9 @@ void ChosePanelAlert::build() {
 void ChosePanelAlert::applyTab(int tab) {
   const Point centre{GameManager::stageWidth / 2.0 - NoListTips::kArea.width / 2,
                      GameManager::stageHeight / 2.0 - NoListTips::kArea.height / 2};
+  tab_ = tab;
   if (tab == kOwnTab) {
+    showTabs();
     grid_->setVisible(true);
     scroller_->setVisible(false);
     tween(highlight_, kSlide, {.x = kTabsX}, {.ease = Ease::ExpoOut});
@@ -78,8 +80,12 @@ void ChosePanelAlert::applyTab(int tab) {
                            {.success = guard([this](const Value& content) {
                               asking_ = false;
                               if (content.has("stage_npc_info")) showHires(content["stage_npc_info"]);
+                              showTabs();
                             }),
-                            .noticeError = guard([this] { asking_ = false; })});
+                            .noticeError = guard([this] {
+                              asking_ = false;
+                              showTabs();
+                            })});
     }
   } else if (hires_->empty()) {
     if (!noHire_) noHire_ = addAt<NoListTips>(centre, 4);
@@ -87,9 +93,17 @@ void ChosePanelAlert::applyTab(int tab) {
   } else if (noHire_) {
     noHire_->setVisible(false);
   }
+  showTabs();
   grid_->setVisible(false);
   scroller_->setVisible(true);
   tween(highlight_, kSlide, {.x = kTabsX + kTabGap}, {.ease = Ease::ExpoOut});
+}
+
+// The chosen tab shows its list already, and a tap on it would change nothing; but the hire tab asks for its list
+// again after a request for it failed.
+void ChosePanelAlert::showTabs() {
+  ownTab_->setMouseEvent(tab_ != kOwnTab, InputOff::kChosen);
+  hireTab_->setMouseEvent(tab_ != kHireTab || (!hires_ && !asking_), InputOff::kChosen);
 }
 
 void ChosePanelAlert::showHires(const Value& list) {

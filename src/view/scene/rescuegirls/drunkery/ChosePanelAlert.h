@@ -11,6 +11,7 @@
 #include "view/scene/rescuegirls/model/VoNpc.h"
 
 class BitmapData;
+class PBmpButton;
 class SHSimpleScroll;
 template <class Cell>
 class RPageMovePanel;
@@ -39,6 +40,7 @@ class ChosePanelAlert : public BasicPanelAlert {
 
  private:
   void applyTab(int tab);
+  void showTabs();
   void showHires(const Value& list);
   void choose(const Ref<VoNpc>& disciple, const Value& hire);
 
@@ -49,6 +51,8 @@ class ChosePanelAlert : public BasicPanelAlert {
   Ref<RSprite> strip_;
   Ref<SHSimpleScroll> scroller_;
   Ref<DisplayObject> highlight_;
+  Ref<PBmpButton> ownTab_, hireTab_;
+  int tab_ = 0;
   Ref<NoListTips> noOwn_;
   Ref<NoListTips> noHire_;
   bool asking_ = false;
