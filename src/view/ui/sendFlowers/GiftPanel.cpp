@@ -21,7 +21,8 @@ class BgBtn : public RSprite {
   BgBtn(CBigImages& sheet, int tier, std::function<void(int)> onClaim) : RSprite(true), tier_(tier) {
     addPicture({}, sheet, "gift_bg_1");
     glow_ = addPicture({}, sheet, "gift_bg_2");
-    const auto gift = add<RSprite>(true);
+    gift_ = add<RSprite>(true);
+    const auto& gift = gift_;
     const auto picture = gift->addPicture({}, sheet, concat("gift_", tier));
     gift->setPosition(kGiftAt);
     // The mark lies on the gift's lower edge, within the picture, set smaller where the word is wider: the gift's own,
@@ -52,10 +53,15 @@ class BgBtn : public RSprite {
     btnType = status;
     glow_->setVisible(status == ArrowPanel::kClaimable);
     claimed_->setVisible(status == ArrowPanel::kClaimed);
+    // Before the first answer, and for a tier without rewards, the gift has no pop-up to open.
+    const bool known =
+        status == ArrowPanel::kPreview || status == ArrowPanel::kClaimable || status == ArrowPanel::kClaimed;
+    gift_->setMouseEvent(known && !dropArr.empty(), InputOff::kEmpty);
   }
 
   int tier_;
   Ref<Bitmap> glow_;
+  Ref<RSprite> gift_;
   Ref<TextField> claimed_;
 };
 
