@@ -40,6 +40,8 @@ void TitleItem::update() {
 }
 
 void TitleItem::showSelected(bool selected) {
+  // The chosen chapter is the one shown: a tap on it is ignored, while a press still reaches the strip to drag it.
+  if (!isNext_) selected ? setMouseEvent(false, InputOff::kChosen) : setMouseEvent(true);
   const double factor = selected ? 1 : kSmall;
   tween(this, 0.3s, {.scale = factor, .alpha = factor});
 }
