@@ -95,6 +95,8 @@ void OneKeyBranchUI::build() {
     if (!box->isNull() && box->data()->zid == zid_) position = box->index;
   }
   carousel_->setIndex(position);
+  // With no quest to choose, as when the holder lists none, there is nothing to buy tries of or to start.
+  buyTries_->setEnabled(carousel_->curBoxData().has_value());
 
   const auto quest = carousel_->curBoxData();
   if (quest && (*quest)->zhixian_auto_left > 0) {
@@ -114,9 +116,9 @@ void OneKeyBranchUI::build() {
 void OneKeyBranchUI::buildCosts() {
   addPicture({40, kCostsY}, sheet_, "剩余挑战次数");
   tries_ = addAt<CBmpNumEasy>({190, kCostsY + 4}, 0);
-  addAt<PSwfLoaderButton>({230, kCostsY - 8},
-                          StatePaths{"assets/images/button/btn_add_up", "assets/images/button/btn_add_down"},
-                          [this] { buy(); });
+  buyTries_ = addAt<PSwfLoaderButton>(
+      {230, kCostsY - 8}, StatePaths{"assets/images/button/btn_add_up", "assets/images/button/btn_add_down"},
+      [this] { buy(); });
   addPicture({320, kCostsY}, sheet_, "xh");
   addImage({390, kCostsY - 6}, "assets/images/img/icon_physical_img");
   stamina_ = addLabel({430, kCostsY - 8}, "0", {.color = 0xFF6204, .size = 32});
@@ -183,7 +185,7 @@ void OneKeyBranchUI::changePanelAt(int view, const DropList& data) {
     award->setData(data);
     current_ = award;
   } else {
-    current_ = area_->add<PanelStart>();
+    current_ = area_->add<PanelStart>(carousel_->curBoxData().has_value());
   }
   carousel_->setGrey(view_ != kStart);
 }
@@ -303,5 +305,6 @@ void OneKeyBranchUI::dispose() {
   stamina_ = costNeed_ = nullptr;
   costIcon_ = nullptr;
   starWindow_ = nullptr;
+  buyTries_ = nullptr;
   view_ = kStart;
 }

@@ -8,6 +8,7 @@
 #include "view/ui/BasicUI.h"
 
 class CBmpNumEasy;
+class RButton;
 class ItemMatterIDBox;
 class Shape;
 
@@ -72,5 +73,6 @@ class OneKeyBranchUI : public BasicUI {
   Ref<ItemMatterIDBox> costIcon_;
   Ref<TextField> costNeed_;
   Ref<Shape> starWindow_;
+  Ref<RButton> buyTries_;
   bool built_ = false;
 };

@@ -7,7 +7,8 @@ namespace oneKeyBranch {
 
 class PanelStart : public RSprite {
  public:
-  PanelStart();
+  // Without a quest chosen the start button is greyed.
+  explicit PanelStart(bool canStart);
 };
 
 }  // namespace oneKeyBranch
