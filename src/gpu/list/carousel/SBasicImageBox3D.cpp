@@ -6,6 +6,7 @@
 
 void SBasicImageBox3D::setSelected(bool selected) {
   selected_ = selected;
+  onSelectedChanged();
   if (selected) dispatchSelectedEvent();
 }
 

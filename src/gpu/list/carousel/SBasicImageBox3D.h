@@ -24,6 +24,8 @@ class SBasicImageBox3D : public Sprite, public RecordHolder3D {
   virtual void onDown() {}
   virtual void onUp() {}
   virtual void onClick() {}
+  // After the item was selected or let go.
+  virtual void onSelectedChanged() {}
   void dispatchSelectedEvent() { emit(ITEM_CHANGE, index); }
   void dispatchClickEvent() { emit(ITEM_CLICK, data()); }
 

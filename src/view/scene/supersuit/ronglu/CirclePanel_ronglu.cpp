@@ -51,6 +51,14 @@ std::vector<Ref<InfoMatterFDZS>> meltList() {
   return kept ? kept->valueList() : std::vector<Ref<InfoMatterFDZS>>();
 }
 
+// What the automatic pick takes of what is listed: the most that melt at once, in the order of choice.
+std::vector<Ref<InfoMatterFDZS>> automaticPick() {
+  std::vector<Ref<InfoMatterFDZS>> entries = meltList();
+  MeltRules::sortForChoice(entries);
+  if (std::ssize(entries) > MeltRules::kMostAtOnce) entries.resize(MeltRules::kMostAtOnce);
+  return entries;
+}
+
 }  // namespace
 
 CirclePanel_ronglu& CirclePanel_ronglu::getInstance() { return visitInstance<CirclePanel_ronglu>(); }
@@ -66,7 +74,7 @@ void CirclePanel_ronglu::init() {
     button->setSize(kIconSide, kIconSide);
     button->centerOn(at + Point(frame->width() / 2, frame->height() / 2));
   }
-  addAt<CButton3DEasy>(kAutoAt, _atalas, "神兵炉升级/自动", [this] { openPick(true); });
+  autoButton_ = addAt<CButton3DEasy>(kAutoAt, _atalas, "神兵炉升级/自动", [this] { openPick(true); });
   const double figuresY = band->y() + band->height() + kBelowBand;
   // The figures lie on the ring's pattern: a dark border lets them read there.
   const auto figure = [](uint32_t color) {
@@ -107,6 +115,15 @@ void CirclePanel_ronglu::emptySlots() {
   selection_.clear();
   silver_->setHtmlText("0");
   exp_->setHtmlText("0");
+  markAutomaticPick();
+}
+
+void CirclePanel_ronglu::markAutomaticPick() {
+  // Once the slots show what the automatic pick takes, its button would only pick the same again. Before the list has
+  // come, what it takes is not known.
+  if (!autoButton_) return;
+  const bool listed = SuperSuitDataManager::getInstance().rlUpdateDic().has_value();
+  autoButton_->setMouseEnabled(!listed || selection_ != automaticPick(), InputOff::kChosen);
 }
 
 void CirclePanel_ronglu::hide() {
@@ -124,9 +141,7 @@ void CirclePanel_ronglu::openPick(bool automatic) {
       make<RongluShenjiAlert>(entries, selection_, guard([this](const auto& picked) { confirm(picked); }));
       return;
     }
-    MeltRules::sortForChoice(entries);
-    if (std::ssize(entries) > MeltRules::kMostAtOnce) entries.resize(MeltRules::kMostAtOnce);
-    confirm(entries);
+    confirm(automaticPick());
   });
   data.sendEvents(SuperSuitDataManager::FURNACESERVICE_MELTINIT, {playerId()});
 }
@@ -148,6 +163,7 @@ void CirclePanel_ronglu::confirm(const std::vector<Ref<InfoMatterFDZS>>& picked)
   const int exp = MeltRules::expOf(selection_);
   silver_->setHtmlText(std::to_string(MeltRules::kSilverPerExp * exp));
   exp_->setHtmlText(std::to_string(exp));
+  markAutomaticPick();
 }
 
 void CirclePanel_ronglu::melt() {
@@ -203,6 +219,7 @@ void CirclePanel_ronglu::dispose() {
   selection_.clear();
   silver_.reset();
   exp_.reset();
+  autoButton_.reset();
   poolPoint_.reset();
   automatic_ = false;
   forgetInstance(this);

@@ -8,6 +8,7 @@
 #include "view/scene/supersuit/com/CircleBase.h"
 #include "view/scene/supersuit/model/InfoMatterFDZS.h"
 
+class CButton3DEasy;
 class CImage3D;
 class CText3D;
 class Level3D;
@@ -32,6 +33,7 @@ class CirclePanel_ronglu : public CircleBase {
  private:
   void showFurnace();
   void emptySlots();
+  void markAutomaticPick();
   void openPick(bool automatic);
   void melt();
   void sendMelt();
@@ -41,6 +43,7 @@ class CirclePanel_ronglu : public CircleBase {
   std::vector<Ref<InfoMatterFDZS>> selection_;
   Ref<CText3D> silver_;
   Ref<CText3D> exp_;
+  Ref<CButton3DEasy> autoButton_;
   std::optional<Point> poolPoint_;
   bool automatic_ = false;
   UniqueHandle listLoaded_;

@@ -29,10 +29,16 @@ void ItemScroll::setData(AnyRecord record) {
   hover_ = add<CImageTextture3D>(atlas->texture("hover"));
   hover_->centerOn({});
   hover_->setVisible(false);
-  const auto view = add<CButton3DEasy>(atlas, "btn", [this, suit = furnace->node] {
+  view_ = add<CButton3DEasy>(atlas, "btn", [this, suit = furnace->node] {
     if (selected()) BasicTips::open<TipsTaozhuang>(Value(suit));
   });
-  view->centerOn({0, kButtonBelow});
+  view_->centerOn({0, kButtonBelow});
+  onSelectedChanged();
+}
+
+// The suit's button works only on the furnace at the front; the others wait for their turn there.
+void ItemScroll::onSelectedChanged() {
+  if (view_) view_->setMouseEnabled(selected(), InputOff::kGreyed);
 }
 
 void ItemScroll::onDown() {

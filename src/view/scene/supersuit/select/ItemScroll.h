@@ -15,7 +15,9 @@ class ItemScroll : public SBasicImageBox3D {
   void onDown() override;
   void onUp() override;
   void onClick() override;
+  void onSelectedChanged() override;
 
  private:
   Ref<CImageTextture3D> hover_;
+  Ref<CButton3DEasy> view_;
 };
