@@ -31,6 +31,8 @@ ItemLog::ItemLog() : RSprite(true) {
 void ItemLog::update(std::optional<LogData> robbery) {
   robbery_ = std::move(robbery);
   setAlpha(robbery_ ? 1 : 0.5);
+  // A faded card holds no robbery to replay.
+  robbery_ ? setMouseEvent(true) : setMouseEvent(false, InputOff::kEmpty);
   if (!robbery_) return;
   const bool gain = robbery_->type == LogData::kGain;
   const auto head = addAt<NpcColorHead>(kHeadAt);

@@ -16,6 +16,8 @@ BtnActive::BtnActive() { setMouseClick(true); }
 void BtnActive::showData() { showSelect(); }
 
 void BtnActive::showSelect() {
+  // The chosen event is the one described below: a tap on it would change nothing.
+  setMouseEvent(!select(), InputOff::kChosen);
   disposeChildren();
   if (isNull() || !TimeActivity::bigImages) return;
   const TimeActivity::Row& row = data();
