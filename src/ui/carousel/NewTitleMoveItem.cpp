@@ -40,6 +40,9 @@ NewTitleMoveItem::NewTitleMoveItem(TitleLevel record, Ref<BitmapData> band) : re
 }
 
 void NewTitleMoveItem::select(bool selected) {
+  // The chosen tile is the one shown; a press on it still reaches the strip, to drag it.
+  setMouseEnabled(!selected, InputOff::kChosen);
+  setMouseChildren(!selected, InputOff::kChosen);
   selectedLook_->setVisible(selected);
   plainText_->setVisible(!selected);
 }

@@ -52,6 +52,9 @@ int ItemCp::turnID() const {
 }
 
 void ItemCp::render() {
+  // A blueprint whose first source names no region leads nowhere, so its card takes no tap; its icon still opens the
+  // item's tip.
+  setMouseEnabled(turnID() > 0, isNull() ? InputOff::kEmpty : InputOff::kGreyed);
   disposeChildren();
   pressed_ = nullptr;
   icon_ = nullptr;
