@@ -7,10 +7,12 @@
 #include "core/GameManager.h"
 #include "core/scene/IUI.h"
 #include "core/scene/SystemEventManager.h"
+#include "drive/TapEach.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/base/RSprite.h"
+#include "ui/button/PSwfLoaderButton.h"
 
 namespace {
 
@@ -70,6 +72,19 @@ TEST_F(Driver, AMonkeyFailsWhereNothingTakesInput) {
   EXPECT_PRED2(contains, failureOf("monkey 400"), "nothing on the screen has taken input for 200 gestures");
   addButton({500, 100}, "Stay", [] {});
   EXPECT_EQ(failureOf("monkey 400"), "it passed");
+}
+
+// A button drops the taps that come soon after its last click; the runs that judge a tap let that time pass first.
+TEST_F(Driver, ATapIsJudgedOnceTheButtonTakesTapsAgain) {
+  int clicks = 0;
+  GameManager::gameBox->addAt<PSwfLoaderButton>(
+      {500, 300}, StatePaths{"assets/images/button/btn_add_up", "assets/images/button/btn_add_down"},
+      [&] { ++clicks; });
+  journey.run("wait 100ms\ntap 520,320\nwait 200ms\ntap 520,320");
+  EXPECT_EQ(clicks, 1);
+  drive::waitOutCoolDowns();
+  journey.run("tap 520,320");
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -20,13 +20,16 @@
 #include "drive/Screen.h"
 #include "drive/Session.h"
 #include "drive/Tour.h"
+#include "gpu/button/CButton3D.h"
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
+#include "platform/base/Pending.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/text/TextField.h"
+#include "ui/button/RButton.h"
 
 namespace drive {
 namespace {
@@ -239,6 +242,14 @@ Signs signsOfTap(const Aftermath& tapped, const Twins& twins, const std::multise
   return signs;
 }
 
+// A button's own timers are its answer to a press: its pressed look springing back, and the cool-down after a click.
+bool anyButtonCooling(const DisplayObject& object) {
+  const bool button = dynamic_cast<const RButton*>(&object) || dynamic_cast<const CButton3D*>(&object);
+  if (button && Pending::runs(object, true)) return true;
+  const Sprite* sprite = object.asSprite();
+  return sprite && std::ranges::any_of(sprite->children(), [](const auto& child) { return anyButtonCooling(*child); });
+}
+
 std::string ownProgram() {
   char program[4096] = {};
   const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
@@ -303,6 +314,16 @@ std::optional<std::set<std::string>> wholeSigns(const std::string& path, size_t 
 
 }  // namespace
 
+void waitOutCoolDowns() {
+  constexpr Duration kStep = 50ms;
+  constexpr Duration kLongest = 2s;  // Longer than any button's cool-down.
+  const auto cooling = [] { return anyButtonCooling(Stage::get()) || anyButtonCooling(Stage::get().gpuRoot()); };
+  for (Duration waited{}; waited < kLongest && cooling(); waited += kStep) {
+    Loop::advance(kStep);
+    Loop::settle();
+  }
+}
+
 int listControlStates(const std::vector<std::string>& lines) {
   Journey journey;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -322,6 +343,7 @@ int listControlStates(const std::vector<std::string>& lines) {
 int recordUntouched(const std::vector<std::string>& lines, size_t line, const std::string& file, bool elsewhere) {
   Journey journey;
   if (line == 0 || !replayTo(journey, lines, line)) return 2;
+  waitOutCoolDowns();
   const std::string text = Json::stringify(live(journey, elsewhere ? emptySpot() : std::optional<Point>()).toValue());
   return Files::writeText(file + ".part", text) && std::rename((file + ".part").c_str(), file.c_str()) == 0 ? 0 : 2;
 }
@@ -353,6 +375,7 @@ int tapControl(const std::string& path, const std::vector<std::string>& lines, s
     return 2;
   }
   const TappableControl& control = controls[*chosen];
+  waitOutCoolDowns();
   const Rect box = control.object->designBounds();
   std::multiset<std::string> pressedLook;
   const Aftermath tapped = live(journey, control.aim, box, &pressedLook);

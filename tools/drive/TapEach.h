@@ -28,6 +28,10 @@ int tapControl(const std::string& path, const std::vector<std::string>& lines, s
 // Elsewhere, it taps an empty spot in place of the control.
 int recordUntouched(const std::vector<std::string>& lines, size_t line, const std::string& file, bool elsewhere);
 
+// Lets the clock run until no button drops taps any more in the cool-down after its last click, as one that the
+// journey has just tapped does: a tap then would be taken for a dead control's. Every run of a moment does so alike.
+void waitOutCoolDowns();
+
 // The steps that bring a registered screen up as the tour opens it, and then check its controls.
 std::string screenControlSteps(const std::string& key);
 
