@@ -33,10 +33,13 @@ constexpr int kTextLocked = 44003;
 
 void AwardShowItem::render() {
   disposeChildren();
+  // The cell only shows: an item's icon opens its tip, and a press elsewhere swipes the grid.
+  setMouseEnabled(false, !isNull() && data().id > 0 ? InputOff::kShowOnly : InputOff::kEmpty);
   if (isNull()) return;
   const SpoilSlot& slot = data();
   if (slot.id > 0) {
     const auto icon = addAt<ItemMatterIDBox>(kIconAt, slot.id, 0, 0, kIconClass);
+    icon->openTips();
     if (slot.num > 1) icon->showOwnNum(slot.num);
   } else if (const auto& sheet = XiangYangKillScene::getInstance()._bigImages()) {
     addPicture(kIconAt, sheet, "框");

@@ -33,6 +33,8 @@ constexpr int kTextNotEnough = 44007;
 
 void AwardItem::render() {
   disposeChildren();
+  // The cell only shows: its icon opens the item's tip, its button bids, and a press elsewhere swipes the grid.
+  setMouseEnabled(false, isNull() || data().isNull() ? InputOff::kEmpty : InputOff::kShowOnly);
   const auto& sheet = XiangyangKillAwardUI::getInstance()._bigImages();
   if (!sheet) return;
   if (isNull() || data().isNull()) {
@@ -46,6 +48,7 @@ void AwardItem::render() {
   const int item = drops.empty() ? 0 : drops.front().id;
   if (item > 0) {
     const auto icon = addAt<ItemMatterIDBox>(kIconAt, item, 0, 0, kIconClass, false);
+    icon->openTips();
     if (drops.front().num > 1) icon->showOwnNum(drops.front().num);
     if (const auto matter = getTb<MatterTb>(item)) {
       addLabel(kNameAt, RTools::plainInColor(matter->name(), RTools::getHTMLColor(matter->colors)),
