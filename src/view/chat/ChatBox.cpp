@@ -52,11 +52,16 @@ constexpr uint32_t kTextTooSoon = 12009;
 
 bool isItemLink(const std::string& text) { return text.size() > 2 && text.starts_with('{') && text.ends_with('}'); }
 
+// Nothing to send: the prompt, or nothing but spaces. Staff may send even that.
+bool hasNothingToSend(const std::string& text) { return text == Lan::t(kTextPrompt) || RTools::trim(text).empty(); }
+bool isStaff() { return UserDataManager::getInstance().userStatus == kStaff; }
+
 }  // namespace
 
 ChatBox::ChatBox() : RSprite(true), recorder_(make<VoiceRecorder>()) {
   frame_ = add<ChatShow>(ChatShow::Handlers{
       .send = [this] { send(); },
+      .sendable = [](const std::string& text) { return isStaff() || !hasNothingToSend(text); },
       .back = [this] { close(); },
       .voicePressed = [this] { pressVoiceButton(); },
       .channelTapped = [this](ChatChannel channel) { channelHandle(channel); },
@@ -69,6 +74,7 @@ ChatBox::ChatBox() : RSprite(true), recorder_(make<VoiceRecorder>()) {
 void ChatBox::show(Sprite& host) {
   host.addChild(this);
   frame_->showVoiceButton(ConfigManager::talkChat != nullptr);
+  frame_->showSendable();
   channelHandle(ChatChannel::World, true);
 }
 
@@ -155,7 +161,7 @@ void ChatBox::flushWithArray(const std::vector<Ref<ChatItem>>& lines) {
 void ChatBox::send(const Action& onSent) {
   std::string text = frame_->input().text();
   if (!isItemLink(text)) text = WordFilter::instance().replace(text);
-  if (UserDataManager::getInstance().userStatus != kStaff) {
+  if (!isStaff()) {
     if (!maySend(text)) return;
     lastSend_ = Loop::elapsed();
     text = CheckFilterWords::filterWord(text);
@@ -178,7 +184,7 @@ void ChatBox::send(const Action& onSent) {
 bool ChatBox::hasHiddenModeCode(const std::string& text) { return ::contains(text, kHiddenModeCode); }
 
 bool ChatBox::maySend(const std::string& text) {
-  if (text == Lan::t(kTextPrompt) || RTools::trim(text).empty() || hasHiddenModeCode(text)) return false;
+  if (hasNothingToSend(text) || hasHiddenModeCode(text)) return false;
 
   const UserDataManager& player = UserDataManager::getInstance();
   const std::pair<bool, uint32_t> refusals[] = {

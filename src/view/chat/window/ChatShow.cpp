@@ -38,7 +38,7 @@ double listHeight() { return shownHeight() - kTopHeight - kBottomHeight; }
 
 }  // namespace
 
-ChatShow::ChatShow(const Handlers& handlers) : RSprite(true) {
+ChatShow::ChatShow(const Handlers& handlers) : RSprite(true), sendable_(handlers.sendable) {
   graphics().fillRect(StageArea::whole(), 0, 0.7);
   const double left = (GameManager::stageWidth - kFrameWidth) / 2;
   add<PSwfBitmap>(art("BG.png"), left, 0, [](PSwfBitmap& background) { background.setHeight(shownHeight()); });
@@ -62,8 +62,12 @@ void ChatShow::buildTop(RSprite& top, const Handlers& handlers) {
   listen(input_, Keyboard::kDown, [send = handlers.send](KeyEvent& event) {
     if (event.key == Key::Enter) send();
   });
-  top.addAt<PSwfButClass>({600, 0}, art("fs"), handlers.send);
+  sendButton_ = top.addAt<PSwfButClass>({600, 0}, art("fs"), handlers.send);
+  listen(input_, Events::kChange, [this] { showSendable(); });
+  showSendable();
 }
+
+void ChatShow::showSendable() { sendButton_->setEnabled(!sendable_ || sendable_(input_->text())); }
 
 void ChatShow::buildBottom(RSprite& bottom, const Handlers& handlers) {
   constexpr double kRowY = 70;

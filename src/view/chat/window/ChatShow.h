@@ -11,6 +11,7 @@
 class ChatItem;
 class CSpriteImageCache;
 class PInputText;
+class PSwfButClass;
 class RTabListPanel;
 class SVSimpleScroll;
 
@@ -18,6 +19,8 @@ class ChatShow : public RSprite {
  public:
   struct Handlers {
     Action send;
+    // Whether the input holds something that a send would send.
+    std::function<bool(const std::string&)> sendable;
     Action back;
     Action voicePressed;
     std::function<void(ChatChannel)> channelTapped;
@@ -37,6 +40,8 @@ class ChatShow : public RSprite {
 
   PInputText& input() const { return *input_; }
   void focusInput();
+  // Greys the send button while the input holds nothing that a send would send.
+  void showSendable();
   PartnerBar& partners() const { return *partners_; }
 
  private:
@@ -46,6 +51,8 @@ class ChatShow : public RSprite {
 
   Ref<CSpriteImageCache> channelIcon_;
   Ref<PInputText> input_;
+  Ref<PSwfButClass> sendButton_;
+  std::function<bool(const std::string&)> sendable_;
   Ref<RSprite> lines_;
   Ref<SVSimpleScroll> scroll_;
   double linesHeight_ = 0;
