@@ -50,14 +50,15 @@ void MingrenBox::render() {
   face_->add<PSwfBitmap>(celebrity->npcTb->busts(), 0, kBustWindow.y)->setScale(kBustScale);
   const auto band = addChild(PavilionImages::picture("mingren/img_mingrenName_bg", kBandAt));
   addChild(PavilionImages::cardName(celebrity->npcTb->name(), celebrity->colors, band->bounds()));
-  face_->on(Mouse::kClick, [this](const MouseEvent& event) {
-    const double y = event.local().y;
-    if (!info() || !info()->invited || y <= kBustTop || y >= kBustBottom) return;
-    GuideManager::getInstance().done({kPointDetail});
-    emit(MINGREN_BOX_CLICK_EVENT);
-  });
 
   if (celebrity->invited) {
+    // Only a befriended celebrity's bust opens a detail; a stranger's only shows.
+    face_->on(Mouse::kClick, [this](const MouseEvent& event) {
+      const double y = event.local().y;
+      if (!info() || !info()->invited || y <= kBustTop || y >= kBustBottom) return;
+      GuideManager::getInstance().done({kPointDetail});
+      emit(MINGREN_BOX_CLICK_EVENT);
+    });
     jiaoliu_ = addChild(PavilionImages::button("mingren/btn_jiaoliu_",
                                                [this] {
                                                  GuideManager::getInstance().done({kPointExchange});
