@@ -26,6 +26,7 @@ BattleControls::BattleControls(CBigImages& sheet, std::function<void(int)> onSte
   setXY(0, GameManager::stageHeight - kStripHeight);
   normalSpeed_ = addSpeedBox(sheet, "battle_x1_", kNormalSpeedX, false);
   fastSpeed_ = addSpeedBox(sheet, "battle_x2_", kFastSpeedX, true);
+  steps_ = add<Sprite>();
   btnfirst_ = addStepButton(sheet, "上一轮0", right - kPreviousInset, -1);
   btnNext_ = addStepButton(sheet, "下一轮0", right - kNextInset, 1);
   btnOver_ = addAt<PStateButton>({right - kEndInset, 0}, sheet, "btn_end", std::move(onEnd));
@@ -41,9 +42,11 @@ Ref<RCheckBox> BattleControls::addSpeedBox(CBigImages& sheet, const std::string&
 }
 
 Ref<RButton> BattleControls::addStepButton(CBigImages& sheet, const std::string& stem, double x, int step) {
-  const auto button = addAt<PBmpButton>({x, 0}, sheet, stem, [this, step] {
+  const auto button = steps_->addAt<PBmpButton>({x, 0}, sheet, stem, [this, step] {
     if (stepLock_.active()) return;
-    stepLock_ = after(kStepLock, [] {});
+    // Both steps wait for the bout that this one shows.
+    steps_->setMouseChildren(false, InputOff::kHeld);
+    stepLock_ = steps_->after(kStepLock, [this] { steps_->setMouseChildren(true); });
     onStep_(step);
   });
   button->delayed = kStepLock;

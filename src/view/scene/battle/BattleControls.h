@@ -24,6 +24,7 @@ class BattleControls : public RSprite {
 
   std::function<void(int)> onStep_;
   Ref<RCheckBox> normalSpeed_, fastSpeed_;
+  Ref<Sprite> steps_;  // The two bout steps.
   Ref<RButton> btnfirst_, btnNext_, btnOver_;
   UniqueHandle stepLock_;
 };
