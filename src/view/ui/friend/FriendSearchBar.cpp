@@ -14,7 +14,8 @@ constexpr uint32_t kTextPlaceholder = 41069;
 
 }  // namespace
 
-FriendSearchBar::FriendSearchBar(const Ref<CBigImages>& sheet, const Action& onAction) : RSprite(true) {
+FriendSearchBar::FriendSearchBar(const Ref<CBigImages>& sheet, const Action& onAction, const Action& onEdit)
+    : RSprite(true) {
   field_ = add<RSprite>(true);
   field_->add<PGrid9BasicPanel>(280, 46, Padding(20), "assets/images/img/input_9air.png", "input_9air");
   input_ = field_->add<PInputText>(12, 7, ColorManager::TXT_COLOR_WHITE, 22);
@@ -26,7 +27,7 @@ FriendSearchBar::FriendSearchBar(const Ref<CBigImages>& sheet, const Action& onA
   listen(input_, Keyboard::kFocusOut, [this] {
     if (input_->text().empty()) input_->setText(Lan::t(kTextPlaceholder));
   });
-  listen(input_, Events::kChange, [this] { showFilter(); });
+  listen(input_, Events::kChange, onEdit);
 
   for (const char* face : {"findBtn_", "searchBtn_", "refuseBtn_"}) {
     const auto button = addAt<PBmpButton>({290, 0}, sheet, face, onAction);
@@ -34,15 +35,15 @@ FriendSearchBar::FriendSearchBar(const Ref<CBigImages>& sheet, const Action& onA
     if (faces_.empty()) button->delayed = 0s;
     faces_.push_back(button);
   }
-  showFilter();
 }
-
-// The filter of the friend list does nothing while the field is empty or shows its placeholder.
-void FriendSearchBar::showFilter() { faces_.front()->setEnabled(!text().empty()); }
 
 void FriendSearchBar::showTab(FriendTab tab) {
   field_->setVisible(tab != FriendTab::Applications);
   for (int i = 0; i < std::ssize(faces_); ++i) faces_[i]->setVisible(i == static_cast<int>(tab));
+}
+
+void FriendSearchBar::setActionEnabled(bool enabled) {
+  for (const auto& face : faces_) face->setEnabled(enabled);
 }
 
 std::string FriendSearchBar::text() const { return input_->text() == Lan::t(kTextPlaceholder) ? "" : input_->text(); }

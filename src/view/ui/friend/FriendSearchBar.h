@@ -13,15 +13,16 @@ enum class FriendTab { Friends, Find, Applications };
 
 class FriendSearchBar : public RSprite {
  public:
-  FriendSearchBar(const Ref<CBigImages>& sheet, const Action& onAction);
+  // `onEdit` follows every change of the field's text.
+  FriendSearchBar(const Ref<CBigImages>& sheet, const Action& onAction, const Action& onEdit);
 
   void showTab(FriendTab tab);
+  // Greys the action button where a tap on it would change nothing.
+  void setActionEnabled(bool enabled);
   // Empty while the placeholder shows.
   std::string text() const;
 
  private:
-  void showFilter();
-
   Ref<RSprite> field_;
   Ref<PInputText> input_;
   std::vector<Ref<PBmpButton>> faces_;

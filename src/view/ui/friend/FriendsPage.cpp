@@ -64,7 +64,7 @@ FriendsPage::FriendsPage(Ref<CBigImages> sheet) : RSprite(true), sheet_(std::mov
   addImage({0, 610}, "assets/images/img/mrdown.swf");
   addPicture({34, 86}, sheet_, "txt");
   count_ = addLabel({134, 84}, "", {.color = ColorManager::TXT_COLOR_BLACK});
-  searchBar_ = addAt<FriendSearchBar>({510, 80}, sheet_, [this] { runAction(); });
+  searchBar_ = addAt<FriendSearchBar>({510, 80}, sheet_, [this] { runAction(); }, [this] { showAction(); });
 
   tabs_ = add<RTabListPanel>([this](const std::string& key) {
     chooseTab(static_cast<FriendTab>(std::ranges::find(kTabKeys, key) - kTabKeys));
@@ -106,6 +106,7 @@ void FriendsPage::chooseTab(FriendTab tab) {
   tab_ = tab;
   tabs_->selectTabType(std::string(kTabKeys[static_cast<int>(tab)]));
   searchBar_->showTab(tab);
+  showAction();
   emptyViews_->select(NullShowPanel::View::None);
   if (tab == FriendTab::Friends) return loadFriends();
   if (tab == FriendTab::Applications) return loadApplications();
@@ -128,6 +129,18 @@ void FriendsPage::runAction() {
     case FriendTab::Applications:
       if (!listsApplicants_ || strangerList_->data().empty()) return;
       return request("FriendService.refuseAll", {}, guard([this] { loadApplications(); }));
+  }
+}
+
+// The filter greys while the field is empty or names the friends shown already, and refusing all while there is
+// nobody to refuse; a search always answers, if only to ask for a name.
+void FriendsPage::showAction() {
+  const std::string name = searchBar_->text();
+  switch (tab_) {
+    case FriendTab::Friends: return searchBar_->setActionEnabled(!name.empty() && name != filtered_);
+    case FriendTab::Find: return searchBar_->setActionEnabled(true);
+    case FriendTab::Applications:
+      return searchBar_->setActionEnabled(listsApplicants_ && !strangerList_->data().empty());
   }
 }
 
@@ -156,6 +169,8 @@ void FriendsPage::takeFriends(int page, const Value& answer) {
   count_->setHtml(RTools::countAgainstLimit(total, answer["max_count"].toInt(), ColorManager::HTML_COLOR_RED));
   if (total == 0) return showOnly(nullptr, NullShowPanel::View::NoFriends);
   friendList_->setData(friends_);
+  filtered_.clear();
+  showAction();
   showOnly(friendList_);
 }
 
@@ -163,6 +178,8 @@ void FriendsPage::filterFriends(const std::string& name) {
   std::vector<FriendRecord> named = friends_;
   std::erase_if(named, [&](const FriendRecord& player) { return player.name != name; });
   friendList_->setData(named.empty() ? friends_ : named);
+  filtered_ = name;
+  showAction();
 }
 
 void FriendsPage::tapFriend(FriendItem& row) {
@@ -200,6 +217,7 @@ void FriendsPage::askToDelete(const FriendRecord& player) {
 
 void FriendsPage::showCandidates(const Value& answer) {
   listsApplicants_ = false;
+  showAction();
   strangerList_->setData(FriendRecord::listOf(answer["new_friend"]));
   showOnly(strangerList_);
 }
@@ -219,6 +237,7 @@ void FriendsPage::loadApplications() {
   request("FriendService.getApplyList", {}, guard([this](const Value& answer) {
             listsApplicants_ = true;
             strangerList_->setData(FriendRecord::listOf(answer["list"], "uid"));
+            showAction();
             if (strangerList_->data().empty()) return showOnly(nullptr, NullShowPanel::View::NoApplications);
             showOnly(strangerList_);
           }));

@@ -23,6 +23,7 @@ class FriendsPage : public RSprite {
   Ref<PageCell> makeStrangerRow();
   void chooseTab(FriendTab tab);
   void runAction();
+  void showAction();
   void showOnly(Arg<DisplayObject> list, NullShowPanel::View emptyView = NullShowPanel::View::None);
 
   void loadFriends();
@@ -49,6 +50,7 @@ class FriendsPage : public RSprite {
 
   FriendTab tab_ = FriendTab::Friends;
   std::vector<FriendRecord> friends_;
+  std::string filtered_;  // The name whose friends the list shows; empty while it shows them all.
   bool listsApplicants_ = false;
   bool isGroom_ = false;  // A recommendation has arrived, so candidates can be invited.
   Weak<PlayerMenu> menu_;
