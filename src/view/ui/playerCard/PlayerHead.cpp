@@ -66,6 +66,8 @@ PlayerHead::PlayerHead(Ref<CBigImages> sheet, int position, Ref<InfoDiziNpc> inf
 
 void PlayerHead::setSelect(bool selected) {
   selected_ = selected;
+  // The chosen disciple's details show already.
+  setMouseEnabled(!selected, InputOff::kChosen);
   background_->setBitmapData(sheet_->getBitmapData(selected ? "head_1_2" : "head_1_1"));
   absentMark_->setBitmapData(sheet_->getBitmapData(selected ? "zi2" : "zi"));
 }
