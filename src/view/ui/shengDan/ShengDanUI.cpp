@@ -95,6 +95,8 @@ class ShengDan_TreeItem : public ShengDanBase {
 
   void updata(const ShengDan_ColorsTree& tree, const ShengDan_Info& info) {
     tree_ = tree;
+    // A colour without an award has nothing to preview.
+    button_->setMouseEvent(!tree.reward.empty(), InputOff::kEmpty);
     const bool over = colour_ > info.all_colors || tree.receive_status == 1;
     state_->setBitmapData(ui_->getD(colour_ > info.all_colors  ? "lock"
                                     : tree.receive_status == 1 ? "receive"
