@@ -116,6 +116,7 @@ void TabInfo::buildFrame() {
                              ->setTitle(sheet2_->getBitmap("myinfo/title_myinfo"));
                        })});
   });
+  myInfo_->setEnabled(false);  // Until the answer shows the alliance that the player's record is of.
   glow_ = addAt<CMovieBigImagesTexiao>({kRecordX + 130 - 4, kRow1 - 4}, "liuguang_120x50");
   addAt<PBmpButton>({kRecordX + 260, kRow1}, sheet_, "btn_update", [this] {
     PAlertPanel::showPanel(make<PanelAllianceUpdateAlert>(), 930, 610)
@@ -160,6 +161,7 @@ void TabInfo::BindData(const Value& content) {
   const Value& members = content["members"];
   if (!members.isList() || members.empty()) return;
   answer_ = content;
+  myInfo_->setEnabled(true);
   mailGold_ = content["alliance_mail_need_gold"].toInt();
   glow_->update(content["get_salary"].toNumber() > 0);
   members_->setData({members.begin(), members.end()});
