@@ -226,10 +226,11 @@ class QixiMayAward : public QixiSidePanel {
     const auto caption = addPicture({}, sheet, "可能掉落");
     caption->setX(kPanelMiddle - caption->width() / 2);
     row_ = addAt<RSprite>({0, 50}, true);
-    const auto all = addAt<PBmpButton>({0, 137}, sheet, "奖励详细0", [] {
+    all_ = addAt<PBmpButton>({0, 137}, sheet, "奖励详细0", [] {
       CAwardShow::show(scene().infoPanel.getAllAward(hub().selectGroup), {.isAdd = false});
     });
-    all->setX(kPanelMiddle - all->width() / 2);
+    all_->setX(kPanelMiddle - all_->width() / 2);
+    all_->setEnabled(false);  // Until a pair is chosen whose ring has awards to show.
     listen(hub(), QixiControl::EVENT_SELECT_GROUP, [this] { rebuild(); });
   }
 
@@ -246,10 +247,12 @@ class QixiMayAward : public QixiSidePanel {
     }
     const double rowWidth = drops.empty() ? 0 : 100.0 * static_cast<double>(drops.size() - 1) + 64;
     row_->setX(kPanelMiddle - rowWidth / 2);
+    all_->setEnabled(!scene().infoPanel.getAllAward(hub().selectGroup).empty());
     fade(1);
   }
 
   Ref<RSprite> row_;
+  Ref<PBmpButton> all_;
 };
 
 QixiScene::QixiScene() : BasicScene() { setMouseEvent(true); }
