@@ -31,7 +31,7 @@ ItemRestore::ItemRestore(Ref<BitmapData> background, Ref<BitmapData> highlight, 
            {.color = RTools::getTFColor(record_->colors), .size = 26, .bold = true, .width = kNameWidth});
   PieceRow::addLevelNeed(*this, kLevelAt, sheet, item->need_user_npc_level);
   addPicture(kSuitAt, sheet, concat("icon", item->suffix));
-  addAt<PBmpButton>(kButtonAt, sheet, "选择", [this] {
+  choose_ = addAt<PBmpButton>(kButtonAt, sheet, "选择", [this] {
     emit(SuperSuitEvent::ITEM_RESTORE_SELECTED, record_);
     set_item_selected(true);
   });
@@ -43,4 +43,6 @@ ItemRestore::ItemRestore(Ref<BitmapData> background, Ref<BitmapData> highlight, 
 void ItemRestore::set_item_selected(bool selected) {
   selected_ = selected;
   if (highlight_) highlight_->setVisible(selected);
+  // The chosen piece is the one shown on the left: its button would choose it again.
+  if (choose_) choose_->setMouseEvent(!selected, InputOff::kChosen);
 }

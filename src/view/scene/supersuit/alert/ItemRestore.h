@@ -5,6 +5,7 @@
 #include "ui/base/RSprite.h"
 
 class Bitmap;
+class PBmpButton;
 class BitmapData;
 class CBigImages;
 
@@ -20,5 +21,6 @@ class ItemRestore : public RSprite {
  private:
   Ref<InfoForgeMatter> record_;
   Ref<Bitmap> highlight_;
+  Ref<PBmpButton> choose_;
   bool selected_ = false;
 };

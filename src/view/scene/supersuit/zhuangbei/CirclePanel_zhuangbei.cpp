@@ -92,14 +92,17 @@ void CirclePanel_zhuangbei::init() {
           {}, "", {.color = 0xFFFFFF, .size = 54, .bold = true, .width = kNameRoom, .outline = RFilter::BORDER_BLACK}));
   notice_ = add<CImageTextture3D>(_atalas->texture("装备加注/点击鲁中装备"));
   notice_->centerOn({kMiddle, kNoticeY});
-  const auto button = add<CButton3DEasy>(_atalas, "装备加注/加注", [this] { infuse(); });
-  button->centerOn({kMiddle, kInfuseY});
+  infuse_ = add<CButton3DEasy>(_atalas, "装备加注/加注", [this] { infuse(); });
+  infuse_->centerOn({kMiddle, kInfuseY});
+  infuse_->setMouseEnabled(chosen_ != nullptr, InputOff::kGreyed);
 }
 
 void CirclePanel_zhuangbei::resetUIData() { emptySlot(); }
 
 void CirclePanel_zhuangbei::emptySlot() {
   chosen_.reset();
+  // With no piece chosen there is nothing to infuse.
+  if (infuse_) infuse_->setMouseEnabled(false, InputOff::kGreyed);
   if (icon_) icon_->discard();
   icon_.reset();
   slot_->showTexture(_atalas->texture("装备加注/加铸未装备"));
@@ -125,6 +128,7 @@ void CirclePanel_zhuangbei::openChooser() {
 void CirclePanel_zhuangbei::choose(const Ref<InfoForgeMatter>& piece) {
   if (!piece || !_data) return;
   chosen_ = piece;
+  infuse_->setMouseEnabled(true);
   if (icon_) icon_->discard();
   const Ref<MatterTb> row = piece->matterTb ? piece->matterTb : make<MatterTb>(Value());
   icon_ = add<CImage3D>(row->icon_url(), 0, 0, [](CImage3D& icon) {
@@ -207,5 +211,6 @@ void CirclePanel_zhuangbei::dispose() {
   levelNeed_.reset();
   name_.reset();
   notice_.reset();
+  infuse_.reset();
   forgetInstance(this);
 }

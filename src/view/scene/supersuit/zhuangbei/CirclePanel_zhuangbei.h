@@ -48,6 +48,7 @@ class CirclePanel_zhuangbei : public CircleBase {
   Ref<CText3D> levelNeed_;
   Ref<CText3D> name_;
   Ref<CImageTextture3D> notice_;
+  Ref<CButton3DEasy> infuse_;
   UniqueHandle glowTween_;
   UniqueHandle listLoaded_;
 };
