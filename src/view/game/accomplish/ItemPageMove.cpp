@@ -25,6 +25,8 @@ ItemPageMove::ItemPageMove(Ref<CBigImages> sparkleSheet) : sparkleSheet_(std::mo
 
 void ItemPageMove::render() {
   disposeChildren();
+  // The card only shows: its award button takes the tap, and a press elsewhere swipes the pages.
+  setMouseEnabled(false, isNull() ? InputOff::kEmpty : InputOff::kShowOnly);
   if (isNull()) return;
   const ChapterRecord& chapter = data();
   const auto scenery = addImage({}, picture(concat(chapter.icon_id)));
