@@ -27,6 +27,8 @@ TujianPageItem::TujianPageItem() {
 
 void TujianPageItem::render() {
   content_->disposeChildren();
+  // The card only shows; a press on it swipes the pages.
+  setMouseEnabled(false, isNull() || !data() ? InputOff::kEmpty : InputOff::kShowOnly);
   if (isNull() || !data()) return;
   const VoyageBoatLevelTb& row = *data();
   picture_->update(concat("assets/images/ui/voyage/common/ship/", row.icon, ".png"));

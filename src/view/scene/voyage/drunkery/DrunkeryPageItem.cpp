@@ -27,6 +27,8 @@ DrunkeryPageItem::DrunkeryPageItem() {
 
 void DrunkeryPageItem::render() {
   content_->disposeChildren();
+  // The card only shows; a press on it swipes the pages.
+  setMouseEnabled(false, isNull() ? InputOff::kEmpty : InputOff::kShowOnly);
   if (isNull()) return;
   const DrunkeryUserData goods(data());
   GoodsLook::addIcon(*content_, VoyageDrunkeryUI::getInstance().bigImages(), kIconAt, goods.goods_id,
