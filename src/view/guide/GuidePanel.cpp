@@ -153,18 +153,28 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
   return around;
 }
 
-// Whether a drawing laid over the bubble's place would hide the box, at its middle or towards a corner.
-bool hiddenUnder(const Rect& box, const Surroundings& around) {
-  const Point samples[] = {box.center(),
-                           {box.x + box.width / 4, box.y + box.height / 4},
-                           {box.right() - box.width / 4, box.y + box.height / 4},
-                           {box.x + box.width / 4, box.bottom() - box.height / 4},
-                           {box.right() - box.width / 4, box.bottom() - box.height / 4}};
-  return std::any_of(around.over.begin(), around.over.end(), [&](const auto& over) {
-    if (!over.second.intersects(box)) return false;
-    return std::any_of(std::begin(samples), std::end(samples),
-                       [&](Point at) { return Opacity::hidesBeneath(*over.first, at); });
-  });
+// How much of the box a drawing laid over the bubble's place would hide: its text, at its middle or towards a corner
+// (`kTextHidden`), or only its frame, in a corner, as a panel's close drawn over it would (`kFrameHidden`).
+constexpr int kTextHidden = 10000, kFrameHidden = 50;
+int hiddenUnder(const Rect& box, const Surroundings& around) {
+  constexpr double kInset = 2;
+  const Point inner[] = {box.center(),
+                         {box.x + box.width / 4, box.y + box.height / 4},
+                         {box.right() - box.width / 4, box.y + box.height / 4},
+                         {box.x + box.width / 4, box.bottom() - box.height / 4},
+                         {box.right() - box.width / 4, box.bottom() - box.height / 4}};
+  const Point corners[] = {{box.x + kInset, box.y + kInset},
+                           {box.right() - kInset, box.y + kInset},
+                           {box.x + kInset, box.bottom() - kInset},
+                           {box.right() - kInset, box.bottom() - kInset}};
+  const auto hides = [&](const auto& points) {
+    return std::any_of(around.over.begin(), around.over.end(), [&](const auto& over) {
+      return over.second.intersects(box) && std::any_of(std::begin(points), std::end(points), [&](Point at) {
+               return Opacity::hidesBeneath(*over.first, at);
+             });
+    });
+  };
+  return hides(inner) ? kTextHidden : hides(corners) ? kFrameHidden : 0;
 }
 
 // How many of the texts and controls the box would hide.
@@ -271,7 +281,7 @@ GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
       const Rect bobbed = boxOnScreen(space, tip + layout.bob, layout);
       // Better a sliver of one under it than most of another.
       const Rect reach = box.united(bobbed);
-      const int covered = (hiddenUnder(box, around) ? 10000 : 0) + coveredBy(reach, texts, kCoveredShare) * 100 +
+      const int covered = hiddenUnder(box, around) + coveredBy(reach, texts, kCoveredShare) * 100 +
                           coveredBy(reach, texts, kTouchedShare);
       if (covered == 0) return place;
       if (!best || covered < fewest) best = place, fewest = covered;
