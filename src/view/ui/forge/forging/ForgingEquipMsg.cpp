@@ -31,10 +31,13 @@ constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr uint32_t kAmountColor = ColorManager::TXT_COLOR_ORANGE;
 constexpr int kContinuousForgingBenefit = 10010;
 constexpr double kCaptionX = 40, kAmountX = 130, kStatCaptionX = 128, kStatValueX = 232, kColumnGap = 6;
-// Into the left end of "Forge many", beside which the bubble stands clear of the balances and of Take back; up at the
-// bottom of Forge, which has Take back beside it and Forge many above. Short of a button, the arrow took no tap.
-constexpr Point kGuideArrow{8, 28};
-constexpr Point kForgeArrow{80, 52};
+// The buttons stand in two rows, with the place above Forge left free: the tutorial's bubble for "Forge many" stands
+// there to its right, and the one for Forge above it, clear of the balances, of Take back and of each other button.
+// The arrows end just inside their buttons: short of one, the arrow took no tap.
+constexpr Point kContinuousAt{25, 475}, kForgeAt{205, 545}, kReturnAt{25, 545};
+constexpr Point kGuideArrow{165, 28};
+constexpr Point kForgeArrow{82, 8};
+constexpr double kCostY = 367, kHeldY = 405;  // Of the amounts, whose captions stand a little lower.
 
 constexpr uint32_t kTextDefense = 22012;
 constexpr uint32_t kTextHp = 22013;
@@ -72,11 +75,11 @@ ForgingEquipMsg::ForgingEquipMsg(ForgingPanel& tab) {
   progress_ = add<ProgressBarRed>(30, 330);
   // The captions end clear of the amounts' coins.
   const LabelStyle caption{.color = kInk, .width = kAmountX - kCaptionX - kColumnGap};
-  addLabel({kCaptionX, 385}, Lan::t(kTextCost), caption);
-  addLabel({kCaptionX, 425}, Lan::t(kTextHeld), caption);
-  cost_ = add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, kAmountX, 379, false, 0, false);
-  add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, kAmountX, 419);
-  if (forgeData().onSale) addAt<SaleFlag>({300, 380}, forgeData().num_zk);
+  addLabel({kCaptionX, kCostY + 6}, Lan::t(kTextCost), caption);
+  addLabel({kCaptionX, kHeldY + 6}, Lan::t(kTextHeld), caption);
+  cost_ = add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, kAmountX, kCostY, false, 0, false);
+  add<RUserAssetsTF>(RUserAssetsTF::TYPE_SILVER2, kAmountColor, kAmountX, kHeldY);
+  if (forgeData().onSale) addAt<SaleFlag>({300, kCostY}, forgeData().num_zk);
   buildButtons(tab);
 
   listen(forgeData(), InfoForgeManager::EVENT_CAHNGE_EQUIP, [this] { redraw(); });
@@ -85,8 +88,8 @@ ForgingEquipMsg::ForgingEquipMsg(ForgingPanel& tab) {
   redraw();
 
   GuideMaskTxtData::getInstance().regist(forge_, "101203_1");
-  GuideManager::getInstance().registerTargets(*this, {{continuous_, 1010, 101002, kGuideArrow, GuideDirection::Right},
-                                                      {forge_, 1012, 101202, kForgeArrow, GuideDirection::Up},
+  GuideManager::getInstance().registerTargets(*this, {{continuous_, 1010, 101002, kGuideArrow, GuideDirection::Left},
+                                                      {forge_, 1012, 101202, kForgeArrow, GuideDirection::Down},
                                                       {nullptr, 1012, 101203}});
 }
 
@@ -97,16 +100,16 @@ void ForgingEquipMsg::buildButtons(ForgingPanel& tab) {
       if (const auto item = forgeData().curEquip(); item && item->matterTb) action(item);
     });
   };
-  continuous_ = addButton({205, 475}, "continuous", [&tab](const auto& item) {
+  continuous_ = addButton(kContinuousAt, "continuous", [&tab](const auto& item) {
     GuideManager::getInstance().done({101002});
     tab.forgingAgian(item);
   });
-  forge_ = addButton({205, 545}, "forge", [&tab](const auto& item) {
+  forge_ = addButton(kForgeAt, "forge", [&tab](const auto& item) {
     tab.forging(item);
     GuideManager::getInstance().done({101202});
   });
-  return_ = addButton({25, 545}, "return", [&tab](const auto& item) { tab.returnAgain(item); });
-  sell_ = addButton({25, 545}, "sell", [&tab](const auto& item) { tab.sell(item); });
+  return_ = addButton(kReturnAt, "return", [&tab](const auto& item) { tab.returnAgain(item); });
+  sell_ = addButton(kReturnAt, "sell", [&tab](const auto& item) { tab.sell(item); });
   for (const auto& button : {continuous_, forge_, return_}) button->setEnabled(false);
   sell_->setVisible(false);
 }
