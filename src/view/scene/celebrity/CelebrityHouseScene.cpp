@@ -44,7 +44,8 @@ constexpr uint32_t kShortOfGoldText = 1004;
 constexpr int kAtlasLevel = 12;
 
 constexpr double kCloseFromRight = 90;
-constexpr double kAtlasFromRight = 180;
+// The atlas stands well left of the close: beside the close stands the tutorial's bubble for it, "Back to the city".
+constexpr double kAtlasFromRight = 400;
 constexpr double kCounterX = 15;
 constexpr double kTitleY = 20;
 
