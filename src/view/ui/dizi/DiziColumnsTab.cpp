@@ -17,13 +17,12 @@ DiziColumnsTab::DiziColumnsTab(RosterKind othersKind) : RSprite(false), othersKi
       addAt<DiziLfCtrlPanel>(kStripAt, [this] { askForRoster(0); }, [this](int position) { askForRoster(position); });
 }
 
-void DiziColumnsTab::start(int guidePoint) {
+void DiziColumnsTab::start(int guidePoint, Point tip, GuideDirection way) {
   DiziDataManager& cache = DiziDataManager::getInstance();
   listen(cache, DiziEvents::DATA_INZHENWEI_DIZILIST_LOADED, [this] { showFirstDizi(); });
   listen(cache, DiziEvents::DATA_OUTZHENWEI_DIZILIST_LOADED, [this] { openRoster(); });
   cache.startInitData(DiziList::Base);
-  GuideManager::getInstance().registerTargets(
-      *this, {{strip_, guidePoint / 100, guidePoint, DiziLfCtrlPanel::kGuideTip, GuideDirection::Left}});
+  GuideManager::getInstance().registerTargets(*this, {{strip_, guidePoint / 100, guidePoint, tip, way}});
 }
 
 void DiziColumnsTab::showFirstDizi() {

@@ -6,6 +6,7 @@
 
 class DiziRoleListPanel;
 class DiziLfCtrlPanel;
+enum class GuideDirection;
 
 class DiziColumnsTab : public RSprite {
  public:
@@ -16,8 +17,9 @@ class DiziColumnsTab : public RSprite {
   // `othersKind` is the roster that the strip's button opens.
   explicit DiziColumnsTab(RosterKind othersKind);
 
-  // Loads the line-up, and offers the strip to the tutorial for that point.
-  void start(int guidePoint);
+  // Loads the line-up, and offers the strip's second position to the tutorial for that point, its arrow ending at `tip`
+  // of the strip.
+  void start(int guidePoint, Point tip, GuideDirection way);
 
  private:
   void showFirstDizi();

@@ -32,7 +32,9 @@ DiziLfCtrlPanel::DiziLfCtrlPanel(Action onOthers, std::function<void(int positio
     : RSprite(true), onAddDizi_(std::move(onAddDizi)) {
   CBigImages& sheet = diziSheet();
   addImage({}, "assets/images/ui/nowDizi/bg_zhenwei.swf");
-  tabs_ = addAt<ZhenweiTab>(kTabsAt, [this](const std::string& key) { choose(Value(key).toInt()); });
+  // A locked tab's level stands beneath its lock: the tutorial's bubble below the second tab stands over the third.
+  tabs_ = addAt<ZhenweiTab>(
+      kTabsAt, [this](const std::string& key) { choose(Value(key).toInt()); }, ItemZhenwei::LevelAt::Beneath);
   for (int position = 1; position <= kLineupSize; ++position) {
     const std::string name = concat("zhenwei/tab_", position);
     tabs_->addTabItem(sheet.getBitmapData(name + "_up"), sheet.getBitmapData(name + "_down"),

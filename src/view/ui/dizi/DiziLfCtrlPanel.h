@@ -7,8 +7,10 @@ class PAlertPanel;
 
 class DiziLfCtrlPanel : public RSprite {
  public:
-  // Where the tutorial's arrow points: at the second position.
+  // Where the tutorial's arrow points at the second position: at its right edge, with the bubble beside it, or up at
+  // its foot, with the bubble below it over the third.
   static constexpr Point kGuideTip{106, 185};
+  static constexpr Point kGuideTipBelow{55, 229};
 
   // `onAddDizi` gets the empty position that the player has agreed to fill.
   explicit DiziLfCtrlPanel(Action onOthers = {}, std::function<void(int position)> onAddDizi = {});

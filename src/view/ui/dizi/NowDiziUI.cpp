@@ -26,8 +26,10 @@ constexpr std::pair<const char*, int> kTabs[] = {
 constexpr Point kTabsAt{14, 12};
 constexpr int kTabPitch = 156;
 constexpr Point kBottomStripAt{0, 610};
-constexpr Point kManagerButtonAt{566, 14};
-constexpr Point kAdviceButtonAt{720, 14};
+// The roster manager and the skill advice stand in the strip right after the shown tabs, and leave the close's corner
+// free: the tutorial's "Close the screen" stands there, beside the close.
+constexpr double kButtonsY = 11;
+constexpr double kButtonPitch = 100;
 
 const std::vector<int> kClosePoints{200206, 200606, 300709, 201911, 202405, 204003};
 const std::vector<int> kTrainPoints{202402, 106202};
@@ -54,20 +56,22 @@ void NowDiziUI::btnCloseClickHandler() { GuideManager::getInstance().done(kClose
 
 void NowDiziUI::build() {
   page_ = add<RSprite>(true);
-  addAt<PBmpButton>(kAdviceButtonAt, sheet_, "skill_tui_", [] {
-    Screens::closePanel();
-    openSkillAdvice();
-  });
-  if (RTools::systemModeIsOpen(kRecruitFeature)) {
-    addAt<PBmpButton>(kManagerButtonAt, sheet_, "侠客管理",
-                      [] { Screens::open(GameManager::XIAKE_MANAGER, InfoXiakeFromDizi::toData()); });
-  }
-
   tabs_ = addAt<RTabListPanel>(kTabsAt, [this](const std::string& type) { switchTab(type); });
-  for (int x = 0; const auto& [type, feature] : kTabs) {
+  double x = 0;
+  for (const auto& [type, feature] : kTabs) {
     tabs_->addStateTab(sheet_, concat("tab_", type), type, x, 0, feature);
     if (RTools::systemModeIsOpen(feature)) x += kTabPitch;
   }
+  x += kTabsAt.x;
+  if (RTools::systemModeIsOpen(kRecruitFeature)) {
+    addAt<PBmpButton>({x, kButtonsY}, sheet_, "侠客管理",
+                      [] { Screens::open(GameManager::XIAKE_MANAGER, InfoXiakeFromDizi::toData()); });
+    x += kButtonPitch;
+  }
+  addAt<PBmpButton>({x, kButtonsY}, sheet_, "skill_tui_", [] {
+    Screens::closePanel();
+    openSkillAdvice();
+  });
   raiseButtons();
 
   const bool toTraining = infoJump && infoJump->word(1) == "xunlian" && SystemJumpManager::level(kTrainFeature);

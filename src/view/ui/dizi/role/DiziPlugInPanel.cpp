@@ -44,13 +44,14 @@ constexpr Point kPetAt{100, 6};
 // The plate stands between the gear columns, and the comprehension bar between the side buttons below them, so that a
 // band above the skill row stays free: the tutorial's bubble at a skill slot stands there, as below the row stand its
 // buttons and beside each slot the others.
+// Bonds stands in from the left edge: the tutorial's bubble below the position strip's second tab reaches over it.
 constexpr Point kPlateAt{98, 211};
 constexpr double kPlateScale = 0.9;
-constexpr Point kBarAt{85, 283};
-constexpr double kBarScale = 0.68;
+constexpr Point kBarAt{116, 283};
+constexpr double kBarScale = 0.65;
 constexpr double kSideButtonScale = 0.75;
-constexpr Point kCombinationsAt{15, 281};
-constexpr Point kDetailsAt{361, 281};
+constexpr Point kCombinationsAt{58, 281};
+constexpr Point kDetailsAt{370, 281};
 constexpr Point kSkillBandAt{4, 406};
 constexpr Point kArrowsAt[] = {{122, 436}, {270, 436}};
 // Low enough that a bubble leaves the comprehension bar's count whole; its tail reaches into the arrow's top.

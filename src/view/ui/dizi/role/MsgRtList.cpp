@@ -34,9 +34,11 @@ constexpr Source kSources[] = {{DiziList::Equips, DiziEvents::DATA_EQUIPLIST_LOA
 
 const Source& sourceOf(SlotKind kind) { return kSources[static_cast<int>(kind)]; }
 
-// The arrow points up at the bottom of a row's button: beside it the bubble would hide the row's name and figures.
-constexpr Point kFirstButton{326, 102};
-constexpr Point kSecondButton{326, 214};
+// The arrow comes down onto the left of a row's button. Beside the button the bubble would hide the row's name and
+// figures, and below it the next row; above it, slid to the left, it stands on the row before's badges, clear of its
+// icon, name and button, or on the strip above the list.
+constexpr Point kFirstButton{kListAt.x + 300, kListAt.y + MsgBar::kButtonAt.y + 6};
+constexpr Point kSecondButton = kFirstButton + Point(0, kRowPitch);
 constexpr std::pair<int, Point> kGuideTargets[] = {
     {200204, kFirstButton},  {200604, kFirstButton},  {300704, kSecondButton}, {300706, kFirstButton},
     {201904, kSecondButton}, {201906, kSecondButton}, {201908, kFirstButton}};
@@ -75,7 +77,7 @@ void MsgRtList::build() {
   }
   std::vector<InfoGuideSingleData> targets;
   for (const auto& [point, tip] : kGuideTargets) {
-    targets.push_back({this, point / 100, point, tip, GuideDirection::Up});
+    targets.push_back({this, point / 100, point, tip, GuideDirection::Down});
   }
   GuideManager::getInstance().registerTargets(*this, targets);
 }

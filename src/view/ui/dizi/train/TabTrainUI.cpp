@@ -3,6 +3,8 @@
 #include "model/rtools/Lookups.h"
 #include "ui/icon/TequanIcon.h"
 #include "view/game/systemJump/InfoSystemJump.h"
+#include "view/guide/InfoGuideSingleData.h"
+#include "view/ui/dizi/DiziLfCtrlPanel.h"
 #include "view/ui/dizi/NowDiziUI.h"
 #include "view/ui/dizi/data/DiziDataManager.h"
 #include "view/ui/dizi/train/DiziTrainMidPanel.h"
@@ -29,7 +31,7 @@ TabTrainUI::TabTrainUI() : DiziColumnsTab(RosterKind::Train) {
   addAt<DiziTrainRtPanel>(kRightAt, takeJumpWord());
   listen(DiziDataManager::getInstance(), DiziEvents::DATA_INZHENWEI_DIZILIST_LOADED, [this] { addPrivilegeIcon(); },
          {.once = true});
-  start(kStripPoint);
+  start(kStripPoint, DiziLfCtrlPanel::kGuideTip, GuideDirection::Left);
 }
 
 void TabTrainUI::addPrivilegeIcon() {

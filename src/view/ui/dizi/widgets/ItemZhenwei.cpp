@@ -9,18 +9,21 @@
 
 namespace {
 constexpr int kOpensAtLevel = 21101;
+constexpr double kLevelGap = 2;
 }  // namespace
 
 ItemZhenwei::ItemZhenwei(Ref<BitmapData> normal, Ref<BitmapData> selected, Ref<BitmapData> locked, std::string type,
-                         int openLevel)
+                         int openLevel, LevelAt levelAt)
     : RSprite(true), type_(std::move(type)), normalLook_(normal), selectedLook_(selected), face_(add<Bitmap>(normal)) {
   if (openLevel > UserDataManager::getInstance().level) {
-    // The lock shrinks to leave room beneath it for the level that opens the tab, within the tab's own place: the
-    // next tab stands just below.
     face_->setBitmapData(locked);
     const Size place{face_->width(), face_->height()};
     const auto level = addLabel({place.width / 2, 0}, Lan::t(kOpensAtLevel, openLevel),
                                 {.size = 20, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
+    if (levelAt == LevelAt::Beneath) {
+      level->setY(place.height + kLevelGap);
+      return;
+    }
     level->setY(place.height - level->height());
     face_->setScale(level->y() / place.height);
     face_->setX((place.width - face_->width()) / 2);

@@ -9,7 +9,7 @@ class ZhenweiTab : public RSprite {
  public:
   using ChangeHandler = std::function<void(const std::string& type)>;
 
-  explicit ZhenweiTab(ChangeHandler onZhenweiChange);
+  explicit ZhenweiTab(ChangeHandler onZhenweiChange, ItemZhenwei::LevelAt levelAt = ItemZhenwei::LevelAt::Within);
 
   void addTabItem(Ref<BitmapData> normal, Ref<BitmapData> selected, Ref<BitmapData> locked, double x, double y,
                   const std::string& type, int openLevel = 0);
@@ -18,5 +18,6 @@ class ZhenweiTab : public RSprite {
 
  private:
   ChangeHandler onChange_;
+  const ItemZhenwei::LevelAt levelAt_;
   std::map<std::string, Ref<ItemZhenwei>> tabs_;
 };

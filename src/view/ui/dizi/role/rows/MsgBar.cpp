@@ -10,8 +10,10 @@
 
 namespace {
 
-constexpr Point kButtonAt{272, 50};
-constexpr Point kMarkAt{336, 0};
+// The button stands in the row's middle, the tick of the worn row in its corner above it.
+constexpr Point kMarkAt{346, 1};
+constexpr double kMarkScale = 0.7;
+constexpr double kNameGap = 6;
 constexpr uint32_t kHighlightColor = 0xFFC933;
 
 }  // namespace
@@ -30,7 +32,9 @@ MsgBar::MsgBar(const Backgrounds& backgrounds, Handler onButton) : RSprite(true)
   highlight_ = add<Bitmap>(backgrounds.worn);
   addPicture({10, 10}, diziSheet(), "role/msg/iconBG");
   mark_ = addPicture(kMarkAt, diziSheet(), "else/yzb");
-  name_ = addLabel({kTextLeft, 11}, "", {.size = 21, .bold = true});
+  mark_->setScale(kMarkScale);
+  // A long name is set smaller to end short of the button, which stands as high as the name.
+  name_ = addLabel({kTextLeft, 11}, "", {.size = 21, .bold = true, .width = kButtonAt.x - kTextLeft - kNameGap});
   remove_ = addAt<PBmpButton>(kButtonAt, diziSheet(), "role/msg/btn_disboard_", [=, this] { onButton(item_, true); });
   equip_ = addAt<PBmpButton>(kButtonAt, diziSheet(), "role/msg/btn_replace_", [=, this] { onButton(item_, false); });
   remove_->moveClickNum = equip_->moveClickNum = Tap::kTravel;

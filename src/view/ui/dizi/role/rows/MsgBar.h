@@ -9,6 +9,7 @@ class PBmpButton;
 class MsgBar : public RSprite {
  public:
   static constexpr Size kSize{380, 110};
+  static constexpr Point kButtonAt{272, 32};  // Of the equip and remove buttons, in the middle of the row's height.
 
   // Drawn once for a list, and shared by its rows.
   struct Backgrounds {
