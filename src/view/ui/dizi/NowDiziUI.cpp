@@ -85,7 +85,8 @@ void NowDiziUI::registerGuideTargets() {
     for (const int point : points) targets.push_back({object, point / 100, point, tip, way});
   };
   offer(kClosePoints, btn_close, {0, 38}, GuideDirection::Right);
-  offer(kTrainPoints, tabs_->getTab(kTrain), {150, 28}, GuideDirection::Left);
+  // Below the training tab, over the figure: beside it stand the next tab and the frame's buttons.
+  offer(kTrainPoints, tabs_->getTab(kTrain), {75, 52}, GuideDirection::Up);
   offer(kClipPoints, nullptr, {}, GuideDirection::None);
   GuideManager::getInstance().registerTargets(*this, targets);
 }
