@@ -23,6 +23,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Opacity.h"
 #include "platform/display/Stage.h"
+#include "platform/io/Files.h"
 #include "platform/text/TextField.h"
 #include "ui/alert/PAlertObject.h"
 #include "ui/message/STextField.h"
@@ -89,6 +90,15 @@ std::string sceneType() { return GameManager::game ? GameManager::game->sceneTyp
 bool inCity() {
   const std::string scene = sceneType();
   return scene == GameManager::MAIN || scene == GameManager::HOUSHAN;
+}
+
+// His tutorial goes on from where it stands after a restart: a start part-way is not laid over him again.
+std::string withoutGuide(const std::string& startWords) {
+  std::vector<std::string> words;
+  for (const std::string& word : split(startWords, " ")) {
+    if (!word.starts_with("guide=")) words.push_back(word);
+  }
+  return join(words, " ");
 }
 
 int nextGuide(int guide) {
@@ -342,11 +352,15 @@ std::optional<TappableControl> okOn(const std::vector<Sight>& sights, const std:
              std::find(answers.begin(), answers.end(), text.text()) != answers.end();
     });
     if (!brought) continue;
+    // A question's OK stands beside its Cancel, in the dialog's own pictures or in those of the screen that asks.
+    const auto& alert = static_cast<const PAlertObject&>(*dialog->object);
+    const bool asks = alert.btnOK() && alert.btnCancel();
     for (const TappableControl& control : tappableControls()) {
-      const bool ok =
-          within(control.object, *dialog->object) && std::any_of(sights.begin(), sights.end(), [&](const Sight& part) {
-            return within(part.object, *control.object) && contains(part.object->imageName(), kOk);
-          });
+      if (!within(control.object, *dialog->object)) continue;
+      const bool ok = (asks && within(control.object, *alert.btnOK())) ||
+                      std::any_of(sights.begin(), sights.end(), [&](const Sight& part) {
+                        return within(part.object, *control.object) && contains(part.object->imageName(), kOk);
+                      });
       if (ok) return control;
     }
   }
@@ -483,6 +497,16 @@ bool Follower::tapLoneControl() {
     return false;
   };
   auto chosen = controls.size() == 1 && inDialog(controls.front()) ? controls.begin() : controls.end();
+  // The OK of a dialog that offers no other way out: a choice made for him, which he confirms.
+  const auto onlyOk = [](const TappableControl& control) {
+    for (const DisplayObject* at = control.object; at; at = at->parent()) {
+      if (const auto* alert = dynamic_cast<const PAlertObject*>(at)) {
+        return alert->btnOK() && !alert->btnCancel() && !alert->btnClose() && within(control.object, *alert->btnOK());
+      }
+    }
+    return false;
+  };
+  if (chosen == controls.end()) chosen = std::find_if(controls.begin(), controls.end(), onlyOk);
   const auto isWayOn = [&](const TappableControl& control, const std::string& way) {
     return std::any_of(sights_.begin(), sights_.end(), [&](const Sight& part) {
       return within(part.object, *control.object) && contains(part.object->imageName(), way);
@@ -524,12 +548,7 @@ bool Follower::goElsewhere() {
   // Where he asks for each level himself, the hours elsewhere also fill the experience of the next.
   if (const auto row = wanted >= kFirstAskedLevel ? getTb<LevelTb>(wanted) : nullptr) earned.set("exp", row->need_exp);
   journey_.step("state " + Json::stringify(Value::object({{"user_info", earned}})));
-  // His tutorial goes on from where it stands: a start part-way is not laid over him again.
-  std::vector<std::string> words;
-  for (const std::string& word : split(startWords_, " ")) {
-    if (!word.starts_with("guide=")) words.push_back(word);
-  }
-  journey_.step("restart player=new " + join(words, " "));
+  journey_.step("restart player=new " + withoutGuide(startWords_));
   return true;
 }
 
@@ -554,7 +573,9 @@ void follow(Journey& journey, Line& line) {
     }
   }
   const std::string startWords = join(words, " ");
-  if (!journey.isRunning()) journey.step("start player=new " + startWords);
+  // A restart of his own goes on in a new process, which finds the player's state that the last one left.
+  const bool restarted = Files::exists(journey.folder() + "/standin.json");
+  if (!journey.isRunning()) journey.step("start player=new " + (restarted ? withoutGuide(startWords) : startWords));
   Follower(journey, startWords, until, shots).run();
 }
 
