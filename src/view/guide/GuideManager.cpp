@@ -83,18 +83,23 @@ void GuideManager::clearGuide() {
   jumpLevel();
 }
 
-void GuideManager::registerTargets(Object& owner, const std::vector<InfoGuideSingleData>& records) {
+void GuideManager::registerTargets(Object& owner, const std::vector<InfoGuideSingleData>& records, int ownGuide) {
   for (const InfoGuideSingleData& record : records) {
     // A target that offers the point again keeps its place: what opened later stays before it.
     std::vector<Entry>& entries = registry_[record.pointID];
     std::erase_if(entries, [](const Entry& e) { return !e.owner.alive(); });
     const auto same = std::find_if(entries.begin(), entries.end(),
                                    [&](const Entry& e) { return e.record.object.get() == record.object.get(); });
-    same != entries.end() ? void(*same = {record, owner.lifetime()}) : entries.push_back({record, owner.lifetime()});
+    const Entry entry{record, owner.lifetime(), ownGuide};
+    same != entries.end() ? void(*same = entry) : entries.push_back(entry);
   }
   // Later, when the owner's screen has gone altogether.
   if (initComplete_) owner.onDispose([this] { after(0ms, [this] { check(); }); });
   check();
+}
+
+void GuideManager::registerWayBack(const Ref<DisplayObject>& close, Point tip, int ownGuide) {
+  registerTargets(*close, {{close, 0, GuideSystemData::wayBackPoint, tip, GuideDirection::Right}}, ownGuide);
 }
 
 void GuideManager::withdraw(int pointID, const DisplayObject& target) {
@@ -177,12 +182,16 @@ void GuideManager::hide(bool hidden) {
 
 const InfoGuideSingleData* GuideManager::currentRecord() const { return liveRecord(curPointID_); }
 
+bool GuideManager::offered(const Entry& entry) const {
+  return entry.owner.alive() && (!entry.ownGuide || entry.ownGuide != curGuideID_);
+}
+
 const InfoGuideSingleData* GuideManager::shownRecord(int pointID) const {
   const auto found = registry_.find(pointID);
   if (found == registry_.end()) return nullptr;
   const auto& entries = found->second;
-  const auto shown = std::find_if(entries.rbegin(), entries.rend(), [](const Entry& e) {
-    return e.owner.alive() && e.record.object && standsShown(*e.record.object);
+  const auto shown = std::find_if(entries.rbegin(), entries.rend(), [this](const Entry& e) {
+    return offered(e) && e.record.object && standsShown(*e.record.object);
   });
   return shown == entries.rend() ? nullptr : &shown->record;
 }
@@ -191,7 +200,7 @@ const InfoGuideSingleData* GuideManager::liveRecord(int pointID) const {
   const auto found = registry_.find(pointID);
   if (found == registry_.end()) return nullptr;
   const auto& entries = found->second;
-  const auto live = std::find_if(entries.rbegin(), entries.rend(), [](const Entry& e) { return e.owner.alive(); });
+  const auto live = std::find_if(entries.rbegin(), entries.rend(), [this](const Entry& e) { return offered(e); });
   return live == entries.rend() ? nullptr : &live->record;
 }
 

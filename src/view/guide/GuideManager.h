@@ -27,8 +27,13 @@ class GuideManager : public Object {
   // Starts over from the first guide.
   void clearGuide();
 
-  // A point's record stands before the earlier ones, and is withdrawn when `owner` is disposed.
-  void registerTargets(Object& owner, const std::vector<InfoGuideSingleData>& records);
+  // A point's record stands before the earlier ones, and is withdrawn when `owner` is disposed. While `ownGuide` runs
+  // the records are not offered.
+  void registerTargets(Object& owner, const std::vector<InfoGuideSingleData>& records, int ownGuide = 0);
+  // Where the tutorial's next step lies in the city, or waits there for a level, a screen's close is the way back to
+  // it. `tip` is where the arrow ends, from the close's corner. A screen that offers the steps of a guide of its own,
+  // some of them only once it has loaded or played, names it: while that guide runs, its steps are still to come there.
+  void registerWayBack(const Ref<DisplayObject>& close, Point tip, int ownGuide = 0);
   // Withdraws the point's record of that target alone.
   void withdraw(int pointID, const DisplayObject& target);
   // Withdraws records before that.
@@ -53,8 +58,10 @@ class GuideManager : public Object {
   struct Entry {
     InfoGuideSingleData record;
     Lifetime owner;
+    int ownGuide = 0;  // While it runs, the record is not offered.
   };
 
+  bool offered(const Entry& entry) const;
   const InfoGuideSingleData* currentRecord() const;
   const InfoGuideSingleData* liveRecord(int pointID) const;
   // The latest record of the point whose target shows: several screens may offer a way back, one over another.

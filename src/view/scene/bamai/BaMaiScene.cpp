@@ -8,6 +8,7 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
+#include "view/guide/GuideManager.h"
 #include "view/ui/bamai/BamaiUI.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr char kBackground[] = "assets/images/ui/bamai/bg.jpg";
 constexpr char kTitle[] = "assets/images/ui/bamai/bamai_title";
 constexpr Point kTitleAt{20, 10};
 constexpr double kCloseFromRight = 90;
+constexpr Point kCloseArrowTip{4, 38};
+constexpr int kMeridiansGuide = 1033;  // Its slot shows once the meridians have loaded.
 
 }  // namespace
 
@@ -37,10 +40,12 @@ void BaMaiScene::onShow(const Value& data) {
   panelLayer->setXY((width - 960) / 2, (height - 640) / 2);
   BamaiUI::GetInstance().show(*panelLayer);
   add<PSwfBitmap>(kTitle)->setXY(static_cast<int>(kTitleAt.x), static_cast<int>(kTitleAt.y));
-  add<PSwfLoaderButton>(
+  const auto close = add<PSwfLoaderButton>(
       StatePaths{"assets/images/button/btn_close1_up.png", "assets/images/button/btn_close2_up.png", ""},
-      [this] { leave(); })
-      ->setXY(static_cast<int>(width - kCloseFromRight), 0);
+      [this] { leave(); });
+  close->setXY(static_cast<int>(width - kCloseFromRight), 0);
+  // Where the tutorial's next step lies in the city, or waits there for a level, the close is the way back to it.
+  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip, kMeridiansGuide);
 }
 
 void BaMaiScene::leave() {

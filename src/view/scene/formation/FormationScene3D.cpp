@@ -28,6 +28,7 @@ constexpr Size kBackgroundSize{960, 640};
 constexpr Point kTitleAt{10, 10};
 // From the top right corner.
 constexpr Point kCloseAt{-90, 6};
+constexpr Point kCloseArrowTip{8, 38};
 constexpr Point kHelpAt{-180, 6};
 constexpr Point kExpertsAt{-280, 6};
 
@@ -72,7 +73,8 @@ void FormationScene3D::switchTo(Ref<IFormationPanel>& panel, const Ref<OpenForma
 
 void FormationScene3D::build() {
   const Point corner{GameManager::stageWidth, 0};
-  bottomLayer_->addAt<CButton3DEasy>(corner + kCloseAt, sheet_, "btn_close", [this] { goBack(); });
+  const auto close = bottomLayer_->addAt<CButton3DEasy>(corner + kCloseAt, sheet_, "btn_close", [this] { goBack(); });
+  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip, FormationGuide::kGuide);
   bottomLayer_->addAt<CButton3DEasy>(corner + kHelpAt, sheet_, "btn_help",
                                      [] { make<HelpAlert>(formationPicture("help.png"), 890, 560, 0, 65); });
   bottomLayer_->addAt<CButton3DEasy>(corner + kExpertsAt, sheet_, "阵型达人按钮0", [this] { showExperts(); });

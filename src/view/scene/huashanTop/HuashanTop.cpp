@@ -32,6 +32,7 @@ namespace {
 constexpr int kOwnFigureText = 36009, kFirstPlaceText = 36008;
 constexpr int kHighestRankForFirst = 7;
 constexpr double kReportRest = 80;
+constexpr Point kCloseArrowTip{8, 38};
 
 }  // namespace
 
@@ -56,7 +57,10 @@ void HuashanTop::build() {
   botPanel_ = view_->add<BotPanel>();
   botPanel_->setPosition(10, shown.height - kReportRest);
   view_->addChild(bigImages->getBitmap("main/title"), {10, 6});
-  view_->addAt<PSwfLoaderButton>({shown.width - 100, 10}, CommonButtons::named("btn_close"), [this] { goBack(); });
+  const auto close =
+      view_->addAt<PSwfLoaderButton>({shown.width - 100, 10}, CommonButtons::named("btn_close"), [this] { goBack(); });
+  // Where the tutorial's next step lies in the city, or waits there for a level, the close is the way back to it.
+  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip, kGuide);
   view_->addAt<PSwfLoaderButton>({shown.width - 180, 10}, CommonButtons::named("btn_help2"),
                                  [] { make<HelpAlert>("assets/images/ui/huashanTop/help.png", 800, 500, -15); });
   huashanSubject.add(*botPanel_);

@@ -14,6 +14,7 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/guide/GuideManager.h"
 #include "view/scene/huashanTop/HuashanTop.h"
 #include "view/scene/huashanTop/PkGroup.h"
 #include "view/scene/huashanTop/PkGroupAlert.h"
@@ -24,6 +25,7 @@ constexpr Size kFrame{960, 640};
 constexpr auto kDrop = 750ms, kPulse = 250ms;
 constexpr double kDropFrom = 120, kPulseScale = 1.2;
 constexpr int kPulses = 3;
+constexpr Point kCloseArrowTip{8, 38};
 
 }  // namespace
 
@@ -78,7 +80,10 @@ PkAlertObj::PkAlertObj(PkGroupData group, std::vector<int> browse)
     prev_->delayed = next_->delayed = kStepDelay;
     setButtons();
   }
-  addAt<PSwfLoaderButton>({shown.width - 90, 10}, CommonButtons::named("btn_close"), [] { PkGroupAlert::close(); });
+  const auto close =
+      addAt<PSwfLoaderButton>({shown.width - 90, 10}, CommonButtons::named("btn_close"), [] { PkGroupAlert::close(); });
+  // The way back to the ladder, and on to the city, where the tutorial's next step waits.
+  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip);
 }
 
 void PkAlertObj::setButtons() {

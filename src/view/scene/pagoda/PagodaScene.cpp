@@ -24,6 +24,7 @@
 #include "view/game/bars/tools/BottomButtonList.h"
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
+#include "view/guide/GuideManager.h"
 #include "view/scene/pagoda/BtnMishi.h"
 #include "view/scene/pagoda/LeftPanel.h"
 #include "view/scene/pagoda/MiShiAlert.h"
@@ -46,6 +47,7 @@ constexpr double kTowerRight = 80, kTowerWidth = 600, kTowerAboveBottom = 100;
 constexpr double kFrameBorder = 60, kFrameAboveBottom = 80;
 constexpr Point kLeftPanelAt{20, 20};
 constexpr double kCloseFromRight = 100, kHelpFromRight = 180;
+constexpr Point kCloseArrowTip{8, 38};
 constexpr Point kModeButtonFromBottomLeft{190, -130};
 constexpr uint32_t kFloorAhead = 41023;
 constexpr int kPrestige = 360, kScore = 370;
@@ -100,9 +102,10 @@ void PagodaScene::build() {
   container_ = addAt<RSprite>(corner, true);
   leftPanel = container_->addAt<pagoda::LeftPanel>(kLeftPanelAt, true);
   leftPanel->initPanel(sheet_);
-  container_->addAt<PSwfLoaderButton>(
+  const auto close = container_->addAt<PSwfLoaderButton>(
       {shown.width - kCloseFromRight, 0},
       StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up"}, [this] { leave(); });
+  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip);
   container_->addAt<PSwfLoaderButton>(
       {shown.width - kHelpFromRight, 0},
       StatePaths{"assets/images/button/btn_help_up", "assets/images/button/btn_help_down"}, [this] { showHelp(); });

@@ -92,6 +92,7 @@ void NowRecruitScene::addButtons() {
   header_->addAt<PBmpButton>(StageArea::fromTopRight(kHeroList), bigImages, "else/btn_yxp", [this] { showHeroList(); });
   GuideManager::getInstance().registerTargets(*this,
                                               {{close, kGuide, kClosePoint, kCloseArrowTip, GuideDirection::Right}});
+  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip, kGuide);
 }
 
 void NowRecruitScene::resume(const Value& content) {

@@ -29,6 +29,7 @@ constexpr int kCloseFromRight = 90;
 constexpr int kHelpFromRight = 180;
 constexpr Size kHelpWindow{930, 600};
 constexpr Point kHelpArrow{0, 40};
+constexpr Point kCloseArrowTip{8, 38};
 
 }  // namespace
 
@@ -59,6 +60,9 @@ void SuperSuitScene3D::build() {
     switchPanel(kRing, SuperSuitDataManager::getInstance().initInfo());
   });
   back_->setVisible(false);
+  for (const auto& way : {close_, back_}) {
+    GuideManager::getInstance().registerWayBack(way, kCloseArrowTip, SuperSuitGuide::kGuide);
+  }
   const auto help = midLayer_->addAt<CButton3DEasy>({right - kHelpFromRight, 0}, atlas_, "btn_help", [] {
     GuideManager::getInstance().done({SuperSuitGuide::kHelp});
     make<HelpAlert>(kHelpPicture, kHelpWindow.width, kHelpWindow.height, 0, 70);
