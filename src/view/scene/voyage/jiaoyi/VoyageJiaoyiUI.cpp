@@ -33,6 +33,7 @@ namespace {
 constexpr char kSheet[] = "assets/images/ui/voyage/jiaoyi";
 constexpr uint32_t kRefreshed = 37000, kTradingClosed = 500038;
 constexpr int kGuide = 2033, kIntroPoint = 203305, kClosePoint = 203308;
+constexpr Point kCloseArrow{8, 38};  // Inside the round button: left of it the arrow took no tap.
 constexpr char kTitleMask[] = "203305_1";
 constexpr Size kMarketRow{445, 110};
 constexpr Size kControlRow{815, 110};
@@ -114,7 +115,7 @@ void VoyageJiaoyiUI::showComplete() {
   if (title_) GuideMaskTxtData::getInstance().regist(title_, kTitleMask);
   GuideManager::getInstance().registerTargets(*this,
                                               {{nullptr, kGuide, kIntroPoint, {0, 0}, GuideDirection::Up},
-                                               {btn_close, kGuide, kClosePoint, {-5, 35}, GuideDirection::Right}});
+                                               {btn_close, kGuide, kClosePoint, kCloseArrow, GuideDirection::Right}});
 }
 
 void VoyageJiaoyiUI::fillLists() {

@@ -18,6 +18,8 @@ namespace {
 
 constexpr char kSheet[] = "assets/images/ui/voyage/map";
 constexpr int kCityPoint = 203310, kBackPoint = 203311, kBackArrowPoint = 203321;
+// Inside the round button, half-way down its left side: at its lower corner the arrow ended on the sea.
+constexpr Point kBackArrow{12, 36};
 constexpr auto kGuideDelay = 1500ms;
 constexpr Point kBackAt{10, -96};
 constexpr Point kTokensAt{150, -52};
@@ -69,7 +71,7 @@ void MapShowScene::build() {
     GuideManager::getInstance().registerTargets(*this,
                                                 {{nullptr, kGuide, kCityPoint, {}, GuideDirection::Up},
                                                  {nullptr, kGuide, kBackPoint, {}, GuideDirection::Up},
-                                                 {back_, kGuide, kBackArrowPoint, {0, 60}, GuideDirection::Right}});
+                                                 {back_, kGuide, kBackArrowPoint, kBackArrow, GuideDirection::Right}});
   });
 }
 
