@@ -38,6 +38,11 @@ namespace {
 constexpr char kSheet[] = "assets/images/ui/branch/1";
 constexpr char kHelpMask[] = "103204_2";
 constexpr int kPointDie = 103205;
+// On the die's plate, at its right edge: our plate is narrower, and further out the arrow ended beside it.
+constexpr Point kDieArrow{88, 60};
+constexpr int kIntroPoint = 103212, kExplainPoint = 103204;
+constexpr Duration kPickerWatch = 250ms;
+constexpr Point kCloseArrowTip{8, 38};
 constexpr uint32_t kBusyText = 3006;
 constexpr uint32_t kGiveUpText = 3008;
 constexpr Duration kPause = 500ms;
@@ -62,8 +67,8 @@ void FeederMapScene::onShow(const Value& data) {
 }
 
 void FeederMapScene::showComplete() {
-  GuideManager::getInstance().registerTargets(
-      *this, {{nullptr, kGuide, 103212, {}, GuideDirection::Up}, {nullptr, kGuide, 103204, {}, GuideDirection::Up}});
+  GuideManager::getInstance().registerTargets(*this, {{nullptr, kGuide, kIntroPoint, {}, GuideDirection::Up},
+                                                      {nullptr, kGuide, kExplainPoint, {}, GuideDirection::Up}});
 }
 
 Ref<BitmapData> FeederMapScene::getD(const std::string& name) const {
@@ -107,14 +112,16 @@ void FeederMapScene::build() {
         {.success = guard([this](const std::string& command, const Value& content) { callBack(command, content); })});
   }
   hud_->addAt<BottomButtonList>(StageArea::bottomRight(), std::vector{1, 1, 1, 1, 1, 1});
-  GuideManager::getInstance().registerTargets(*this, {{dice_, kGuide, kPointDie, {140, 60}, GuideDirection::Left}});
+  GuideManager::getInstance().registerTargets(*this, {{dice_, kGuide, kPointDie, kDieArrow, GuideDirection::Left}});
 }
 
 void FeederMapScene::buildButtons(double right) {
   const auto button = [this](const std::string& up, const std::string& down, double x, Action action) {
     return hud_->add<RBmpButton>(getD(up), getD(down), nullptr, x, 0, std::move(action));
   };
-  button("else/btn_close1_up", "else/btn_close2_up", right - 100, [] { Screens::open(GameManager::MAIN); });
+  const auto close =
+      button("else/btn_close1_up", "else/btn_close2_up", right - 100, [] { Screens::open(GameManager::MAIN); });
+  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip, kGuide);
   button("else/btn_stop_up", "else/btn_stop_over", right - 200, [this] { giveUp(); });
   const auto help = button("else/btn_help_up", "else/btn_help_down", right - 300,
                            [] { make<HelpAlert>("assets/images/ui/feeder/help", 800, 408, 25, 10); });
@@ -142,9 +149,17 @@ void FeederMapScene::setBoard(const Value& content, bool pickerAllowed) {
   view_->setUser(content["user"]);
   status_->setData(content["user"]);
   if (status_->hp() == 0) return showFail();
-  if (pickerAllowed && content["pass_boss"].isObject()) {
-    SelectPoint::open(content["pass_boss"], guard([this](int cell) { chooseStart(cell); }), view_);
+  if (pickerAllowed && content["pass_boss"].isObject()) openPicker(content["pass_boss"]);
+}
+
+// The tutorial's first look at the board, its clip and its explanation of the hearts and the help, would lie over the
+// picker: the picker waits until they are put away.
+void FeederMapScene::openPicker(const Value& starts) {
+  if (const int point = GuideManager::getInstance().curPointID(); point == kIntroPoint || point == kExplainPoint) {
+    pickerWait_ = after(kPickerWatch, [this, starts] { openPicker(starts); });
+    return;
   }
+  SelectPoint::open(starts, guard([this](int cell) { chooseStart(cell); }), view_);
 }
 
 void FeederMapScene::chooseStart(int cell) {
@@ -274,8 +289,9 @@ void FeederMapScene::giveUp() {
 void FeederMapScene::dispose() {
   SoundManager::getInstance().clearTexiaoList(kSounds);
   GuideMaskTxtData::getInstance().clearKey(kHelpMask);
-  GuideManager::getInstance().clear({103204, 103205, 103212});
+  GuideManager::getInstance().clear({kExplainPoint, kPointDie, kIntroPoint});
   later_.cancel();
+  pickerWait_.cancel();
   if (cover_) cover_->discard();
   BasicScene::dispose();
   sheet_ = nullptr;

@@ -47,6 +47,7 @@ class FeederMapScene : public BasicScene {
   void build();
   void buildButtons(double right);
   void setBoard(const Value& content, bool pickerAllowed);
+  void openPicker(const Value& starts);
   void chooseStart(int cell);
   void startRefused(const std::string& message);
   void throwDie();
@@ -74,4 +75,5 @@ class FeederMapScene : public BasicScene {
     int cell = 0;
   } fight_;
   UniqueHandle later_;
+  UniqueHandle pickerWait_;
 };
