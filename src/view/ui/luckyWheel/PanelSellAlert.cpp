@@ -42,6 +42,9 @@ namespace luckyWheel {
 // One offer: its prize, its condition and price, and the buy button or the bought mark.
 class ItemLuckySell : public BasicPageRender<Value> {
  public:
+  // The offer only shows: its prize opens a tip and its button buys, and a press elsewhere on it turns the page.
+  ItemLuckySell() { setMouseEnabled(false, InputOff::kShowOnly); }
+
   void render() override {
     disposeChildren();
     if (isNull()) return;

@@ -106,6 +106,9 @@ class ItemLuckyPacket : public BasicPageRender<Value> {
   void render() override {
     disposeChildren();
     CTips::delBinding(this);
+    // An empty cell holds nothing to show or take out.
+    const bool empty = isNull() || !data().has("type") || data()["type"].toInt() == kEmpty;
+    setMouseEvent(!empty, InputOff::kEmpty);
     if (isNull()) return;
     const Value& record = data();
     if (!record.has("type")) return;
@@ -142,6 +145,7 @@ class ItemLuckyPacket : public BasicPageRender<Value> {
   void reset() {
     CTips::delBinding(this);
     disposeChildren();
+    setMouseEvent(false, InputOff::kEmpty);
     if (!isNull() && data().has("type")) addImage({}, kFrame);
   }
 
