@@ -30,6 +30,8 @@
 #include "platform/io/Files.h"
 #include "platform/text/TextField.h"
 #include "ui/button/RButton.h"
+#include "ui/tips/CTips.h"
+#include "ui/tips/TipsManager.h"
 
 namespace drive {
 namespace {
@@ -203,8 +205,9 @@ struct Signs {
   bool anyTapChanged = false;  // The tap changed something, all of which a tap anywhere changes too.
 };
 
+// With `opensTip`, the control opens a tip of its own on a tap.
 Signs signsOfTap(const Aftermath& tapped, const Twins& twins, const std::multiset<std::string>& pressedLook,
-                 const Rect& box) {
+                 const Rect& box, bool opensTip) {
   Signs signs;
   const auto compare = [&](auto member, const char* what) {
     const std::vector<std::string> restless = difference(twins.untouched.*member, twins.again.*member);
@@ -237,6 +240,14 @@ Signs signsOfTap(const Aftermath& tapped, const Twins& twins, const std::multise
       }
       const bool only = tapped.glimpse.contains(line);
       signs.ofControl.push_back(concat("showed for a moment", only ? ": " : " without: ", cutToWidth(line, 160)));
+    }
+  }
+  // A control whose tip shows opens it again where it stood: nothing differs from the untouched twin, but its tip
+  // stays, where a tap anywhere closes it.
+  if (signs.ofControl.empty() && opensTip) {
+    for (const std::string& line :
+         keptFromAnyTap(tapped.shown, twins.untouched.shown, twins.again.shown, twins.elsewhere.shown)) {
+      signs.ofControl.push_back(concat("keeps, where a tap anywhere takes it away: ", cutToWidth(line, 160)));
     }
   }
   return signs;
@@ -324,6 +335,19 @@ void waitOutCoolDowns() {
   }
 }
 
+std::vector<std::string> keptFromAnyTap(const std::multiset<std::string>& tapped,
+                                        const std::multiset<std::string>& untouched,
+                                        const std::multiset<std::string>& again,
+                                        const std::multiset<std::string>& elsewhere) {
+  const std::vector<std::string> restless = difference(untouched, again);
+  std::vector<std::string> kept;
+  for (const std::string& line : difference(elsewhere, untouched)) {
+    if (!untouched.contains(line) || std::find(restless.begin(), restless.end(), line) != restless.end()) continue;
+    if (tapped.count(line) == untouched.count(line)) kept.push_back(line);
+  }
+  return kept;
+}
+
 int listControlStates(const std::vector<std::string>& lines) {
   Journey journey;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -377,9 +401,11 @@ int tapControl(const std::string& path, const std::vector<std::string>& lines, s
   const TappableControl& control = controls[*chosen];
   waitOutCoolDowns();
   const Rect box = control.object->designBounds();
+  const bool opensTip =
+      TipsManager::getInstance().opensTip(*control.object) || CTips::getCTips(control.object) != nullptr;
   std::multiset<std::string> pressedLook;
   const Aftermath tapped = live(journey, control.aim, box, &pressedLook);
-  const Signs signs = signsOfTap(tapped, *twins, pressedLook, box);
+  const Signs signs = signsOfTap(tapped, *twins, pressedLook, box, opensTip);
   const std::string place = concat(path, ":", line);
   if (const char* file = std::getenv(kSignsFile); file && *file) Files::writeText(file, join(signs.ofControl, "\n"));
   // A control that answers otherwise too, as a tutorial's target that moves the tutorial on as well as opening its tip,

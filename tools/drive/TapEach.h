@@ -2,6 +2,7 @@
 // tap after which nothing differs that a player or the server could notice (scripts/stress controls).
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ int recordUntouched(const std::vector<std::string>& lines, size_t line, const st
 // Lets the clock run until no button drops taps any more in the cool-down after its last click, as one that the
 // journey has just tapped does: a tap then would be taken for a dead control's. Every run of a moment does so alike.
 void waitOutCoolDowns();
+
+// What a tap anywhere takes from what shows, as the twin that tapped an empty spot saw, that the tap kept as the
+// untouched twins have it: the tip of a control tapped while its tip shows, which the press closes and the tap opens
+// again where it stood. What differs between the two untouched twins is no sign.
+std::vector<std::string> keptFromAnyTap(const std::multiset<std::string>& tapped,
+                                        const std::multiset<std::string>& untouched,
+                                        const std::multiset<std::string>& again,
+                                        const std::multiset<std::string>& elsewhere);
 
 // The steps that bring a registered screen up as the tour opens it, and then check its controls.
 std::string screenControlSteps(const std::string& key);

@@ -1,0 +1,36 @@
+// The twin tells a tip that its own control opens again from a tip that any tap closes.
+#include "drive/TapEach.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Shown = std::multiset<std::string>;
+
+struct Kept {
+  const char* what;
+  Shown tapped, untouched, again, elsewhere;
+  std::vector<std::string> kept;
+};
+
+TEST(TapEach, KeptFromAnyTapIsOnlyWhatTheTapLeftThatATapAnywhereTakesAway) {
+  const Kept cases[] = {
+      {"the control opened its own tip again",
+       {"panel", "tip"},
+       {"panel", "tip"},
+       {"panel", "tip"},
+       {"panel"},
+       {"tip"}},
+      {"a dead control let the press close the tip", {"panel"}, {"panel", "tip"}, {"panel", "tip"}, {"panel"}, {}},
+      {"nothing that a tap anywhere takes away", {"panel"}, {"panel"}, {"panel"}, {"panel"}, {}},
+      {"what a tap anywhere adds is no sign", {"panel"}, {"panel"}, {"panel"}, {"panel", "ripple"}, {}},
+      {"what comes and goes by itself is no sign", {"clock 1"}, {"clock 1"}, {"clock 2"}, {}, {}},
+      {"one of two like lines taken away", {"row", "row"}, {"row", "row"}, {"row", "row"}, {"row"}, {"row"}},
+      {"one of two like lines taken away by the tap too", {"row"}, {"row", "row"}, {"row", "row"}, {"row"}, {}},
+  };
+  for (const Kept& each : cases) {
+    EXPECT_EQ(drive::keptFromAnyTap(each.tapped, each.untouched, each.again, each.elsewhere), each.kept) << each.what;
+  }
+}
+
+}  // namespace
