@@ -56,6 +56,8 @@ void ItemDrunkery1::setMaskVisibleByTime(int seconds) {
   countdown_.reset();
   if (data_) data_->share_left_time = seconds;
   cover_->setVisible(seconds > 0);
+  // A card takes no tap while its share counts down, nor one without goods; a press on it still drags the list.
+  setMouseEvent(data_ && seconds <= 0, data_ ? InputOff::kGreyed : InputOff::kEmpty);
   if (seconds <= 0) return;
   countdown_ = PCountdown::run(*this, seconds, coverText_, [this] {
     if (data_) data_->is_share = 0;
