@@ -7,6 +7,10 @@
 
 class RankKillSingle : public BasicPageRender<InfoRankKill> {
  public:
+  // A row only shows: its killer's name and replay take their own taps, and a press on the rest goes on to the list,
+  // which turns its pages.
+  RankKillSingle() { setMouseEnabled(false, InputOff::kShowOnly); }
+
   // The data that opens the replay of a first kill.
   static Value replayData(int pkId);
 
