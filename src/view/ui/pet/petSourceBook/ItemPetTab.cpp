@@ -12,6 +12,8 @@ ItemPetTab::ItemPetTab() {
 void ItemPetTab::showData() { showSelect(); }
 
 void ItemPetTab::showSelect() {
+  // The chosen tab shows its page already: a tap on it would change nothing, and a press on it still drags the strip.
+  setMouseEvent(!select(), InputOff::kChosen);
   const Ref<CBigImages>& sheet = PetSourceBookPanel::bigImages;
   if (!sheet) return;
   const int kind = isNull() || !data() ? kSuperPetKind : data()->pet_kind;

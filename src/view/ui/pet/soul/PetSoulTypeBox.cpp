@@ -70,6 +70,7 @@ void PetSoulTypeBox::dispose() {
 
 void PetSoulTypeBox::setSelect(bool selected) {
   selected_ = selected;
+  takeTaps();
   ring_->setVisible(selected);
   if (!selection_) return;
   selection_->getRender()->setVisible(selected);
@@ -78,10 +79,16 @@ void PetSoulTypeBox::setSelect(bool selected) {
 
 void PetSoulTypeBox::setEnable(bool enabled) {
   enabled_ = enabled;
+  takeTaps();
   if (!enabled) setSelect(false);
   if (!idle_) return;
   idle_->getRender()->setVisible(enabled);
   enabled ? idle_->play() : idle_->stop();
+}
+
+// The chosen soul shows already, and without a pet there is no soul to choose: a tap on either would change nothing.
+void PetSoulTypeBox::takeTaps() {
+  setMouseEnabled(enabled_ && !selected_, selected_ ? InputOff::kChosen : InputOff::kEmpty);
 }
 
 void PetSoulTypeBox::setPianxiang(bool on) { bias_->setVisible(on); }

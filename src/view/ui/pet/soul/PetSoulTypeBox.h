@@ -41,6 +41,7 @@ class PetSoulTypeBox : public RSprite {
 
  private:
   void drawSector(double value);
+  void takeTaps();
 
   std::string type_;
   bool selected_ = false;
