@@ -81,7 +81,8 @@ void Btn::changeBtnStatus(int state, const Value& drops) {
   setScale(1);
   if (state == 0 || state == 1) {
     setFilters({});
-    setMouseEvent(true);
+    // A tier to look at with no rewards has no preview to open.
+    setMouseEvent(state == 1 || !drops.empty(), InputOff::kEmpty);
     label_->setVisible(true);
     label_->setBitmapData(sheet()->getBitmapData(state == 0 ? "lookBtn" : "getGiftBtn"));
     effect_->update(state == 1);

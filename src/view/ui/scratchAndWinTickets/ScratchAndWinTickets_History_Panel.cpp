@@ -27,6 +27,9 @@ constexpr uint32_t kDateText = 41120, kAbsent = 41128;
 // One past draw.
 class ScratchAndWinTickets_History_Item : public BasicPageRender<Value> {
  public:
+  // A row only shows; a press on it goes on to the list, which turns its pages.
+  ScratchAndWinTickets_History_Item() { setMouseEvent(false, InputOff::kShowOnly); }
+
   void render() override {
     disposeChildren();
     if (isNull()) return;
