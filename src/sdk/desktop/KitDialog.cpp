@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/StageArea.h"
 #include "platform/data/Strings.h"
+#include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "ui/loaders/PBitmapLoader.h"
@@ -63,6 +64,9 @@ double KitDialog::addField(RSprite& card, const Field& field, double y) {
   input->setPassword(field.secret);
   caption->setMouseEnabled(true);
   listen(caption, Mouse::kClick, [input] { Stage::get().setFocus(input); });
+  // A tap on the caption puts the caret in its field: while it is there already, the caption takes none.
+  listen(input, Keyboard::kFocusIn, [caption] { caption->setMouseEnabled(false, InputOff::kChosen); });
+  listen(input, Keyboard::kFocusOut, [caption] { caption->setMouseEnabled(true); });
   inputs_.push_back(input);
   return y + kFieldHeight;
 }
