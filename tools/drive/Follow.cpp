@@ -62,7 +62,11 @@ constexpr int kFirstAskedLevel =
 
 // The buttons that a screen with no step of the tutorial shows as its way on, the first found first: a battle's Back,
 // the lit chest of a finished chapter, and the close of the chapters' record once it is taken.
-const std::string kWaysOn[] = {"else/btn01", "accomplish/list/btn_1", "selectPanelCloseBtn_1"};
+constexpr char kPanelClose[] = "selectPanelCloseBtn_1";
+const std::string kWaysOn[] = {"else/btn01", "accomplish/list/btn_1", kPanelClose};
+// Of a screen that shows the same, before he closes a panel while the tutorial's step has yet to show: it may be still
+// to come on the panel, as the rescue invitation's go button after its portraits and lines.
+constexpr Duration kPanelSettles = 2s;
 
 bool within(const DisplayObject* object, const DisplayObject& ancestor) {
   for (; object; object = object->parent()) {
@@ -75,6 +79,18 @@ bool within(const DisplayObject* object, const DisplayObject& ancestor) {
 const DisplayObject* sheetOf(const DisplayObject* object) {
   while (object && object->parent() && !isLayerObject(object->parent())) object = object->parent();
   return object;
+}
+
+// Whether the object, or what holds it, is drawn through a colour matrix, as a grey.
+bool greyed(const DisplayObject& object) {
+  for (const DisplayObject* at = &object; at && !isLayerObject(at); at = at->parent()) {
+    const auto& filters = at->filters();
+    if (std::any_of(filters.begin(), filters.end(),
+                    [](const Filter& filter) { return std::holds_alternative<ColorMatrixFilter>(filter); })) {
+      return true;
+    }
+  }
+  return false;
 }
 
 double area(const Rect& rect) { return rect.isEmpty() ? 0 : rect.width * rect.height; }
@@ -345,7 +361,8 @@ std::set<std::string> messagesOn(const std::vector<Sight>& sights) {
 
 // The OK of a dialog that the arrow's step brought: a question whether to go on, or the amount to spend on it.
 std::optional<TappableControl> okOn(const std::vector<Sight>& sights, const std::vector<std::string>& answers) {
-  constexpr char kOk[] = "button/btn_ok_";
+  // The pictures of an OK, a purchase's Buy and an amount's Confirm.
+  constexpr const char* kOks[] = {"button/btn_ok_", "button/btn_buy_", "button/btn_bigSure"};
   for (const Sight* dialog : ofKind<PAlertObject>(sights)) {
     const bool brought = std::any_of(sights.begin(), sights.end(), [&](const Sight& text) {
       return within(text.object, *dialog->object) &&
@@ -359,7 +376,9 @@ std::optional<TappableControl> okOn(const std::vector<Sight>& sights, const std:
       if (!within(control.object, *dialog->object)) continue;
       const bool ok = (asks && within(control.object, *alert.btnOK())) ||
                       std::any_of(sights.begin(), sights.end(), [&](const Sight& part) {
-                        return within(part.object, *control.object) && contains(part.object->imageName(), kOk);
+                        return within(part.object, *control.object) &&
+                               std::any_of(std::begin(kOks), std::end(kOks),
+                                           [&](const char* ok) { return contains(part.object->imageName(), ok); });
                       });
       if (ok) return control;
     }
@@ -507,13 +526,15 @@ bool Follower::tapLoneControl() {
     return false;
   };
   if (chosen == controls.end()) chosen = std::find_if(controls.begin(), controls.end(), onlyOk);
+  // A way on drawn in grey, as a locked chapter's chest, only shows what it will give.
   const auto isWayOn = [&](const TappableControl& control, const std::string& way) {
-    return std::any_of(sights_.begin(), sights_.end(), [&](const Sight& part) {
+    return !greyed(*control.object) && std::any_of(sights_.begin(), sights_.end(), [&](const Sight& part) {
       return within(part.object, *control.object) && contains(part.object->imageName(), way);
     });
   };
+  const bool stepShown = GuideManager::getInstance().isDue();
   for (const std::string& way : kWaysOn) {
-    if (chosen != controls.end()) break;
+    if (chosen != controls.end() || (way == kPanelClose && !stepShown && still_ < kPanelSettles)) break;
     chosen = std::find_if(controls.begin(), controls.end(), [&](const TappableControl& c) { return isWayOn(c, way); });
   }
   if (chosen == controls.end()) return false;
