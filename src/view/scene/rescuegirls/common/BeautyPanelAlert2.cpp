@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kTitle[] = "assets/images/ui/rescuegirls/common/mv/title.png";
 constexpr double kGoFromRight = 260, kGoAboveBottom = 65, kCloseFromRight = 85;
-constexpr Point kGuideArrow{60, -10};
+constexpr Point kGuideArrow{60, 4};  // On the go button's face: the tap at the tip goes to it.
 constexpr auto kGoFade = 0.75s;
 
 }  // namespace

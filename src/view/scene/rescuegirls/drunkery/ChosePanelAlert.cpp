@@ -10,6 +10,7 @@
 #include "ui/message/RCircleLoading.h"
 #include "ui/scroll/SHSimpleScroll.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/guide/GuideManager.h"
 #include "view/scene/rescuegirls/common/ItemChoseHero.h"
 #include "view/scene/rescuegirls/common/ItemGuyong.h"
 #include "view/scene/rescuegirls/common/NoListTips.h"
@@ -26,6 +27,9 @@ constexpr Padding kCardSlices(390, 140, 50, 140);
 constexpr PageLayout kGrid{2, 3, {440, 145}, {880, 435}};
 constexpr auto kSlide = 0.5s;
 constexpr double kCardScale = 0.97;  // So that the whole card fits the strip's height.
+// The slot's fill is chosen here: the arrow comes up to the first disciple's foot, clear of the cards beside him.
+constexpr int kFillGuide = 1091, kFillPoint = 109103;
+constexpr Point kFillArrow{220, 136};
 
 }  // namespace
 
@@ -56,6 +60,10 @@ void ChosePanelAlert::build() {
   sortByGrade(own_);
   grid_->setData(own_);
   applyTab(kOwnTab);
+  if (!own_.empty()) {
+    GuideManager::getInstance().registerTargets(*this,
+                                                {{grid_, kFillGuide, kFillPoint, kFillArrow, GuideDirection::Up}});
+  }
 }
 
 void ChosePanelAlert::applyTab(int tab) {

@@ -44,7 +44,8 @@ constexpr double kSlideFrom = 100;
 constexpr GlowFilter kInk{.color = 0x2B1A10, .blurX = 3, .blurY = 3, .strength = 6};
 constexpr auto kEntryStep = 150ms;
 constexpr auto kSlide = 0.5s;
-constexpr Point kGuideFill{270, 200}, kGuideAdjust{305, 240};
+// The fill arrow ends on the plus button's right edge, where its tap goes to it.
+constexpr Point kGuideFill{190, 209}, kGuideAdjust{305, 240};
 
 Value::List withPlayer(Value::List args) {
   args.insert(args.begin(), playerId());
