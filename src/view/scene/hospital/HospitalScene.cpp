@@ -72,6 +72,7 @@ constexpr double kElixirLatestStart = 0.5;  // Seconds.
 constexpr int kMostFlying = 30;
 
 constexpr double kCloseFromRight = 100;
+constexpr Point kCloseArrowTip{8, 38};
 constexpr double kHelpFromRight = 180;
 constexpr double kAutoIconFromRight = 270;
 constexpr double kQuickIconFromRight = 360;
@@ -123,9 +124,10 @@ void HospitalScene::dispose() {
 
 void HospitalScene::build() {
   const double right = StageArea::shown().width;
-  view_->addAt<PSwfLoaderButton>({right - kCloseFromRight, 0},
-                                 StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up"},
-                                 [this] { askToLeave(); });
+  const auto close = view_->addAt<PSwfLoaderButton>(
+      {right - kCloseFromRight, 0},
+      StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up"}, [this] { askToLeave(); });
+  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip, kGuide);
   view_->addAt<PSwfLoaderButton>(
       {right - kHelpFromRight, 0}, StatePaths{"assets/images/button/btn_help_up", "assets/images/button/btn_help_down"},
       [] { make<HelpAlert>("assets/images/ui/hospital/help.jpg", 900, 588, 0, 55, nullptr, "img_guid9_2"); });

@@ -19,6 +19,7 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/chat/MainChatBox.h"
 #include "view/game/systemJump/InfoSystemJump.h"
+#include "view/guide/GuideManager.h"
 #include "view/scene/voyage/VoyageScene.h"
 #include "view/scene/voyage/dataModel/LoginDataManger.h"
 #include "view/scene/voyage/dataModel/MainVoyageData.h"
@@ -36,6 +37,8 @@ constexpr char kHelp[] = "assets/images/ui/voyage/help.png";
 constexpr int kHelpWidth = 880, kHelpHeight = 590;
 constexpr Point kHelpPictureAt{0, 70};
 constexpr double kCloseFromRight = 90;
+constexpr Point kCloseArrowTip{8, 38};
+constexpr int kSeaTradeGuide = 2033;  // Its steps in the port show once the port has loaded.
 constexpr double kHelpFromRight = 170;
 constexpr double kPrivilegeFromRight = 260;
 constexpr double kPrivilegeScale = 0.7;
@@ -88,9 +91,10 @@ void VoyageMainScene::build() {
   right_->validateGemmixOpen(city_);
   view_->addChild(right_, {right + kRightFromRight.x, kRightFromRight.y});
   bottom_ = view_->add<MainBotPanel>();
-  view_->addAt<PSwfLoaderButton>({right - kCloseFromRight, 0},
-                                 StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up"},
-                                 [this] { askToLeave(); });
+  const auto close = view_->addAt<PSwfLoaderButton>(
+      {right - kCloseFromRight, 0},
+      StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up"}, [this] { askToLeave(); });
+  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip, kSeaTradeGuide);
   view_->addAt<PSwfLoaderButton>(
       {right - kHelpFromRight, 0}, StatePaths{"assets/images/button/btn_help_up", "assets/images/button/btn_help_down"},
       [] { make<HelpAlert>(kHelp, kHelpWidth, kHelpHeight, kHelpPictureAt.x, kHelpPictureAt.y); });
