@@ -155,7 +155,13 @@ Aftermath live(Journey& journey, std::optional<Point> aim, std::optional<Rect> c
   Loop::advance(kGlimpse);
   Loop::settle();
   aftermath.glimpse = shownNow();
-  journey.step(kAWhile);
+  // What the client asked for and the stand-in could not answer, or an exception it caught, followed too: a journey
+  // would fail there, and this run notes it beside the rest.
+  try {
+    journey.step(kAWhile);
+  } catch (const ClientProblem& problem) {
+    aftermath.events.insert(withoutPorts(concat("problem ", problem.what())));
+  }
   aftermath.shown = shownNow();
   const auto& traffic = journey.standin().traffic();
   for (size_t i = sentBefore; i < traffic.size(); ++i) {
