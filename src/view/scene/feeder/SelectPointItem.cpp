@@ -26,6 +26,8 @@ SelectPointItem::SelectPointItem(int key, int cell) : RSprite(true), cell_(cell)
 
 void SelectPointItem::setSelect(bool selected) {
   selected_ = selected;
+  // The token stands on the chosen point already.
+  setMouseEvent(!selected, InputOff::kChosen);
   frame_->setVisible(selected);
 }
 
