@@ -91,7 +91,9 @@ void ServerWarChatUI::build() {
   input_->setLeading(15);
   input_->setRestrict("^<>{}");
   listen(strip, Mouse::kDown, [this] { Stage::get().setFocus(input_); });
-  addAt<PSwfButClass>({left + 664, inputY - 2}, "assets/images/ui/chat/fs", [this] { send(); });
+  send_ = addAt<PSwfButClass>({left + 664, inputY - 2}, "assets/images/ui/chat/fs", [this] { send(); });
+  listen(input_, Events::kChange, [this] { showSendable(); });
+  showSendable();
   const double backX = std::min(left + kBackgroundWidth + 8, shown.width - 100);
   add<PSwfLoaderButton>("assets/images/button/button_back_up.swf", "assets/images/button/button_back_down.swf", "",
                         backX, 10, [this] { hide(); });
@@ -113,6 +115,11 @@ void ServerWarChatUI::send() {
   }
   ChatAction::getInstance().sendRequest(text);
   input_->setText("");
+}
+
+// With nothing but spaces in the field a send does nothing, but for staff, who send even that.
+void ServerWarChatUI::showSendable() {
+  send_->setEnabled(UserDataManager::getInstance().userStatus == kStaff || !RTools::trim(input_->text()).empty());
 }
 
 void ServerWarChatUI::receive(const Value& record) {
@@ -144,6 +151,7 @@ void ServerWarChatUI::close() {
   list_ = nullptr;
   scroll_ = nullptr;
   input_ = nullptr;
+  send_ = nullptr;
   lastSend_.reset();
   if (instance().get() == this) instance() = nullptr;
 }

@@ -11,6 +11,7 @@
 
 class ChatList;
 class PInputText;
+class RButton;
 class SVSimpleScroll;
 
 class ServerWarChatUI : public RSprite {
@@ -40,9 +41,11 @@ class ServerWarChatUI : public RSprite {
   void receive(const Value& record);
   void showPlayer(const std::string& target);
   void scrollToEnd();
+  void showSendable();
 
   Ref<ChatList> list_;
   Ref<SVSimpleScroll> scroll_;
   Ref<PInputText> input_;
+  Ref<RButton> send_;
   std::optional<Duration> lastSend_;
 };
