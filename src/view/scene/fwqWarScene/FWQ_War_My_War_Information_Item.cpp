@@ -18,9 +18,11 @@ constexpr double kTextY = 26, kMarkX = 170, kOpponentX = 250, kReplayX = 540;
 
 void FWQ_War_My_War_Information_Item::render() {
   disposeChildren();
+  // A row only shows its fight, whose replay is a button of its own; a press on it goes on to the list.
+  const bool placeholder = isNull() || !data().isObject();
+  setMouseEnabled(false, placeholder ? InputOff::kEmpty : InputOff::kShowOnly);
   if (isNull()) return;
   const Value& fight = data();
-  const bool placeholder = !fight.isObject();
   ReportRows::addGround(*this, "bg_4", placeholder);
   if (placeholder) return;
   addLabel({20, kTextY}, Lan::t(kTurnText, fight["pk_num"].toInt()), {.color = 0x530E06, .size = 24, .bold = true});
