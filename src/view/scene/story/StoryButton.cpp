@@ -56,7 +56,9 @@ StoryButton::StoryButton(const Action& onTap) : RSprite(true) {
   GuideManager::getInstance().registerTargets(*this, guideTargets(button, kArrowTip, GuideDirection::Down));
 
   const auto slideTo = [this](double x) { tween(*this, MainCityEventManager::UI_MOVE_TIME, {.x = x}); };
-  const Action leave = [slideTo] { slideTo(-(kTaskLineAt.x + kTaskSize.width) - kAwayMargin); };
+  // Away by the whole of the task line's band, which is wider than its text: at a scale that rounds its edge outwards
+  // a sliver of it stayed on the screen.
+  const Action leave = [this, slideTo] { slideTo(-(kTaskLineAt.x + taskLine_->width()) - kAwayMargin); };
   MainCityEventManager::follow(*this, leave, [slideTo] { slideTo(kHomeX); });
   leave();
 }
