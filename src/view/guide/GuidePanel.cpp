@@ -11,6 +11,8 @@
 #include "platform/display/Opacity.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "platform/tween/RestingPose.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 
@@ -230,9 +232,41 @@ bool GuidePanel::shows(const std::string& text, const InfoGuideSingleData& recor
          record.offset == record_.offset && record.direction == record_.direction;
 }
 
+namespace {
+
+// Whether a window about the target cuts away its middle, as a folded menu does its buttons.
+bool cutAway(const DisplayObject& target) {
+  const Point global = target.localToGlobal(target.localBounds().center());
+  for (const DisplayObject* holder = target.parent(); holder; holder = holder->parent()) {
+    if (!holder->isUnclipped(holder->globalToLocal(global))) return true;
+  }
+  return false;
+}
+
+// Whether a tween slides a container of the target within a window, as a menu that folds or unfolds.
+bool slidesInWindow(const DisplayObject& target) {
+  bool sliding = false;
+  for (DisplayObject* holder = target.parent(); holder; holder = holder->parent()) {
+    if (sliding && (holder->clipRect() || holder->mask())) return true;
+    sliding = sliding || Tween::isTweening(holder);
+  }
+  return false;
+}
+
+// Whether the target is cut away now, or will be where the slide leaves it: the bubble does not go with a folding
+// menu, cut by its window's edge on the way.
+bool clippedAway(const DisplayObject& target) {
+  if (cutAway(target)) return true;
+  if (!slidesInWindow(target)) return false;
+  const RestingPose rest;
+  return cutAway(target);
+}
+
+}  // namespace
+
 void GuidePanel::follow() {
   const DisplayObject* target = record_.object.get();
-  setVisible(target && target->parent() && target->visible() && target->alpha() > 0);
+  setVisible(target && target->parent() && target->visible() && target->alpha() > 0 && !clippedAway(*target));
   if (!target) return;
   const Point before = position();
   setPosition(target->position() + record_.offset);
