@@ -17,6 +17,7 @@
 #include "view/scene/city/MainCityScene3D.h"
 #include "view/scene/city/layers/CityBars.h"
 #include "view/scene/city/layers/MainCityBuildLayer.h"
+#include "view/scene/city/layers/MainCityTipsLayer.h"
 
 namespace {
 
@@ -51,7 +52,9 @@ void MainCityBuild::keepLabelClear() {
   const Size size{label_->width(), label_->height()};
   const auto freeAt = [&](Point shift) {
     const Point at = layer_.localToGlobal(record_.namePoint + shift);
-    return CityBars::leaveFree({at.x, at.y, size.width, size.height});
+    const Rect box{at.x, at.y, size.width, size.height};
+    // Moved off its foot, up over its building, it may come to the building's badge.
+    return CityBars::leaveFree(box) && (shift == Point() || !layer_.badges().meetsABadge(box));
   };
   if (!freeAt({})) {
     if (shift_ != Point() && freeAt(shift_)) return;

@@ -21,6 +21,7 @@ class MainCityBuildLayer : public CSprite3D {
   void clearBulidTexiao(const MainCityBuild& build);
   // Of the badges and the name labels, after the ground has moved: see MainCityTipsLayer and MainCityBuild.
   void keepClearOfBars();
+  const MainCityTipsLayer& badges() const { return *badges_; }
 
   // Held from a press on a building until a moment after its release. It goes with the city, so none can keep it.
   bool pressLocked = false;
