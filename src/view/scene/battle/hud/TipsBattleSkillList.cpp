@@ -18,6 +18,8 @@ constexpr double kColumnWidth = TipsBattleSkillList::TIPS_WIDTH;
 constexpr double kSkillHeight = TipsBattleSkillList::TIPS_HEIGHT;
 constexpr double kMargin = 10;
 constexpr double kBodyWidth = kColumnWidth - 2 * kMargin;
+// The bar runs in the margin right of the body, so that the lines keep their whole width beside it.
+constexpr double kBarWidth = 5;
 
 class ScrollingColumn : public RSprite {
  protected:
@@ -29,8 +31,8 @@ class ScrollingColumn : public RSprite {
     const auto content = make<PScrollContainer>(kBodyWidth, viewHeight);
     content->addItem(body);
     content->render();
-    const auto view = add<PScrollSystemBar>(kMargin, kMargin, kBodyWidth, viewHeight, content, this);
-    view->showScrollBar(viewHeight);
+    const auto view = add<PScrollSystemBar>(kMargin, kMargin, kBodyWidth + kBarWidth + 1, viewHeight, content, this);
+    view->showScrollBar(viewHeight, kBarWidth);
     content->creatWidthHeight();
     setClipRect(Rect(0, 0, kColumnWidth, height));  // What is scrolled away must not count for the tip's size.
   }
