@@ -444,8 +444,11 @@ TEST_F(Guards, OwnSheetFailsADialogsTextsOffTheirPanelOnTheShade) {
   const auto tip = Stage::get().addAt<CTipsBox>({300, 300});
   plate(*tip, {0, 0, 300, 150});
   tip->addLabel({-140, 100}, "Sells for 20 silver", {.size = 24});
+  // A count is a badge only at an icon's edge: beyond the end of a strip it lies off its sheet as a sentence does.
+  plate(Stage::get(), {600, 680, 200, 40})->addLabel({204, 8}, "12", {.size = 24});
   const auto found = broken("own-sheet");
-  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_EQ(found.size(), 4u) << each(found);
+  EXPECT_TRUE(names(found, "12")) << each(found);
   EXPECT_TRUE(names(found, "Sells for 20 silver")) << each(found);
   EXPECT_PRED2(contains, each(found), "\"Catch three fish\" [400,100 ");
   EXPECT_TRUE(names(found, "Leave?")) << each(found);
@@ -456,7 +459,13 @@ TEST_F(Guards, OwnSheetPassesATitleOnItsRibbonACaptionUnderAnIconAndAFloatingMes
   plate(*GameManager::gameBox, {0, 0, 1024, 768});
   const auto icon = plate(*GameManager::gameBox, {40, 40, 80, 80});
   icon->addLabel({0, 84}, "Events", {.size = 20});
+  // A bar's button whose count stands out past its icon's edge, beside the large menu that the button opened.
+  const auto bar = Stage::get().add<RSprite>();
+  plate(*bar, {500, 10, 80, 72});
+  plate(*bar, {150, 90, 400, 450});
+  bar->addLabel({574, 30}, "4", {.size = 24});
   EXPECT_TRUE(drive::checkLayout().faults.empty()) << faults(drive::checkLayout());
+  bar->discard();
   // Over a shade, the dialog's title on its ribbon astride the panel's edge, and floating messages of no plate.
   const auto shade = Stage::get().addAt<RSprite>({0, 0});
   shade->graphics().fillRect({0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()}, 0, 0.5);

@@ -1023,6 +1023,15 @@ void ownSheet(const Layout& page, const Text& text, Findings& found) {
   const bool overShade = isShade(*beneath, middle);
   // A shade that a tap anywhere answers may carry the prompt that says so, as "Tap anywhere to go on".
   if (overShade && takesInput(*beneath->object)) return;
+  // A badge at the edge of an icon of its own sheet stands out over it, whatever lies beyond: the count of a bar's
+  // button beside the menu it opened.
+  for (int i = node.sheet; i < text.node; ++i) {
+    const Node& icon = scene.nodes[i];
+    if (icon.sheet == node.sheet && isSurface(scene, icon) && icon.ownVisible.intersects(text.visible) &&
+        isIcon(scene, icon.ownVisible) && isBadge(scene, text, icon.ownVisible)) {
+      return;
+    }
+  }
   for (int i = node.sheet; i < text.node; ++i) {
     const Node& ground = scene.nodes[i];
     if (ground.sheet != node.sheet || !isSurface(scene, ground)) continue;
