@@ -18,10 +18,10 @@ constexpr double kRewardStep = 30, kRewardScale = 0.4;
 
 uint32_t RankRow::levelColor(const Value& level) { return RTools::getTFColor(RTools::getLevelGrade(level.toInt())); }
 
-Ref<TextField> RankRow::column(double x, const std::string& html, uint32_t color, double size, bool bold) {
-  constexpr double kWidth = 200;
-  return addLabel({x - kWidth / 2, kTextY}, html,
-                  {.color = color, .size = size, .bold = bold, .width = kWidth, .align = TextAlign::Center});
+Ref<TextField> RankRow::column(double x, const std::string& html, uint32_t color, double size, bool bold,
+                               double width) {
+  return addLabel({x - width / 2, kTextY}, html,
+                  {.color = color, .size = size, .bold = bold, .width = width, .align = TextAlign::Center});
 }
 
 void RankRow::render() {

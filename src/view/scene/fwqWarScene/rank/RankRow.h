@@ -27,8 +27,10 @@ class RankRow : public BasicPageRender<Value> {
   virtual void drawEntry(const Value& entry) = 0;
 
   bool isOwn() const { return data().isObject() ? data().has("me") : false; }
-  // A text centred on `x`.
-  Ref<TextField> column(double x, const std::string& html, uint32_t color, double size = 24, bool bold = true);
+  // A text centred on `x`, fitted to `width`.
+  static constexpr double kColumnWidth = 200;
+  Ref<TextField> column(double x, const std::string& html, uint32_t color, double size = 24, bool bold = true,
+                        double width = kColumnWidth);
   // The first three rewards, small; a tap shows all of them, crediting nothing.
   void addRewards(const Value& award, double x = 660);
   // The grade colour of a level.
