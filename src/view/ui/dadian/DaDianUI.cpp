@@ -16,10 +16,11 @@ namespace {
 
 constexpr char kListService[] = "TequanService.tequanList";
 constexpr int kGuide = 1025;
-// The arrow points left at the first card's icon frame, its tip just inside the right edge, in the first row; at (210,
-// 240) it stood on the second card of the second row.
-constexpr Point kGuideOffset{150, 105};
+// The arrow comes down onto the top of the first card, its bubble above the list, where no card stands: the cards fill
+// the list without a gap, and beside a card the bubble lay on the next.
+constexpr Point kGuideOffset{90, 6};
 constexpr Point kListAt{20, 128};
+constexpr double kHeadingY = 106;
 
 }  // namespace
 
@@ -47,7 +48,9 @@ void DaDianUI::onShow(const Value& data) {
 void DaDianUI::build() {
   addPicture({}, sheet_, "bg")->centerOn({size.width / 2, 352});
   addPicture({}, sheet_, "title")->centerOn({size.width / 2, 44});
-  addPicture({40, 88}, sheet_, "特权列表");
+  // The list's heading stands in the middle, under the title: at the left, the tutorial's bubble for the first card
+  // stands above it.
+  addPicture({}, sheet_, "特权列表")->centerOn({size.width / 2, kHeadingY});
   raiseButtons();
   PHPServer::getInstance().sendData(kListService, {playerId()},
                                     {.success = guard([this](const Value& content) { showList(content); })});
@@ -58,7 +61,7 @@ void DaDianUI::showList(const Value& content) {
   list_ = addAt<TequanPanel>(kListAt, records_);
   raiseButtons();
   GuideManager::getInstance().registerTargets(*this,
-                                              {{list_, kGuide, kGuideCards, kGuideOffset, GuideDirection::Left}});
+                                              {{list_, kGuide, kGuideCards, kGuideOffset, GuideDirection::Down}});
   whenListedAndRevealed();
 }
 
