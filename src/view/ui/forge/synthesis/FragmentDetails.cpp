@@ -29,11 +29,14 @@ constexpr int kCraftGuide = 1027;
 constexpr int kCraftPoints[] = {102703, 102704};
 
 // On the right plate.
-constexpr Point kRingCentre{105, 108};
+constexpr Point kRingCentre{105, 113};
 constexpr double kRingRadius = 74;
-constexpr Point kProduct{60, 63};
+constexpr Point kProduct{60, 68};
 constexpr int kProductClass = 5;
-constexpr Point kProgressText{15, 204};
+// The progress stands above its ring, and the arrow comes down onto the craft button's left end from above the ring's
+// foot: right of the button there is no room for the bubble, and above it stand the shards' texts.
+constexpr Point kProgressText{15, 0};
+constexpr Point kCraftArrow{40, 6};
 constexpr Point kFirstSlot{210, 16};
 constexpr double kSlotPitch = 100;
 constexpr Point kFirstMarker{234, 98};
@@ -76,8 +79,8 @@ FragmentDetails::FragmentDetails()
   sellButton_ = right_->addChild(makeButton("btn_sell", [this] { askToSell(); }), kSellButton);
   craftButton_ = right_->addChild(makeButton("btn_synthesis", [this] { askToFeed(); }), kCraftButton);
   for (const int point : kCraftPoints) {
-    GuideManager::getInstance().registerTargets(*this,
-                                                {{craftButton_, kCraftGuide, point, {140, 45}, GuideDirection::Left}});
+    GuideManager::getInstance().registerTargets(
+        *this, {{craftButton_, kCraftGuide, point, kCraftArrow, GuideDirection::Down}});
   }
 }
 
