@@ -1,4 +1,5 @@
-// The twin tells a tip that its own control opens again from a tip that any tap closes.
+// The twin tells a tip that its own control opens again from a tip that any tap closes, and a control's answer from
+// what a tap anywhere changes.
 #include "drive/TapEach.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,24 @@ TEST(TapEach, KeptFromAnyTapIsOnlyWhatTheTapLeftThatATapAnywhereTakesAway) {
   for (const Kept& each : cases) {
     EXPECT_EQ(drive::keptFromAnyTap(each.tapped, each.untouched, each.again, each.elsewhere), each.kept) << each.what;
   }
+}
+
+// The caret leaving a field is what any tap off the field does: it answers nothing, so a control whose tap did only
+// that did nothing, and it keeps the tap from no control, so it does not leave the control unjudged as a tip that any
+// tap closes does.
+TEST(TapEach, ADifferenceFromTheTwinsIsASignUnlessATapAnywhereMakesItToo) {
+  using drive::TwinDifference;
+  const std::vector<std::string> restless = {"clock 2"}, anyTap = {"tip", "focus on field"};
+  const struct {
+    const char* line;
+    TwinDifference weight;
+  } cases[] = {
+      {"dialog", TwinDifference::kSign},         {"tip", TwinDifference::kAnyTap},
+      {"focus on field", TwinDifference::kNone}, {"focus on another field", TwinDifference::kSign},
+      {"clock 2", TwinDifference::kNone},
+  };
+  for (const auto& each : cases)
+    EXPECT_EQ(drive::weighAgainstTwins(each.line, restless, anyTap), each.weight) << each.line;
 }
 
 }  // namespace

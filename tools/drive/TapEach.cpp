@@ -105,11 +105,13 @@ std::string withoutPorts(const std::string& line) {
   return std::regex_replace(line, port, "127.0.0.1:*");
 }
 
+constexpr const char* kFocusLine = "focus on ";
+
 std::multiset<std::string> shownNow() {
   std::multiset<std::string> shown;
   for (const Value& entry : describeScreen()) shown.insert(withoutPorts(Json::stringify(entry)));
   // The field that takes what is typed: a tap on a field's caption moves the caret there, and nothing else shows it.
-  if (const TextField* field = Stage::get().focus()) shown.insert("focus on " + describeObject(*field));
+  if (const TextField* field = Stage::get().focus()) shown.insert(concat(kFocusLine, describeObject(*field)));
   return shown;
 }
 
@@ -219,12 +221,12 @@ Signs signsOfTap(const Aftermath& tapped, const Twins& twins, const std::multise
     const std::vector<std::string> restless = difference(twins.untouched.*member, twins.again.*member);
     const std::vector<std::string> anyTap = difference(twins.elsewhere.*member, twins.untouched.*member);
     for (const std::string& line : difference(tapped.*member, twins.untouched.*member)) {
-      if (std::find(restless.begin(), restless.end(), line) != restless.end()) continue;
       const bool only = (tapped.*member).contains(line);
       // The control still looks as it did while it was pressed: what it showed then, or what it hid.
       if (member == &Aftermath::shown && liesWithin(line, box) && pressedLook.contains(line) == only) continue;
-      if (std::find(anyTap.begin(), anyTap.end(), line) != anyTap.end()) {
-        signs.anyTapChanged = true;
+      const TwinDifference weight = weighAgainstTwins(line, restless, anyTap);
+      if (weight != TwinDifference::kSign) {
+        signs.anyTapChanged |= weight == TwinDifference::kAnyTap;
         continue;
       }
       signs.ofControl.push_back(concat(what, only ? " " : " no longer: ", cutToWidth(line, 160)));
@@ -239,9 +241,10 @@ Signs signsOfTap(const Aftermath& tapped, const Twins& twins, const std::multise
     const std::vector<std::string> restless = difference(twins.untouched.glimpse, twins.again.glimpse);
     const std::vector<std::string> anyTap = difference(twins.elsewhere.glimpse, twins.untouched.glimpse);
     for (const std::string& line : difference(tapped.glimpse, twins.untouched.glimpse)) {
-      if (liesWithin(line, box) || std::find(restless.begin(), restless.end(), line) != restless.end()) continue;
-      if (std::find(anyTap.begin(), anyTap.end(), line) != anyTap.end()) {
-        signs.anyTapChanged = true;
+      if (liesWithin(line, box)) continue;
+      const TwinDifference weight = weighAgainstTwins(line, restless, anyTap);
+      if (weight != TwinDifference::kSign) {
+        signs.anyTapChanged |= weight == TwinDifference::kAnyTap;
         continue;
       }
       const bool only = tapped.glimpse.contains(line);
@@ -330,6 +333,13 @@ std::optional<std::set<std::string>> wholeSigns(const std::string& path, size_t 
 }
 
 }  // namespace
+
+TwinDifference weighAgainstTwins(const std::string& line, const std::vector<std::string>& restless,
+                                 const std::vector<std::string>& anyTap) {
+  if (std::find(restless.begin(), restless.end(), line) != restless.end()) return TwinDifference::kNone;
+  if (std::find(anyTap.begin(), anyTap.end(), line) == anyTap.end()) return TwinDifference::kSign;
+  return line.starts_with(kFocusLine) ? TwinDifference::kNone : TwinDifference::kAnyTap;
+}
 
 void waitOutCoolDowns() {
   constexpr Duration kStep = 50ms;

@@ -29,6 +29,14 @@ int tapControl(const std::string& path, const std::vector<std::string>& lines, s
 // Elsewhere, it taps an empty spot in place of the control.
 int recordUntouched(const std::vector<std::string>& lines, size_t line, const std::string& file, bool elsewhere);
 
+// How a line of what followed the tap, that differs from the untouched twin, counts: as a sign of the control; as
+// what a tap anywhere changes too (`anyTap`, as the twin that tapped an empty spot saw), such as a tip that closes,
+// which leaves the control unjudged; or as nothing: what differs between the untouched twins (`restless`), and the
+// caret leaving a field, which any tap off the field does, which answers nothing and keeps the tap from no control.
+enum class TwinDifference { kSign, kAnyTap, kNone };
+TwinDifference weighAgainstTwins(const std::string& line, const std::vector<std::string>& restless,
+                                 const std::vector<std::string>& anyTap);
+
 // Lets the clock run until no button drops taps any more in the cool-down after its last click, as one that the
 // journey has just tapped does: a tap then would be taken for a dead control's. Every run of a moment does so alike.
 void waitOutCoolDowns();
