@@ -18,7 +18,7 @@ constexpr Point kHarborAt{10, 10};
 constexpr Point kTicketAt{20, 120};
 constexpr double kCityNameY = 10;
 constexpr double kCityNameWidth = 155;
-constexpr Point kCountdownFromName{-110, 80};
+constexpr Point kCountdownFromName{-110, 150};
 constexpr char kCityMask[] = "203303_1";
 constexpr int kGuide = 2033;
 
