@@ -57,6 +57,7 @@ constexpr Size kMap{960, 640};
 constexpr Point kWalkArrow{80, 40};  // The walk button's right side, clear of the hill.
 constexpr double kBackgroundAboveBottom = 18;
 constexpr double kCloseFromRight = 100, kHelpFromRight = 180, kTitleY = 12;
+constexpr Point kCloseArrowTip{8, 38};
 constexpr double kDayPanelX = 10, kDayPanelAboveBottom = 135;
 constexpr double kTimePanelY = 70;
 constexpr double kEffectInset = 170;
@@ -145,9 +146,10 @@ void AnimalValleyScene::build() {
   initBg({}, {.layer = map_.get()});
   const auto title = map_->addPicture({}, bigImages_, "title");
   title->setPosition(std::floor((window.width - title->width()) / 2), kTitleY);
-  map_->addAt<PSwfLoaderButton>({window.width - kCloseFromRight, 0},
-                                StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up"},
-                                [this] { leave(); });
+  const auto close = map_->addAt<PSwfLoaderButton>(
+      {window.width - kCloseFromRight, 0},
+      StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up"}, [this] { leave(); });
+  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip, kGuide);
   map_->addAt<PSwfLoaderButton>({window.width - kHelpFromRight, 0},
                                 StatePaths{"assets/images/button/btn_help_up", "assets/images/button/btn_help_down"},
                                 [] { make<HelpAlert>("assets/images/ui/animalvalley/help.png", 730, 570, -10); });
