@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameManager.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
 #include "core/rtools/Html.h"
@@ -43,9 +44,10 @@ bool takesTaps(const DisplayObject& object) {
   return object.hasListener(Mouse::kDown.name) || object.hasListener(TextField::kLink.name);
 }
 
-// Whether something that the label stands on answers a tap itself, as a row or a card with a tip of its own.
+// Whether something that the label stands on answers a tap itself, as a row or a card with a tip of its own. The
+// layers hear every press of the screen, and answer none for the label.
 bool standsOnATaker(const DisplayObject& label) {
-  for (Sprite* above = label.parent(); above; above = above->parent()) {
+  for (Sprite* above = label.parent(); above && !GameManager::isLayer(above); above = above->parent()) {
     if (takesTaps(*above) || above->hasListener(Mouse::kClick.name) || CTips::getCTips(above)) return true;
   }
   return false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameManager.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "support/DisplayTest.h"
@@ -86,6 +87,8 @@ TEST_F(LabelTest, ANameThatACharacterCountWouldCutStaysWholeWhereItFits) {
 }
 
 TEST_F(LabelTest, ALabelCutToItsRoomShowsItsWholeTextInATipUnlessItStandsOnSomethingThatTakesTheTap) {
+  // The game's layers hear every press, as the game's root does; they are nothing the label stands on.
+  GameManager::gameBox->on(Mouse::kDown, [] {});
   const auto label =
       screen->addChild(RTextField::label({100, 100}, "WWWWWWWWWWWWWWWWWWWW", {.size = 20, .width = 120}));
   ASSERT_TRUE(label->isCut());
