@@ -429,6 +429,33 @@ TEST_F(Guards, FramePassesBadgesAtAnIconsEdge) {
   EXPECT_EQ(report.checked, 7);
 }
 
+// ---- badge ----
+
+TEST_F(Guards, BadgeFailsACountGrownPastItsCircle) {
+  // The count of new mail on its red circle, grown three times longer; and digits run past the circle that their
+  // card draws beneath them.
+  plate(*GameManager::gameBox, {300, 200, 30, 30})->addLabel({4, 0}, "222", {.size = 22});
+  const auto card = GameManager::gameBox->addAt<RSprite>({500, 200});
+  plate(*card, {0, 0, 34, 34});
+  card->addLabel({4, 2}, "1000", {.size = 22});
+  const auto found = broken("badge");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_TRUE(names(found, "222") && names(found, "1000")) << each(found);
+  EXPECT_PRED2(contains, each(found), "runs past its badge");
+}
+
+TEST_F(Guards, BadgePassesACountWithinItsCircleAndCountsAboutLargerIcons) {
+  plate(*GameManager::gameBox, {300, 200, 30, 30})->addLabel({4, 0}, "2", {.size = 22});
+  // A quantity standing out over the corner of an item's icon, and a cost beside its coin.
+  plate(*GameManager::gameBox, {500, 200, 80, 80})->addLabel({50, 56}, "x99", {.size = 22});
+  const auto cost = GameManager::gameBox->addAt<RSprite>({700, 200});
+  plate(*cost, {0, 0, 32, 32});
+  cost->addLabel({36, 0}, "5000", {.size = 22});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 3);
+}
+
 // ---- own-sheet ----
 
 TEST_F(Guards, OwnSheetFailsADialogsTextsOffTheirPanelOnTheShade) {

@@ -964,6 +964,38 @@ void frame(const Layout& page, const Text& text, Findings& found) {
   }
 }
 
+// `badge`: a count or a level set on a badge, a compact picture that its own container draws beneath it and that is no
+// taller than twice and a half its letters (a red circle with the count of new mail), and on whose middle it is set,
+// keeps within the badge: grown past it, its digits run bare over what lies beside. Its first letter, its middle or
+// its last lies on the badge's middle, whichever way it grew. A count at the corner of an icon is the icon's badge,
+// which `frame` judges.
+void badge(const Layout& page, const Text& text, Findings& found) {
+  constexpr double kBadgeHeight = 2.5;  // Of the letters' height.
+  const Scene& scene = page.scene;
+  const Node& node = page.nodeOf(text);
+  if (!isCountOrLevel(scene, text) || text.glyphs.empty() || node.parent < 0 ||
+      isLayerObject(scene.nodes[node.parent].object)) {
+    return;
+  }
+  const Point places[] = {text.glyphs.front().center(), text.visible.center(), text.glyphs.back().center()};
+  for (int i = node.parent; i < text.node; ++i) {
+    const Node& drawing = scene.nodes[i];
+    if ((i != node.parent && !isAncestor(scene, node.parent, i)) || !isSurface(scene, drawing)) continue;
+    const Rect& box = drawing.ownVisible;
+    if (!isIcon(scene, box) || box.height > text.ink.height * kBadgeHeight || box.height < text.ink.height * 0.9) {
+      continue;
+    }
+    // Centred on it, as a count on its badge is; a count at an icon's corner is not.
+    const Rect core{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
+    const bool beneath = std::any_of(std::begin(places), std::end(places),
+                                     [&](Point at) { return core.contains(at) && hidesTextAt(drawing, at); });
+    if (beneath && !within(text.visible, box, page.slack)) {
+      found.push_back(concat(page.name(text), " runs past its badge ", describeNode(scene, drawing)));
+      return;
+    }
+  }
+}
+
 // The drawing that shows beneath a point in front of which a node is drawn, of whichever sheet; none over bare screen.
 const Node* drawingBeneath(const Scene& scene, int node, Point at) {
   for (int i = node; i-- > 0;) {
@@ -1209,9 +1241,11 @@ constexpr struct {
   const char* name;
   void (*check)(const Layout&, const Text&, Findings&);
 } kLayoutRules[] = {
-    {"readable", readable},  {"own-box", ownBox},     {"clip", clip},
-    {"frame", frame},        {"own-sheet", ownSheet}, {"own-plate", ownPlate},
-    {"over-text", overText}, {"control", control},    {"under-picture", underPicture},
+    {"readable", readable},  {"own-box", ownBox},
+    {"clip", clip},          {"frame", frame},
+    {"badge", badge},        {"own-sheet", ownSheet},
+    {"own-plate", ownPlate}, {"over-text", overText},
+    {"control", control},    {"under-picture", underPicture},
 };
 
 // Whether a drawing of another sheet or paper hides the whole text, as a dialog hides what it stands over.
