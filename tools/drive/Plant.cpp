@@ -325,10 +325,114 @@ std::optional<Planted> plantSmall(const ShownText& text) {
   return Planted{describeObject(field), [&field, x, y] { field.setScale(x, y); }};
 }
 
+// The boxes of a field's letters, spaces aside, in device pixels, without the leading above and below its lines: the
+// letters of two rows may lie closer than their lines' boxes.
+std::vector<Rect> lettersOf(const TextField& field) {
+  const Rect lines = field.inkBounds();
+  const double inset = std::max(0.0, (lines.height / std::max(1, field.numLines()) - field.smallestSize()) / 2);
+  const std::u16string units = QString::fromStdString(field.text()).toStdU16String();
+  std::vector<Rect> letters;
+  for (int i = 0; i < static_cast<int>(units.size()); ++i) {
+    if (QChar(units[i]).isSpace() || QChar(units[i]).isLowSurrogate()) continue;
+    const Rect glyph = field.charBounds(i);
+    if (glyph.isEmpty()) continue;
+    letters.push_back(
+        field.globalMatrix().map(Rect{glyph.x, glyph.y + inset, glyph.width, std::max(1.0, glyph.height - 2 * inset)}));
+  }
+  return letters;
+}
+
+// What a text's letters meet of all that is drawn from the index `from` on, over its plate, as a player sees it:
+// another text whose letters touch them, or a drawing that hides some point of a letter. A drawing that draws nothing
+// there, as a row's clear tap area, meets nothing.
+std::set<const DisplayObject*> metByLetters(const std::vector<Sight>& sights, const TextField& field, size_t from) {
+  constexpr double kAcross[] = {1 / 8.0, 3 / 8.0, 5 / 8.0, 7 / 8.0}, kDown[] = {1 / 6.0, 0.5, 5 / 6.0};
+  const std::vector<Rect> letters = lettersOf(field);
+  std::optional<Rect> all;
+  for (const Rect& letter : letters) all = all ? all->united(letter) : letter;
+  std::set<const DisplayObject*> met;
+  if (!all) return met;
+  for (size_t j = from; j < sights.size(); ++j) {
+    const DisplayObject& other = *sights[j].object;
+    if (&other == &field || !sights[j].bounds.intersects(*all)) continue;
+    if (const auto* text = dynamic_cast<const TextField*>(&other)) {
+      const std::vector<Rect> others = lettersOf(*text);
+      if (std::any_of(letters.begin(), letters.end(), [&](const Rect& mine) {
+            return std::any_of(others.begin(), others.end(), [&](const Rect& theirs) {
+              const Rect shared = mine.intersected(theirs).intersected(sights[j].bounds);
+              return shared.width > 1 && shared.height > 1;
+            });
+          })) {
+        met.insert(&other);
+      }
+      continue;
+    }
+    const bool hides = std::any_of(letters.begin(), letters.end(), [&](const Rect& letter) {
+      if (!letter.intersects(sights[j].bounds)) return false;
+      for (const double x : kAcross) {
+        for (const double y : kDown) {
+          const Point at(letter.x + letter.width * x, letter.y + letter.height * y);
+          if (sights[j].bounds.contains(at) && drawsOpaqueAt(other, at)) return true;
+        }
+      }
+      return false;
+    });
+    if (hides) met.insert(&other);
+  }
+  return met;
+}
+
+// Whether a cut text offers its whole, as the fit rule has it: a tip of its own, or something it stands on that
+// answers the tap (a name plate that opens the card with the whole name), or a container that takes no input.
+bool offersWholeText(const TextField& field) {
+  if (field.mouseEnabled() && takesInput(field)) return true;
+  for (const Sprite* above = field.parent(); above; above = above->parent()) {
+    if (!above->mouseChildren() || (!isLayerObject(above) && takesInput(*above))) return true;
+  }
+  return false;
+}
+
+// How a text lies before it is lengthened: the plate beneath its middle, none where it lies on the bare screen, its
+// letters' box, and what they meet of all that is drawn over the plate.
+struct LaidOut {
+  const DisplayObject* plate = nullptr;
+  Rect ink;
+  std::set<const DisplayObject*> met;
+};
+
+LaidOut laidOut(const std::vector<Sight>& sights, const ShownText& text) {
+  const std::optional<size_t> plate = plateOf(sights, text);
+  return {plate ? sights[*plate].object : nullptr, text.ink, metByLetters(sights, *text.field, plate ? *plate + 1 : 0)};
+}
+
+// Whether a lengthened text reads as its screen laid it out, and shows a player nothing amiss: it stands whole on the
+// plate it stood on, or still on the bare screen, within its own box and what shows of it, and no further past the
+// plate than it stood before (a list's page text on its frame's foot); at the readable size or above, where the fit
+// rule has set it smaller, and where the rule cut it with an ellipsis, offering the whole in its tip; and its letters
+// meet nothing drawn over the plate that they did not meet before. A floating message shows nothing amiss while it
+// stands whole on the screen.
+bool readsAsLaidOut(const TextField& field, const LaidOut& before) {
+  if (dynamic_cast<const STextField*>(&field)) return clearOnItsPlate(field, nullptr);
+  const std::vector<Sight> sights = visibleObjects();
+  const auto at = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return s.object == &field; });
+  if (at == sights.end()) return false;
+  const size_t index = static_cast<size_t>(at - sights.begin());
+  const Rect ink = inkOf(field);
+  const std::optional<size_t> plate = plateOf(sights, {const_cast<TextField*>(&field), index, at->bounds, ink});
+  if ((plate ? sights[*plate].object : nullptr) != before.plate) return false;
+  const Rect ground =
+      before.plate ? ownDrawing(*before.plate) : Rect(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
+  if (!holds(ownDrawing(field), ink, 1) || !holds(at->bounds, ink, 1) || !holds(ground.united(before.ink), ink, 1))
+    return false;
+  const double shown = field.smallestSize() * std::sqrt(std::abs(field.globalMatrix().determinant())) / designScale();
+  if (shown < TextField::kReadableSize - 0.01 || (field.isCut() && !offersWholeText(field))) return false;
+  const std::set<const DisplayObject*> met = metByLetters(sights, field, plate ? *plate + 1 : 0);
+  return std::includes(before.met.begin(), before.met.end(), met.begin(), met.end());
+}
+
 std::optional<Planted> plantLonger(const std::vector<Sight>& sights, const ShownText& text) {
   TextField& field = *text.field;
-  const std::optional<size_t> under = plateOf(sights, text);
-  const DisplayObject* plate = under ? sights[*under].object : nullptr;
+  LaidOut before = laidOut(sights, text);
   const std::string plain = field.text(), html = field.html();
   const bool isPlain = html == escapeHtml(plain);
   std::string longer;
@@ -336,7 +440,7 @@ std::optional<Planted> plantLonger(const std::vector<Sight>& sights, const Shown
   isPlain ? field.setText(longer) : field.setHtml(longer);
   return Planted{describeObject(field),
                  [&field, isPlain, plain, html] { isPlain ? field.setText(plain) : field.setHtml(html); },
-                 [&field, plate] { return clearOnItsPlate(field, plate); }};
+                 [&field, before = std::move(before)] { return readsAsLaidOut(field, before); }};
 }
 
 std::optional<Planted> plantText(const std::string& kind, const std::string& place) {
