@@ -563,6 +563,45 @@ TEST_F(Guards, OwnPlatePassesACaptionUnderAnIconAndACardsRibbonBelowIt) {
   EXPECT_EQ(report.checked, 8);
 }
 
+// ---- card-edge ----
+
+TEST_F(Guards, CardEdgeFailsANameGrownPastItsCard) {
+  const auto floor = plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  // A city's card with its holder's name grown past its right edge, and a count set from the right grown past its left.
+  const auto city = floor->add<RSprite>();
+  plate(*city, {10, 200, 200, 64});
+  city->addLabel({18, 204}, "Yanmen Pass", {.size = 20});
+  city->addLabel({18, 234}, "Jade Gate Jade Gate Jade Gate", {.size = 20});
+  const auto stock = floor->add<RSprite>();
+  plate(*stock, {600, 200, 200, 64});
+  const auto left = stock->addLabel({0, 230}, "Silver left over in the stock", {.size = 20});
+  left->setX(790 - left->width());
+  const auto found = broken("card-edge");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_TRUE(names(found, "Jade Gate Jade Gate Jade Gate") && names(found, "Silver left over in the stock"))
+      << each(found);
+  EXPECT_PRED2(contains, each(found), "the plate of its card");
+}
+
+TEST_F(Guards, CardEdgePassesACaptionBeneathItsIconAndACountOverItsCorner) {
+  const auto floor = plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  const auto city = floor->add<RSprite>();
+  plate(*city, {10, 200, 200, 64});
+  city->addLabel({18, 234}, "Jade Gate", {.size = 20});
+  const auto item = floor->add<RSprite>();
+  plate(*item, {300, 200, 80, 80});
+  item->addLabel({290, 284}, "Wooden Chest", {.size = 20});
+  item->addLabel({356, 256}, "x99", {.size = 20});
+  // A boss's name laid across his portrait, its last letter's edge a little past the round.
+  const auto boss = floor->add<RSprite>();
+  plate(*boss, {500, 300, 180, 200});
+  const auto name = boss->addLabel({504, 450}, "Chief Blackboar", {.size = 22});
+  name->setX(680 + 4 - name->width());
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 4);
+}
+
 TEST_F(Guards, OverTextFailsTwoTextsThatMeet) {
   const auto page = GameManager::gameBox->add<RSprite>();
   page->addLabel({20, 200}, "First line", {.size = 20});

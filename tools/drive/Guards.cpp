@@ -1086,12 +1086,19 @@ void ownSheet(const Layout& page, const Text& text, Findings& found) {
 // an icon, lies on something of the card, not off it on the ground beside, as a wing's count moved off its button's
 // picture onto the floor would. A caption or a level beneath an icon, whose container lays no sentence on it, is no
 // card's.
-void ownPlate(const Layout& page, const Text& text, Findings& found) {
+// The card that a text belongs to, and its plate: the nearest container of the text below its sheet that draws
+// something beneath it, where its largest such drawing, that hides what lies beneath its middle, is a backdrop smaller
+// than a quarter of the screen that the centre of all else it draws stands on. None where that container is no card.
+struct Card {
+  int card;
+  const Node* plate;
+};
+
+std::optional<Card> cardOf(const Layout& page, const Text& text) {
   const Scene& scene = page.scene;
   const Node& node = page.nodeOf(text);
-  if (isEffect(scene, node)) return;
+  if (isEffect(scene, node)) return std::nullopt;
   for (int card = node.parent; card >= 0 && card != node.sheet; card = scene.nodes[card].parent) {
-    // The card's plate: its largest drawing beneath the text, that hides what lies beneath its middle.
     const Node* plate = nullptr;
     for (int i = card; i < text.node; ++i) {
       const Node& drawing = scene.nodes[i];
@@ -1103,34 +1110,69 @@ void ownPlate(const Layout& page, const Text& text, Findings& found) {
       }
     }
     if (!plate) continue;
-    if (plate->own.width < text.ink.width * 0.5 || plate->own.height < text.ink.height * 0.9) return;
-    // A card is smaller than a page, and its plate is its backdrop: all else that it draws stands on it.
     constexpr double kPageShare = 0.25;  // Of the screen.
     const Rect& back = plate->ownVisible;
-    if (back.width * back.height >= Stage::get().stageWidth() * Stage::get().stageHeight() * kPageShare) return;
+    if (back.width * back.height >= Stage::get().stageWidth() * Stage::get().stageHeight() * kPageShare) {
+      return std::nullopt;
+    }
     for (int i = card + 1; i < static_cast<int>(scene.nodes.size()) && isAncestor(scene, card, i); ++i) {
       const Node& drawn = scene.nodes[i];
       if (i == text.node || !drawn.shown || drawn.ownVisible.isEmpty()) continue;
-      if (!back.contains(drawn.ownVisible.center())) return;
+      if (!back.contains(drawn.ownVisible.center())) return std::nullopt;
     }
-    // A field to type in, on its plate, is a control and no sentence laid there.
-    const bool laysSentences = std::any_of(page.texts.begin(), page.texts.end(), [&](const Text& other) {
-      const auto* field = dynamic_cast<const TextField*>(scene.nodes[other.node].object);
-      return other.node != text.node && !other.lost && isAncestor(scene, card, other.node) &&
-             !isCountOrLevel(scene, other) && !(field && field->editable()) &&
-             within(other.visible, plate->ownVisible, page.slack);
-    });
-    // A button's own texts lie on its picture, where a tap on them is seen to press it; an icon's caption or level
-    // may stand beneath it.
-    const bool button = takesInput(*scene.nodes[card].object) && !isIcon(scene, plate->ownVisible);
-    if (!(laysSentences || button) || text.visible.intersects(plate->ownVisible)) return;
-    const Node* beneath = drawingBeneath(scene, text.node, text.visible.center());
-    if (beneath && (beneath->order == card || isAncestor(scene, card, beneath->order))) return;
-    found.push_back(concat(page.name(text), " lies off ", describeNode(scene, *plate), ", the plate of its card ",
-                           describeNode(scene, scene.nodes[card]), ", over ",
-                           beneath ? describeNode(scene, *beneath) : std::string("the bare screen")));
-    return;
+    return Card{card, plate};
   }
+  return std::nullopt;
+}
+
+void ownPlate(const Layout& page, const Text& text, Findings& found) {
+  const Scene& scene = page.scene;
+  const std::optional<Card> of = cardOf(page, text);
+  if (!of) return;
+  const int card = of->card;
+  const Node& plate = *of->plate;
+  if (plate.own.width < text.ink.width * 0.5 || plate.own.height < text.ink.height * 0.9) return;
+  // A field to type in, on its plate, is a control and no sentence laid there.
+  const bool laysSentences = std::any_of(page.texts.begin(), page.texts.end(), [&](const Text& other) {
+    const auto* field = dynamic_cast<const TextField*>(scene.nodes[other.node].object);
+    return other.node != text.node && !other.lost && isAncestor(scene, card, other.node) &&
+           !isCountOrLevel(scene, other) && !(field && field->editable()) &&
+           within(other.visible, plate.ownVisible, page.slack);
+  });
+  // A button's own texts lie on its picture, where a tap on them is seen to press it; an icon's caption or level
+  // may stand beneath it.
+  const bool button = takesInput(*scene.nodes[card].object) && !isIcon(scene, plate.ownVisible);
+  if (!(laysSentences || button) || text.visible.intersects(plate.ownVisible)) return;
+  const Node* beneath = drawingBeneath(scene, text.node, text.visible.center());
+  if (beneath && (beneath->order == card || isAncestor(scene, card, beneath->order))) return;
+  found.push_back(concat(page.name(text), " lies off ", describeNode(scene, plate), ", the plate of its card ",
+                         describeNode(scene, scene.nodes[card]), ", over ",
+                         beneath ? describeNode(scene, *beneath) : std::string("the bare screen")));
+}
+
+// `card-edge`: a text of a card that starts on the card's plate ends on it: where its first letter, or its last for a
+// text set from the right, lies on the plate, no letter of it stands wholly off the plate, out on the ground beside,
+// as an alliance's name grown past its city's card. A count or a level may stand out over an icon, as `frame`
+// lets a badge.
+void cardEdge(const Layout& page, const Text& text, Findings& found) {
+  const Scene& scene = page.scene;
+  const std::optional<Card> of = cardOf(page, text);
+  if (!of || text.glyphs.empty()) return;
+  // As `frame` has it: a band not as tall as the letters laid across it, or a picture that a mask or clip cuts, as a
+  // progress bar's fill, shows no edge that the text keeps within.
+  const Node& plate = *of->plate;
+  if (plate.own.height < text.ink.height - scene.scale || !within(plate.own, plate.clip, 1)) return;
+  const Rect& back = plate.ownVisible;
+  const bool starts = std::any_of(text.glyphs.begin(), text.glyphs.end(), [&](const Rect& glyph) {
+    return (&glyph == &text.glyphs.front() || &glyph == &text.glyphs.back()) && within(glyph, back, page.slack);
+  });
+  // A letter's edge may reach a little past a portrait's round that the name is laid across; a letter wholly off the
+  // plate stands on the ground beside.
+  const bool runsOff = std::any_of(text.glyphs.begin(), text.glyphs.end(),
+                                   [&](const Rect& glyph) { return !overlapsBeyondSlack(glyph, back, 0); });
+  if (!starts || !runsOff || standsOut(scene, text, back)) return;
+  found.push_back(concat(page.name(text), " runs past ", describeNode(scene, *of->plate), ", the plate of its card ",
+                         describeNode(scene, scene.nodes[of->card])));
 }
 
 // `over-text`: no two texts of one sheet meet, unless a drawing between them sets them apart. A text drawn twice, a
@@ -1241,11 +1283,17 @@ constexpr struct {
   const char* name;
   void (*check)(const Layout&, const Text&, Findings&);
 } kLayoutRules[] = {
-    {"readable", readable},  {"own-box", ownBox},
-    {"clip", clip},          {"frame", frame},
-    {"badge", badge},        {"own-sheet", ownSheet},
-    {"own-plate", ownPlate}, {"over-text", overText},
-    {"control", control},    {"under-picture", underPicture},
+    {"readable", readable},
+    {"own-box", ownBox},
+    {"clip", clip},
+    {"frame", frame},
+    {"badge", badge},
+    {"own-sheet", ownSheet},
+    {"own-plate", ownPlate},
+    {"card-edge", cardEdge},
+    {"over-text", overText},
+    {"control", control},
+    {"under-picture", underPicture},
 };
 
 // Whether a drawing of another sheet or paper hides the whole text, as a dialog hides what it stands over.
