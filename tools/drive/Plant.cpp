@@ -344,7 +344,7 @@ std::vector<Rect> lettersOf(const TextField& field) {
 
 // What a text's letters meet of all that is drawn from the index `from` on, over its plate, as a player sees it:
 // another text whose letters touch them, or a drawing that hides some point of a letter. A drawing that draws nothing
-// there, as a row's clear tap area, meets nothing.
+// there, as a row's clear tap area, meets nothing, and another sheet drawn in front, as a tip, only covers it.
 std::set<const DisplayObject*> metByLetters(const std::vector<Sight>& sights, const TextField& field, size_t from) {
   constexpr double kAcross[] = {1 / 8.0, 3 / 8.0, 5 / 8.0, 7 / 8.0}, kDown[] = {1 / 6.0, 0.5, 5 / 6.0};
   const std::vector<Rect> letters = lettersOf(field);
@@ -352,9 +352,13 @@ std::set<const DisplayObject*> metByLetters(const std::vector<Sight>& sights, co
   for (const Rect& letter : letters) all = all ? all->united(letter) : letter;
   std::set<const DisplayObject*> met;
   if (!all) return met;
+  const DisplayObject* sheet = sheetOf(field);
+  bool inFront = false;
   for (size_t j = from; j < sights.size(); ++j) {
     const DisplayObject& other = *sights[j].object;
-    if (&other == &field || !sights[j].bounds.intersects(*all)) continue;
+    inFront = inFront || &other == &field;
+    // Another sheet laid over it, as a tip or a dialog, covers it and lays nothing over it.
+    if (&other == &field || !sights[j].bounds.intersects(*all) || (inFront && sheetOf(other) != sheet)) continue;
     if (const auto* text = dynamic_cast<const TextField*>(&other)) {
       const std::vector<Rect> others = lettersOf(*text);
       if (std::any_of(letters.begin(), letters.end(), [&](const Rect& mine) {
@@ -406,11 +410,11 @@ LaidOut laidOut(const std::vector<Sight>& sights, const ShownText& text) {
 }
 
 // Whether a lengthened text reads as its screen laid it out, and shows a player nothing amiss: it stands whole on the
-// plate it stood on, or still on the bare screen, within its own box and what shows of it, and no further past the
-// plate than it stood before (a list's page text on its frame's foot); at the readable size or above, where the fit
-// rule has set it smaller, and where the rule cut it with an ellipsis, offering the whole in its tip; and its letters
-// meet nothing drawn over the plate that they did not meet before. A floating message shows nothing amiss while it
-// stands whole on the screen.
+// plate it stood on, or still on the bare screen, within its own box, and no further past the plate, or out of what
+// shows of it, than it stood before (a list's page text on its frame's foot, a row half below its list's window); at
+// the readable size or above, where the fit rule has set it smaller, and where the rule cut it with an ellipsis,
+// offering the whole in its tip; and its letters meet nothing drawn over the plate that they did not meet before. A
+// floating message shows nothing amiss while it stands whole on the screen.
 bool readsAsLaidOut(const TextField& field, const LaidOut& before) {
   if (dynamic_cast<const STextField*>(&field)) return clearOnItsPlate(field, nullptr);
   const std::vector<Sight> sights = visibleObjects();
@@ -422,8 +426,10 @@ bool readsAsLaidOut(const TextField& field, const LaidOut& before) {
   if ((plate ? sights[*plate].object : nullptr) != before.plate) return false;
   const Rect ground =
       before.plate ? ownDrawing(*before.plate) : Rect(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
-  if (!holds(ownDrawing(field), ink, 1) || !holds(at->bounds, ink, 1) || !holds(ground.united(before.ink), ink, 1))
+  if (!holds(ownDrawing(field), ink, 1) || !holds(at->bounds.united(before.ink), ink, 1) ||
+      !holds(ground.united(before.ink), ink, 1)) {
     return false;
+  }
   const double shown = field.smallestSize() * std::sqrt(std::abs(field.globalMatrix().determinant())) / designScale();
   if (shown < TextField::kReadableSize - 0.01 || (field.isCut() && !offersWholeText(field))) return false;
   const std::set<const DisplayObject*> met = metByLetters(sights, field, plate ? *plate + 1 : 0);
