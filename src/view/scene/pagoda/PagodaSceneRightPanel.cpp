@@ -53,11 +53,21 @@ void PagodaSceneRightPanel::initPanel(Arg<CBigImages> sheet, RSprite& container)
   down_->setScaleY(-1);
   down_->setY(down_->y() + down_->height());
   sweep_->setVisible(false);
+  if (const auto& tower = PagodaScene::getInstance().tower) listen(tower, Events::kChange, [this] { showSteps(); });
   isClickBtn(false);
 }
 
 void PagodaSceneRightPanel::isClickBtn(bool on) {
-  for (const auto& button : {up_, down_, own_, sweep_}) button->setEnabled(on);
+  buttonsOn_ = on;
+  for (const auto& button : {own_, sweep_}) button->setEnabled(on);
+  showSteps();
+}
+
+// A step towards an end of the tower that is in view already moves nothing.
+void PagodaSceneRightPanel::showSteps() {
+  const auto& tower = PagodaScene::getInstance().tower;
+  up_->setEnabled(buttonsOn_ && !(tower && tower->atTop()));
+  down_->setEnabled(buttonsOn_ && !(tower && tower->atBottom()));
 }
 
 void PagodaSceneRightPanel::changeBtnStatus(const std::string& mode, int floor, const Value& answer) {

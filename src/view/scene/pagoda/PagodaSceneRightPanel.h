@@ -39,6 +39,7 @@ class PagodaSceneRightPanel : public RSprite {
   }
 
  private:
+  void showSteps();
   void goToOwnFloor();
 
   Ref<CBigImages> sheet_;
@@ -50,5 +51,6 @@ class PagodaSceneRightPanel : public RSprite {
   Ref<PBmpButton> sweep_;
   Ref<PBmpButton> up_;
   Ref<PBmpButton> down_;
+  bool buttonsOn_ = false;
   Ref<TextField> progress_;
 };

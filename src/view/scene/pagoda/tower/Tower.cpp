@@ -1,6 +1,7 @@
 #include "view/scene/pagoda/tower/Tower.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/display/Stage.h"
 #include "server/NetSocket.h"
@@ -66,7 +67,14 @@ void Tower::moveBy(double step) {
   holder_->addChildAt(higher, 0);
 }
 
+// Says when the view comes to an end of the tower, or leaves it.
 void Tower::applyBounds() {
+  stopAtEnds();
+  const std::pair ends{atTop(), atBottom()};
+  if (std::exchange(toldEnds_, ends) != ends) emit(Events::kChange);
+}
+
+void Tower::stopAtEnds() {
   atTop_ = atBottom_ = false;
   const bool oneHidden = page1_->visible() != page2_->visible();
   if (!oneHidden) return;

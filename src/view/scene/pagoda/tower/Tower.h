@@ -30,12 +30,14 @@ class Tower : public RSprite {
 
   double totalMoved() const { return moved_; }
   bool atTop() const { return atTop_; }
-  bool atBottom() const { return atBottom_; }
+  // The view starts at the foot of the tower, and a step down from there is undone.
+  bool atBottom() const { return atBottom_ || moved_ <= 0; }
   const Stairs& page(int index) const { return index == 0 ? *page1_ : *page2_; }
 
  private:
   void moveBy(double step);
   void applyBounds();
+  void stopAtEnds();
   void glideTo(double offset);
   void pressed();
   void dragged();
@@ -49,6 +51,7 @@ class Tower : public RSprite {
   Ref<PlayerHolder> playerHolder_;
   TowerList list_;
   double moved_ = 0;
+  std::pair<bool, bool> toldEnds_;  // At the top and at the bottom, as last said.
   double toGo_ = 0;
   double pressY_ = 0;
   double pointerY_ = 0;
