@@ -9,6 +9,7 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/chat/MainChatBox.h"
+#include "view/guide/GuideManager.h"
 #include "view/scene/rescuegirls/RescueGirlsScene.h"
 #include "view/scene/rescuegirls/drunkery/IPanel.h"
 #include "view/scene/rescuegirls/drunkery/StandByPanel.h"
@@ -23,6 +24,8 @@ constexpr char kBackground[] = "assets/images/ui/rescuegirls/common/bg1.png";
 constexpr char kBottomShade[] = "assets/images/img/scene_mask_bottom.png";
 constexpr double kShadeHeight = 105;
 constexpr double kCloseFromRight = 90, kHelpFromRight = 180, kShopFromRight = 270;
+constexpr Point kCloseArrowTip{8, 38};
+constexpr int kRescueGuide = 1091;  // Its steps in the war preparation show once the panel has loaded.
 constexpr auto kFadeIn = 0.5s;
 
 struct HelpPage {
@@ -63,13 +66,14 @@ void DrunkeryScene::build() {
     shade.setY(height - kShadeHeight);
   });
   panels_ = add<RSprite>(true);
-  addAt<PSwfLoaderButton>(
+  const auto close = addAt<PSwfLoaderButton>(
       {width - kCloseFromRight, 0},
       StatePaths{"assets/images/button/btn_close1_up.png", "assets/images/button/btn_close2_up.png"}, [] {
         if (ChangeDataManager::getInstance().isOnPk)
           return RescueGirlsScene::getInstance().switchScene(RescueGirlsScene::kMap);
         Screens::open(GameManager::MAIN);
       });
+  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip, kRescueGuide);
   addAt<PSwfLoaderButton>({width - kHelpFromRight, 0},
                           StatePaths{"assets/images/button/btn_help_up.png", "assets/images/button/btn_help_down.png"},
                           [this] { openHelp(); });
