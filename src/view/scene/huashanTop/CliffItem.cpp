@@ -27,7 +27,7 @@ void CliffItem::initPanel(const CTextureAtlas& atlas, const PlayerData& entry, b
   if (entry.empty()) return rock(concat("cliff_", entry.index), {});
   if (!summit) rock(concat("cliff_", entry.index), {});
   if (summit && entry.index == 1) rock("cliffbgTop", kSummitAt);
-  const auto figure = add<ItemPlayer3D>(-1);
-  figure->setPosition(spot(entry.index, summit));
-  figure->update(entry);
+  figure_ = add<ItemPlayer3D>(-1);
+  figure_->setPosition(spot(entry.index, summit));
+  figure_->update(entry);
 }

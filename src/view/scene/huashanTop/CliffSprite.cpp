@@ -7,12 +7,16 @@
 #include "gpu/texture/CTextureAtlas.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
+#include "view/guide/GuideManager.h"
 #include "view/scene/huashanTop/CliffItem.h"
 #include "view/scene/huashanTop/HuashanTop.h"
 
 namespace {
 
 constexpr Point kScrollerAt{50, 0};
+// On the rival's figure, half-way down its left side: a fixed place on the cliff missed the figures on a shorter
+// screen, where the cliff comes to rest higher.
+constexpr Point kRivalArrow{20, 110};
 constexpr int kSummitEntries = 4, kPlayersToGlide = 4;
 constexpr double kBackgroundHeight = 950;
 
@@ -67,11 +71,23 @@ void CliffSprite::update(const HuaShanTopData& data) {
   for (size_t i = 0; i < model.size() && i < entries_.size(); ++i) model[i].index = entries_[i].index;
   const auto tops = pieceTops(entries_);
   const auto& atlas = HuashanTop::getInstance().cliffBigImage;
+  const int own = data.bot_data.rank;
+  Ref<CliffItem> rival;  // The nearest player above the player's own place, whom the tutorial points at.
+  int rivalRank = 0;
   for (size_t i = 0; i < entries_.size(); ++i) {
     if (!tops[i] || !atlas) continue;
     const auto piece = cliff_->add<CliffItem>();
     piece->setY(*tops[i]);
     piece->initPanel(*atlas, entries_[i], i < kSummitEntries);
+    const PlayerData& entry = entries_[i];
+    if (!entry.empty() && piece->figure() && entry.rank < own && entry.rank > rivalRank) {
+      rival = piece;
+      rivalRank = entry.rank;
+    }
+  }
+  if (rival) {
+    GuideManager::getInstance().registerTargets(
+        *rival, {{rival->figure(), HuashanTop::kGuide, HuashanTop::kCliffPoint, kRivalArrow, GuideDirection::Right}});
   }
   visible_ = GameManager::windowsHeight;
   if (bg_) bg_->setY(visible_ - kBackgroundHeight + moveValue);

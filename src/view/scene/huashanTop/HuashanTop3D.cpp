@@ -35,8 +35,6 @@ void HuashanTop3D::SSStart() {
   cliffSprite->setX(GameManager::windowsWidth - kCliffFromRight);
   cliffSprite->setBackground(bg_);
   own_ = add<ItemPlayer3D>(1);
-  GuideManager::getInstance().registerTargets(
-      *this, {{cliffSprite, HuashanTop::kGuide, HuashanTop::kCliffPoint, {240, 340}, GuideDirection::Right}});
 }
 
 void HuashanTop3D::place() {
