@@ -8,6 +8,13 @@ namespace {
 
 using Shown = std::multiset<std::string>;
 
+// What shows around a control at [400, 280, 80, 80]: the control, a dialog that holds it, and a tip that it opens,
+// which overlaps it.
+constexpr const char* kIcon = R"({"class":"ItemMatterTbBox","bounds":[400,280,80,80]})";
+constexpr const char* kDialog = R"({"class":"PAlertPanel","bounds":[140,190,740,380]})";
+constexpr const char* kTip = R"({"class":"PTips","bounds":[440,280,200,120]})";
+constexpr const char* kTipPiece = R"({"class":"TextField","bounds":[450,290,20,20]})";
+
 struct Kept {
   const char* what;
   Shown tapped, untouched, again, elsewhere;
@@ -28,9 +35,23 @@ TEST(TapEach, KeptFromAnyTapIsOnlyWhatTheTapLeftThatATapAnywhereTakesAway) {
       {"what comes and goes by itself is no sign", {"clock 1"}, {"clock 1"}, {"clock 2"}, {}, {}},
       {"one of two like lines taken away", {"row", "row"}, {"row", "row"}, {"row", "row"}, {"row"}, {"row"}},
       {"one of two like lines taken away by the tap too", {"row"}, {"row", "row"}, {"row", "row"}, {"row"}, {}},
+      {"a dialog that holds the control stays at a tap within it",
+       {kDialog, kIcon, "reward"},
+       {kDialog, kIcon, "reward"},
+       {kDialog, kIcon, "reward"},
+       {},
+       {}},
+      {"a tip over the control is its own, pieces and all",
+       {kTip, kTipPiece, kIcon},
+       {kTip, kTipPiece, kIcon},
+       {kTip, kTipPiece, kIcon},
+       {kIcon},
+       {kTip, kTipPiece}},
   };
+  constexpr Rect kControl{400, 280, 80, 80};
   for (const Kept& each : cases) {
-    EXPECT_EQ(drive::keptFromAnyTap(each.tapped, each.untouched, each.again, each.elsewhere), each.kept) << each.what;
+    EXPECT_EQ(drive::keptFromAnyTap(each.tapped, each.untouched, each.again, each.elsewhere, kControl), each.kept)
+        << each.what;
   }
 }
 

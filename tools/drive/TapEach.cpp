@@ -118,14 +118,23 @@ std::multiset<std::string> shownNow() {
 // Where the pointer rests after the moment, in both runs: off the screen, so that nothing stays lit under it.
 constexpr Point kPointerAway{-10, -10};
 
+// The bounds of an entry of what shows, in design pixels, where it has any.
+std::optional<Rect> boundsOf(const std::string& line) {
+  const Value bounds = Json::parse(line).valueOr()["bounds"];
+  if (!bounds.isContainer()) return std::nullopt;
+  return Rect(bounds[0].toNumber(), bounds[1].toNumber(), bounds[2].toNumber(), bounds[3].toNumber());
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+  constexpr double kSlack = 2;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.right() <= outer.right() + kSlack &&
+         inner.bottom() <= outer.bottom() + kSlack;
+}
+
 // Whether an entry of what shows lies within a box, in design pixels.
 bool liesWithin(const std::string& line, const Rect& box) {
-  const Value bounds = Json::parse(line).valueOr()["bounds"];
-  if (!bounds.isContainer()) return false;
-  const Rect at(bounds[0].toNumber(), bounds[1].toNumber(), bounds[2].toNumber(), bounds[3].toNumber());
-  constexpr double kSlack = 2;
-  return at.x >= box.x - kSlack && at.y >= box.y - kSlack && at.right() <= box.right() + kSlack &&
-         at.bottom() <= box.bottom() + kSlack;
+  const std::optional<Rect> at = boundsOf(line);
+  return at && encloses(box, *at);
 }
 
 std::multiset<std::string> within(const std::multiset<std::string>& shown, const Rect& box) {
@@ -255,7 +264,7 @@ Signs signsOfTap(const Aftermath& tapped, const Twins& twins, const std::multise
   // stays, where a tap anywhere closes it.
   if (signs.ofControl.empty() && opensTip) {
     for (const std::string& line :
-         keptFromAnyTap(tapped.shown, twins.untouched.shown, twins.again.shown, twins.elsewhere.shown)) {
+         keptFromAnyTap(tapped.shown, twins.untouched.shown, twins.again.shown, twins.elsewhere.shown, box)) {
       signs.ofControl.push_back(concat("keeps, where a tap anywhere takes it away: ", cutToWidth(line, 160)));
     }
   }
@@ -354,10 +363,18 @@ void waitOutCoolDowns() {
 std::vector<std::string> keptFromAnyTap(const std::multiset<std::string>& tapped,
                                         const std::multiset<std::string>& untouched,
                                         const std::multiset<std::string>& again,
-                                        const std::multiset<std::string>& elsewhere) {
+                                        const std::multiset<std::string>& elsewhere, const Rect& control) {
   const std::vector<std::string> restless = difference(untouched, again);
+  const std::vector<std::string> takenAway = difference(elsewhere, untouched);
+  // A tap anywhere that takes the control itself away too closes what holds it, as an award dialog that a tap beside
+  // its rewards closes: the tap on the control landed within it, which any tap there keeps.
+  const auto isTheControl = [&](const std::string& line) {
+    const std::optional<Rect> at = boundsOf(line);
+    return untouched.contains(line) && at && encloses(*at, control) && encloses(control, *at);
+  };
+  if (std::ranges::any_of(takenAway, isTheControl)) return {};
   std::vector<std::string> kept;
-  for (const std::string& line : difference(elsewhere, untouched)) {
+  for (const std::string& line : takenAway) {
     if (!untouched.contains(line) || std::find(restless.begin(), restless.end(), line) != restless.end()) continue;
     if (tapped.count(line) == untouched.count(line)) kept.push_back(line);
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Geometry.h"
+
 namespace drive {
 
 // Prints a line for each `controls` step of the journey, up to its first restart: the step's line number, from 1, and
@@ -43,11 +45,13 @@ void waitOutCoolDowns();
 
 // What a tap anywhere takes from what shows, as the twin that tapped an empty spot saw, that the tap kept as the
 // untouched twins have it: the tip of a control tapped while its tip shows, which the press closes and the tap opens
-// again where it stood. What differs between the two untouched twins is no sign.
+// again where it stood. What differs between the two untouched twins is no sign; nor is anything where a tap anywhere
+// takes the control (its box, `control`, in design pixels) away too, with the dialog that holds it, which stays at any
+// tap within it.
 std::vector<std::string> keptFromAnyTap(const std::multiset<std::string>& tapped,
                                         const std::multiset<std::string>& untouched,
                                         const std::multiset<std::string>& again,
-                                        const std::multiset<std::string>& elsewhere);
+                                        const std::multiset<std::string>& elsewhere, const Rect& control);
 
 // The steps that bring a registered screen up as the tour opens it, and then check its controls.
 std::string screenControlSteps(const std::string& key);
