@@ -30,6 +30,7 @@
 #include "platform/io/Files.h"
 #include "platform/text/TextField.h"
 #include "ui/button/RButton.h"
+#include "ui/tips/BasicTips.h"
 #include "ui/tips/CTips.h"
 #include "ui/tips/TipsManager.h"
 
@@ -222,9 +223,9 @@ struct Signs {
   bool anyTapChanged = false;  // The tap changed something, all of which a tap anywhere changes too.
 };
 
-// With `opensTip`, the control opens a tip of its own on a tap.
+// With `tipShows`, the control is bound to a tip, and a tip that it may have opened shows.
 Signs signsOfTap(const Aftermath& tapped, const Twins& twins, const std::multiset<std::string>& pressedLook,
-                 const Rect& box, bool opensTip) {
+                 const Rect& box, bool tipShows) {
   Signs signs;
   const auto compare = [&](auto member, const char* what) {
     const std::vector<std::string> restless = difference(twins.untouched.*member, twins.again.*member);
@@ -262,7 +263,7 @@ Signs signsOfTap(const Aftermath& tapped, const Twins& twins, const std::multise
   }
   // A control whose tip shows opens it again where it stood: nothing differs from the untouched twin, but its tip
   // stays, where a tap anywhere closes it.
-  if (signs.ofControl.empty() && opensTip) {
+  if (signs.ofControl.empty() && tipShows) {
     for (const std::string& line :
          keptFromAnyTap(tapped.shown, twins.untouched.shown, twins.again.shown, twins.elsewhere.shown, box)) {
       signs.ofControl.push_back(concat("keeps, where a tap anywhere takes it away: ", cutToWidth(line, 160)));
@@ -434,11 +435,14 @@ int tapControl(const std::string& path, const std::vector<std::string>& lines, s
   const TappableControl& control = controls[*chosen];
   waitOutCoolDowns();
   const Rect box = control.object->designBounds();
-  const bool opensTip =
-      TipsManager::getInstance().opensTip(*control.object) || CTips::getCTips(control.object) != nullptr;
+  // Its tip shows: bound to the older binding, whose tip is open, or to the table of bindings while its tip is up.
+  const Ref<CTips> older = CTips::getCTips(control.object);
+  const Ref<BasicTips>& shownTip = TipsManager::getInstance().getTips();
+  const bool tipShows = (older && older->isShown()) ||
+                        (TipsManager::getInstance().opensTip(*control.object) && shownTip && shownTip->onStage());
   std::multiset<std::string> pressedLook;
   const Aftermath tapped = live(journey, control.aim, box, &pressedLook);
-  const Signs signs = signsOfTap(tapped, *twins, pressedLook, box, opensTip);
+  const Signs signs = signsOfTap(tapped, *twins, pressedLook, box, tipShows);
   const std::string place = concat(path, ":", line);
   if (const char* file = std::getenv(kSignsFile); file && *file) Files::writeText(file, join(signs.ofControl, "\n"));
   // A control that answers otherwise too, as a tutorial's target that moves the tutorial on as well as opening its tip,
