@@ -573,11 +573,21 @@ std::optional<size_t> plantOnControl(const std::string& kind, const std::vector<
       return target == &object || (target && sprite && sprite->contains(*target));
     };
     const ListenOptions capture{.priority = 1000, .capture = true};
-    for (const auto type : {Mouse::kClick, Mouse::kUp, Touch::kEnded}) {
+    object.listen(
+        *parent, Mouse::kClick,
+        [within](MouseEvent& event) {
+          if (within(event)) event.stopImmediatePropagation();
+        },
+        capture);
+    // A release goes on to what holds the control, as a list that ends its drag there: only the control misses it.
+    for (const auto type : {Mouse::kUp, Touch::kEnded}) {
       object.listen(
           *parent, type,
-          [within](MouseEvent& event) {
-            if (within(event)) event.stopImmediatePropagation();
+          [within, type, parent = Weak<Sprite>(parent)](MouseEvent& event) {
+            if (!within(event)) return;
+            event.stopImmediatePropagation();
+            MouseEvent release = event;
+            if (const auto holder = parent.lock()) holder->dispatch(type, release);
           },
           capture);
     }
