@@ -98,8 +98,8 @@ void GuideManager::registerTargets(Object& owner, const std::vector<InfoGuideSin
   check();
 }
 
-void GuideManager::registerWayBack(const Ref<DisplayObject>& close, Point tip, int ownGuide) {
-  registerTargets(*close, {{close, 0, GuideSystemData::wayBackPoint, tip, GuideDirection::Right}}, ownGuide);
+void GuideManager::registerWayBack(const Ref<DisplayObject>& close, Point tip, int ownGuide, GuideDirection direction) {
+  registerTargets(*close, {{close, 0, GuideSystemData::wayBackPoint, tip, direction}}, ownGuide);
 }
 
 void GuideManager::withdraw(int pointID, const DisplayObject& target) {

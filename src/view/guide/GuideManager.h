@@ -33,7 +33,8 @@ class GuideManager : public Object {
   // Where the tutorial's next step lies in the city, or waits there for a level, a screen's close is the way back to
   // it. `tip` is where the arrow ends, from the close's corner. A screen that offers the steps of a guide of its own,
   // some of them only once it has loaded or played, names it: while that guide runs, its steps are still to come there.
-  void registerWayBack(const Ref<DisplayObject>& close, Point tip, int ownGuide = 0);
+  void registerWayBack(const Ref<DisplayObject>& close, Point tip, int ownGuide = 0,
+                       GuideDirection direction = GuideDirection::Right);
   // Withdraws the point's record of that target alone.
   void withdraw(int pointID, const DisplayObject& target);
   // Withdraws records before that.

@@ -17,7 +17,8 @@ constexpr char kBackground[] = "assets/images/ui/bamai/bg.jpg";
 constexpr char kTitle[] = "assets/images/ui/bamai/bamai_title";
 constexpr Point kTitleAt{20, 10};
 constexpr double kCloseFromRight = 90;
-constexpr Point kCloseArrowTip{4, 38};
+// Up at the close from below: beside it, the bubble lay over the meridian's name on a screen of the panel's own size.
+constexpr Point kCloseArrowTip{36, 64};
 constexpr int kMeridiansGuide = 1033;  // Its slot shows once the meridians have loaded.
 
 }  // namespace
@@ -45,7 +46,7 @@ void BaMaiScene::onShow(const Value& data) {
       [this] { leave(); });
   close->setXY(static_cast<int>(width - kCloseFromRight), 0);
   // Where the tutorial's next step lies in the city, or waits there for a level, the close is the way back to it.
-  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip, kMeridiansGuide);
+  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip, kMeridiansGuide, GuideDirection::Up);
 }
 
 void BaMaiScene::leave() {

@@ -20,8 +20,9 @@ namespace {
 
 constexpr Point kFirstView{-125, -165};
 constexpr Size kBadgeSheet{512, 256};
-// Of the view's edges, where the tutorial's arrow must end for its bubble to show whole on any side of it.
-constexpr Size kArrowMargin{210, 100};
+// Of the view's edges, where the tutorial's arrow must end for its bubble to show whole on any side of it, below the
+// player's panel at the top and above the quest bar at the foot, which take the tap over the city.
+constexpr double kArrowMarginX = 210, kArrowMarginTop = 150, kArrowMarginBottom = 190;
 
 }  // namespace
 
@@ -60,8 +61,8 @@ void MainCityScene3D::bringGuidedIntoView() {
   if (!arrow) return;
   const auto within = [](double at, double low, double high) { return std::clamp(at, low, std::max(low, high)); };
   const Point heading = drag_->destination();
-  const double x = within(heading.x + arrow->x, kArrowMargin.width, GameManager::stageWidth - kArrowMargin.width);
-  const double y = within(heading.y + arrow->y, kArrowMargin.height, GameManager::stageHeight - kArrowMargin.height);
+  const double x = within(heading.x + arrow->x, kArrowMarginX, GameManager::stageWidth - kArrowMarginX);
+  const double y = within(heading.y + arrow->y, kArrowMarginTop, GameManager::stageHeight - kArrowMarginBottom);
   if (x == heading.x + arrow->x && y == heading.y + arrow->y) return;
   drag_->locationTo(std::trunc(x - arrow->x), std::trunc(y - arrow->y), true);
 }
