@@ -234,30 +234,31 @@ bool GuidePanel::shows(const std::string& text, const InfoGuideSingleData& recor
 
 namespace {
 
-// Whether a window about the target cuts away its middle, as a folded menu does its buttons.
+// Whether a window about the target, or the screen's edge, cuts away its middle: a folded menu's buttons, a bar slid
+// off the screen.
 bool cutAway(const DisplayObject& target) {
   const Point global = target.localToGlobal(target.localBounds().center());
+  const Stage& stage = Stage::get();
+  if (!Rect{0, 0, stage.stageWidth(), stage.stageHeight()}.contains(global)) return true;
   for (const DisplayObject* holder = target.parent(); holder; holder = holder->parent()) {
     if (!holder->isUnclipped(holder->globalToLocal(global))) return true;
   }
   return false;
 }
 
-// Whether a tween slides a container of the target within a window, as a menu that folds or unfolds.
-bool slidesInWindow(const DisplayObject& target) {
-  bool sliding = false;
+// Whether a tween moves a container of the target, as a menu that folds or a bar that slides away.
+bool moves(const DisplayObject& target) {
   for (DisplayObject* holder = target.parent(); holder; holder = holder->parent()) {
-    if (sliding && (holder->clipRect() || holder->mask())) return true;
-    sliding = sliding || Tween::isTweening(holder);
+    if (Tween::isTweening(holder)) return true;
   }
   return false;
 }
 
-// Whether the target is cut away now, or will be where the slide leaves it: the bubble does not go with a folding
-// menu, cut by its window's edge on the way.
+// Whether the target is cut away now, or will be where the tweens leave it: the bubble does not go with a folding
+// menu or a bar sliding off, cut by the edge on the way.
 bool clippedAway(const DisplayObject& target) {
   if (cutAway(target)) return true;
-  if (!slidesInWindow(target)) return false;
+  if (!moves(target)) return false;
   const RestingPose rest;
   return cutAway(target);
 }
