@@ -60,6 +60,8 @@ void LoadingManager::build() {
   tip_ = partOf<TextField>(*art, "txt_text2");
   FontManager::setTextField(*status_);
   FontManager::setTextField(*tip_);
+  // A tip longer than its line, in another language, is fitted to it.
+  tip_->setShrinkWidth(tip_->width());
   for (const auto& [name, endX] : kBarEnds) {
     const Ref<Sprite> part = partOf<Sprite>(*art, name);
     barParts_.push_back({part, part->x(), endX});
