@@ -60,6 +60,7 @@ constexpr Point kCompoundAt{56, 424}, kAutoAt{256, 424};
 constexpr Point kMiningText{45, 330};
 constexpr Point kMiningButton{150, 420};
 constexpr Point kCannotAt{85, 350};
+constexpr double kResourceX = 100, kBarWidth = 400;  // Of a help's bar.
 
 }  // namespace
 
@@ -69,8 +70,9 @@ class GemCompoundResBar : public RUIComponent {
   GemCompoundResBar(int kind, std::function<void(GemCompoundResBar&)> onChange) : onChange_(std::move(onChange)) {
     const auto& sheet = gemSheet();
     box_ = addPicture({0, 0}, sheet, "compound/check_box_1");
-    addLabel({44, 4}, Lan::t(kTextUse), {.color = 0x530E06, .size = 22});
-    const auto resource = addPicture({100, 0}, sheet, kind == 0 ? "5000002" : "icon_gold_small");
+    // Each text keeps to its room, as far as the next thing on the bar.
+    addLabel({44, 4}, Lan::t(kTextUse), {.color = 0x530E06, .size = 22, .width = kResourceX - 44});
+    const auto resource = addPicture({kResourceX, 0}, sheet, kind == 0 ? "5000002" : "icon_gold_small");
     if (kind == 0) resource->setScale(0.5);
     amount_ = addAt<CBmpNumEasy>({160, 6}, 0);
     addChild(amount_->getMultipleSign(), {140, 8});
@@ -78,8 +80,8 @@ class GemCompoundResBar : public RUIComponent {
     addLabel({230, 4},
              ConfigManager::areaLan == kAreaVietnam ? RTools::textAddColor(certain, "#B90000")
                                                     : Lan::t(kTextCertain, certain),
-             {.color = 0x530E06, .size = 22});
-    graphics().fillRect({0, 0, 400, 36}, 0, 0);
+             {.color = 0x530E06, .size = 22, .width = kBarWidth - 230});
+    graphics().fillRect({0, 0, kBarWidth, 36}, 0, 0);
     on(Mouse::kClick, [this] {
       select(!selected_);
       onChange_(*this);

@@ -59,6 +59,8 @@ constexpr Point kBar{kSiteCentre.x - 280, 480};
 constexpr Point kHammerA{752, 162}, kHammerB{752, 294}, kHammerC{752, 404};
 constexpr Point kCount{790, 264};
 constexpr Point kFreeLabel{760, 264};
+// The free hits' label and count, side by side within the panel, which ends at 940.
+constexpr double kFreeRoom = 140;
 constexpr Point kChest{752, 294};
 constexpr Point kRank{40, 370};
 
@@ -148,8 +150,9 @@ void GemFindPanel::build() {
   hammerC_ = addAt<PBmpButton>(kHammerC, sheet, "find/btn_hammer_c_", [this] { hammerC(); });
   count_ = addAt<CBmpNumEasy>(kCount + Point(22, 0), 0, 0);
   sign_ = addChild(count_->getMultipleSign(), kCount);
-  freeLabel_ = addLabel(kFreeLabel, Lan::t(kTextFree), {.color = ColorManager::TXT_COLOR_BLACK, .size = 20});
-  freeCount_ = addLabel(kFreeLabel + Point(freeLabel_->width() + 6, 0), "x0", {.color = kRed, .size = 20});
+  freeLabel_ =
+      addLabel(kFreeLabel, Lan::t(kTextFree), {.color = ColorManager::TXT_COLOR_BLACK, .size = 20, .width = kFreeRoom});
+  freeCount_ = addLabel(kFreeLabel + Point(freeLabel_->textWidth() + 10, 0), "x0", {.color = kRed, .size = 20});
   chest_ = addAt<PBmpButton>(kChest, sheet, "find/btn_award_", [this] { openChest(); });
   chest_->setVisible(false);
   addAt<PSwfLoaderButton>(kRank,

@@ -23,6 +23,7 @@
 namespace {
 
 constexpr uint32_t kTextMain = 60006;
+constexpr double kHintX = 300, kHintMargin = 40;
 constexpr uint32_t kTextNothing = 60016;
 constexpr uint32_t kTextFurther = 60017;
 constexpr Size kCell{150, 220};
@@ -67,7 +68,9 @@ GemSelectPanel::GemSelectPanel(RSprite& holder, int type, int minimum, PickHandl
   GemOverlay::frame(*this, 0.8, [this] { dispose(); });
   addAt<CImageCache>({40, 28}, concat("assets/images/ui/gemUI/gem/name_", type, ".png"));
   addAt<CImageCache>({300, 34}, "assets/images/ui/gemUI/gem/img_1.png");
-  addLabel({300, 100}, Lan::t(type > 3 ? kTextFurther : kTextMain), {.color = 0xFFF1D4, .size = 22});
+  // As far as the panel's right margin.
+  addLabel({kHintX, 100}, Lan::t(type > 3 ? kTextFurther : kTextMain),
+           {.color = 0xFFF1D4, .size = 22, .width = BasicUI::size.width - kHintX - kHintMargin});
   const auto& lists = GemHashInfo::getInstance().gemTypeList;
   const auto found = lists.find(type);
   const std::vector<Ref<InfoGem>> none;
