@@ -11,6 +11,9 @@ class SupportItem : public RankRow {
   void drawEntry(const Value& entry) override;
 
  private:
+  // The place's column.
+  Ref<TextField> place(const std::string& text, uint32_t color);
+
   const char* count_;
   uint32_t filler_;
 };
