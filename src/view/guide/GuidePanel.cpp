@@ -234,12 +234,13 @@ bool GuidePanel::shows(const std::string& text, const InfoGuideSingleData& recor
 
 namespace {
 
-// Whether a window about the target, or the screen's edge, cuts away its middle: a folded menu's buttons, a bar slid
-// off the screen.
-bool cutAway(const DisplayObject& target) {
-  const Point global = target.localToGlobal(target.localBounds().center());
+// Whether the screen's edge cuts away the point that the arrow shows, as of a bar slid off the screen, or a window
+// about the target its middle, as a folded menu does its buttons.
+bool cutAway(const DisplayObject& target, Point offset) {
+  const Point shown = target.parent()->localToGlobal(target.position() + offset);
   const Stage& stage = Stage::get();
-  if (!Rect{0, 0, stage.stageWidth(), stage.stageHeight()}.contains(global)) return true;
+  if (!Rect{0, 0, stage.stageWidth(), stage.stageHeight()}.contains(shown)) return true;
+  const Point global = target.localToGlobal(target.localBounds().center());
   for (const DisplayObject* holder = target.parent(); holder; holder = holder->parent()) {
     if (!holder->isUnclipped(holder->globalToLocal(global))) return true;
   }
@@ -256,18 +257,19 @@ bool moves(const DisplayObject& target) {
 
 // Whether the target is cut away now, or will be where the tweens leave it: the bubble does not go with a folding
 // menu or a bar sliding off, cut by the edge on the way.
-bool clippedAway(const DisplayObject& target) {
-  if (cutAway(target)) return true;
+bool clippedAway(const DisplayObject& target, Point offset) {
+  if (cutAway(target, offset)) return true;
   if (!moves(target)) return false;
   const RestingPose rest;
-  return cutAway(target);
+  return cutAway(target, offset);
 }
 
 }  // namespace
 
 void GuidePanel::follow() {
   const DisplayObject* target = record_.object.get();
-  setVisible(target && target->parent() && target->visible() && target->alpha() > 0 && !clippedAway(*target));
+  setVisible(target && target->parent() && target->visible() && target->alpha() > 0 &&
+             !clippedAway(*target, record_.offset));
   if (!target) return;
   const Point before = position();
   setPosition(target->position() + record_.offset);
