@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
@@ -14,6 +15,8 @@
 #include "model/rtools/Lookups.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "platform/tween/RestingPose.h"
+#include "platform/tween/Tween.h"
 #include "ui/base/RFilter.h"
 #include "ui/text/RTextField.h"
 #include "view/scene/battle/fighter/PlayMC.h"
@@ -134,6 +137,12 @@ void Pet::face(double direction) {
 // it keeps on the screen.
 void Pet::keepNameOnScreen() {
   if (!onStage()) return;
+  // Where a tween moves the stage, as when the fight slides in, the name keeps on the screen where the stage comes to
+  // rest.
+  std::optional<RestingPose> rest;
+  for (DisplayObject* holder = parent(); holder && !rest; holder = holder->parent()) {
+    if (Tween::isTweening(holder)) rest.emplace();
+  }
   const Matrix toDesign = Stage::get().designMatrix().inverted();
   const double origin = toDesign.map(localToGlobal({0, 0})).x;
   const double perPixel = toDesign.map(localToGlobal({1, 0})).x - origin;  // Design pixels, signed.
