@@ -63,7 +63,8 @@ XinfaList::XinfaList(const PositionTable& table, StudyHandler onStudy)
     event.stopPropagation();
     if (auto* ball = dynamic_cast<ItemBall*>(event.target); ball && onStudy_) onStudy_(*ball);
   });
-  on(Mouse::kDown, [this] { held_ = true; });
+  // A ball held still makes the others tremble; the graph's empty ground takes no press.
+  for (const auto& ball : balls_) listen(ball, Mouse::kDown, [this] { held_ = true; });
   listen(Stage::get(), Stage::kPointerReleased, [this] { held_ = false; });
   onFrame([this] { move(); });
 }
