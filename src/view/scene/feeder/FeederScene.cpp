@@ -61,6 +61,8 @@ constexpr Point kCloseArrowTip{4, 38};
 constexpr uint32_t kLegendTimeText = 3047;
 constexpr uint32_t kOfferRunText = 3050;
 constexpr uint32_t kSkillTipText = 3051;
+// Just below the advised skills' title, clear of the drops' row beneath, which reaches under it from its third drop.
+constexpr Point kSkillTipAt{0, 30};
 constexpr uint32_t kEventsText = 3052;
 constexpr int kEventsRefusal = 122;
 constexpr char kBuyKey[] = "feederNUM";
@@ -197,7 +199,7 @@ void FeederScene::buildDetails() {
   level_ = frame.addLabel({430, 52}, "", {.color = 0xFF490B, .size = 32, .bold = true});
   skills_ = frame.addAt<RSprite>({600, 56}, true);
   skills_->addPicture({}, sheet_, "1/title_wugong");
-  skills_->addLabel({0, 40}, Lan::t(kSkillTipText), {.color = kInk, .size = 18});
+  skills_->addLabel(kSkillTipAt, Lan::t(kSkillTipText), {.color = kInk, .size = 18});
   skills_->setVisible(false);
   frame.addPicture({300, 122}, sheet_, "1/title_matter");
   drops_ = frame.addAt<RSprite>({430, 110}, true);
@@ -316,7 +318,7 @@ void FeederScene::showBoard(const BoardEntry& board) {
     skills_->setVisible(true);
     skills_->disposeChildren();
     skills_->addPicture({}, sheet_, "1/title_wugong");
-    skills_->addLabel({0, 40}, Lan::t(kSkillTipText), {.color = kInk, .size = 18});
+    skills_->addLabel(kSkillTipAt, Lan::t(kSkillTipText), {.color = kInk, .size = 18});
     for (size_t i = 0; i < board.recommend_skill.size(); ++i) {
       const std::string icon = RTools::getWGSkillWay(board.recommend_skill[i]).icon;
       if (!icon.empty()) skills_->addImage({130 + kSkillPitch * i, -4}, icon);
