@@ -8,6 +8,7 @@
 #include "ui/tab/RTabListPanel.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/guide/GuideManager.h"
+#include "view/guide/GuideSystemData.h"
 #include "view/ui/gem/add/GemAddPanel.h"
 #include "view/ui/gem/compound/GemCompoundPanel.h"
 #include "view/ui/gem/find/GemFindPanel.h"
@@ -25,6 +26,9 @@ constexpr int kPointAddTab = 203107;
 constexpr int kPointClose = 203109;
 constexpr Point kAddTabArrow{150, 30};
 constexpr Point kCloseArrow{8, 38};  // Inside the round button: at its edge the arrow took no tap.
+// The way back to the city comes up to the close from below it, clear of the help beside the close and of the
+// disciple row beneath, which leaves the close's corner free.
+constexpr Point kWayBackArrow{36, 66};
 
 }  // namespace
 
@@ -58,8 +62,10 @@ void GemUI::build() {
   raiseButtons();
 
   using enum GuideDirection;
-  GuideManager::getInstance().registerTargets(*this, {{tabs_->getTab(kAdd), kGuide, kPointAddTab, kAddTabArrow, Left},
-                                                      {btn_close, kGuide, kPointClose, kCloseArrow, Right}});
+  GuideManager::getInstance().registerTargets(*this,
+                                              {{tabs_->getTab(kAdd), kGuide, kPointAddTab, kAddTabArrow, Left},
+                                               {btn_close, kGuide, kPointClose, kCloseArrow, Right},
+                                               {btn_close, 0, GuideSystemData::wayBackPoint, kWayBackArrow, Up}});
 }
 
 void GemUI::changeType(const std::string& type) {
