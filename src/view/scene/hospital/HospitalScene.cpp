@@ -73,9 +73,11 @@ constexpr int kMostFlying = 30;
 
 constexpr double kCloseFromRight = 100;
 constexpr Point kCloseArrowTip{8, 38};
-constexpr double kHelpFromRight = 180;
-constexpr double kAutoIconFromRight = 270;
-constexpr double kQuickIconFromRight = 360;
+// The help and the privilege icons stand well left of the close: beside the close stands the tutorial's bubble for the
+// way back to the city, and below it the acupoints.
+constexpr double kHelpFromRight = 380;
+constexpr double kAutoIconFromRight = 470;
+constexpr double kQuickIconFromRight = 560;
 constexpr double kIconY = 10;
 constexpr double kIconScale = 0.7;
 
