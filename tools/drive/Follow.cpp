@@ -180,9 +180,11 @@ std::string coverOf(const std::vector<Sight>& sights, const Sight& bubble, const
     if (!isText && !takesInput(object)) continue;
     if (sheetOf(&object) != sheet || within(bubble.object, object)) continue;
     if (area(sight->bounds) > kGroundShare * area(screen)) continue;
-    // What a drawing between them already hides, the bubble does not.
+    // What a drawing between them already hides, the bubble does not. A control's own face, picture or caption is no
+    // such drawing: it is what the player reads and taps.
     const bool hidden = std::any_of(sight + 1, bubbleAt, [&](const Sight& over) {
-      return !within(&object, *over.object) && Opacity::hidesBeneath(*over.object, sight->bounds.center());
+      return !within(&object, *over.object) && !within(over.object, object) &&
+             Opacity::hidesBeneath(*over.object, sight->bounds.center());
     });
     if (hidden) continue;
     if (area(sight->bounds.intersected(box)) > kCoveredShare * area(sight->bounds)) {

@@ -128,6 +128,22 @@ TEST_F(Guide, TheBubbleStandsClearOfTheControlsAndTextsAroundItsTarget) {
       << "back on the asked side once it is clear";
 }
 
+TEST_F(Guide, TheFollowRunSeesABubbleOverAButtonWhosePictureIsItsFace) {
+  begin(1008, 6);
+  // Buttons on every side, so that no place of the box is clear: each one's picture is its own face, not a cover.
+  constexpr double kStepX = 110, kStepY = 60;
+  Ref<RSprite> target;
+  for (double y = 0; y + 50 <= GameManager::stageHeight; y += kStepY) {
+    for (double x = 0; x + 100 <= GameManager::stageWidth; x += kStepX) {
+      const auto button = picturedButton(*screen, {x, y});
+      if (!target && x >= 400 && y >= 300) target = button;
+    }
+  }
+  guide.registerTargets(*screen, {{target, 1008, 100801, {100, 25}, Left}});
+  journey.run("wait 1s\nguided 100801 class:RSprite");
+  EXPECT_TRUE(drive::bubbleCover().starts_with("the bubble lies over ")) << drive::bubbleCover();
+}
+
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
   begin(1034, 30);
   GuideSystemData::redirect(103404, 2041);
