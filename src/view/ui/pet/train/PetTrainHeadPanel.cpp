@@ -59,11 +59,13 @@ PetTrainHeadPanel::PetTrainHeadPanel(int type) : RSprite(true), type_(type) {
   titleType_ = addImage(kTitleTypeAt, "");
   addImage(kNamePlateAt, common("bg_name.png"));
   addImage(kRenameMarkAt, common("changeName.png"));
-  name_ = addLabel({kNameCentre - kNameRoom / 2, kNameY}, "",
-                   {.size = 32, .bold = true, .width = kNameRoom, .align = TextAlign::Center});
   const auto renameArea = addAt<RSprite>({kRenameArea.x, kRenameArea.y}, true);
   renameArea->graphics().fillRect({0, 0, kRenameArea.width, kRenameArea.height}, 0, 0);
   listen(renameArea, Mouse::kClick, [] { PetUI::getInstance().control->changePetName(); });
+  // On the rename area, which takes a tap on the name: a long name cut to its room binds no tip of its own there,
+  // that the area would cover.
+  name_ = renameArea->addLabel(Point(kNameCentre - kNameRoom / 2, kNameY) - Point(kRenameArea.x, kRenameArea.y), "",
+                               {.size = 32, .bold = true, .width = kNameRoom, .align = TextAlign::Center});
 
   if (type_ == kTraining) {
     addChild(window.bigImagesManager->getBitmap("train/兽魂偏向"), kBiasLabelAt);
