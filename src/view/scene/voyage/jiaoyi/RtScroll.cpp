@@ -7,7 +7,9 @@ namespace {
 
 constexpr Point kBackAt{0, 44};
 constexpr Point kRowsAt{10, 50};
-constexpr Point kLoadAt{230, 6};
+// On the foot, beside the market's tip: in the header the close's bubble, which has no other room on a short
+// screen, lay over it.
+constexpr Point kLoadAt{230, 506};
 
 }  // namespace
 
