@@ -563,6 +563,70 @@ TEST_F(Guards, OwnPlatePassesACaptionUnderAnIconAndACardsRibbonBelowIt) {
   EXPECT_EQ(report.checked, 8);
 }
 
+TEST_F(Guards, OwnPlateFailsATextStrayedFarFromItsIconOrFromTheStripThatItsCardLaysMoreOn) {
+  const auto floor = plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  plate(*floor, {225, 140, 288, 320});  // The hero's portrait.
+  // A name strip with the level beside the name, the name moved up over the portrait.
+  const auto nameplate = floor->add<RSprite>();
+  plate(*nameplate, {250, 351, 238, 67});
+  nameplate->addLabel({260, 380}, "Lv 100", {.size = 24});
+  nameplate->addLabel({309, 205}, "Grey Heron", {.size = 24});
+  // A bar with its fill and the bulb over its end, its count moved off it onto the portrait.
+  const auto bar = floor->add<RSprite>();
+  plate(*bar, {271, 437, 230, 23});
+  plate(*bar, {273, 439, 120, 19});
+  plate(*bar, {237, 423, 48, 48});
+  bar->addLabel({357, 286}, "45/110", {.size = 18});
+  // A ball of the graph whose number went far off it.
+  const auto ball = floor->add<RSprite>();
+  plate(*ball, {700, 238, 64, 64});
+  ball->addLabel({723, 406}, "4", {.size = 24});
+  const auto found = broken("own-plate");
+  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_TRUE(names(found, "Grey Heron") && names(found, "45/110") && names(found, "4")) << each(found);
+}
+
+TEST_F(Guards, OwnPlatePassesACaptionBeneathAStripThatBearsNothingAndTextsOnTheirStrips) {
+  const auto floor = plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  const auto heading = floor->add<RSprite>();
+  plate(*heading, {100, 100, 300, 40});
+  heading->addLabel({110, 160}, "Rewards of the week", {.size = 24});
+  const auto nameplate = floor->add<RSprite>();
+  plate(*nameplate, {500, 351, 238, 67});
+  nameplate->addLabel({510, 380}, "Lv 100", {.size = 24});
+  nameplate->addLabel({600, 360}, "Grey Heron", {.size = 24});
+  const auto bar = floor->add<RSprite>();
+  plate(*bar, {500, 500, 230, 30});
+  plate(*bar, {502, 502, 60, 26});
+  bar->addLabel({600, 503}, "45/110", {.size = 18});
+  // A bar's level beside it, and a loading bar's line just beneath it.
+  bar->addLabel({440, 500}, "Lv 4", {.size = 24});
+  const auto loading = floor->add<RSprite>();
+  plate(*loading, {550, 600, 420, 26});
+  plate(*loading, {552, 602, 200, 22});
+  loading->addLabel({600, 650}, "The dice are rolling...", {.size = 24});
+  // An experience bar cut to its fill, which is all that it draws, with its count laid across it.
+  const auto experience = floor->add<RSprite>();
+  const auto fill = plate(*experience, {155, 54, 300, 16});
+  fill->setClipRect(Rect{0, 0, 8, 16});
+  experience->addLabel({269, 52}, "60/2560", {.size = 14});
+  // A list of one row, with its page text at its foot.
+  const auto list = floor->add<RSprite>();
+  plate(*list, {100, 620, 400, 50});
+  list->addLabel({120, 630}, "Old Pine", {.size = 24});
+  plate(*list, {480, 610, 40, 40});
+  list->addLabel({290, 720}, "1/1", {.size = 24});
+  // A result's inner panel with its figures and coins, and the closing line beneath it.
+  const auto result = floor->add<RSprite>();
+  plate(*result, {100, 200, 300, 180});
+  plate(*result, {120, 220, 30, 30});
+  result->addLabel({160, 220}, "105", {.size = 24});
+  result->addLabel({120, 400}, "This window closes in 4 s.", {.size = 24});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 11);
+}
+
 // ---- card-edge ----
 
 TEST_F(Guards, CardEdgeFailsANameGrownPastItsCard) {

@@ -1092,6 +1092,7 @@ void ownSheet(const Layout& page, const Text& text, Findings& found) {
 struct Card {
   int card;
   const Node* plate;
+  bool standsOn;  // All else that the card draws stands on its plate; else some of it reaches over the plate's edge.
 };
 
 std::optional<Card> cardOf(const Layout& page, const Text& text) {
@@ -1115,14 +1116,49 @@ std::optional<Card> cardOf(const Layout& page, const Text& text) {
     if (back.width * back.height >= Stage::get().stageWidth() * Stage::get().stageHeight() * kPageShare) {
       return std::nullopt;
     }
+    // All else that it draws stands on its plate, or reaches over its edge, as the bulb at a bar's end.
+    bool standsOn = true;
     for (int i = card + 1; i < static_cast<int>(scene.nodes.size()) && isAncestor(scene, card, i); ++i) {
       const Node& drawn = scene.nodes[i];
-      if (i == text.node || !drawn.shown || drawn.ownVisible.isEmpty()) continue;
-      if (!back.contains(drawn.ownVisible.center())) return std::nullopt;
+      if (i == text.node || !drawn.shown || drawn.ownVisible.isEmpty() || back.contains(drawn.ownVisible.center()))
+        continue;
+      if (!overlapsBeyondSlack(back, drawn.ownVisible, page.slack)) return std::nullopt;
+      standsOn = false;
     }
-    return Card{card, plate};
+    return Card{card, plate, standsOn};
   }
   return std::nullopt;
+}
+
+// Whether a text strayed from the plate of its card: it stands further off than twice the height of its letters from
+// an icon, or from a strip that its card lays more on, as a name strip with the level beside the name, or a bar with
+// its fill (a band more than twice and a half as long as it is high, on which another text or picture of the card
+// stands). A caption or level beneath an icon, a label beside a bar or just beneath it, a caption beneath a strip that
+// bears nothing, or beneath a card's panel, is no stray.
+bool strayedFromItsPlate(const Layout& page, int card, const Node& plate, const Text& text) {
+  constexpr double kBandShape = 2.5;
+  constexpr double kBesideLetters = 2;  // Heights of its letters.
+  const Scene& scene = page.scene;
+  const Rect& back = plate.ownVisible;
+  const double size = shownSize(scene, page.nodeOf(text)) * scene.scale;
+  const double letters = size > 0 ? size : text.ink.height;
+  const double gap = std::max(
+      {back.x - text.ink.right(), text.ink.x - back.right(), back.y - text.ink.bottom(), text.ink.y - back.bottom()});
+  // A list's page text stands at the foot of the list, away from its rows; a plate that a mask or clip cuts, as a
+  // bar's fill, shows no edge of its own to stray from.
+  if (gap <= letters * kBesideLetters || isPageText(text, page.boxes[card]) || !within(plate.own, plate.clip, 1))
+    return false;
+  if (isIcon(scene, back)) return true;
+  if (std::max(back.width, back.height) <= std::min(back.width, back.height) * kBandShape) return false;
+  for (int i = card + 1; i < static_cast<int>(scene.nodes.size()) && isAncestor(scene, card, i); ++i) {
+    const Node& drawn = scene.nodes[i];
+    if (i == text.node || i == plate.order || isAncestor(scene, text.node, i) || !drawn.shown) continue;
+    // A field to type in on its plate is a control, and no text that the strip bears.
+    if (const auto* field = dynamic_cast<const TextField*>(drawn.object); field && field->editable()) continue;
+    const bool shows = !textOf(*drawn.object).empty() || isSurface(scene, drawn);
+    if (shows && !page.boxes[i].isEmpty() && within(page.boxes[i], back, page.slack)) return true;
+  }
+  return false;
 }
 
 void ownPlate(const Layout& page, const Text& text, Findings& found) {
@@ -1142,7 +1178,9 @@ void ownPlate(const Layout& page, const Text& text, Findings& found) {
   // A button's own texts lie on its picture, where a tap on them is seen to press it; an icon's caption or level
   // may stand beneath it.
   const bool button = takesInput(*scene.nodes[card].object) && !isIcon(scene, plate.ownVisible);
-  if (!(laysSentences || button) || text.visible.intersects(plate.ownVisible)) return;
+  if (!((of->standsOn && (laysSentences || button)) || strayedFromItsPlate(page, card, plate, text)) ||
+      text.visible.intersects(plate.ownVisible))
+    return;
   const Node* beneath = drawingBeneath(scene, text.node, text.visible.center());
   if (beneath && (beneath->order == card || isAncestor(scene, card, beneath->order))) return;
   found.push_back(concat(page.name(text), " lies off ", describeNode(scene, plate), ", the plate of its card ",
@@ -1157,7 +1195,7 @@ void ownPlate(const Layout& page, const Text& text, Findings& found) {
 void cardEdge(const Layout& page, const Text& text, Findings& found) {
   const Scene& scene = page.scene;
   const std::optional<Card> of = cardOf(page, text);
-  if (!of || text.glyphs.empty()) return;
+  if (!of || !of->standsOn || text.glyphs.empty()) return;
   // As `frame` has it: a band not as tall as the letters laid across it, or a picture that a mask or clip cuts, as a
   // progress bar's fill, shows no edge that the text keeps within.
   const Node& plate = *of->plate;
