@@ -397,8 +397,15 @@ TEST_F(Guards, FrameFailsASentenceRunningPastALargePanelsEdge) {
   // A sentence laid over a small picture on the panel is framed by the panel beneath it, past whose edge it runs.
   plate(*panel, {60, 300, 30, 30});
   panel->addLabel({-40, 302}, "At most 26 characters.", {.size = 20});
+  // A prompt grown more than twice as long as the small panel beneath its middle, and a note wrapped past its strip.
+  const auto prompt = plate(*GameManager::gameBox, {700, 500, 120, 80});
+  prompt->addLabel({-80, 30}, "Tap anywhere to go on and on", {.size = 20});
+  const auto band = plate(*GameManager::gameBox, {700, 620, 240, 40});
+  band->addLabel({10, 0}, "Pass the toll gate, then the ferry", {.size = 20, .width = 220, .wrap = true});
   const auto found = broken("frame");
-  EXPECT_EQ(found.size(), 5u) << each(found);
+  EXPECT_EQ(found.size(), 7u) << each(found);
+  EXPECT_TRUE(names(found, "Tap anywhere to go on and on")) << each(found);
+  EXPECT_TRUE(names(found, "Pass the toll gate, then the ferry")) << each(found);
   EXPECT_TRUE(names(found, "At most 26 characters.")) << each(found);
   EXPECT_TRUE(names(found, "34000")) << each(found);
   EXPECT_PRED2(contains, each(found), "\"Grey Heron Grey Heron Grey Heron\" [110,260 ");

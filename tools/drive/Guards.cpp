@@ -733,6 +733,23 @@ bool isCountOrLevel(const Scene& scene, const Text& text) {
   return std::regex_match(text.text, kCount);
 }
 
+// The height of a line of a text's letters: of its tallest letter.
+double letterHeight(const Text& text) {
+  double letter = 0;
+  for (const Rect& glyph : text.glyphs) letter = std::max(letter, glyph.height);
+  return letter > 0 ? letter : text.ink.height;
+}
+
+// Whether a drawing is large enough to be a text's plate: nearly as tall as its text, and half as wide, or, for a
+// long text, as tall as a line of its letters and as wide as a few of them, as a dialog's panel or a strip that a
+// sentence grown too long for it runs past. An icon beside a field is none.
+bool largeEnoughToFrame(const Node& node, const Text& text) {
+  constexpr double kPlateLetters = 6;  // Letters' heights across.
+  if (node.own.height >= text.ink.height * 0.9 && node.own.width >= text.ink.width * 0.5) return true;
+  const double letter = letterHeight(text);
+  return node.own.height >= letter * 0.9 && node.own.width >= letter * kPlateLetters;
+}
+
 // The drawing that shows beneath a text's middle, if it is large enough to be its plate, cell or panel. What lies
 // further back is hidden there, and frames nothing; but a sentence laid over a small picture on its plate, such as an
 // icon beside a field, is framed by the plate beneath, while a count or a level stands on its icon as a badge.
@@ -744,12 +761,12 @@ const Node* frameOf(const Scene& scene, const Text& text) {
     // A floating message stands over other sheets; only its own plate can frame it.
     if (node.sheet != scene.nodes[text.node].sheet) return nullptr;
     if (!hidesTextAt(node, middle)) continue;
-    if (node.own.height < text.ink.height * 0.9 || node.own.width < text.ink.width * 0.5) {
+    if (!largeEnoughToFrame(node, text)) {
       if (isCountOrLevel(scene, text)) return nullptr;
       continue;
     }
     // A band not as tall as the letters laid across it, as a count's figures across a thin strip, holds nothing.
-    if (node.own.height < text.ink.height - scene.scale) return nullptr;
+    if (node.own.height < letterHeight(text) - scene.scale) return nullptr;
     // A picture that a mask or clip cuts, such as a progress bar's fill, shows no edge of its own there.
     if (!within(node.own, node.clip, 1)) return nullptr;
     return &node;
