@@ -733,8 +733,14 @@ TEST_F(Guards, ControlFailsAPanelsTextWithinTheBoxOfAControlNotItsOwn) {
   // A button's count that strayed onto the corner of the next button in the strip.
   button(*panel, {420, 20, 80, 60});
   button(*panel, {420, 170, 80, 60})->addLabel({2, -138}, "3", {.size = 18});
+  // An item's card, its name moved from beside its icon onto the icon's middle.
+  const auto item = panel->addAt<RSprite>({300, 300});
+  button(*item, {0, 0, 80, 80});
+  item->addLabel({90, 25}, "Gold", {.size = 20});
+  item->addLabel({14, 28}, "Silver", {.size = 20});
   const auto found = broken("control");
-  EXPECT_EQ(found.size(), 5u) << each(found);
+  EXPECT_EQ(found.size(), 6u) << each(found);
+  EXPECT_TRUE(names(found, "Silver")) << each(found);
   EXPECT_TRUE(names(found, "Under the map's own button")) << each(found);
   EXPECT_TRUE(names(found, "3")) << each(found);
   EXPECT_PRED2(contains, each(found), "\"Level 28\" [90,80 ");
@@ -763,9 +769,13 @@ TEST_F(Guards, ControlPassesItsOwnCaptionAndACountAtAnIconsCorner) {
   button(*city, {0, 0, 200, 120});
   plate(*city, {0, 125, 200, 30});
   city->addLabel({60, 40}, "236", {.size = 30});
+  // An item's card, its name beside its icon.
+  const auto item = panel->addAt<RSprite>({20, 300});
+  button(*item, {0, 0, 80, 80});
+  item->addLabel({90, 25}, "Silver", {.size = 20});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 5);
+  EXPECT_EQ(report.checked, 6);
 }
 
 TEST_F(Guards, UnderPictureFailsATextWhollyOrPartlyUnderAPictureOfItsSheet) {

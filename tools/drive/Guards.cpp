@@ -903,7 +903,8 @@ bool apart(const Layout& page, int a, int b, const Rect& place) {
 
 // Whether a text is a control's own: it lies within the control, or within the card that wraps it, a container below
 // its sheet drawn no larger than the control or holding no other control, as a button's picture with the caption and
-// the count laid on it, or a city on a map with its countdown beside it.
+// the count laid on it, or a city on a map with its countdown beside it; a name that a larger card lays over the
+// middle of the control is not.
 bool ownedBy(const Layout& page, const Node& control, const Text& text) {
   const Scene& scene = page.scene;
   const auto holdsAnother = [&](int card) {
@@ -917,7 +918,15 @@ bool ownedBy(const Layout& page, const Node& control, const Text& text) {
                                 (!within(page.boxes[at], page.boxes[control.order], page.slack) && holdsAnother(at)))) {
       return false;
     }
-    if (isAncestor(scene, at, text.node)) return true;
+    if (isAncestor(scene, at, text.node)) {
+      // A card larger than the control, that holds no other, lays its names beside the control, and a count on it, as
+      // a city on a map its countdown; a name or a sentence laid over the middle of the control's face hides it, as an
+      // item's name moved onto its icon.
+      const Rect& box = page.boxes[control.order];
+      const Rect middle{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
+      const bool larger = at != control.order && !within(page.boxes[at], box, page.slack);
+      return !(larger && !isCountOrLevel(scene, text) && overlapsBeyondSlack(text.visible, middle, page.slack));
+    }
   }
   return false;
 }
