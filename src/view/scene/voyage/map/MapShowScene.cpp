@@ -18,8 +18,9 @@ namespace {
 
 constexpr char kSheet[] = "assets/images/ui/voyage/map";
 constexpr int kCityPoint = 203310, kBackPoint = 203311, kBackArrowPoint = 203321;
-// Inside the round button, half-way down its left side: at its lower corner the arrow ended on the sea.
-constexpr Point kBackArrow{12, 36};
+// Low inside the round button, near where the point asks: at its lower corner the arrow ended on the sea, and
+// half-way down its left side, on a short screen, the bubble above it lay on the island nearest the bar.
+constexpr Point kBackArrow{44, 70};
 constexpr auto kGuideDelay = 1500ms;
 constexpr Point kBackAt{10, -96};
 constexpr Point kTokensAt{150, -52};
