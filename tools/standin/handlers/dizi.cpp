@@ -1,5 +1,6 @@
 // The line-up and what the disciples carry, kept in the flat lists "disciples", "equipment", "skills" and "innerArts".
 #include "platform/data/Strings.h"
+#include "standin/Cards.h"
 #include "standin/Handler.h"
 #include "standin/Power.h"
 
@@ -144,21 +145,51 @@ const Handler kCheering("DiziService.getFormationDizi", [](Call& call) -> Value 
   return Value::object({{"dizi", select(call.player(), "disciples", cheers)}});
 });
 
-// Every other player's card shows the caller's own line-up, in an alliance.
-Value lineUpCard(Call& call) {
-  Player& player = call.player();
+// A player's line-up as his card shows it, in an alliance.
+Value ownLineUp(Player& owner, const Value& written) {
   Value places = Value::list({nullptr, nullptr, nullptr});
-  for (const Value& fighter : select(player, "disciples", fights)) {
-    Value entry = merged(fighter, Carrier(player, fighter["id"].toInt()).body());
-    entry.set("alliance_attr", Value::object({{"hp", 1200}, {"attack", 150}, {"defense", 0}}));
+  for (const Value& fighter : select(owner, "disciples", fights)) {
+    Value entry = merged(fighter, Carrier(owner, fighter["id"].toInt()).body());
+    entry.set("alliance_attr", written["alliance_attr"]);
     places.set(fighter["position"].toInt() - 1, entry);
   }
-  return Value::object(
-      {{"npc", places}, {"pet", player.get("pets")}, {"alliance_id", "7"}, {"alliance_name", "Azure Peak"}});
+  return Value::object({{"npc", places}, {"pet", owner.get("pets")}});
 }
 
-const Handler kCard("LianGongService.showOtherPlayerInfo", lineUpCard);
-const Handler kTournamentCard("ServerPkService.showInfo", lineUpCard);
+// A player whom the stand-in keeps no state for fields three distinct heroes of the written pool, picked by his id, at
+// a level that his id gives too; their stats grow by a tenth of the pool's with each level. Each wears the written
+// gear and has the written combination bonuses, and the written pets follow them.
+Value madeLineUp(int uid, const Value& written) {
+  const Value& pool = written["heroes"];
+  const int count = static_cast<int>(pool.size());
+  const int level = 30 + uid % 70;
+  Value places = Value::list();
+  for (int place = 0; place < 3 && place < count; ++place) {
+    Value hero = pool[(uid + place) % count];
+    for (const char* stat : kStats) hero.set(stat, hero[stat].toInt() * (10 + level) / 10);
+    const int id = uid * 10 + place + 1;
+    Value gear = Value::list();
+    for (Value piece : written["gear"]) gear.push(piece.set("id", id * 10 + gear.size() + 1).set("position_id", id));
+    places.push(hero.set("id", id)
+                    .set("icon_id", hero["system_npc_id"])
+                    .set("level", level)
+                    .set("type", 2)
+                    .set("position", place + 1)
+                    .set("user_npc_id", id)
+                    .set("alliance_attr", written["alliance_attr"])
+                    .set("dizi_buff", written["dizi_buff"])
+                    .set("zhuangbei", Value::object({{"zhuangbei", gear}}))
+                    .set("skill", Value::object({{"skill", Value::list()}}))
+                    .set("xinfa", Value::list()));
+  }
+  return Value::object({{"npc", places}, {"pet", written["pets"]}});
+}
+
+// The player asked for is the last argument.
+Value askedCard(Call& call) { return lineUpCard(call, call.args[call.args.size() - 1].toInt()); }
+
+const Handler kCard("LianGongService.showOtherPlayerInfo", askedCard);
+const Handler kTournamentCard("ServerPkService.showInfo", askedCard);
 
 const Handler kFreeGear("DiziService.getUnusedZhuangbei",
                         [](Call& call) { return carriedBy(call.player(), kGear, 0); });
@@ -221,4 +252,13 @@ const Handler kAllOn("LianGongService.allUp", [](Call& call) -> Value {
 });
 
 }  // namespace
+
+Value lineUpCard(Call& call, int uid) {
+  const Value written = call.data("LianGongService.showOtherPlayerInfo");
+  Player* owner = call.findPlayer(uid);
+  return (owner ? ownLineUp(*owner, written) : madeLineUp(uid, written))
+      .set("alliance_id", written["alliance_id"])
+      .set("alliance_name", written["alliance_name"]);
+}
+
 }  // namespace standin

@@ -1,10 +1,12 @@
 // The mountain-top ladder: a fight takes a challenge and starts the rest, which the client may clear for gold.
+#include "standin/Cards.h"
 #include "standin/Handler.h"
 
 namespace standin {
 namespace {
 
 constexpr int kNoChallenges = 30;
+constexpr int kFirstReport = 7801;
 
 const Handler kMatch("LadderService.ladderMatch", [](Call& call) -> Value {
   Player& player = call.player();
@@ -12,7 +14,19 @@ const Handler kMatch("LadderService.ladderMatch", [](Call& call) -> Value {
   player.add("ladder.pk_num", -1);
   player.set("ladder.is_cd", 1);
   player.set("ladder.cd_time", player.get("ladder.match_rest"));
-  return Value::object({{"report_id", 9003}});
+  // The fight is against the line-up that the challenge window showed of the player challenged.
+  Value foes = Value::list();
+  for (const Value& fighter : lineUpCard(call, call.args[1].toInt())["npc"]) {
+    if (!fighter.isObject()) continue;
+    foes.push(Value::object({{"id", fighter["id"]},
+                             {"icon_id", fighter["system_npc_id"]},
+                             {"name", fighter["user_npc_name"]},
+                             {"color", fighter["colors"]},
+                             {"level", fighter["level"]}}));
+  }
+  const int report = kFirstReport + static_cast<int>(player.add("ladder.reports", 1));
+  player.set(concat("battles.", report), Value::object({{"script", "long"}, {"foes", foes}, {"named", true}}));
+  return Value::object({{"report_id", report}});
 });
 
 }  // namespace
