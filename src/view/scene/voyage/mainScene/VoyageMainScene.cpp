@@ -43,7 +43,8 @@ constexpr double kHelpFromRight = 170;
 constexpr double kPrivilegeFromRight = 260;
 constexpr double kPrivilegeScale = 0.7;
 constexpr Point kLeftAt{20, 200};
-constexpr Point kRightFromRight{-130, 100};
+// The ship and log stand below the way back's bubble, which the help and the privilege beside the close push down.
+constexpr Point kRightFromRight{-130, 152};
 constexpr int kLeaveText = 37057, kStillHeldText = 37058, kFreeAttemptsText = 37059;
 
 // What a link into the voyage does once the port stands.
