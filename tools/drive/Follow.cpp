@@ -117,6 +117,16 @@ std::string withoutGuide(const std::string& startWords) {
   return join(words, " ");
 }
 
+// Of a running client's start, what a restart of his own keeps: all but the player, who is his own, and where the
+// start stopped.
+std::string startedWith(const std::string& startWords) {
+  std::vector<std::string> words;
+  for (const std::string& word : split(startWords, " ")) {
+    if (!word.empty() && !word.starts_with("player=") && !word.starts_with("until=")) words.push_back(word);
+  }
+  return join(words, " ");
+}
+
 int nextGuide(int guide) {
   for (int point = GuideSystemData::firstPoint(guide); const auto* entry = GuideSystemData::getPoint(guide, point);
        point = entry->nextPointID) {
@@ -595,9 +605,18 @@ void follow(Journey& journey, Line& line) {
       word.starts_with("until=") ? void(until = Value(word.substr(6)).toInt()) : words.push_back(word);
     }
   }
-  const std::string startWords = join(words, " ");
-  // A restart of his own goes on in a new process, which finds the player's state that the last one left.
+  // A restart of his own goes on in a new process, which finds the player's state that the last one left, and the
+  // words that he started with: the size, area and edition of a `start` before this step as well as this step's own.
+  const std::string startFile = journey.folder() + "/follow-start.txt";
   const bool restarted = Files::exists(journey.folder() + "/standin.json");
+  std::string startWords = join(words, " ");
+  if (const auto saved = restarted ? Files::readText(startFile) : std::nullopt) {
+    startWords = *saved;
+  } else {
+    const std::string kept = journey.isRunning() ? startedWith(journey.startWords()) : std::string();
+    if (!kept.empty()) startWords = startWords.empty() ? kept : kept + " " + startWords;
+    if (!Files::writeText(startFile, startWords)) throw StepFailure("cannot write " + startFile);
+  }
   if (!journey.isRunning()) journey.step("start player=new " + (restarted ? withoutGuide(startWords) : startWords));
   Follower(journey, startWords, until, shots).run();
 }

@@ -299,7 +299,12 @@ std::string Journey::screenshot(const std::string& name) { return writeOutput(na
 void Journey::start(Line& line) {
   if (session_) throw StepFailure("the client is already running");
   StartOptions options;
-  while (!line.atEnd()) options.set(line.word());
+  std::vector<std::string> words;
+  while (!line.atEnd()) {
+    words.push_back(line.word());
+    options.set(words.back());
+  }
+  startWords_ = join(words, " ");
   session_ = std::make_unique<Session>(folder_, std::move(options));
   for (const auto& action : std::exchange(earlyScripts_, {})) action();
   session_->launch();

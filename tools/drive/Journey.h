@@ -30,6 +30,8 @@ class Journey {
 
   const std::string& folder() const { return folder_; }
   bool isRunning() const { return session_ != nullptr; }
+  // The words of the `start` or `restart` that launched the running client.
+  const std::string& startWords() const { return startWords_; }
   DataMode dataMode() const { return session_ ? session_->dataMode() : DataMode::kSample; }
   standin::Standin& standin();
   // Runs now, or as soon as there is a stand-in.
@@ -80,6 +82,7 @@ class Journey {
 
   std::string folder_;
   std::unique_ptr<Session> session_;
+  std::string startWords_;
   std::unique_ptr<Peer> peer_;
   std::vector<std::function<void()>> earlyScripts_;
   std::set<std::string> allowed_;
