@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double kPitch = 215;
-constexpr double kLineupFirstX = 150;
+constexpr double kLineupFirstX = 55;
 constexpr double kWithOthersFirstX = 55;
 constexpr double kHeadsY = 6;
 
