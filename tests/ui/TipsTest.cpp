@@ -208,6 +208,25 @@ TEST_F(TipsTest, OlderTipsAndPopUpsCloseAndGoWithTheirObject) {
   run("tap 940,340\nwait 10ms\nsee \"A quiet hint\"\ntap 100,100");
 }
 
+// What the guards ask of an older binding: whether a tap on its object opens anything.
+TEST_F(TipsTest, AnOlderBindingOpensOnATapOnlyWhereItListensAndHasSomethingToShow) {
+  const auto tapped = addIcon({100, 100});
+  CTips::bindingTxt(tapped, "A hint");
+  EXPECT_TRUE(CTips::opensOnTap(*tapped));
+
+  const auto hovered = addIcon({300, 100});
+  CTips::binding(hovered, [] { return CTips::CreateRTipsText("A hint", 360); }, true, false);
+  EXPECT_FALSE(CTips::opensOnTap(*hovered));
+
+  const auto empty = addIcon({500, 100});
+  CTips::binding(empty, nullptr);
+  EXPECT_FALSE(CTips::opensOnTap(*empty));
+
+  CTips::delBinding(tapped);
+  EXPECT_FALSE(CTips::opensOnTap(*tapped));
+  EXPECT_FALSE(CTips::opensOnTap(*addIcon({700, 100})));
+}
+
 }  // namespace
 
 namespace {

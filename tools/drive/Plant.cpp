@@ -22,6 +22,7 @@
 #include "platform/tween/Tween.h"
 #include "ui/message/STextField.h"
 #include "ui/tips/BasicTips.h"
+#include "ui/tips/CTips.h"
 #include "ui/tips/TipsManager.h"
 
 #include <QString>
@@ -558,10 +559,16 @@ std::optional<size_t> plantOnControl(const std::string& kind, const std::vector<
     DisplayObject& object = *controls[index].object;
     if (kind == "tip-dead") {
       // The binding stays and keeps the tap as it did, but opens nothing: what holds the control hears no tap that
-      // the tip would have kept from it.
-      if (!TipsManager::getInstance().opensTip(object)) continue;
-      TipsManager::getInstance().addBinding(object, [] { return Ref<BasicTips>(); });
-      return index;
+      // the tip would have kept from it. Of the table's bindings and the older ones, whichever the control has.
+      if (TipsManager::getInstance().opensTip(object)) {
+        TipsManager::getInstance().addBinding(object, [] { return Ref<BasicTips>(); });
+        return index;
+      }
+      if (CTips::opensOnTap(object)) {
+        CTips::binding(&object, [] { return Ref<DisplayObject>(); });
+        return index;
+      }
+      continue;
     }
     // The handler goes, the press stays: whatever listens for the end of a tap on the control or within it hears
     // nothing, and the toolkit still sounds and shows the press.

@@ -31,6 +31,7 @@ void CTips::binding(Arg<DisplayObject> object, Factory factory, bool isClickClos
   const auto tips = bindings()[object.get()] = make<CTips>(std::move(factory), isClickClose);
   tips->objectDisposal_ = object->onDispose([key = object.get()] { unbind(key); });
   if (!isMouseEvent) return;
+  tips->onTap_ = true;
   object->setMouseEnabled(true);  // Containers ignore the pointer unless asked.
   tips->listen(object, Mouse::kClick, [tips = tips.get()] { tips->show(); });
 }
@@ -42,6 +43,11 @@ void CTips::bindingTxt(Arg<DisplayObject> object, std::string html, int width) {
 Ref<CTips> CTips::getCTips(Arg<DisplayObject> object) {
   const auto found = bindings().find(object.get());
   return found == bindings().end() ? nullptr : found->second;
+}
+
+bool CTips::opensOnTap(const DisplayObject& object) {
+  const auto found = bindings().find(&object);
+  return found != bindings().end() && found->second->onTap_ && found->second->factory_;
 }
 
 void CTips::delBinding(Arg<DisplayObject> object) { unbind(object.get()); }

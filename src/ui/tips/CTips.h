@@ -18,6 +18,8 @@ class CTips : public Object {
   static void binding(Arg<DisplayObject> object, Factory factory, bool isClickClose = true, bool isMouseEvent = true);
   static void bindingTxt(Arg<DisplayObject> object, std::string html, int width = 360);
   static Ref<CTips> getCTips(Arg<DisplayObject> object);
+  // Whether a tap on the object opens a display of this binding.
+  static bool opensOnTap(const DisplayObject& object);
   static void delBinding(Arg<DisplayObject> object);
   static Ref<DisplayObject> CreateRTipsText(std::string html, int width);
   static Ref<DisplayObject> CreateRTipsData(Ref<RTipsData> description, int width = 400);
@@ -33,6 +35,7 @@ class CTips : public Object {
  private:
   Factory factory_;
   bool clickClose_;
+  bool onTap_ = false;
   Ref<DisplayObject> display_;
   UniqueHandle objectDisposal_;
   UniqueHandle arming_;
