@@ -42,7 +42,11 @@ void MingrenBox::render() {
   jiaoliu_ = get_ = add_ = jiejiao_ = nullptr;
   time_ = nullptr;
   glow_ = nullptr;
-  if (isNull() || !data()) return;
+  // Only a befriended celebrity's card answers a tap of its own, on the bust; a stranger's only shows, and only its
+  // invite button takes a tap: a press on the card goes on to the grid.
+  const bool empty = isNull() || !data();
+  setMouseEnabled(!empty && data()->invited, empty ? InputOff::kEmpty : InputOff::kShowOnly);
+  if (empty) return;
   const auto& celebrity = data();
   addChild(PavilionImages::picture("mingren/img_mingren_bogBg_1"));
   face_ = add<RSprite>(true);
