@@ -44,9 +44,13 @@ constexpr int kHelpWidth = 750, kHelpHeight = 490;
 constexpr Point kHelpPictureAt{-15, 80};
 // The lowest floor's keeper caption, which hangs below its floor, stands clear of the bottom bar's buttons.
 constexpr double kTowerRight = 80, kTowerWidth = 600, kTowerAboveBottom = 100;
+// From the tower's left edge to the screen's right: its right-hand floors' drops and, beside the close, the tutorial's
+// bubble for the way back to the city. On a short screen the top floor's drop comes up beside the close.
+constexpr double kTowerAndBubble = 780;
 constexpr double kFrameBorder = 60, kFrameAboveBottom = 80;
 constexpr Point kLeftPanelAt{20, 20};
-constexpr double kCloseFromRight = 100, kHelpFromRight = 180;
+// The help stands well left of the close: beside the close stands the way back's bubble.
+constexpr double kCloseFromRight = 100, kHelpFromRight = 420;
 constexpr Point kCloseArrowTip{8, 38};
 constexpr Point kModeButtonFromBottomLeft{190, -130};
 constexpr uint32_t kFloorAhead = 41023;
@@ -89,8 +93,9 @@ void PagodaScene::build() {
                             }),
            corner);
 
-  tower = addAt<Tower>(corner + Point(std::floor((shown.width - kTowerWidth) / 2) + kTowerRight,
-                                      shown.height - kTowerAboveBottom - Stairs::sHeight));
+  const double towerX =
+      std::min(std::floor((shown.width - kTowerWidth) / 2) + kTowerRight, shown.width - kTowerAndBubble);
+  tower = addAt<Tower>(corner + Point(towerX, shown.height - kTowerAboveBottom - Stairs::sHeight));
   roomFrame_ = addAt<Bitmap>(
       corner, RTools::getGrid9BitmapData(sheet_->getBitmapData("mask_scale9"), static_cast<int>(shown.width),
                                          static_cast<int>(shown.height - kFrameAboveBottom), Padding(kFrameBorder)));
