@@ -29,8 +29,10 @@ constexpr Point kTitleAt{10, 10};
 // From the top right corner.
 constexpr Point kCloseAt{-90, 6};
 constexpr Point kCloseArrowTip{8, 38};
-constexpr Point kHelpAt{-180, 6};
-constexpr Point kExpertsAt{-280, 6};
+// The help and the experts stand well left of the close: beside the close stands the tutorial's bubble for the way back
+// to the city, and below it, on a short screen, the chosen formation's title and its totals.
+constexpr Point kHelpAt{-370, 6};
+constexpr Point kExpertsAt{-470, 6};
 
 }  // namespace
 
