@@ -163,3 +163,17 @@ TEST(Journey, WithoutTrafficEveryStepThatReadsItFails) {
     }
   }
 }
+
+// An arrow whose question leads back to the same arrow, as the training's chooser with nobody to choose, fails the
+// follow run: he would otherwise tap it for the hours of his longest run.
+TEST(Journey, AFollowFailsWhereTheArrowComesBackAgainAndAgain) {
+  drive::Journey journey;
+  // At guide 2024 with no hero recruited at 2023: only the sect leader, who needs no training.
+  journey.run("state {\"user_info\": {\"level\": \"17\"}, \"login\": {\"guide\": 2024}}\nstart player=new guide=2023");
+  try {
+    journey.step("follow until=1025");
+    ADD_FAILURE() << "the follow run passed";
+  } catch (const drive::StepFailure& failure) {
+    EXPECT_PRED2(contains, failure.what(), "the tap where the arrow points leads nowhere at guide 2024 point 202403");
+  }
+}

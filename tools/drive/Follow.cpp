@@ -429,14 +429,15 @@ void Follower::tapArrow(const Arrow& arrow) {
     pass(kAfterTap);
     look();
   }
-  if (okOn(sights_, answers_)) return;
   if (GuideManager::getInstance().curPointID() != point) {
     unanswered_ = {};
     return;
   }
-  // The screen the arrow leads to may take a while to come, but not for ever.
+  // The screen the arrow leads to may take a while to come, but not for ever: nor may a question that it brings lead
+  // back to the same arrow again and again, as a chooser with nobody to choose.
   unanswered_ += kAfterTap;
   if (unanswered_ > kStillness) stuck("the tap where the arrow points leads nowhere");
+  if (okOn(sights_, answers_)) return;
   // A step that the player cannot take is refused, by a dialog or a floating message. The stage's rest only asks him to
   // wait, and he does, as its clock shows him.
   if (!find(concat("text:", kRestText)).empty()) {
