@@ -16,7 +16,11 @@
 namespace {
 
 constexpr int kPrivilege = 1001;
-constexpr Point kPrivilegeAt{720, 8};
+// The help and the mining's privilege icon stand left in the band beside the tabs, well clear of the close: beside the
+// close stands the tutorial's bubble for the way back to the city, and below it the disciple row, whose five boxes of a
+// full line-up reach the close's corner.
+constexpr Point kHelpAt{600, 1};
+constexpr Point kPrivilegeAt{540, 8};
 constexpr double kPrivilegeScale = 0.7;
 constexpr Point kBottomStrip{0, 574};
 constexpr double kTabY = 6;
@@ -26,9 +30,6 @@ constexpr int kPointAddTab = 203107;
 constexpr int kPointClose = 203109;
 constexpr Point kAddTabArrow{150, 30};
 constexpr Point kCloseArrow{8, 38};  // Inside the round button: at its edge the arrow took no tap.
-// The way back to the city comes up to the close from below it, clear of the help beside the close and of the
-// disciple row beneath, which leaves the close's corner free.
-constexpr Point kWayBackArrow{36, 66};
 
 }  // namespace
 
@@ -41,6 +42,7 @@ std::string GemUI::firstTab(const std::string& jumpKey) {
 void GemUI::onShow(const Value& data) {
   initUI();
   setOpenHelp(true, [] { make<HelpAlert>("assets/images/ui/gemUI/help.png", 890, 610); });
+  btn_help->setPosition(kHelpAt);
   jump_ = InfoSystemJump::fromData(data);
   loadSheet("assets/images/ui/gemUI/gemUI", [this] { build(); });
 }
@@ -65,7 +67,7 @@ void GemUI::build() {
   GuideManager::getInstance().registerTargets(*this,
                                               {{tabs_->getTab(kAdd), kGuide, kPointAddTab, kAddTabArrow, Left},
                                                {btn_close, kGuide, kPointClose, kCloseArrow, Right},
-                                               {btn_close, 0, GuideSystemData::wayBackPoint, kWayBackArrow, Up}});
+                                               {btn_close, 0, GuideSystemData::wayBackPoint, kCloseArrow, Right}});
 }
 
 void GemUI::changeType(const std::string& type) {

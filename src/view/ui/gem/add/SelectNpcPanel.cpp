@@ -1,7 +1,5 @@
 #include "view/ui/gem/add/SelectNpcPanel.h"
 
-#include <algorithm>
-
 #include "core/rtools/Colors.h"
 #include "platform/data/Strings.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -16,7 +14,6 @@ namespace {
 
 constexpr Size kBox{170, 90};
 constexpr double kRowY = 10;
-constexpr double kCloseCorner = 130;
 
 }  // namespace
 
@@ -65,8 +62,7 @@ SelectNpcPanel::SelectNpcPanel() {
   boxes_.push_back(make<NpcSelectBox>(NpcSelectBox::kOthers, nullptr));
   boxes_.push_back(make<NpcSelectBox>(NpcSelectBox::kUnworn, nullptr));
   const double width = kPitch * (std::ssize(boxes_) - 1) + kBox.width;
-  // Centred in the width left of the close's corner, where the tutorial's way back stands below the close.
-  const double left = std::max(0.0, (BasicUI::size.width - kCloseCorner - width) / 2) - x();
+  const double left = (BasicUI::size.width - width) / 2 - x();
   for (int index = 0; const auto& box : boxes_) {
     addChild(box, {left + kPitch * index++, kRowY});
     listen(*box, Mouse::kClick, [box] {
