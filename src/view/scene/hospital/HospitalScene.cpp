@@ -62,6 +62,7 @@ constexpr int kMedicinePoint = 209003;
 constexpr int kGiftKind = 5;
 
 constexpr Point kPayPanelAt{20, 90};
+constexpr double kBesideHint = 15;
 constexpr double kAttributeY = 85;
 constexpr double kWheelAboveMiddle = 32;
 constexpr Point kElixirCounter{0, 60};  // In the pay panel.
@@ -73,11 +74,12 @@ constexpr int kMostFlying = 30;
 
 constexpr double kCloseFromRight = 100;
 constexpr Point kCloseArrowTip{8, 38};
-// The help and the privilege icons stand well left of the close: beside the close stands the tutorial's bubble for the
-// way back to the city, and below it the acupoints.
+// The help stands well left of the close: beside the close stands the tutorial's bubble for the way back to the city,
+// and below it the acupoints. The privilege icons stand beside the title, left of the wheel, whose top acupoint and
+// its name reach the screen's top band on a short screen.
 constexpr double kHelpFromRight = 380;
-constexpr double kAutoIconFromRight = 470;
-constexpr double kQuickIconFromRight = 560;
+constexpr double kQuickIconX = 250;
+constexpr double kAutoIconX = 330;
 constexpr double kIconY = 10;
 constexpr double kIconScale = 0.7;
 
@@ -151,7 +153,15 @@ void HospitalScene::addPanels(RSprite& view) {
 
   medicine_ = view.add<MedicinePanel>();
   medicine_->initPanle(_bigImages, [this](int slot) { selectMedicineHandler(slot); });
-  medicine_->setPosition(std::floor((shown.width - medicine_->width()) / 2), shown.height - MedicinePanel::kHeight);
+  // On a short screen the row rises beside the pay panel's hint, where the tutorial's bubble above the first medicine
+  // lay over it, and the wheel's foot left it no room beside: the row then starts right of the hint, and the bubble
+  // stands left of the first medicine, below the hint.
+  const double rowTop = shown.height - MedicinePanel::kHeight;
+  const Rect hint = pay_->hint()->boundsIn(&view);
+  const double centred = std::floor((shown.width - medicine_->width()) / 2);
+  const bool besideHint = rowTop < hint.bottom();
+  medicine_->setPosition(besideHint ? std::max(centred, hint.right() + kBesideHint) : centred, rowTop);
+  medicine_->pointTutorial(besideHint);
 
   attribute_ = view.add<AttributePanel>();
   attribute_->initPanel(_bigImages);
@@ -286,8 +296,7 @@ void HospitalScene::openTequan(bool open, int id) {
   bool& held = automatic ? isTequanOpen_3007 : isTequanOpen_3009;
   Ref<TequanIcon>& icon = automatic ? autoIcon_ : quickIcon_;
   if (turntable_ && !icon) {
-    const double fromRight = automatic ? kAutoIconFromRight : kQuickIconFromRight;
-    icon = view_->addAt<TequanIcon>({StageArea::shown().width - fromRight, kIconY}, automatic ? kAutoPrivilege : id,
+    icon = view_->addAt<TequanIcon>({automatic ? kAutoIconX : kQuickIconX, kIconY}, automatic ? kAutoPrivilege : id,
                                     !open);
     icon->setScale(kIconScale);
   } else if (icon && open != held) {

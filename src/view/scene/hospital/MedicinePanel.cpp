@@ -16,6 +16,8 @@ constexpr int kMedicinePoint = 209003;
 // The tutorial's arrow ends a little inside the first medicine's top edge: on a short screen the wheel's box reaches
 // over that edge and takes a tap there.
 constexpr Point kMedicineArrow{85, 20};
+// Inside its left edge, at its middle height, from the free corner below the hint.
+constexpr Point kMedicineArrowFromLeft{10, 50};
 constexpr double kGap = 15;
 constexpr Point kNeedleAt{0, 102};
 constexpr Point kCostAt{50, 105};
@@ -46,8 +48,13 @@ void MedicinePanel::initPanle(Arg<CBigImages> sheet, std::function<void(int)> on
   highlight_ = make<MovieBigImagesTexiao>("hotel", 0, 0, 0, nullptr, false, false);
   highlight_->getRender()->setVisible(false);
   addChild(highlight_->getRender());
+}
+
+void MedicinePanel::pointTutorial(bool fromLeft) {
+  using enum GuideDirection;
   GuideManager::getInstance().registerTargets(
-      *this, {{slots_[0].holder, HospitalScene::kGuide, kMedicinePoint, kMedicineArrow, GuideDirection::Down}});
+      *this, {{slots_[0].holder, HospitalScene::kGuide, kMedicinePoint,
+               fromLeft ? kMedicineArrowFromLeft : kMedicineArrow, fromLeft ? Right : Down}});
 }
 
 void MedicinePanel::update(const std::vector<AcuMedicine>& medicines) {

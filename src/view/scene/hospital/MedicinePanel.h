@@ -22,6 +22,9 @@ class MedicinePanel : public RSprite {
 
   // `onTap` gets the slot, from 0.
   void initPanle(Arg<CBigImages> sheet, std::function<void(int)> onTap);
+  // The tutorial's arrow at the first medicine comes from above it, or, where the row stands beside the pay panel's
+  // hint, from its left, below the hint.
+  void pointTutorial(bool fromLeft);
   void update(const std::vector<AcuMedicine>& medicines);
   // The automatic mode's pick lights its slot for a moment.
   void addEffect(int slot);

@@ -61,13 +61,14 @@ void PayPanel::dispose() {
   pillBtn_ = pillPlus_ = autoBtn_ = cancelAutoBtn_ = quickBtn_ = cancelQuickBtn_ = nullptr;
   glow_ = nullptr;
   countdown_ = nullptr;
+  hint_ = nullptr;
 }
 
 void PayPanel::initPanel(Arg<CBigImages> sheet, PayHandler onPay) {
   sheet_ = sheet.get();
   onPay_ = std::move(onPay);
   addPicture({-20, -100}, sheet_, "title");
-  addPicture({-10, 330}, sheet_, "txt");
+  hint_ = addPicture({-10, 330}, sheet_, "txt");
 
   area_ = add<RSprite>(true);
   area_->addImage({0, 10}, "assets/images/img/zhen");

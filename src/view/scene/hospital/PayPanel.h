@@ -40,6 +40,8 @@ class PayPanel : public RSprite {
   const Ref<RButton>& autoBtn() const { return autoBtn_; }
   const Ref<RButton>& cancelAutoBtn() const { return cancelAutoBtn_; }
   int heartCount() const { return heartCount_; }
+  // The hint beneath the mode buttons, how to give a needle.
+  const Ref<DisplayObject>& hint() const { return hint_; }
 
  private:
   void onPill();
@@ -53,6 +55,7 @@ class PayPanel : public RSprite {
 
   Ref<CBigImages> sheet_;
   PayHandler onPay_;
+  Ref<DisplayObject> hint_;
   Ref<RSprite> area_;
   Ref<TextField> needles_;
   Ref<TextField> elixirs_;
