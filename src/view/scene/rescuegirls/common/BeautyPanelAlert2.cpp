@@ -23,8 +23,8 @@ constexpr auto kGoFade = 0.75s;
 void BeautyPanelAlert2::open() { GameManager::gameBox->addChild(make<BeautyPanelAlert2>()); }
 
 BeautyPanelAlert2::BeautyPanelAlert2() : RSprite(true) {
+  // The root container stands at the stage's corner: the overlay covers the stage from there, at every size.
   const double width = GameManager::stageWidth, height = GameManager::stageHeight;
-  setPosition(-GameManager::offsetX, -GameManager::offsetY);
   graphics().fillRect({0, 0, width, height}, 0x000000, 0.7);
   add<PSwfBitmap>("assets/images/img/selectPanelBg.png", 0, 0, [width](PSwfBitmap& picture) {
     if (picture.width() < width) picture.setWidth(width);
