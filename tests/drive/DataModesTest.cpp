@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "drive/PseudoLanguage.h"
 #include "platform/data/Json.h"
 
@@ -42,6 +45,125 @@ TEST(DataModes, EmptyKeepsAFightsReportWhole) {
     EXPECT_EQ(drive::inMode(drive::DataMode::kEmpty, call, report, 3), report) << call;
   }
   EXPECT_EQ(drive::inMode(drive::DataMode::kEmpty, "ArenaService.reports", report, 3)["content"]["npcs"].size(), 0u);
+}
+
+Value widest(const char* request, const char* content, const Value& args = Value::list(),
+             drive::ListMemory* memory = nullptr) {
+  const Value envelope = Value::object({{"result", 0}, {"content", parsed(content)}});
+  return drive::inMode(drive::DataMode::kWidest, request, envelope, 3, args, memory)["content"];
+}
+
+TEST(DataModes, WidestFillsEachListThatGrowsWithTheWorldAsFarAsTheGameLetsIt) {
+  struct Case {
+    const char* request;
+    const char* content;
+    std::vector<const char*> list;  // The keys down to it; none for the content itself.
+    size_t records;
+  };
+  const Case cases[] = {
+      // People, messages, things of one's own and goods: thirty, nearly four windows of a list.
+      {"RankingService.list",
+       R"({"top": [{"uid": 7, "zm_name": "A", "rank": 1}, {"uid": 8, "zm_name": "B"}]})",
+       {"top"},
+       30},
+      {"MsgService.list", R"({"list": [{"id": "4", "title": "Hi", "time": 1}]})", {"list"}, 30},
+      {"BagService.items", R"([{"id": 3, "sys_matter_id": 1201, "own_num": 2}])", {}, 30},
+      {"StoreService.itemList", R"([{"item_id": 1201, "price": 20}])", {}, 30},
+      // Where the game says how many.
+      {"TowerService.getTop30", R"([{"uid": 7, "username": "A", "level": 3}])", {}, 30},
+      {"LadderService.ladderLogin",
+       R"({"top10": [{"uid": 7, "rank": 1}], "report": [{"report_id": 1, "win": 1}]})",
+       {"top10"},
+       10},
+      {"ChampionService.championLogin",
+       R"({"opponents": [{"match_uid": 5, "zm_name": "A"}],
+          "top12": {"1": [{"uid": 7, "name": "A", "rank": 1}], "2": [{"uid": 8, "name": "B", "rank": 1}]}})",
+       {"opponents"},
+       3},
+      {"ChampionService.championLogin",
+       R"({"top12": {"1": [{"uid": 7, "name": "A", "rank": 1}]}})",
+       {"top12", "1"},
+       12},
+      {"ShippingService.showDrunkery",
+       R"({"result": {"abroad_goods": [{"city_id": 2, "goods_id": 4, "price": 9}]}})",
+       {"result", "abroad_goods"},
+       6},
+      // The rows that the tables fix: a chest's drops, a chapter's stages; and the lists of the login.
+      {"AwardService.receive", R"({"award": [{"id": 12, "num": 5, "type": "user"}]})", {"award"}, 1},
+      {"AchieveService.getInfo", R"({"info": [{"achieve_id": 1101, "rank": 0}, {"achieve_id": 1102}]})", {"info"}, 2},
+      {"StoryService.getNewStory", R"({"guanqia": [{"guanqia": 1}, {"guanqia": 2}]})", {"guanqia"}, 2},
+      {"LoginService.login", R"({"friends": [{"uid": 7, "zm_name": "A"}]})", {"friends"}, 1},
+      {"BattleReportService.getReport", R"({"npcs": [{"uid": 7, "zm_name": "A"}]})", {"npcs"}, 1},
+  };
+  for (const Case& each : cases) {
+    const Value content = widest(each.request, each.content);
+    Value list = content;
+    for (const char* key : each.list) list = list[key];
+    EXPECT_EQ(list.size(), each.records) << each.request << " " << each.content;
+  }
+  // A list that holds more already stays as it is.
+  Value::List many;
+  for (int i = 1; i <= 31; ++i) many.push_back(Value::object({{"id", i}, {"item_id", 5}}));
+  const Value envelope = Value::object({{"result", 0}, {"content", Value::list(many)}});
+  EXPECT_EQ(drive::inMode(drive::DataMode::kWidest, "BagService.items", envelope, 3), envelope);
+}
+
+TEST(DataModes, WidestCopiesGetTheirOwnIdsAndPlacesButKeepTheRowsOfTheTablesTheyNameAndTheirOwnLists) {
+  const Value top = widest("RankingService.list", R"({"top": [
+      {"uid": 10001, "zm_name": "A", "rank": 1, "pet_id": 31, "drop_info": [{"id": 1, "num": 1, "type": "user"}]},
+      {"uid": "10002", "zm_name": "B", "rank": 2, "pet_id": 32, "drop_info": []}]})")["top"];
+  std::set<std::string> uids;
+  for (int i = 0; i < 30; ++i) {
+    const Value& row = top[i];
+    uids.insert(row["uid"].toString());
+    EXPECT_EQ(row["rank"].toInt(), i + 1);
+    EXPECT_EQ(row["pet_id"].toInt(), 31 + i % 2);
+    EXPECT_EQ(row["drop_info"].size(), i % 2 ? 0u : 1u);  // A record's own list is as the record has it.
+    EXPECT_EQ(row["zm_name"].toString(), "WWWWWWWWWWWW");
+  }
+  EXPECT_EQ(uids.size(), 30u);
+  EXPECT_EQ(top[0]["uid"].toInt(), 10001);
+  EXPECT_TRUE(top[3]["uid"].isString());  // Written as the original was.
+
+  // A place that holds nobody stays where it is, and no copy is made of it.
+  const Value places =
+      widest("ServerGoldCostService.inTotalRank", R"({"top": [{}, {"rank": 1, "name": "A"}, [], null]})");
+  ASSERT_EQ(places["top"].size(), 30u);
+  EXPECT_TRUE(places["top"][0].empty() && places["top"][2].isList() && places["top"][3].isNull());
+  for (int i = 4; i < 30; ++i) EXPECT_EQ(places["top"][i]["rank"].toInt(), i + 1) << i;
+
+  const Value mail = widest("MsgService.list", R"({"list": [{"id": "4", "from_uid": 9, "title": "Hi", "time": 1}]})");
+  EXPECT_NE(mail["list"][1]["id"], mail["list"][0]["id"]);
+  EXPECT_EQ(mail["list"][1]["from_uid"].toInt(), 9);  // The sender is the same somebody.
+  const Value things = widest("BagService.items", R"([{"id": "ab", "sys_matter_id": 1201}])");
+  EXPECT_EQ(things[1]["id"].toString(), "ab-1");
+  EXPECT_EQ(things[1]["sys_matter_id"].toInt(), 1201);
+}
+
+TEST(DataModes, WidestFillsEveryPageOfAPagedListToTheMostAndCountsItSo) {
+  drive::ListMemory memory;
+  const char* first = R"({"friend_count": 2, "max_count": 50, "per_page_num": 4,
+      "list": [{"uid": 7, "name": "A", "rank": 1}, {"uid": 8, "name": "B", "rank": 2}]})";
+  const char* later = R"({"list": [], "friend_count": 2, "max_count": 50, "per_page_num": 4})";  // Counts after.
+  const auto page = [&](const char* content, int number) {
+    return widest("FriendService.myFriend", content, Value::list({10001, number}), &memory);
+  };
+  const Value one = page(first, 1);
+  EXPECT_EQ(one["friend_count"].toInt(), 50);
+  EXPECT_EQ(one["list"].size(), 4u);
+  const Value two = page(later, 2);
+  EXPECT_EQ(two["list"].size(), 4u);  // From the records that the first page held.
+  EXPECT_EQ(two["friend_count"].toInt(), 50);
+  EXPECT_EQ(two["list"][0]["rank"].toInt(), 5);
+  std::set<int> uids;
+  for (int number = 1; number <= 13; ++number) {
+    for (const Value& friendOf : page(later, number)["list"]) uids.insert(friendOf["uid"].toInt());
+  }
+  EXPECT_EQ(uids.size(), 50u);  // Nobody twice over the pages.
+  const Value last = page(later, 13);
+  EXPECT_EQ(last["list"].size(), 2u);
+  EXPECT_NE(last["list"][1]["uid"], one["list"][1]["uid"]);
+  EXPECT_EQ(page(later, 14)["list"].size(), 0u);
 }
 
 TEST(PseudoLanguage, BracketsAccentsAndLengthensATextAndKeepsItsPlaceholdersAndMarkup) {

@@ -4,7 +4,10 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <iterator>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "drive/Line.h"
 #include "platform/data/Numbers.h"
@@ -96,17 +99,175 @@ bool startsWithOneOf(const std::string& name, const auto& prefixes) {
   return std::any_of(prefixes.begin(), prefixes.end(), [&](const char* prefix) { return name.starts_with(prefix); });
 }
 
-Value transform(DataMode mode, const std::string& key, const Value& value, int area) {
+bool hasOneOf(const Value& record, const auto& keys) {
+  return std::any_of(keys.begin(), keys.end(), [&](const char* key) { return record.has(key); });
+}
+
+// A list full under the widest data holds as many records as the game lets it, where the game says it: the tower's
+// thirty best, the cliff's ten, the boss's ten, the arena's three opponents and each team's twelve, the tavern's six
+// price news (its grid of two lines of three does not scroll). The rest are
+// lists that grow as a player plays, and none of their windows shows more than eight rows or so: thirty make nearly
+// four windows of them to drag through.
+constexpr int kFullList = 30;
+struct Cap {
+  const char* request;
+  const char* list;  // "" for each other list of the answer; the first that matches holds.
+  int records;
+};
+constexpr std::array kCaps = {
+    Cap{"TowerService.getTop30", "", 30},
+    Cap{"LadderService.ladderLogin", "top10", 10},
+    Cap{"WorldBossService.worldboss", "top_info", 10},
+    Cap{"WorldBossService.worldboss", "top10", 10},
+    Cap{"ShippingService.showDrunkery", "abroad_goods", 6},
+    Cap{"ChampionService.championLogin", "opponents", 3},
+    Cap{"ChampionService.championLogin", "", 12},  // The lists of `top12`, a team's each.
+};
+// A list that the server sends a page at a time, with the count of all and the most there may be: every page is
+// full to the last, which holds what is left of the most.
+struct Paged {
+  const char* request;
+  const char* list;
+  const char* pageSize;
+  const char* count;
+  const char* most;
+  int pageArgument;  // From 1.
+};
+constexpr std::array kPaged = {Paged{"FriendService.myFriend", "list", "per_page_num", "friend_count", "max_count", 1}};
+
+// The keys by which the client knows a record of somebody or of something of his own, which each copy gets anew.
+// A record's `id` is its own where it also names the row of the static tables that it is made from, or where it is
+// a message, with a time or a title; elsewhere it names such a row itself and stays.
+constexpr std::array kPeopleIds = {"uid", "f_uid", "user_id", "match_uid", "member_id", "user_npc_id"};
+constexpr std::array kTemplateIds = {"sys_matter_id", "system_npc_id", "system_skill_id", "item_id",     "goods_id",
+                                     "pet_id",        "matter_id",     "sys_drop_id",     "template_id", "sale_id"};
+constexpr std::array kMessageKeys = {"time", "timestamp", "title", "time_date"};
+// What else makes a record one of many that the world holds: a name of somebody, a price, a place in a ranking.
+constexpr std::array kPeopleNames = {"zm_name", "user_name", "username", "att_user", "to_name", "left_name"};
+constexpr std::array kPrices = {"price", "need_credit", "need_gold", "new_price", "cost_gold", "need_cjj"};
+constexpr std::array kRanks = {"rank", "ranking"};
+// Keys of a record that is one row of the static tables, whatever else it holds: an achievement of a building.
+constexpr std::array kTableRows = {"achieve_id"};
+
+const char* ownId(const Value& record) {
+  if (record.has("id") && (hasOneOf(record, kTemplateIds) || hasOneOf(record, kMessageKeys))) return "id";
+  for (const char* key : kPeopleIds) {
+    if (record.has(key)) return key;
+  }
+  return nullptr;
+}
+
+// A list that grows with the world, not one of the rows that the tables fix: a chest's drops, a story's stages.
+// A place that holds nobody, as an empty entry or a none, is no record to copy: a list of places may begin with one.
+bool isRecord(const Value& entry) { return entry.isObject() && !entry.empty(); }
+
+Value::List recordsOf(const Value& list) {
+  Value::List records;
+  std::copy_if(list.begin(), list.end(), std::back_inserter(records), isRecord);
+  return records;
+}
+
+bool growsWithTheWorld(const Value& list) {
+  const auto first = std::find_if(list.begin(), list.end(), isRecord);
+  if (first == list.end()) return false;
+  const Value& record = *first;
+  if (hasOneOf(record, kTableRows)) return false;
+  return ownId(record) || hasOneOf(record, kPeopleNames) || hasOneOf(record, kPrices) || hasOneOf(record, kRanks);
+}
+
+Value withId(const Value& id, int copy) {
+  constexpr int64_t kApart = 100'000;  // Copies' ids stand this far apart, past the ids of the sample's own.
+  if (const auto number = numberIn(id)) return alikeNumber(id, *number + static_cast<double>(copy * kApart));
+  return Value(concat(id.toString(), "-", copy));
+}
+
+// The record at `place` of a full list, the copy numbered `index` of `records`: the records themselves first.
+Value recordAt(const Value::List& records, int index, int place) {
+  const int have = static_cast<int>(records.size());
+  Value record = records[index % have];
+  const int copy = index / have;
+  if (copy == 0) return record;
+  if (const char* key = ownId(record)) record.set(key, withId(record[key], copy));
+  for (const char* key : kRanks) {
+    if (record.has(key) && numberIn(record[key])) record.set(key, alikeNumber(record[key], place + 1));
+  }
+  return record;
+}
+
+class Filling {
+ public:
+  Filling(const std::string& request, const Value& args, ListMemory* memory)
+      : request_(request), args_(args), memory_(memory) {}
+
+  // The list under `key` of `holder`, full; the holder's counts say so.
+  void fill(Value& holder, const std::string& key) {
+    const Value list = holder[key];  // A copy: the holder's counts change below.
+    Value::List records = recordsOf(list);
+    const std::string remembered = concat(request_, " ", key);
+    if (memory_ && !records.empty()) memory_->try_emplace(remembered, Value::list(records));
+    if (records.empty() && memory_) {
+      if (const auto seen = memory_->find(remembered); seen != memory_->end()) {
+        records.assign(seen->second.begin(), seen->second.end());
+      }
+    }
+    if (records.empty()) return;
+    int first = 0;
+    int length = std::max(static_cast<int>(list.size()), kFullList);
+    const auto cap = std::find_if(kCaps.begin(), kCaps.end(), [&](const Cap& each) {
+      return request_ == each.request && (!*each.list || key == each.list);
+    });
+    if (cap != kCaps.end()) length = cap->records;
+    for (const Paged& paged : kPaged) {
+      if (request_ != paged.request || key != paged.list) continue;
+      const int size = holder[paged.pageSize].toInt();
+      const int most = holder[paged.most].toInt();
+      if (size <= 0 || most <= 0) continue;
+      first = (std::max(args_[paged.pageArgument].toInt(), 1) - 1) * size;
+      length = std::clamp(most - first, 0, size);
+      holder.set(paged.count, alikeNumber(holder[paged.count], most));
+    }
+    if (!list.empty() && length <= static_cast<int>(list.size()) && first == 0) return;
+    // The list's own entries stand where they are and copies of its records follow them; a later page holds copies
+    // only, numbered past those of the first.
+    const int own = first == 0 ? static_cast<int>(list.size()) : 0;
+    const int past = first == 0 ? 0 : static_cast<int>(records.size());
+    Value::List full;
+    for (int index = first; index < first + length; ++index) {
+      full.push_back(index < own ? list[index] : recordAt(records, index + past, index));
+    }
+    holder.set(key, Value::list(std::move(full)));
+  }
+
+  bool grows(const std::string& key, const Value& list) const {
+    return growsWithTheWorld(list) || (memory_ && list.empty() && memory_->contains(concat(request_, " ", key)));
+  }
+
+ private:
+  const std::string& request_;
+  const Value& args_;
+  ListMemory* memory_;
+};
+
+// `filling` is none within a list already full: a record's own lists are as the record has them.
+Value transform(DataMode mode, const std::string& key, const Value& value, int area, Filling* filling) {
   if (value.isList()) {
     const bool ofRecords = !value.empty() && value.begin()->isObject();
     if (mode == DataMode::kEmpty && ofRecords) return Value::list();
     Value::List members;
-    for (const Value& member : value) members.push_back(transform(mode, key, member, area));
+    for (const Value& member : value) members.push_back(transform(mode, key, member, area, filling));
     return Value::list(std::move(members));
   }
   if (value.isObject()) {
     Value result = value;
-    for (const std::string& member : value.keys()) result.set(member, transform(mode, member, value[member], area));
+    std::vector<std::string> full;
+    for (const std::string& member : value.keys()) {
+      const Value& inner = value[member];
+      const bool grows = mode == DataMode::kWidest && filling && inner.isList() && filling->grows(member, inner);
+      result.set(member, transform(mode, member, inner, area, grows ? nullptr : filling));
+      if (grows) full.push_back(member);
+    }
+    // Once every member is in place, so that the counts that a paged list sets beside it stand.
+    for (const std::string& member : full) filling->fill(result, member);
     return result;
   }
   return mode == DataMode::kWidest ? widened(key, value, area) : value;
@@ -130,22 +291,29 @@ std::string widestName(int units, int area) {
   return name;
 }
 
-Value inMode(DataMode mode, const std::string& name, const Value& envelope, int area) {
+Value inMode(DataMode mode, const std::string& name, const Value& envelope, int area, const Value& args,
+             ListMemory* memory) {
   if (mode == DataMode::kSample || !envelope.has("content")) return envelope;
-  if (mode == DataMode::kEmpty && (startsWithOneOf(name, kKeptWhole) || startsWithOneOf(name, kFightReports))) {
-    return envelope;
-  }
+  const bool kept = startsWithOneOf(name, kKeptWhole) || startsWithOneOf(name, kFightReports);
+  if (mode == DataMode::kEmpty && kept) return envelope;
+  Filling filling(name, args, memory);
+  // The content itself is the list of some answers; the envelope holds it as any object holds a list.
+  const Value& content = envelope["content"];
+  const bool full = mode == DataMode::kWidest && !kept && content.isList() && filling.grows("content", content);
   Value result = envelope;
-  result.set("content", transform(mode, "content", envelope["content"], area));
+  result.set("content", transform(mode, "content", content, area, kept || full ? nullptr : &filling));
+  if (full) filling.fill(result, "content");
   return result;
 }
 
 void answerInMode(standin::Standin& standin, DataMode mode, int area) {
   if (mode == DataMode::kSample) return;
-  standin.intercept([mode, area](const std::string& name, Value& envelope) -> std::optional<standin::Fault> {
-    envelope = inMode(mode, name, envelope, area);
-    return std::nullopt;
-  });
+  standin.interceptCalls(
+      [mode, area, memory = std::make_shared<ListMemory>()](const std::string& name, const Value& args,
+                                                            Value& envelope) -> std::optional<standin::Fault> {
+        envelope = inMode(mode, name, envelope, area, args, memory.get());
+        return std::nullopt;
+      });
 }
 
 }  // namespace drive

@@ -2,6 +2,7 @@
 // `start data=widest` and `data=empty`; see docs/journeys.md.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/data/Value.h"
@@ -20,8 +21,13 @@ DataMode dataModeOf(const std::string& word);
 // A name of that many display units (1 for a narrow letter, 2 for a wide one) in the area's widest letters.
 std::string widestName(int units, int area);
 
-// The content of an answer as the mode gives it; `name` is the request's.
-Value inMode(DataMode mode, const std::string& name, const Value& envelope, int area);
+// The records that each list of an answer held when it first held some, by request and key: a later page that the
+// stand-in leaves empty is filled from them.
+using ListMemory = std::map<std::string, Value>;
+
+// The content of an answer as the mode gives it; `name` and `args` are the request's.
+Value inMode(DataMode mode, const std::string& name, const Value& envelope, int area, const Value& args = Value::list(),
+             ListMemory* memory = nullptr);
 
 // From now on every answer of the stand-in comes in that mode.
 void answerInMode(standin::Standin& standin, DataMode mode, int area);

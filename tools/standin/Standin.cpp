@@ -138,7 +138,7 @@ struct Standin::Services {
       outcome = refusal(1, "The stand-in has no answer to " + name);
     }
     if (interceptor && std::holds_alternative<Value>(*outcome)) {
-      if (const auto fault = interceptor(name, std::get<Value>(*outcome)))
+      if (const auto fault = interceptor(name, args, std::get<Value>(*outcome)))
         outcome.emplace(std::in_place_type<Fault>, *fault);
     }
     const Value* envelope = std::get_if<Value>(&*outcome);
@@ -211,7 +211,7 @@ struct Standin::Services {
   std::vector<std::uint64_t> savedVersions;  // The players' versions when last compared with `saved`; none at first.
   World world;
   std::map<std::string, std::deque<Script>> scripts;
-  Interceptor interceptor;
+  CallInterceptor interceptor;
   std::vector<Exchange> traffic;
   std::vector<std::string> unanswered;
   std::deque<HttpServer> http;
@@ -237,7 +237,14 @@ void Standin::failNext(const std::string& name, Fault fault) {
   services_->scripts[name].emplace_back(std::in_place_type<Fault>, fault);
 }
 
-void Standin::intercept(Interceptor interceptor) { services_->interceptor = std::move(interceptor); }
+void Standin::intercept(Interceptor interceptor) {
+  if (!interceptor) return interceptCalls(nullptr);
+  interceptCalls([interceptor = std::move(interceptor)](const std::string& name, const Value&, Value& envelope) {
+    return interceptor(name, envelope);
+  });
+}
+
+void Standin::interceptCalls(CallInterceptor interceptor) { services_->interceptor = std::move(interceptor); }
 
 void Standin::mergeState(const Value& state) {
   Player& player = services_->world.current();

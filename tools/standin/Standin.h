@@ -72,6 +72,10 @@ class Standin {
   // Sees the envelope of each remote call before it is sent, and may change it or turn it into a fault.
   using Interceptor = std::function<std::optional<Fault>(const std::string& name, Value& envelope)>;
   void intercept(Interceptor interceptor);
+  // The same, for one that also reads the call's arguments.
+  using CallInterceptor =
+      std::function<std::optional<Fault>(const std::string& name, const Value& args, Value& envelope)>;
+  void interceptCalls(CallInterceptor interceptor);
 
   // Lays this over the state of that player: objects key by key, anything else replaced.
   void mergeState(const Value& state);
