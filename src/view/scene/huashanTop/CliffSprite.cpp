@@ -7,6 +7,7 @@
 #include "gpu/texture/CTextureAtlas.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
+#include "ui/scroll/ScrollAxes.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/huashanTop/CliffItem.h"
 #include "view/scene/huashanTop/HuashanTop.h"
@@ -49,6 +50,8 @@ CliffSprite::CliffSprite() : CSprite3D(true) {}
 
 void CliffSprite::initPanel() {
   cliff_ = addAt<CliffCSprite3D>(kScrollerAt);
+  // The cliff is dragged up and down: what stands above or below the window comes into view so.
+  ScrollAxes::declare(*cliff_, {.down = true});
   listen(cliff_, Touch::kBegan, [this](MouseEvent& event) { press(event.design.y); });
 }
 
