@@ -9,6 +9,7 @@
 #include "ui/base/PCountdown.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "ui/scroll/CWScrollBar.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/yunbiao/NPCShow.h"
 #include "view/scene/yunbiao/YunbiaoScene.h"
@@ -62,6 +63,10 @@ Top::Top() : RSprite(true) {
   finishBtn_->setVisible(false);
   departure_->setVisible(false);
   departureClock_->setVisible(false);
+  // The heads stand in a strip as wide as the bar, which is dragged sideways when more robbed him than it holds: the
+  // last of a long escort's robbers stood past the screen's edge, out of reach.
+  heads_ = make<RSprite>(true);
+  addChild(make<CWScrollBar>(0, kHeadsBelow, width(), kHeadStep, heads_));
 }
 
 void Top::update(const Value& record) {
@@ -128,7 +133,7 @@ void Top::drawHeads(const Value& events) {
     if (i < static_cast<int>(list_.size())) {
       list_[i]->update(icon, level, name, uid);
     } else {
-      list_.push_back(addAt<NPCShow>({kHeadStep * i, kHeadsBelow}, icon, level, name, uid));
+      list_.push_back(heads_->addAt<NPCShow>({kHeadStep * i, 0}, icon, level, name, uid));
     }
     list_[i]->updateObj(event);
     list_[i]->setVisible(true);
@@ -153,6 +158,7 @@ void Top::dispose() {
   RSprite::dispose();
   escortClock_ = cooldownClock_ = nullptr;
   list_.clear();
+  heads_ = nullptr;
   pkNpc.clear();
 }
 

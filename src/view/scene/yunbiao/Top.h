@@ -49,6 +49,7 @@ class Top : public RSprite {
   Ref<CBmpNumEasy> departureClock_;
   Ref<PCountdown> escortClock_;
   Ref<PCountdown> cooldownClock_;
+  Ref<RSprite> heads_;
   std::vector<Ref<NPCShow>> list_;
 };
 
