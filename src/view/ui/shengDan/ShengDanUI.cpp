@@ -21,6 +21,7 @@
 #include "ui/message/RCircleLoading.h"
 #include "ui/movie/MovieBigImages.h"
 #include "ui/movie/PSwfLoaderContainer.h"
+#include "ui/scroll/RVScrollBar.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/shengDan/ShengDanBase.h"
 #include "view/ui/shengDan/data/ShengDan_DataProxy.h"
@@ -245,22 +246,29 @@ class ShengDan_SimpleRankItem : public ShengDanBase {
 
 // The leading players, and the way to the full rankings.
 class ShengDan_SimpleRank : public ShengDanBase {
+  static constexpr double kPitch = 33;
+  // Three rows stand above the way to the full rankings; a longer short ranking is dragged through in their room.
+  static constexpr Size kWindow{340, 2 * kPitch + 28};
+
  public:
   ShengDan_SimpleRank() : ShengDanBase(true) {
-    rows_ = add<RSprite>();
+    rows_ = make<RSprite>(true);
+    scroller_ = add<RVScrollBar>(0, 0, kWindow.width, kWindow.height, rows_, true);
     addAt<PBmpButton>({220, 110}, ui_->getBIG(), "more_", [] { ShengDanUI::getInstance().getAllRank(); });
   }
   void updata(const ShengDan_Info& info) {
     rows_->disposeChildren();
     int row = 0;
     for (const Value& entry : info.rank_info) {
-      rows_->addAt<ShengDan_SimpleRankItem>({0, 33.0 * row})->init(row + 1, entry);
+      rows_->addAt<ShengDan_SimpleRankItem>({0, kPitch * row})->init(row + 1, entry);
       ++row;
     }
+    scroller_->update();
   }
 
  private:
   Ref<RSprite> rows_;
+  Ref<RVScrollBar> scroller_;
 };
 
 // The colour upgrade: a dark cover over the panel while the movie plays, then the callback.
