@@ -2,6 +2,7 @@
 // tables' numbers, so that stars, grades and soul levels move as the screen expects.
 #include <algorithm>
 
+#include "platform/data/Strings.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -11,6 +12,7 @@ constexpr int kNoPills = 1601;
 constexpr int kNoTalismans = 1602;
 constexpr int kNoStones = 1603;
 constexpr int kLinedUp = 1604;
+constexpr int kLongestName = 20;  // In columns: a wide letter takes two.
 constexpr int kTopStar = 10;
 constexpr int kTopGrade = 5;
 constexpr int kTopSoul = 60;
@@ -199,9 +201,12 @@ const Handler kDelete("PetService.deletePet", [](Call& call) -> Value {
 
 const Handler kRename("PetService.rename", [](Call& call) -> Value {
   const std::string path = petPath(call, call.args[1]);
+  const std::string name = call.args[2].toString();
+  // The client sends the name as typed; the server judges its length.
+  if (displayWidth(name) > kLongestName) throw Refusal{1, "That name is too long."};
   const int price = page(call)["rename_cost_gold"].toInt();
   call.pay("gold", price);
-  call.player().set(path + ".pet_name", call.args[2]);
+  call.player().set(path + ".pet_name", name);
   return Value::object({{"cost_gold", price}});
 });
 
