@@ -458,9 +458,20 @@ TEST_F(Guards, BadgePassesACountWithinItsCircleAndCountsAboutLargerIcons) {
   const auto cost = GameManager::gameBox->addAt<RSprite>({700, 200});
   plate(*cost, {0, 0, 32, 32});
   cost->addLabel({36, 0}, "5000", {.size = 22});
+  // A skill's level laid across the foot of its icon, in a card that a list's window cuts through the icon: what shows
+  // of the icon is a sliver as tall as the level, and no badge.
+  const auto window = GameManager::gameBox->addAt<RSprite>({100, 400});
+  window->setClipRect(Rect{0, 0, 300, 200});
+  const auto card = plate(*window, {0, -40, 300, 120});
+  constexpr double kIcon = 65;
+  const Rect icon{40, 6, kIcon, kIcon};
+  plate(*card, icon);
+  const auto level = card->addLabel({}, "Lv.100", {.size = 28});
+  level->setPosition(icon.center().x - level->width() / 2, icon.y + kIcon * 0.8 - level->height() / 2);
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 3);
+  EXPECT_EQ(report.checked, 4);
+  EXPECT_GT(level->width(), kIcon) << "the level is wider than its icon";
 }
 
 // ---- own-sheet ----

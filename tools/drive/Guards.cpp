@@ -1007,7 +1007,9 @@ void badge(const Layout& page, const Text& text, Findings& found) {
   for (int i = node.parent; i < text.node; ++i) {
     const Node& drawing = scene.nodes[i];
     if ((i != node.parent && !isAncestor(scene, node.parent, i)) || !isSurface(scene, drawing)) continue;
-    const Rect& box = drawing.ownVisible;
+    // Judged whole: what a list's window leaves of an icon, a sliver as tall as the level across its foot, is no
+    // badge, and a badge half scrolled away is still the badge it was.
+    const Rect& box = drawing.own;
     if (!isIcon(scene, box) || box.height > text.ink.height * kBadgeHeight || box.height < text.ink.height * 0.9) {
       continue;
     }
