@@ -227,7 +227,9 @@ void GuideManager::showBubble(const InfoGuideSingleData& record, const InfoGuide
     return hideBubble();
   }
   if (bubble_ && bubble_->shows(text, record)) {
-    bubble_->setVisible(true);  // The tool bar hides it as it folds.
+    // The tool bar hides it as it folds; it shows again where its target is not cut away, now rather than a frame
+    // later.
+    bubble_->follow();
     return bubble_->bringToFront();
   }
   hideBubble();

@@ -11,6 +11,8 @@ class GuidePanel : public RSprite {
 
   // Whether this very bubble is what the arguments ask for.
   bool shows(const std::string& text, const InfoGuideSingleData& record) const;
+  // Shows the bubble at its target, or hides it while its target is gone or cut away; done on every frame as well.
+  void follow();
 
  private:
   // The side of the tip on which the box stands, and how far it is slid along that side.
@@ -21,7 +23,6 @@ class GuidePanel : public RSprite {
   };
 
   void build(Place place);
-  void follow();
   Place placeFor(const DisplayObject& target) const;
 
   const std::string text_;
