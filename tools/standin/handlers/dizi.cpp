@@ -156,13 +156,29 @@ Value ownLineUp(Player& owner, const Value& written) {
   return Value::object({{"npc", places}, {"pet", owner.get("pets")}});
 }
 
+// The written lists of other players, each with his level: the ladder's cliff, its first ten and the opponents.
+struct Roster {
+  const char* request;
+  const char* list;
+};
+constexpr Roster kRosters[] = {{"LadderService.ladderLogin", "top10"}, {"LadderService.ladderLogin", "opponent"}};
+
+// The level of a player whom a written list shows, or, for one that none shows, a level that his id gives.
+int levelOf(Call& call, int uid) {
+  for (const Roster& roster : kRosters) {
+    for (const Value& entry : call.data(roster.request)[roster.list]) {
+      if (entry["uid"].toInt() == uid && entry["level"].toInt() > 0) return entry["level"].toInt();
+    }
+  }
+  return 30 + uid % 70;
+}
+
 // A player whom the stand-in keeps no state for fields three distinct heroes of the written pool, picked by his id, at
-// a level that his id gives too; their stats grow by a tenth of the pool's with each level. Each wears the written
-// gear and has the written combination bonuses, and the written pets follow them.
-Value madeLineUp(int uid, const Value& written) {
+// his level; their stats grow by a tenth of the pool's with each level. Each wears the written gear and has the
+// written combination bonuses, and the written pets follow them.
+Value madeLineUp(int uid, int level, const Value& written) {
   const Value& pool = written["heroes"];
   const int count = static_cast<int>(pool.size());
-  const int level = 30 + uid % 70;
   Value places = Value::list();
   for (int place = 0; place < 3 && place < count; ++place) {
     Value hero = pool[(uid + place) % count];
@@ -256,7 +272,7 @@ const Handler kAllOn("LianGongService.allUp", [](Call& call) -> Value {
 Value lineUpCard(Call& call, int uid) {
   const Value written = call.data("LianGongService.showOtherPlayerInfo");
   Player* owner = call.findPlayer(uid);
-  return (owner ? ownLineUp(*owner, written) : madeLineUp(uid, written))
+  return (owner ? ownLineUp(*owner, written) : madeLineUp(uid, levelOf(call, uid), written))
       .set("alliance_id", written["alliance_id"])
       .set("alliance_name", written["alliance_name"]);
 }
