@@ -29,6 +29,7 @@
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/text/TextField.h"
+#include "ui/base/QuietTap.h"
 #include "ui/button/RButton.h"
 #include "ui/tips/BasicTips.h"
 #include "ui/tips/CTips.h"
@@ -464,6 +465,11 @@ int tapControl(const std::string& path, const std::vector<std::string>& lines, s
   }
   if (signs.anyTapChanged) {
     std::fprintf(stderr, "finding: %s: tapping %s changed only what a tap anywhere changes; not judged\n",
+                 place.c_str(), control.description.c_str());
+    return kLikeAnyTap;
+  }
+  if (QuietTap::isDeclared(*control.object)) {
+    std::fprintf(stderr, "finding: %s: tapping %s changed nothing that shows, as it says of this tap; not judged\n",
                  place.c_str(), control.description.c_str());
     return kLikeAnyTap;
   }

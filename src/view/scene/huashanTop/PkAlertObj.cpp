@@ -9,6 +9,7 @@
 #include "model/disciple/InfoDiziNpc.h"
 #include "model/rtools/Power.h"
 #include "platform/tween/Tween.h"
+#include "ui/base/QuietTap.h"
 #include "ui/button/CommonButtons.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -90,6 +91,10 @@ void PkAlertObj::setButtons() {
   const int last = std::max(static_cast<int>(browse_.size()) - 1, 0);
   prev_->setEnabled(position_ > 0);
   next_->setEnabled(position_ < last);
+  // A step onto a blank entry only moves the place from which the next step goes on: the window shows nothing new.
+  const auto blank = [this](int at) { return at >= 0 && at < static_cast<int>(browse_.size()) && browse_[at] == 0; };
+  QuietTap::declare(*prev_, blank(position_ - 1));
+  QuietTap::declare(*next_, blank(position_ + 1));
 }
 
 void PkAlertObj::step(int by) {

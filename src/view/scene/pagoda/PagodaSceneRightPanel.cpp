@@ -54,24 +54,30 @@ void PagodaSceneRightPanel::initPanel(Arg<CBigImages> sheet, RSprite& container)
   down_->setY(down_->y() + down_->height());
   sweep_->setVisible(false);
   if (const auto& tower = PagodaScene::getInstance().tower) listen(tower, Events::kChange, [this] { showSteps(); });
+  listen(RolePlayer::getInstance(), Events::kChange, [this] { showSteps(); });
   isClickBtn(false);
 }
 
 void PagodaSceneRightPanel::isClickBtn(bool on) {
   buttonsOn_ = on;
-  for (const auto& button : {own_, sweep_}) button->setEnabled(on);
+  sweep_->setEnabled(on);
   showSteps();
 }
 
-// A step towards an end of the tower that is in view already moves nothing.
+// A step towards an end of the tower that is in view already moves nothing, nor does the way to the own floor while
+// the view and the figure stand there, or while the figure runs.
 void PagodaSceneRightPanel::showSteps() {
-  const auto& tower = PagodaScene::getInstance().tower;
+  auto& scene = PagodaScene::getInstance();
+  const auto& tower = scene.tower;
   up_->setEnabled(buttonsOn_ && !(tower && tower->atTop()));
   down_->setEnabled(buttonsOn_ && !(tower && tower->atBottom()));
+  own_->setEnabled(buttonsOn_ && !RolePlayer::getInstance().isMoving() &&
+                   !(tower && tower->showsMyPos(myPosIndex, scene.towerType == PagodaScene::kRooms)));
 }
 
 void PagodaSceneRightPanel::changeBtnStatus(const std::string& mode, int floor, const Value& answer) {
   myPosIndex = floor;
+  showSteps();
   progress_->setHtml(floor == 0 ? "" : Lan::t(kProgressText, floor));
   const bool floors = mode == kFloorsMode;
   heroTop_->setVisible(floors);

@@ -39,6 +39,7 @@ void RolePlayer::setToLevelPosition(int floor, int baseFloor) {
   baseLevel_ = baseFloor;
   setPosition(standPoint(floor, baseFloor));
   face((floor - baseFloor + 1) % 2 != 0);
+  emit(Events::kChange);
 }
 
 void RolePlayer::face(bool leftwards) {
@@ -58,6 +59,7 @@ void RolePlayer::runToLevel(int floor, std::function<void(const Value&)> onArriv
   moving_ = true;
   if (movie_) movie_->setPrefix("run/");
   frames_ = onFrame([this] { step(); });
+  emit(Events::kChange);
   step();
 }
 
@@ -83,6 +85,7 @@ void RolePlayer::arrive() {
   const bool odd = (currLevel_ - baseLevel_ + 1) % 2 != 0;
   setX(odd ? kRight : kLeft);
   face(odd);
+  emit(Events::kChange);
   const auto action = std::exchange(onArrival_, {});
   const Value arguments = std::exchange(arguments_, {});
   if (action && !arguments.isUndefined()) action(arguments);

@@ -1,5 +1,6 @@
 // The player's own figure on the pagoda's stairs: it stands on a floor, or runs the zigzag of the stairs to another
-// one. A run cannot be turned or stopped.
+// one. A run cannot be turned or stopped. It says when it is set on a floor, starts a run and arrives
+// (`Events::kChange`).
 #pragma once
 
 #include "platform/data/Value.h"
@@ -31,6 +32,7 @@ class RolePlayer : public RSprite {
 
   bool isMoving() const { return moving_; }
   int currLevel() const { return currLevel_; }
+  int baseLevel() const { return baseLevel_; }
 
  private:
   void step();

@@ -67,7 +67,7 @@ void Tower::moveBy(double step) {
   holder_->addChildAt(higher, 0);
 }
 
-// Says when the view comes to an end of the tower, or leaves it.
+// Says when the view comes to an end of the tower, or leaves it; `glideTo` and `dragStep` say when it comes to rest.
 void Tower::applyBounds() {
   stopAtEnds();
   const std::pair ends{atTop(), atBottom()};
@@ -97,7 +97,10 @@ void Tower::glideTo(double offset) {
   toGo_ = offset - moved_;
   glide_ = onFrame([this] {
     const double step = std::trunc(toGo_ * kGlideShare);
-    if (step == 0) return glide_.cancel();
+    if (step == 0) {
+      glide_.cancel();
+      return emit(Events::kChange);
+    }
     toGo_ -= step;
     moveBy(step);
     applyBounds();
@@ -113,17 +116,31 @@ void Tower::locatePlayerHolder(int floor, int baseFloor) {
   playerHolder_->updateYPosByStep(moved_);
 }
 
-void Tower::locateToTower(int floor, int baseFloor) {
-  glideTo(floor - baseFloor + 1 > 2 ? std::abs(floor - baseFloor - 1) * kFloorStep : 0);
+double Tower::offsetOf(int floor, int baseFloor) {
+  return floor - baseFloor + 1 > 2 ? std::abs(floor - baseFloor - 1) * kFloorStep : 0;
 }
+
+int Tower::baseOf(bool isPvp) const { return isPvp ? list_.front()->floor_id.value_or(0) : list_.front()->level; }
+
+void Tower::locateToTower(int floor, int baseFloor) { glideTo(offsetOf(floor, baseFloor)); }
 
 void Tower::locateMyPos(int floor, bool isPvp) {
   if (list_.empty()) return;
   isPvp_ = isPvp;
-  const int base = isPvp ? list_.front()->floor_id.value_or(0) : list_.front()->level;
+  const int base = baseOf(isPvp);
   locateToTower(floor, base);
   locatePlayerHolder(floor, base);
   RolePlayer::getInstance().setToLevelPosition(floor, base);
+}
+
+bool Tower::showsMyPos(int floor, bool isPvp) const {
+  if (list_.empty()) return true;
+  if (glide_.active() || drag_.active()) return false;
+  const int base = baseOf(isPvp);
+  // A glide ends once its next step would be less than a pixel.
+  const bool viewThere = std::abs(offsetOf(floor, base) - moved_) < 1 / kGlideShare;
+  const RolePlayer& figure = RolePlayer::getInstance();
+  return viewThere && !figure.isMoving() && figure.currLevel() == floor && figure.baseLevel() == base;
 }
 
 void Tower::pressed() {
@@ -144,7 +161,10 @@ void Tower::dragged() {
 
 void Tower::dragStep() {
   const double step = std::trunc((pointerY_ - pressY_) * kDragShare);
-  if (step == 0) return drag_.cancel();
+  if (step == 0) {
+    drag_.cancel();
+    return emit(Events::kChange);
+  }
   pressY_ += step;
   moveBy(step);
   applyBounds();

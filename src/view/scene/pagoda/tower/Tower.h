@@ -24,6 +24,9 @@ class Tower : public RSprite {
   void moveUp(int floors = 4);
   void locatePlayerHolder(int floor, int baseFloor);
   void locateMyPos(int floor, bool isPvp = false);
+  // Whether the view rests where `locateMyPos` would glide it and the figure stands on that floor: asking for it again
+  // moves nothing.
+  bool showsMyPos(int floor, bool isPvp = false) const;
   void locateToTower(int floor, int baseFloor);
   void moveOffsetY(double offset);
   void dispose() override;
@@ -39,6 +42,9 @@ class Tower : public RSprite {
   void applyBounds();
   void stopAtEnds();
   void glideTo(double offset);
+  // Where `locateToTower` glides the view for a floor counted from `baseFloor`.
+  static double offsetOf(int floor, int baseFloor);
+  int baseOf(bool isPvp) const;
   void pressed();
   void dragged();
   void dragStep();
