@@ -535,6 +535,39 @@ TEST_F(Guards, OwnSheetPassesATitleOnItsRibbonACaptionUnderAnIconAndAFloatingMes
 
 // ---- own-plate ----
 
+TEST_F(Guards, OwnSheetFailsAPanelsTextOffThePanelOnTheSheetsOwnShade) {
+  plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  // A panel that dims the city behind it with a shade of its own, its gold moved up off the panel onto the shade.
+  const auto panel = Stage::get().add<RSprite>();
+  panel->graphics().fillRect({0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()}, 0, 0.5);
+  plate(*panel, {32, 64, 960, 640});
+  panel->addLabel({100, 200}, "Bag", {.size = 24});
+  panel->addLabel({592, 10}, "50000", {.size = 28});
+  const auto found = broken("own-sheet");
+  EXPECT_EQ(found.size(), 1u) << each(found);
+  EXPECT_TRUE(names(found, "50000")) << each(found);
+}
+
+TEST_F(Guards, OwnSheetPassesATextOnTheSheetsOwnBackdropBesideItsPanel) {
+  // A screen whose own backdrop fills the screen, with a panel on it and a line beside the panel on the backdrop.
+  const auto screen = Stage::get().add<RSprite>();
+  plate(*screen, {0, 0, 1024, 768});
+  plate(*screen, {200, 100, 624, 500});
+  screen->addLabel({300, 200}, "Worship the champion", {.size = 24});
+  screen->addLabel({300, 650}, "Tap the message to change it.", {.size = 24});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 2);
+  // A chooser that dims the screen with a shade of its own, and draws no panel: its prompt and its page text lie on the
+  // shade.
+  const auto chooser = screen->add<RSprite>();
+  chooser->graphics().fillRect({0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()}, 0, 0.5);
+  chooser->addLabel({300, 40}, "Tap a gem to set it in the piece.", {.size = 24});
+  chooser->addLabel({487, 724}, "1/1", {.size = 24});
+  const auto found = broken("own-sheet");
+  EXPECT_TRUE(found.empty()) << each(found);
+}
+
 TEST_F(Guards, OwnPlateFailsACardsTextOffItsPlate) {
   const auto floor = plate(*GameManager::gameBox, {0, 0, 1024, 768});
   const auto card = floor->add<RSprite>();

@@ -1077,10 +1077,15 @@ void ownSheet(const Layout& page, const Text& text, Findings& found) {
     return area(shade.ownVisible) >= screen * kShadeShare && isShadeAt(shade, at);
   };
   // Over the bare screen it lies on what the screen shows where nothing is drawn, as a header strip of the screen's
-  // own black does; over a shade or a cover that its own sheet draws, it lies where the sheet put it, as a hint beneath
-  // a result's button does.
-  if (!beneath || beneath->sheet == node.sheet) return;
+  // own black does; over a cover that its own sheet draws, it lies where the sheet put it. Over a shade of its own
+  // sheet it lies off the panel that the shade's container draws with it, as a bag's gold moved off the bag onto the
+  // dimmed city; a container that dims the sheet and draws no panel of its own, as a chooser with its page text at the
+  // screen's foot, lays its texts on the shade.
+  if (!beneath) return;
   const bool overShade = isShade(*beneath, middle);
+  const bool ownShade = beneath->sheet == node.sheet;
+  if (ownShade && !overShade) return;
+  const int dimmer = beneath->object->asSprite() ? beneath->order : beneath->parent;
   // A shade that a tap anywhere answers may carry the prompt that says so, as "Tap anywhere to go on".
   if (overShade && takesInput(*beneath->object)) return;
   // A badge at the edge of an icon of its own sheet stands out over it, whatever lies beyond: the count of a bar's
@@ -1094,14 +1099,15 @@ void ownSheet(const Layout& page, const Text& text, Findings& found) {
   }
   for (int i = node.sheet; i < text.node; ++i) {
     const Node& ground = scene.nodes[i];
-    if (ground.sheet != node.sheet || !isSurface(scene, ground)) continue;
+    if (ground.sheet != node.sheet || !isSurface(scene, ground) || (ownShade && !isAncestor(scene, dimmer, i)))
+      continue;
     // A faint wash, a shade, or a frame with nothing drawn in its middle, is no ground to lie on.
     const Point centre = ground.ownVisible.center();
     if (!hidesTextAt(ground, centre) || isShade(ground, centre)) continue;
     const bool panel = area(ground.ownVisible) >= screen * kPanelShare;
     const bool plate = ground.own.width > text.ink.width && ground.own.height > text.ink.height;
     // A dialog, a tip or a bubble floats over the rest on its own plates.
-    if (panel || (plate && (overShade || isSheetByKind(*scene.nodes[node.sheet].object)))) {
+    if (panel || (plate && !ownShade && (overShade || isSheetByKind(*scene.nodes[node.sheet].object)))) {
       found.push_back(concat(page.name(text), " lies off ", describeNode(scene, ground), " of its own sheet, over ",
                              describeNode(scene, *beneath)));
       return;
