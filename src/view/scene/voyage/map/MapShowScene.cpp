@@ -1,5 +1,7 @@
 #include "view/scene/voyage/map/MapShowScene.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/StageArea.h"
 #include "model/UserDataManager.h"
@@ -13,14 +15,20 @@
 #include "view/scene/voyage/convoy/ConvoyButton.h"
 #include "view/scene/voyage/dataModel/VoyageDataManager.h"
 #include "view/scene/voyage/map/MapBG.h"
+#include "view/scene/voyage/map/MapItem.h"
 
 namespace {
 
 constexpr char kSheet[] = "assets/images/ui/voyage/map";
 constexpr int kCityPoint = 203310, kBackPoint = 203311, kBackArrowPoint = 203321;
-// Low inside the round button, near where the point asks: at its lower corner the arrow ended on the sea, and
-// half-way down its left side, on a short screen, the bubble above it lay on the island nearest the bar.
+// Low inside the round button, near where the point asks, its bubble right of the button above the bar: at its lower
+// corner the arrow ended on the sea, and half-way down its left side, on a short screen, the bubble above it lay on the
+// island nearest the bar.
 constexpr Point kBackArrow{44, 70};
+// Where a city's plate comes down beside the button's top, as the chart's bottom-left city does on a wide screen, the
+// bubble there would lie on it: the arrow then comes down to the button's top from the open sea above.
+constexpr Point kBackArrowFromAbove{60, 12};
+constexpr Rect kBesideBack{0, -20, 300, 80};  // From the button's top left corner.
 constexpr auto kGuideDelay = 1500ms;
 constexpr Point kBackAt{10, -96};
 constexpr Point kTokensAt{150, -52};
@@ -69,10 +77,20 @@ void MapShowScene::build() {
 
   GuideMaskTxtData::getInstance().regist(back_, kBackMask);
   guideTimer_ = after(kGuideDelay, [this] {
-    GuideManager::getInstance().registerTargets(*this,
-                                                {{nullptr, kGuide, kCityPoint, {}, GuideDirection::Up},
-                                                 {nullptr, kGuide, kBackPoint, {}, GuideDirection::Up},
-                                                 {back_, kGuide, kBackArrowPoint, kBackArrow, GuideDirection::Right}});
+    const bool fromAbove = cityBesideBack();
+    GuideManager::getInstance().registerTargets(
+        *this, {{nullptr, kGuide, kCityPoint, {}, GuideDirection::Up},
+                {nullptr, kGuide, kBackPoint, {}, GuideDirection::Up},
+                {back_, kGuide, kBackArrowPoint, fromAbove ? kBackArrowFromAbove : kBackArrow,
+                 fromAbove ? GuideDirection::Down : GuideDirection::Right}});
+  });
+}
+
+bool MapShowScene::cityBesideBack() const {
+  const Rect beside = kBesideBack.translated(back_->boundsIn(nullptr).topLeft());
+  const auto& cities = chart_->items();
+  return std::any_of(cities.begin(), cities.end(), [&](const Ref<MapItem>& city) {
+    return city->visible() && city->plate()->boundsIn(nullptr).intersects(beside);
   });
 }
 

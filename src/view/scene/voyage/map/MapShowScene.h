@@ -37,6 +37,8 @@ class MapShowScene : public BasicScene {
   void onShow(const Value& data) override;
   void build();
   void back();
+  // Whether a city's plate stands beside the way back's top, where the bubble of its low arrow would lie.
+  bool cityBesideBack() const;
 
   Ref<CBigImages> sheet_;
   Ref<RSprite> holder_;
