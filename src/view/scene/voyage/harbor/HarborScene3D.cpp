@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "core/rtools/Format.h"
 #include "gpu/image/CImage3D.h"
 #include "gpu/image/CImageTextture3D.h"
@@ -70,6 +71,9 @@ void HarborScene3D::build() {
     const auto ship =
         addAt<Ship3D>({at.x + GameManager::offsetX, at.y + GameManager::offsetY}, entry["ship_level"].toInt(),
                       entry["zm_name"].toString(), entry["level"].toInt(), false, movies_);
+    // The harbour does not scroll: a ship whose label the stage does not hold whole lies beyond its edge, and stays
+    // unseen, where its owner's name would have stood cut by the edge.
+    if (ship->x() + ship->labelWidth() / 2 > StageArea::shown().width) ship->setVisible(false);
     const int uid = entry["uid"].toInt();
     CTips3D::binding(ship, [uid]() -> Ref<DisplayObject> {
       ShipTips& card = ShipTips::getInstance();

@@ -78,6 +78,8 @@ Ship3D::Ship3D(int level, std::string name, int ownerLevel, bool underWay, Ref<I
   }
 }
 
+double Ship3D::labelWidth() const { return name_->width(); }
+
 std::string Ship3D::wakePrefix() const { return wake_ && wake_->typeName() ? *wake_->typeName() : ""; }
 
 void Ship3D::hullLoaded(CImage3D& hull) {

@@ -35,6 +35,8 @@ class Ship3D : public CSprite3D {
   // The part that takes touches.
   const Ref<CSprite3D>& getShipBox() const { return hullBox_; }
   bool hasHull() const { return hull_ != nullptr; }
+  // How wide the owner's label over the hull is; the ship's origin is its middle.
+  double labelWidth() const;
   size_t flagCount() const { return flags_.size(); }
   // The prefix of the wake that plays; empty without one.
   std::string wakePrefix() const;
