@@ -1,10 +1,13 @@
 #include "view/scene/yunbiao/Che.h"
 
+#include <algorithm>
+
 #include "core/StageArea.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
 #include "model/rtools/PlayerText.h"
 #include "platform/data/Strings.h"
+#include "platform/tween/RestingPose.h"
 #include "ui/base/RFilter.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/yunbiao/YunbiaoScene.h"
@@ -46,6 +49,8 @@ void Che::setTypeTow(const Value& record, int runway) {
   advance_ = false;
   runway_ = runway;
   setY(StageArea::shown().height - kRunwayHeights[runway]);
+  // It drives in from beyond the left edge to its place on the road; there it idles.
+  RestingPose::settlesAt(*this, Point(playx_, y()));
   // A reused view answers taps from its first idle frame; a new one while it enters too.
   setMouseEvent(!reused_, InputOff::kHeld);
   play();
@@ -55,6 +60,8 @@ void Che::setTypeOne() {
   if (type_ == kEntering || type_ == kIdle) {
     type_ = kLeaving;
     setMouseEvent(false, InputOff::kHeld);
+    // It drives off past the right edge, and is gone from the road once nothing of it shows.
+    RestingPose::settlesAt(*this, Point(leftAt(), y()));
   }
 }
 
@@ -77,8 +84,14 @@ void Che::play() {
   frames_ = onFrame([this] { step(); });
 }
 
+double Che::leftAt() const {
+  const double overhang = std::max(0.0, -std::min(plate_->x(), name_->x()));
+  return StageArea::shown().width + kLeaveBeyond + overhang;
+}
+
 void Che::stop() {
   frames_.cancel();
+  RestingPose::settlesAt(*this, std::nullopt);
   removeFromParent();
   type_ = kFree;
   reused_ = true;
@@ -111,7 +124,7 @@ void Che::step() {
     case kLeaving:
       advance_ = true;
       setX(x() + kDriveStep);
-      if (x() > StageArea::shown().width + kLeaveBeyond) stop();
+      if (x() > leftAt()) stop();
       break;
     case kEntering:
       advance_ = true;
@@ -119,6 +132,7 @@ void Che::step() {
       if (x() > playx_) {
         advance_ = false;
         type_ = kIdle;
+        RestingPose::settlesAt(*this, std::nullopt);
       }
       break;
     default: break;

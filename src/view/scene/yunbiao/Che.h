@@ -38,6 +38,8 @@ class Che : public RSprite {
 
  private:
   void showFrame();
+  // Where a leaving cart has driven wholly past the right edge.
+  double leftAt() const;
 
   int uid_ = 0;
   int runway_ = 0;
