@@ -468,10 +468,20 @@ TEST_F(Guards, BadgePassesACountWithinItsCircleAndCountsAboutLargerIcons) {
   plate(*card, icon);
   const auto level = card->addLabel({}, "Lv.100", {.size = 28});
   level->setPosition(icon.center().x - level->width() / 2, icon.y + kIcon * 0.8 - level->height() / 2);
+  // And in a list's window whose foot cuts the level across the foot of its whole icon: the middle of what shows of the
+  // level lies on the icon's middle, where the level's own middle does not.
+  const auto rows = make<RSprite>();
+  const auto lowCard = plate(*rows, {0, 0, 300, 120});
+  plate(*lowCard, icon);
+  const auto lowLevel = lowCard->addLabel({}, "Lv.100", {.size = 28});
+  lowLevel->setPosition(level->position());
+  const double foot = lowLevel->y() + lowLevel->height() / 2 - 2;
+  GameManager::gameBox->addAt<SVSimpleScroll>({600, 400}, 300, foot, rows, 600);
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 4);
+  EXPECT_EQ(report.checked, 5);
   EXPECT_GT(level->width(), kIcon) << "the level is wider than its icon";
+  EXPECT_LT(foot, icon.bottom()) << "the window's foot cuts the level, not the icon";
 }
 
 // ---- own-sheet ----

@@ -1003,7 +1003,9 @@ void badge(const Layout& page, const Text& text, Findings& found) {
       isLayerObject(scene.nodes[node.parent].object)) {
     return;
   }
-  const Point places[] = {text.glyphs.front().center(), text.visible.center(), text.glyphs.back().center()};
+  // The count too is judged whole: cut by a list's window across its foot, the middle of what shows of a level laid
+  // across an icon's foot rises onto the icon's middle.
+  const Point places[] = {text.glyphs.front().center(), text.ink.center(), text.glyphs.back().center()};
   for (int i = node.parent; i < text.node; ++i) {
     const Node& drawing = scene.nodes[i];
     if ((i != node.parent && !isAncestor(scene, node.parent, i)) || !isSurface(scene, drawing)) continue;
@@ -1017,7 +1019,7 @@ void badge(const Layout& page, const Text& text, Findings& found) {
     const Rect core{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
     const bool beneath = std::any_of(std::begin(places), std::end(places),
                                      [&](Point at) { return core.contains(at) && hidesTextAt(drawing, at); });
-    if (beneath && !within(text.visible, box, page.slack)) {
+    if (beneath && !within(text.ink, box, page.slack)) {
       found.push_back(concat(page.name(text), " runs past its badge ", describeNode(scene, drawing)));
       return;
     }
