@@ -178,7 +178,32 @@ std::optional<Arrow> arrowOn(const std::vector<Sight>& sights) {
   return Arrow{&bubble, tip, aim, box};
 }
 
-// What the bubble's box hides of the texts and controls of its own screen, drawn before it.
+// What is drawn over a part of the bubble's text, as a bar's buttons over a bubble beside the screen's edge, or
+// nothing. One over its middle hides the bubble whole, and the arrow is not seen at all.
+std::string hiderOf(const std::vector<Sight>& sights, const Sight& bubble) {
+  const auto bubbleAt = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return &s == &bubble; });
+  const auto label = std::find_if(bubbleAt, sights.end(), [&](const Sight& sight) {
+    return dynamic_cast<const TextField*>(sight.object) && within(sight.object, *bubble.object);
+  });
+  if (label == sights.end()) return {};
+  const Rect& text = label->bounds;
+  const Point parts[] = {{text.x + text.width / 4, text.y + text.height / 4},
+                         {text.right() - text.width / 4, text.y + text.height / 4},
+                         {text.x + text.width / 4, text.bottom() - text.height / 4},
+                         {text.right() - text.width / 4, text.bottom() - text.height / 4}};
+  for (auto later = label + 1; later != sights.end(); ++later) {
+    if (within(later->object, *bubble.object)) continue;
+    for (const Point part : parts) {
+      if (Opacity::hidesBeneath(*later->object, part)) {
+        return concat(describeObject(*later->object), " lies over the bubble's text \"", label->text(), "\"");
+      }
+    }
+  }
+  return {};
+}
+
+// What the bubble's box hides of the texts and controls of its own screen, drawn before it, or what is drawn over its
+// text.
 std::string coverOf(const std::vector<Sight>& sights, const Sight& bubble, const Rect& box) {
   const Rect screen(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
   const DisplayObject* sheet = sheetOf(bubble.object);
@@ -201,7 +226,8 @@ std::string coverOf(const std::vector<Sight>& sights, const Sight& bubble, const
       covered.push_back(describeObject(object));
     }
   }
-  return covered.empty() ? std::string() : "the bubble lies over " + join(covered, ", ");
+  if (!covered.empty()) return "the bubble lies over " + join(covered, ", ");
+  return hiderOf(sights, bubble);
 }
 
 // The control that a press at the point reaches, or null.

@@ -13,7 +13,8 @@ class Line;
 // reaches the guide `until=N`. Fails where the player is left without a way on.
 void follow(Journey& journey, Line& line);
 
-// What the tutorial's bubble that shows now hides of the texts and controls of its screen, or nothing.
+// What the tutorial's bubble that shows now hides of the texts and controls of its screen, or what is drawn over its
+// text, or nothing.
 std::string bubbleCover();
 
 }  // namespace drive

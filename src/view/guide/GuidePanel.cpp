@@ -139,6 +139,26 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
     if (&object == &space && !bubble.parent()) bubbleAt = drawn.size();
   };
   visit(visit, *sheet);
+  // The sheets drawn after the bubble's are over it too, as the city's bars over its ground.
+  const auto laid = [&](const auto& self, const DisplayObject& object) -> void {
+    if (!object.visible() || object.alpha() <= 0 || object.isMask()) return;
+    if (!object.contentBounds().isEmpty() && !dynamic_cast<const TextField*>(&object)) {
+      around.over.emplace_back(&object, object.boundsIn(nullptr));
+    }
+    if (const Sprite* sprite = object.asSprite()) {
+      for (const auto& child : sprite->children()) self(self, *child);
+    }
+  };
+  for (const DisplayObject* at = sheet; at->parent(); at = at->parent()) {
+    const auto& siblings = at->parent()->children();
+    const auto after =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& child) { return child.get() == at; });
+    for (auto later = after == siblings.end() ? after : after + 1; later != siblings.end(); ++later)
+      laid(laid, **later);
+  }
+  if (sheet->onGpuLayer()) {
+    for (const auto& child : stage.children()) laid(laid, *child);  // The classic tree is drawn over the GPU layer.
+  }
   for (const auto& [index, readable] : found) {
     const Rect& box = readable.box;
     const DisplayObject& object = *drawn[index];

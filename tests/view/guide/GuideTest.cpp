@@ -144,6 +144,34 @@ TEST_F(Guide, TheFollowRunSeesABubbleOverAButtonWhosePictureIsItsFace) {
   EXPECT_TRUE(drive::bubbleCover().starts_with("the bubble lies over ")) << drive::bubbleCover();
 }
 
+// A bar of a sheet drawn after the bubble's, as the city's buttons down the screen's side over its ground, hides the
+// box: the bubble stands on the other side of the arrow, and where both sides lie under bars the follow run sees the
+// bar over its text.
+TEST_F(Guide, TheBubbleStandsClearOfTheBarsOfALaterSheet) {
+  begin(1008, 6);
+  screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
+  // A building's picture, which takes no tap itself: the arrow ends on its middle.
+  screen->addAt<Bitmap>({300, 200}, make<BitmapData>(200, 200, false, 0xFF806040));
+  const auto building = screen->addAt<Sprite>({300, 200});
+  const auto bars = GameManager::gameBox->add<Sprite>();
+  const auto opaque = [&](double x) {
+    return bars->addAt<Bitmap>({x, 100}, make<BitmapData>(200, 400, false, 0xFF335577));
+  };
+  // Over the right of the box on the asked side, clear of its middle.
+  opaque(540);
+  guide.registerTargets(*screen, {{building, 1008, 100801, {100, 100}, Left}});
+  journey.run("wait 1s\nguided 100801");
+  EXPECT_EQ(drive::bubbleCover(), "");
+  EXPECT_LE(drive::find("\"Visit the library\"").at(0).bounds.right(), 400) << "left of the arrow, clear of the bar";
+  journey.run("shot guide-bubble-bar.png");
+
+  // Over the other side as well: no place is clear, and the asked one is kept.
+  opaque(100);
+  journey.run("wait 1s");
+  EXPECT_GE(drive::find("\"Visit the library\"").at(0).bounds.x, 400);
+  EXPECT_PRED2(contains, drive::bubbleCover(), "lies over the bubble's text \"Visit the library\"");
+}
+
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
   begin(1034, 30);
   GuideSystemData::redirect(103404, 2041);
