@@ -1,5 +1,7 @@
 #include "view/ui/pet/petList/PetListPanel.h"
 
+#include <cmath>
+
 #include "platform/data/Strings.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
@@ -22,6 +24,11 @@ constexpr PageLayout kGrid{3, 1, PetListBox::kSize, {925, 595}};
 constexpr Point kCloseAt{880, 5};
 // High enough that the page number stays whole where the screen shows a few design pixels less than the cover's foot.
 constexpr double kPageTextShift = -21;
+// Beneath the page number, at the screen's foot: the number stands on a plate of the chooser's, edged as the count,
+// not on the dimmed window below the cards.
+constexpr Size kPagePlate{96, 32};
+constexpr uint32_t kPagePlateFill = 0x2A2118;
+constexpr uint32_t kPagePlateEdge = 0xC0AE78;
 // On the right edge of the second card, the first pet after the take-off card: its bubble lies over the empty room to
 // the right, and the tap at its tip falls on the card's face.
 constexpr Point kGuideArrow{600, 260};
@@ -67,6 +74,16 @@ PetListPanel::PetListPanel(Kind kind, ChoiceHandler callBack) : RSprite(true), c
   grid->txtPage()->setColor(0xFFF1D4);
   grid->onTap = [this](PetListBox& cell) { choose(cell.infoPet()); };
   grid->setData(entriesOf(kind, page));
+  const Rect pageText = grid->txtPage()->boundsIn(this);
+  const auto pagePlate = make<RSprite>();
+  pagePlate->graphics()
+      .lineStyle(2, kPagePlateEdge)
+      .beginFill(kPagePlateFill)
+      .drawRoundRect(0, 0, kPagePlate.width, kPagePlate.height, 12)
+      .endFill();
+  pagePlate->setPosition(std::floor(pageText.center().x - kPagePlate.width / 2),
+                         std::floor(pageText.center().y - kPagePlate.height / 2));
+  addChildAt(pagePlate, childIndex(grid));
 
   addAt<PSwfLoaderButton>(kCloseAt,
                           StatePaths{"assets/images/button/selectPanelCloseBtn_1.png",
