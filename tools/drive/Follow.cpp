@@ -187,10 +187,14 @@ std::string hiderOf(const std::vector<Sight>& sights, const Sight& bubble) {
   });
   if (label == sights.end()) return {};
   const Rect& text = label->bounds;
-  const Point parts[] = {{text.x + text.width / 4, text.y + text.height / 4},
-                         {text.right() - text.width / 4, text.y + text.height / 4},
-                         {text.x + text.width / 4, text.bottom() - text.height / 4},
-                         {text.right() - text.width / 4, text.bottom() - text.height / 4}};
+  // Across its lines, close enough that a small picture laid over them, as a coin, meets one of them.
+  constexpr int kColumns = 7;
+  std::vector<Point> parts;
+  for (int column = 0; column < kColumns; ++column) {
+    for (const double row : {0.25, 0.75}) {
+      parts.push_back({text.x + text.width * (2 * column + 1) / (2 * kColumns), text.y + text.height * row});
+    }
+  }
   for (auto later = label + 1; later != sights.end(); ++later) {
     if (within(later->object, *bubble.object)) continue;
     for (const Point part : parts) {

@@ -180,11 +180,14 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
 constexpr int kTextHidden = 10000, kFrameHidden = 50;
 int hiddenUnder(const Rect& box, const Surroundings& around) {
   constexpr double kInset = 2;
-  const Point inner[] = {box.center(),
-                         {box.x + box.width / 4, box.y + box.height / 4},
-                         {box.right() - box.width / 4, box.y + box.height / 4},
-                         {box.x + box.width / 4, box.bottom() - box.height / 4},
-                         {box.right() - box.width / 4, box.bottom() - box.height / 4}};
+  // Across the text, close enough that a small picture laid over it, as a coin, meets one of them.
+  constexpr int kColumns = 7, kRows = 3;
+  std::vector<Point> inner;
+  for (int column = 0; column < kColumns; ++column) {
+    for (int row = 1; row <= kRows; ++row) {
+      inner.push_back({box.x + box.width * (2 * column + 1) / (2 * kColumns), box.y + box.height * row / (kRows + 1)});
+    }
+  }
   const Point corners[] = {{box.x + kInset, box.y + kInset},
                            {box.right() - kInset, box.y + kInset},
                            {box.x + kInset, box.bottom() - kInset},

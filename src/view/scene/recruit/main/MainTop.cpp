@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kNoRedGameText = 9050;
-constexpr double kBalancesY = 96;
+constexpr double kBalancesY = 86;  // Clear of the hero's head below.
 
 void seekSouls(int grade) {
   NowRecruitScene& hall = NowRecruitScene::getInstance();
@@ -60,11 +60,13 @@ class TopLeftBtn : public RSprite {
   Ref<TextField> price_;
 };
 
+// The balances stand left of the place below the help and the close, where the tutorial's bubble that shows the way
+// out stands beside the close.
 MainTop::MainTop() : RSprite(true), seekSouls_(addAt<TopLeftBtn>({12, 14})) {
   const double right = GameManager::stageWidth;
-  addAt<ComXkl>({right - 640, kBalancesY + 8}, true);
-  addAt<RUserAssetsTF>({right - 390, kBalancesY}, UserDataManager::TYPE_SILVER);
-  addAt<RUserAssetsTF>({right - 210, kBalancesY}, UserDataManager::TYPE_GOLD);
+  addAt<ComXkl>({right - 770, kBalancesY + 8}, true);
+  addAt<RUserAssetsTF>({right - 600, kBalancesY}, UserDataManager::TYPE_SILVER);
+  addAt<RUserAssetsTF>({right - 445, kBalancesY}, UserDataManager::TYPE_GOLD);
 }
 
 void MainTop::update(int grade, int silverPrice) { seekSouls_->update(grade, silverPrice); }
