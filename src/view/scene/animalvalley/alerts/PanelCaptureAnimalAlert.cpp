@@ -81,6 +81,10 @@ PanelCaptureAnimalAlert::PanelCaptureAnimalAlert(int petId, Action onClose) : RS
   addAt<PBmpButton>({460, 450}, sheet, "getAnimal/btn_release", [] { AnimalValleyScene::getInstance().freeAnimal(); });
   dialog_ = PAlertPanel::showPanel(this, kWidth, kHeight, {.close = false});
   if (const auto dialog = dialog_.lock()) dialog->closeCompleteFun = std::move(onClose);
+  // The arrow's tip ends on the capture button's face, not on the panel just above it, and its bubble stands left of
+  // the button, below a favour's lines, which it would lie over from above.
+  GuideManager::getInstance().registerTargets(*this,
+                                              {{this, kGuide, kCapturePoint, {158, 492}, GuideDirection::Right}});
 
   const auto pet = petId >= 1 ? TbResourceManager::getTb<PetTb>(petId) : nullptr;
   if (!pet) return;
@@ -98,8 +102,6 @@ PanelCaptureAnimalAlert::PanelCaptureAnimalAlert(int petId, Action onClose) : RS
   if (favour.empty()) return;
   addPicture({40, 390}, sheet, "getAnimal/exclamation");
   addLabel({80, 392}, favour, {.color = 0x00538D, .size = 24, .bold = true, .width = 640, .wrap = true});
-  // The arrow's tip ends on the capture button's face, not on the panel just above it.
-  GuideManager::getInstance().registerTargets(*this, {{this, kGuide, kCapturePoint, {165, 455}, GuideDirection::Down}});
 }
 
 void PanelCaptureAnimalAlert::close() {

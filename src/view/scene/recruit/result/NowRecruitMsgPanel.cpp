@@ -78,8 +78,9 @@ void NowRecruitMsgPanel::addHillButtons() {
     back->setEnabled(false);
     revealNext(addLabel(middle + Point(250, 14), Lan::t(kBackHillOpensText), HallStyle::kOnScenery));
   }
+  // From the button's left end: above it the bubble lay over the grade's band, with its name.
   GuideManager::getInstance().registerTargets(
-      *this, {{front, NowRecruitScene::kGuide, kFrontHillPoint, {100, 0}, GuideDirection::Down}});
+      *this, {{front, NowRecruitScene::kGuide, kFrontHillPoint, {12, 30}, GuideDirection::Right}});
 }
 
 void NowRecruitMsgPanel::revealNext(const Ref<DisplayObject>& object) {
