@@ -1,6 +1,7 @@
 #include "drive/Finger.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include "drive/Guards.h"
@@ -49,6 +50,7 @@ void dragListsToTheirEnds() {
   constexpr double kMostOfScreen = 0.8;  // A window larger than this is a map's, or a scene's, not a list's.
   constexpr int kMostDrags = 40;
   constexpr Duration kRest = 600ms;  // For a glide or a page's turn to end.
+  constexpr int kMostRests = 4;      // A look that changes over more rests than these moves by itself.
   Stage& stage = Stage::get();
   const double screen = static_cast<double>(stage.stageWidth()) * stage.stageHeight();
   struct List {
@@ -78,6 +80,30 @@ void dragListsToTheirEnds() {
     }
     return shown;
   };
+  // What stands around the list in its holder, as its page's number: a page of records that look alike, as the
+  // widest data gives them, shows nothing new in the list itself, but turns the page there.
+  const auto printAround = [&](const DisplayObject& list) {
+    const Sprite* holder = list.parent();
+    return holder && holder != &stage ? print(*holder) : std::string();
+  };
+  // What the list shows once it looks the same over a rest, as the pictures of a page just brought into view come
+  // in, and whether what stands around it stayed the same over that rest; none where the list goes on changing.
+  struct Look {
+    std::string list;
+    std::string around;
+    bool aroundStill = false;
+  };
+  const auto settled = [&](const DisplayObject& list) -> std::optional<Look> {
+    Look seen{print(list), printAround(list)};
+    for (int rest = 0; rest < kMostRests; ++rest) {
+      Loop::advance(kRest);
+      Look now{print(list), printAround(list)};
+      now.aroundStill = now.around == seen.around;
+      if (now.list == seen.list) return now;
+      seen = std::move(now);
+    }
+    return std::nullopt;
+  };
   for (const List& list : lists) {
     for (const bool down : {true, false}) {
       if (!(down ? list.ways.down : list.ways.across)) continue;
@@ -85,13 +111,14 @@ void dragListsToTheirEnds() {
       for (int i = 0; i < kMostDrags; ++i) {
         const auto object = list.object.lock();
         if (!object || !object->onStage()) break;
-        // A ticker moves by itself: no drag brings it to an end.
-        const std::string before = print(*object);
-        Loop::advance(kRest);
-        if (print(*object) != before) break;
+        // A ticker moves by itself: no drag brings it to an end. Where something around the list moves by itself,
+        // only the list says whether the drag brought more.
+        const std::optional<Look> before = settled(*object);
+        if (!before) break;
         drag(list.window.center() + reach, list.window.center() - reach);
         Loop::advance(kRest);
-        if (print(*object) == before) break;
+        if (!object->onStage()) break;
+        if (print(*object) == before->list && (!before->aroundStill || printAround(*object) == before->around)) break;
       }
     }
   }
