@@ -382,6 +382,23 @@ TEST_F(Guards, ClipPassesWhatADragBringsIntoView) {
   EXPECT_EQ(report.checked, 4);
 }
 
+TEST_F(Guards, ClipJudgesEachSideByTheWindowThatEndsThere) {
+  // A strip of cards dragged sideways in its window, a card's vertical list slid partly past the window's left: a row
+  // that the window's left cuts is brought into view by a drag, one that runs past the list's own right side is not.
+  const auto window = GameManager::gameBox->addAt<RSprite>({100, 300});
+  window->setClipRect(Rect{0, 0, 800, 250});
+  const auto strip = window->addAt<RSprite>({-96, 0});
+  strip->keep(make<SEaseDrag>(strip, Rect{-400, 0, 400, 0}));
+  const auto rows = make<RSprite>();
+  rows->addLabel({70, 20}, "Not fought yet", {.size = 24});
+  rows->addLabel({220, 100}, "A row running past its side", {.size = 24});
+  // The list lies in its card's panel, as far from the strip as a card's list is.
+  strip->add<RSprite>()->add<RSprite>()->addAt<SVSimpleScroll>({0, 0}, 310, 200, rows, 600);
+  const auto found = broken("clip");
+  EXPECT_EQ(found.size(), 1u) << each(found);
+  EXPECT_TRUE(names(found, "A row running past its side")) << each(found);
+}
+
 TEST_F(Guards, FrameFailsASentenceRunningPastALargePanelsEdge) {
   const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
   panel->addLabel({480, 360}, "An ordinary sentence", {.size = 20});

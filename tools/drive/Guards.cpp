@@ -822,9 +822,9 @@ bool separated(const Scene& scene, int behind, int front, const Rect& place) {
 }
 
 // The ways in which what cuts a text moves more of it into view: the scroller, dragged map or ticker whose window
-// cuts it. For a clip, that is the clip's holder or one of its children or nearest containers; for the screen's edge,
-// any container of the text.
-ScrollAxes::Ways scrollWays(const Scene& scene, const Node& text) {
+// cuts it. For a clip, that is the clip's holder or one of its children or nearest containers; for the screen's edge
+// (a clipper of -1), any container of the text.
+ScrollAxes::Ways scrollWays(const Scene& scene, const Node& text, int clipper) {
   constexpr int kAroundTheWindow = 2;  // Containers above a clip that may hold the scroller that set it.
   ScrollAxes::Ways ways;
   int above = -1;
@@ -832,9 +832,33 @@ ScrollAxes::Ways scrollWays(const Scene& scene, const Node& text) {
     const ScrollAxes::Ways here = ScrollAxes::of(*scene.nodes[at].object);
     ways.across = ways.across || here.across;
     ways.down = ways.down || here.down;
-    if (text.clipper >= 0 && (above >= 0 || at == text.clipper)) ++above;
+    if (clipper >= 0 && (above >= 0 || at == clipper)) ++above;
   }
   return ways;
+}
+
+// The window that a node's own clip or mask sets, as `walk` takes it.
+Rect ownClipOf(const Node& node) {
+  const DisplayObject& object = *node.object;
+  std::optional<Rect> box;
+  if (object.clipRect()) box = node.matrix.map(*object.clipRect());
+  if (object.mask()) {
+    const Rect masked = object.maskMatrix().then(node.matrix).map(object.mask()->localBounds());
+    box = box ? box->intersected(masked) : masked;
+  }
+  return box.value_or(Rect());
+}
+
+// The clip that ends a node's window on one side: the innermost of its clippers whose own window ends there, as the
+// window of a strip dragged sideways that cuts a text of a list laid in it, past the list's own side; -1 for the
+// screen.
+int cutterAt(const Scene& scene, const Node& node, double (*side)(const Rect&)) {
+  int at = node.clipper;
+  while (at >= 0 && std::abs(side(ownClipOf(scene.nodes[at])) - side(node.clip)) > 1) {
+    const int parent = scene.nodes[at].parent;
+    at = parent >= 0 ? scene.nodes[parent].clipper : -1;
+  }
+  return at;
 }
 
 // Whether the drawing of a control, not only the area that takes its taps, reaches into a box.
@@ -947,17 +971,34 @@ void ownBox(const Layout& page, const Text& text, Findings& found) {
 
 // `clip`: no clip or edge of the screen cuts a text, but a scroller's, a dragged map's or a ticker's window along the
 // way in which it moves more into view. A vertical list cuts no text at its top or bottom, and every text at its sides.
+// Each side is judged by the window that ends there.
 void clip(const Layout& page, const Text& text, Findings& found) {
+  struct Side {
+    bool cuts;
+    double (*edge)(const Rect&);
+    bool across;
+  };
+  const Scene& scene = page.scene;
   const Node& node = page.nodeOf(text);
   const Rect& clip = node.clip;
   if (text.cutByBox || within(text.ink, clip, 1)) return;
-  const bool across = text.ink.x < clip.x - 1 || text.ink.right() > clip.right() + 1;
-  const bool down = text.ink.y < clip.y - 1 || text.ink.bottom() > clip.bottom() + 1;
-  const ScrollAxes::Ways ways = scrollWays(page.scene, node);
-  if ((!across || ways.across) && (!down || ways.down)) return;
-  const std::string by = node.clipper >= 0 ? describeNode(page.scene, page.scene.nodes[node.clipper]) : "the screen";
-  found.push_back(concat(page.name(text), text.lost ? " is cut away wholly by the edge of " : " is cut by the edge of ",
-                         by, " at ", boxText(clip), ": its lines take ", boxText(text.ink)));
+  const Side sides[] = {
+      {text.ink.x < clip.x - 1, [](const Rect& box) { return box.x; }, true},
+      {text.ink.right() > clip.right() + 1, [](const Rect& box) { return box.right(); }, true},
+      {text.ink.y < clip.y - 1, [](const Rect& box) { return box.y; }, false},
+      {text.ink.bottom() > clip.bottom() + 1, [](const Rect& box) { return box.bottom(); }, false},
+  };
+  for (const Side& side : sides) {
+    if (!side.cuts) continue;
+    const int cutter = cutterAt(scene, node, side.edge);
+    const ScrollAxes::Ways ways = scrollWays(scene, node, cutter);
+    if (side.across ? ways.across : ways.down) continue;
+    const std::string by = cutter >= 0 ? describeNode(scene, scene.nodes[cutter]) : "the screen";
+    found.push_back(concat(page.name(text),
+                           text.lost ? " is cut away wholly by the edge of " : " is cut by the edge of ", by, " at ",
+                           boxText(clip), ": its lines take ", boxText(text.ink)));
+    return;
+  }
 }
 
 // A plate drawn over a text's own frame, and under the text, that some of its letters run onto: another's cell or
