@@ -38,6 +38,8 @@
 #include "view/scene/city/InfoMainCityPanel.h"
 #include "view/scene/city/layers/MainCityGround.h"
 
+#include <QString>
+
 namespace drive {
 namespace {
 
@@ -50,6 +52,7 @@ constexpr Duration kLongestRun = 4h;                // Of game time, for one pro
 constexpr double kIntoTarget = 4;                   // Design pixels past the arrow's tip, where the finger lands.
 constexpr double kBoxWidth = 175, kBoxHeight = 65;  // The bubble's box, as it is drawn around its text.
 constexpr double kCoveredShare = 0.2;  // Of an object's box under the bubble's: no longer read or tapped whole.
+constexpr int kCoveredLetters = 2;     // Of a text under the bubble's box: a word no longer read whole.
 constexpr double kGroundShare = 0.15;  // Of the screen: larger objects are the ground a bubble stands on.
 constexpr Point kTalkTap{500, 300};    // Design pixels: where the journeys tap a talk on.
 
@@ -178,6 +181,19 @@ std::optional<Arrow> arrowOn(const std::vector<Sight>& sights) {
   return Arrow{&bubble, tip, aim, box};
 }
 
+// How many letters of the field the box lies over, each at its middle: a long or wrapped text's box is mostly empty
+// room, and a bubble over a word of it covers little of that.
+int lettersUnder(const TextField& field, const Rect& box) {
+  const std::u16string units = QString::fromStdString(field.text()).toStdU16String();
+  int under = 0;
+  for (int i = 0; i < static_cast<int>(units.size()); ++i) {
+    if (QChar(units[i]).isSpace() || QChar(units[i]).isLowSurrogate()) continue;
+    const Rect glyph = field.charBounds(i);
+    if (!glyph.isEmpty() && box.contains(field.globalMatrix().map(glyph).center())) ++under;
+  }
+  return under;
+}
+
 // What is drawn over a part of the bubble's text, as a bar's buttons over a bubble beside the screen's edge, or
 // nothing. One over its middle hides the bubble whole, and the arrow is not seen at all.
 std::string hiderOf(const std::vector<Sight>& sights, const Sight& bubble) {
@@ -218,7 +234,7 @@ std::string coverOf(const std::vector<Sight>& sights, const Sight& bubble, const
     const bool isText = dynamic_cast<const TextField*>(&object) && !trim(sight->text()).empty();
     if (!isText && !takesInput(object)) continue;
     if (sheetOf(&object) != sheet || within(bubble.object, object)) continue;
-    if (area(sight->bounds) > kGroundShare * area(screen)) continue;
+    if (!isText && area(sight->bounds) > kGroundShare * area(screen)) continue;  // A text is never the ground.
     // What a drawing between them already hides, the bubble does not. A control's own face, picture or caption is no
     // such drawing: it is what the player reads and taps.
     const bool hidden = std::any_of(sight + 1, bubbleAt, [&](const Sight& over) {
@@ -226,7 +242,9 @@ std::string coverOf(const std::vector<Sight>& sights, const Sight& bubble, const
              Opacity::hidesBeneath(*over.object, sight->bounds.center());
     });
     if (hidden) continue;
-    if (area(sight->bounds.intersected(box)) > kCoveredShare * area(sight->bounds)) {
+    const auto* field = dynamic_cast<const TextField*>(&object);
+    if (area(sight->bounds.intersected(box)) > kCoveredShare * area(sight->bounds) ||
+        (field && lettersUnder(*field, box) >= kCoveredLetters)) {
       covered.push_back(describeObject(object));
     }
   }

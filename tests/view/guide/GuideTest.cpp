@@ -172,6 +172,23 @@ TEST_F(Guide, TheBubbleStandsClearOfTheBarsOfALaterSheet) {
   EXPECT_PRED2(contains, drive::bubbleCover(), "lies over the bubble's text \"Visit the library\"");
 }
 
+// A long text's box is mostly empty room: the follow run sees a bubble that lies over some of its words, however
+// little of the box that is.
+TEST_F(Guide, TheFollowRunSeesABubbleOverTheWordsOfALongText) {
+  begin(1008, 6);
+  screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
+  const auto building = screen->addAt<Sprite>({300, 200});
+  std::string words;
+  for (int i = 0; i < 12; ++i) words += "The building holds the masters' books, and each of them teaches one art. ";
+  screen->addAt<RSprite>({20, 180})->addLabel({}, words, {.size = 20, .width = 920, .wrap = true});
+  // Over the other side of the arrow, which would be clear of the text's words otherwise.
+  GameManager::gameBox->add<Sprite>()->addAt<Bitmap>({0, 0}, make<BitmapData>(390, 640, false, 0xFF335577));
+  guide.registerTargets(*screen, {{building, 1008, 100801, {100, 100}, Left}});
+  journey.run("wait 1s\nguided 100801");
+  journey.run("shot guide-bubble-words.png");
+  EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over TextField") << drive::bubbleCover();
+}
+
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
   begin(1034, 30);
   GuideSystemData::redirect(103404, 2041);
