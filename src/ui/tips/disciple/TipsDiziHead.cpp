@@ -21,7 +21,9 @@ void TipsDiziHead::fill(const Ref<InfoDiziNpc>& disciple) {
   card->updateStar(toInt(disciple->rate));
 
   const LabelStyle yellow{.color = RTipsData::COLOR_TXT_YELLOW};
-  addLabel(kNameAt, escapeHtml(disciple->npcName), {.color = RTools::getTipsTFColor(disciple->colors)});
+  // The name has the room beside the card up to the close button, which a tip opened by a tap shows at its corner.
+  addLabel(kNameAt, escapeHtml(disciple->npcName),
+           {.color = RTools::getTipsTFColor(disciple->colors), .width = columnWidth() - kNameAt.x - kCloseButtonRoom});
   addLabel(kMindStateAt, Lan::t(kMindState, disciple->xinjinTb ? disciple->xinjinTb->name : Lan::t(kNone)), yellow);
   addLabel(kPowerAt, Lan::t(kPower, RTools::getZhanliInfo(disciple)), yellow);
 }
