@@ -21,6 +21,7 @@ constexpr double kIconY = 44;
 constexpr double kIconPitch = 100;
 constexpr Point kNameAt{14, 8};
 constexpr Point kNeedAt{200, 10};
+constexpr double kNameGap = 10;  // Between the set's name and the comprehension it needs.
 constexpr Point kUseAt{306, 92};
 constexpr uint32_t kComprehension = 41313;
 
@@ -55,7 +56,8 @@ SkillCombinationItem::SkillCombinationItem(Ref<InfoSkillSet> set) : RSprite(true
     addImage({14 + kIconPitch * (i + 1) - 30, kIconY + 30},
              concat("assets/images/img/img_arrow_", grades[i] + 1, ".png"));
   }
-  addLabel(kNameAt, concat("<font color='#005a8d'>", escapeHtml(data_->name), "</font>"), {.size = 22, .bold = true});
+  addLabel(kNameAt, concat("<font color='#005a8d'>", escapeHtml(data_->name), "</font>"),
+           {.size = 22, .bold = true, .width = kNeedAt.x - kNameAt.x - kNameGap});
   addLabel(kNeedAt, Lan::t(kComprehension, need), {.color = 0x530E06, .size = 18});
   addAt<PBmpButton>(kUseAt, sheet, "useSkillBtn_",
                     [set = data_, skills] { SelectRolePanel::open(skills, set->anyInUse()); });
