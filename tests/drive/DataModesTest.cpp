@@ -84,6 +84,7 @@ TEST(DataModes, WidestFillsEachListThatGrowsWithTheWorldAsFarAsTheGameLetsIt) {
        R"({"top12": {"1": [{"uid": 7, "name": "A", "rank": 1}]}})",
        {"top12", "1"},
        12},
+      {"LianGongService.showOtherPlayerInfo", R"({"npc": [{"id": 303021, "system_npc_id": 1018}]})", {"npc"}, 3},
       {"ShippingService.showDrunkery",
        R"({"result": {"abroad_goods": [{"city_id": 2, "goods_id": 4, "price": 9}]}})",
        {"result", "abroad_goods"},

@@ -105,7 +105,7 @@ bool hasOneOf(const Value& record, const auto& keys) {
 
 // A list full under the widest data holds as many records as the game lets it, where the game says it: the tower's
 // thirty best, the cliff's ten, the boss's ten, the arena's three opponents and each team's twelve, the tavern's six
-// price news (its grid of two lines of three does not scroll). The rest are
+// price news (its grid of two lines of three does not scroll), a line-up's three. The rest are
 // lists that grow as a player plays, and none of their windows shows more than eight rows or so: thirty make nearly
 // four windows of them to drag through.
 constexpr int kFullList = 30;
@@ -122,6 +122,11 @@ constexpr std::array kCaps = {
     Cap{"ShippingService.showDrunkery", "abroad_goods", 6},
     Cap{"ChampionService.championLogin", "opponents", 3},
     Cap{"ChampionService.championLogin", "", 12},  // The lists of `top12`, a team's each.
+    Cap{"ChampionService.refreshTime", "opponents", 3},
+    // A line-up has three places: a player's card shows his, and a challenge sets one's own beside it.
+    Cap{"LianGongService.showOtherPlayerInfo", "npc", 3},
+    Cap{"ServerPkService.showInfo", "npc", 3},
+    Cap{"LianGongService.getFightNpc", "info", 3},
 };
 // A list that the server sends a page at a time, with the count of all and the most there may be: every page is
 // full to the last, which holds what is left of the most.
