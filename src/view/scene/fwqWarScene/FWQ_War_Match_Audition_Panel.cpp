@@ -24,6 +24,7 @@ constexpr char kZero[] = "00:00:00";
 constexpr auto kTickerDelay = 1.5s;
 constexpr double kTickerX = 300, kLineStep = 30;
 constexpr double kBoxGap = 10;
+constexpr double kLineX = 12;
 
 // The five lines: their text and the reply's field.
 struct Line {
@@ -66,7 +67,8 @@ void FWQ_War_Match_Audition_Panel::build() {
                     {.color = 0x10FEC4, .size = 22, .outline = RFilter::BORDER_BLACK});
   for (int i = 0; i < 5; ++i) {
     const double y = i < 2 ? 44 + kLineStep * i : kBox.height + kBoxGap + 12 + kLineStep * (i - 2);
-    lines_.push_back(addLabel({12, y}, {}, {.size = 22}));
+    // Each line keeps within its paper: the fighter's name of the longest length ran out past its edge.
+    lines_.push_back(addLabel({kLineX, y}, {}, {.size = 22, .width = kBox.width - 2 * kLineX}));
   }
   built_ = true;
   if (reply_.isObject()) data(reply_);
