@@ -11,6 +11,7 @@
 namespace {
 
 constexpr double kPlateY = 340, kBustY = 60, kBustScale = 0.7, kWidth = 300;
+constexpr double kPowerX = 264, kPlateEnd = 12;  // Where the power begins, and the plate's rim at its right end.
 
 }  // namespace
 
@@ -27,8 +28,14 @@ void LfRoleInfo::update(const Value& entry) {
       addAt<CSpriteImageCache>({40, kBustY}, concat("assets/images/npc/busts/", entry["zm_icon"].toString(), ".png"));
   bust->setScale(kBustScale);
   addPicture({10, kBustY + 10}, sheet_, "武林至尊字");
-  addPicture({0, kPlateY}, sheet_, "img_zhanli");
-  // Each beside its word on the plate.
+  const auto plate = addPicture({0, kPlateY}, sheet_, "img_zhanli");
+  // Each beside its word on the plate; a power of the most digits is drawn smaller, to end within the plate.
   addAt<CBmpNumEasy>({86, kPlateY + 14}, entry["level"].toNumber(), 2);
-  addAt<CBmpNumEasy>({264, kPlateY + 10}, entry["power"].toNumber(), 8);
+  const auto power = addAt<CBmpNumEasy>({kPowerX, kPlateY + 10}, entry["power"].toNumber(), 8);
+  const double room = plate->width() - kPowerX - kPlateEnd;
+  if (room > 0 && power->width() > room) {
+    const double scale = room / power->width();
+    power->setY(power->y() + power->height() * (1 - scale) / 2);  // On the line of the word, as it stood.
+    power->setScale(scale);
+  }
 }
