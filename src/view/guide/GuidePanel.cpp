@@ -7,6 +7,7 @@
 #include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "core/scene/ISceneFrame.h"
+#include "platform/data/Strings.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Opacity.h"
 #include "platform/display/Stage.h"
@@ -28,6 +29,7 @@ constexpr double kCornerRadius = 11;
 // Of a text's or control's box under the bubble's: a sliver, and so much that it is no longer read or tapped whole.
 constexpr double kTouchedShare = 0.05;
 constexpr double kCoveredShare = 0.2;
+constexpr size_t kCoveredLetters = 2;  // Of a text: a word no longer read whole.
 constexpr double kGroundShare = 0.15;  // Of the screen: larger objects are the ground the bubble stands on.
 constexpr int kRecheckFrames = 6;      // Between looks at what the box would cover, as lists fill and bars slide.
 
@@ -95,7 +97,21 @@ bool takesTaps(const DisplayObject& object) {
 // already hides, as a page beneath another, are none of them.
 struct Readable {
   Rect box;
+  std::vector<Point>
+      letters;  // Of a text: the middles of its letters, spaces aside, as a long line's box is mostly room.
 };
+
+std::vector<Point> lettersOf(const TextField& field) {
+  std::vector<Point> letters;
+  const std::string& text = field.text();
+  const int length = utf16Length(text);
+  for (int i = 0; i < length; ++i) {
+    const Rect glyph = field.charBounds(i);
+    if (glyph.isEmpty() || utf16Substring(text, i, 1).find_first_not_of(" \n") == std::string::npos) continue;
+    letters.push_back(field.localToGlobal(glyph.center()));
+  }
+  return letters;
+}
 
 // What stands around the bubble on its screen: the texts and controls to leave clear, and the drawings laid over the
 // bubble's place, which would hide its box.
@@ -128,8 +144,9 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
     const bool says = text && text->text().find_first_not_of(" \n") != std::string::npos;
     if ((says || takesTaps(object)) && std::find(holders.begin(), holders.end(), &object) == holders.end()) {
       const Rect box = object.boundsIn(nullptr);
-      if (!box.isEmpty() && box.width * box.height <= ground) {
-        found.emplace_back(drawn.size(), Readable{box});
+      // A text is never the ground, however large its box.
+      if (!box.isEmpty() && (says || box.width * box.height <= ground)) {
+        found.emplace_back(drawn.size(), Readable{box, says ? lettersOf(*text) : std::vector<Point>()});
       }
     }
     drawn.push_back(&object);
@@ -202,12 +219,16 @@ int hiddenUnder(const Rect& box, const Surroundings& around) {
   return hides(inner) ? kTextHidden : hides(corners) ? kFrameHidden : 0;
 }
 
-// How many of the texts and controls the box would hide.
-int coveredBy(const Rect& box, const std::vector<Readable>& readables, double share) {
+// How many of the texts and controls the box would hide: so much of their boxes, or of a text, `letters` of its
+// letters.
+int coveredBy(const Rect& box, const std::vector<Readable>& readables, double share, size_t letters) {
   return static_cast<int>(std::count_if(readables.begin(), readables.end(), [&](const Readable& readable) {
     const Rect& under = readable.box;
     const Rect common = under.intersected(box);
-    return !common.isEmpty() && common.width * common.height > share * under.width * under.height;
+    if (common.isEmpty()) return false;
+    return common.width * common.height > share * under.width * under.height ||
+           static_cast<size_t>(std::count_if(readable.letters.begin(), readable.letters.end(),
+                                             [&](Point letter) { return box.contains(letter); })) >= letters;
   }));
 }
 
@@ -341,8 +362,8 @@ GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
       const Rect bobbed = boxOnScreen(space, tip + layout.bob, layout);
       // Better a sliver of one under it than most of another.
       const Rect reach = box.united(bobbed);
-      const int covered = hiddenUnder(box, around) + coveredBy(reach, texts, kCoveredShare) * 100 +
-                          coveredBy(reach, texts, kTouchedShare);
+      const int covered = hiddenUnder(box, around) + coveredBy(reach, texts, kCoveredShare, kCoveredLetters) * 100 +
+                          coveredBy(reach, texts, kTouchedShare, 1);
       if (covered == 0) return place;
       if (!best || covered < fewest) best = place, fewest = covered;
     }

@@ -172,20 +172,24 @@ TEST_F(Guide, TheBubbleStandsClearOfTheBarsOfALaterSheet) {
   EXPECT_PRED2(contains, drive::bubbleCover(), "lies over the bubble's text \"Visit the library\"");
 }
 
-// A long text's box is mostly empty room: the follow run sees a bubble that lies over some of its words, however
-// little of the box that is.
-TEST_F(Guide, TheFollowRunSeesABubbleOverTheWordsOfALongText) {
+// A long text's box is mostly empty room, and a bubble over some of its words covers little of it: the bubble stands
+// clear of the words all the same, and where it cannot, the follow run sees it over them.
+TEST_F(Guide, TheBubbleStandsClearOfTheWordsOfALongText) {
   begin(1008, 6);
   screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
   const auto building = screen->addAt<Sprite>({300, 200});
   std::string words;
-  for (int i = 0; i < 12; ++i) words += "The building holds the masters' books, and each of them teaches one art. ";
-  screen->addAt<RSprite>({20, 180})->addLabel({}, words, {.size = 20, .width = 920, .wrap = true});
-  // Over the other side of the arrow, which would be clear of the text's words otherwise.
-  GameManager::gameBox->add<Sprite>()->addAt<Bitmap>({0, 0}, make<BitmapData>(390, 640, false, 0xFF335577));
+  for (int i = 0; i < 8; ++i) words += "The building holds the masters' books, and each of them teaches one art. ";
+  // Right of the arrow, where the bubble is asked to stand.
+  screen->addAt<RSprite>({420, 180})->addLabel({}, words, {.size = 20, .width = 520, .wrap = true});
   guide.registerTargets(*screen, {{building, 1008, 100801, {100, 100}, Left}});
   journey.run("wait 1s\nguided 100801");
-  journey.run("shot guide-bubble-words.png");
+  EXPECT_EQ(drive::bubbleCover(), "");
+  EXPECT_LE(drive::find("\"Visit the library\"").at(0).bounds.right(), 420) << "left of the arrow, clear of the words";
+
+  // The other side under a bar of a later sheet: the bubble stays over the words.
+  GameManager::gameBox->add<Sprite>()->addAt<Bitmap>({0, 0}, make<BitmapData>(390, 640, false, 0xFF335577));
+  journey.run("wait 1s\nshot guide-bubble-words.png");
   EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over TextField") << drive::bubbleCover();
 }
 
