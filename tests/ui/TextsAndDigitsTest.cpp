@@ -97,6 +97,19 @@ TEST_F(TextsAndDigitsTest, DigitsAppearWithTheStripEvenIfTheFirstDisplayHasGone)
   EXPECT_EQ(make<CBmpNumEasy>(3, 5)->localBounds().width, 2 * 36);
 }
 
+TEST_F(TextsAndDigitsTest, DigitsWiderThanTheirRoomAreDrawnSmallerOnTheMiddleOfTheirLine) {
+  const auto wide = screen->addAt<CBmpNumEasy>({10, 100}, 999999);  // Six cells of 22.
+  wide->fitTo(110);
+  EXPECT_DOUBLE_EQ(wide->scaleX(), 110.0 / 132);
+  EXPECT_DOUBLE_EQ(wide->scaleY(), wide->scaleX());
+  EXPECT_DOUBLE_EQ(wide->x(), 10);
+  EXPECT_DOUBLE_EQ(wide->y() + wide->height() * wide->scaleY() / 2, 100 + wide->height() / 2);
+  const auto narrow = screen->addAt<CBmpNumEasy>({10, 100}, 99);
+  narrow->fitTo(110);
+  EXPECT_DOUBLE_EQ(narrow->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(narrow->y(), 100);
+}
+
 TEST_F(TextsAndDigitsTest, GlyphsAreCutFromTheirOwnCells) {
   const auto strip = make<BitmapData>(48, 1);
   for (int x = 0; x < 48; ++x) strip->setPixel(x, 0, 0xFF000000 + x);

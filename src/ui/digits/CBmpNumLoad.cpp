@@ -12,3 +12,11 @@ double CBmpNumLoad::width() const {
 }
 
 double CBmpNumLoad::height() const { return CBmpNumLoadConfig::style(style_).glyphHeight; }
+
+void CBmpNumLoad::fitTo(double room) {
+  const double drawn = width();
+  if (room <= 0 || drawn <= room) return;
+  const double scale = room / drawn;
+  setY(y() + height() * (1 - scale) / 2);
+  setScale(scale);
+}

@@ -14,6 +14,9 @@ class CBmpNumLoad : public CBmpNum {
   double width() const override;
   void setWidth(double width) override { givenWidth_ = width; }
   double height() const override;
+  // Draws the text smaller where it is wider than `room`, on the middle of the line on which it stood: digits of the
+  // most that their place allows, beside a word on a plate. Once, after the text is set.
+  void fitTo(double room);
 
  protected:
   int style() const { return style_; }

@@ -32,10 +32,5 @@ void LfRoleInfo::update(const Value& entry) {
   // Each beside its word on the plate; a power of the most digits is drawn smaller, to end within the plate.
   addAt<CBmpNumEasy>({86, kPlateY + 14}, entry["level"].toNumber(), 2);
   const auto power = addAt<CBmpNumEasy>({kPowerX, kPlateY + 10}, entry["power"].toNumber(), 8);
-  const double room = plate->width() - kPowerX - kPlateEnd;
-  if (room > 0 && power->width() > room) {
-    const double scale = room / power->width();
-    power->setY(power->y() + power->height() * (1 - scale) / 2);  // On the line of the word, as it stood.
-    power->setScale(scale);
-  }
+  power->fitTo(plate->width() - kPowerX - kPlateEnd);
 }
