@@ -11,6 +11,7 @@
 namespace {
 
 constexpr uint32_t kNoPlace = 41047, kPowerTip = 41287;
+constexpr double kPowerX = 350, kServerX = 560, kColumnGap = 6;
 
 }  // namespace
 
@@ -28,12 +29,14 @@ void PersonalItem::drawEntry(const Value& entry) {
   if (sheet && sheet->hasImg(concat("img_", rank))) addPicture({62, 6}, sheet, concat("img_", rank));
   column(208, escapeHtml(entry["name"].toString()), own ? kOwnColor : levelColor(entry["level"]));
   const double power = entry["power"].toNumber();
-  const auto figure = addAt<CBmpNumEasy>({350, 18}, 0, 8);
+  const auto figure = addAt<CBmpNumEasy>({kPowerX, 18}, 0, 8);
   figure->update(RTools::numToWan(power));
+  // Up to the server's column beside it: a power of six digits ran under the server's name.
+  figure->fitTo(kServerX - kColumnWidth / 2 - kColumnGap - kPowerX);
   if (power > 0) {
     figure->setMouseEvent(true);
     CTips::bindingTxt(figure, Lan::t(kPowerTip, formatNumber(power)), 360);
   }
-  column(560, escapeHtml(entry["server_name"].toString()), own ? kOwnColor : 0x005A8D);
+  column(kServerX, escapeHtml(entry["server_name"].toString()), own ? kOwnColor : 0x005A8D);
   if (entry.has("award")) addRewards(entry["award"]);
 }
