@@ -31,7 +31,7 @@ struct Entrance {
 const Entrance kEntrances[] = {
     {MRT, GameManager::CELEBRITY_HOUSE, {101801, 102001, 102801}, {1562, 617}, Down},
     {TM, GameManager::ALLIANCEUI},
-    {DD, GameManager::DADIAN, {102501}, {1460, 432}, Up},
+    {DD, GameManager::DADIAN, {102501}, {1460, 432}, Down},  // Its bubble on the hall's face, above its label.
     {DZJ, GameManager::FORGE, {101001, 101201, 102701}, {805, 600}, Left},
     {CJG, "", {100801, 103301}, {925, 470}, Left},
     {KZ, GameManager::HOTEL, {101401}, {405, 530}, Left},
