@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kPetNameX = 120, kPowerX = 360, kOwnerX = 560;
+constexpr double kPetNameX = 120, kPowerX = 360, kOwnerX = 560, kGap = 10;
 
 void showTip(const Ref<InfoPet>& pet) {
   if (const auto& tips = RankUI::getInstance().tips) tips->show(pet);
@@ -24,8 +24,11 @@ void RankPetItem::render() {
   if (isNull()) return;
   const Value& entry = data();
   RankRows::addRank(*this, entry["ranking"].toInt());
-  const auto name = addLabel({kPetNameX, 20}, RTools::plainInColor(entry["pet_name"].toString(),
-                                                                   RTools::getTFColorHtml(entry["pet_color"].toInt())));
+  // The pet's name up to its power: one of the longest length ran under the power's digits.
+  const auto name =
+      addLabel({kPetNameX, 20},
+               RTools::plainInColor(entry["pet_name"].toString(), RTools::getTFColorHtml(entry["pet_color"].toInt())),
+               {.width = kPowerX - kPetNameX - kGap});
   name->setMouseEnabled(true);
   listen(name, Mouse::kClick, [this] { showPet(); });
   RankRows::addNumber(*this, kPowerX, entry["power"].toNumber());

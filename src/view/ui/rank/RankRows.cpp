@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint32_t kRankColor = 0xFF6204;
 constexpr double kTextY = 20;
+constexpr double kRowEnd = 16;  // The rim at the row's right end.
 
 }  // namespace
 
@@ -30,7 +31,8 @@ void addRank(RSprite& row, int rank) {
 void addNumber(RSprite& row, double x, double number) { row.addAt<CBmpNumEasy>({x, kTextY}, number); }
 
 Ref<TextField> addPlayerName(RSprite& row, double x, const std::string& name, int level, int uid) {
-  const auto label = row.addLabel({x, kTextY}, RTools::plainInColor(name, RTools::getLevelColor(level)));
+  const auto label = row.addLabel({x, kTextY}, RTools::plainInColor(name, RTools::getLevelColor(level)),
+                                  {.width = kRow.width - x - kRowEnd});
   label->setMouseEnabled(true);
   row.keep(make<UserNameTxtMenu>(label, uid));
   return label;

@@ -15,7 +15,7 @@ inline constexpr double kNameX = 540;
 // Ranks 1 to 3 on the first background with their pictures, any other on the second as a number.
 void addRank(RSprite& row, int rank);
 void addNumber(RSprite& row, double x, double number);
-// The name in the colour of its level; a tap opens the player's menu.
+// The name in the colour of its level, fitted to the row's end; a tap opens the player's menu.
 Ref<TextField> addPlayerName(RSprite& row, double x, const std::string& name, int level, int uid);
 
 }  // namespace RankRows
