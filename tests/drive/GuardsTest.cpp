@@ -343,7 +343,7 @@ TEST_F(Guards, OwnBoxAndClipPassAFieldBeingTypedInScrolledSideways) {
   EXPECT_EQ(report.checked, 1);
 }
 
-TEST_F(Guards, ClipFailsATextCutAcrossAVerticalListAndOnePastTheScreenInAWideContainer) {
+TEST_F(Guards, ClipFailsATextCutAcrossAListPastTheScreenOrStrayedOffAWholeRowPastTheWindow) {
   const auto rows = make<RSprite>();
   rows->addLabel({0, 20}, "A row running past its side, on and on", {.size = 24});
   GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, rows, 600);
@@ -351,8 +351,15 @@ TEST_F(Guards, ClipFailsATextCutAcrossAVerticalListAndOnePastTheScreenInAWideCon
   strip->addLabel({Stage::get().stageWidth() - 60, 20}, "Past the edge", {.size = 24});
   // A cost moved wholly below the foot of the screen, where no drag brings it back.
   strip->addLabel({400, Stage::get().stageHeight()}, "1000", {.size = 24});
+  // A row that shows whole at the top of its list, its name moved up off the row past the window: a drag brings the
+  // name in only with the row, which shows already.
+  const auto list = make<RSprite>();
+  plate(*list, {0, 20, 300, 60})->addLabel({10, -140}, "Moved off its row", {.size = 24});
+  plate(*list, {0, 90, 300, 60});
+  GameManager::gameBox->addAt<SVSimpleScroll>({500, 100}, 300, 200, list, 600);
   const auto found = broken("clip");
-  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_EQ(found.size(), 4u) << each(found);
+  EXPECT_TRUE(names(found, "Moved off its row")) << each(found);
   EXPECT_TRUE(names(found, "1000")) << each(found);
   EXPECT_PRED2(contains, each(found), "cut away wholly");
   EXPECT_TRUE(names(found, "A row running past its side, on and on")) << each(found);
@@ -363,7 +370,14 @@ TEST_F(Guards, ClipPassesWhatADragBringsIntoView) {
   const auto rows = make<RSprite>();
   rows->addLabel({0, 185}, "Half below the window", {.size = 24});
   rows->addLabel({0, 400}, "Wholly below the window", {.size = 24});
+  // A row below the window, whose name it cuts away with the row.
+  plate(*rows, {0, 260, 300, 60})->addLabel({10, 15}, "With its row", {.size = 24});
+  const auto list = make<RSprite>();
+  plate(*list, {0, 170, 300, 60})->addLabel({10, 15}, "Half below with its row", {.size = 24});
+  // A section's title just above its row, cut at the window's top while the row shows whole: a drag brings both.
+  plate(*list, {0, 30, 300, 60})->addLabel({10, -40}, "Title above its row", {.size = 24});
   GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, rows, 600);
+  GameManager::gameBox->addAt<SVSimpleScroll>({100, 400}, 300, 200, list, 600);
   // A folded menu's window shut to nothing, and a panel slid up out of its window.
   const auto menu = GameManager::gameBox->addAt<RSprite>({600, 100});
   menu->addLabel({0, 0}, "Folded away", {.size = 24});
@@ -379,7 +393,7 @@ TEST_F(Guards, ClipPassesWhatADragBringsIntoView) {
   map->addLabel({Stage::get().stageWidth() + 100, 20}, "Wholly past it", {.size = 24});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 4);
+  EXPECT_EQ(report.checked, 6);
 }
 
 TEST_F(Guards, ClipJudgesEachSideByTheWindowThatEndsThere) {
@@ -545,12 +559,14 @@ TEST_F(Guards, OwnSheetPassesATitleOnItsRibbonACaptionUnderAnIconAndAFloatingMes
   const auto ribbon = plate(*dialog, {160, -30, 200, 60});
   ribbon->addLabel({30, 15}, "Alliance task", {.size = 24});
   dialog->addLabel({150, 100}, "On the panel", {.size = 24});
+  // A name laid along a ribbon that stands out past the panel's side: its first letters lie on the ribbon.
+  plate(*dialog, {-60, 200, 200, 40})->addLabel({10, 6}, "Grey Heron", {.size = 24});
   Stage::get().addAt<STextField>({300, 120}, "Claimed.", 28, 0xFFEA00);
   const auto message = Stage::get().add<RSprite>();
   message->addLabel({300, 170}, "Honour +15", {.size = 24});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 4);
+  EXPECT_EQ(report.checked, 5);
   // A result over a shade that a tap anywhere closes, with the prompt beneath its panel on the shade.
   const auto tapShade = Stage::get().addAt<RSprite>({0, 0}, true);
   tapShade->graphics().fillRect({0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()}, 0, 0.5);
@@ -559,8 +575,6 @@ TEST_F(Guards, OwnSheetPassesATitleOnItsRibbonACaptionUnderAnIconAndAFloatingMes
   result->addLabel({150, 420}, "Tap anywhere to go on", {.size = 24});
   EXPECT_TRUE(drive::checkLayout().faults.empty()) << faults(drive::checkLayout());
 }
-
-// ---- own-plate ----
 
 TEST_F(Guards, OwnSheetFailsAPanelsTextOffThePanelOnTheSheetsOwnShade) {
   plate(*GameManager::gameBox, {0, 0, 1024, 768});
@@ -573,6 +587,35 @@ TEST_F(Guards, OwnSheetFailsAPanelsTextOffThePanelOnTheSheetsOwnShade) {
   const auto found = broken("own-sheet");
   EXPECT_EQ(found.size(), 1u) << each(found);
   EXPECT_TRUE(names(found, "50000")) << each(found);
+}
+
+TEST_F(Guards, OwnSheetFailsAGuidesLineMovedOffItsBubbleOntoTheMaskBesideIt) {
+  plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  // A guide that lays a mask over the screen beside its bubble, the bubble's line moved below it onto the mask.
+  const auto guide = Stage::get().add<RSprite>();
+  guide->add<RSprite>()->graphics().fillRect({0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()}, 0, 0.5);
+  const auto bubble = plate(*guide, {398, 327, 380, 104});
+  bubble->addLabel({20, 20}, "Tap the hall", {.size = 24});
+  guide->addLabel({418, 497}, "Wondrous heroes are on offer", {.size = 24});
+  const auto found = broken("own-sheet");
+  EXPECT_EQ(found.size(), 1u) << each(found);
+  EXPECT_TRUE(names(found, "Wondrous heroes are on offer")) << each(found);
+}
+
+TEST_F(Guards, OwnSheetFailsAPanelsCountWhoseFirstLettersRunOffTheEdgeOverTheCity) {
+  plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  // A panel with a thin edge down its side: a count moved left lies with its middle on the edge, and its first
+  // letters out over the city.
+  const auto panel = Stage::get().add<RSprite>();
+  plate(*panel, {40, 64, 952, 640});
+  plate(*panel, {20, 64, 20, 640});
+  panel->addLabel({100, 200}, "Defence", {.size = 24});
+  const auto count = panel->addLabel({0, 300}, "+300", {.size = 28});
+  const Rect box = count->globalMatrix().map(count->inkBounds());
+  ASSERT_TRUE(box.x < 20 && box.center().x > 20 && box.center().x < 40) << "the count's middle lies on the edge";
+  const auto found = broken("own-sheet");
+  EXPECT_EQ(found.size(), 1u) << each(found);
+  EXPECT_TRUE(names(found, "+300")) << each(found);
 }
 
 TEST_F(Guards, OwnSheetPassesATextOnTheSheetsOwnBackdropBesideItsPanel) {
@@ -591,9 +634,17 @@ TEST_F(Guards, OwnSheetPassesATextOnTheSheetsOwnBackdropBesideItsPanel) {
   chooser->graphics().fillRect({0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()}, 0, 0.5);
   chooser->addLabel({300, 40}, "Tap a gem to set it in the piece.", {.size = 24});
   chooser->addLabel({487, 724}, "1/1", {.size = 24});
+  EXPECT_TRUE(broken("own-sheet").empty()) << each(broken("own-sheet"));
+  // A chooser that dims the screen and shows its one card, with its page text beneath the card's foot.
+  const auto pets = Stage::get().add<RSprite>();
+  pets->graphics().fillRect({0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()}, 0, 0.5);
+  plate(*pets, {362, 17, 300, 585});
+  pets->addLabel({490, 610}, "1/1", {.size = 24});
   const auto found = broken("own-sheet");
   EXPECT_TRUE(found.empty()) << each(found);
 }
+
+// ---- own-plate ----
 
 TEST_F(Guards, OwnPlateFailsACardsTextOffItsPlate) {
   const auto floor = plate(*GameManager::gameBox, {0, 0, 1024, 768});
@@ -703,6 +754,49 @@ TEST_F(Guards, OwnPlatePassesACaptionBeneathAStripThatBearsNothingAndTextsOnThei
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.checked, 11);
+}
+
+// ---- stray ----
+
+TEST_F(Guards, StrayFailsAFightersPowerMovedFarBelowHisHeader) {
+  plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  // A fighter's header over the fight: its plate, his portrait and name, and his power moved far below into the sky.
+  const auto header = GameManager::gameBox->addAt<RSprite>({600, 0});
+  plate(*header, {0, 0, 330, 106});
+  plate(*header, {250, 6, 65, 65});
+  header->addLabel({140, 5}, "Hill Bandit", {.size = 24});
+  header->addLabel({80, 220}, "7623", {.size = 24});
+  // A column of lines with nothing drawn beneath them, one moved far below the others.
+  const auto column = GameManager::gameBox->addAt<RSprite>({100, 300});
+  column->addLabel({0, 0}, "Life", {.size = 24});
+  column->addLabel({0, 40}, "Attack", {.size = 24});
+  column->addLabel({0, 230}, "Defence", {.size = 24});
+  const auto found = broken("stray");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_TRUE(names(found, "7623")) << each(found);
+  EXPECT_TRUE(names(found, "Defence")) << each(found);
+}
+
+TEST_F(Guards, StrayPassesACaptionBeneathItsIconAColumnARowsFarColumnsAndATextAlone) {
+  plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  const auto icon = GameManager::gameBox->addAt<RSprite>({100, 100});
+  plate(*icon, {0, 0, 80, 80});
+  icon->addLabel({0, 90}, "Events", {.size = 20});
+  const auto column = GameManager::gameBox->addAt<RSprite>({300, 100});
+  for (int line = 0; line < 4; ++line) column->addLabel({0, line * 40.0}, concat("Line ", line + 1), {.size = 24});
+  // A text in a container of its own, on the panel that holds that container.
+  const auto panel = plate(*GameManager::gameBox, {500, 100, 400, 300});
+  panel->add<RSprite>()->addLabel({20, 20}, "On its own", {.size = 24});
+  // A row whose name stands far left of its other columns, and a question a little above its buttons.
+  const auto row = GameManager::gameBox->addAt<RSprite>({100, 500});
+  row->addLabel({0, 0}, "Grey Heron", {.size = 24});
+  plate(*row, {240, -14, 275, 53});
+  const auto question = GameManager::gameBox->addAt<RSprite>({100, 600});
+  question->addLabel({0, 0}, "Agree to the terms?", {.size = 24});
+  plate(*question, {20, 80, 350, 52});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 8);
 }
 
 // ---- card-edge ----

@@ -969,9 +969,65 @@ void ownBox(const Layout& page, const Text& text, Findings& found) {
     found.push_back(concat(page.name(text), " is cut by its own box: its lines take ", boxText(text.ink)));
 }
 
+// The nearest container of a text below the layers that draws anything else, and the box of all else that it draws,
+// unclipped; none where no container but the text's sheet, or one that a scroller moves (with `moved` set), does.
+std::optional<std::pair<int, Rect>> neighbourhoodOf(const Scene& scene, const Node& text, bool moved = false) {
+  for (int holder = text.parent; holder >= 0 && !isLayerObject(scene.nodes[holder].object);
+       holder = scene.nodes[holder].parent) {
+    if (moved) {
+      const ScrollAxes::Ways ways = ScrollAxes::of(*scene.nodes[holder].object);
+      if (ways.across || ways.down) return std::nullopt;
+    }
+    std::optional<Rect> rest;
+    for (int i = holder; i < static_cast<int>(scene.nodes.size()) && (i == holder || isAncestor(scene, holder, i));
+         ++i) {
+      const Node& drawn = scene.nodes[i];
+      if (i == text.order || isAncestor(scene, text.order, i) || !drawn.shown || drawn.own.isEmpty()) continue;
+      rest = rest ? rest->united(drawn.own) : drawn.own;
+    }
+    if (rest) return std::pair{holder, *rest};
+    if (holder == text.sheet) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// How far a text stands off a box, above or below it, or with `beside`, to its side as well; not above 0 where they
+// meet.
+double gapTo(const Rect& ink, const Rect& box, bool beside) {
+  const double down = std::max(box.y - ink.bottom(), ink.y - box.bottom());
+  return beside ? std::max({down, box.x - ink.right(), ink.x - box.right()}) : down;
+}
+
+// The height of the letters that a text is set in, as it shows.
+double letterSizeOf(const Scene& scene, const Node& node, const Text& text) {
+  const double size = shownSize(scene, node) * scene.scale;
+  return size > 0 ? size : text.ink.height;
+}
+
+constexpr double kAwayLetters = 3;  // Heights of its letters that a text may stand off all else of its container.
+
+// Whether a window cuts a text that strayed off what its container draws, within what a scroller moves, on a side
+// where that shows whole: a drag brings the text into view only with the rest, which shows already, as a row's name
+// moved up off the row past the list's top. A text near the rest, as a section's title just above its row, or a
+// description under its bar, comes into view with it.
+bool cutBesideItsCard(const Layout& page, const Text& text, const Rect& window) {
+  const Node& node = page.nodeOf(text);
+  const auto near = neighbourhoodOf(page.scene, node, true);
+  if (!near) return false;
+  const Rect& card = near->second;
+  const Rect& ink = text.ink;
+  if (gapTo(ink, card, true) <= letterSizeOf(page.scene, node, text) * kAwayLetters) return false;
+  const double slack = page.slack;
+  return (ink.x < window.x - 1 && card.x >= window.x - slack) ||
+         (ink.right() > window.right() + 1 && card.right() <= window.right() + slack) ||
+         (ink.y < window.y - 1 && card.y >= window.y - slack) ||
+         (ink.bottom() > window.bottom() + 1 && card.bottom() <= window.bottom() + slack);
+}
+
 // `clip`: no clip or edge of the screen cuts a text, but a scroller's, a dragged map's or a ticker's window along the
-// way in which it moves more into view. A vertical list cuts no text at its top or bottom, and every text at its sides.
-// Each side is judged by the window that ends there.
+// way in which it moves more into view, where a drag brings the text in. A vertical list cuts no text at its top or
+// bottom, and every text at its sides, and no window cuts a text that strayed off what shows whole beside it. Each
+// side is judged by the window that ends there.
 void clip(const Layout& page, const Text& text, Findings& found) {
   struct Side {
     bool cuts;
@@ -992,11 +1048,14 @@ void clip(const Layout& page, const Text& text, Findings& found) {
     if (!side.cuts) continue;
     const int cutter = cutterAt(scene, node, side.edge);
     const ScrollAxes::Ways ways = scrollWays(scene, node, cutter);
-    if (side.across ? ways.across : ways.down) continue;
+    const bool scrolls = side.across ? ways.across : ways.down;
+    const bool strayed = scrolls && cutBesideItsCard(page, text, clip);
+    if (scrolls && !strayed) continue;
     const std::string by = cutter >= 0 ? describeNode(scene, scene.nodes[cutter]) : "the screen";
     found.push_back(concat(page.name(text),
                            text.lost ? " is cut away wholly by the edge of " : " is cut by the edge of ", by, " at ",
-                           boxText(clip), ": its lines take ", boxText(text.ink)));
+                           boxText(clip), strayed ? ", where what it strayed off shows whole" : "", ": its lines take ",
+                           boxText(text.ink)));
     return;
   }
 }
@@ -1096,48 +1155,43 @@ bool isShadeAt(const Node& node, Point global) {
   return opacity * node.alpha < kShadeOpacity;
 }
 
-// `own-sheet`: a text of a sheet over the scene that draws a ground of its own lies on it, not off it on the shade or
-// the scene behind, as a dialog's title moved off its panel would. The ground is a panel of a fifth of the screen or
-// more; over a dialog's shade, or of a dialog, a tip or a bubble, any drawing of the sheet larger than the text. A
-// floating message, which draws nothing of its own, is no such sheet, and a shade that a tap anywhere answers may carry
-// the prompt that says so.
-void ownSheet(const Layout& page, const Text& text, Findings& found) {
+// Whether a text of a sheet that draws a ground of its own lies off it at a point, on the shade or the scene behind,
+// and how. Over the bare screen it lies on what the screen shows where nothing is drawn, as a header strip of the
+// screen's own black does; over a cover that its own sheet draws, it lies where the sheet put it. Over a shade of its
+// own sheet it lies off the panel that the shade's container draws with it, as a bag's gold moved off the bag onto the
+// dimmed city; a container that dims the sheet and draws no panel of its own, as a chooser with its page text at the
+// screen's foot, lays its texts on the shade.
+std::optional<std::string> offItsSheet(const Layout& page, const Text& text, Point middle) {
   constexpr double kPanelShare = 0.2;  // Of the screen.
   constexpr double kShadeShare = 0.9;  // Of the screen: a translucent drawing over nearly all of it is a shade.
   const Scene& scene = page.scene;
   const Node& node = page.nodeOf(text);
-  // A scene lies beneath all else, and the GPU layer's drawings are one sheet to the survey: what is off their ground
-  // the other rules judge.
-  if (node.sheet == node.order || isEffect(scene, node) || node.object->onGpuLayer() ||
-      dynamic_cast<const SceneLayer*>(scene.nodes[node.sheet].object)) {
-    return;
-  }
-  const Point middle = text.visible.center();
   const Node* beneath = drawingBeneath(scene, text.node, middle);
   const double screen = Stage::get().stageWidth() * Stage::get().stageHeight();
   const auto area = [](const Rect& box) { return box.width * box.height; };
   const auto isShade = [&](const Node& shade, Point at) {
     return area(shade.ownVisible) >= screen * kShadeShare && isShadeAt(shade, at);
   };
-  // Over the bare screen it lies on what the screen shows where nothing is drawn, as a header strip of the screen's
-  // own black does; over a cover that its own sheet draws, it lies where the sheet put it. Over a shade of its own
-  // sheet it lies off the panel that the shade's container draws with it, as a bag's gold moved off the bag onto the
-  // dimmed city; a container that dims the sheet and draws no panel of its own, as a chooser with its page text at the
-  // screen's foot, lays its texts on the shade.
-  if (!beneath) return;
+  if (!beneath) return std::nullopt;
   const bool overShade = isShade(*beneath, middle);
   const bool ownShade = beneath->sheet == node.sheet;
-  if (ownShade && !overShade) return;
-  const int dimmer = beneath->object->asSprite() ? beneath->order : beneath->parent;
+  if (ownShade && !overShade) return std::nullopt;
+  // The container that draws the shade with what it dims the rest for: the shade's own sprite where it holds that, as
+  // a bag that dims the city behind it; else the container that the shade stands in, as a guide's mask beside its
+  // bubble.
+  const bool holds = beneath->order + 1 < static_cast<int>(scene.nodes.size()) &&
+                     scene.nodes[beneath->order + 1].parent == beneath->order;
+  const int dimmer = beneath->object->asSprite() && holds ? beneath->order : beneath->parent;
+  const bool besideItsShade = ownShade && dimmer != beneath->order;
   // A shade that a tap anywhere answers may carry the prompt that says so, as "Tap anywhere to go on".
-  if (overShade && takesInput(*beneath->object)) return;
+  if (overShade && takesInput(*beneath->object)) return std::nullopt;
   // A badge at the edge of an icon of its own sheet stands out over it, whatever lies beyond: the count of a bar's
   // button beside the menu it opened.
   for (int i = node.sheet; i < text.node; ++i) {
     const Node& icon = scene.nodes[i];
     if (icon.sheet == node.sheet && isSurface(scene, icon) && icon.ownVisible.intersects(text.visible) &&
         isIcon(scene, icon.ownVisible) && isBadge(scene, text, icon.ownVisible)) {
-      return;
+      return std::nullopt;
     }
   }
   for (int i = node.sheet; i < text.node; ++i) {
@@ -1147,12 +1201,58 @@ void ownSheet(const Layout& page, const Text& text, Findings& found) {
     // A faint wash, a shade, or a frame with nothing drawn in its middle, is no ground to lie on.
     const Point centre = ground.ownVisible.center();
     if (!hidesTextAt(ground, centre) || isShade(ground, centre)) continue;
+    // A list's page text stands beneath the foot of its frame, as a chooser's "1/1" beneath its card.
+    if (isPageText(text, ground.ownVisible)) continue;
     const bool panel = area(ground.ownVisible) >= screen * kPanelShare;
     const bool plate = ground.own.width > text.ink.width && ground.own.height > text.ink.height;
-    // A dialog, a tip or a bubble floats over the rest on its own plates.
-    if (panel || (plate && !ownShade && (overShade || isSheetByKind(*scene.nodes[node.sheet].object)))) {
-      found.push_back(concat(page.name(text), " lies off ", describeNode(scene, ground), " of its own sheet, over ",
-                             describeNode(scene, *beneath)));
+    // A dialog, a tip or a bubble floats over the rest on its own plates, and so does what a container draws beside
+    // the shade that it lays over the rest.
+    if (panel ||
+        (plate && (!ownShade || besideItsShade) && (overShade || isSheetByKind(*scene.nodes[node.sheet].object)))) {
+      return concat(page.name(text), " lies off ", describeNode(scene, ground), " of its own sheet, over ",
+                    describeNode(scene, *beneath));
+    }
+  }
+  return std::nullopt;
+}
+
+// `own-sheet`: a text of a sheet over the scene that draws a ground of its own lies on it, not off it on the shade or
+// the scene behind, as a dialog's title moved off its panel would. The ground is a panel of a fifth of the screen or
+// more; over a dialog's shade, or of a dialog, a tip or a bubble, any drawing of the sheet larger than the text. A
+// floating message, which draws nothing of its own, is no such sheet, and a shade that a tap anywhere answers may carry
+// the prompt that says so. It is judged beneath its middle and beneath its first and last letters: a text whose middle
+// still lies on the edge of its panel, with its first letters out over the city, has run off it too.
+void ownSheet(const Layout& page, const Text& text, Findings& found) {
+  const Scene& scene = page.scene;
+  const Node& node = page.nodeOf(text);
+  // A scene lies beneath all else, and the GPU layer's drawings are one sheet to the survey: what is off their ground
+  // the other rules judge.
+  if (node.sheet == node.order || isEffect(scene, node) || node.object->onGpuLayer() ||
+      dynamic_cast<const SceneLayer*>(scene.nodes[node.sheet].object)) {
+    return;
+  }
+  // A letter at an end lies on a drawing of its sheet that it stands within, though that fades out there, as the ends
+  // of a name strip do; a shade is no such drawing.
+  constexpr double kShadeShare = 0.9;  // Of the screen.
+  const double screen = Stage::get().stageWidth() * Stage::get().stageHeight();
+  const auto onItsSheet = [&](Point at) {
+    for (int i = node.sheet; i < text.node; ++i) {
+      const Node& drawn = scene.nodes[i];
+      if (drawn.sheet != node.sheet || !drawn.shown || !drawn.ownVisible.contains(at) || !isSurface(scene, drawn))
+        continue;
+      if (drawn.ownVisible.width * drawn.ownVisible.height < screen * kShadeShare || !isShadeAt(drawn, at)) return true;
+    }
+    return false;
+  };
+  std::vector<Point> places = {text.visible.center()};
+  if (!text.glyphs.empty()) {
+    for (const Rect& glyph : {text.glyphs.front(), text.glyphs.back()}) {
+      if (text.visible.contains(glyph.center()) && !onItsSheet(glyph.center())) places.push_back(glyph.center());
+    }
+  }
+  for (const Point& at : places) {
+    if (std::optional<std::string> off = offItsSheet(page, text, at)) {
+      found.push_back(std::move(*off));
       return;
     }
   }
@@ -1290,6 +1390,26 @@ void cardEdge(const Layout& page, const Text& text, Findings& found) {
                          describeNode(scene, scene.nodes[of->card])));
 }
 
+// `stray`: a text stands no further above or below all else that its nearest container draws than three times the
+// height of its letters, where that container draws anything else: a fighter's power moved far below his header into
+// the sky, a line moved far below the column it belongs to. Beside the rest it may stand further, as a row's columns
+// do. A container that draws nothing but the text is no such neighbourhood, nor is a layer; a list's page text stands
+// at its foot.
+void stray(const Layout& page, const Text& text, Findings& found) {
+  const Scene& scene = page.scene;
+  const Node& node = page.nodeOf(text);
+  if (isEffect(scene, node) || node.object->onGpuLayer()) return;
+  const auto near = neighbourhoodOf(scene, node);
+  if (!near) return;
+  const auto& [holder, rest] = *near;
+  const double gap = gapTo(text.ink, rest, false);
+  // A list's page text stands at the foot of the list, away from its rows.
+  if (gap > letterSizeOf(scene, node, text) * kAwayLetters && !isPageText(text, page.boxes[holder])) {
+    found.push_back(concat(page.name(text), " strays ", static_cast<int>(gap / scene.scale), " px from all else that ",
+                           describeNode(scene, scene.nodes[holder]), " draws, at ", boxText(rest)));
+  }
+}
+
 // `over-text`: no two texts of one sheet meet, unless a drawing between them sets them apart. A text drawn twice, a
 // little apart, is one text with its shadow.
 void overText(const Layout& page, const Text& text, Findings& found) {
@@ -1398,17 +1518,9 @@ constexpr struct {
   const char* name;
   void (*check)(const Layout&, const Text&, Findings&);
 } kLayoutRules[] = {
-    {"readable", readable},
-    {"own-box", ownBox},
-    {"clip", clip},
-    {"frame", frame},
-    {"badge", badge},
-    {"own-sheet", ownSheet},
-    {"own-plate", ownPlate},
-    {"card-edge", cardEdge},
-    {"over-text", overText},
-    {"control", control},
-    {"under-picture", underPicture},
+    {"readable", readable}, {"own-box", ownBox},     {"clip", clip},          {"frame", frame},
+    {"badge", badge},       {"own-sheet", ownSheet}, {"own-plate", ownPlate}, {"card-edge", cardEdge},
+    {"stray", stray},       {"over-text", overText}, {"control", control},    {"under-picture", underPicture},
 };
 
 // Whether a drawing of another sheet or paper hides the whole text, as a dialog hides what it stands over.
