@@ -197,8 +197,17 @@ TEST_F(Guards, UnseenCoverFailsATakerInFrontThatDrawsNothingThere) {
   message->setSize(500, 100);
   message->setText("+20");
   message->setMouseEnabled(false);
+  // Nor does a floating message whose letters pass over it right where the tap lands: the cover stays once it has gone.
+  button(*GameManager::gameBox, {700, 600, 80, 40});
+  clear({700, 600, 80, 40})->graphics().fillRect({0, 0, 80, 40}, 0x000000, 0);
+  const auto passing =
+      GameManager::gameBox->addAt<STextField>({600, 600}, "No flips left today. Come back tomorrow.", 28, 0xFFEA00);
+  passing->setMouseEnabled(false);
+  passing->setAlpha(1);  // As it stands, once faded in.
+  const Rect letters = passing->inkBounds();
+  passing->setPosition(740 - letters.center().x, 620 - letters.center().y);
   const drive::GuardReport report = drive::checkControls();
-  ASSERT_EQ(report.faults.size(), 6u) << faults(report);
+  ASSERT_EQ(report.faults.size(), 7u) << faults(report);
   for (const std::string& found : report.faults) EXPECT_TRUE(found.starts_with("unseen-cover: ")) << found;
 }
 

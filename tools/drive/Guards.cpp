@@ -356,10 +356,15 @@ bool underDialog(const Scene& scene, const Node& control, Point aim) {
   return false;
 }
 
+// Whether a node is of a floating message, which passes over the screen for a while and takes no tap.
+bool isOfFloatingMessage(const Scene& scene, const Node& node) {
+  return dynamic_cast<const STextField*>(scene.nodes[node.sheet].object) != nullptr;
+}
+
 // Rule `unseen-cover`: what takes the tap in front of a control draws nothing that a player sees where the tap lands:
 // an object faded out, a fill of alpha 0, an empty picture. A dialog, tip or step of the tutorial that stands over
 // the control's sheet, anything drawn over the control on another sheet, and a field to type in, is seen to stand in
-// front.
+// front; a floating message passing over both is not, since the taker stays when it has gone.
 Finding unseenCover(const Tap& tap) {
   const Scene& scene = tap.scene;
   const Node& control = tap.control;
@@ -373,7 +378,10 @@ Finding unseenCover(const Tap& tap) {
     const Node& node = scene.nodes[i];
     if (isAncestor(scene, control.order, static_cast<int>(i))) continue;
     const bool taker = node.order == tap.took->order || isAncestor(scene, tap.took->order, static_cast<int>(i));
-    if ((taker || node.sheet != control.sheet) && drawsVisiblyAt(node, tap.aim)) return std::nullopt;
+    if ((taker || (node.sheet != control.sheet && !isOfFloatingMessage(scene, node))) &&
+        drawsVisiblyAt(node, tap.aim)) {
+      return std::nullopt;
+    }
   }
   return concat("an unseen ", describeObject(tap.taker), " in front of it takes the tap");
 }
