@@ -43,7 +43,8 @@ constexpr int kGoldAttractedPicture = 3;
 constexpr double kPlaqueY = 130;
 constexpr double kShopY = 260;
 constexpr double kStewardY = 390;
-constexpr Point kBubbleFromCorner{80, 30};
+// At the top of the next attract's button, clear of its clock over the hourglass.
+constexpr Point kBubbleFromCorner{80, 10};
 constexpr double kBob = 5;
 constexpr Duration kBobTime = 0.5s;
 constexpr Duration kWaitTick = 500ms;
