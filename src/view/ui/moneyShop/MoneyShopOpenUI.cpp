@@ -21,6 +21,9 @@ constexpr auto kCardDelays = std::array{0ms, 350ms};
 constexpr double kSlideFrom = 100;
 constexpr auto kSlide = 500ms;
 constexpr int kCardTexts[] = {41037, 41038};
+// Below the arrow, down to the card's frame: a longer text is set smaller.
+constexpr Point kCardTextAt{15, 290};
+constexpr double kCardTextRoom = kCard.height - kCardTextAt.y - 14;
 constexpr uint32_t kCardColors[] = {0xCA3604, 0x005A8D};
 
 // One card of the chooser: a face, and a pressed face while it is held.
@@ -53,8 +56,13 @@ class btn : public RSprite {
     addPicture({}, sheet, concat("btn_", type))->centerOn({kCard.width / 2, 136});
     addPicture({}, sheet, concat("txt_", type))->centerOn({kCard.width / 2, 40});
     addImage({kCard.width / 2 - 28, 236}, "assets/images/img/img_arrow_right");
-    addLabel({15, 290}, Lan::t(kCardTexts[index]),
-             {.color = kCardColors[index], .size = 23, .bold = true, .width = 300, .wrap = true});
+    addLabel(kCardTextAt, Lan::t(kCardTexts[index]),
+             {.color = kCardColors[index],
+              .size = 23,
+              .bold = true,
+              .width = kCard.width - 2 * kCardTextAt.x,
+              .wrap = true,
+              .height = kCardTextRoom});
     const Point place{x(), y()};
     after(kCardDelays[index], [this, place] {
       setVisible(true);
