@@ -1,4 +1,7 @@
 #include "view/ui/rank/RankRows.h"
+
+#include <algorithm>
+
 #include "platform/data/Strings.h"
 
 #include "core/rtools/Colors.h"
@@ -13,6 +16,12 @@ namespace {
 constexpr uint32_t kRankColor = 0xFF6204;
 constexpr double kTextY = 20;
 constexpr double kRowEnd = 16;  // The rim at the row's right end.
+
+// Where a name in the row must end: before the rim of the row's plate, drawn first, which may be narrower than a row.
+double rowEnd(const RSprite& row) {
+  const double plate = row.width() > 0 ? std::min(row.width(), kRow.width) : kRow.width;
+  return plate - kRowEnd;
+}
 
 }  // namespace
 
@@ -31,8 +40,8 @@ void addRank(RSprite& row, int rank) {
 void addNumber(RSprite& row, double x, double number) { row.addAt<CBmpNumEasy>({x, kTextY}, number); }
 
 Ref<TextField> addPlayerName(RSprite& row, double x, const std::string& name, int level, int uid) {
-  const auto label = row.addLabel({x, kTextY}, RTools::plainInColor(name, RTools::getLevelColor(level)),
-                                  {.width = kRow.width - x - kRowEnd});
+  const auto label =
+      row.addLabel({x, kTextY}, RTools::plainInColor(name, RTools::getLevelColor(level)), {.width = rowEnd(row) - x});
   label->setMouseEnabled(true);
   row.keep(make<UserNameTxtMenu>(label, uid));
   return label;
