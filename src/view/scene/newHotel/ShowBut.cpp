@@ -1,6 +1,5 @@
 #include "view/scene/newHotel/ShowBut.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/GameManager.h"
@@ -60,11 +59,9 @@ ShowBut::ShowBut() : RSprite(true) {
   gold_ = add<PBmpButton>(sheet, "btn_goldAttract", [this] { goldAttractTapped(); });
   plaque_ = addAt<PBmpButton>({0, kPlaqueY}, sheet, "btn_bian", [] { ShowBuyBian::open(); });
   shop_ = addAt<PBmpButton>({0, kShopY}, sheet, "btn_shop", [] { NewHotelScene::sendAction(kShop, {}); });
-  // Laid on the next attract's own button, over its hourglass: below it stands the plaque. It keeps left of the
-  // bubble with the attracts left, which shows with it: a wait of hours ran under the bubble.
-  clock_ = next_->addChild(RTextField::nameOnDark(
-      {0, kClockOnButton}, "00:00", 0xFFFFFFu,
-      {.size = 22, .width = std::min(next_->width(), kBubbleFromCorner.x), .align = TextAlign::Center}));
+  // Laid on the next attract's own button, over its hourglass: below it stands the plaque.
+  clock_ = next_->addChild(RTextField::nameOnDark({0, kClockOnButton}, "00:00", 0xFFFFFFu,
+                                                  {.size = 22, .width = next_->width(), .align = TextAlign::Center}));
   clock_->setMouseEnabled(false);
   next_->setVisible(false);
   clock_->setVisible(false);
