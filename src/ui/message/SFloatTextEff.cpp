@@ -77,6 +77,11 @@ std::string SFloatTextEff::takeNext() {
   return oldest;
 }
 
+bool SFloatTextEff::showing() {
+  std::erase_if(shown_, [](const auto& earlier) { return !earlier || !earlier->parent(); });
+  return !shown_.empty() || !waiting_.empty();
+}
+
 void SFloatTextEff::showNext() {
   fadeIn_.cancel();
   if (waiting_.empty()) return;

@@ -26,6 +26,8 @@ class SFloatTextEff : public Object {
   void floatNormalQueue(const Texts& messages, int size = kSize, uint32_t color = kColor);
   // Drops those that are waiting.
   void clearFloat() { waiting_.clear(); }
+  // Whether a message shows now or waits for its turn.
+  bool showing();
 
  private:
   std::string takeNext();

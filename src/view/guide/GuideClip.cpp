@@ -23,7 +23,10 @@ GuideClip::GuideClip(Ref<MovieClip> clip, int pointID, Action onClosed)
   fadeIn([this] {
     clip_->stopAtFrame(clip_->totalFrames());
     clip_->play();
+    // Held where it stood while the overlay stands aside, so that none of it plays unseen.
     frames_ = onFrame([this] {
+      if (!visible()) return clip_->stop();
+      if (!clip_->isPlaying() && clip_->currentFrame() < clip_->totalFrames()) clip_->play();
       translate();
       watchForEnd();
     });

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "platform/display/Stage.h"
 #include "ui/alert/PAlertObject.h"
+#include "ui/message/SFloatTextEff.h"
 
 namespace {
 
@@ -26,14 +27,16 @@ std::vector<const DisplayObject*> dialogsShown() {
 }  // namespace
 
 // A dialog that comes with the step, as its reward, is read first: the overlay stands aside, and hears no tap, while
-// one shows that was not there before it. One that it explains stays beneath it.
+// one shows that was not there before it. One that it explains stays beneath it. So is a floating message, as what a
+// forging added, which the overlay's middle would lie across.
 GuideOverlay::GuideOverlay(Action onClosed) : RSprite(true), onClosed_(std::move(onClosed)) {
   setAlpha(0);
   onFrame([this, before = dialogsShown()] {
     const auto now = dialogsShown();
-    setVisible(std::all_of(now.begin(), now.end(), [&](const DisplayObject* dialog) {
-      return std::find(before.begin(), before.end(), dialog) != before.end();
-    }));
+    setVisible(!SFloatTextEff::getInstance().showing() &&
+               std::all_of(now.begin(), now.end(), [&](const DisplayObject* dialog) {
+                 return std::find(before.begin(), before.end(), dialog) != before.end();
+               }));
   });
 }
 
