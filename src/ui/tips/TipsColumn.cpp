@@ -29,6 +29,11 @@ Ref<TextField> TipsColumn::stackText(std::string html, uint32_t color, double in
       RTextField::label({indent, 0}, std::move(html), {.color = color, .width = columnWidth_ - indent, .wrap = true}));
 }
 
+Ref<TextField> TipsColumn::stackTitle(std::string html) {
+  return stack(RTextField::label(
+      {}, std::move(html), {.color = RTipsData::COLOR_TXT_YELLOW, .size = 24, .width = columnWidth_, .wrap = true}));
+}
+
 Ref<RSprite> TipsColumn::stackHolder(Size size) {
   const auto holder = make<RSprite>();
   holder->graphics().fillRect({0, 0, size.width, size.height}, 0, 0);

@@ -41,7 +41,8 @@ class TipsColumn : public TipsElements {
   Ref<TextField> stackTight(Ref<TextField> text);
   // Wrapped at the column's edge.
   Ref<TextField> stackText(std::string html, uint32_t color = RTipsData::COLOR_TXT_WHITE, double indent = 0);
-  Ref<TextField> stackTitle(std::string html) { return stack(TipsElementsTools::getTitleTxt(std::move(html))); }
+  // A heading in the titles' colour, wrapped at the column's edge as a longer text is.
+  Ref<TextField> stackTitle(std::string html);
   void stackLine() { stack(TipsElementsTools::getTipsLine(0, 0, columnWidth_)); }
   // A holder that has its size before its pictures arrive.
   Ref<RSprite> stackHolder(Size size);
