@@ -7,13 +7,17 @@
 
 namespace {
 constexpr int kLevelText = 21069;
+constexpr double kTagFromText = 76;  // The inner art's tag, beside the level.
+constexpr double kTagGap = 4;
 }  // namespace
 
 MsgXinfaBar::MsgXinfaBar(const Backgrounds& backgrounds, Handler onButton) : MsgBar(backgrounds, std::move(onButton)) {
   icon_ = addAt<ItemXinfaTbBox>(kIconAt);
   icon_->openTips();
-  level_ = addLabel({kTextLeft, 58}, "", {.color = ColorManager::TXT_COLOR_BLACK, .size = 20});
-  addPicture({kTextLeft + 76, 60}, diziSheet(), "role/msg/tuijian");
+  // A longer level is set smaller to end short of the tag.
+  level_ = addLabel({kTextLeft, 58}, "",
+                    {.color = ColorManager::TXT_COLOR_BLACK, .size = 20, .width = kTagFromText - kTagGap});
+  addPicture({kTextLeft + kTagFromText, 60}, diziSheet(), "role/msg/tuijian");
 }
 
 void MsgXinfaBar::fill(const SlotItem& item, const SlotChoices&) {
