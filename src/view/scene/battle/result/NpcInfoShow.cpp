@@ -36,9 +36,12 @@ class SkillShow : public RSprite {
  public:
   SkillShow(int slot, const SkillStatistics& skill, double opponentHurt) {
     squeezeTo(*addLabel({}, nameOf(skill.skill_id, slot), kTextStyle), kCountX - kGap);
-    addLabel({kCountX, 0}, skill.use == 0 ? Lan::t(kTextNotTriggered) : concat(skill.use, Lan::t(kTextTimes)),
-             kTextStyle);
-    if (skill.use != 0) addAt<PkTextField>({kHurtX, 0}, skill.hurt, opponentHurt);
+    const auto count = addLabel(
+        {kCountX, 0}, skill.use == 0 ? Lan::t(kTextNotTriggered) : concat(skill.use, Lan::t(kTextTimes)), kTextStyle);
+    if (skill.use == 0) return;
+    // A longer count is squeezed to end short of the damage.
+    squeezeTo(*count, kHurtX - kCountX - kGap);
+    addAt<PkTextField>({kHurtX, 0}, skill.hurt, opponentHurt);
   }
 
  private:
