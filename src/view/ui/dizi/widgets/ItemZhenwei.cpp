@@ -18,8 +18,10 @@ ItemZhenwei::ItemZhenwei(Ref<BitmapData> normal, Ref<BitmapData> selected, Ref<B
   if (openLevel > UserDataManager::getInstance().level) {
     face_->setBitmapData(locked);
     const Size place{face_->width(), face_->height()};
-    const auto level = addLabel({place.width / 2, 0}, Lan::t(kOpensAtLevel, openLevel),
-                                {.size = 20, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
+    // A longer level is set smaller to keep within the tab's width, over the plate beneath the tabs.
+    const auto level =
+        addLabel({}, Lan::t(kOpensAtLevel, openLevel),
+                 {.size = 20, .width = place.width, .align = TextAlign::Center, .outline = RFilter::BORDER_BLACK});
     if (levelAt == LevelAt::Beneath) {
       level->setY(place.height + kLevelGap);
       return;
