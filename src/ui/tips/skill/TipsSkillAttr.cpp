@@ -25,7 +25,8 @@ void TipsSkillAttr::fill(const Ref<SkillTb>& skill) {
   const auto elements = stackLabel(kElementsLabel);
 
   const double x = std::max({level->textWidth(), energy->textWidth(), elements->textWidth()}) + kLabelGap;
-  addLabel({x, level->y()}, levelText(*skill), {.color = RTipsData::COLOR_TXT_WHITE});
+  // A longer level is set smaller to end at the column's edge, as in a narrow column beside long labels.
+  addLabel({x, level->y()}, levelText(*skill), {.color = RTipsData::COLOR_TXT_WHITE, .width = columnWidth() - x});
   const Point energyAt = energyLine ? energyLine->position() : Point(x, energy->y() + kEnergyBelowLabelTop);
   addChild(makeEnergyIcons(*skill), energyAt + Point(0, kEnergyY));
   addAt<CBmpNumEasy>({x, elements->y()}, RTools::getSkillWuxing(skill->colors));
