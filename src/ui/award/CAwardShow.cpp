@@ -111,8 +111,10 @@ void CAwardShow::addBottomLine() {
     addAt<PSwfButClass>({toInt((size_.width - kAwardButtonWidth) / 2), y}, "assets/images/button/btn_go_award_",
                         [this] { closeAndContinue(); });
   } else if (closesOnTap()) {
-    addLabel({size_.width / 2, y}, Lan::t(kTapToContinue),
-             {.color = ColorManager::TXT_COLOR_BLUE_2, .align = TextAlign::Center});
+    // A longer prompt is set smaller to keep within the dialog's panel, as wide as the cells' margins leave it.
+    addLabel(
+        {kCellsAt.x, y}, Lan::t(kTapToContinue),
+        {.color = ColorManager::TXT_COLOR_BLUE_2, .width = size_.width - 2 * kCellsAt.x, .align = TextAlign::Center});
   }
 }
 
