@@ -14,6 +14,10 @@ namespace {
 constexpr uint32_t kCompletedText = 42016;
 constexpr uint32_t kLockedText = 42017;
 constexpr double kTextWidth = 160;
+// The date of a chapter completed, down to the card's foot: the list's window, as tall as the card, ends there.
+constexpr Point kDateAt{5, 375};
+constexpr double kCardHeight = 450;
+constexpr double kDateRoom = kCardHeight - kDateAt.y;
 constexpr Point kButtonAt{55, 310};
 constexpr Point kSparkleAt{45, 295};
 
@@ -32,11 +36,12 @@ void ItemPageMove::render() {
   const auto scenery = addImage({}, picture(concat(chapter.icon_id)));
   buttonLayer_ = add<RSprite>(true);
   if (chapter.passed) {
-    addLabel({5, 375}, escapeHtml(chapter.timestamp) + Lan::t(kCompletedText),
+    addLabel(kDateAt, escapeHtml(chapter.timestamp) + Lan::t(kCompletedText),
              {.color = 0x10FEC4,
               .width = kTextWidth,
               .align = TextAlign::Center,
               .wrap = true,
+              .height = kDateRoom,
               .outline = RFilter::BORDER_BLACK});
     if (chapter.receive != ChapterRecord::kAwardWaits) return;
     addButton();
