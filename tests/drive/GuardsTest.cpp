@@ -206,8 +206,13 @@ TEST_F(Guards, UnseenCoverFailsATakerInFrontThatDrawsNothingThere) {
   passing->setAlpha(1);  // As it stands, once faded in.
   const Rect letters = passing->inkBounds();
   passing->setPosition(740 - letters.center().x, 620 - letters.center().y);
+  // Nor does a stamp that the award's holder lays on its icon, reaching past the icon's box.
+  const auto award = GameManager::gameBox->addAt<RSprite>({880, 100}, true);
+  button(*award, {0, 0, 50, 50});
+  award->addAt<Bitmap>({12, 18}, make<BitmapData>(56, 36, false, 0xFF806040));
+  award->add<Sprite>()->graphics().fillRect({0, 0, 50, 50}, 0x000000, 0);
   const drive::GuardReport report = drive::checkControls();
-  ASSERT_EQ(report.faults.size(), 7u) << faults(report);
+  ASSERT_EQ(report.faults.size(), 8u) << faults(report);
   for (const std::string& found : report.faults) EXPECT_TRUE(found.starts_with("unseen-cover: ")) << found;
 }
 

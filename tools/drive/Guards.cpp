@@ -484,6 +484,9 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
         box.width * box.height > Stage::get().stageWidth() * Stage::get().stageHeight() * kLargestControlShare;
     for (int i = end; i < took->order; ++i) {
       const Node& between = scene.nodes[i];
+      // A picture that the control's own holder lays on it, as a stamp over an award's icon that reaches past it, is
+      // how the control looks too.
+      if (!isArea && between.parent == control.parent && !between.object->asSprite()) continue;
       if (isSurface(scene, between) && hidesAt(between, aim) &&
           (isArea || !within(between.ownVisible, box, kSlack * scene.scale))) {
         return {Verdict::kCovered};
