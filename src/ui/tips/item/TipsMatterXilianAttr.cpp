@@ -11,7 +11,7 @@
 namespace {
 
 constexpr uint32_t kTitle = 15032, kStars = 15033, kOverCapNote = 15042;
-constexpr double kRightMargin = 80, kMarginAfterBrackets = 20;
+constexpr double kRightMargin = 80, kMarginAfterBrackets = 20, kStarsGap = 8;
 constexpr int kWidestStar = 16;
 
 std::string bracketedStars(int star) { return concat("(", Lan::t(kStars, star), ")"); }
@@ -41,9 +41,13 @@ void TipsMatterXilianAttr::fill(const Ref<MatterTb>& item) {
   for (const auto& wash : washes) {
     const auto shown = isOverCap(wash) ? oneStarLower(wash) : wash;
     const uint32_t color = RTools::getTipsTFColor(shown->colors);
-    const double y = stackText(concat(shown->attrName(), "：", shown->add_value), color)->y();
-    const auto stars = addLabel({0, y}, Lan::t(kStars, shown->star), {.color = color});
-    stars->setX(starsRight - stars->textWidth());
+    // A longer attribute is set smaller to end short of its stars.
+    const auto stars = RTextField::label({}, Lan::t(kStars, shown->star), {.color = color});
+    const double starsLeft = starsRight - stars->textWidth();
+    const double y = stack(RTextField::label({}, concat(shown->attrName(), "：", shown->add_value),
+                                             {.color = color, .width = starsLeft - kStarsGap}))
+                         ->y();
+    addChild(stars, {starsLeft, y});
     if (isOverCap(wash)) addLabel({starsRight, y}, bracketedStars(wash->star), {.color = RTipsData::COLOR_TXT_WHITE});
   }
 }
