@@ -58,7 +58,9 @@ SkillCombinationItem::SkillCombinationItem(Ref<InfoSkillSet> set) : RSprite(true
   }
   addLabel(kNameAt, concat("<font color='#005a8d'>", escapeHtml(data_->name), "</font>"),
            {.size = 22, .bold = true, .width = kNeedAt.x - kNameAt.x - kNameGap});
-  addLabel(kNeedAt, Lan::t(kComprehension, need), {.color = 0x530E06, .size = 18});
+  // A longer need is set smaller to end as far from the card's edge as the name starts from the other.
+  addLabel(kNeedAt, Lan::t(kComprehension, need),
+           {.color = 0x530E06, .size = 18, .width = kCard.width - kNeedAt.x - kNameAt.x});
   addAt<PBmpButton>(kUseAt, sheet, "useSkillBtn_",
                     [set = data_, skills] { SelectRolePanel::open(skills, set->anyInUse()); });
 }
