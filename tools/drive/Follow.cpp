@@ -510,6 +510,15 @@ bool Follower::tapOverlay() {
     }
   }
   if (!overlay) return false;
+  // Nor does a clip or explanation show with a floating message, which stands in its middle.
+  if (dynamic_cast<const GuideOverlay*>(overlay->object)) {
+    for (const Sight& sight : sights_) {
+      if (dynamic_cast<const STextField*>(sight.object)) {
+        stuck(concat(describeObject(*overlay->object), " shows with the floating message ",
+                     describeObject(*sight.object)));
+      }
+    }
+  }
   for (const Sight& sight : sights_) {
     if (&sight == overlay) break;
     if (dynamic_cast<const PAlertObject*>(sight.object) || dynamic_cast<const CTipsBox*>(sight.object)) {
