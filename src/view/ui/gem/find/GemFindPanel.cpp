@@ -52,7 +52,7 @@ constexpr Point kBackground{20, 74};
 constexpr Point kGold{60, 84};
 constexpr Point kSiteTabs{36, 140};
 constexpr double kSiteTabPitch = 110;
-constexpr Point kSiteLabel{330, 92};
+constexpr Point kSiteLabel{330, 132};
 constexpr Point kSiteCentre{430, 300};
 // The bar, 560 wide, centred under the site: so its last chest stands clear of the great hammer.
 constexpr Point kBar{kSiteCentre.x - 280, 480};
