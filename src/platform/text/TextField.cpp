@@ -13,6 +13,7 @@
 #include "platform/render/Raster.h"
 #include "platform/text/TextEditor.h"
 #include "platform/text/TextLayout.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 
@@ -105,8 +106,13 @@ const TextLayout& TextField::layout() const {
   const auto width = hasWidth ? std::optional(box_.width - 2 * kGutter) : std::nullopt;
   layout_ = std::make_unique<TextLayout>(runs, format_, width, wordWrap_);
   cut_ = false;
-  if (shrinkWidth_ > 0 && layout_->size().width > shrinkWidth_) {
-    runs = scaledRuns(std::move(runs), shrinkWidth_ / layout_->size().width, leastSize_);
+  laidFloor_ = 0;
+  const bool overWidth = shrinkWidth_ > 0 && layout_->size().width > shrinkWidth_;
+  const bool overHeight = shrinkHeight_ > 0 && wordWrap_ && layout_->size().height > shrinkHeight_;
+  if (!overWidth && !overHeight) return *layout_;
+  const double floor = laidFloor_ = floorInField();
+  if (overWidth) {
+    runs = scaledRuns(std::move(runs), shrinkWidth_ / layout_->size().width, floor);
     layout_ = std::make_unique<TextLayout>(runs, format_, width, wordWrap_);
     if (layout_->size().width <= shrinkWidth_ || editor_) return *layout_;
     const size_t fits = charactersThatFit(runs, [&](const std::vector<TextRun>& cut) {
@@ -116,14 +122,13 @@ const TextLayout& TextField::layout() const {
     cut_ = true;
     return *layout_;
   }
-  if (shrinkHeight_ <= 0 || !wordWrap_ || layout_->size().height <= shrinkHeight_) return *layout_;
   // Wrapped lines grow fewer as well as lower when set smaller: the largest whole size that the room holds.
   const double largest = largestSize(runs, format_.size);
-  const auto at = [&](double size) { return scaledRuns(runs, size / largest, leastSize_); };
+  const auto at = [&](double size) { return scaledRuns(runs, size / largest, floor); };
   const auto holds = [&](const std::vector<TextRun>& set) {
     return TextLayout(set, format_, width, wordWrap_).size().height <= shrinkHeight_;
   };
-  double held = std::min(largest, std::ceil(leastSize_)), over = largest;
+  double held = std::min(largest, std::ceil(floor)), over = largest;
   if (holds(at(held))) {
     while (over - held > 1) {
       const double middle = std::floor((held + over) / 2);
@@ -200,10 +205,34 @@ void TextField::setWordWrap(bool wrap) {
   if (std::exchange(wordWrap_, wrap) != wrap) relayout();
 }
 
+double TextField::floorInField() const {
+  if (!onStage() || onGpuLayer()) return leastSize_;
+  // The field's scale in design pixels, each container taken at the scale where its tweens leave it: a window that
+  // pops up from small letters is judged as it stands once open.
+  double shown = 1;
+  for (const DisplayObject* at = this; at; at = at->parent()) {
+    const auto [across, down] = Tween::restingScale(*at);
+    shown *= std::sqrt(std::abs(across * down));
+  }
+  shown /= std::sqrt(std::abs(Stage::get().designMatrix().determinant()));
+  if (!(shown > 0) || shown >= 1) return leastSize_;
+  constexpr double kRounding = 1e-9;  // So that a floor that comes out whole is not taken a pixel higher.
+  return std::max(leastSize_, std::ceil(kReadableSize / shown - kRounding));
+}
+
+// A field is often set before it is placed, in a container that shows it smaller: it is set again where it arrives.
+void TextField::followStage() {
+  if (std::exchange(followsStage_, true)) return;
+  on(kAddedToStage, [this] {
+    if (layout_ && laidFloor_ > 0 && floorInField() != laidFloor_) relayout();
+  });
+}
+
 void TextField::setShrinkWidth(double width, double least) {
   if (width == shrinkWidth_ && least == leastSize_) return;
   shrinkWidth_ = width;
   leastSize_ = least;
+  if (width > 0) followStage();
   relayout();
 }
 
@@ -211,6 +240,7 @@ void TextField::setShrinkHeight(double height, double least) {
   if (height == shrinkHeight_ && least == leastSize_) return;
   shrinkHeight_ = height;
   leastSize_ = least;
+  if (height > 0) followStage();
   relayout();
 }
 

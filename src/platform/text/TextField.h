@@ -43,9 +43,12 @@ class TextField : public DisplayObject {
   void setWordWrap(bool wrap);
   // The game's one rule for a text in a room of fixed width: one wider than this is set smaller, but not below
   // kReadableSize (nor below its own size); what still does not fit is cut with an ellipsis, and `text` keeps it
-  // whole. 0 switches that off.
+  // whole. 0 switches that off. The floor holds for the letters as the player sees them: in a container that shows
+  // its content smaller, as a window scaled down to a short screen, it is that much higher in the field's own
+  // pixels, by the containers' scales where their tweens leave them, once the field is on the stage.
   static constexpr double kReadableSize = 14;
-  // `least` in place of kReadableSize, for a field that something set smaller holds: the floor over its scale.
+  // `least` in place of kReadableSize, in the field's own pixels, for a field that something will set smaller
+  // before it shows: the floor over that scale.
   void setShrinkWidth(double width, double least = kReadableSize);
   double shrinkWidth() const { return shrinkWidth_; }
   // The same rule for a wrapped text in a room of fixed height: one whose lines take more than this is set smaller,
@@ -96,6 +99,9 @@ class TextField : public DisplayObject {
   friend class TextEditor;
 
   const TextLayout& layout() const;
+  // The least size of the rule in the field's own pixels: `leastSize_`, raised where the containers show it smaller.
+  double floorInField() const;
+  void followStage();
   Point textOrigin() const;
   void relayout();
   void handlePointer(std::string_view type, Point local);
@@ -109,6 +115,8 @@ class TextField : public DisplayObject {
   double shrinkWidth_ = 0;
   double shrinkHeight_ = 0;
   double leastSize_ = kReadableSize;
+  mutable double laidFloor_ = 0;  // The floor that the layout was set smaller to, if it was.
+  bool followsStage_ = false;
   bool wordWrap_ = false;
   bool multiline_ = false;
   bool password_ = false;

@@ -256,6 +256,18 @@ bool Tween::isTweening(Arg<DisplayObject> target) {
   return std::any_of(running().begin(), running().end(), [&](const Run* run) { return run->moves(target.get()); });
 }
 
+std::pair<double, double> Tween::restingScale(const DisplayObject& target) {
+  std::pair<double, double> rest{target.scaleX(), target.scaleY()};
+  for (const Run* run : running()) {  // In the order they began: a later one takes over what it drives.
+    if (!run->moves(&target)) continue;
+    run->forEachRest([&rest](DisplayObject&, const Property& property, double value, bool) {
+      if (&property == &kScaleX) rest.first = value;
+      if (&property == &kScaleY) rest.second = value;
+    });
+  }
+  return rest;
+}
+
 namespace {
 
 struct Settling {

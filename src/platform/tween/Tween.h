@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -42,5 +43,7 @@ namespace Tween {
 // Ends the tweens of an object where they are, or at their end with their completion called.
 void kill(Arg<DisplayObject> target, bool complete = false);
 bool isTweening(Arg<DisplayObject> target);
+// The scale, across and down, at which the running tweens leave an object; its present one where none scales it.
+std::pair<double, double> restingScale(const DisplayObject& target);
 
 }  // namespace Tween

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/text/Html.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 
@@ -93,6 +96,55 @@ TEST(TextField, ATextTooWideForItsRoomIsSetSmallerDownToTheFloorThenCutWithAnEll
   field->setShrinkWidth(0);
   EXPECT_FALSE(field->isCut());
   EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+// The size of the field's letters in design pixels, as the player sees them.
+double shownSize(const TextField& field) {
+  const double scale =
+      std::sqrt(std::abs(field.globalMatrix().determinant()) / std::abs(Stage::get().designMatrix().determinant()));
+  return field.smallestSize() * scale;
+}
+
+TEST(TextField, TheFloorHoldsForTheLettersAsTheContainersShowThem) {
+  // Fitted before it is placed, as a label is, then placed in a window that a short screen shows smaller.
+  const auto window = Stage::get().add<Sprite>();
+  window->setScale(0.8);
+  const auto name = make<TextField>(TextFormat{.size = 24});
+  name->setAutoSize(AutoSize::Left);
+  name->setText("WWWWWWWWWWWW");
+  name->setShrinkWidth(name->textWidth() * 0.3);
+  EXPECT_EQ(name->smallestSize(), TextField::kReadableSize);
+  window->addChild(name);
+  EXPECT_GE(shownSize(*name), TextField::kReadableSize);
+  EXPECT_LT(shownSize(*name), TextField::kReadableSize + 1);
+  EXPECT_TRUE(name->isCut());
+
+  // A wrapped text in a room of fixed height, set in the window: the same floor.
+  const auto note = window->add<TextField>(TextFormat{.size = 24});
+  note->setWordWrap(true);
+  note->setWidth(200);
+  note->setText("Gold into silver, young master? Tap a tier and the coins are yours at once. Gold into silver.");
+  note->setShrinkHeight(note->textHeight() * 0.25);
+  EXPECT_GE(shownSize(*note), TextField::kReadableSize);
+  EXPECT_TRUE(note->isCut());
+
+  // A window that pops up from small to its full size is judged as it stands once open; one that shows its content
+  // larger does not lower the floor.
+  const auto popping = Stage::get().add<Sprite>();
+  popping->setScale(0.25);
+  const auto tween = popping->tween(popping, Duration(std::chrono::seconds(1)), {.scale = 1});
+  const auto larger = Stage::get().add<Sprite>();
+  larger->setScale(2);
+  for (const auto& holder : {popping, larger}) {
+    const auto field = make<TextField>(TextFormat{.size = 24});
+    field->setAutoSize(AutoSize::Left);
+    field->setText("WWWWWWWWWWWW");
+    field->setShrinkWidth(field->textWidth() * 0.3);
+    holder->addChild(field);
+    EXPECT_EQ(field->smallestSize(), TextField::kReadableSize);
+  }
+  Tween::kill(popping);
+  for (const auto& holder : {window, popping, larger}) holder->discard();
 }
 
 TEST(TextField, AWrappedTextTooTallForItsRoomIsSetSmallerThenItsLastLineCut) {
