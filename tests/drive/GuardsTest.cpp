@@ -447,8 +447,11 @@ TEST_F(Guards, FrameFailsASentenceRunningPastALargePanelsEdge) {
   prompt->addLabel({-80, 30}, "Tap anywhere to go on and on", {.size = 20});
   const auto band = plate(*GameManager::gameBox, {700, 620, 240, 40});
   band->addLabel({10, 0}, "Pass the toll gate, then the ferry", {.size = 20, .width = 220, .wrap = true});
+  // A number with a word of the pseudo-language longer than a unit, past an icon's corner where a count may stand.
+  plate(*GameManager::gameBox, {800, 100, 65, 65})->addLabel({0, 40}, "12[Lōts ōn]", {.size = 20});
   const auto found = broken("frame");
-  EXPECT_EQ(found.size(), 7u) << each(found);
+  EXPECT_EQ(found.size(), 8u) << each(found);
+  EXPECT_TRUE(names(found, "12[Lōts ōn]")) << each(found);
   EXPECT_TRUE(names(found, "Tap anywhere to go on and on")) << each(found);
   EXPECT_TRUE(names(found, "Pass the toll gate, then the ferry")) << each(found);
   EXPECT_TRUE(names(found, "At most 26 characters.")) << each(found);
@@ -476,9 +479,11 @@ TEST_F(Guards, FramePassesBadgesAtAnIconsEdge) {
   // A list's page text under the middle of its frame, standing on the frame's foot.
   const auto list = plate(*GameManager::gameBox, {100, 480, 400, 200});
   list->addLabel({180, 184}, "2/10", {.size = 20});
+  // A count with its unit as the pseudo-language sets it, standing out over an icon's corner as "12W" would.
+  plate(*GameManager::gameBox, {50, 100, 65, 65})->addLabel({20, 40}, "12[W ō]", {.size = 20});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 7);
+  EXPECT_EQ(report.checked, 8);
 }
 
 // ---- badge ----
