@@ -4,6 +4,7 @@
 #include "model/drop/DropRecord.h"
 #include "platform/display/Bitmap.h"
 #include "ui/base/RFilter.h"
+#include "ui/icon/IconSize.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/list/BasicPageRender.h"
 #include "ui/list/RPageMovePanel.h"
@@ -13,14 +14,18 @@ namespace {
 
 constexpr int kFrameStyle = 5;
 constexpr double kCountInTenThousandsFrom = 100000;
+constexpr double kCountRight = 82;
 
 class EmailAwardBox : public BasicPageRender<DropRecord> {
   void render() override {
     disposeChildren();
     if (isNull()) return;
     add<ItemDropDataBox>(data(), 0, 0, kFrameStyle);
-    addLabel({82, 58}, RTools::numToWan(data().num, kCountInTenThousandsFrom),
-             {.size = 20, .align = TextAlign::Right, .outline = RFilter::BORDER_BLACK});
+    // A longer count, with its unit word, is set smaller to begin no further left than the icon.
+    const double iconLeft = IconSize::ofDrop(kFrameStyle).inset;
+    addLabel(
+        {iconLeft, 58}, RTools::numToWan(data().num, kCountInTenThousandsFrom),
+        {.size = 20, .width = kCountRight - iconLeft, .align = TextAlign::Right, .outline = RFilter::BORDER_BLACK});
   }
 };
 
