@@ -23,6 +23,9 @@ constexpr Point kIconInSlot{10, 10};
 constexpr double kRowsY = 240;
 constexpr double kRowPitch = 43;
 constexpr uint32_t kPriceColor = ColorManager::TXT_COLOR_RED_LIGHT;
+constexpr Point kTransferAt{250, 512};
+// The price and the silver held are set smaller where they would reach the button beside them.
+constexpr LabelStyle kPriceStyle{.color = kPriceColor, .bold = true, .width = kTransferAt.x - 8};
 
 constexpr uint32_t kTextCost = 1051;
 constexpr uint32_t kTextHeld = 2001106;
@@ -65,10 +68,10 @@ ZhuanyiDetailPanel::ZhuanyiDetailPanel(Ref<ZyEventManger> slots, Action onTransf
   }
   addAt<CImageCache>({178, 155}, "assets/images/img/youhua/arrow.png")->setScale(0.5);
   content_ = add<RSprite>(true);
-  cost_ = add<CAssetsTFText>(Lan::t(kTextCost) + " {silver}", 0, 505, kPriceColor, 24, true);
-  held_ = add<CAssetsTFText>("", 0, 541, kPriceColor, 24, true);
+  cost_ = addAt<CAssetsTFText>({0, 505}, Lan::t(kTextCost) + " {silver}", kPriceStyle);
+  held_ = addAt<CAssetsTFText>({0, 541}, "", kPriceStyle);
   addPicture({0, 582}, forgeSheet(), "zhuanyi/tips");
-  addAt<PBmpButton>({250, 512}, forgeSheet(), "zhuanyi/btn_transfer", [this] { askToTransfer(); });
+  addAt<PBmpButton>(kTransferAt, forgeSheet(), "zhuanyi/btn_transfer", [this] { askToTransfer(); });
 
   listen(slots_, Events::kChange, [this] { redraw(); });
   listen(UserDataManager::getInstance(), UserDataManager::USER_UPDATE_EVENT, [this] { showHeldSilver(); });
