@@ -1,6 +1,7 @@
 #include "view/ui/chuangdang/WulinLFBossPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/ColorManager.h"
 #include "core/Lan.h"
@@ -29,6 +30,9 @@ constexpr uint32_t kGoldFightText = 42024;
 constexpr Size kSize{343, 482};
 constexpr double kMiddleX = kSize.width / 2;
 constexpr double kFiguresY = 304;
+constexpr double kCountX = 22;
+constexpr double kCostX = 176;
+constexpr double kFiguresGap = 8;
 constexpr Point kButtonAt{86, 424};
 constexpr Point kArrowAt{300, 200};
 constexpr BossLook::Layout kLook{.rewardsY = 344, .rewardPitch = 75, .showsEmptySlots = false};
@@ -46,8 +50,8 @@ WulinLFBossPanel::WulinLFBossPanel(Ref<CBigImages> sheet) : RSprite(true), sheet
   addPicture({}, sheet_, "bg_tj")->setSize(kSize.width, kSize.height);
   chapter_ = addAt<ChuangdangChapter>({kMiddleX, 52}, 2);
   look_ = addAt<BossLook>({kMiddleX, 0}, *sheet_, kLook, false);
-  count_ = addAt<MoDot>({22, kFiguresY}, Lan::t(kFightsLeftText));
-  addAt<MoDot>({176, kFiguresY}, Lan::t(kCostText), "{physical}2");
+  count_ = addAt<MoDot>({kCountX, kFiguresY}, Lan::t(kFightsLeftText));
+  cost_ = addAt<MoDot>({kCostX, kFiguresY}, Lan::t(kCostText), "{physical}2");
   button_ = addAt<PBmpButton>(kButtonAt, sheet_, "btn_capture",
                               [this] { boss_->pk_rest_times > 0 ? fight(boss_) : offerGoldFight(); });
   pickHint_ = addPicture({}, sheet_, "tips_warn");
@@ -70,10 +74,29 @@ void WulinLFBossPanel::bindData(Ref<RoamingBoss> boss) {
 
 void WulinLFBossPanel::showProgress() {
   count_->updateCon(BossLook::countHtml(*boss_), ColorManager::TXT_COLOR_BLUE);
+  layFigures();
   button_->updateBigImages(sheet_, boss_->pk_rest_times > 0 ? "btn_capture" : "btn_gold");
   button_->setVisible(!boss_->is_received);
   pickHint_->setVisible(boss_->is_received);
   boss_->is_received ? arrow_->show() : arrow_->hide();
+}
+
+// The fights left and the cost share a line: where either would reach the other or the card's edge, each takes a
+// share of the line as long as it is, its label set smaller to keep to it.
+void WulinLFBossPanel::layFigures() {
+  const double count = count_->wholeWidth(), cost = cost_->wholeWidth();
+  const double end = kSize.width - kCountX;
+  if (kCountX + count + kFiguresGap <= kCostX && kCostX + cost <= end) {
+    count_->fitTo(0);
+    cost_->fitTo(0);
+    cost_->setX(kCostX);
+    return;
+  }
+  const double line = end - kCountX - kFiguresGap;
+  const double countRoom = std::floor(line * count / (count + cost));
+  count_->fitTo(countRoom);
+  cost_->fitTo(line - countRoom);
+  cost_->setX(kCountX + countRoom + kFiguresGap);
 }
 
 void WulinLFBossPanel::offerGoldFight() {

@@ -18,6 +18,7 @@ class WulinLFBossPanel : public RSprite {
 
  private:
   void showProgress();
+  void layFigures();
   void offerGoldFight();
   void fight(const Ref<RoamingBoss>& boss);
   void showBattle(const Ref<RoamingBoss>& boss, const Value& reportId);
@@ -27,6 +28,7 @@ class WulinLFBossPanel : public RSprite {
   Ref<ChuangdangChapter> chapter_;
   Ref<BossLook> look_;
   Ref<MoDot> count_;
+  Ref<MoDot> cost_;
   Ref<PBmpButton> button_;
   Ref<Bitmap> pickHint_;
   Ref<RtArrow> arrow_;
