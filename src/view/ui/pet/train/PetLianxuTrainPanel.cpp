@@ -23,6 +23,8 @@ constexpr double kProgressY = 110;
 constexpr double kNowRight = 300;
 constexpr double kAfterX = 380;
 constexpr Point kArrowAt{312, 108};
+// A longer progress is set smaller to end this far inside the dialog's edge, clear of its frame.
+constexpr double kEdgeGap = 30;
 constexpr Point kChooserAt{40, 160};
 constexpr Point kCostAt{210, 250};
 
@@ -69,9 +71,13 @@ PetLianxuTrainPanel::PetLianxuTrainPanel(const Figures& figures)
       figures_(figures),
       most_(PetRules::mostPillTrainings(figures.expNow, figures.expNeeded, figures.expPerTraining,
                                         figures.pillsPerTraining, figures.pillsOwned)) {
-  const LabelStyle style{.color = RTools::getTFColor(figures.color), .size = 34, .bold = true};
-  now_ = addLabel({}, "", style);
+  LabelStyle style{.color = RTools::getTFColor(figures.color), .size = 34, .bold = true};
+  style.width = kNowRight - kEdgeGap;
+  style.align = TextAlign::Right;
+  now_ = addLabel({kEdgeGap, kProgressY}, "", style);
   addImage(kArrowAt, "assets/images/img/img_arrow_right.png");
+  style.width = kDialog.width - kAfterX - kEdgeGap;
+  style.align = TextAlign::Left;
   after_ = addLabel({kAfterX, kProgressY}, "", style);
   const auto chooser = addAt<LfRtSeletPanel>(kChooserAt, 0, most_, [this](double count) { countChanged(count); });
   chooser->updateImgTipsURL("assets/images/img/youhua/comMax_continueNum.png", 10);
@@ -82,7 +88,6 @@ PetLianxuTrainPanel::PetLianxuTrainPanel(const Figures& figures)
 void PetLianxuTrainPanel::countChanged(int count) {
   count_ = count;
   now_->setText(progressText(figures_, figures_.expNow));
-  now_->setPosition(kNowRight - now_->width(), kProgressY);
   after_->setText(progressText(figures_, figures_.expNow + figures_.expPerTraining * count));
   const int cost = count * figures_.pillsPerTraining;
   cost_->updateNum(cost, std::max(0, figures_.pillsOwned - cost));
