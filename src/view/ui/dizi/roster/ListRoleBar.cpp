@@ -32,6 +32,9 @@ constexpr int kMarksLeft = 396;
 constexpr int kBonusesLeft = 510;
 constexpr size_t kRoomyBonusCount = 3;
 constexpr LabelStyle kSmallText{.color = ColorManager::TXT_COLOR_BLACK, .size = 20};
+// A longer mark is set smaller to end short of the bonuses' icons.
+constexpr LabelStyle kMarkStyle{
+    .color = ColorManager::TXT_COLOR_BLUE, .size = 20, .width = kBonusesLeft - kMarksLeft - 6};
 
 // Its longer words do not fit the row.
 bool isVietnamese() { return ConfigManager::areaLan == kAreaVietnam; }
@@ -81,7 +84,7 @@ void ListRoleBar::addMarks(const InfoDiziNpc& disciple) {
                                         {disciple.has_zhuangbei && !isVietnamese(), kHasGearText},
                                         {disciple.has_xinfa, kHasArtText}};
   for (int y = 25; const auto& [shown, text] : marks) {
-    if (shown) addLabel({kMarksLeft, y}, Lan::t(text), {.color = ColorManager::TXT_COLOR_BLUE, .size = 20});
+    if (shown) addLabel({kMarksLeft, y}, Lan::t(text), kMarkStyle);
     y += 32;
   }
 }
