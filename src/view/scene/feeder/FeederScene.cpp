@@ -1,6 +1,7 @@
 #include "view/scene/feeder/FeederScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
@@ -74,6 +75,13 @@ constexpr double kIntroY = 130;
 constexpr double kCarouselWidth = 980;
 constexpr double kCarouselY = 135;
 constexpr Size kFrameSize{900, 300};
+// The legend's clock under the picture, whose line ends short of the titles of the column beside it.
+constexpr double kLegendClockX = 140;
+constexpr double kLegendLineRoom = 270;
+constexpr double kLegendGap = 6;
+// The advised skills, right of the drops; a longer tip is set smaller to end within the frame's border.
+constexpr Point kSkillsAt{600, 56};
+constexpr LabelStyle kSkillTipStyle{.color = kInk, .size = 18, .width = kFrameSize.width - kSkillsAt.x - 20};
 constexpr double kFrameY = 252;
 constexpr double kButtonsFromBottom = 80;
 constexpr double kStartX = 50;
@@ -191,15 +199,20 @@ void FeederScene::buildDetails() {
 
   frame.addPicture({20, 56}, sheet_, "1/kk");
   legendLine_ = frame.addAt<RSprite>({20, 256});
-  legendLine_->addLabel({}, Lan::t(kLegendTimeText), {.color = kInk, .size = 22});
-  legendClock_ = legendLine_->addLabel({140, 0}, "00:00:00", {.color = 0xFF490B, .size = 22, .bold = true});
+  // The clock follows its title, which a longer text sets smaller for both to keep under the picture.
+  legendClock_ = legendLine_->addLabel({kLegendClockX, 0}, "00:00:00", {.color = 0xFF490B, .size = 22, .bold = true});
+  const auto legendTitle =
+      legendLine_->addLabel({}, Lan::t(kLegendTimeText),
+                            {.color = kInk, .size = 22, .width = kLegendLineRoom - legendClock_->width() - kLegendGap});
+  legendClock_->setX(std::max(kLegendClockX, legendTitle->textWidth() + kLegendGap));
+  legendTitle->setY(std::floor((legendClock_->height() - legendTitle->height()) / 2));
   legendLine_->setVisible(false);
 
   frame.addPicture({300, 56}, sheet_, "1/title_lv");
   level_ = frame.addLabel({430, 52}, "", {.color = 0xFF490B, .size = 32, .bold = true});
-  skills_ = frame.addAt<RSprite>({600, 56}, true);
+  skills_ = frame.addAt<RSprite>(kSkillsAt, true);
   skills_->addPicture({}, sheet_, "1/title_wugong");
-  skills_->addLabel(kSkillTipAt, Lan::t(kSkillTipText), {.color = kInk, .size = 18});
+  skills_->addLabel(kSkillTipAt, Lan::t(kSkillTipText), kSkillTipStyle);
   skills_->setVisible(false);
   frame.addPicture({300, 122}, sheet_, "1/title_matter");
   drops_ = frame.addAt<RSprite>({430, 110}, true);
@@ -318,7 +331,7 @@ void FeederScene::showBoard(const BoardEntry& board) {
     skills_->setVisible(true);
     skills_->disposeChildren();
     skills_->addPicture({}, sheet_, "1/title_wugong");
-    skills_->addLabel(kSkillTipAt, Lan::t(kSkillTipText), {.color = kInk, .size = 18});
+    skills_->addLabel(kSkillTipAt, Lan::t(kSkillTipText), kSkillTipStyle);
     for (size_t i = 0; i < board.recommend_skill.size(); ++i) {
       const std::string icon = RTools::getWGSkillWay(board.recommend_skill[i]).icon;
       if (!icon.empty()) skills_->addImage({130 + kSkillPitch * i, -4}, icon);
