@@ -23,11 +23,14 @@ void MPJYChoseUI::build() {
   scene.manager()->initChoseIdList();
   scene.manager()->allSelect = false;
   const auto& sect = scene.manager()->menpaiTb;
-  ViewFrame::addHint(*this, Lan::t(kHintText, sect ? sect->name : std::string()),
-                     [] { MenpaiJieyiScene::getInstance().control()->autoJumpToRandom(); });
   const Point list = MPJYControl::getHeadListXY();
   allSelect_ = add<ChoseAllSelect>();
   allSelect_->setPosition(list.x + kListWidth - allSelect_->width(), list.y - allSelect_->height() - 5);
+  // The hint's row ends short of the box that chooses all.
+  ViewFrame::addHint(
+      *this, Lan::t(kHintText, sect ? sect->name : std::string()),
+      [] { MenpaiJieyiScene::getInstance().control()->autoJumpToRandom(); },
+      list.x + MPJYControl::kListWidth - allSelect_->x());
   addAt<ChoseHeadListPanel>(list);
   ViewFrame::addCloud(*this);
   addAt<ChoseBottomPanel>({0, GameManager::windowsHeight - ViewFrame::kBottomBarAbove});

@@ -32,7 +32,6 @@ constexpr char kRedColor[] = "#E60000";
 constexpr char kGainColor[] = "#5db10a";
 constexpr int kOrange = 5;
 constexpr int kRed = 6;
-constexpr double kListWidth = 940;
 constexpr double kListHeight = 370;
 constexpr double kTopBand = 175;
 constexpr double kBottomBand = 85;

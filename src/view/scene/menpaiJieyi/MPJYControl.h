@@ -30,6 +30,7 @@ class MPJYControl : public Object {
   void sendChoseNpc();
   void choseNpcID(int id, bool select);
   void setAllSelect(bool value);
+  static constexpr double kListWidth = 940;
   static Point getHeadListXY();
 
   // The warning text for the rare disciples among `ids`; empty when there are none.

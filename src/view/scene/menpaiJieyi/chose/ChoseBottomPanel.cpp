@@ -20,6 +20,7 @@ constexpr uint32_t kGroupText = 39018;
 constexpr uint32_t kJoinText = 39019;
 constexpr char kRed[] = "#E60000";
 constexpr double kSendFromRight = 180;
+constexpr double kSendGap = 10;
 // Three lines share the bar's 80 pixels above the bottom edge: set small enough that they part and clear the edge.
 constexpr LabelStyle kStyle{.color = 0xFFF1D4, .size = 16, .outline = RFilter::BORDER_BLACK};
 constexpr Point kChosenAt{40, -4}, kHintAt{40, 28}, kGroupAt{40, 51};
@@ -35,10 +36,13 @@ std::string ChoseBottomPanel::joinNames(const std::vector<std::string>& names) {
 ChoseBottomPanel::ChoseBottomPanel() : RSprite(true) {
   MenpaiJieyiScene& scene = MenpaiJieyiScene::getInstance();
   const InfoMPJYManager& model = *scene.manager();
-  text_ = addAt<CAssetsTFText>(kChosenAt, "", kStyle);
+  // Longer lines are set smaller to end short of the send button.
+  LabelStyle style = kStyle;
+  style.width = GameManager::windowsWidth - kSendFromRight - kChosenAt.x - kSendGap;
+  text_ = addAt<CAssetsTFText>(kChosenAt, "", style);
   addPicture(kHintAt, scene.bigImages(), "门派结义2提示");
   addAt<CAssetsTFText>(kGroupAt, Lan::t(kGroupText, joinNames(model.getGroupNameList(true)), model.getGroupAdd()),
-                       kStyle);
+                       style);
   addAt<PBmpButton>({GameManager::windowsWidth - kSendFromRight, -6}, scene.bigImages(), "送出侠客0",
                     [] { MenpaiJieyiScene::getInstance().control()->sendChoseNpc(); });
   listen(*scene.manager(), InfoMPJYManager::EVENT_CHANGE_CHOSE, [this] { draw(); });

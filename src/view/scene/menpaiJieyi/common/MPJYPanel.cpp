@@ -16,6 +16,7 @@ constexpr uint32_t kCountText = 39021;
 constexpr char kCountColor[] = "#E60000";
 constexpr double kRightMargin = 20;
 constexpr double kLeft = 40;
+constexpr double kCountRoom = 240;
 
 InfoMPJYManager& model() { return *MenpaiJieyiScene::getInstance().manager(); }
 
@@ -25,13 +26,19 @@ MPJYPanel::MPJYPanel() {
   setY(kY);
   points_ =
       addAt<CAssetsTFText>({kLeft, 0}, "", LabelStyle{.color = 0xFFF1D4, .size = 30, .outline = RFilter::BORDER_BLACK});
-  count_ = addLabel({GameManager::windowsWidth - kRightMargin, 6}, "",
-                    {.color = 0xFFF1D4, .size = 24, .align = TextAlign::Right, .outline = RFilter::BORDER_BLACK});
+  count_ = addLabel({countLeft(), 6}, "",
+                    {.color = 0xFFF1D4,
+                     .size = 24,
+                     .width = kCountRoom,
+                     .align = TextAlign::Right,
+                     .outline = RFilter::BORDER_BLACK});
   listen(model(), InfoMPJYManager::EVENT_CHANGE_YIQI, [this] { drawPoints(); });
   listen(model(), InfoMPJYManager::EVENT_CHANGE_LIST, [this] { drawCount(); });
   drawPoints();
   drawCount();
 }
+
+double MPJYPanel::countLeft() { return GameManager::windowsWidth - kRightMargin - kCountRoom; }
 
 void MPJYPanel::drawPoints() {
   const auto& sect = model().menpaiTb;

@@ -11,6 +11,9 @@ class MPJYPanel : public RSprite {
 
   MPJYPanel();
 
+  // Where the room of the back hill's count begins, at the strip's right: what stands beside it keeps left of this.
+  static double countLeft();
+
  private:
   void drawPoints();
   void drawCount();

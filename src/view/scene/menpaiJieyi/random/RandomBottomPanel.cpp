@@ -18,13 +18,19 @@ constexpr uint32_t kPickText = 39022;
 constexpr uint32_t kBonusText = 39023;
 constexpr char kRed[] = "#E60000";
 constexpr double kSendFromRight = 180;
+constexpr double kSendGap = 10;
+constexpr double kTextX = 40;
 
 }  // namespace
 
 RandomBottomPanel::RandomBottomPanel() : RSprite(true) {
   MenpaiJieyiScene& scene = MenpaiJieyiScene::getInstance();
-  text_ =
-      addAt<CAssetsTFText>({40, 0}, "", LabelStyle{.color = 0xFFF1D4, .size = 22, .outline = RFilter::BORDER_BLACK});
+  // A longer line is set smaller to end short of the send button.
+  text_ = addAt<CAssetsTFText>({kTextX, 0}, "",
+                               LabelStyle{.color = 0xFFF1D4,
+                                          .size = 22,
+                                          .width = GameManager::windowsWidth - kSendFromRight - kTextX - kSendGap,
+                                          .outline = RFilter::BORDER_BLACK});
   addPicture({40, 34}, scene.bigImages(), "门派结义1提示");
   addAt<PBmpButton>({GameManager::windowsWidth - kSendFromRight, -6}, scene.bigImages(), "送出侠客0",
                     [] { MenpaiJieyiScene::getInstance().control()->sendRandomNpc(); });
