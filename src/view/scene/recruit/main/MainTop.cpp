@@ -1,5 +1,7 @@
 #include "view/scene/recruit/main/MainTop.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "model/Wallet.h"
@@ -16,6 +18,9 @@ namespace {
 
 constexpr int kNoRedGameText = 9050;
 constexpr double kBalancesY = 86;  // Clear of the hero's head below.
+constexpr double kSilverFromRight = 600;
+constexpr double kGoldFromRight = 445;
+constexpr double kBalanceGap = 8;
 
 void seekSouls(int grade) {
   NowRecruitScene& hall = NowRecruitScene::getInstance();
@@ -64,9 +69,13 @@ class TopLeftBtn : public RSprite {
 // out stands beside the close.
 MainTop::MainTop() : RSprite(true), seekSouls_(addAt<TopLeftBtn>({12, 14})) {
   const double right = GameManager::stageWidth;
-  addAt<ComXkl>({right - 770, kBalancesY + 8}, true);
-  addAt<RUserAssetsTF>({right - 600, kBalancesY}, UserDataManager::TYPE_SILVER);
-  addAt<RUserAssetsTF>({right - 445, kBalancesY}, UserDataManager::TYPE_GOLD);
+  const auto cards = addAt<ComXkl>({right - 770, kBalancesY + 8}, true);
+  // The silver begins past the cards' exchange button, and a longer one, with its unit word, is set smaller to end
+  // short of the gold.
+  const double goldX = right - kGoldFromRight;
+  const double silverX = std::max(right - kSilverFromRight, cards->x() + cards->width() + kBalanceGap);
+  addAt<RUserAssetsTF>({silverX, kBalancesY}, UserDataManager::TYPE_SILVER)->setRoom(goldX - silverX - kBalanceGap);
+  addAt<RUserAssetsTF>({goldX, kBalancesY}, UserDataManager::TYPE_GOLD);
 }
 
 void MainTop::update(int grade, int silverPrice) { seekSouls_->update(grade, silverPrice); }
