@@ -65,6 +65,13 @@ constexpr double kGainCaptionX = 412;
 constexpr double kGainX = 550;
 constexpr double kIconWidth = 40;
 constexpr LabelStyle kRowStyle{.color = HeroParts::kInk};
+constexpr double kCaptionGap = 6;
+
+LabelStyle captionBefore(double x, double iconX) {
+  LabelStyle style = kRowStyle;
+  style.width = iconX - x - kCaptionGap;
+  return style;
+}
 
 std::string listGains(const DispersalEntry& entry, DispersalEntry::Mode mode) {
   std::vector<std::string> gains;
@@ -129,8 +136,10 @@ void SanGongAlert::addModeRows() {
       return row.addLabel({x + kIconWidth, kRowTextY}, "0", kRowStyle);
     };
     row.graphics().fillRect({0, 0, kRow.width, kRow.height}, 0, 0);
-    row.addLabel({kModeNameX, kRowTextY}, concat(Lan::t(each.name), "    ", Lan::t(kTextSpend)), kRowStyle);
-    row.addLabel({kGainCaptionX, kRowTextY}, Lan::t(kTextGain), kRowStyle);
+    // Longer captions are set smaller to end short of the icons that follow them.
+    row.addLabel({kModeNameX, kRowTextY}, concat(Lan::t(each.name), "    ", Lan::t(kTextSpend)),
+                 captionBefore(kModeNameX, kPriceX));
+    row.addLabel({kGainCaptionX, kRowTextY}, Lan::t(kTextGain), captionBefore(kGainCaptionX, kGainX));
     figures_.push_back({each.mode, addFigure(kPriceX, each.currency), addFigure(kGainX, Player::TYPE_TEJIDIAN)});
   }
   modeRows_->selectTabType(kOrdinaryRow.tab);
