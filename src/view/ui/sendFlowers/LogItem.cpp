@@ -17,6 +17,7 @@ constexpr int kBouquetSizes[] = {9, 99, 999};
 constexpr Point kTextAt{20, 6};
 constexpr Point kTimeAt{20, 38};  // clear of the row frame's lower border
 constexpr Point kButtonAt{620, 15};
+constexpr double kButtonGap = 8;  // A longer entry is set smaller to end this far short of the button.
 
 }  // namespace
 
@@ -49,7 +50,7 @@ void LogItem::data(const Value& data, Action onGiveBack) {
   addLabel(kTextAt,
            Lan::t(kEntry, RTools::plainInColor(name, "#090000"),
                   RTools::textAddColor(Lan::t(kBouquet, size), "#B90000"), blessing),
-           {.color = kInk});
+           {.color = kInk, .width = kButtonAt.x - kTextAt.x - kButtonGap});
   addLabel(kTimeAt, timeText(data["timestamp"].toNumber()), {.color = kTimeColor});
   addAt<PBmpButton>(kButtonAt, sheet_, "btn_", [name, onGiveBack = std::move(onGiveBack)] {
     SendFlowersUI::getInstance().showPanel(SendFlowersUI::kGive, name);
