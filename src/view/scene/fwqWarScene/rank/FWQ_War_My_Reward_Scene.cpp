@@ -28,6 +28,7 @@ constexpr uint32_t kServerExplain = 41254, kFlowerExplain = 41252, kEggExplain =
 constexpr double kGiftStep = 90, kGiftScale = 0.9;
 constexpr Size kPanel{955, 540};  // With the own line.
 constexpr double kPanelTop = 76, kBarHeight = 100;
+constexpr double kStatusX = 110, kGiftsX = 470, kStatusGap = 10;
 
 FWQwarScene& hub() { return FWQwarScene::getInstance(); }
 
@@ -60,9 +61,11 @@ void FWQ_War_My_Reward_Scene::build() {
   rankLabel_ = bar_->addPicture({0, 0}, _bigImages, "myTop");
   rank_ = bar_->addLabel({rankLabel_->width() + 8, 4}, {}, {.color = 0xFFEA00, .size = 24, .bold = true});
   bar_->addPicture({0, 46}, _bigImages, "smallTop");
-  status_ = bar_->addLabel({110, 48}, {}, barText);
+  LabelStyle statusText = barText;
+  statusText.width = kGiftsX - kStatusX - kStatusGap;
+  status_ = bar_->addLabel({kStatusX, 48}, {}, statusText);
   explain_ = bar_->addLabel({0, 4}, {}, barText);
-  gifts_ = bar_->addAt<RSprite>({470, 0}, true);
+  gifts_ = bar_->addAt<RSprite>({kGiftsX, 0}, true);
   claim_ = view_->addAt<PBmpButton>({shown.width - 180, shown.height - 80}, _bigImages, "btn_award_",
                                     [this] { getReward_backHandler(); });
   claimed_ = view_->addPicture({shown.width - 180, shown.height - 80}, _bigImages, "btn_award_4");
@@ -139,6 +142,9 @@ void FWQ_War_My_Reward_Scene::changeStatus(bool on, const std::string& text) {
   for (const auto& part : std::initializer_list<Ref<DisplayObject>>{rankLabel_, rank_, gifts_, claim_, claimed_}) {
     part->setVisible(on);
   }
+  // A longer status is set smaller to end short of the rewards or, without them, of the claim button's place.
+  const double end = on ? kGiftsX : claim_->x() - bar_->x();
+  status_->setShrinkWidth(end - kStatusX - kStatusGap);
   status_->setHtml(text);
 }
 

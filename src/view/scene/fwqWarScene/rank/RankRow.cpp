@@ -1,5 +1,7 @@
 #include "view/scene/fwqWarScene/rank/RankRow.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "model/drop/DropRecord.h"
@@ -20,6 +22,9 @@ uint32_t RankRow::levelColor(const Value& level) { return RTools::getTFColor(RTo
 
 Ref<TextField> RankRow::column(double x, const std::string& html, uint32_t color, double size, bool bold,
                                double width) {
+  // A column near the row's end is narrowed to stay on the row's ground: "Not ranked", centred on the place's column,
+  // ran past the row's left end.
+  width = std::min({width, 2 * (x - kColumnInset), 2 * (kSize.width - x - kColumnInset)});
   return addLabel({x - width / 2, kTextY}, html,
                   {.color = color, .size = size, .bold = bold, .width = width, .align = TextAlign::Center});
 }

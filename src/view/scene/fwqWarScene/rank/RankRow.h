@@ -29,6 +29,7 @@ class RankRow : public BasicPageRender<Value> {
   bool isOwn() const { return data().isObject() ? data().has("me") : false; }
   // A text centred on `x`, fitted to `width`.
   static constexpr double kColumnWidth = 200;
+  static constexpr double kColumnInset = 10;  // From the row's ends.
   Ref<TextField> column(double x, const std::string& html, uint32_t color, double size = 24, bool bold = true,
                         double width = kColumnWidth);
   // The first three rewards, small; a tap shows all of them, crediting nothing.
