@@ -818,6 +818,72 @@ TEST_F(Guards, StrayPassesACaptionBeneathItsIconAColumnARowsFarColumnsAndATextAl
   EXPECT_EQ(report.checked, 8);
 }
 
+// ---- bare-strip ----
+
+TEST_F(Guards, BareStripFailsANameOrACountMovedOffTheStripOrBarThatItsCardDrawsForIt) {
+  plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  // A card whose item name moved down off its name strip onto its panel, leaving the strip bare.
+  const auto card = GameManager::gameBox->addAt<RSprite>({560, 400});
+  plate(*card, {0, 0, 395, 335});
+  plate(*card, {40, 16, 315, 46});
+  card->addLabel({20, 80}, "Level needed: 45", {.size = 24});
+  card->addLabel({90, 172}, "Frostmoon Sword", {.size = 24});
+  // A privilege's days left moved up off its time strip beneath the icon.
+  const auto privilege = GameManager::gameBox->addAt<RSprite>({100, 300});
+  plate(*privilege, {0, 0, 180, 224});
+  plate(*privilege, {18, 30, 144, 120});
+  plate(*privilege, {25, 180, 130, 34});
+  privilege->addLabel({25, 0}, "7 day(s) left", {.size = 22});
+  // A bar, its fill drawn, whose count moved far below it.
+  const auto bar = GameManager::gameBox->addAt<RSprite>({100, 560});
+  plate(*bar, {0, 0, 300, 200});
+  const auto track = make<BitmapData>(120, 30, false, 0xFF202020);
+  track->fillRect({0, 0, 50, 30}, 0xFF40C040);
+  bar->addAt<Bitmap>({100, 20}, track);
+  bar->addLabel({120, 160}, "80/100", {.size = 24});
+  const auto found = broken("bare-strip");
+  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_TRUE(names(found, "80/100")) << each(found);
+  EXPECT_TRUE(names(found, "Frostmoon Sword")) << each(found);
+  EXPECT_TRUE(names(found, "7 day(s) left")) << each(found);
+}
+
+TEST_F(Guards, BareStripPassesANameOnItsStripARibbonWithItsWordsDrawnInACountOnItsBarAndBandsNoLineWasLaidOn) {
+  plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  // The name on its strip, and a small band far below that holds no line as long as the card's note.
+  const auto card = GameManager::gameBox->addAt<RSprite>({550, 400});
+  plate(*card, {0, 0, 395, 300});
+  plate(*card, {40, 16, 315, 46})->addLabel({50, 5}, "Frostmoon Sword", {.size = 24});
+  plate(*card, {40, 200, 120, 40});
+  card->addLabel({20, 100}, "Dew freezes along its edge.", {.size = 24});
+  // A ribbon whose words are drawn into its picture, far above a line of the same length.
+  const auto reward = GameManager::gameBox->addAt<RSprite>({100, 100});
+  plate(*reward, {0, 0, 360, 260});
+  const auto ribbon = make<BitmapData>(200, 40, false, 0xFF806040);
+  for (int x = 30; x < 170; x += 12) ribbon->fillRect({static_cast<double>(x), 8, 4, 24}, 0xFFF0E0C0);
+  reward->addAt<Bitmap>({80, 20}, ribbon);
+  reward->addLabel({90, 200}, "Silver x500", {.size = 24});
+  // A bar with its fill and its count on it.
+  const auto bar = GameManager::gameBox->addAt<RSprite>({100, 500});
+  plate(*bar, {0, 0, 360, 200});
+  const auto track = make<BitmapData>(120, 30, false, 0xFF202020);
+  track->fillRect({0, 0, 50, 30}, 0xFF40C040);
+  bar->addAt<Bitmap>({100, 20}, track);
+  bar->addLabel({120, 20}, "80/100", {.size = 24});
+  // A hero's card with a life bar that shows no count, its level far above and off the bar's middle, and a toggle
+  // whose track holds its knob, a name of the track's length centred above it.
+  const auto hero = GameManager::gameBox->addAt<RSprite>({600, 50});
+  plate(*hero, {0, 0, 340, 300});
+  hero->addLabel({200, 10}, "Lv:66", {.size = 24});
+  plate(*hero, {20, 200, 144, 30});
+  const auto toggle = hero->addAt<RSprite>({180, 240});
+  plate(*toggle, {0, 0, 120, 44});
+  plate(*toggle, {80, 2, 40, 40});
+  hero->addLabel({190, 120}, "Fine silk", {.size = 24});
+  const drive::GuardReport report = drive::checkLayout();
+  for (const std::string& fault : report.faults) EXPECT_FALSE(fault.starts_with("bare-strip: ")) << fault;
+}
+
 // ---- card-edge ----
 
 TEST_F(Guards, CardEdgeFailsANameGrownPastItsCard) {

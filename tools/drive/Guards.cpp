@@ -17,6 +17,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/MovieClip.h"
+#include "platform/render/Capture.h"
 #include "platform/text/Html.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextPicture.h"
@@ -907,6 +908,7 @@ struct Layout {
   std::vector<Text> texts;
   std::vector<const Node*> controls;  // Those that are not areas, such as lists or covers.
   double slack;
+  mutable Ref<BitmapData> shot;  // The screen as a player sees it, taken when a rule first looks at its pixels.
 
   const Node& nodeOf(const Text& text) const { return scene.nodes[text.node]; }
   std::string name(const Text& text) const { return describeNode(scene, nodeOf(text)); }
@@ -1424,6 +1426,104 @@ void stray(const Layout& page, const Text& text, Findings& found) {
   }
 }
 
+// Whether nothing is drawn along the middle of a band as the screen shows it: across its inner part, the colour changes
+// sharply no more than a bar's fill does where it ends. Letters, whether a text's or drawn into the band's picture,
+// change it at each stroke.
+bool showsBare(const Layout& page, const Rect& band) {
+  constexpr int kStep = 2;         // Device pixels between samples.
+  constexpr int kSharp = 60;       // Of 255, on some channel: a letter's stroke against the band.
+  constexpr int kFillEdges = 2;    // Sharp changes that a bar's fill and its end make.
+  constexpr double kInner = 0.15;  // Of the band's length, left out at each end, where it rounds or fades.
+  if (!page.shot) page.shot = captureStage();
+  const BitmapData& pixels = *page.shot;
+  const auto differs = [](uint32_t a, uint32_t b) {
+    for (int shift = 0; shift <= 16; shift += 8) {
+      if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > kSharp) return true;
+    }
+    return false;
+  };
+  for (const double down : {0.35, 0.5, 0.65}) {
+    const int y = static_cast<int>(band.y + band.height * down);
+    int edges = 0;
+    uint32_t last = pixels.pixel(static_cast<int>(band.x + band.width * kInner), y);
+    for (double x = band.x + band.width * kInner + kStep; x < band.right() - band.width * kInner; x += kStep) {
+      const uint32_t here = pixels.pixel(static_cast<int>(x), y);
+      if (differs(here, last)) ++edges;
+      last = here;
+    }
+    if (edges > kFillEdges) return false;
+  }
+  return true;
+}
+
+// Whether a band is a picture of its own in its card: what holds it below the card draws nothing else, as a toggle's
+// track holds its knob, or a bar's track its fill, does.
+bool alone(const Layout& page, int holder, int band, int text) {
+  const Scene& scene = page.scene;
+  for (int up = scene.nodes[band].parent; up >= 0 && up != holder; up = scene.nodes[up].parent) {
+    for (int i = up + 1; i < static_cast<int>(scene.nodes.size()) && isAncestor(scene, up, i); ++i) {
+      if (i != band && i != text && !isAncestor(scene, text, i) && scene.nodes[i].shown &&
+          !scene.nodes[i].own.isEmpty())
+        return false;
+    }
+  }
+  return true;
+}
+
+// A strip that a card draws for a line of text and that shows nothing on it, which the text would fill: a band of its
+// own in the card, as tall as its letters or up to two and a half times, more than two and a half times as long as it
+// is high, as long as the text and no more than three times as long, with the text's middle over its middle third, on
+// whose middle nothing else of the card stands, and that shows bare as the screen draws it (a ribbon with its words
+// drawn into its picture is not), as a name strip left bare. A card is smaller than a quarter of the screen.
+const Node* bareStripFor(const Layout& page, int holder, const Text& text, double letters) {
+  constexpr double kBandShape = 2.5;
+  constexpr double kCardShare = 0.25;  // Of the screen.
+  constexpr double kFills = 3;         // Times the text's length that a strip it would fill is at most.
+  const Scene& scene = page.scene;
+  const Rect& card = page.boxes[holder];
+  if (card.width * card.height >= Stage::get().stageWidth() * Stage::get().stageHeight() * kCardShare) return nullptr;
+  for (int i = holder + 1; i < static_cast<int>(scene.nodes.size()) && isAncestor(scene, holder, i); ++i) {
+    const Node& band = scene.nodes[i];
+    const Rect& box = band.own;
+    if (i == text.node || isAncestor(scene, text.node, i) || !band.shown || !isSurface(scene, band) ||
+        box.height < letters || box.height > letters * kBandShape || box.width <= box.height * kBandShape ||
+        box.width < text.ink.width || box.width > text.ink.width * kFills || !hidesTextAt(band, box.center()) ||
+        !within(box, band.ownVisible, 1) || std::abs(text.ink.center().x - box.center().x) > box.width / 6 ||
+        !alone(page, holder, i, text.node)) {
+      continue;
+    }
+    bool bare = true;
+    for (int j = holder + 1; j < static_cast<int>(scene.nodes.size()) && isAncestor(scene, holder, j) && bare; ++j) {
+      const Node& on = scene.nodes[j];
+      if (j == i || j == text.node || !on.shown || on.own.isEmpty()) continue;
+      // What stands on the band's middle: a text, a picture drawn over it, or a field to type in on it.
+      const bool drawnOver = j > i && !isAncestor(scene, j, i);
+      if ((drawnOver || !textOf(*on.object).empty()) && on.own.contains(box.center())) bare = false;
+    }
+    if (bare && showsBare(page, box)) return &band;
+  }
+  return nullptr;
+}
+
+// `bare-strip`: a text stands no further above or below a bare strip that its card draws for a line that it would fill
+// than three times the height of its letters: an item's name moved below its name strip, a privilege's days left moved
+// up off its time strip. A player sees the strip empty and its line elsewhere.
+void bareStrip(const Layout& page, const Text& text, Findings& found) {
+  const Scene& scene = page.scene;
+  const Node& node = page.nodeOf(text);
+  if (isEffect(scene, node) || node.object->onGpuLayer()) return;
+  const auto near = neighbourhoodOf(scene, node);
+  if (!near) return;
+  const int holder = near->first;
+  const double letters = letterSizeOf(scene, node, text);
+  if (const Node* strip = bareStripFor(page, holder, text, letters);
+      strip && gapTo(text.ink, strip->own, false) > letters * kAwayLetters) {
+    found.push_back(concat(page.name(text), " strays from ", describeNode(scene, *strip),
+                           ", the bare strip that its card ", describeNode(scene, scene.nodes[holder]),
+                           " draws for a line as long"));
+  }
+}
+
 // `over-text`: no two texts of one sheet meet, unless a drawing between them sets them apart. A text drawn twice, a
 // little apart, is one text with its shadow.
 void overText(const Layout& page, const Text& text, Findings& found) {
@@ -1532,9 +1632,10 @@ constexpr struct {
   const char* name;
   void (*check)(const Layout&, const Text&, Findings&);
 } kLayoutRules[] = {
-    {"readable", readable}, {"own-box", ownBox},     {"clip", clip},          {"frame", frame},
-    {"badge", badge},       {"own-sheet", ownSheet}, {"own-plate", ownPlate}, {"card-edge", cardEdge},
-    {"stray", stray},       {"over-text", overText}, {"control", control},    {"under-picture", underPicture},
+    {"readable", readable},    {"own-box", ownBox},     {"clip", clip},          {"frame", frame},
+    {"badge", badge},          {"own-sheet", ownSheet}, {"own-plate", ownPlate}, {"card-edge", cardEdge},
+    {"stray", stray},          {"over-text", overText}, {"control", control},    {"under-picture", underPicture},
+    {"bare-strip", bareStrip},
 };
 
 // Whether a drawing of another sheet or paper hides the whole text, as a dialog hides what it stands over.
