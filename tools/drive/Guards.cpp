@@ -1761,6 +1761,17 @@ std::vector<const DisplayObject*> textsInFullView() {
   return inView;
 }
 
+std::vector<const DisplayObject*> textsSeen() {
+  const RestingPose atRest;
+  const Scene scene = survey();
+  const Layout page = laidOut(scene);
+  std::vector<const DisplayObject*> seen;
+  for (const Text& text : page.texts) {
+    if (!text.unseen && !text.lost) seen.push_back(scene.nodes[text.node].object);
+  }
+  return seen;
+}
+
 GuardReport checkLayout() {
   const RestingPose atRest;
   const Scene scene = survey();

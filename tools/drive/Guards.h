@@ -41,6 +41,9 @@ GuardReport checkLayout();
 // The texts that show whole on the screen now: no clip cuts them, and no drawing of another sheet or paper hides a
 // letter of them, as a dialog's shade hides the panel beneath it, or a page laid over a text's end.
 std::vector<const DisplayObject*> textsInFullView();
+// The texts of which a player sees something now: some of their letters show past every clip, and no drawing of another
+// sheet or paper hides them wholly.
+std::vector<const DisplayObject*> textsSeen();
 // Whether an object listens for the end of a tap, a release or a link, and not only for presses.
 bool answersTaps(const DisplayObject& object);
 // The controls that pass `controls` on the screen now, hold no controls of their own and answer taps, not only presses,

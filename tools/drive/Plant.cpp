@@ -204,27 +204,13 @@ bool clearOnItsPlate(const TextField& field, const DisplayObject* plateBefore) {
   return true;
 }
 
-// Whether a moved text shows nothing at all, though it still lies on the screen, and what holds it does not show whole
-// either: it went beyond a window with what it belongs to, as a line of a list moved below the list's window with the
-// rows about it, and a drag brings it in with them, where a player sees nothing out of place. A text moved off a row
-// that shows whole, past the window, is a stray that shows only with the row, and stays planted.
-bool goneWithItsHolder(const TextField& field) {
-  const std::vector<Sight> sights = visibleObjects();
-  if (std::any_of(sights.begin(), sights.end(), [&](const Sight& s) { return s.object == &field; })) return false;
-  const Rect screen(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
-  if (!ownDrawing(field).intersects(screen)) return false;
-  for (const Sprite* holder = field.parent(); holder && !isLayerObject(holder); holder = holder->parent()) {
-    bool shows = false, whole = true;
-    for (const Sight& sight : sights) {
-      if (sight.object == &field || !holder->contains(*sight.object)) continue;
-      const Rect own = ownDrawing(*sight.object);
-      if (own.isEmpty()) continue;
-      shows = true;
-      whole = whole && sight.bounds.width * sight.bounds.height >= own.width * own.height * 0.99;
-    }
-    if (shows) return !whole;
-  }
-  return true;
+// Whether a moved text shows nothing at all: it went past a window or the screen's edge, as a line of a list moved
+// below the list's window, or a name moved up off the first row past the list's top, or beneath another page, as a
+// count moved off its header under the list laid below it. A player sees no text out of place there, only a gap, and
+// the next text carries the kind.
+bool showsNothing(const TextField& field) {
+  const std::vector<const DisplayObject*> seen = textsSeen();
+  return std::find(seen.begin(), seen.end(), &field) == seen.end();
 }
 
 // Off its place towards the nearest edge of its plate, or of the screen: from a plate whose edge is nearer than the
@@ -241,7 +227,7 @@ std::optional<Planted> plantMoved(const std::vector<Sight>& sights, const ShownT
   const auto nearest = std::min_element(std::begin(ways), std::end(ways),
                                         [](const auto& a, const auto& b) { return a.first < b.first; });
   Planted planted = moveBy(*text.field, nearest->second * (kMove * designScale()), describeObject(*text.field));
-  if (goneWithItsHolder(*text.field)) {
+  if (showsNothing(*text.field)) {
     planted.undo();
     return std::nullopt;
   }
