@@ -841,8 +841,15 @@ TEST_F(Guards, BareStripFailsANameOrACountMovedOffTheStripOrBarThatItsCardDrawsF
   track->fillRect({0, 0, 50, 30}, 0xFF40C040);
   bar->addAt<Bitmap>({100, 20}, track);
   bar->addLabel({120, 160}, "80/100", {.size = 24});
+  // A chapter's title far above the strip at its foot, its words gone, with a tip opened beside the strip.
+  const auto chapter = GameManager::gameBox->addAt<RSprite>({780, 20});
+  plate(*chapter, {0, 0, 167, 340});
+  plate(*chapter, {22, 280, 122, 40});
+  chapter->addLabel({20, 100}, "Chapter 4", {.size = 24});
+  plate(*Stage::get().addAt<CTipsBox>({660, 150}), {0, 0, 110, 240});
   const auto found = broken("bare-strip");
-  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_EQ(found.size(), 4u) << each(found);
+  EXPECT_TRUE(names(found, "Chapter 4")) << each(found);
   EXPECT_TRUE(names(found, "80/100")) << each(found);
   EXPECT_TRUE(names(found, "Frostmoon Sword")) << each(found);
   EXPECT_TRUE(names(found, "7 day(s) left")) << each(found);
@@ -880,6 +887,15 @@ TEST_F(Guards, BareStripPassesANameOnItsStripARibbonWithItsWordsDrawnInACountOnI
   plate(*toggle, {0, 0, 120, 44});
   plate(*toggle, {80, 2, 40, 40});
   hero->addLabel({190, 120}, "Fine silk", {.size = 24});
+  // A locked chapter's strip at its foot, far below its title, with its words drawn into its picture, under a tip
+  // opened over the chapter's foot, whose plain ground hides the words.
+  const auto chapter = GameManager::gameBox->addAt<RSprite>({30, 420});
+  plate(*chapter, {0, 0, 167, 340});
+  const auto notYet = make<BitmapData>(122, 40, false, 0xFF303030);
+  for (int x = 20; x < 100; x += 12) notYet->fillRect({static_cast<double>(x), 8, 4, 24}, 0xFFF0F0F0);
+  chapter->addAt<Bitmap>({22, 280}, notYet);
+  chapter->addLabel({20, 100}, "Chapter 4", {.size = 24});
+  plate(*Stage::get().addAt<CTipsBox>({10, 680}), {0, 0, 300, 80});
   const drive::GuardReport report = drive::checkLayout();
   for (const std::string& fault : report.faults) EXPECT_FALSE(fault.starts_with("bare-strip: ")) << fault;
 }

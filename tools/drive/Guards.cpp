@@ -1470,11 +1470,24 @@ bool alone(const Layout& page, int holder, int band, int text) {
   return true;
 }
 
+// Whether a drawing of another sheet or paper hides a point of a node, as a tip opened over a card hides its foot.
+bool hiddenByAnotherSheet(const Layout& page, int node, Point at) {
+  const Scene& scene = page.scene;
+  for (int i = node + 1; i < static_cast<int>(scene.nodes.size()); ++i) {
+    const Node& over = scene.nodes[i];
+    if (!isSurface(scene, over) || !over.ownVisible.contains(at) || isAncestor(scene, node, i)) continue;
+    if (apart(page, node, i, {at.x, at.y, 1, 1}) && hidesTextAt(over, at)) return true;
+  }
+  return false;
+}
+
 // A strip that a card draws for a line of text and that shows nothing on it, which the text would fill: a band of its
 // own in the card, as tall as its letters or up to two and a half times, more than two and a half times as long as it
 // is high, as long as the text and no more than three times as long, with the text's middle over its middle third, on
 // whose middle nothing else of the card stands, and that shows bare as the screen draws it (a ribbon with its words
-// drawn into its picture is not), as a name strip left bare. A card is smaller than a quarter of the screen.
+// drawn into its picture is not), as a name strip left bare. A card is smaller than a quarter of the screen. A band
+// whose middle a drawing of another sheet hides shows the player nothing bare: a tip over a chapter's foot hides the
+// strip with its words.
 const Node* bareStripFor(const Layout& page, int holder, const Text& text, double letters) {
   constexpr double kBandShape = 2.5;
   constexpr double kCardShare = 0.25;  // Of the screen.
@@ -1489,7 +1502,7 @@ const Node* bareStripFor(const Layout& page, int holder, const Text& text, doubl
         box.height < letters || box.height > letters * kBandShape || box.width <= box.height * kBandShape ||
         box.width < text.ink.width || box.width > text.ink.width * kFills || !hidesTextAt(band, box.center()) ||
         !within(box, band.ownVisible, 1) || std::abs(text.ink.center().x - box.center().x) > box.width / 6 ||
-        !alone(page, holder, i, text.node)) {
+        !alone(page, holder, i, text.node) || hiddenByAnotherSheet(page, i, box.center())) {
       continue;
     }
     bool bare = true;
