@@ -63,7 +63,9 @@ void CAssetsTFText::placeIcons() {
   // Measured last, when all gaps are in and the lines break where they will stay.
   const Point lift{0, std::floor((field_->format().size - kIconSize) / 2)};
   for (const auto& [index, type] : gaps) {
-    icons_->addAt<CSpriteImageCache>(field_->position() + field_->charBounds(index).topLeft() + lift,
-                                     UserDataManager::getSingleIcon(type));
+    // A gap that the fit rule cut away, with what follows it, shows no icon.
+    const Rect gap = field_->charBounds(index);
+    if (gap.height <= 0) continue;
+    icons_->addAt<CSpriteImageCache>(field_->position() + gap.topLeft() + lift, UserDataManager::getSingleIcon(type));
   }
 }
