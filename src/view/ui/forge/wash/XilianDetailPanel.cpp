@@ -30,6 +30,9 @@ constexpr uint32_t kTextHeld = 2001106;
 constexpr uint32_t kTextTooManyLocks = 43004;
 constexpr uint32_t kTextValuableUnlocked = 43005;
 constexpr uint32_t kTextNeverWashed = 43012;
+constexpr double kBubbleMargin = 14;
+constexpr double kPriceGap = 8;
+constexpr Point kBubbleAt{200, 430};
 
 std::string amounts(uint32_t label, const std::string& silver, const std::string& darkIron) {
   return concat(Lan::t(label), " {silver}", silver, " {xuantie}", darkIron);
@@ -37,15 +40,29 @@ std::string amounts(uint32_t label, const std::string& silver, const std::string
 
 class XilianBubbleTip : public RSprite {
  public:
+  static constexpr double kBob = 10;
+
   XilianBubbleTip() {
     const auto content = add<RSprite>();
     const auto picture = content->addPicture({}, forgeSheet(), "xilian/xunshan_award");
-    content->addLabel({}, Lan::t(kTextNeverWashed), {.color = ColorManager::TXT_COLOR_BLACK, .size = 20})
+    pictureHeight_ = picture->height();
+    // A longer text is set smaller to keep within the bubble.
+    content
+        ->addLabel({}, Lan::t(kTextNeverWashed),
+                   {.color = ColorManager::TXT_COLOR_BLACK,
+                    .size = 20,
+                    .width = picture->width() - 2 * kBubbleMargin,
+                    .align = TextAlign::Center})
         ->centerOn(picture->bounds().center());
     onFrame([content = content.get(), phase = 0.0]() mutable {
-      content->setY(std::cos(std::exchange(phase, phase + 0.2)) * 10);
+      content->setY(std::cos(std::exchange(phase, phase + 0.2)) * kBob);
     });
   }
+
+  double pictureHeight() const { return pictureHeight_; }
+
+ private:
+  double pictureHeight_ = 0;
 };
 
 }  // namespace
@@ -89,7 +106,7 @@ XilianDetailPanel::XilianDetailPanel(WashHandler onWash) : onWash_(std::move(onW
   cost_ = add<CAssetsTFText>("", 0, 485, kPriceColor, 22);
   held_ = add<CAssetsTFText>("", 0, 520, kPriceColor, 22);
   addAt<PBmpButton>({250, 558}, forgeSheet(), "xilian/btn_xl", [this] { askToWash(); });
-  bubble_ = addAt<XilianBubbleTip>({200, 430});
+  bubble_ = addAt<XilianBubbleTip>(kBubbleAt);
 
   listen(forgeData(), InfoForgeManager::EVENT_CAHNGE_EQUIP, [this] { redraw(); });
   listen(forgeData(), InfoForgeManager::EVENT_UPDATE_EQUIP, [this] { redraw(); });
@@ -144,6 +161,12 @@ void XilianDetailPanel::showPrice() {
   cost_->setText(amounts(kTextCost, price(data.xilianCostSilver), price(data.xilianCostXuantie)));
   const double silver = UserDataManager::getInstance().getSingle(UserDataManager::TYPE_SILVER);
   held_->setText(amounts(kTextHeld, RTools::numToWan(silver), RTools::numToWan(data.gold_leaf)));
+  // The bubble stands just above the button, and rises clear of the prices where they reach under it, as longer
+  // ones do, over the rows that an item never washed leaves empty.
+  const bool reached = std::max(cost_->width(), held_->width()) > kBubbleAt.x - kPriceGap;
+  const double lifted =
+      cost_->y() - static_cast<const XilianBubbleTip&>(*bubble_).pictureHeight() - XilianBubbleTip::kBob;
+  bubble_->setY(reached ? lifted : kBubbleAt.y);
 }
 
 void XilianDetailPanel::askToWash() {
