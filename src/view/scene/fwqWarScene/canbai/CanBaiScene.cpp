@@ -26,7 +26,7 @@
 namespace {
 
 constexpr uint32_t kMessageSavedText = 410209;
-constexpr double kPanelsUp = 530, kPanelGap = 355, kDesignWidth = 960;
+constexpr double kPanelsUp = 530, kPanelGap = 355, kDesignWidth = 960, kEdgeMargin = 10;
 constexpr double kCloudUp = 190, kShadeUp = 105;
 
 }  // namespace
@@ -57,9 +57,11 @@ void CanBaiScene::build() {
   view_->addAt<PBmpButton>({16, shown.height - 84}, sheet_, "chatBtn_", [] { ServerWarChatUI::getInstance().show(); });
   const double left = std::max(0.0, (shown.width - kDesignWidth) / 4);
   role_ = view_->addAt<LfRoleInfo>({left, shown.height - kPanelsUp}, sheet_);
+  // On a narrow screen the line of worships left ends short of the screen's edge.
+  const double choseX = left + kPanelGap;
   chose_ = view_->addAt<RtChose>(
-      {left + kPanelGap, shown.height - kPanelsUp}, sheet_, [this](int grade) { worship(grade); },
-      [this](const std::string& text) { editMessage(text); });
+      {choseX, shown.height - kPanelsUp}, sheet_, [this](int grade) { worship(grade); },
+      [this](const std::string& text) { editMessage(text); }, shown.width - choseX - kEdgeMargin);
   if (!data_.isContainer() || data_.size() == 0) return;
   // The worship may open from the level groups, before any round list has pointed the gateway.
   PHPServer_PK_Server::getInstance().init("http://" + data_[2].toString() + "/amf/gateway.php");

@@ -1,5 +1,6 @@
 #include "view/scene/fwqWarScene/canbai/RtChose.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Lan.h"
@@ -26,7 +27,7 @@ std::string RtChose::timeText(double seconds) {
 }
 
 RtChose::RtChose(Ref<CBigImages> sheet, std::function<void(int)> onWorship,
-                 std::function<void(const std::string&)> onMessage)
+                 std::function<void(const std::string&)> onMessage, double room)
     : RSprite(true), sheet_(std::move(sheet)), onWorship_(std::move(onWorship)), onMessage_(std::move(onMessage)) {
   const auto frame = add<RSprite>(true);
   frame->addPicture({}, sheet_, "留言框");
@@ -46,7 +47,7 @@ RtChose::RtChose(Ref<CBigImages> sheet, std::function<void(int)> onWorship,
                    {.color = 0x10FEC4,
                     .size = 26,
                     .bold = true,
-                    .width = kWidth,
+                    .width = std::min(kWidth, room),
                     .align = TextAlign::Center,
                     .outline = RFilter::BORDER_BLACK});
   drawLine();

@@ -17,8 +17,9 @@ class RtChose : public RSprite {
   // The time left: whole days from 24 hours on, else whole hours.
   static std::string timeText(double seconds);
 
+  // The line under the buttons is centred in `room`, up to kWidth, where a narrow screen leaves less.
   RtChose(Ref<CBigImages> sheet, std::function<void(int grade)> onWorship,
-          std::function<void(const std::string&)> onMessage);
+          std::function<void(const std::string&)> onMessage, double room = kWidth);
   void update(const Value& entry);
   void updateCountAdd(int change);
   int worshipsLeft() const { return left_; }
