@@ -4,6 +4,7 @@
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
 #include "core/rtools/Html.h"
+#include "platform/text/TextField.h"
 #include "ui/base/PCountdown.h"
 #include "ui/base/RFilter.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
@@ -62,9 +63,11 @@ void FWQ_War_Match_Audition_Panel::initPanel(Ref<CBigImages> sheet) {
 }
 
 void FWQ_War_Match_Audition_Panel::build() {
-  clockLabel_ = addLabel({12, 10}, RTools::textAddColor(Lan::t(kClockText, ""), kWordColor), {.size = 22});
-  clock_ = addLabel({clockLabel_->x() + clockLabel_->width(), 10}, kZero,
-                    {.color = 0x10FEC4, .size = 22, .outline = RFilter::BORDER_BLACK});
+  // The clock follows its title, which a longer text sets smaller for both to keep within the paper.
+  clock_ = addLabel({}, kZero, {.color = 0x10FEC4, .size = 22, .outline = RFilter::BORDER_BLACK});
+  clockLabel_ = addLabel({kLineX, 10}, RTools::textAddColor(Lan::t(kClockText, ""), kWordColor),
+                         {.size = 22, .width = kBox.width - 2 * kLineX - clock_->width()});
+  clock_->setPosition(clockLabel_->x() + clockLabel_->textWidth() + 2 * TextField::kGutter, 10);
   for (int i = 0; i < 5; ++i) {
     const double y = i < 2 ? 44 + kLineStep * i : kBox.height + kBoxGap + 12 + kLineStep * (i - 2);
     // Each line keeps within its paper: the fighter's name of the longest length ran out past its edge.
@@ -116,6 +119,7 @@ void FWQ_War_Match_Audition_Panel::clockRanOut() {
   // The field takes the whole label, with the clock at zero.
   clockLabel_->setVisible(false);
   clock_->setX(clockLabel_->x());
+  clock_->setShrinkWidth(kBox.width - 2 * kLineX);
   clock_->setHtml(RTools::textAddColor(Lan::t(kClockText, RTools::textAddColor(kZero, kClockColor)), kWordColor));
   poll();
 }
