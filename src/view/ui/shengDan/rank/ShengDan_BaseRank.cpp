@@ -5,6 +5,7 @@
 #include "model/rtools/PlayerText.h"
 #include "platform/data/Strings.h"
 #include "platform/display/BitmapData.h"
+#include "platform/text/TextField.h"
 #include "ui/base/PCountdown.h"
 #include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
@@ -27,6 +28,9 @@ constexpr Point kTipAt{30, 514};
 constexpr Point kSwitchAt{690, 510};
 // The strip is pale: its light figures read only with an outline.
 constexpr GlowFilter kOnPale = RFilter::BORDER_BLACK;
+// In the player's own strip: the time left until the awards, and the note that ends where it does.
+constexpr Point kLeftAt{500, 22};
+constexpr double kNoteRight = 790, kClockGap = 6;
 constexpr uint32_t kTip = 500016, kNotRanked = 500014, kLeft = 2001019, kNone = 500041, kTaken = 500018;
 
 Ref<PSwfBitmap> sliced(const std::string& path, Size size, Padding insets) {
@@ -86,7 +90,7 @@ class ShengDan_AllRankSelf : public ShengDanBase {
     contribution_ = addLabel({me->x() + 155, 16}, "", {.color = 0xFFEA00, .size = 30, .outline = kOnPale});
     const auto rank = addPicture({300, 20}, panel().getBIG(), current ? "curr_rank" : "past_rank");
     place_ = addLabel({rank->x() + 155, 16}, "", {.color = 0xFFEA00, .size = 30, .outline = kOnPale});
-    note_ = addLabel({790, 22}, "",
+    note_ = addLabel({kNoteRight, 22}, "",
                      {.color = 0xFFF1D4, .size = 26, .bold = true, .align = TextAlign::Right, .outline = kOnPale});
     claim_ = addAt<PBmpButton>({650, 8}, panel().getBIG(), "get_", [kind] { panel().getRankAward(kind); });
     updatastatus(-1);
@@ -98,9 +102,14 @@ class ShengDan_AllRankSelf : public ShengDanBase {
     place_->setText(rank > 0 ? concat(rank) : Lan::t(kNotRanked));
     const int left = content["left_time"].toInt();
     if (current_ && left > 0) {
-      const auto label = addLabel({500, 22}, Lan::t(kLeft), {.color = 0xFFF1D4, .size = 24, .outline = kOnPale});
-      const auto time =
-          addLabel({500 + label->width() + 6, 22}, "", {.color = 0xFFEA00, .size = 24, .outline = kOnPale});
+      // The clock follows its title, which a longer text sets smaller for both to end where the note does.
+      const auto time = addLabel({}, "00:00:00", {.color = 0xFFEA00, .size = 24, .outline = kOnPale});
+      const auto label = addLabel({kLeftAt.x, kLeftAt.y}, Lan::t(kLeft),
+                                  {.color = 0xFFF1D4,
+                                   .size = 24,
+                                   .width = kNoteRight - kLeftAt.x - kClockGap - time->width(),
+                                   .outline = kOnPale});
+      time->setPosition(kLeftAt.x + label->textWidth() + 2 * TextField::kGutter + kClockGap, kLeftAt.y);
       countdown_ = PCountdown::askAgain(*this, left, time, [label, time] {
         label->dispose();
         time->dispose();
