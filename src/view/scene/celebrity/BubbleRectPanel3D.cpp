@@ -4,11 +4,13 @@
 #include "gpu/text/CText3D.h"
 #include "platform/data/Strings.h"
 #include "platform/tween/Tween.h"
+#include "ui/text/RTextField.h"
 
 namespace {
 
 constexpr double kTextMiddle = 80.5;
 constexpr double kTextY = 13;
+constexpr double kRims = 20;
 constexpr double kRise = -10;
 constexpr Duration kBobTime = 0.5s;
 constexpr int kBobs = 100000;
@@ -18,7 +20,9 @@ constexpr int kBobs = 100000;
 BubbleRectPanel3D::BubbleRectPanel3D(const std::string& text, int type) : CSprite3D(false) {
   inner_ = add<CSprite3D>(false);
   inner_->add<CImage3D>(concat("assets/images/img/topImg_", type, ".png"))->setMouseEnabled(false);
-  text_ = inner_->add<CText3D>(text, 0x530E06, 26, true);
+  // A longer text is set smaller to keep to the plate, rims aside.
+  text_ = inner_->add<CText3D>(
+      "", RTextField::label({}, "", {.color = 0x530E06, .size = 26, .bold = true, .width = 2 * kTextMiddle - kRims}));
   text_->setMouseEnabled(false);
   update(text);
   bob_ = tween(inner_, kBobTime, {.y = kRise}, {.repeat = kBobs, .yoyo = true});
