@@ -11,7 +11,6 @@ namespace {
 constexpr double kTextMiddle = 80.5;
 constexpr double kTextY = 13;
 constexpr double kRims = 20;
-constexpr double kRise = -10;
 constexpr Duration kBobTime = 0.5s;
 constexpr int kBobs = 100000;
 
@@ -25,7 +24,7 @@ BubbleRectPanel3D::BubbleRectPanel3D(const std::string& text, int type) : CSprit
       "", RTextField::label({}, "", {.color = 0x530E06, .size = 26, .bold = true, .width = 2 * kTextMiddle - kRims}));
   text_->setMouseEnabled(false);
   update(text);
-  bob_ = tween(inner_, kBobTime, {.y = kRise}, {.repeat = kBobs, .yoyo = true});
+  bob_ = tween(inner_, kBobTime, {.y = -kRise}, {.repeat = kBobs, .yoyo = true});
 }
 
 void BubbleRectPanel3D::update(const std::string& text) {

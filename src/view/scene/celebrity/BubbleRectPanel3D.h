@@ -7,6 +7,9 @@ class CText3D;
 
 class BubbleRectPanel3D : public CSprite3D {
  public:
+  // How far the bubble bobs up above its place.
+  static constexpr double kRise = 10;
+
   explicit BubbleRectPanel3D(const std::string& text, int type = 1);
   void dispose() override;
 

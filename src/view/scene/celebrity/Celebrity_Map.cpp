@@ -1,5 +1,7 @@
 #include "view/scene/celebrity/Celebrity_Map.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/StageArea.h"
@@ -119,6 +121,13 @@ class Celebrity_Map::Btn : public CSprite3D {
 
   const Ref<CButton3D>& button() const { return button_; }
 
+  // The bubble comes down as far as it would bob up past `top`, the map's line at the screen's top edge: a screen
+  // shorter than the map cuts off its top, and the top area's bubble stood past it.
+  void keepBubbleBelow(double top) {
+    const double highest = y() + kBubbleAt.y - BubbleRectPanel3D::kRise;
+    bubble_->setY(kBubbleAt.y + std::max(0.0, top - highest));
+  }
+
   int type;
   AreaData _data;
 
@@ -151,6 +160,7 @@ void Celebrity_Map::initPanel(Ref<CTextureAtlas> atlas, Ref<CImage3D> background
   map->setY(static_cast<int>((GameManager::stageHeight - 768) / 2));
   for (int area = 1; area <= InfoMingren::kAreaCount; ++area) {
     buttons_[area - 1] = map->addAt<Btn>(kAreaAt[area - 1], area, atlas_, [this](int tapped) { areaTapped(tapped); });
+    buttons_[area - 1]->keepBubbleBelow(-map->y());
   }
   const Ref<DisplayObject> first = buttons_[0];
   GuideManager::getInstance().registerTargets(
