@@ -790,8 +790,13 @@ TEST_F(Guards, StrayFailsAFightersPowerMovedFarBelowHisHeader) {
   column->addLabel({0, 0}, "Life", {.size = 24});
   column->addLabel({0, 40}, "Attack", {.size = 24});
   column->addLabel({0, 230}, "Defence", {.size = 24});
+  // A boss's life moved far below his bar: a count, not a list's page text at its foot.
+  const auto boss = GameManager::gameBox->addAt<RSprite>({100, 500});
+  plate(*boss, {0, 0, 380, 44});
+  boss->addLabel({77, 159}, "4200000000/6000000000", {.size = 20});
   const auto found = broken("stray");
-  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_TRUE(names(found, "4200000000/6000000000")) << each(found);
   EXPECT_TRUE(names(found, "7623")) << each(found);
   EXPECT_TRUE(names(found, "Defence")) << each(found);
 }
@@ -813,9 +818,13 @@ TEST_F(Guards, StrayPassesACaptionBeneathItsIconAColumnARowsFarColumnsAndATextAl
   const auto question = GameManager::gameBox->addAt<RSprite>({100, 600});
   question->addLabel({0, 0}, "Agree to the terms?", {.size = 24});
   plate(*question, {20, 80, 350, 52});
+  // A list's page text beneath the middle of its frame, away from its rows.
+  const auto list = GameManager::gameBox->addAt<RSprite>({600, 450});
+  plate(*list, {0, 0, 300, 60});
+  list->addLabel({130, 200}, "2/10", {.size = 24});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 8);
+  EXPECT_EQ(report.checked, 9);
 }
 
 // ---- bare-strip ----

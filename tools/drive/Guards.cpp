@@ -799,9 +799,9 @@ bool isIcon(const Scene& scene, const Rect& box) {
 }
 
 // Whether a text is a list's page text ("2/10") under the middle of the list's frame, where it may stand on the frame's
-// foot.
+// foot. A page's number has no more than three digits: a boss's life, "4200000000/6000000000", is a count.
 bool isPageText(const Text& text, const Rect& box) {
-  static const std::regex kPage(R"(^[0-9]+\s*/\s*[0-9]+$)");
+  static const std::regex kPage(R"(^[0-9]{1,3}\s*/\s*[0-9]{1,3}$)");
   const Point middle = text.visible.center();
   return std::regex_match(text.text, kPage) && middle.y >= box.y + box.height * 3 / 4 &&
          std::abs(middle.x - box.center().x) <= box.width / 6;
