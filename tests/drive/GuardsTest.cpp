@@ -211,8 +211,15 @@ TEST_F(Guards, UnseenCoverFailsATakerInFrontThatDrawsNothingThere) {
   button(*award, {0, 0, 50, 50});
   award->addAt<Bitmap>({12, 18}, make<BitmapData>(56, 36, false, 0xFF806040));
   award->add<Sprite>()->graphics().fillRect({0, 0, 50, 50}, 0x000000, 0);
+  // Nor does a panel of another layer that fades away over both, having let the taps go: the cover stays after it.
+  button(*GameManager::gameBox, {300, 250, 80, 40});
+  clear({280, 230, 120, 80})->graphics().fillRect({0, 0, 120, 80}, 0x000000, 0);
+  const auto lifting = plate(*GameManager::lodingBox, {260, 210, 160, 120});
+  lifting->setMouseEnabled(false);
+  lifting->setAlpha(0.6);
+  lifting->tween(lifting, 1s, {.autoAlpha = 0});
   const drive::GuardReport report = drive::checkControls();
-  ASSERT_EQ(report.faults.size(), 8u) << faults(report);
+  ASSERT_EQ(report.faults.size(), 9u) << faults(report);
   for (const std::string& found : report.faults) EXPECT_TRUE(found.starts_with("unseen-cover: ")) << found;
 }
 
@@ -250,9 +257,18 @@ TEST_F(Guards, UnseenCoverPassesAShadeASolidCoverAFieldToTypeInAndADialogStillOp
   arriving->on(Mouse::kClick, [] {});
   arriving->setAlpha(0.01);
   arriving->tween(arriving, 1s, {.alpha = 1});
+  // A clear cover beneath a panel of another layer that fades in over it: once it stands, it is seen in front.
+  button(*GameManager::gameBox, {500, 600, 80, 40});
+  const auto under = GameManager::gameBox->addAt<RSprite>({480, 580}, true);
+  under->graphics().fillRect({0, 0, 120, 80}, 0x000000, 0);
+  under->on(Mouse::kClick, [] {});
+  const auto coming = plate(*GameManager::lodingBox, {460, 560, 160, 120});
+  coming->setMouseEnabled(false);
+  coming->setAlpha(0.3);
+  coming->tween(coming, 1s, {.alpha = 1});
   const drive::GuardReport report = drive::checkControls();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.covered, 7);
+  EXPECT_EQ(report.covered, 8);
 }
 
 TEST_F(Guards, BareTextOverFailsATextThatSwallowsTheTap) {

@@ -362,10 +362,37 @@ bool isOfFloatingMessage(const Scene& scene, const Node& node) {
   return dynamic_cast<const STextField*>(scene.nodes[node.sheet].object) != nullptr;
 }
 
+// The node as it stands where what moves it comes to rest, under a `RestingPose`: none where it is hidden or faded to
+// nothing there, or no longer lies at the point.
+std::optional<Node> restingAt(const Node& node, Point aim) {
+  double alpha = 1;
+  for (const DisplayObject* at = node.object; at; at = at->parent()) {
+    if (!at->visible()) return std::nullopt;
+    alpha *= at->alpha();
+  }
+  if (alpha < kFaintestAlpha || !node.object->contentContains(node.object->globalToLocal(aim))) return std::nullopt;
+  Node atItsRest = node;
+  atItsRest.alpha = alpha;
+  atItsRest.matrix = node.object->globalMatrix();
+  atItsRest.ownVisible = atItsRest.matrix.map(node.object->contentBounds());
+  atItsRest.shown = true;
+  return atItsRest;
+}
+
+// Whether a drawing shows at the point only on its way out: a tween fades, hides or moves it, and where it comes to
+// rest it shows nothing there, as a dialog fading away or a loading cover lifting, which have let the taps go already.
+bool leavesAt(const Scene& scene, const Node& node, Point aim) {
+  if (!isMoving(scene, node)) return false;
+  const RestingPose atRest;
+  const std::optional<Node> rest = restingAt(node, aim);
+  return !rest || !drawsVisiblyAt(*rest, aim);
+}
+
 // Rule `unseen-cover`: what takes the tap in front of a control draws nothing that a player sees where the tap lands:
 // an object faded out, a fill of alpha 0, an empty picture. A dialog, tip or step of the tutorial that stands over
 // the control's sheet, anything drawn over the control on another sheet, and a field to type in, is seen to stand in
-// front; a floating message passing over both is not, since the taker stays when it has gone.
+// front; a floating message passing over both is not, nor a drawing of another sheet on its way out, since the taker
+// stays when they have gone.
 Finding unseenCover(const Tap& tap) {
   const Scene& scene = tap.scene;
   const Node& control = tap.control;
@@ -378,11 +405,10 @@ Finding unseenCover(const Tap& tap) {
   for (size_t i = control.order + 1; i < scene.nodes.size(); ++i) {
     const Node& node = scene.nodes[i];
     if (isAncestor(scene, control.order, static_cast<int>(i))) continue;
+    if (!drawsVisiblyAt(node, tap.aim)) continue;
     const bool taker = node.order == tap.took->order || isAncestor(scene, tap.took->order, static_cast<int>(i));
-    if ((taker || (node.sheet != control.sheet && !isOfFloatingMessage(scene, node))) &&
-        drawsVisiblyAt(node, tap.aim)) {
+    if (taker || (node.sheet != control.sheet && !isOfFloatingMessage(scene, node) && !leavesAt(scene, node, tap.aim)))
       return std::nullopt;
-    }
   }
   return concat("an unseen ", describeObject(tap.taker), " in front of it takes the tap");
 }
@@ -439,18 +465,8 @@ bool inPassing(const Scene& scene, const Node& took, Point aim) {
     return false;
   const RestingPose atRest;
   return std::all_of(drawn.begin(), drawn.end(), [&](const Node* node) {
-    double alpha = 1;
-    for (const DisplayObject* at = node->object; at; at = at->parent()) {
-      if (!at->visible()) return true;
-      alpha *= at->alpha();
-    }
-    if (alpha < kFaintestAlpha || !node->object->contentContains(node->object->globalToLocal(aim))) return true;
-    Node atItsRest = *node;
-    atItsRest.alpha = alpha;
-    atItsRest.matrix = node->object->globalMatrix();
-    atItsRest.ownVisible = atItsRest.matrix.map(node->object->contentBounds());
-    atItsRest.shown = true;
-    return drawsVisiblyAt(atItsRest, aim);
+    const std::optional<Node> rest = restingAt(*node, aim);
+    return !rest || drawsVisiblyAt(*rest, aim);
   });
 }
 
