@@ -466,12 +466,14 @@ std::optional<Planted> plantLonger(const std::vector<Sight>& sights, const Shown
 std::optional<Planted> plantText(const std::string& kind, const std::string& place) {
   const std::vector<Sight> sights = visibleObjects();
   std::vector<ShownText> texts = shownTexts(sights);
-  // A text that a player does not see whole, as one beneath a dialog's shade, shows no fault laid over it.
-  if (kind == "onto-text" || kind == "into-control" || kind == "under-picture") {
-    const std::vector<const DisplayObject*> inView = textsInFullView();
+  const auto keepOnly = [&texts](const std::vector<const DisplayObject*>& kept) {
     std::erase_if(texts,
-                  [&](const ShownText& t) { return std::find(inView.begin(), inView.end(), t.field) == inView.end(); });
-  }
+                  [&](const ShownText& t) { return std::find(kept.begin(), kept.end(), t.field) == kept.end(); });
+  };
+  // A text that a player does not see whole, as one beneath a dialog's shade, shows no fault laid over it.
+  if (kind == "onto-text" || kind == "into-control" || kind == "under-picture") keepOnly(textsInFullView());
+  // Nor is one that the guard does not judge, wholly beneath a shade of another sheet, set smaller where it is seen.
+  if (kind == "small") keepOnly(textsSeen());
   if (texts.empty()) return std::nullopt;
   // From the chosen text on, the first that can carry the kind.
   const uint64_t pick = pickOf(place, kind);
