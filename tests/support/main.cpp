@@ -5,11 +5,36 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
 #include "platform/base/Random.h"
 #include "platform/io/Folders.h"
+#include "support/Aftermath.h"
+
+namespace {
+
+// Each test begins as the first did, whatever the tests before it left in the process.
+class Aftermath : public testing::EmptyTestEventListener {
+ public:
+  explicit Aftermath(std::string cache) : cache_(std::move(cache)) {}
+
+ private:
+  void OnTestStart(const testing::TestInfo&) override {
+    Random::seed(1);
+    // A journey observes the problems itself while it lives, and lets go of them at its end.
+    Log::observeProblems([](Problem kind, std::string_view what) {
+      if (kind == Problem::Exception) ADD_FAILURE() << "exception in a turn: " << what;
+    });
+  }
+  void OnTestEnd(const testing::TestInfo&) override { clearAfterTest(cache_); }
+
+  const std::string cache_;
+};
+
+}  // namespace
 
 // Qt and the GL driver keep memory until the process ends; our own leaks are found by counting live objects.
 extern "C" const char* __asan_default_options() {
@@ -27,11 +52,8 @@ int main(int argc, char** argv) {
   Folders::setCache(cache.path().toStdString());
 
   Loop::useSteppedClock(1'700'000'000'000);
-  Random::seed(1);
-  Log::observeProblems([](Problem kind, std::string_view what) {
-    if (kind == Problem::Exception) ADD_FAILURE() << "exception in a turn: " << what;
-  });
 
+  testing::UnitTest::GetInstance()->listeners().Append(new Aftermath(cache.path().toStdString()));
   const int status = RUN_ALL_TESTS();
   std::fflush(nullptr);
   cache.remove();

@@ -31,7 +31,9 @@ constexpr const char* kDefaultClock = "1773662400000";  // A Monday noon in spri
 
 // Start-up as far as the open asset store, with an empty screen: for tests that put up widgets of their own.
 void runToToolkit() {
-  static bool arrived = false;
+  // Each start waits for its own arrival: the unit tests start the client again for each test, in one process.
+  static bool arrived;
+  arrived = false;
   StartPorts::updateAssets.wire(nullptr);
   StartPorts::showKoreaStartScreen.wire(nullptr);
   StartPorts::askAgreement.wire(nullptr);

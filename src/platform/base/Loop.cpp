@@ -255,6 +255,16 @@ void quit(int status) {
 
 bool hasQuit() { return state().quitting; }
 
+void resume() {
+  State& s = state();
+  {
+    const std::lock_guard lock(s.mutex);
+    s.completions.clear();
+  }
+  s.quitting = false;
+  s.exitStatus = 0;
+}
+
 std::shared_ptr<Job> startTimer(Duration period, int count, Action action) {
   // The comparison also catches a period that is not a number.
   if (!(period >= kShortestPeriod)) period = kShortestPeriod;

@@ -1,0 +1,91 @@
+#include "support/Aftermath.h"
+
+#include <QCoreApplication>
+#include <vector>
+
+#include "core/ConfigManager.h"
+#include "core/GameManager.h"
+#include "core/Settings.h"
+#include "platform/base/Loop.h"
+#include "platform/display/Stage.h"
+#include "platform/io/Folders.h"
+
+namespace {
+
+void clearScreen() {
+  Stage& stage = Stage::get();
+  // The end of one may take others with it.
+  for (const auto& child : std::vector(stage.children())) {
+    if (child.get() != &stage.gpuRoot() && child->parent() == &stage) child->discard();
+  }
+  stage.gpuRoot().discardChildren();
+  stage.setFocus(nullptr);
+  GameManager::stage = nullptr;
+  GameManager::gameBox = nullptr;
+  GameManager::lodingBox = nullptr;
+  GameManager::notMouseBox = nullptr;
+  GameManager::game = nullptr;
+  GameManager::GameLayer = nullptr;
+  GameManager::chatLayer = nullptr;
+  GameManager::GameUILayer = nullptr;
+  GameManager::windowLayer = nullptr;
+  GameManager::logText = nullptr;
+}
+
+// As the headers declare them: start-up writes them from the settings file, and a login from its answer.
+void clearConfiguration() {
+  GameManager::heartbeat = nullptr;
+  GameManager::assetsFile = nullptr;
+  GameManager::helper = nullptr;
+  GameManager::gameLoadAssets = "img_assets_loading/";
+  GameManager::dic_open_back.clear();
+  GameManager::Islog = false;
+
+  ConfigManager::settings() = Settings{};
+  ConfigManager::APP_type = 1;
+  ConfigManager::TEST = 1;
+  ConfigManager::areaLan = kAreaChina;
+  ConfigManager::deviceType = kDeviceDesktop;
+  ConfigManager::brenlo_small_type = 0;
+  ConfigManager::koear_terrace = 0;
+  ConfigManager::PalMo_Market = 0;
+  ConfigManager::PalMo = false;
+  for (std::string* text : {&ConfigManager::PalMo_F,         &ConfigManager::opid,
+                            &ConfigManager::appUser,         &ConfigManager::version,
+                            &ConfigManager::gameName,        &ConfigManager::facebookLink,
+                            &ConfigManager::facebookPic,     &ConfigManager::assetsInfoURL,
+                            &ConfigManager::ServerURL,       &ConfigManager::ServerKeyURL,
+                            &ConfigManager::ServerDataURL,   &ConfigManager::ServerAPIURL,
+                            &ConfigManager::serverURL,       &ConfigManager::assetsFile,
+                            &ConfigManager::assetsFileCopy,  &ConfigManager::Login_server_pt,
+                            &ConfigManager::login_test_user, &ConfigManager::key,
+                            &ConfigManager::sinaAppKey,      &ConfigManager::sinaSecretKey,
+                            &ConfigManager::sinaCallURL,     &ConfigManager::WeiboURL,
+                            &ConfigManager::tw_itms_apps,    &ConfigManager::tw_mailserver,
+                            &ConfigManager::tw_facebookhttp}) {
+    text->clear();
+  }
+  ConfigManager::Login_server_id = "0";
+  ConfigManager::facebook = nullptr;
+  ConfigManager::talkChat = nullptr;
+  ConfigManager::sinaWeibo = nullptr;
+  ConfigManager::assetsLoadState = false;
+  ConfigManager::isLoadServerFile = false;
+  ConfigManager::gameStartTest = false;
+  ConfigManager::isSkillMC = true;
+  ConfigManager::isBuyGold = false;
+  ConfigManager::game_filed_change = false;
+  ConfigManager::login_korea_youke = 0;
+  ConfigManager::login_test = 0;
+  ConfigManager::Ad_pinglun_info = Value();
+}
+
+}  // namespace
+
+void clearAfterTest(const std::string& cache) {
+  clearScreen();
+  clearConfiguration();
+  Loop::resume();
+  Folders::setPackage(QCoreApplication::applicationDirPath().toStdString() + "/package");
+  Folders::setCache(cache);
+}
