@@ -53,7 +53,9 @@ TEST_F(GpuStageStartTest, OnlyTheFirstStartWaitsAndAClosedSceneLeavesNothing) {
 TEST_F(GpuStageStartTest, ClassicContentKeepsItsPressesAndSendsThemAgain) {
   GameManager::gameBox->add<Sprite>()->graphics().fillRect({0, 0, 50, 50}, 0);
   std::string seen;
-  stage.on(GpuStageStart::kStageMouseDown, [&] { seen += "copy "; });
+  // Heard through an object of the test's screen, which goes with it: the stage stays for the next test.
+  const auto ear = GameManager::gameBox->add<Sprite>();
+  ear->listen(stage, GpuStageStart::kStageMouseDown, [&] { seen += "copy "; });
   const auto press = [&](Point at) {
     stage.pointerPressed(at);
     stage.pointerReleased(at);
@@ -63,7 +65,7 @@ TEST_F(GpuStageStartTest, ClassicContentKeepsItsPressesAndSendsThemAgain) {
 
   GpuStageStart::start<Box>(nullptr, 1);
   Loop::settle();
-  stage.on(Mouse::kDown, [&] { seen += "stage "; });
+  ear->listen(stage, Mouse::kDown, [&] { seen += "stage "; });
   GpuStageStart::getChild<Box>()->on(Touch::kBegan, [&] { seen += "gpu "; });
   EXPECT_EQ(press({10, 10}), "copy ");
   EXPECT_EQ(press({200, 200}), "stage gpu ");

@@ -19,7 +19,8 @@ class LoadingManagerTest : public testing::Test {
     scene->graphics().fillRect({0, 0, 100, 100}, 0);
     GameManager::lodingBox = Stage::get().add<Sprite>();
     GameManager::lodingBox->setMouseEnabled(false);  // As the game builds its layers.
-    cover.on(LoadingManager::LOADING_COMPLETE, [this] { events += "complete "; });
+    // Heard by the scene, which goes with the test: the cover is the process's, and stays for the next.
+    scene->listen(cover, LoadingManager::LOADING_COMPLETE, [this] { events += "complete "; });
   }
 
   std::string after(Duration time) {
