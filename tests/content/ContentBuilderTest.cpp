@@ -11,10 +11,13 @@
 #include "platform/data/Json.h"
 #include "platform/data/Xml.h"
 #include "platform/data/Zlib.h"
+#include "platform/display/BitmapData.h"
 #include "platform/io/Files.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/MovieFile.h"
+#include "platform/render/QtGeometry.h"
 #include "support/Paths.h"
+#include "ui/sheet/SheetDescription.h"
 
 namespace {
 
@@ -131,6 +134,44 @@ TEST_F(ContentBuilderTest, AtlasDescribesTrimmedAndTurnedRegions) {
   EXPECT_EQ(number(2, "frameWidth"), 100);
   EXPECT_EQ(number(2, "frameX"), -20);
   EXPECT_EQ(number(2, "width"), 60);
+}
+
+// A title's or label's words go with the picture, in its sheet's description or its own PNG, where its ink is; a
+// symbol, digit cells and a panel's caption are no words to read there.
+TEST_F(ContentBuilderTest, PicturesOfWordsCarryTheirBoxes) {
+  sample("a/art.txt",
+         "sheet s\n"
+         "  name 200x40 label \"Gate of Winds\" size=22\n"
+         "  trimmed 300x64 title \"Rewards\" trim\n"
+         "  num 22x30 digits \"0123\"\n"
+         "  sign 40x40 symbol symbol=A\n"
+         "  board 300x200 panel \"Notice\"\n"
+         "loose 240x40 ribbon \"The Jade Cave\"\n");
+  ASSERT_EQ(build(), "");
+  const SheetDescription sheet = SheetDescription::parse(asset("images/s.xml"));
+  const DrawnWords& name = sheet.regions.at("name").words;
+  ASSERT_EQ(name.size(), 3u);
+  EXPECT_EQ(name[0].letters, 4);
+  EXPECT_EQ(name[2].letters, 5);
+  EXPECT_LT(name[0].box.right(), name[1].box.x) << "apart by a blank";
+  for (const char* bare : {"num", "sign", "board"}) EXPECT_TRUE(sheet.regions.at(bare).words.empty()) << bare;
+  ASSERT_EQ(sheet.regions.at("trimmed").words.size(), 1u);
+  const auto within = [](const Rect& inner, const Rect& outer, double slack) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.right() <= outer.right() + slack &&
+           inner.bottom() <= outer.bottom() + slack;
+  };
+  // The words of a label with no plate are its ink, whose outline reaches a little past the letters.
+  const Rect area = sheet.regions.at("name").area;
+  const Rect ink = make<BitmapData>(picture("images/s").copy(toQRect(area)))->opaqueBounds();
+  const Rect words = name[0].box.united(name[2].box);
+  EXPECT_TRUE(within(words, ink, 1)) << words.x << "," << words.y << " " << words.width << "x" << words.height;
+  EXPECT_TRUE(within(ink, words, 4)) << ink.x << "," << ink.y << " " << ink.width << "x" << ink.height;
+
+  const auto loose = BitmapData::decode(toBytes(asset("images/loose")));
+  ASSERT_TRUE(loose);
+  ASSERT_EQ(loose->words().size(), 3u);
+  EXPECT_EQ(loose->words()[2].letters, 4);
+  EXPECT_TRUE(within(loose->words()[2].box, loose->rect(), 0));
 }
 
 TEST_F(ContentBuilderTest, MoviesPlayInTheClient) {

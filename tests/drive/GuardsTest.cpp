@@ -1005,6 +1005,39 @@ TEST_F(Guards, OverTextPassesAShadowAndAFloatingMessageOverAPanel) {
   EXPECT_TRUE(report.faults.empty()) << faults(report);
 }
 
+// A picture with words drawn in, as a ribbon's caption: its words' boxes within it, and a fill of its own.
+Ref<Bitmap> pictureOfWords(Sprite& parent, Point at, uint32_t argb, DrawnWords words) {
+  auto pixels = make<BitmapData>(240, 40, true, argb);
+  pixels->setWords(std::move(words));
+  return parent.addAt<Bitmap>(at, pixels);
+}
+
+TEST_F(Guards, OverWordsFailsATextOverOrUnderTheWordsDrawnIntoAPicture) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  pictureOfWords(*panel, {40, 40}, 0xFFB03227, {{{20, 8, 160, 24}, 11}});
+  panel->addLabel({100, 45}, "999", {.size = 20});
+  // Laid after the text, its words over the text's letters; its pixels clear, so that it hides nothing.
+  panel->addLabel({60, 200}, "Gold", {.size = 20});
+  pictureOfWords(*panel, {30, 190}, 0, {{{20, 5, 90, 26}, 7}});
+  const auto found = broken("over-words");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_TRUE(names(found, "999") && names(found, "Gold")) << each(found);
+  EXPECT_PRED2(contains, each(found), "lies under the words drawn into Bitmap");
+}
+
+TEST_F(Guards, OverWordsPassesATextBesideTheWordsOrOverThemOnAnotherSheetOrPaper) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  // A count on the ribbon's end that its caption keeps clear.
+  pictureOfWords(*panel, {40, 40}, 0xFFB03227, {{{20, 8, 150, 24}, 11}});
+  panel->addLabel({220, 47}, "x3", {.size = 20});
+  // A floating message passes over them, and a page with its paper laid over the picture hides them.
+  GameManager::gameBox->addAt<STextField>({100, 95}, "Saved", 28, 0xFFEA00);
+  pictureOfWords(*panel, {40, 240}, 0xFFB03227, {{{20, 8, 200, 24}, 12}});
+  plate(*panel, {50, 236, 300, 60})->addLabel({30, 10}, "On the page", {.size = 20});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+}
+
 TEST_F(Guards, ControlFailsAPanelsTextWithinTheBoxOfAControlNotItsOwn) {
   const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
   panel->addLabel({40, 30}, "Level 28", {.size = 20});  // Under a tab added after it, as in a strip of tabs.

@@ -11,7 +11,8 @@ namespace {
 
 constexpr char kDescription[] = R"(<a>
   <SubTexture name="plain" x="0" y="0" width="4" height="3" frameWidth="0"/>
-  <SubTexture name="trimmed" x="4" y="0" width="4" height="2" frameX="-3" frameY="-5" frameWidth="10" frameHeight="9"/>
+  <SubTexture name="trimmed" x="4" y="0" width="4" height="2" frameX="-3" frameY="-5" frameWidth="10" frameHeight="9"
+    words="3,5,4,2,3 1,1,2,2,9 nonsense 1,1,0,2,1"/>
   <SubTexture name="turned" x="8" y="1" width="3" height="6" rotated="TRUE"/>
   <SubTexture name="both" x="8" y="1" width="3" height="6" rotated="true" frameX="-1" frameY="-2" frameWidth="8" frameHeight="12"/>
   <SubTexture name="run/2" width="1" height="1"/><SubTexture name="run/10" width="1" height="1"/>
@@ -75,6 +76,28 @@ TEST_F(SheetsTest, CutsPlainTrimmedAndTurnedRegionsFromStoreAndLanguageFolder) {
     EXPECT_EQ(sheet->getBitmapData("both")->rect(), Rect(0, 0, 12, 8));
     EXPECT_EQ(sheet->getBitmapData("both")->opaqueBounds(), Rect(1, 2, 6, 3));
     EXPECT_EQ(sheet->getBitmap("both")->imageName(), "both");
+  }
+}
+
+// The words drawn into a region lie where the whole picture shows them, and a frame's trimmed pixels carry them from
+// their own corner; what does not read as a word is left out.
+TEST_F(SheetsTest, ARegionsWordsLieWhereItsWholePictureOrItsTrimmedFrameShowsThem) {
+  for (const bool fromStore : {true, false}) {
+    const auto sheet = loaded({.saveBigBitmapData = fromStore, .isFrameData = !fromStore});
+    const DrawnWords& whole = sheet->getBitmapData("trimmed")->words();
+    ASSERT_EQ(whole.size(), 2u) << fromStore;
+    EXPECT_EQ(whole[0].box, Rect(3, 5, 4, 2));
+    EXPECT_EQ(whole[0].letters, 3);
+    EXPECT_EQ(whole[1].box, Rect(1, 1, 2, 2));
+    const DrawnWords& trimmed = sheet->getFrameDate("trimmed")->bitmapdata->words();
+    ASSERT_EQ(trimmed.size(), 2u);
+    EXPECT_EQ(trimmed[0].box, Rect(0, 0, 4, 2));
+    EXPECT_EQ(trimmed[1].box, Rect(-2, -4, 2, 2));
+    EXPECT_TRUE(sheet->getBitmapData("plain")->words().empty());
+    // A part of the picture keeps what shows of them in its own pixels.
+    const DrawnWords part = sheet->getBitmapData("trimmed")->copy({4, 5, 6, 4})->words();
+    ASSERT_EQ(part.size(), 1u);
+    EXPECT_EQ(part[0].box, Rect(0, 0, 3, 2));
   }
 }
 

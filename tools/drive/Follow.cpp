@@ -21,6 +21,7 @@
 #include "platform/base/Loop.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Opacity.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
@@ -194,6 +195,16 @@ int lettersUnder(const TextField& field, const Rect& box) {
   return under;
 }
 
+// How many letters of the words drawn into a picture the box lies over, each at its middle.
+int lettersUnder(const Bitmap& picture, const Rect& box) {
+  const Matrix toScreen = picture.globalMatrix();
+  int under = 0;
+  for (const DrawnWord& word : picture.drawnWords()) {
+    for (const Rect& letter : letterBoxes(word)) under += box.contains(toScreen.map(letter.center()));
+  }
+  return under;
+}
+
 // What is drawn over a part of the bubble's text, as a bar's buttons over a bubble beside the screen's edge, or
 // nothing. One over its middle hides the bubble whole, and the arrow is not seen at all.
 std::string hiderOf(const std::vector<Sight>& sights, const Sight& bubble) {
@@ -232,7 +243,10 @@ std::string coverOf(const std::vector<Sight>& sights, const Sight& bubble, const
   for (auto sight = sights.begin(); sight != bubbleAt; ++sight) {
     const DisplayObject& object = *sight->object;
     const bool isText = dynamic_cast<const TextField*>(&object) && !trim(sight->text()).empty();
-    if (!isText && !takesInput(object)) continue;
+    // Words drawn into a picture, as a title's, are read as a text is.
+    const auto* picture = dynamic_cast<const Bitmap*>(&object);
+    const bool hasWords = picture && !picture->drawnWords().empty();
+    if (!isText && !hasWords && !takesInput(object)) continue;
     if (sheetOf(&object) != sheet || within(bubble.object, object)) continue;
     if (!isText && area(sight->bounds) > kGroundShare * area(screen)) continue;  // A text is never the ground.
     // What a drawing between them already hides, the bubble does not. A control's own face, picture or caption is no
@@ -243,8 +257,10 @@ std::string coverOf(const std::vector<Sight>& sights, const Sight& bubble, const
     });
     if (hidden) continue;
     const auto* field = dynamic_cast<const TextField*>(&object);
-    if (area(sight->bounds.intersected(box)) > kCoveredShare * area(sight->bounds) ||
-        (field && lettersUnder(*field, box) >= kCoveredLetters)) {
+    const bool judgedWhole = isText || takesInput(object);  // A picture that only shows words is judged by them.
+    if ((judgedWhole && area(sight->bounds.intersected(box)) > kCoveredShare * area(sight->bounds)) ||
+        (field && lettersUnder(*field, box) >= kCoveredLetters) ||
+        (hasWords && lettersUnder(*picture, box) >= kCoveredLetters)) {
       covered.push_back(describeObject(object));
     }
   }

@@ -925,6 +925,9 @@ struct Layout {
   std::vector<const Node*> controls;  // Those that are not areas, such as lists or covers.
   double slack;
   mutable Ref<BitmapData> shot;  // The screen as a player sees it, taken when a rule first looks at its pixels.
+  // The words drawn into the pictures that show, as a title's name on its plate, each a text of its own whose letters
+  // are its glyphs; they are judged only as what another text lies over.
+  std::vector<Text> words = {};
 
   const Node& nodeOf(const Text& text) const { return scene.nodes[text.node]; }
   std::string name(const Text& text) const { return describeNode(scene, nodeOf(text)); }
@@ -1656,14 +1659,40 @@ void underPicture(const Layout& page, const Text& text, Findings& found) {
   }
 }
 
+// `over-words`: a text meets none of the words drawn into a picture of its sheet, over them or under them (a bubble's
+// line over an acupoint's name, a count laid across a ribbon's caption), unless a drawing between them sets them
+// apart, as `over-text` has it.
+void overWords(const Layout& page, const Text& text, Findings& found) {
+  for (const Text& words : page.words) {
+    if (words.unseen || words.node == text.node || !overlapsBeyondSlack(text.visible, words.visible, page.slack) ||
+        !lettersMeet(text, words, page.slack / 2))
+      continue;
+    const Rect place = text.visible.intersected(words.visible);
+    if (apart(page, text.node, words.node, place) ||
+        separated(page.scene, std::min(text.node, words.node), std::max(text.node, words.node), place))
+      continue;
+    found.push_back(concat(page.name(text), text.node > words.node ? " lies over " : " lies under ", words.text));
+  }
+}
+
 // The rules, by the names that docs/journeys.md gives them; a finding starts with its rule's name.
 constexpr struct {
   const char* name;
   void (*check)(const Layout&, const Text&, Findings&);
 } kLayoutRules[] = {
-    {"readable", readable},    {"own-box", ownBox},     {"clip", clip},          {"frame", frame},
-    {"badge", badge},          {"own-sheet", ownSheet}, {"own-plate", ownPlate}, {"card-edge", cardEdge},
-    {"stray", stray},          {"over-text", overText}, {"control", control},    {"under-picture", underPicture},
+    {"readable", readable},
+    {"own-box", ownBox},
+    {"clip", clip},
+    {"frame", frame},
+    {"badge", badge},
+    {"own-sheet", ownSheet},
+    {"own-plate", ownPlate},
+    {"card-edge", cardEdge},
+    {"stray", stray},
+    {"over-text", overText},
+    {"over-words", overWords},
+    {"control", control},
+    {"under-picture", underPicture},
     {"bare-strip", bareStrip},
 };
 
@@ -1755,11 +1784,33 @@ std::vector<TappableControl> tappableControls() {
 
 namespace {
 
+// The words drawn into the pictures that show: a text for each picture, with a glyph for each letter where it shows.
+std::vector<Text> drawnWordsOf(const Scene& scene) {
+  std::vector<Text> all;
+  for (const Node& node : scene.nodes) {
+    const auto* picture = dynamic_cast<const Bitmap*>(node.object);
+    if (!node.shown || !picture || picture->drawnWords().empty()) continue;
+    Text words{node.order, concat("the words drawn into ", describeNode(scene, node))};
+    for (const DrawnWord& word : picture->drawnWords()) {
+      for (const Rect& letter : letterBoxes(word)) {
+        const Rect box = node.matrix.map(letter);
+        words.ink = words.ink.isEmpty() ? box : words.ink.united(box);
+        if (const Rect shown = box.intersected(node.ownVisible); !shown.isEmpty()) words.glyphs.push_back(shown);
+      }
+    }
+    words.visible = words.ink.intersected(node.ownVisible);
+    if (!words.glyphs.empty()) all.push_back(std::move(words));
+  }
+  return all;
+}
+
 // The texts that show on the screen, each marked where a drawing of another sheet or paper hides it wholly.
 Layout laidOut(const Scene& scene) {
   Layout page{scene, visibleBoxes(scene), subtreeBoxes(scene, &Node::own), {}, {}, kSlack * scene.scale};
   page.texts = textsOf(scene, page.boxes, page.whole);
   for (Text& text : page.texts) text.unseen = behindAnotherSheet(page, text);
+  page.words = drawnWordsOf(scene);
+  for (Text& words : page.words) words.unseen = behindAnotherSheet(page, words);
   return page;
 }
 

@@ -29,3 +29,8 @@ uint64_t Bitmap::contentStamp() const {
 }
 
 std::string Bitmap::imageName() const { return pixels_ ? pixels_->source() : std::string(); }
+
+const DrawnWords& Bitmap::drawnWords() const {
+  static const DrawnWords kNone;
+  return pixels_ && !pixels_->isDisposed() ? pixels_->words() : kNone;
+}

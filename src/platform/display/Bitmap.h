@@ -1,9 +1,8 @@
 // Shows a pixel buffer. Its whole rectangle takes hits.
 #pragma once
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
-
-class BitmapData;
 
 class Bitmap : public DisplayObject {
  public:
@@ -18,6 +17,8 @@ class Bitmap : public DisplayObject {
   void paint(Canvas& canvas) const override;
   uint64_t contentStamp() const override;
   std::string imageName() const override;
+  // The words drawn into the pixels (`BitmapData::words`), in this object's coordinates.
+  const DrawnWords& drawnWords() const;
 
  private:
   Ref<BitmapData> pixels_;

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "platform/base/Loop.h"
+#include "platform/data/Numbers.h"
 #include "platform/data/QtBridge.h"
+#include "platform/data/Strings.h"
 #include "platform/device/Memory.h"
 #include "platform/display/PictureCache.h"
 #include "platform/display/PictureCacheWriter.h"
@@ -57,7 +59,23 @@ void readyForTexture(const QImage& image) {
   if (bytes >= kLeastBytes && RenderAhead::fillsTextures()) Memory::mapFreeBlock(2 * bytes + kDriverExtraBytes);
 }
 
-Ref<BitmapData> wrap(QImage image) { return image.isNull() ? nullptr : make<BitmapData>(std::move(image)); }
+// The words that a PNG file carries beside its pixels; a look at the chunks before them.
+DrawnWords wordsOf(ByteView bytes) {
+  const PngDecoder png(bytes);
+  return png.width() > 0 ? wordsFromText(png.text("words")) : DrawnWords();
+}
+
+Ref<BitmapData> wrap(QImage image, DrawnWords words = {}) {
+  if (image.isNull()) return nullptr;
+  auto pixels = make<BitmapData>(std::move(image));
+  pixels->setWords(std::move(words));
+  return pixels;
+}
+
+struct Decoded {
+  QImage image;
+  DrawnWords words;
+};
 
 Bytes encodeImage(const QImage& image, const char* format, int quality) {
   QBuffer buffer;
@@ -108,7 +126,7 @@ BitmapData::~BitmapData() {
   letGoOf(*image_);
 }
 
-Ref<BitmapData> BitmapData::decode(const Bytes& bytes) { return wrap(decodeImage(bytes)); }
+Ref<BitmapData> BitmapData::decode(const Bytes& bytes) { return wrap(decodeImage(bytes), wordsOf(bytes)); }
 
 void BitmapData::prepare(const PictureCache& cache, ByteView stored) {
   if (!formatOf(asText(stored)) || !PictureCache::mayHold(stored)) return;
@@ -121,11 +139,11 @@ Handle BitmapData::decodeAsync(Object& owner, Bytes bytes, std::function<void(Re
   return Loop::compute(
       owner,
       [bytes = std::move(bytes), asTexture] {
-        QImage image = decodeImage(bytes);
-        if (asTexture) readyForTexture(image);
-        return image;
+        Decoded decoded{decodeImage(bytes), wordsOf(bytes)};
+        if (asTexture) readyForTexture(decoded.image);
+        return decoded;
       },
-      [done = std::move(done)](QImage image) { done(wrap(std::move(image))); });
+      [done = std::move(done)](Decoded decoded) { done(wrap(std::move(decoded.image), std::move(decoded.words))); });
 }
 
 Bytes BitmapData::encodeJpeg(int quality) const { return encodeImage(image(), "JPEG", std::clamp(quality, 0, 100)); }
@@ -205,9 +223,54 @@ void BitmapData::draw(const BitmapData& from, const Matrix& transform, const Dra
            [&](ScenePainter& painter, const ScenePainter::Placement& at) { painter.drawBuffer(from, at); });
 }
 
+DrawnWords wordsFromText(std::string_view described) {
+  DrawnWords words;
+  for (const std::string& word : split(described, " ")) {
+    const auto numbers = split(word, ",");
+    if (numbers.size() != 5) continue;
+    const DrawnWord drawn{{toNumber(numbers[0]), toNumber(numbers[1]), toNumber(numbers[2]), toNumber(numbers[3])},
+                          static_cast<int>(toNumber(numbers[4]))};
+    if (!drawn.box.isEmpty() && drawn.letters > 0) words.push_back(drawn);
+  }
+  return words;
+}
+
+std::vector<Rect> letterBoxes(const DrawnWord& word) {
+  std::vector<Rect> letters;
+  const int count = std::max(1, word.letters);
+  const double width = word.box.width / count;
+  for (int i = 0; i < count; ++i) letters.push_back({word.box.x + i * width, word.box.y, width, word.box.height});
+  return letters;
+}
+
+const DrawnWords& BitmapData::words() const {
+  static const DrawnWords kNone;
+  return words_ ? *words_ : kNone;
+}
+
+void BitmapData::setWords(DrawnWords words) {
+  words_ = words.empty() ? nullptr : std::make_shared<const DrawnWords>(std::move(words));
+}
+
+namespace {
+
+// The words of a part of a picture, in the part's own pixels: those that show in it.
+std::shared_ptr<const DrawnWords> wordsWithin(const std::shared_ptr<const DrawnWords>& words, const Rect& area) {
+  if (!words) return nullptr;
+  DrawnWords within;
+  for (const DrawnWord& word : *words) {
+    const Rect shown = word.box.intersected(area);
+    if (!shown.isEmpty()) within.push_back({shown.translated({-area.x, -area.y}), word.letters});
+  }
+  return within.empty() ? nullptr : std::make_shared<const DrawnWords>(std::move(within));
+}
+
+}  // namespace
+
 Ref<BitmapData> BitmapData::clone() const {
   auto twin = make<BitmapData>(image());
   twin->source_ = source_;
+  twin->words_ = words_;
   return twin;
 }
 
@@ -217,11 +280,13 @@ Ref<BitmapData> BitmapData::copy(const Rect& area) const {
   if (image().format() == kPremultiplied && !box.isEmpty()) {
     auto part = make<BitmapData>(image().copy(box));
     part->source_ = source_;
+    part->words_ = wordsWithin(words_, fromQRectF(box));
     return part;
   }
   auto part = make<BitmapData>(box.width(), box.height());
   part->copyPixels(*this, fromQRectF(box), {});
   part->source_ = source_;
+  part->words_ = wordsWithin(words_, fromQRectF(box));
   return part;
 }
 

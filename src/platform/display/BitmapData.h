@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Job.h"
@@ -26,6 +27,19 @@ struct DrawOptions {
   std::optional<Rect> clip;
 };
 
+// A word drawn into a picture, as a title's name on its plate: the box of its ink, and how many letters it has.
+struct DrawnWord {
+  Rect box;
+  int letters = 1;
+};
+using DrawnWords = std::vector<DrawnWord>;
+
+// As a sheet's description or a PNG's text chunk "words" carries them: "x,y,w,h,letters" a word, apart by blanks.
+// What does not read so is left out.
+DrawnWords wordsFromText(std::string_view described);
+// The boxes of a word's letters, taken as equally wide: enough to tell how many of them something covers.
+std::vector<Rect> letterBoxes(const DrawnWord& word);
+
 class BitmapData : public RefCounted {
  public:
   // A side below 1 becomes 1; an absurd size throws.
@@ -33,7 +47,7 @@ class BitmapData : public RefCounted {
   explicit BitmapData(QImage image);
   ~BitmapData() override;
 
-  // PNG or JPEG, told apart by content; empty when the bytes are neither.
+  // PNG or JPEG, told apart by content; empty when the bytes are neither. A PNG's words come with it.
   static Ref<BitmapData> decode(const Bytes& bytes);
   // The same off the frame's thread.
   // With `asTexture`, for a picture that will be shown whole, a large one's texture memory is mapped there too, as
@@ -52,6 +66,10 @@ class BitmapData : public RefCounted {
   // The asset path or region name that the pixels came from; journeys find pictures by it.
   const std::string& source() const { return source_; }
   void setSource(std::string source) { source_ = std::move(source); }
+  // The words drawn into the pixels, in the buffer's own pixels, as the picture's description gives them; a picture
+  // of a text field is named after its text instead. Copies keep them, shifted and cut with the part they copy.
+  const DrawnWords& words() const;
+  void setWords(DrawnWords words);
 
   // As 0xAARRGGBB; 0 outside the buffer.
   uint32_t pixel(int x, int y) const;
@@ -96,6 +114,7 @@ class BitmapData : public RefCounted {
   int width_ = 0;
   int height_ = 0;
   std::string source_;
+  std::shared_ptr<const DrawnWords> words_;  // None for most pictures, which cost nothing for it.
   ChangeStamp stamp_;
   std::function<Ref<BitmapData>()> again_;
 };

@@ -394,6 +394,19 @@ PngDecoder::PngDecoder(ByteView file) : file_(file) {
   canDecode_ = plain && decodedHere(colorType_, depth_);
 }
 
+std::string PngDecoder::text(std::string_view keyword) const {
+  if (width_ == 0) return {};
+  Chunks chunks(file_);
+  chunks.next();
+  for (std::optional<Chunk> chunk; (chunk = chunks.next()) && chunk->type != chunkType("IDAT");) {
+    if (chunk->type != chunkType("tEXt") || chunk->data.size() <= keyword.size()) continue;
+    const std::string_view data(reinterpret_cast<const char*>(chunk->data.data()), chunk->data.size());
+    if (data.substr(0, keyword.size()) == keyword && data[keyword.size()] == '\0' && chunk->sound())
+      return std::string(data.substr(keyword.size() + 1));
+  }
+  return {};
+}
+
 QImage PngDecoder::decode() const {
   if (!canDecode_ || !PixelBuffer::fits(width_, height_)) return {};
   Chunks chunks(file_);

@@ -3,6 +3,9 @@
 // file is outside input: a damaged or cut one, or one too large for a buffer, gives a null image.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/data/Bytes.h"
 
 class QImage;
@@ -19,6 +22,8 @@ class PngDecoder {
   int height() const { return height_; }
 
   QImage decode() const;
+  // The text of the first sound uncompressed text chunk before the pixels with that keyword, or nothing. Any PNG.
+  std::string text(std::string_view keyword) const;
 
  private:
   ByteView file_;

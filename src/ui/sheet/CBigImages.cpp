@@ -22,6 +22,14 @@ FrameDate cutFrame(const BitmapData& image, const std::string& name, const Sheet
   const auto pixels = image.copy({toInt(area.x), toInt(area.y), toInt(area.width), toInt(area.height)});
   pixels->setSource(name);
   const Rect whole = region.frame.value_or(pixels->rect());
+  // The words lie in the whole upright picture; the trimmed pixels start at the frame's offset in it. A turned region
+  // keeps none: the sheet lays no words so.
+  if (!region.rotated && !region.words.empty()) {
+    DrawnWords words;
+    for (const DrawnWord& word : region.words)
+      words.push_back({word.box.translated({-whole.x, -whole.y}), word.letters});
+    pixels->setWords(std::move(words));
+  }
   FrameDate frame{pixels, toInt(whole.x), toInt(whole.y), toInt(whole.width), toInt(whole.height),
                   name,   region.rotated};
   if (frame.rotated) std::swap(frame.width, frame.height);
@@ -39,6 +47,10 @@ Ref<BitmapData> wholePicture(const FrameDate& frame) {
   if (!isWhole || (!frame.rotated && (frame.x != 0 || frame.y != 0))) {
     whole = make<BitmapData>(frame.width, frame.height);
     whole->copyPixels(*upright, upright->rect(), {frame.x, frame.y});
+    DrawnWords words;
+    for (const DrawnWord& word : upright->words())
+      words.push_back({word.box.translated(Point(frame.x, frame.y)), word.letters});
+    whole->setWords(std::move(words));
   }
   whole->setSource(frame.name);
   return whole;

@@ -17,6 +17,7 @@ SheetDescription SheetDescription::from(const XmlElement& root) {
     const Rect frame{std::abs(number("frameX")), std::abs(number("frameY")), number("frameWidth"),
                      number("frameHeight")};
     if (!frame.isEmpty()) region.frame = frame;
+    region.words = wordsFromText(element->attribute("words"));
     description.regions[element->attribute("name")] = region;
   }
   return description;

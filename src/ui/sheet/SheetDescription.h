@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/Geometry.h"
+#include "platform/display/BitmapData.h"
 
 struct XmlElement;
 
@@ -16,6 +17,7 @@ struct SheetRegion {
   // For a trimmed picture: where the region lies in the whole picture, and that picture's size.
   std::optional<Rect> frame;
   bool rotated = false;  // It lies turned a quarter turn clockwise.
+  DrawnWords words;      // Drawn into it, where the whole upright picture shows them.
 };
 
 struct SheetDescription {

@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/scene/ISceneFrame.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Opacity.h"
 #include "platform/display/Stage.h"
@@ -113,6 +114,21 @@ std::vector<Point> lettersOf(const TextField& field) {
   return letters;
 }
 
+// The middles of the letters drawn into a picture, as a title's or an acupoint's name, and the box about them; none
+// for a picture without words.
+std::optional<Readable> wordsOf(const DisplayObject& object) {
+  const auto* picture = dynamic_cast<const Bitmap*>(&object);
+  if (!picture || picture->drawnWords().empty()) return std::nullopt;
+  const Matrix toScreen = picture->globalMatrix();
+  Readable words;
+  for (const DrawnWord& word : picture->drawnWords()) {
+    const Rect box = toScreen.map(word.box);
+    words.box = words.box.isEmpty() ? box : words.box.united(box);
+    for (const Rect& letter : letterBoxes(word)) words.letters.push_back(toScreen.map(letter.center()));
+  }
+  return words;
+}
+
 // What stands around the bubble on its screen: the texts and controls to leave clear, and the drawings laid over the
 // bubble's place, which would hide its box.
 struct Surroundings {
@@ -142,13 +158,16 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
     }
     const auto* text = dynamic_cast<const TextField*>(&object);
     const bool says = text && text->text().find_first_not_of(" \n") != std::string::npos;
-    if ((says || takesTaps(object)) && std::find(holders.begin(), holders.end(), &object) == holders.end()) {
+    const bool isHolder = std::find(holders.begin(), holders.end(), &object) != holders.end();
+    if ((says || takesTaps(object)) && !isHolder) {
       const Rect box = object.boundsIn(nullptr);
       // A text is never the ground, however large its box.
       if (!box.isEmpty() && (says || box.width * box.height <= ground)) {
         found.emplace_back(drawn.size(), Readable{box, says ? lettersOf(*text) : std::vector<Point>()});
       }
     }
+    // Words drawn into a picture are read as a text is.
+    if (auto words = isHolder ? std::nullopt : wordsOf(object)) found.emplace_back(drawn.size(), std::move(*words));
     drawn.push_back(&object);
     if (const Sprite* sprite = object.asSprite()) {
       for (const auto& child : sprite->children()) self(self, *child);

@@ -193,6 +193,27 @@ TEST_F(Guide, TheBubbleStandsClearOfTheWordsOfALongText) {
   EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over TextField") << drive::bubbleCover();
 }
 
+// Words drawn into a picture, as an acupoint's name, are read as a text's: the bubble stands clear of them, and where
+// it cannot, the follow run sees it over them. The picture's empty room around them is no text.
+TEST_F(Guide, TheBubbleStandsClearOfTheWordsDrawnIntoAPicture) {
+  begin(1008, 6);
+  screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
+  const auto building = screen->addAt<Sprite>({300, 200});
+  // Right of the arrow, where the bubble is asked to stand: a plate with four lines of words drawn in.
+  auto name = make<BitmapData>(300, 200, false, 0xFF806040);
+  name->setWords({{{30, 10, 240, 40}, 9}, {{30, 55, 240, 40}, 9}, {{30, 100, 240, 40}, 9}, {{30, 145, 240, 40}, 9}});
+  screen->addAt<Bitmap>({400, 180}, name);
+  guide.registerTargets(*screen, {{building, 1008, 100801, {100, 100}, Left}});
+  journey.run("wait 1s\nguided 100801");
+  EXPECT_EQ(drive::bubbleCover(), "");
+  EXPECT_LE(drive::find("\"Visit the library\"").at(0).bounds.right(), 440) << "left of the arrow, clear of the words";
+
+  // The other side under a bar of a later sheet: the bubble stays over the words.
+  GameManager::gameBox->add<Sprite>()->addAt<Bitmap>({0, 0}, make<BitmapData>(390, 640, false, 0xFF335577));
+  journey.run("wait 1s\nshot guide-bubble-picture-words.png");
+  EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over Bitmap") << drive::bubbleCover();
+}
+
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
   begin(1034, 30);
   GuideSystemData::redirect(103404, 2041);

@@ -66,6 +66,8 @@ void describe(QXmlStreamWriter& xml, const Placed& placed) {
   number("width", placed.region.picture.width());
   number("height", placed.region.picture.height());
   if (placed.region.turned) xml.writeAttribute("rotated", "true");
+  if (const QString words = describeWords(placed.region.words, placed.frame); !words.isEmpty())
+    xml.writeAttribute("words", words);
   if (!placed.region.trimmed) return;
   number("frameX", -placed.offset.x());
   number("frameY", -placed.offset.y());
@@ -74,6 +76,17 @@ void describe(QXmlStreamWriter& xml, const Placed& placed) {
 }
 
 }  // namespace
+
+QString describeWords(const std::vector<PaintedWord>& words, QSize picture) {
+  QStringList described;
+  for (const PaintedWord& word : words) {
+    const QRect box = word.box.toAlignedRect().intersected(QRect(QPoint(), picture));
+    if (box.isEmpty() || word.letters <= 0) continue;
+    described
+        << QString("%1,%2,%3,%4,%5").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(word.letters);
+  }
+  return described.join(' ');
+}
 
 QRect opaqueBounds(const QImage& image) {
   QRect bounds;
@@ -89,11 +102,16 @@ QRect opaqueBounds(const QImage& image) {
 }
 
 std::vector<Region> paintRegions(const Art& art) {
-  if (!art.has("frames")) return {{art.name, paintPicture(art), art.has("trim"), art.has("turned")}};
+  std::vector<PaintedWord> words;
+  if (!art.has("frames")) {
+    QImage picture = paintPicture(art, 0, &words);
+    return {{art.name, std::move(picture), art.has("trim"), art.has("turned"), std::move(words)}};
+  }
   std::vector<Region> regions;
   for (int frame = 0; frame < art.frames(); ++frame) {
     const QString name = art.name + QString::number(frame + 1).rightJustified(4, '0');
-    regions.push_back({name, paintPicture(art, frame), true, art.has("turned")});
+    QImage picture = paintPicture(art, frame, &words);
+    regions.push_back({name, std::move(picture), true, art.has("turned"), std::exchange(words, {})});
   }
   return regions;
 }

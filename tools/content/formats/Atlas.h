@@ -4,6 +4,7 @@
 #include <QImage>
 #include <vector>
 
+#include "paint/Canvas.h"
 #include "source/Art.h"
 
 namespace content {
@@ -11,8 +12,9 @@ namespace content {
 struct Region {
   QString name;
   QImage picture;
-  bool trimmed = false;  // Stored without its transparent border.
-  bool turned = false;   // Stored a quarter turn clockwise.
+  bool trimmed = false;            // Stored without its transparent border.
+  bool turned = false;             // Stored a quarter turn clockwise.
+  std::vector<PaintedWord> words;  // Drawn in, where the whole picture shows them.
 };
 
 struct Atlas {
@@ -23,6 +25,10 @@ struct Atlas {
 // One region, or with `frames=N` the trimmed regions NAME0001 and so on.
 std::vector<Region> paintRegions(const Art& art);
 Atlas packAtlas(std::vector<Region> regions);
+
+// The words of a picture as its description carries them: "x,y,w,h,letters" a word, apart by blanks, in whole pixels
+// of the picture and within it. Empty for none.
+QString describeWords(const std::vector<PaintedWord>& words, QSize picture);
 
 // At least one pixel.
 QRect opaqueBounds(const QImage& image);

@@ -18,6 +18,20 @@ QByteArray encodeImage(const QImage& image, const char* format, int quality) {
   return buffer.data();
 }
 
+uint32_t crc32(const QByteArray& bytes) {
+  uint32_t crc = 0xFFFFFFFF;
+  for (const char byte : bytes) {
+    crc ^= uint8_t(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320 : crc >> 1;
+  }
+  return ~crc;
+}
+
+QByteArray bigEndian(uint32_t value) {
+  const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+  return QByteArray(bytes, sizeof bytes);
+}
+
 }  // namespace
 
 QByteArray deflate(const QByteArray& bytes, int level) {
@@ -25,9 +39,13 @@ QByteArray deflate(const QByteArray& bytes, int level) {
   return qCompress(bytes, level).mid(kLengthPrefix);
 }
 
-QByteArray encodePng(const QImage& image) {
+QByteArray encodePng(const QImage& image, const QString& words) {
   constexpr int kFastCompression = 55;
-  return encodeImage(image, "PNG", kFastCompression);
+  constexpr qsizetype kHeaderEnd = 8 + 25;  // The signature and the header chunk, which comes first.
+  QByteArray png = encodeImage(image, "PNG", kFastCompression);
+  if (words.isEmpty()) return png;
+  const QByteArray chunk = "tEXtwords" + QByteArray(1, '\0') + words.toLatin1();
+  return png.insert(kHeaderEnd, bigEndian(uint32_t(chunk.size() - 4)) + chunk + bigEndian(crc32(chunk)));
 }
 
 QByteArray encodeJpeg(const QImage& image) {

@@ -70,7 +70,9 @@ Files makeArt(const Art& art) {
   if (art.role == Art::Role::Movie) return {{assetKey(art.name) + ".swf", encodeMovie(art)}};
   if (const Kind* kind = findKind(art.kind); kind->make) return kind->make(art);
   if (art.name.endsWith(".jpg")) return {{art.name, encodeJpeg(paintPicture(art))}};
-  return {{assetKey(art.name) + ".png", encodePng(paintPicture(art))}};
+  std::vector<PaintedWord> words;
+  const QImage picture = paintPicture(art, 0, &words);
+  return {{assetKey(art.name) + ".png", encodePng(picture, describeWords(words, picture.size()))}};
 }
 
 Files makeArt(const std::vector<Art>& entries, const QString& cacheFolder, Problems& problems) {

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "source/Art.h"
 
@@ -65,6 +66,12 @@ double noise(double x, quint32 seed);
 
 enum class State { Normal, Down, Disabled };
 
+// A word that `letter` drew: the box of its ink in the picture's pixels, and how many letters it has.
+struct PaintedWord {
+  QRectF box;
+  int letters = 0;
+};
+
 struct Lettering {
   QColor color = kCream;
   QColor outline = kInk;  // Transparent for none.
@@ -82,6 +89,8 @@ class Canvas : public QPainter {
   const double h;
   const double time;  // 0 at the first frame, short of 1 at the last.
   Dice dice;
+  // What `letter` has drawn so far, word by word; symbols are none.
+  std::vector<PaintedWord> words;
 
   QRectF box() const { return {0, 0, w, h}; }
   QPointF centre() const { return {w / 2, h / 2}; }

@@ -41,6 +41,7 @@ QStringList wrap(const QString& text, double width, const QFontMetricsF& metrics
 struct Block {
   QPainterPath glyphs;  // Laid out in the box.
   double size = 0;
+  std::vector<PaintedWord> words;  // Likewise.
 };
 
 Block fitText(const QString& text, const QRectF& box, const Lettering& style) {
@@ -59,11 +60,23 @@ Block fitText(const QString& text, const QRectF& box, const Lettering& style) {
   glyphs.setFillRule(Qt::WindingFill);
   double baseline = (box.height() / scale - lines.size() * kLineHeight) / 2 + kLineHeight * 0.8;
   const double share = style.align & Qt::AlignLeft ? 0 : style.align & Qt::AlignRight ? 1 : 0.5;
+  const QTransform place(scale, 0, 0, scale, box.x(), box.y());
+  std::vector<PaintedWord> words;
   for (const QString& line : lines) {
-    glyphs.addText((box.width() / scale - metrics.horizontalAdvance(line)) * share, baseline, font, line);
+    const double start = (box.width() / scale - metrics.horizontalAdvance(line)) * share;
+    glyphs.addText(start, baseline, font, line);
+    qsizetype from = 0;
+    for (const QString& word : line.split(' ')) {
+      if (!word.trimmed().isEmpty()) {
+        QPainterPath ink;
+        ink.addText(start + metrics.horizontalAdvance(line.left(from)), baseline, font, word);
+        words.push_back({place.mapRect(ink.boundingRect()), int(word.toUcs4().size())});
+      }
+      from += word.size() + 1;
+    }
     baseline += kLineHeight;
   }
-  return {QTransform(scale, 0, 0, scale, box.x(), box.y()).map(glyphs), kEm * scale};
+  return {place.map(glyphs), kEm * scale, std::move(words)};
 }
 
 bool isEmoji(const QString& symbol) {
@@ -109,11 +122,17 @@ void Canvas::letter(const QString& text, const QRectF& box, const Lettering& sty
   const QBrush fill = downward(block.glyphs.boundingRect(), light(style.color, 0.12), shade(style.color, 0.08));
   fillPath(block.glyphs, fill);
   outline(block.glyphs, fill, block.size * 0.015);
+  for (const PaintedWord& word : block.words) words.push_back({transform().mapRect(word.box), word.letters});
 }
 
 void Canvas::symbol(const QString& symbol, const QRectF& box) {
   if (paintEmblem(*this, symbol, box)) return;
-  if (!isEmoji(symbol)) return letter(symbol, box, {.color = light(kGold, 0.5)});
+  if (!isEmoji(symbol)) {
+    const size_t before = words.size();
+    letter(symbol, box, {.color = light(kGold, 0.5)});
+    words.resize(before);  // A sign, not a word.
+    return;
+  }
   const QRectF target = transform().mapRect(box);
   const QImage picture = emojiPicture(symbol).scaled(target.size().toSize().expandedTo({1, 1}), Qt::KeepAspectRatio,
                                                      Qt::SmoothTransformation);

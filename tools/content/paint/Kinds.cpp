@@ -34,11 +34,12 @@ void mirrorRightHalf(QImage& image) {
 
 }  // namespace
 
-Family::Family(int version, std::initializer_list<Kind> kinds) {
+Family::Family(int version, std::initializer_list<Kind> kinds, bool keepsWords) {
   for (const Kind& kind : kinds) {
     const auto [added, isNew] = registry().emplace(kind.name, kind);
     if (!isNew) qFatal("The art kind %s is registered twice", qPrintable(kind.name));
     added->second.version = version;
+    added->second.keepsWords = keepsWords;
   }
 }
 
@@ -47,15 +48,22 @@ const Kind* findKind(const QString& name) {
   return found == registry().end() ? nullptr : &found->second;
 }
 
-QImage paintPicture(const Art& art, int frame) {
+QImage paintPicture(const Art& art, int frame, std::vector<PaintedWord>* words) {
   QSize size = art.size;
   if (art.kind == "digits") size.rwidth() *= std::max(1, int(art.caption.size()));  // The size is that of one cell.
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   bool grey = art.has("grey");
+  const Kind* kind = findKind(art.kind);
   {
     Canvas canvas(image, art, frame);
-    findKind(art.kind)->paint(canvas);
+    kind->paint(canvas);
+    if (words && kind->keepsWords) {
+      for (PaintedWord word : canvas.words) {
+        if (art.has("flip")) word.box.moveLeft(size.width() - word.box.right());
+        words->push_back(word);
+      }
+    }
     grey |= canvas.state() == State::Disabled;
     if (art.has("alpha")) canvas.multiplyAlpha(withAlpha(Qt::black, art.number("alpha", 1)));
   }

@@ -5,11 +5,10 @@
 #include <functional>
 #include <initializer_list>
 
+#include "paint/Canvas.h"
 #include "source/Sample.h"
 
 namespace content {
-
-class Canvas;
 
 // A kind either paints a picture or makes whole files.
 struct Kind {
@@ -18,15 +17,18 @@ struct Kind {
   std::function<void(Canvas&)> paint;
   std::function<Files(const Art&)> make = {};
   int version = 0;
+  // Its caption is read where the picture shows, as a title's: the words' boxes go with the picture.
+  bool keepsWords = false;
 };
 
 struct Family {
   // Raise `version` whenever the family's output changes: it is part of the cache key.
-  Family(int version, std::initializer_list<Kind> kinds);
+  Family(int version, std::initializer_list<Kind> kinds, bool keepsWords = false);
 };
 
 const Kind* findKind(const QString& name);
 
-QImage paintPicture(const Art& art, int frame = 0);
+// With `words`, those of a kind that keeps them, where the picture shows them (flipped with it).
+QImage paintPicture(const Art& art, int frame = 0, std::vector<PaintedWord>* words = nullptr);
 
 }  // namespace content

@@ -104,16 +104,19 @@ void digits(Canvas& c) {
     c.setClipRect(QRectF(i * cell, 0, width, c.h));
     c.letter(characters.mid(i, 1), box, {.color = light(c.color(kGold), 0.25)});
   }
+  c.words.clear();  // Cells that numbers are made of, each a text of its own where it shows.
 }
 
-const Family kFamily(1, {{"title", {260, 56}, title},
-                         {"label", {160, 32}, label},
-                         {"logo", {420, 200}, logo},
-                         {"seal", {72, 72}, seal},
-                         {"badge", {32, 32}, badge},
-                         {"ribbon", {200, 40}, ribbon},
-                         {"banner", {50, 140}, banner},
-                         {"digits", {22, 30}, digits}});
+const Family kFamily(2,
+                     {{"title", {260, 56}, title},
+                      {"label", {160, 32}, label},
+                      {"logo", {420, 200}, logo},
+                      {"seal", {72, 72}, seal},
+                      {"badge", {32, 32}, badge},
+                      {"ribbon", {200, 40}, ribbon},
+                      {"banner", {50, 140}, banner},
+                      {"digits", {22, 30}, digits}},
+                     true);
 
 }  // namespace
 }  // namespace content
