@@ -75,13 +75,13 @@ constexpr int kMostFlying = 30;
 constexpr double kCloseFromRight = 100;
 constexpr Point kCloseArrowTip{8, 38};
 // The help stands well left of the close: beside the close stands the tutorial's bubble for the way back to the city,
-// and below it the acupoints. The privilege icons stand beside the title, left of the wheel, whose top acupoint and
-// its name reach the screen's top band on a short screen.
+// and below it the acupoints. The privilege icons stand side by side right of the Quick mode, below the pill and its
+// clock, which stand right of the Auto mode: the top band beside the title is where the bubble for the needles'
+// purchase stands on a short screen, where the wheel's top-left acupoint name leaves it no room below.
 constexpr double kHelpFromRight = 380;
-constexpr double kQuickIconX = 250;
-constexpr double kAutoIconX = 330;
-constexpr double kIconY = 10;
+constexpr double kIconGap = 4;
 constexpr double kIconScale = 0.7;
+constexpr Size kIconSize{59, 57};  // At its scale, as its background loads later: 84 by 82.
 
 }  // namespace
 
@@ -296,9 +296,11 @@ void HospitalScene::openTequan(bool open, int id) {
   bool& held = automatic ? isTequanOpen_3007 : isTequanOpen_3009;
   Ref<TequanIcon>& icon = automatic ? autoIcon_ : quickIcon_;
   if (turntable_ && !icon) {
-    icon = view_->addAt<TequanIcon>({automatic ? kAutoIconX : kQuickIconX, kIconY}, automatic ? kAutoPrivilege : id,
-                                    !open);
+    icon = view_->add<TequanIcon>(automatic ? kAutoPrivilege : id, !open);
     icon->setScale(kIconScale);
+    const Rect quick = pay_->quickBtn()->boundsIn(view_.get());
+    const double x = quick.right() + kIconGap + (automatic ? 0 : kIconSize.width + kIconGap);
+    icon->setPosition(std::round(x), std::round(quick.center().y - kIconSize.height / 2));
   } else if (icon && open != held) {
     icon->update(automatic ? kAutoPrivilege : id, !open);
   }

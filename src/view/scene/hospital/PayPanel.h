@@ -38,6 +38,7 @@ class PayPanel : public RSprite {
   void heartStop();
 
   const Ref<RButton>& autoBtn() const { return autoBtn_; }
+  const Ref<RButton>& quickBtn() const { return quickBtn_; }
   const Ref<RButton>& cancelAutoBtn() const { return cancelAutoBtn_; }
   int heartCount() const { return heartCount_; }
   // The hint beneath the mode buttons, how to give a needle.
