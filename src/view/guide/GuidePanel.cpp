@@ -51,9 +51,16 @@ Layout sideLayout(GuideDirection direction) {
 
 bool across(GuideDirection direction) { return direction == GuideDirection::Up || direction == GuideDirection::Down; }
 
-// The box slid along its side by `shift`; the arrow's base keeps to that side, so the arrow leans where it must.
-Layout layoutFor(GuideDirection direction, double shift = 0) {
+// The box slid along its side by `shift`; the arrow's base keeps to that side, so the arrow leans where it must. With
+// `reach`, the box stands that much further from the tip, and the arrow is as much longer.
+Layout layoutFor(GuideDirection direction, double shift = 0, double reach = 0) {
   Layout layout = sideLayout(direction);
+  const Point away = direction == GuideDirection::Up     ? Point(0, reach)
+                     : direction == GuideDirection::Down ? Point(0, -reach)
+                     : direction == GuideDirection::Left ? Point(reach, 0)
+                                                         : Point(-reach, 0);
+  layout.box = layout.box + away;
+  layout.arrowBase = layout.arrowBase + away;
   const double margin = kArrowHalfWidth + kCornerRadius;
   if (across(direction)) {
     layout.box.x += shift;
@@ -275,7 +282,7 @@ GuidePanel::GuidePanel(std::string text, InfoGuideSingleData record)
 void GuidePanel::build(Place place) {
   shown_ = place;
   if (content_) content_->discard();
-  const Layout layout = layoutFor(place.direction, place.shift);
+  const Layout layout = layoutFor(place.direction, place.shift, place.reach);
   content_ = add<RSprite>();
   drawBackground(content_->graphics(), layout);
 
@@ -347,8 +354,10 @@ void GuidePanel::follow() {
 
 // The asked side first, then its mirror, each first where the arrow meets the box's middle and then slid along its
 // side: the first place on the screen, and past the sheet only as asked, that hides no text or control of the bubble's
-// screen and that nothing drawn later hides. Where each place hides one, the one that hides the fewest. The arrow ends
-// where the point asks. The asked side comes back as soon as it is clear again, as when the player drags the city.
+// screen (words drawn into its pictures among its texts) and that nothing drawn later hides; then the same further off
+// along the arrow, past what stands beside the target. Where each place hides one, the one beside the tip that hides
+// the fewest. The arrow ends where the point asks. The asked side comes back as soon as it is clear again, as when the
+// player drags the city.
 GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
   const DisplayObject& space = *target.parent();
   using enum GuideDirection;
@@ -362,29 +371,34 @@ GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
   const Stage& stage = Stage::get();
   std::optional<Place> best;
   int fewest = 0;
-  for (size_t shiftIndex = 0; shiftIndex < std::size(kAcrossShifts); ++shiftIndex) {
-    for (const GuideDirection side : sides) {
-      Place place{side, across(side) ? kAcrossShifts[shiftIndex] : kAlongShifts[shiftIndex]};
-      Rect box = boxOnScreen(space, tip, layoutFor(place.direction, place.shift));
-      // A box that runs off the screen along its side slides back onto it.
-      const double scale = box.width / kBox.width;
-      const double start = across(side) ? box.x : box.y, end = across(side) ? box.right() : box.bottom();
-      const double limit = across(side) ? stage.stageWidth() : stage.stageHeight();
-      if (start < 0) place.shift -= start / scale;
-      if (end > limit) place.shift -= (end - limit) / scale;
-      const Layout layout = layoutFor(place.direction, place.shift);
-      box = boxOnScreen(space, tip, layout);
-      // Only the asked place may reach past the sheet, as a bubble over a bar's button does.
-      const bool asPointed = side == wanted && place.shift == 0;
-      if (!fitsOnScreen(box) || (!asPointed && around.sheet.intersected(box) != box)) continue;
-      // As far as it bobs, too.
-      const Rect bobbed = boxOnScreen(space, tip + layout.bob, layout);
-      // Better a sliver of one under it than most of another.
-      const Rect reach = box.united(bobbed);
-      const int covered = hiddenUnder(box, around) + coveredBy(reach, texts, kCoveredShare, kCoveredLetters) * 100 +
-                          coveredBy(reach, texts, kTouchedShare, 1);
-      if (covered == 0) return place;
-      if (!best || covered < fewest) best = place, fewest = covered;
+  // Where no place beside the tip is clear, one further off along the arrow may be, past a button beside the target:
+  // only a clear one is taken so, with the arrow over what lies between.
+  constexpr double kReaches[] = {0, 60, 120};
+  for (const double reach : kReaches) {
+    for (size_t shiftIndex = 0; shiftIndex < std::size(kAcrossShifts); ++shiftIndex) {
+      for (const GuideDirection side : sides) {
+        Place place{side, across(side) ? kAcrossShifts[shiftIndex] : kAlongShifts[shiftIndex], reach};
+        Rect box = boxOnScreen(space, tip, layoutFor(place.direction, place.shift, reach));
+        // A box that runs off the screen along its side slides back onto it.
+        const double scale = box.width / kBox.width;
+        const double start = across(side) ? box.x : box.y, end = across(side) ? box.right() : box.bottom();
+        const double limit = across(side) ? stage.stageWidth() : stage.stageHeight();
+        if (start < 0) place.shift -= start / scale;
+        if (end > limit) place.shift -= (end - limit) / scale;
+        const Layout layout = layoutFor(place.direction, place.shift, reach);
+        box = boxOnScreen(space, tip, layout);
+        // Only the asked place may reach past the sheet, as a bubble over a bar's button does.
+        const bool asPointed = side == wanted && place.shift == 0 && reach == 0;
+        if (!fitsOnScreen(box) || (!asPointed && around.sheet.intersected(box) != box)) continue;
+        // As far as it bobs, too.
+        const Rect bobbed = boxOnScreen(space, tip + layout.bob, layout);
+        // Better a sliver of one under it than most of another.
+        const Rect swept = box.united(bobbed);
+        const int covered = hiddenUnder(box, around) + coveredBy(swept, texts, kCoveredShare, kCoveredLetters) * 100 +
+                            coveredBy(swept, texts, kTouchedShare, 1);
+        if (covered == 0) return place;
+        if (reach == 0 && (!best || covered < fewest)) best = place, fewest = covered;
+      }
     }
   }
   if (best) return *best;

@@ -19,6 +19,7 @@ class GuidePanel : public RSprite {
   struct Place {
     GuideDirection direction = GuideDirection::None;
     double shift = 0;
+    double reach = 0;  // How much further from the tip than its side's own place the box stands, the arrow longer.
     bool operator==(const Place&) const = default;
   };
 

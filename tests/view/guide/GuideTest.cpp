@@ -214,6 +214,30 @@ TEST_F(Guide, TheBubbleStandsClearOfTheWordsDrawnIntoAPicture) {
   EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over Bitmap") << drive::bubbleCover();
 }
 
+// A close at the screen's top right with a button beside it and words beneath, as a hill's end beside its close and
+// its drops below: no place beside the tip is clear, so the box stands past the button, the arrow over it.
+TEST_F(Guide, TheBubbleStandsFurtherAlongItsArrowWhereNoPlaceBesideTheTipIsClear) {
+  begin(1008, 6);
+  screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
+  const double right = GameManager::stageWidth;
+  const auto close = picturedButton(*screen, {right - 100, 0});
+  const auto beside = picturedButton(*screen, {right - 210, 10});
+  auto drops = make<BitmapData>(280, 40);
+  drops->setWords({{{20, 8, 240, 24}, 16}});
+  screen->addAt<Bitmap>({right - 305, 85}, drops);
+  guide.registerTargets(*screen, {{close, 1008, 100801, {0, 25}, Right}});
+  journey.run("wait 1s\nguided 100801\nshot guide-bubble-further.png");
+  EXPECT_EQ(drive::bubbleCover(), "");
+  const Rect label = drive::find("\"Visit the library\"").at(0).bounds;
+  EXPECT_LE(label.right(), beside->boundsIn(nullptr).x) << "past the button, left of it";
+  EXPECT_LE(label.bottom(), 85) << "above the words";
+
+  // With the button gone, the box stands beside the tip again.
+  beside->setVisible(false);
+  journey.run("wait 1s");
+  EXPECT_GT(drive::find("\"Visit the library\"").at(0).bounds.right(), right - 210);
+}
+
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
   begin(1034, 30);
   GuideSystemData::redirect(103404, 2041);
