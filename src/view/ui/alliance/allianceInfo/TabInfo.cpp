@@ -203,8 +203,10 @@ void TabInfo::editNotice() {
     });
     server().sendData("AllianceService.updateAffiche", {playerId(), alliance(), notice_}, {.success = saved});
   });
-  const auto dialog = PAlertPanel::showPanel(make<PanelEditAlert>(sheet_, notice_), 600, PanelEditAlert::kDialogHeight,
-                                             {.ok = true, .onOk = send, .cancel = true});
+  // The panel reads its notice as html; the notice kept here is the plain text shown on the plate and sent, so that
+  // "<b>&" saved comes back as typed, not read as a tag.
+  const auto dialog = PAlertPanel::showPanel(make<PanelEditAlert>(sheet_, escapeHtml(notice_)), 600,
+                                             PanelEditAlert::kDialogHeight, {.ok = true, .onOk = send, .cancel = true});
   dialog->setTitle(sheet_->getBitmap("edit/title_edit"));
 }
 
