@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kTurnText = 41205;
 constexpr int kNoOpponentText = 41237;
-constexpr double kTextY = 26, kMarkX = 170, kOpponentX = 250, kReplayX = 540;
+// The opponent's server and name keep short of the replay, a gap before it: names of the longest length ran under it.
+constexpr double kTextY = 26, kMarkX = 170, kOpponentX = 250, kReplayX = 540, kReplayGap = 10;
 
 }  // namespace
 
@@ -34,7 +35,7 @@ void FWQ_War_My_War_Information_Item::render() {
   const auto mark = addPicture({}, sheet, fight["win"].toInt() == 1 ? "win" : "lose");
   mark->setPosition(kMarkX, std::floor((kSize.height - mark->height()) / 2));
   addLabel({kOpponentX, kTextY}, ReportRows::serverAndName(fight["to_server"], "#b90000", fight["to_name"]),
-           {.size = 24, .bold = true});
+           {.size = 24, .bold = true, .width = kReplayX - kOpponentX - kReplayGap});
   if (fight["to_server"].toString().empty()) return;
   ReportRows::addReplay(*this, kReplayX, 14, [id = fight["report_id"].toInt()] {
     PAlertObject::manager().clearAlertListByType(FWQ_War_My_War_Information_Panel::kType);
