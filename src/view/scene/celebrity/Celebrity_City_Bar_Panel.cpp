@@ -1,6 +1,7 @@
 #include "view/scene/celebrity/Celebrity_City_Bar_Panel.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/data/Strings.h"
 #include "view/scene/celebrity/Celebrity_City_Bar_Panel_Item.h"
@@ -13,6 +14,13 @@ void Celebrity_City_Bar_Panel::initPanel(Ref<CTextureAtlas> atlas, TapHandler on
 }
 
 void Celebrity_City_Bar_Panel::data(const InfoMingren::Teachers& list) {
+  // Built within the building, the new list's cards were laid over the cards of the list being built, which no later
+  // list took away: two cards stood on one place.
+  if (building_) {
+    next_ = list;
+    return;
+  }
+  building_ = true;
   for (const auto& card : cards_) card->dispose();
   cards_.clear();
   pressAt_.reset();
@@ -27,6 +35,8 @@ void Celebrity_City_Bar_Panel::data(const InfoMingren::Teachers& list) {
     card->on(Mouse::kUp, [this, raw](const MouseEvent& event) { pressed(*raw, event, false); });
     cards_.push_back(std::move(card));
   }
+  building_ = false;
+  if (next_) data(*std::exchange(next_, std::nullopt));
 }
 
 void Celebrity_City_Bar_Panel::pressed(Celebrity_City_Bar_Panel_Item& card, const MouseEvent& event, bool down) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "model/celebrity/InfoMingren.h"
 #include "ui/base/RSprite.h"
@@ -19,7 +21,8 @@ class Celebrity_City_Bar_Panel : public RSprite {
   explicit Celebrity_City_Bar_Panel(bool mouse = true, bool addEvent = true);
 
   void initPanel(Ref<CTextureAtlas> atlas, TapHandler onTap);
-  // One card per record; empty entries make none.
+  // One card per record; empty entries make none. A list given while the cards are being built, as by a card whose
+  // exchange ended while it was away and that counts it as it is built, is shown once they are.
   void data(const InfoMingren::Teachers& list);
   void changeSkillStatus(int systemID, int skillID, int colors);
   Ref<Celebrity_City_Bar_Panel_Item> card(int systemID) const;
@@ -35,4 +38,6 @@ class Celebrity_City_Bar_Panel : public RSprite {
   TapHandler onTap_;
   std::vector<Ref<Celebrity_City_Bar_Panel_Item>> cards_;
   std::optional<Point> pressAt_;
+  bool building_ = false;
+  std::optional<InfoMingren::Teachers> next_;
 };
