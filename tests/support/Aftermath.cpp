@@ -6,6 +6,7 @@
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "core/Settings.h"
+#include "gpu/GpuStageStart.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Folders.h"
@@ -14,11 +15,13 @@ namespace {
 
 void clearScreen() {
   Stage& stage = Stage::get();
-  // The end of one may take others with it.
+  // The end of one may take others with it. The GPU layer's start stays with its scene: it is made once a process.
   for (const auto& child : std::vector(stage.children())) {
     if (child.get() != &stage.gpuRoot() && child->parent() == &stage) child->discard();
   }
-  stage.gpuRoot().discardChildren();
+  for (const auto& child : std::vector(stage.gpuRoot().children())) {
+    if (child.get() != GpuStageStart::getMe() && child->parent() == &stage.gpuRoot()) child->discard();
+  }
   stage.setFocus(nullptr);
   GameManager::stage = nullptr;
   GameManager::gameBox = nullptr;
