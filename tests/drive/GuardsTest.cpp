@@ -852,7 +852,10 @@ TEST_F(Guards, BareStripFailsANameOrACountMovedOffTheStripOrBarThatItsCardDrawsF
   plate(*card, {0, 0, 395, 335});
   plate(*card, {40, 16, 315, 46});
   card->addLabel({20, 80}, "Level needed: 45", {.size = 24});
-  card->addLabel({90, 172}, "Frostmoon Sword", {.size = 24});
+  // The name lies in an unseen fill over the card that only takes its taps, which shows nothing on the strip.
+  const auto tapArea = card->add<RSprite>(true);
+  tapArea->graphics().fillRect({0, 0, 395, 335}, 0, 0);
+  tapArea->addLabel({90, 172}, "Frostmoon Sword", {.size = 24});
   // A privilege's days left moved up off its time strip beneath the icon.
   const auto privilege = GameManager::gameBox->addAt<RSprite>({100, 300});
   plate(*privilege, {0, 0, 180, 224});

@@ -1528,8 +1528,9 @@ const Node* bareStripFor(const Layout& page, int holder, const Text& text, doubl
     for (int j = holder + 1; j < static_cast<int>(scene.nodes.size()) && isAncestor(scene, holder, j) && bare; ++j) {
       const Node& on = scene.nodes[j];
       if (j == i || j == text.node || !on.shown || on.own.isEmpty()) continue;
-      // What stands on the band's middle: a text, a picture drawn over it, or a field to type in on it.
-      const bool drawnOver = j > i && !isAncestor(scene, j, i);
+      // What stands on the band's middle: a text, a picture drawn over it, or a field to type in on it. An unseen fill
+      // that only takes taps stands on nothing.
+      const bool drawnOver = j > i && !isAncestor(scene, j, i) && drawsVisiblyAt(on, box.center());
       if ((drawnOver || !textOf(*on.object).empty()) && on.own.contains(box.center())) bare = false;
     }
     if (bare && showsBare(page, box)) return &band;
@@ -1544,9 +1545,21 @@ void bareStrip(const Layout& page, const Text& text, Findings& found) {
   const Scene& scene = page.scene;
   const Node& node = page.nodeOf(text);
   if (isEffect(scene, node) || node.object->onGpuLayer()) return;
-  const auto near = neighbourhoodOf(scene, node);
-  if (!near) return;
-  const int holder = near->first;
+  // The nearest container that shows something else: one that draws only an unseen fill to take its taps shows nothing.
+  int holder = -1;
+  for (int at = node.parent; at >= 0 && holder < 0 && !isLayerObject(scene.nodes[at].object);
+       at = scene.nodes[at].parent) {
+    for (int i = at; i < static_cast<int>(scene.nodes.size()) && (i == at || isAncestor(scene, at, i)); ++i) {
+      const Node& drawn = scene.nodes[i];
+      if (i == text.node || isAncestor(scene, text.node, i) || !drawn.shown || drawn.own.isEmpty()) continue;
+      if (!textOf(*drawn.object).empty() || drawsVisiblyAt(drawn, drawn.own.center())) {
+        holder = at;
+        break;
+      }
+    }
+    if (at == node.sheet) break;
+  }
+  if (holder < 0) return;
   const double letters = letterSizeOf(scene, node, text);
   if (const Node* strip = bareStripFor(page, holder, text, letters);
       strip && gapTo(text.ink, strip->own, false) > letters * kAwayLetters) {
