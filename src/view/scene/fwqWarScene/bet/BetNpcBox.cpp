@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kLabelsText = 90009, kGoldsText = 90006;
 constexpr double kRowsX = 30, kRowsY = 120, kRowStep = 34, kValueX = 150, kValueWidth = 160;
-constexpr double kButtonsY = 382;
+constexpr double kButtonsY = 382, kLabelGap = 6;
 
 FWQwarScene& hub() { return FWQwarScene::getInstance(); }
 
@@ -35,8 +35,9 @@ BetNpcBox::BetNpcBox(FwqWarBetScene& scene) : RSprite(true), scene_(scene) {
   const std::vector<std::string> labels = split(Lan::t(kLabelsText), "|");
   for (int row = 0; row < 7; ++row) {
     const double y = kRowsY + row * kRowStep;
+    // A longer label is set smaller to end short of its value.
     addLabel({kRowsX, y}, row < static_cast<int>(labels.size()) ? labels[row] : std::string(),
-             {.color = 0x9B825B, .size = 22});
+             {.color = 0x9B825B, .size = 22, .width = kValueX - kRowsX - kLabelGap});
     values_[row] = addLabel({kValueX, y}, {}, {.color = 0x530E06, .size = 22, .width = kValueWidth});
   }
   bet_ = addAt<PBmpButton>({20, kButtonsY}, sheet, "下注", [this] { make<BetXiazhuAlert>(record_); });
