@@ -61,6 +61,9 @@ constexpr Point kMiningText{45, 330};
 constexpr Point kMiningButton{150, 420};
 constexpr Point kCannotAt{85, 350};
 constexpr double kResourceX = 100, kBarWidth = 400;  // Of a help's bar.
+// A help's amount, drawn smaller where its digits would reach the rate beside it: six of them ran over "Success".
+constexpr Point kAmountAt{160, 6};
+constexpr double kRateX = 250, kAmountGap = 6;
 
 }  // namespace
 
@@ -74,13 +77,13 @@ class GemCompoundResBar : public RUIComponent {
     addLabel({44, 4}, Lan::t(kTextUse), {.color = 0x530E06, .size = 22, .width = kResourceX - 44});
     const auto resource = addPicture({kResourceX, 0}, sheet, kind == 0 ? "5000002" : "icon_gold_small");
     if (kind == 0) resource->setScale(0.5);
-    amount_ = addAt<CBmpNumEasy>({160, 6}, 0);
+    amount_ = addAt<CBmpNumEasy>(kAmountAt, 0);
     addChild(amount_->getMultipleSign(), {140, 8});
     const std::string certain = "100%";
-    addLabel({230, 4},
+    addLabel({kRateX, 4},
              ConfigManager::areaLan == kAreaVietnam ? RTools::textAddColor(certain, "#B90000")
                                                     : Lan::t(kTextCertain, certain),
-             {.color = 0x530E06, .size = 22, .width = kBarWidth - 230});
+             {.color = 0x530E06, .size = 22, .width = kBarWidth - kRateX});
     graphics().fillRect({0, 0, kBarWidth, 36}, 0, 0);
     on(Mouse::kClick, [this] {
       select(!selected_);
@@ -88,7 +91,12 @@ class GemCompoundResBar : public RUIComponent {
     });
   }
 
-  void setNum(int amount) { amount_->update(amount); }
+  void setNum(int amount) {
+    amount_->setScale(1);
+    amount_->setY(kAmountAt.y);
+    amount_->update(amount);
+    amount_->fitTo(kRateX - kAmountAt.x - kAmountGap);
+  }
   bool select() const { return selected_; }
   void select(bool ticked) {
     selected_ = ticked;
