@@ -1551,8 +1551,9 @@ void bareStrip(const Layout& page, const Text& text, Findings& found) {
        at = scene.nodes[at].parent) {
     for (int i = at; i < static_cast<int>(scene.nodes.size()) && (i == at || isAncestor(scene, at, i)); ++i) {
       const Node& drawn = scene.nodes[i];
-      if (i == text.node || isAncestor(scene, text.node, i) || !drawn.shown || drawn.own.isEmpty()) continue;
-      if (!textOf(*drawn.object).empty() || drawsVisiblyAt(drawn, drawn.own.center())) {
+      // Judged where a window leaves it in sight: a row half past its list's window still draws its plate.
+      if (i == text.node || isAncestor(scene, text.node, i) || !drawn.shown || drawn.ownVisible.isEmpty()) continue;
+      if (!textOf(*drawn.object).empty() || drawsVisiblyAt(drawn, drawn.ownVisible.center())) {
         holder = at;
         break;
       }
