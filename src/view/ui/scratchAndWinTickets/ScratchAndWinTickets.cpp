@@ -78,7 +78,8 @@ std::string ScratchAndWinTickets::commaDigits(const std::string& number) {
 }
 
 void ScratchAndWinTickets::onShow(const Value&) {
-  initUI();
+  // The window's own background, a whole picture of its size, covers the common one, which was decoded for nothing.
+  initUI(false);
   loadSheet("assets/images/ui/scratchAndWinTickets/1", [this] { build(); });
 }
 
