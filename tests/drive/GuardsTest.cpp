@@ -632,9 +632,19 @@ TEST_F(Guards, OwnSheetFailsAGuidesLineMovedOffItsBubbleOntoTheMaskBesideIt) {
   const auto bubble = plate(*guide, {398, 327, 380, 104});
   bubble->addLabel({20, 20}, "Tap the hall", {.size = 24});
   guide->addLabel({418, 497}, "Wondrous heroes are on offer", {.size = 24});
+  // A bubble of a fixed height whose sentence, wrapped over more lines than it holds, runs down past its foot onto the
+  // mask: the sentence is taller than the bubble, and starts on it.
+  const auto tight = plate(*guide, {40, 40, 300, 100});
+  tight->addLabel({20, 20}, "Each fighter carries three skills, an inner art and a pet. Fit them out here.",
+                  {.size = 24, .width = 260, .wrap = true});
+  // One that its bubble holds, grown with it, lies on the bubble.
+  const auto roomy = plate(*guide, {40, 560, 600, 150});
+  roomy->addLabel({20, 20}, "Each fighter carries three skills, an inner art and a pet.",
+                  {.size = 24, .width = 560, .wrap = true});
   const auto found = broken("own-sheet");
-  EXPECT_EQ(found.size(), 1u) << each(found);
+  EXPECT_EQ(found.size(), 2u) << each(found);
   EXPECT_TRUE(names(found, "Wondrous heroes are on offer")) << each(found);
+  EXPECT_PRED2(contains, each(found), "\"Each fighter carries three skills, an in") << each(found);
 }
 
 TEST_F(Guards, OwnSheetFailsAPanelsCountWhoseFirstLettersRunOffTheEdgeOverTheCity) {

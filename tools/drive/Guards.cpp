@@ -1190,6 +1190,16 @@ bool isShadeAt(const Node& node, Point global) {
   return opacity * node.alpha < kShadeOpacity;
 }
 
+// Whether a text starts or ends on a drawing large enough to frame it, its first or last letter on it: a sentence that
+// grew longer than its bubble is taller than the bubble, and still starts on it.
+bool startsOrEndsOn(const Text& text, const Node& ground) {
+  if (text.glyphs.empty() || !largeEnoughToFrame(ground, text)) return false;
+  for (const Rect* end : {&text.glyphs.front(), &text.glyphs.back()}) {
+    if (ground.ownVisible.contains(end->center()) && hidesTextAt(ground, end->center())) return true;
+  }
+  return false;
+}
+
 // Whether a text of a sheet that draws a ground of its own lies off it at a point, on the shade or the scene behind,
 // and how. Over the bare screen it lies on what the screen shows where nothing is drawn, as a header strip of the
 // screen's own black does; over a cover that its own sheet draws, it lies where the sheet put it. Over a shade of its
@@ -1239,7 +1249,8 @@ std::optional<std::string> offItsSheet(const Layout& page, const Text& text, Poi
     // A list's page text stands beneath the foot of its frame, as a chooser's "1/1" beneath its card.
     if (isPageText(text, ground.ownVisible)) continue;
     const bool panel = area(ground.ownVisible) >= screen * kPanelShare;
-    const bool plate = ground.own.width > text.ink.width && ground.own.height > text.ink.height;
+    const bool plate =
+        (ground.own.width > text.ink.width && ground.own.height > text.ink.height) || startsOrEndsOn(text, ground);
     // A dialog, a tip or a bubble floats over the rest on its own plates, and so does what a container draws beside
     // the shade that it lays over the rest.
     if (panel ||
@@ -1253,9 +1264,10 @@ std::optional<std::string> offItsSheet(const Layout& page, const Text& text, Poi
 
 // `own-sheet`: a text of a sheet over the scene that draws a ground of its own lies on it, not off it on the shade or
 // the scene behind, as a dialog's title moved off its panel would. The ground is a panel of a fifth of the screen or
-// more; over a dialog's shade, or of a dialog, a tip or a bubble, any drawing of the sheet larger than the text. A
-// floating message, which draws nothing of its own, is no such sheet, and a shade that a tap anywhere answers may carry
-// the prompt that says so. It is judged beneath its middle and beneath its first and last letters: a text whose middle
+// more; over a dialog's shade, or of a dialog, a tip or a bubble, any drawing of the sheet larger than the text, or one
+// large enough to frame it that it starts or ends on (a guide's sentence grown past its bubble's foot). A floating
+// message, which draws nothing of its own, is no such sheet, and a shade that a tap anywhere answers may carry the
+// prompt that says so. It is judged beneath its middle and beneath its first and last letters: a text whose middle
 // still lies on the edge of its panel, with its first letters out over the city, has run off it too.
 void ownSheet(const Layout& page, const Text& text, Findings& found) {
   const Scene& scene = page.scene;
