@@ -58,7 +58,10 @@ void ItemHeroInfo::udpate(const Value& entry) {
   button_->setVisible(!fought_);
   content_->setFilters(fought_ ? std::vector<Filter>{RFilter::COLOR_MATRIX_BW} : std::vector<Filter>{});
   flag_->setBitmapData(fought_ ? ArenaUI::getInstance().getD("new/flag_win") : nullptr);
-  if (fought_) flag_->setPosition((kCard.width - flag_->width()) / 2, kButtonY - 20);
+  // The flag stands where the button stood, centred on its place: higher, its tilted corner lay over the points.
+  if (fought_) {
+    flag_->setPosition((kCard.width - flag_->width()) / 2, kButtonY + (button_->height() - flag_->height()) / 2);
+  }
 }
 
 void ItemHeroInfo::challenge() {
