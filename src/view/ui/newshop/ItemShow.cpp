@@ -28,7 +28,7 @@ constexpr int kHotSeller = 1;
 constexpr int kOnSale = 11;
 
 constexpr Point kIcon{22, 22};
-constexpr Point kName{132, 34};
+constexpr Point kName{132, 44};  // Below the foot of the mark at the corner, which lay over the first line.
 constexpr double kNameWidth = 120;
 constexpr Point kLevel{136, 104};
 constexpr double kStatX = 30;
