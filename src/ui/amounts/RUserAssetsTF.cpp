@@ -11,6 +11,7 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/effects/CTextFlicker.h"
 #include "ui/loaders/CImageCache.h"
+#include "ui/text/RTextField.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ RUserAssetsTF::RUserAssetsTF(std::string type, uint32_t color, double x, double 
   const bool largeIcon = type_ == Player::TYPE_GOLD || type_ == Player::TYPE_SILVER;
   addAt<CImageCache>(largeIcon ? Point() : kSmallIconAt, icon);
   amount_ = addLabel(kAmountAt, {}, {.color = color, .size = 28});
+  // An amount cut to the room that `setRoom` gives it shows whole in its tip.
+  RTextField::offerWholeText(amount_);
 
   Player& player = Player::getInstance();
   if (follow && !icon.empty()) {

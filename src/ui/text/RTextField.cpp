@@ -60,6 +60,10 @@ bool inputTurnedOffAbove(const DisplayObject& label) {
   return false;
 }
 
+}  // namespace
+
+namespace RTextField {
+
 // A label cut to its room shows its whole text in a tip, unless it stands on something that takes the tap itself,
 // such as a row or a name plate that opens the card with the whole name, or where its container takes no input.
 void offerWholeText(const Ref<TextField>& field) {
@@ -81,10 +85,6 @@ void offerWholeText(const Ref<TextField>& field) {
   field->on(DisplayObject::kAddedToStage, bind);
   bind();
 }
-
-}  // namespace
-
-namespace RTextField {
 
 Ref<TextField> label(Point position, std::string html, const LabelStyle& style) {
   auto field = make<TextField>(TextFormat{

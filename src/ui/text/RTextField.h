@@ -40,6 +40,9 @@ struct LabelStyle {
 namespace RTextField {
 
 Ref<TextField> label(Point position, std::string html, const LabelStyle& style = {});
+// A field that something else fits to a room (`TextField::setShrinkWidth`) shows its whole text in a tip while it is
+// cut, as a label with a width does.
+void offerWholeText(const Ref<TextField>& field);
 // A plain name (it is escaped) in a quality colour "#rrggbb", on a dark plate. A dark colour keeps its meaning and gets
 // a pale glow, so that it still reads there; the style's own outline gives way to it.
 Ref<TextField> nameOnDark(Point position, std::string_view name, std::string_view color, LabelStyle style = {});
