@@ -18,6 +18,7 @@
 #include "ui/message/STextField.h"
 #include "ui/scroll/SEaseDrag.h"
 #include "ui/scroll/SVSimpleScroll.h"
+#include "ui/scroll/ScrollAxes.h"
 #include "ui/text/RTextField.h"
 #include "ui/tips/CTipsBox.h"
 #include "view/scene/rescuegirls/common/TxtMovie.h"
@@ -387,8 +388,17 @@ TEST_F(Guards, ClipFailsATextCutAcrossAListPastTheScreenOrStrayedOffAWholeRowPas
   plate(*list, {0, 20, 300, 60})->addLabel({10, -140}, "Moved off its row", {.size = 24});
   plate(*list, {0, 90, 300, 60});
   GameManager::gameBox->addAt<SVSimpleScroll>({500, 100}, 300, 200, list, 600);
+  // A paged list whose page shows whole, a record's line grown past the window's side: a drag brings in the next page,
+  // and never the rest of the line.
+  const auto pages = GameManager::gameBox->addAt<RSprite>({100, 600});
+  pages->setClipRect(Rect{0, 0, 400, 100});
+  const auto page = pages->add<RSprite>();
+  ScrollAxes::declare(*page, {.across = true, .paged = true});
+  plate(*page, {0, 0, 390, 90})->addLabel({200, 30}, "No opponent this turn", {.size = 24});
   const auto found = broken("clip");
-  EXPECT_EQ(found.size(), 4u) << each(found);
+  EXPECT_EQ(found.size(), 5u) << each(found);
+  EXPECT_PRED2(contains, each(found), "\"No opponent this turn\" [300,630 ");
+  EXPECT_PRED2(contains, each(found), "on a page that shows whole there");
   EXPECT_TRUE(names(found, "Moved off its row")) << each(found);
   EXPECT_TRUE(names(found, "1000")) << each(found);
   EXPECT_PRED2(contains, each(found), "cut away wholly");
@@ -421,9 +431,17 @@ TEST_F(Guards, ClipPassesWhatADragBringsIntoView) {
   map->keep(make<SEaseDrag>(map, Rect{-400, 500, 400, 0}));
   map->addLabel({Stage::get().stageWidth() - 60, 20}, "Past the edge of a map", {.size = 24});
   map->addLabel({Stage::get().stageWidth() + 100, 20}, "Wholly past it", {.size = 24});
+  // A paged list at rest between two pages: each record that its window cuts is cut with its cell, which the drag
+  // brings in whole.
+  const auto pages = GameManager::gameBox->addAt<RSprite>({100, 630});
+  pages->setClipRect(Rect{0, 0, 400, 100});
+  const auto paged = pages->addAt<RSprite>({-200, 0});
+  ScrollAxes::declare(*paged, {.across = true, .paged = true});
+  plate(*paged, {0, 0, 390, 90})->addLabel({20, 30}, "Going out", {.size = 24});
+  plate(*paged, {400, 0, 390, 90})->addLabel({150, 30}, "Coming in", {.size = 24});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 6);
+  EXPECT_EQ(report.checked, 8);
 }
 
 TEST_F(Guards, ClipJudgesEachSideByTheWindowThatEndsThere) {
@@ -977,6 +995,43 @@ TEST_F(Guards, CardEdgePassesACaptionBeneathItsIconAndACountOverItsCorner) {
   EXPECT_EQ(report.checked, 4);
 }
 
+TEST_F(Guards, StripEndFailsAPriceGrownPastTheEndOfItsStrip) {
+  const auto floor = plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  // A bird's card with its price strip: the price, grown long, runs past the strip's end onto the card.
+  const auto card = floor->add<RSprite>();
+  plate(*card, {100, 100, 220, 200});
+  plate(*card, {100, 240, 170, 34});
+  card->addLabel({160, 242}, "160160160160", {.size = 24});
+  // A floor's number set from the right on its ribbon, grown past the ribbon's start.
+  const auto ribbon = floor->add<RSprite>();
+  plate(*ribbon, {500, 100, 150, 40});
+  ribbon->addLabel({640, 104}, "131313131313", {.size = 28, .align = TextAlign::Right});
+  const auto found = broken("strip-end");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_TRUE(names(found, "160160160160") && names(found, "131313131313")) << each(found);
+  EXPECT_PRED2(contains, each(found), "the strip that it starts on");
+}
+
+TEST_F(Guards, StripEndPassesAPriceWithinItsStripAndAStripDrawnInPieces) {
+  const auto floor = plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  const auto card = floor->add<RSprite>();
+  plate(*card, {100, 100, 220, 200});
+  plate(*card, {100, 240, 170, 34});
+  card->addLabel({160, 242}, "160", {.size = 24});
+  // A count set from the right on its ribbon, within it.
+  const auto ribbon = floor->add<RSprite>();
+  plate(*ribbon, {500, 100, 150, 40});
+  ribbon->addLabel({640, 104}, "1313", {.size = 28, .align = TextAlign::Right});
+  // A title that starts on the panel beside a strip and ends on it does not start on the strip.
+  const auto panel = floor->add<RSprite>();
+  plate(*panel, {400, 300, 500, 200});
+  plate(*panel, {600, 320, 120, 34});
+  panel->addLabel({420, 322}, "Rewards of the ranking", {.size = 24});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 3);
+}
+
 TEST_F(Guards, OverTextFailsTwoTextsThatMeet) {
   const auto page = GameManager::gameBox->add<RSprite>();
   page->addLabel({20, 200}, "First line", {.size = 20});
@@ -1138,8 +1193,13 @@ TEST_F(Guards, UnderPictureFailsATextWhollyOrPartlyUnderAPictureOfItsSheet) {
   const auto times = panel->addLabel({400, 100}, "x", {.size = 24});
   const Rect cross = times->charBounds(0);
   plate(*panel, {400 + cross.x + cross.width * 0.55, 100 + cross.y, cross.width * 0.36, cross.height});
+  // A sentence whose line's feet lie under the choice drawn below it: a third of each letter is hidden.
+  const auto riddle = panel->addLabel({20, 360}, "Sets you a riddle", {.size = 24});
+  const Rect line = riddle->charBounds(0);
+  plate(*panel, {10, 360 + line.y + line.height * 0.72, 300, 30});
   const auto found = broken("under-picture");
-  EXPECT_EQ(found.size(), 6u) << each(found);
+  EXPECT_EQ(found.size(), 7u) << each(found);
+  EXPECT_TRUE(names(found, "Sets you a riddle")) << each(found);
   EXPECT_PRED2(contains, each(found), "\"Hidden beneath\" [70,70 ");
   EXPECT_PRED2(contains, each(found), "lies wholly under");
   for (const char* text : {"Half beneath", "7", "In a clip", "x"})
@@ -1161,17 +1221,20 @@ TEST_F(Guards, UnderPicturePassesADialogsShadeAndATextSwitchedOff) {
   const auto scene = plate(*GameManager::gameBox, {0, 500, 1024, 268});
   scene->addLabel({20, 20}, "Beneath the page", {.size = 24});
   plate(*scene, {0, 0, 800, 240});
-  // An icon that touches the edge of a count's last digit hides less than half of it, and a stroke through a price of
-  // two lines marks it.
+  // An icon that touches the edge of a count's last digit hides less than a third of it, and a stroke through a price
+  // of two lines marks it.
   const auto count = dialog->addLabel({20, 80}, "x20", {.size = 24});
   const Rect last = count->charBounds(2);
   plate(*dialog, {20 + last.x + last.width * 0.8, 80, 40, 30});
   const auto price = dialog->addLabel({150, 80}, "", {.size = 20});
   price->setText("900\n800");
   plate(*dialog, {150, 80 + price->inkBounds().height / 4, 60, 3});
+  // A level's digits drawn in pictures, whose cells' feet a name plate laid below them meets.
+  const auto level = dialog->addAt<CBmpNumEasy>({220, 120}, 64);
+  plate(*dialog, {200, 120 + level->height() * 0.8, 90, 26});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 3);
+  EXPECT_EQ(report.checked, 4);
 }
 
 TEST_F(Guards, TextsInMotionAreJudgedWhereTheyComeToRest) {

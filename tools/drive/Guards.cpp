@@ -726,17 +726,17 @@ double glyphShare(const Text& text, Hides hides, bool across = false) {
                              : static_cast<double>(hidden) / (text.glyphs.size() * widths.size() * std::size(kHeights));
 }
 
-// Whether `hides` holds over half of some letter or more: a player misses that letter, however long the text, as the
-// ends of a few lines of a column.
+// Whether `hides` holds over the share of some letter or more: a player misses that letter, however long the text, as
+// the ends of a few lines of a column.
 template <class Hides>
-bool hidesALetter(const Text& text, Hides hides) {
+bool hidesALetter(const Text& text, Hides hides, double share) {
   constexpr double kDown[] = {1 / 6.0, 0.5, 5 / 6.0};
   for (const Rect& g : text.glyphs) {
     int hidden = 0;
     for (const double x : kAcross) {
       for (const double y : kDown) hidden += hides(Point(g.x + g.width * x, g.y + g.height * y));
     }
-    if (hidden * 2 >= static_cast<int>(std::size(kAcross) * std::size(kDown))) return true;
+    if (hidden >= share * static_cast<int>(std::size(kAcross) * std::size(kDown))) return true;
   }
   return false;
 }
@@ -854,17 +854,22 @@ bool separated(const Scene& scene, int behind, int front, const Rect& place) {
 
 // The ways in which what cuts a text moves more of it into view: the scroller, dragged map or ticker whose window
 // cuts it. For a clip, that is the clip's holder or one of its children or nearest containers; for the screen's edge
-// (a clipper of -1), any container of the text.
+// (a clipper of -1), any container of the text. `paged` where each of them that moves it pages: a drag brings in
+// the next page, not the rest of a text on this one.
 ScrollAxes::Ways scrollWays(const Scene& scene, const Node& text, int clipper) {
   constexpr int kAroundTheWindow = 2;  // Containers above a clip that may hold the scroller that set it.
   ScrollAxes::Ways ways;
+  bool glides = false;
   int above = -1;
   for (int at = text.parent; at >= 0 && above < kAroundTheWindow; at = scene.nodes[at].parent) {
     const ScrollAxes::Ways here = ScrollAxes::of(*scene.nodes[at].object);
     ways.across = ways.across || here.across;
     ways.down = ways.down || here.down;
+    ways.paged = ways.paged || here.paged;
+    glides = glides || ((here.across || here.down) && !here.paged);
     if (clipper >= 0 && (above >= 0 || at == clipper)) ++above;
   }
+  ways.paged = ways.paged && !glides;
   return ways;
 }
 
@@ -1059,10 +1064,22 @@ bool cutBesideItsCard(const Layout& page, const Text& text, const Rect& window) 
          (ink.bottom() > window.bottom() + 1 && card.bottom() <= window.bottom() + slack);
 }
 
+// Whether a paged list's window cuts a text of a page on a side where what else its container draws shows whole: a
+// drag brings in the next page, and never the rest of the text, as a line of a record grown past the window's side.
+bool cutOnAWholePage(const Layout& page, const Text& text, const Rect& window) {
+  const auto near = neighbourhoodOf(page.scene, page.nodeOf(text), true);
+  if (!near) return false;
+  const Rect& card = near->second;
+  const Rect& ink = text.ink;
+  const double slack = page.slack;
+  return (ink.x < window.x - 1 && card.x >= window.x - slack) ||
+         (ink.right() > window.right() + 1 && card.right() <= window.right() + slack);
+}
+
 // `clip`: no clip or edge of the screen cuts a text, but a scroller's, a dragged map's or a ticker's window along the
 // way in which it moves more into view, where a drag brings the text in. A vertical list cuts no text at its top or
-// bottom, and every text at its sides, and no window cuts a text that strayed off what shows whole beside it. Each
-// side is judged by the window that ends there.
+// bottom, and every text at its sides, and no window cuts a text that strayed off what shows whole beside it, nor a
+// paged list's a text of a page that shows whole there. Each side is judged by the window that ends there.
 void clip(const Layout& page, const Text& text, Findings& found) {
   struct Side {
     bool cuts;
@@ -1084,13 +1101,17 @@ void clip(const Layout& page, const Text& text, Findings& found) {
     const int cutter = cutterAt(scene, node, side.edge);
     const ScrollAxes::Ways ways = scrollWays(scene, node, cutter);
     const bool scrolls = side.across ? ways.across : ways.down;
-    const bool strayed = scrolls && cutBesideItsCard(page, text, clip);
-    if (scrolls && !strayed) continue;
+    const bool onAWholePage = scrolls && ways.paged && cutOnAWholePage(page, text, clip);
+    const bool strayed = scrolls && !onAWholePage && cutBesideItsCard(page, text, clip);
+    if (scrolls && !strayed && !onAWholePage) continue;
     const std::string by = cutter >= 0 ? describeNode(scene, scene.nodes[cutter]) : "the screen";
     found.push_back(concat(page.name(text),
                            text.lost ? " is cut away wholly by the edge of " : " is cut by the edge of ", by, " at ",
-                           boxText(clip), strayed ? ", where what it strayed off shows whole" : "", ": its lines take ",
-                           boxText(text.ink)));
+                           boxText(clip),
+                           strayed        ? ", where what it strayed off shows whole"
+                           : onAWholePage ? ", on a page that shows whole there, which a drag does not bring in"
+                                          : "",
+                           ": its lines take ", boxText(text.ink)));
     return;
   }
 }
@@ -1437,6 +1458,47 @@ void cardEdge(const Layout& page, const Text& text, Findings& found) {
                          describeNode(scene, scene.nodes[of->card])));
 }
 
+// The strip that a letter of a text lies on: the drawing of its sheet nearest beneath the letter's middle that hides
+// it, where that is a band more than twice and a half as long as it is high, as tall as a line of the letters and no
+// taller than three, whose edges no mask or clip cuts (a bar's fill shows none).
+const Node* stripBeneath(const Scene& scene, const Text& text, const Rect& letter) {
+  constexpr double kBandShape = 2.5;
+  constexpr double kTallestLines = 3;
+  const Point middle = letter.center();
+  for (int i = text.node; i-- > 0;) {
+    const Node& node = scene.nodes[i];
+    if (!isSurface(scene, node) || !node.ownVisible.contains(middle) || !hidesTextAt(node, middle)) continue;
+    if (node.sheet != scene.nodes[text.node].sheet) return nullptr;
+    const Rect& box = node.own;
+    const double line = letterHeight(text);
+    const bool band = box.width > box.height * kBandShape && box.height >= line - scene.scale &&
+                      box.height <= line * kTallestLines && within(node.own, node.clip, 1);
+    return band ? &node : nullptr;
+  }
+  return nullptr;
+}
+
+// `strip-end`: a text that starts on a strip ends on it: where its first letter, or its last for a text set from the
+// right, lies on a strip of its sheet drawn beneath it, no letter of it stands wholly past either end of the strip: a
+// price grown past the end of its price strip onto the card, or a floor's number run past its ribbon.
+void stripEnd(const Layout& page, const Text& text, Findings& found) {
+  const Scene& scene = page.scene;
+  const Node& node = page.nodeOf(text);
+  if (text.glyphs.empty() || isEffect(scene, node)) return;
+  const auto* field = dynamic_cast<const TextField*>(node.object);
+  const bool fromTheRight = field && field->format().align == TextAlign::Right;
+  const Node* strip = stripBeneath(scene, text, fromTheRight ? text.glyphs.back() : text.glyphs.front());
+  if (!strip) return;
+  const Rect& band = strip->ownVisible;
+  const bool runsPast = std::any_of(text.glyphs.begin(), text.glyphs.end(), [&](const Rect& glyph) {
+    return glyph.x >= band.right() + page.slack || glyph.right() <= band.x - page.slack;
+  });
+  if (runsPast) {
+    found.push_back(concat(page.name(text), " runs past the end of ", describeNode(scene, *strip),
+                           ", the strip that it starts on"));
+  }
+}
+
 // `stray`: a text stands no further above or below all else that its nearest container draws than three times the
 // height of its letters, where that container draws anything else: a fighter's power moved far below his header into
 // the sky, a line moved far below the column it belongs to. Beside the rest it may stand further, as a row's columns
@@ -1667,6 +1729,10 @@ bool isStroke(const Layout& page, const Text& text, const Node& over) {
 // show, and is no fault.
 void underPicture(const Layout& page, const Text& text, Findings& found) {
   const Scene& scene = page.scene;
+  // A field's letters are boxed to their ink, and a third of one hidden is missed: the last digit of a price run under
+  // its coin, the feet of a line under the choice below it. Digits drawn in pictures are boxed to their cells, which
+  // hold room about each digit, as a level's feet that the name plate laid on its foot meets.
+  const double share = dynamic_cast<const TextField*>(page.nodeOf(text).object) ? 1 / 3.0 : 1 / 2.0;
   for (size_t i = text.node + 1; i < scene.nodes.size(); ++i) {
     const Node& over = scene.nodes[i];
     if (!isSurface(scene, over, text.node) || !over.ownVisible.intersects(text.visible) || takesInput(*over.object))
@@ -1679,7 +1745,7 @@ void underPicture(const Layout& page, const Text& text, Findings& found) {
     const auto hides = [&](Point at) { return hidesTextAt(over, at); };
     if (glyphShare(text, hides, true) >= 0.99) {
       found.push_back(concat(page.name(text), " lies wholly under ", describeNode(scene, over)));
-    } else if (hidesALetter(text, hides)) {
+    } else if (hidesALetter(text, hides, share)) {
       found.push_back(concat(page.name(text), " lies partly under ", describeNode(scene, over)));
     }
   }
@@ -1714,6 +1780,7 @@ constexpr struct {
     {"own-sheet", ownSheet},
     {"own-plate", ownPlate},
     {"card-edge", cardEdge},
+    {"strip-end", stripEnd},
     {"stray", stray},
     {"over-text", overText},
     {"over-words", overWords},

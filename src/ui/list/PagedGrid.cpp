@@ -27,7 +27,7 @@ PagedGrid::PagedGrid(const PageLayout& layout, std::function<Ref<PageCell>()> ma
   strip_ = add<RSprite>(true);
   strip_->setMask(add<Shape>(Rect(0, 0, layout.viewport.width, layout.viewport.height)));
   // The strip is what a drag moves: the dots and the page's number below it stay where they are.
-  ScrollAxes::declare(*strip_, {.across = true});
+  ScrollAxes::declare(*strip_, {.across = true, .paged = true});
   dots_ = addAt<RSprite>({0, layout.viewport.height + kDotsGap});
   pageText_ = addLabel({layout.viewport.width / 2, layout.viewport.height + kTextGap}, "",
                        {.color = 0x530E06, .size = 30, .align = TextAlign::Center});

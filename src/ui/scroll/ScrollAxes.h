@@ -9,6 +9,8 @@ namespace ScrollAxes {
 struct Ways {
   bool across = false;
   bool down = false;
+  // A drag brings in a page, a window's length at a time, not the rest of what runs past the window on the page.
+  bool paged = false;
 };
 
 // Holds until the object is disposed; a later call replaces the ways.

@@ -36,7 +36,7 @@ SPageMovePanel3D::SPageMovePanel3D(ItemClass<SBasicPageRender3D> cellClass, int 
   followLayer();
   setPosition(x, y);
   on(Touch::kBegan, [this](MouseEvent& touch) { beginPress(touch); });
-  ScrollAxes::declare(*this, {.across = true});
+  ScrollAxes::declare(*this, {.across = true, .paged = true});
   on(Touch::kMoved, [this](MouseEvent& touch) {
     followLayer();
     if (!window_.contains(touch.local())) layer_->stopDrag();
