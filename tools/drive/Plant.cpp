@@ -21,6 +21,7 @@
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "ui/message/STextField.h"
+#include "ui/scroll/ScrollAxes.h"
 #include "ui/tips/BasicTips.h"
 #include "ui/tips/CTips.h"
 #include "ui/tips/TipsManager.h"
@@ -410,25 +411,44 @@ bool offersWholeText(const TextField& field) {
   return false;
 }
 
-// How a text lies before it is lengthened: the plate beneath its middle, none where it lies on the bare screen, its
-// letters' box, and what they meet of all that is drawn over the plate.
+// How a text lies before it is lengthened: the plate beneath its middle, none where it lies on the bare screen, the
+// box that it takes, its letters' box, and what they meet of all that is drawn over the plate.
 struct LaidOut {
   const DisplayObject* plate = nullptr;
+  Rect box;
   Rect ink;
   std::set<const DisplayObject*> met;
 };
 
 LaidOut laidOut(const std::vector<Sight>& sights, const ShownText& text) {
   const std::optional<size_t> plate = plateOf(sights, text);
-  return {plate ? sights[*plate].object : nullptr, text.ink, metByLetters(sights, *text.field, plate ? *plate + 1 : 0)};
+  return {plate ? sights[*plate].object : nullptr, text.bounds, text.ink,
+          metByLetters(sights, *text.field, plate ? *plate + 1 : 0)};
+}
+
+// Whether what of a text's letters does not show lies past the window of a scroller that holds it, along the way in
+// which a drag brings more into view: the rest of a description grown below a list's window, of a name run past the
+// end of a strip dragged sideways. A paged list brings in its next page instead, and nothing of a text on this one.
+bool restScrollsIn(const TextField& field, const Rect& shown, const Rect& ink) {
+  bool across = false, down = false;
+  for (const DisplayObject* at = field.parent(); at; at = at->parent()) {
+    const ScrollAxes::Ways ways = ScrollAxes::of(*at);
+    across = across || (ways.across && !ways.paged);
+    down = down || (ways.down && !ways.paged);
+  }
+  const bool wholeAcross = ink.x >= shown.x - 1 && ink.right() <= shown.right() + 1;
+  const bool wholeDown = ink.y >= shown.y - 1 && ink.bottom() <= shown.bottom() + 1;
+  return (wholeAcross || across) && (wholeDown || down);
 }
 
 // Whether a lengthened text reads as its screen laid it out, and shows a player nothing amiss: it stands whole on the
 // plate it stood on, or still on the bare screen, within its own box, and no further past the plate, or out of what
-// shows of it, than it stood before (a list's page text on its frame's foot, a row half below its list's window); at
-// the readable size or above, where the fit rule has set it smaller, and where the rule cut it with an ellipsis,
-// offering the whole in its tip; and its letters meet nothing drawn over the plate that they did not meet before. A
-// floating message shows nothing amiss while it stands whole on the screen.
+// shows of it, than it stood before (a list's page text on its frame's foot, a row half below its list's window), but
+// past a scroller's window along the way in which a drag brings in the rest; at the readable size or above, where the
+// fit rule has set it smaller, and where the rule cut it with an ellipsis, offering the whole in its tip; and its
+// letters meet nothing drawn over the plate that they did not meet before. A floating message shows nothing amiss
+// while it stands whole on the screen. The plate is looked for in the room that the text took before: one set smaller
+// on a name strip is no taller than the strip, which then holds its middle as a plate, though it held it before too.
 bool readsAsLaidOut(const TextField& field, const LaidOut& before) {
   if (dynamic_cast<const STextField*>(&field)) return clearOnItsPlate(field, nullptr);
   const std::vector<Sight> sights = visibleObjects();
@@ -436,12 +456,13 @@ bool readsAsLaidOut(const TextField& field, const LaidOut& before) {
   if (at == sights.end()) return false;
   const size_t index = static_cast<size_t>(at - sights.begin());
   const Rect ink = inkOf(field);
-  const std::optional<size_t> plate = plateOf(sights, {const_cast<TextField*>(&field), index, at->bounds, ink});
+  const std::optional<size_t> plate = plateOf(sights, {const_cast<TextField*>(&field), index, before.box, ink});
   if ((plate ? sights[*plate].object : nullptr) != before.plate) return false;
   const Rect ground =
       before.plate ? ownDrawing(*before.plate) : Rect(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
-  if (!holds(ownDrawing(field), ink, 1) || !holds(at->bounds.united(before.ink), ink, 1) ||
-      !holds(ground.united(before.ink), ink, 1)) {
+  // Past a scroller's window, the plate is judged by what shows: the rest comes in with a drag, on what lies there.
+  if (!holds(ownDrawing(field), ink, 1) || !restScrollsIn(field, at->bounds.united(before.ink), ink) ||
+      !holds(ground.united(before.ink), ink.intersected(at->bounds), 1)) {
     return false;
   }
   const double shown = field.smallestSize() * std::sqrt(std::abs(field.globalMatrix().determinant())) / designScale();
