@@ -48,8 +48,11 @@ void FWQ_War_Match_List_Scene::onShow(const Value& reply) {
                                "", shown.width - 110, 10, [] { hub().onBackHandler(); });
   panel_ = view_->add<FWQ_War_Match_List_Panel>();
   panel_->initPanel(sheet_);
-  cd_Txt_ = view_->addLabel({shown.width - 20, shown.height - 110}, Lan::t(kCoolDownText, kZero),
-                            {.color = 0xFFEA00, .size = 26, .align = TextAlign::Right});
+  // The clock keeps to the room right of the bottom row's buttons: a longer line ran down onto the last of them.
+  const double clockLeft = kButtonsLeft + 5 * kButtonStep;
+  cd_Txt_ = view_->addLabel(
+      {clockLeft, shown.height - 110}, Lan::t(kCoolDownText, kZero),
+      {.color = 0xFFEA00, .size = 26, .width = shown.width - 20 - clockLeft, .align = TextAlign::Right});
   hub().changeBgHandler(FWQwarScene3D::kRoundsBg);
 
   const auto bottomButton = [&](int index, const char* name, Action onClick) {
