@@ -956,6 +956,27 @@ TEST_F(Guards, BareStripPassesANameOnItsStripARibbonWithItsWordsDrawnInACountOnI
   for (const std::string& fault : report.faults) EXPECT_FALSE(fault.starts_with("bare-strip: ")) << fault;
 }
 
+// A title picture whose words its art carries shows them, whatever its pixels look like under a cover fading in: only
+// the picture without words is a bare strip that the line far below it strayed from.
+TEST_F(Guards, BareStripTakesNoPictureThatCarriesItsWordsForBare) {
+  plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  for (const bool words : {true, false}) {
+    const auto card = GameManager::gameBox->addAt<RSprite>({words ? 50.0 : 550.0, 200});
+    plate(*card, {0, 0, 395, 300});
+    const auto title = make<BitmapData>(220, 44, false, 0xFF806040);
+    if (words) title->setWords({{{20, 6, 180, 32}, 8}});
+    card->addAt<Bitmap>({90, 20}, title);
+    card->addLabel({110, 200}, words ? "Restless Lv 1" : "Restless Lv 2", {.size = 24});
+  }
+  const drive::GuardReport report = drive::checkLayout();
+  std::vector<std::string> bare;
+  for (const std::string& fault : report.faults) {
+    if (fault.starts_with("bare-strip: ")) bare.push_back(fault);
+  }
+  ASSERT_EQ(bare.size(), 1u) << join(bare, "\n");
+  EXPECT_PRED2(contains, bare[0], "Restless Lv 2");
+}
+
 // ---- card-edge ----
 
 TEST_F(Guards, CardEdgeFailsANameGrownPastItsCard) {

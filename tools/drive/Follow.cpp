@@ -27,6 +27,7 @@
 #include "platform/io/Files.h"
 #include "platform/text/TextField.h"
 #include "ui/alert/PAlertObject.h"
+#include "ui/digits/CBmpNum.h"
 #include "ui/message/STextField.h"
 #include "ui/talk/TypedText.h"
 #include "ui/tips/CTipsBox.h"
@@ -205,6 +206,20 @@ int lettersUnder(const Bitmap& picture, const Rect& box) {
   return under;
 }
 
+// How many symbols of a text in drawn digits the box lies over, each at its middle.
+int lettersUnder(const CBmpNum& digits, const Rect& box) {
+  int under = 0;
+  const auto symbols = [&](const auto& self, const DisplayObject& at) -> void {
+    if (!at.visible()) return;
+    if (dynamic_cast<const Bitmap*>(&at)) under += box.contains(at.boundsIn(nullptr).center());
+    if (const Sprite* sprite = at.asSprite()) {
+      for (const auto& child : sprite->children()) self(self, *child);
+    }
+  };
+  symbols(symbols, digits);
+  return under;
+}
+
 // What is drawn over a part of the bubble's text, as a bar's buttons over a bubble beside the screen's edge, or
 // nothing. One over its middle hides the bubble whole, and the arrow is not seen at all.
 std::string hiderOf(const std::vector<Sight>& sights, const Sight& bubble) {
@@ -242,7 +257,10 @@ std::string coverOf(const std::vector<Sight>& sights, const Sight& bubble, const
   std::vector<std::string> covered;
   for (auto sight = sights.begin(); sight != bubbleAt; ++sight) {
     const DisplayObject& object = *sight->object;
-    const bool isText = dynamic_cast<const TextField*>(&object) && !trim(sight->text()).empty();
+    // Drawn digits, as a count or a level, are a text too.
+    const auto* digits = dynamic_cast<const CBmpNum*>(&object);
+    const bool isText = (dynamic_cast<const TextField*>(&object) && !trim(sight->text()).empty()) ||
+                        (digits && !trim(digits->text()).empty());
     // Words drawn into a picture, as a title's, are read as a text is.
     const auto* picture = dynamic_cast<const Bitmap*>(&object);
     const bool hasWords = picture && !picture->drawnWords().empty();
@@ -260,7 +278,8 @@ std::string coverOf(const std::vector<Sight>& sights, const Sight& bubble, const
     const bool judgedWhole = isText || takesInput(object);  // A picture that only shows words is judged by them.
     if ((judgedWhole && area(sight->bounds.intersected(box)) > kCoveredShare * area(sight->bounds)) ||
         (field && lettersUnder(*field, box) >= kCoveredLetters) ||
-        (hasWords && lettersUnder(*picture, box) >= kCoveredLetters)) {
+        (hasWords && lettersUnder(*picture, box) >= kCoveredLetters) ||
+        (digits && lettersUnder(*digits, box) >= kCoveredLetters)) {
       covered.push_back(describeObject(object));
     }
   }

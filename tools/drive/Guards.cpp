@@ -1580,7 +1580,13 @@ bool hiddenByAnotherSheet(const Layout& page, int node, Point at) {
 // whose middle nothing else of the card stands, and that shows bare as the screen draws it (a ribbon with its words
 // drawn into its picture is not), as a name strip left bare. A card is smaller than a quarter of the screen. A band
 // whose middle a drawing of another sheet hides shows the player nothing bare: a tip over a chapter's foot hides the
-// strip with its words.
+// strip with its words. Nor is a picture that carries the words its art drew into it.
+// A picture whose art drew words into it, as a title's ribbon: it shows them, however its pixels look under a cover.
+bool carriesWords(const Node& node) {
+  const auto* picture = dynamic_cast<const Bitmap*>(node.object);
+  return picture && !picture->drawnWords().empty();
+}
+
 const Node* bareStripFor(const Layout& page, int holder, const Text& text, double letters) {
   constexpr double kBandShape = 2.5;
   constexpr double kCardShare = 0.25;  // Of the screen.
@@ -1595,7 +1601,7 @@ const Node* bareStripFor(const Layout& page, int holder, const Text& text, doubl
         box.height < letters || box.height > letters * kBandShape || box.width <= box.height * kBandShape ||
         box.width < text.ink.width || box.width > text.ink.width * kFills || !hidesTextAt(band, box.center()) ||
         !within(box, band.ownVisible, 1) || std::abs(text.ink.center().x - box.center().x) > box.width / 6 ||
-        !alone(page, holder, i, text.node) || hiddenByAnotherSheet(page, i, box.center())) {
+        !alone(page, holder, i, text.node) || hiddenByAnotherSheet(page, i, box.center()) || carriesWords(band)) {
       continue;
     }
     bool bare = true;

@@ -15,6 +15,7 @@
 #include "platform/text/TextField.h"
 #include "platform/tween/RestingPose.h"
 #include "platform/tween/Tween.h"
+#include "ui/digits/CBmpNum.h"
 
 namespace {
 
@@ -136,6 +137,24 @@ std::optional<Readable> wordsOf(const DisplayObject& object) {
   return words;
 }
 
+// The middles of the symbols of a text in drawn digits, as a count or a level, and the box about them; none for a
+// blank one.
+std::optional<Readable> digitsOf(const DisplayObject& object) {
+  const auto* digits = dynamic_cast<const CBmpNum*>(&object);
+  if (!digits || digits->text().find_first_not_of(' ') == std::string::npos) return std::nullopt;
+  Readable read{digits->boundsIn(nullptr), {}};
+  if (read.box.isEmpty()) return std::nullopt;
+  const auto symbols = [&](const auto& self, const DisplayObject& at) -> void {
+    if (!at.visible()) return;
+    if (dynamic_cast<const Bitmap*>(&at)) read.letters.push_back(at.boundsIn(nullptr).center());
+    if (const Sprite* sprite = at.asSprite()) {
+      for (const auto& child : sprite->children()) self(self, *child);
+    }
+  };
+  symbols(symbols, *digits);
+  return read;
+}
+
 // What stands around the bubble on its screen: the texts and controls to leave clear, and the drawings laid over the
 // bubble's place, which would hide its box.
 struct Surroundings {
@@ -175,6 +194,8 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
     }
     // Words drawn into a picture are read as a text is.
     if (auto words = isHolder ? std::nullopt : wordsOf(object)) found.emplace_back(drawn.size(), std::move(*words));
+    // So are drawn digits.
+    if (auto digits = isHolder ? std::nullopt : digitsOf(object)) found.emplace_back(drawn.size(), std::move(*digits));
     drawn.push_back(&object);
     if (const Sprite* sprite = object.asSprite()) {
       for (const auto& child : sprite->children()) self(self, *child);

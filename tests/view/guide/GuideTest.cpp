@@ -11,6 +11,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "ui/base/RSprite.h"
+#include "ui/digits/CBmpNumEasy.h"
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuideMaskTxt.h"
 #include "view/guide/GuideMaskTxtData.h"
@@ -212,6 +213,26 @@ TEST_F(Guide, TheBubbleStandsClearOfTheWordsDrawnIntoAPicture) {
   GameManager::gameBox->add<Sprite>()->addAt<Bitmap>({0, 0}, make<BitmapData>(390, 640, false, 0xFF335577));
   journey.run("wait 1s\nshot guide-bubble-picture-words.png");
   EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over Bitmap") << drive::bubbleCover();
+}
+
+TEST_F(Guide, TheBubbleStandsClearOfDrawnDigits) {
+  begin(1008, 6);
+  screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
+  const auto building = screen->addAt<Sprite>({300, 200});
+  // Right of the arrow, where the bubble is asked to stand: rows of counts in drawn digits, as a list's levels.
+  for (int row = 0; row < 5; ++row) {
+    const auto count = screen->addAt<CBmpNumEasy>({400, 170.0 + 45 * row}, 5555555);
+    count->setScale(2);
+  }
+  guide.registerTargets(*screen, {{building, 1008, 100801, {100, 100}, Left}});
+  journey.run("wait 1s\nguided 100801");
+  EXPECT_EQ(drive::bubbleCover(), "");
+  EXPECT_LE(drive::find("\"Visit the library\"").at(0).bounds.right(), 440) << "left of the arrow, clear of the digits";
+
+  // The other side under a bar of a later sheet: the bubble stays over the digits, and the follow run says so.
+  GameManager::gameBox->add<Sprite>()->addAt<Bitmap>({0, 0}, make<BitmapData>(390, 640, false, 0xFF335577));
+  journey.run("wait 1s\nshot guide-bubble-digits.png");
+  EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over CBmpNumEasy") << drive::bubbleCover();
 }
 
 // A close at the screen's top right with a button beside it and words beneath, as a hill's end beside its close and
