@@ -141,7 +141,10 @@ void TabInfo::listenToEvents() {
      [this](AllianceEvent& event) { confirmMemberAction(event, "AllianceService.transferLeader", kTransferQuestion); });
 
   Stage& stage = Stage::get();
-  listen(stage, AllianceEvent::ALLIANCE_NOTICE_CHANGE, [this](AllianceEvent& event) { notice_ = event.noticeStr; });
+  listen(stage, AllianceEvent::ALLIANCE_NOTICE_CHANGE, [this](AllianceEvent& event) {
+    notice_ = event.noticeStr;
+    noticePlain_ = true;
+  });
   listen(stage, AllianceEvent::ALLIANCE_SHOW_BUILDUI, [this] { requestDonation(); });
   listen(stage, AllianceEvent::SHOW_UPJOB, [this] { showUpJob(); });
   listen(stage, AllianceEvent::UPJOB_APPLY, [this] {
@@ -186,9 +189,10 @@ void TabInfo::drawRecord(const Value& data) {
   icon_->update(data["icon_id"].toInt());
 }
 
-void TabInfo::setNotice(std::string text) {
+void TabInfo::setNotice(std::string text, bool plain) {
   const bool empty = RTools::trim(text).empty();
   notice_ = std::move(text);
+  noticePlain_ = plain;
   noticeText_->setHtml(escapeHtml(notice_));
   prompt_->setPosition(empty ? Point{(kNoticeSize.width - prompt_->width()) / 2, (kNoticeSize.height - 30) / 2}
                              : kPromptAt);
@@ -197,16 +201,18 @@ void TabInfo::setNotice(std::string text) {
 void TabInfo::editNotice() {
   if (answer_.isNull() || myJob() != AllianceJobs::kLeader) return;
   const auto send = guard([this] {
-    const auto saved = guard([this](const Value& content) {
+    // What goes back untouched is the server's markup still; what the player wrote is his plain text.
+    const auto saved = guard([this, plain = noticePlain_](const Value& content) {
       RAlert::floatMsg(Lan::t(kNoticeSavedText));
-      setNotice(content["affiche_in"].toString());
+      setNotice(content["affiche_in"].toString(), plain);
     });
     server().sendData("AllianceService.updateAffiche", {playerId(), alliance(), notice_}, {.success = saved});
   });
-  // The panel reads its notice as html; the notice kept here is the plain text shown on the plate and sent, so that
-  // "<b>&" saved comes back as typed, not read as a tag.
-  const auto dialog = PAlertPanel::showPanel(make<PanelEditAlert>(sheet_, escapeHtml(notice_)), 600,
-                                             PanelEditAlert::kDialogHeight, {.ok = true, .onOk = send, .cancel = true});
+  // The panel reads its notice as html: the server's notice is markup, and reads as its text; one that the player wrote
+  // here is plain, so that "<b>&" saved comes back as typed, not read as a tag.
+  const auto dialog =
+      PAlertPanel::showPanel(make<PanelEditAlert>(sheet_, noticePlain_ ? escapeHtml(notice_) : notice_), 600,
+                             PanelEditAlert::kDialogHeight, {.ok = true, .onOk = send, .cancel = true});
   dialog->setTitle(sheet_->getBitmap("edit/title_edit"));
 }
 

@@ -31,7 +31,8 @@ class TabInfo : public RSprite, public IAllianceTab {
   void buildFrame();
   void listenToEvents();
   void drawRecord(const Value& data);
-  void setNotice(std::string text);
+  // `plain` where the player wrote it here; the server's notice is markup.
+  void setNotice(std::string text, bool plain = false);
   void confirmMemberAction(const AllianceEvent& event, const char* request, int question);
   void rewriteRow(int uid, MemberRules::Change change, int contribution = 0);
   void addSilver(const AllianceEvent& event);
@@ -44,6 +45,7 @@ class TabInfo : public RSprite, public IAllianceTab {
   Ref<CBigImages> sheet2_;
   Value answer_;
   std::string notice_;
+  bool noticePlain_ = false;
   int mailGold_ = 3;
   Ref<RPageMovePanel<ItemInfo>> members_;
   Ref<PBmpButton> myInfo_;
