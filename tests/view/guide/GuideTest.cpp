@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
@@ -42,6 +44,24 @@ class Guide : public testing::Test {
     screen = GameManager::gameBox->add<Sprite>();
   }
   Ref<Shape> control(Sprite& parent, Point at) { return parent.addAt<Shape>(at, Rect(0, 0, 100, 50), 0x3366AA); }
+
+  // Lays the readable things right of a library's arrow, where the bubble is asked to stand: the bubble stands left of
+  // the arrow, clear of them, its right edge at `clearRight` at the most. Under a bar of a later sheet laid over the
+  // left, it stays over them, and the follow run says that it lies over `coveredBy`.
+  void expectClearThenCovered(const std::function<void(Sprite&)>& layRight, double clearRight,
+                              const std::string& coveredBy, const std::string& shot) {
+    begin(1008, 6);
+    screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
+    const auto building = screen->addAt<Sprite>({300, 200});
+    layRight(*screen);
+    guide.registerTargets(*screen, {{building, 1008, 100801, {100, 100}, Left}});
+    journey.run("wait 1s\nguided 100801");
+    EXPECT_EQ(drive::bubbleCover(), "");
+    EXPECT_LE(drive::find("\"Visit the library\"").at(0).bounds.right(), clearRight) << "left of the arrow, clear";
+    GameManager::gameBox->add<Sprite>()->addAt<Bitmap>({0, 0}, make<BitmapData>(390, 640, false, 0xFF335577));
+    journey.run("wait 1s\nshot " + shot);
+    EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over " + coveredBy) << drive::bubbleCover();
+  }
 
   drive::Journey journey;
   GuideManager& guide = GuideManager::getInstance();
@@ -176,63 +196,36 @@ TEST_F(Guide, TheBubbleStandsClearOfTheBarsOfALaterSheet) {
 // A long text's box is mostly empty room, and a bubble over some of its words covers little of it: the bubble stands
 // clear of the words all the same, and where it cannot, the follow run sees it over them.
 TEST_F(Guide, TheBubbleStandsClearOfTheWordsOfALongText) {
-  begin(1008, 6);
-  screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
-  const auto building = screen->addAt<Sprite>({300, 200});
   std::string words;
   for (int i = 0; i < 8; ++i) words += "The building holds the masters' books, and each of them teaches one art. ";
-  // Right of the arrow, where the bubble is asked to stand.
-  screen->addAt<RSprite>({420, 180})->addLabel({}, words, {.size = 20, .width = 520, .wrap = true});
-  guide.registerTargets(*screen, {{building, 1008, 100801, {100, 100}, Left}});
-  journey.run("wait 1s\nguided 100801");
-  EXPECT_EQ(drive::bubbleCover(), "");
-  EXPECT_LE(drive::find("\"Visit the library\"").at(0).bounds.right(), 420) << "left of the arrow, clear of the words";
-
-  // The other side under a bar of a later sheet: the bubble stays over the words.
-  GameManager::gameBox->add<Sprite>()->addAt<Bitmap>({0, 0}, make<BitmapData>(390, 640, false, 0xFF335577));
-  journey.run("wait 1s\nshot guide-bubble-words.png");
-  EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over TextField") << drive::bubbleCover();
+  expectClearThenCovered(
+      [&](Sprite& right) {
+        right.addAt<RSprite>({420, 180})->addLabel({}, words, {.size = 20, .width = 520, .wrap = true});
+      },
+      420, "TextField", "guide-bubble-words.png");
 }
 
 // Words drawn into a picture, as an acupoint's name, are read as a text's: the bubble stands clear of them, and where
 // it cannot, the follow run sees it over them. The picture's empty room around them is no text.
 TEST_F(Guide, TheBubbleStandsClearOfTheWordsDrawnIntoAPicture) {
-  begin(1008, 6);
-  screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
-  const auto building = screen->addAt<Sprite>({300, 200});
-  // Right of the arrow, where the bubble is asked to stand: a plate with four lines of words drawn in.
-  auto name = make<BitmapData>(300, 200, false, 0xFF806040);
-  name->setWords({{{30, 10, 240, 40}, 9}, {{30, 55, 240, 40}, 9}, {{30, 100, 240, 40}, 9}, {{30, 145, 240, 40}, 9}});
-  screen->addAt<Bitmap>({400, 180}, name);
-  guide.registerTargets(*screen, {{building, 1008, 100801, {100, 100}, Left}});
-  journey.run("wait 1s\nguided 100801");
-  EXPECT_EQ(drive::bubbleCover(), "");
-  EXPECT_LE(drive::find("\"Visit the library\"").at(0).bounds.right(), 440) << "left of the arrow, clear of the words";
-
-  // The other side under a bar of a later sheet: the bubble stays over the words.
-  GameManager::gameBox->add<Sprite>()->addAt<Bitmap>({0, 0}, make<BitmapData>(390, 640, false, 0xFF335577));
-  journey.run("wait 1s\nshot guide-bubble-picture-words.png");
-  EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over Bitmap") << drive::bubbleCover();
+  expectClearThenCovered(
+      [](Sprite& right) {
+        // A plate with four lines of words drawn in.
+        auto name = make<BitmapData>(300, 200, false, 0xFF806040);
+        name->setWords(
+            {{{30, 10, 240, 40}, 9}, {{30, 55, 240, 40}, 9}, {{30, 100, 240, 40}, 9}, {{30, 145, 240, 40}, 9}});
+        right.addAt<Bitmap>({400, 180}, name);
+      },
+      440, "Bitmap", "guide-bubble-picture-words.png");
 }
 
+// Counts in drawn digits, as a list's levels, are read as a text's too.
 TEST_F(Guide, TheBubbleStandsClearOfDrawnDigits) {
-  begin(1008, 6);
-  screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
-  const auto building = screen->addAt<Sprite>({300, 200});
-  // Right of the arrow, where the bubble is asked to stand: rows of counts in drawn digits, as a list's levels.
-  for (int row = 0; row < 5; ++row) {
-    const auto count = screen->addAt<CBmpNumEasy>({400, 170.0 + 45 * row}, 5555555);
-    count->setScale(2);
-  }
-  guide.registerTargets(*screen, {{building, 1008, 100801, {100, 100}, Left}});
-  journey.run("wait 1s\nguided 100801");
-  EXPECT_EQ(drive::bubbleCover(), "");
-  EXPECT_LE(drive::find("\"Visit the library\"").at(0).bounds.right(), 440) << "left of the arrow, clear of the digits";
-
-  // The other side under a bar of a later sheet: the bubble stays over the digits, and the follow run says so.
-  GameManager::gameBox->add<Sprite>()->addAt<Bitmap>({0, 0}, make<BitmapData>(390, 640, false, 0xFF335577));
-  journey.run("wait 1s\nshot guide-bubble-digits.png");
-  EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over CBmpNumEasy") << drive::bubbleCover();
+  expectClearThenCovered(
+      [](Sprite& right) {
+        for (int row = 0; row < 5; ++row) right.addAt<CBmpNumEasy>({400, 170.0 + 45 * row}, 5555555)->setScale(2);
+      },
+      440, "CBmpNumEasy", "guide-bubble-digits.png");
 }
 
 // A close at the screen's top right with a button beside it and words beneath, as a hill's end beside its close and
