@@ -208,16 +208,9 @@ int lettersUnder(const Bitmap& picture, const Rect& box) {
 
 // How many symbols of a text in drawn digits the box lies over, each at its middle.
 int lettersUnder(const CBmpNum& digits, const Rect& box) {
-  int under = 0;
-  const auto symbols = [&](const auto& self, const DisplayObject& at) -> void {
-    if (!at.visible()) return;
-    if (dynamic_cast<const Bitmap*>(&at)) under += box.contains(at.boundsIn(nullptr).center());
-    if (const Sprite* sprite = at.asSprite()) {
-      for (const auto& child : sprite->children()) self(self, *child);
-    }
-  };
-  symbols(symbols, digits);
-  return under;
+  const std::vector<Rect> symbols = digits.symbolBoxes();
+  return static_cast<int>(
+      std::count_if(symbols.begin(), symbols.end(), [&](const Rect& symbol) { return box.contains(symbol.center()); }));
 }
 
 // What is drawn over a part of the bubble's text, as a bar's buttons over a bubble beside the screen's edge, or

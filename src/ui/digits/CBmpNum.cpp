@@ -20,6 +20,19 @@ void CBmpNum::update(const std::string& text) {
   textChanged();
 }
 
+std::vector<Rect> CBmpNum::symbolBoxes() const {
+  std::vector<Rect> boxes;
+  const auto visit = [&](const auto& self, const DisplayObject& at) -> void {
+    if (!at.visible()) return;
+    if (dynamic_cast<const Bitmap*>(&at)) boxes.push_back(at.boundsIn(nullptr));
+    if (const Sprite* sprite = at.asSprite()) {
+      for (const auto& child : sprite->children()) self(self, *child);
+    }
+  };
+  visit(visit, *this);
+  return boxes;
+}
+
 Ref<Bitmap> CBmpNum::getAddSign() const {
   const auto plus = glyphs_->spell("+");
   return make<Bitmap>(plus.empty() ? nullptr : plus.front()->pixels);

@@ -1,6 +1,8 @@
 // A text in drawn digits: one picture to each symbol, edge to edge from the left.
 #pragma once
 
+#include <vector>
+
 #include "ui/base/RSprite.h"
 
 class GlyphSet;
@@ -17,6 +19,10 @@ class CBmpNum : public RSprite {
   Ref<Bitmap> getAddSign() const;
   // The same turned into a multiplication sign, about its top-left corner.
   Ref<Bitmap> getMultipleSign() const;
+
+  // The boxes, on the stage, of the symbols it shows, signs that a kind adds beside the digits included: where a
+  // reader of the screen finds its letters.
+  std::vector<Rect> symbolBoxes() const;
 
   // Journeys read it as shown text.
   std::string imageName() const override { return "text:" + text_; }

@@ -144,14 +144,7 @@ std::optional<Readable> digitsOf(const DisplayObject& object) {
   if (!digits || digits->text().find_first_not_of(' ') == std::string::npos) return std::nullopt;
   Readable read{digits->boundsIn(nullptr), {}};
   if (read.box.isEmpty()) return std::nullopt;
-  const auto symbols = [&](const auto& self, const DisplayObject& at) -> void {
-    if (!at.visible()) return;
-    if (dynamic_cast<const Bitmap*>(&at)) read.letters.push_back(at.boundsIn(nullptr).center());
-    if (const Sprite* sprite = at.asSprite()) {
-      for (const auto& child : sprite->children()) self(self, *child);
-    }
-  };
-  symbols(symbols, *digits);
+  for (const Rect& symbol : digits->symbolBoxes()) read.letters.push_back(symbol.center());
   return read;
 }
 
