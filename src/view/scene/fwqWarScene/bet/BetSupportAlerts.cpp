@@ -114,8 +114,11 @@ BetXiazhuAlert::BetXiazhuAlert(Ref<InfoFwqWarBetNpc> record) : BetSupportAlert(s
   addChooser(highest(silver, quota));
   const int uid = record_ ? record_->uid : 0;
   double y = 96;
-  addLabel({kLabelX, y}, Lan::t(kBetHintText), {.color = 0x530E06, .size = 22, .width = 420, .wrap = true});
-  y += kRowStep + 24;
+  // The hint has two lines' room above the first row; a longer one is set smaller to keep to it.
+  constexpr double kHintRoom = kRowStep + 24;
+  addLabel({kLabelX, y}, Lan::t(kBetHintText),
+           {.color = 0x530E06, .size = 22, .width = 420, .wrap = true, .height = kHintRoom - 4});
+  y += kHintRoom;
   Point at = addRow(y, "我下注", "icon_silver");
   addLabel(at, bets ? RTools::numToWanYi(bets->getGuessSilver(uid), 0, 0, 2) : "0", {.color = 0xE60000, .size = 22});
   y += kRowStep;
