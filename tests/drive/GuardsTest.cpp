@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "drive/Journey.h"
 #include "gpu/text/CText3D.h"
@@ -12,6 +14,8 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/tween/RestingPose.h"
+#include "platform/tween/Tween.h"
 #include "ui/base/OwnSheet.h"
 #include "ui/base/RSprite.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -1269,6 +1273,24 @@ TEST_F(Guards, TextsInMotionAreJudgedWhereTheyComeToRest) {
   EXPECT_EQ(found.size(), 1u) << each(found);
   EXPECT_TRUE(names(found, "Slides out")) << each(found);
   EXPECT_EQ(label->x(), 10) << "the pose at rest is undone";
+}
+
+// A name that keeps within the screen beside its pet, laid anew each frame, is judged where its lay puts it once the
+// stage's pan comes to rest, even when the pan began after this frame's lay: one left where it stood runs off there.
+TEST_F(Guards, TextsLaidEachFrameAreJudgedWhereTheirLayPutsThemAtRest) {
+  const auto stage = plate(*GameManager::gameBox, {0, 200, Stage::get().stageWidth() + 600, 120});
+  const auto left = stage->addLabel({60, 20}, "Left where it stood", {.size = 24});
+  const auto kept = stage->addLabel({60, 70}, "Kept on the screen", {.size = 24});
+  const auto keep = [stage = stage.get(), kept = kept.get()] { kept->setX(std::max(60.0, -stage->x())); };
+  RestingPose::laidBy(*kept, keep);
+  stage->onFrame(keep);
+  stage->tween(stage, 1s, {.x = -300});
+  const auto found = broken("clip");
+  EXPECT_EQ(found.size(), 1u) << each(found);
+  EXPECT_TRUE(names(found, "Left where it stood")) << each(found);
+  EXPECT_EQ(kept->x(), 60) << "the lay at rest is undone";
+  RestingPose::laidBy(*kept, nullptr);
+  EXPECT_EQ(broken("clip").size(), 2u) << "an empty lay is no longer called";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Sets every object that a tween moves as its tweens will leave it, and puts each back as it was when the pose goes:
 // so that a check of the screen judges what is in motion where it comes to rest. An endless tween rests where it
-// began. Nothing runs meanwhile: no tween steps and no callback is called.
+// began. Nothing runs meanwhile: no tween steps and no callback is called but the lays that objects declare.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,11 @@ class RestingPose {
   static void settlesAt(DisplayObject& object, std::optional<Point> rest);
   // Whether an object that settles by itself stands away from its place yet.
   static bool isSettling(const DisplayObject& object);
+  // An object that its holder lays anew each frame from where others stand on the screen (a name that keeps within
+  // the screen beside its pet while the stage pans) says here how: once all that moves stands at rest, the pose calls
+  // `lay`, which may move that object alone, and puts the object back where it stood when the pose goes. So the
+  // check judges it where the frames to come will lay it. Holds until the object is disposed; an empty `lay` stops it.
+  static void laidBy(DisplayObject& object, std::function<void()> lay);
 
  private:
   struct Held {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/base/Loop.h"
 #include "platform/base/Pending.h"
@@ -279,6 +280,16 @@ std::unordered_map<const DisplayObject*, Settling>& settling() {
   return singleton<std::unordered_map<const DisplayObject*, Settling>>();
 }
 
+struct Laid {
+  Weak<DisplayObject> object;  // As in `Settling`.
+  std::function<void()> lay;
+};
+
+// In the order they were declared, so that every pose lays them alike.
+std::vector<std::pair<const DisplayObject*, Laid>>& laid() {
+  return singleton<std::vector<std::pair<const DisplayObject*, Laid>>>();
+}
+
 }  // namespace
 
 void RestingPose::settlesAt(DisplayObject& object, std::optional<Point> rest) {
@@ -289,6 +300,12 @@ void RestingPose::settlesAt(DisplayObject& object, std::optional<Point> rest) {
   } else {
     all.erase(&object);
   }
+}
+
+void RestingPose::laidBy(DisplayObject& object, std::function<void()> lay) {
+  auto& all = laid();
+  std::erase_if(all, [&](const auto& entry) { return !entry.second.object || entry.first == &object; });
+  if (lay) all.push_back({&object, {&object, std::move(lay)}});
 }
 
 bool RestingPose::isSettling(const DisplayObject& object) {
@@ -318,6 +335,15 @@ RestingPose::RestingPose() {
         object.setVisible(object.alpha() > 0);
       }
     });
+  }
+  // Laid last, from where all else rests. A copy, as a lay might declare another.
+  const auto lays = laid();
+  for (const auto& [address, entry] : lays) {
+    DisplayObject* object = entry.object.get();
+    if (!object || object != address) continue;
+    held_.push_back({object, &DisplayObject::x, &DisplayObject::setX, object->x()});
+    held_.push_back({object, &DisplayObject::y, &DisplayObject::setY, object->y()});
+    entry.lay();
   }
 }
 

@@ -84,14 +84,43 @@ TEST(RestingPose, SetsWhatTweensAndSpringsMoveAtRestAndPutsItBack) {
   EXPECT_EQ(sprung->position(), Point(5, 5));
 }
 
+TEST(RestingPose, LaysWhatDeclaresItsLayFromWhereAllElseRestsAndPutsItBack) {
+  const auto panned = make<Sprite>();
+  const auto name = panned->add<Sprite>();
+  name->setPosition(5, 5);
+  panned->tween(panned, 1s, {.x = -300});
+  Loop::advance(0.5s);
+  const double pannedWas = panned->x();
+  double seen = 0;
+  RestingPose::laidBy(*name, [&] {
+    seen = panned->x();
+    name->setPosition(-panned->x(), 9);
+  });
+  {
+    const RestingPose atRest;
+    EXPECT_EQ(seen, -300);
+    EXPECT_EQ(name->position(), Point(300, 9));
+  }
+  EXPECT_EQ(name->position(), Point(5, 5));
+  EXPECT_EQ(panned->x(), pannedWas);
+  RestingPose::laidBy(*name, nullptr);
+  seen = 0;
+  const RestingPose again;
+  EXPECT_EQ(seen, 0);
+}
+
 TEST(RestingPose, ForgetsAnObjectThatIsGone) {
+  int lays = 0;
   {
     const auto gone = make<Sprite>();
     RestingPose::settlesAt(*gone, Point(40, 60));
+    RestingPose::laidBy(*gone, [&] { ++lays; });
   }
+  RefCounted::collect();  // As the loop does between turns.
   const auto next = make<Sprite>();
   const RestingPose atRest;
   EXPECT_EQ(next->position(), Point(0, 0));
+  EXPECT_EQ(lays, 0);
 }
 
 }  // namespace

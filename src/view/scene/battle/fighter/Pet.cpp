@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
@@ -16,7 +15,6 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/RestingPose.h"
-#include "platform/tween/Tween.h"
 #include "ui/base/RFilter.h"
 #include "ui/text/RTextField.h"
 #include "view/scene/battle/fighter/PlayMC.h"
@@ -65,17 +63,19 @@ Pet::Pet(Ref<PetInfo> info, bool isLeft, Ref<LoadPet3D> sheet)
       RTextField::label({}, "", {.bold = true, .width = kNameRoom, .outline = RFilter::BORDER_BLACK_50}));
   face(isLeft ? 1 : -1);
 
-  // The stage reads the sheet ahead and keeps it for the bouts that show the figure.
+  // The stage reads the sheet ahead and keeps it for the bouts that show the figure; the name shows before it.
   sheet_->isOkFun(*this, [this] {
     play(kIdle);
-    onFrame([this] {
-      goalX_ ? walk() : stand();
-      keepNameOnScreen();
-    });
+    moves_ = true;
   });
+  onFrame([this] {
+    if (moves_) goalX_ ? walk() : stand();
+    keepNameOnScreen();
+  });
+  RestingPose::laidBy(*nameText_, [this] { keepNameOnScreen(); });
 }
 
-Pet::~Pet() = default;
+Pet::~Pet() { RestingPose::laidBy(*nameText_, nullptr); }
 
 void Pet::update(Ref<PetInfo> info) {
   info_ = std::move(info);
@@ -134,15 +134,9 @@ void Pet::face(double direction) {
 }
 
 // Where the pet stands by the screen's side, as the left one does on a narrow screen, its name moves in just as far as
-// it keeps on the screen.
+// it keeps on the screen: each frame, from where the pet stands in it, so that it follows the stage as the camera pans.
 void Pet::keepNameOnScreen() {
   if (!onStage()) return;
-  // Where a tween moves the stage, as when the fight slides in, the name keeps on the screen where the stage comes to
-  // rest.
-  std::optional<RestingPose> rest;
-  for (DisplayObject* holder = parent(); holder && !rest; holder = holder->parent()) {
-    if (Tween::isTweening(holder)) rest.emplace();
-  }
   const Matrix toDesign = Stage::get().designMatrix().inverted();
   const double origin = toDesign.map(localToGlobal({0, 0})).x;
   const double perPixel = toDesign.map(localToGlobal({1, 0})).x - origin;  // Design pixels, signed.

@@ -1,6 +1,8 @@
 // A fighter's pet on the battle stage. It keeps near its fighter and shows its potential, but never fights.
 #pragma once
 
+#include <optional>
+
 #include "gpu/figure/PetBox.h"
 #include "platform/display/Sprite.h"
 
@@ -44,5 +46,6 @@ class Pet : public Sprite {
   Weak<DisplayObject> target_;
   int distance_ = 0;
   int idleFrames_ = 0;
+  bool moves_ = false;  // Once its sheet is read.
   std::optional<double> goalX_;
 };
