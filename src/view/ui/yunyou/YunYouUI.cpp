@@ -138,8 +138,6 @@ void YunYouUI::addCountLine() {
   count_ = addLabel({countX, kCountWordAt.y}, "99", {.color = kCountColor, .size = 30});
   plus_ = add<RBmpButton>(getD("else/btn_add_up"), getD("else/btn_add_down"), nullptr, 0, 0,
                           [this] { onBtnBuyCountHandler(1); });
-  // The count and the buy button after it end clear of the silver.
-  count_->setShrinkWidth(kSilverAt.x - countX - kBalanceGap - plus_->width() - kPlusGap);
   updateTXZ();
 }
 
@@ -184,6 +182,9 @@ void YunYouUI::switchPanel(int level) {
 void YunYouUI::updateTXZ() {
   if (!count_) return;
   const bool first = region_ && region_->level == 1;
+  // The count, and the buy button after it where it shows, end clear of the silver: the first region's word for its
+  // free turns has no button, and takes the room as far as the silver.
+  count_->setShrinkWidth(kSilverAt.x - count_->x() - kBalanceGap - (first ? 0 : plus_->width() + kPlusGap));
   count_->setHtml(first ? Lan::t(kFirstRegionCount) : region_ ? concat(region_->count) : "99");
   plus_->setVisible(!first);
   plus_->setPosition(count_->x() + count_->textWidth() + kPlusGap, kCountWordAt.y);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/Lan.h"
 #include "core/scene/Screens.h"
 #include "drive/Journey.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Json.h"
+#include "platform/text/TextField.h"
 #include "standin/Standin.h"
+#include "support/Legibility.h"
 #include "support/SampleWorldTest.h"
 #include "view/ui/yunyou/InfoYunyou.h"
 #include "view/ui/yunyou/ItemCp.h"
@@ -129,6 +132,43 @@ TEST_F(WanderingScreen, ABoxAnsweredAfterAnotherRegionWasChosenGoesToItsOwnRegio
   EXPECT_EQ(window.page()->getLevelInfo(1)->yunyouStatus->size(), 1u);
   // Region 2's board shows no entry.
   journey.run("see-no image:img_box_disabled\nsee \"1000\"");
+}
+
+// The turns left stand between their word and the silver. In the first region they are a word for free turns, with
+// no buy button after it, so the word has all that room: in a longer language, on the short screen that shows the
+// window smaller, it was cut to its first letters in a room kept for the hidden button.
+TEST(WanderingTurns, TheFirstRegionsFreeWordTakesTheRoomAsFarAsTheSilver) {
+  drive::Journey journey;
+  journey.run("start lang=pseudo screen=960x640 area=0\nopen yunyou\nwait 3s");
+  const DisplayObject& window = YunYouUI::getInstance();
+  const auto turns = [&] {
+    for (const TextField* label : legibility::labels(window)) {
+      if (label->text() == Lan::t(27002) || label->text() == "3") return label;
+    }
+    return static_cast<const TextField*>(nullptr);
+  };
+  const auto silver = legibility::pictures(window, "icon_silver_img");
+  ASSERT_EQ(silver.size(), 1u);
+  const double silverLeft = silver[0]->designBounds().x;
+
+  const TextField* free = turns();
+  ASSERT_TRUE(free);
+  EXPECT_FALSE(free->isCut()) << "shown at " << legibility::shownSize(*free);
+  EXPECT_LT(legibility::textBox(*free).right(), silverLeft);
+
+  // The second region's count has its buy button after it, and both end before the silver.
+  journey.run("tap \"[Lévél 30\"\nwait 2s");
+  const TextField* count = turns();
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->text(), "3");
+  // The gold's own buy button stands after the gold; the count's is the one before the silver.
+  const DisplayObject* plus = nullptr;
+  for (const DisplayObject* each : legibility::pictures(window, "btn_add_up")) {
+    if (each->designBounds().x < silverLeft) plus = each;
+  }
+  ASSERT_TRUE(plus);
+  EXPECT_LT(legibility::textBox(*count).right(), plus->designBounds().x);
+  EXPECT_LT(plus->designBounds().right(), silverLeft);
 }
 
 }  // namespace
