@@ -956,6 +956,16 @@ TEST_F(Guards, BareStripPassesANameOnItsStripARibbonWithItsWordsDrawnInACountOnI
   chapter->addAt<Bitmap>({22, 280}, notYet);
   chapter->addLabel({20, 100}, "Chapter 4", {.size = 24});
   plate(*Stage::get().addAt<CTipsBox>({10, 680}), {0, 0, 300, 80});
+  // A detail panel left blank, its name strip bare, with the player's silver far below it beside its coin: a ring with
+  // a hole in its middle, which holds the amount as its own line, not the strip's.
+  const auto detail = GameManager::gameBox->addAt<RSprite>({330, 400});
+  plate(*detail, {0, 0, 300, 300});
+  plate(*detail, {75, 16, 150, 36});
+  const auto silver = detail->addAt<RSprite>({85, 230});
+  const auto coin = make<BitmapData>(36, 36, true, 0xFFC0A060);
+  coin->fillRect({10, 10, 16, 16}, 0);
+  silver->addAt<Bitmap>({0, 0}, coin);
+  silver->addLabel({43, 0}, "799W", {.size = 24});
   const drive::GuardReport report = drive::checkLayout();
   for (const std::string& fault : report.faults) EXPECT_FALSE(fault.starts_with("bare-strip: ")) << fault;
 }

@@ -1626,6 +1626,10 @@ void bareStrip(const Layout& page, const Text& text, Findings& found) {
   const Node& node = page.nodeOf(text);
   if (isEffect(scene, node) || node.object->onGpuLayer()) return;
   // The nearest container that shows something else: one that draws only an unseen fill to take its taps shows nothing.
+  // A drawing is looked at across its box, not at its middle alone: a coin with a hole shows nothing there.
+  const auto showsAnything = [](const Node& drawn) {
+    return shareOf(drawn.ownVisible, [&](Point at) { return drawsVisiblyAt(drawn, at); }) > 0;
+  };
   int holder = -1;
   for (int at = node.parent; at >= 0 && holder < 0 && !isLayerObject(scene.nodes[at].object);
        at = scene.nodes[at].parent) {
@@ -1633,7 +1637,7 @@ void bareStrip(const Layout& page, const Text& text, Findings& found) {
       const Node& drawn = scene.nodes[i];
       // Judged where a window leaves it in sight: a row half past its list's window still draws its plate.
       if (i == text.node || isAncestor(scene, text.node, i) || !drawn.shown || drawn.ownVisible.isEmpty()) continue;
-      if (!textOf(*drawn.object).empty() || drawsVisiblyAt(drawn, drawn.ownVisible.center())) {
+      if (!textOf(*drawn.object).empty() || showsAnything(drawn)) {
         holder = at;
         break;
       }
