@@ -58,8 +58,9 @@ FWQ_War_My_Attribute_Panel::FWQ_War_My_Attribute_Panel() : RSprite(true) {
 
   const auto heading = addPicture({kListX, kBackdrop.height + 8}, sheet, "inspire_txt_3");
   const auto [base, formation] = SupportBonus::totals(gold, flowers, eggs);
-  addLabel({kListX, heading->y() + heading->height() + 4}, SupportBonus::line(kTotalText, base, formation, true, 0, 0),
-           {.color = 0x530E06, .size = 24, .bold = true});
+  addLabel(
+      {kListX, heading->y() + heading->height() + 4}, SupportBonus::line(kTotalText, base, formation, true, 0, 0),
+      {.color = 0x530E06, .size = 24, .bold = true, .width = kBackdrop.width - kListX});  // To the backdrop's edge.
 
   setPosition(30, 60);  // Below the title.
   const auto dialog = PAlertPanel::showMyPanel(kType, this, kDialog.width, kDialog.height, {.open = false});
