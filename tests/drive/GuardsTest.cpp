@@ -20,6 +20,7 @@
 #include "ui/base/RSprite.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/message/STextField.h"
+#include "ui/scroll/PScroll.h"
 #include "ui/scroll/SEaseDrag.h"
 #include "ui/scroll/SVSimpleScroll.h"
 #include "ui/scroll/ScrollAxes.h"
@@ -873,6 +874,21 @@ TEST_F(Guards, StrayPassesACaptionBeneathItsIconAColumnARowsFarColumnsAndATextAl
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.checked, 9);
+}
+
+// A line beneath a list stands at the foot of the list's window, with rows in it or none: the ranking's closing time
+// under the empty ranking. Moved far below the window, it strays all the same.
+TEST_F(Guards, StrayTakesAListsWindowForWhatItsContainerDrawsWithRowsOrNone) {
+  plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  for (const double footY : {490.0, 600.0}) {
+    const auto ranking = GameManager::gameBox->addAt<RSprite>({footY < 500 ? 20.0 : 520.0, 20});
+    plate(*ranking, {0, 0, 440, 40});
+    ranking->add<PScroll>(0, 60, 440, 400, make<RSprite>());
+    ranking->addLabel({0, footY}, concat("The event ends at ", footY < 500 ? "noon" : "dusk"), {.size = 24});
+  }
+  const auto found = broken("stray");
+  ASSERT_EQ(found.size(), 1u) << each(found);
+  EXPECT_TRUE(names(found, "The event ends at dusk")) << each(found);
 }
 
 // ---- bare-strip ----

@@ -1499,17 +1499,38 @@ void stripEnd(const Layout& page, const Text& text, Findings& found) {
   }
 }
 
+// The windows of the lists that a container holds, beside a text that none of them holds: where its rows come, a list
+// takes its window whether it has rows or none.
+std::optional<Rect> listWindowsBeside(const Scene& scene, int holder, const Node& text) {
+  std::optional<Rect> windows;
+  for (int i = holder + 1; i < static_cast<int>(scene.nodes.size()) && isAncestor(scene, holder, i); ++i) {
+    const Node& list = scene.nodes[i];
+    const ScrollAxes::Ways ways = ScrollAxes::of(*list.object);
+    if (!list.shown || !(ways.across || ways.down) || isAncestor(scene, i, text.order)) continue;
+    // Its window: its own clip or mask, or that of what it moves.
+    for (int j = i; j < static_cast<int>(scene.nodes.size()) && (j == i || isAncestor(scene, i, j)); ++j) {
+      const Rect window = ownClipOf(scene.nodes[j]).intersected(scene.nodes[j].clip);
+      if (window.isEmpty()) continue;
+      windows = windows ? windows->united(window) : window;
+      break;
+    }
+  }
+  return windows;
+}
+
 // `stray`: a text stands no further above or below all else that its nearest container draws than three times the
 // height of its letters, where that container draws anything else: a fighter's power moved far below his header into
 // the sky, a line moved far below the column it belongs to. Beside the rest it may stand further, as a row's columns
 // do. A container that draws nothing but the text is no such neighbourhood, nor is a layer; a list's page text stands
-// at its foot.
+// at its foot, and a line beneath a list at the foot of its window, with rows in it or none (a ranking's closing time
+// under the empty ranking).
 void stray(const Layout& page, const Text& text, Findings& found) {
   const Scene& scene = page.scene;
   const Node& node = page.nodeOf(text);
   if (isEffect(scene, node) || node.object->onGpuLayer()) return;
-  const auto near = neighbourhoodOf(scene, node);
+  auto near = neighbourhoodOf(scene, node);
   if (!near) return;
+  if (const auto windows = listWindowsBeside(scene, near->first, node)) near->second = near->second.united(*windows);
   const auto& [holder, rest] = *near;
   const double gap = gapTo(text.ink, rest, false);
   // A list's page text stands at the foot of the list, away from its rows.
