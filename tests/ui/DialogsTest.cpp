@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "model/UserDataManager.h"
+#include "platform/data/Numbers.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
 #include "server/PHPServer.h"
 #include "support/Legibility.h"
 #include "support/ToolkitTest.h"
@@ -309,18 +311,28 @@ TEST_F(DialogsTest, TheLevelBannerStandsClearOfAnOpenDialog) {
 
 }  // namespace
 
-// A gold question too long for one line at its size is set smaller, within the panel's frame: the first line of the
-// two-line form, and the text after the amount in either form.
+// A gold question too long for one line at its size keeps within the panel's frame by the common fit rule: the first
+// line of the two-line form, and the text after the amount in either form, are set smaller down to the readable
+// floor, and one too long even there is cut, with the whole question in a tip when tapped.
 TEST_F(DialogsTest, ALongGoldQuestionStaysWithinItsPanel) {
   const std::string question = "You have no challenges left today, nor tomorrow. Buy five more?";
   const std::string afterAmount = " to buy five more challenges for today?";
-  const std::vector<std::pair<std::string, std::function<Ref<PAlertPanel>()>>> cases = {
-      {question, [&] { return RAlert::showGoldNew({}, question, "", 20, {}); }},
-      {afterAmount, [&] { return RAlert::showGoldNew({}, "Out of tries.", afterAmount, 20, {}); }},
-      {afterAmount, [&] { return RAlert::showGold(afterAmount, 20, {}); }},
-      {afterAmount, [&] { return RAlert::showGold(afterAmount, 20, {}, "buy_more", {.untitled = true}); }},
+  const std::string longest = " to inspire your fighter once more, for the second round of the finals of the war?";
+  struct Case {
+    std::string text;
+    std::function<Ref<PAlertPanel>()> open;
+    bool cut;
   };
-  for (const auto& [text, open] : cases) {
+  const std::vector<Case> cases = {
+      {question, [&] { return RAlert::showGoldNew({}, question, "", 20, {}); }, false},
+      {afterAmount, [&] { return RAlert::showGoldNew({}, "Out of tries.", afterAmount, 20, {}); }, false},
+      {afterAmount, [&] { return RAlert::showGold(afterAmount, 20, {}); }, false},
+      {afterAmount, [&] { return RAlert::showGold(afterAmount, 20, {}, "buy_more", {.untitled = true}); }, false},
+      {longest + longest, [&] { return RAlert::showGoldNew({}, longest + longest, "", 20, {}); }, true},
+      {longest, [&] { return RAlert::showGold(longest, 999999, {}, "inspire"); }, true},
+  };
+  for (const auto& [text, open, cut] : cases) {
+    SCOPED_TRACE(text);
     const auto dialog = open();
     run("wait 1s");
     const Rect panel = dialog->designBounds();
@@ -328,11 +340,19 @@ TEST_F(DialogsTest, ALongGoldQuestionStaysWithinItsPanel) {
     for (const TextField* label : legibility::labels(*dialog)) {
       if (label->text() == text) shown = label;
     }
-    ASSERT_NE(shown, nullptr) << text;
+    ASSERT_NE(shown, nullptr);
     const Rect box = legibility::textBox(*shown);
-    EXPECT_GT(box.x, panel.x + 20) << text;
-    EXPECT_LT(box.right(), panel.right() - 20) << text;
-    EXPECT_GE(legibility::shownSize(*shown), 16) << text;
+    EXPECT_GT(box.x, panel.x + 20);
+    EXPECT_LT(box.right(), panel.right() - 20);
+    EXPECT_GE(legibility::shownSize(*shown), TextField::kReadableSize);
+    EXPECT_EQ(shown->isCut(), cut);
+    if (cut) {
+      const Point middle = shown->designBounds().center();
+      run(concat("tap ", toInt(middle.x), ",", toInt(middle.y), "\nwait 500ms"));
+      int whole = 0;  // The cut question and its tip.
+      for (const TextField* label : legibility::labels(Stage::get())) whole += label->text() == text ? 1 : 0;
+      EXPECT_EQ(whole, 2);
+    }
     dialog->close();
     run("wait 1s");
   }

@@ -21,7 +21,10 @@ constexpr auto kOnTopPeriod = 100ms;
 
 }  // namespace
 
-PAlertObject::PAlertObject(std::string type) : type(std::move(type)), showLayer(GameManager::gameBox) {}
+// Held until it has opened.
+PAlertObject::PAlertObject(std::string type) : type(std::move(type)), showLayer(GameManager::gameBox) {
+  setMouseEvent(false, InputOff::kHeld);
+}
 
 void PAlertObject::dispose() {
   canClick_ = false;

@@ -1,8 +1,5 @@
 #include "ui/alert/RAlert.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/Lan.h"
 #include "platform/data/Numbers.h"
 #include "platform/display/Graphics.h"
@@ -32,7 +29,6 @@ constexpr int kGoldWidth = 600;
 constexpr int kGoldHeight = 320;
 constexpr Point kGoldPanelAt{0, 60};
 constexpr double kGoldSideRoom = 30;  // Each side of a gold question, clear of the panel's frame.
-constexpr double kSmallestQuestion = 16;
 constexpr double kAfterPriceGap = 6;  // The text after a price does not start with a space in every language.
 
 using Answer = AlertNoTipsManager::Answer;
@@ -67,20 +63,18 @@ RemindBox addRemindBox(RSprite& content, double y) {
   return {box, y + label->height()};
 }
 
-// Sets a text smaller, to a whole size no less than the least a question takes, so that it ends within `room`.
-void fitWithin(TextField& text, double room) {
-  if (text.width() <= room) return;
-  text.setFontSize(std::max(kSmallestQuestion, std::floor(kInk.size * room / text.width())));
-}
+// A line of a gold question in the ink of the dialog, fitted to `room` by the common rule: set smaller down to the
+// readable size, then cut, with the whole question in a tip. Its container takes input, so that the tip opens.
+LabelStyle questionIn(double room) { return {.color = kInk.color, .size = kInk.size, .width = room}; }
 
-// The word, the gold icon, the amount and the text after it, side by side, within a dialog of `width`: a long text
-// after the amount is set smaller, where it ran past the panel's frame.
+// The word, the gold icon, the amount and the text after it, side by side on one line within a dialog of `width`: the
+// text after the amount keeps to what the panel's frame leaves of the line.
 void addPrice(RSprite& row, double y, uint32_t word, int gold, const std::string& after, int width) {
   const double iconX = row.addLabel({0, y}, Lan::t(word), kInk)->width();
   row.addImage({iconX, y - 3}, kGoldIcon);
   const auto digits = row.addAt<CBmpNumEasy>({iconX + 40, y}, gold);
   const double afterX = digits->x() + digits->width() + kAfterPriceGap;
-  fitWithin(*row.addLabel({afterX, y}, after, kInk), width - 2 * kGoldSideRoom - afterX);
+  row.addLabel({afterX, y}, after, questionIn(width - 2 * kGoldSideRoom - afterX));
 }
 
 bool repeatRememberedAnswer(const ConfirmOptions& options) {
@@ -202,7 +196,7 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
     panel->setScaleY((110 + frontHeight) / 100);
     rowY = frontHeight + 105 - lift;
   }
-  const auto row = content->addAt<RSprite>({0, rowY});
+  const auto row = content->addAt<RSprite>(Point{0, rowY}, true);
   addPrice(*row, 0, kSpendText, gold, message, kGoldWidth);
   centerIn(*row, kGoldWidth);
   const RemindBox remind = key.empty() ? RemindBox() : addRemindBox(*content, bottomOf(*row) + 40);
@@ -225,9 +219,9 @@ Ref<PAlertPanel> showGoldNew(const std::string& title, const std::string& firstL
                              int gold, Action onOk, Action onCancel, int width) {
   const auto content = make<RSprite>(true);
   content->addImage(kGoldPanelAt, kGoldPanel);
-  const auto rows = content->addAt<RSprite>({0, 75});
-  // A long question is set smaller to stay within the panel's frame, which it ran past on both sides.
-  fitWithin(*rows->addLabel({}, firstLine, kInk), width - 2 * kGoldSideRoom);
+  const auto rows = content->addAt<RSprite>(Point{0, 75}, true);
+  // A long question keeps within the panel's frame, which it ran past on both sides.
+  rows->addLabel({}, firstLine, questionIn(width - 2 * kGoldSideRoom));
   addPrice(*rows, 40, kCostsText, gold, afterAmount, width);
   centerIn(*rows, width);
   return PAlertPanel::showTipsPanel(content, width, 260, goldFrame(title, std::move(onOk), onCancel));

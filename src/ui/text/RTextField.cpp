@@ -53,9 +53,10 @@ bool standsOnATaker(const DisplayObject& label) {
   return false;
 }
 
+// A container held while it opens or waits, as a dialog sliding in, takes input again when that ends.
 bool inputTurnedOffAbove(const DisplayObject& label) {
   for (const Sprite* above = label.parent(); above; above = above->parent()) {
-    if (!above->mouseChildren()) return true;
+    if (!above->mouseChildren() && above->childrenOffReason() != InputOff::kHeld) return true;
   }
   return false;
 }
