@@ -17,6 +17,13 @@ constexpr Size kCell{116, 116};
 constexpr Point kGrid{10, 50};
 constexpr double kPageTextOffset = -4;
 constexpr int kGlowFromGrade = 8;
+// The icon, the frame that marks the chosen piece about it and the name below, within the cell's height: a frame at
+// its picture's 96 pixels lay over the foot of the name in the cell above.
+constexpr Point kIconAt{14, 4};
+constexpr double kIconSize = 80;
+constexpr double kFrameSize = 88;
+constexpr double kFramePicture = 96;
+constexpr double kNameY = kIconAt.y + kIconSize + 4;
 
 }  // namespace
 
@@ -40,18 +47,20 @@ class GemEquipIcon : public BasicPageRender<Ref<InfoEquip>> {
       return;
     }
     const InfoEquip& piece = *data();
-    const auto icon = addAt<ItemMatterTbBox>({14, 4}, piece.matterTb);
+    const auto icon = addAt<ItemMatterTbBox>(kIconAt, piece.matterTb);
     icon->setTaozhuangVisible(true);
     icon->setTaozhuangIcon(piece.suffix);
     icon->setDuanVisible(true);
     icon->setDuan(piece.duan);
     if (piece.duan > kGlowFromGrade) icon->playMC();
     if (ConfigManager::areaLan != kAreaVietnam) {
-      addLabel({0, 92}, RTools::textAddColor(piece.name, RTools::getHTMLColor(piece.colors)),
+      addLabel({0, kNameY}, RTools::textAddColor(piece.name, RTools::getHTMLColor(piece.colors)),
                {.size = 18, .width = kCell.width - 6, .align = TextAlign::Center});
     }
-    // Two pixels low on the icon, so that the frame of a chosen cell keeps clear of the name in the cell above.
-    frame_ = addPicture({6, -2}, gemSheet(), "add/item_select");
+    // Within the cell's top and clear of its own name, which the frame's picture at its size is not.
+    constexpr double kFrameRim = (kFrameSize - kIconSize) / 2;
+    frame_ = addPicture({kIconAt.x - kFrameRim, kIconAt.y - kFrameRim}, gemSheet(), "add/item_select");
+    frame_->setScale(kFrameSize / kFramePicture);
     frame_->setVisible(selected_);
   }
 
