@@ -27,6 +27,8 @@ constexpr double kTextWidth = 560;
 constexpr Point kDescriptionAt{30, 130};
 constexpr Point kJoinAt{660, 220};
 constexpr Point kLevelAt{640, 236};
+constexpr double kLevelRoom = 210;  // As far as the right edge of the frame, 870 wide, and its margin.
+constexpr double kLevelOnTwoLines = 20;
 constexpr Point kAutomaticAt{640, 30};
 constexpr Point kHelpAt{780, 24};
 constexpr Point kLogAt{660, 110};
@@ -99,7 +101,11 @@ void TimeActivitySingle::setInfo(const TimeActivity::Row& row) {
   if (joins) {
     view_->addAt<PBmpButton>(kJoinAt, sheet, joinName, [this] { join(); });
   } else {
-    view_->addLabel(kLevelAt, Lan::t(kNeedsLevel, needLevel), {.color = ColorManager::TXT_COLOR_RED_LIGHT, .size = 24});
+    view_->addLabel(kLevelAt, Lan::t(kNeedsLevel, needLevel),
+                    {.color = ColorManager::TXT_COLOR_RED_LIGHT,
+                     .size = 24,
+                     .width = kLevelRoom,
+                     .twoLinesBelow = kLevelOnTwoLines});
   }
   const std::string description = (notice ? notice->description : std::string()) + Lan::t(kLevelLine, needLevel);
   view_->addLabel(kDescriptionAt, RTools::changeToHtmlTxt(description),
