@@ -13,6 +13,7 @@ constexpr uint32_t kRoundBase = 41219, kStateBase = 41226, kPlaying = 41226, kDo
                    kFinalWaiting = 41232;
 constexpr int kOver = 7, kFinal = 6;
 constexpr double kStateX = 680;  // The middle of the state's column.
+constexpr uint32_t kStateColor = 0x005A8D;
 constexpr double kClaimScale = 0.8, kClaimGap = 10;
 
 }  // namespace
@@ -30,20 +31,32 @@ void BetItem::drawEntry(const Value& entry) {
   column(111, Lan::t(kRoundBase + round), 0x530E06);
   column(275, escapeHtml(entry["name"].toString()), levelColor(entry["level"]), 24, false);
   column(440, escapeHtml(entry["silver"].toString()), 0xE60000);
-  column(570, escapeHtml(entry["rete"].toString()), 0xE60000);
+  const auto rate = column(570, escapeHtml(entry["rete"].toString()), 0xE60000);
   const int now = entry["now_round"].toInt();
-  const auto state = column(kStateX, stateText(now, entry["is_finish"].toInt()), 0x005A8D);
-  if (now != kOver) return;
+  const std::string state = stateText(now, entry["is_finish"].toInt());
+  if (now != kOver) {
+    column(kStateX, state, kStateColor);
+    return;
+  }
   const auto& sheet = FWQ_War_My_Reward_Scene::getInstance()._bigImages;
   const auto claim = addAt<PBmpButton>({0, 10}, sheet, "giftBtn_", [uid = entry["uid"].toInt(), round] {
     FWQ_War_My_Reward_Scene::getInstance().getReward_Bet(uid, round);
   });
   claim->setScale(kClaimScale);
   claim->moveClickNum = Tap::kTravel;
-  // Where the button would run past the row, the state moves left to keep it clear of the button.
-  const double claimWidth = claim->width();
-  const double stateX = std::min(kStateX, kSize.width - claimWidth - kClaimGap - state->textWidth() / 2);
-  state->setX(state->x() + stateX - kStateX);
-  claim->setX(stateX + state->textWidth() / 2 + kClaimGap);
   claim->setEnabled(entry["is_receive"].toInt() != 1);
+  // Where the button would run past the row, the state moves left to keep it clear of the button, and no further than
+  // the rate: a longer state ran over it, and is fitted to the room between the two.
+  const double from = rate->x() + rate->width() + kClaimGap;
+  const double to = kSize.width - claim->width() - kClaimGap;
+  const auto shown = column(kStateX, state, kStateColor);
+  double middle = std::min(kStateX, to - shown->width() / 2);
+  if (middle - shown->width() / 2 < from) {
+    const double height = shown->height();
+    shown->setShrinkWidth(to - from);
+    shown->setY(shown->y() + (height - shown->height()) / 2);  // On the line of the other columns.
+    middle = (from + to) / 2;
+  }
+  shown->setX(middle - shown->width() / 2);
+  claim->setX(shown->x() + shown->width() + kClaimGap);
 }
