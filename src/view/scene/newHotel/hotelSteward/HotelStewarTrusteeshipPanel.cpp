@@ -58,6 +58,8 @@ constexpr double kCloseFromRight = 90;
 constexpr double kConfirmFromEdges = 130;
 constexpr double kConfirmGap = 8;
 constexpr Size kStrip{650, 30};
+// The cost line's gold and silver, each followed by its icon, and the high option at the strip's end.
+constexpr double kGoldIconX = 190, kSilverX = 240, kSilverIconX = 440, kIconWidth = 36, kIconGap = 4;
 // Two lines of the full size are taller than the banner, so a tip that one line cannot hold takes two smaller ones.
 constexpr LabelStyle kTipsStyle{.color = 0xFFFFFF, .size = 24, .bold = true, .width = 650, .twoLinesBelow = 20};
 
@@ -187,14 +189,17 @@ void HotelStewarTrusteeshipPanel::build() {
   // The strip takes input, or the high option on it could not be ticked.
   const auto strip = addAt<RSprite>(line, true);
   strip->graphics().beginFill(0x000000, 0.7).drawRect(0, 0, kStrip.width, kStrip.height).endFill();
-  gold_ = strip->addLabel({0, 0}, {}, {.color = 0xFF0000, .size = 22});
-  strip->addImage({190, 2}, UserDataManager::getSingleIcon(UserDataManager::TYPE_GOLD));
-  silver_ = strip->addLabel({240, 0}, {}, {.color = 0xFFF1D4, .size = 22});
-  strip->addImage({440, 2}, UserDataManager::getSingleIcon(UserDataManager::TYPE_SILVER));
   // The check box ends with the strip.
   const auto off = bigImages->getBitmapData("check_1");
-  high_ = strip->addAt<RBmpCheckBox>({kStrip.width - (off ? off->width() : 0), 0}, off,
-                                     bigImages->getBitmapData("check_2"));
+  const double highX = kStrip.width - (off ? off->width() : 0);
+  // Each line keeps to the room before its icon, and the silver's icon follows its line: in a longer language the
+  // line ran under the icon's fixed place, and past it onto the check box.
+  gold_ = strip->addLabel({0, 0}, {}, {.color = 0xFF0000, .size = 22, .width = kGoldIconX - kIconGap});
+  strip->addImage({kGoldIconX, 2}, UserDataManager::getSingleIcon(UserDataManager::TYPE_GOLD));
+  silver_ = strip->addLabel({kSilverX, 0}, {},
+                            {.color = 0xFFF1D4, .size = 22, .width = highX - 2 * kIconGap - kIconWidth - kSilverX});
+  silverIcon_ = strip->addImage({kSilverIconX, 2}, UserDataManager::getSingleIcon(UserDataManager::TYPE_SILVER));
+  high_ = strip->addAt<RBmpCheckBox>({highX, 0}, off, bigImages->getBitmapData("check_2"));
   listen(high_, RCheckBox::CHANGE_EVENT, [this] { highChanged(); });
   const auto ok = add<PBmpButton>(bigImages, "button_", [this] { confirm(); });
   // On a low stage the corner's place would cover the cost line, so the button goes under it.
@@ -228,6 +233,7 @@ void HotelStewarTrusteeshipPanel::writeSilver() {
   if (!silver_) return;
   const bool high = high_ && high_->selected();
   silver_->setHtml(concat(Lan::t(kSilverText), kGap, RTools::numToWan(stewardSilver(chosen_, high))));
+  if (silverIcon_) silverIcon_->setX(std::max(kSilverIconX, silver_->x() + silver_->width() + kIconGap));
 }
 
 void HotelStewarTrusteeshipPanel::writeTips(uint32_t text) {

@@ -86,6 +86,7 @@ class HotelStewarTrusteeshipPanel : public RSprite {
   Ref<TextField> tips_;
   Ref<TextField> gold_;
   Ref<TextField> silver_;
+  Ref<DisplayObject> silverIcon_;
   Ref<RBmpCheckBox> high_;
   std::vector<StewardKind> chosen_;
 };
