@@ -27,6 +27,7 @@ constexpr double kButtonsY = 340;
 constexpr double kPlainX = 150;
 constexpr double kLavishX = 450;
 constexpr double kPriceBelow = 66;
+constexpr double kPriceGap = 20, kPriceFromFrame = 40;
 constexpr char kEmptyMark[] = "空";
 
 std::string dishPicture(int dish) { return dish == 0 ? "eat_dish_0" : concat("eat_dish_", dish - 97100000); }
@@ -58,10 +59,17 @@ EatShow::EatShow(const Value& answer) : RSprite(true), npcId_(answer["npc_id"].t
   lavish_ = addAt<PBmpButton>({kLavishX, kButtonsY}, sheet, "btn_lavish", [this] { choose(1); });
   lavish_->setEnabled(inStock == 2);
   // The icon stands where its token begins, so a blank keeps it off the text before it.
-  add<CAssetsTFText>(concat(Lan::t(kSilverText), " {silver}", answer["silver"].toInt()), kPlainX,
-                     kButtonsY + kPriceBelow, kPriceInk, 22);
-  add<CAssetsTFText>(concat(Lan::t(kSilverText), " {silver}", answer["silver_great"].toInt()), kLavishX,
-                     kButtonsY + kPriceBelow, kPriceInk, 22);
+  // Each as far as the next, or the dialog's frame: in a longer language the first ran into the second.
+  const struct {
+    double x, room;
+    const char* key;
+  } prices[] = {{kPlainX, kLavishX - kPlainX - kPriceGap, "silver"},
+                {kLavishX, kWidth - kLavishX - kPriceFromFrame, "silver_great"}};
+  for (const auto& price : prices) {
+    add<CAssetsTFText>(concat(Lan::t(kSilverText), " {silver}", answer[price.key].toInt()),
+                       LabelStyle{.color = kPriceInk, .size = 22, .width = price.room})
+        ->setPosition(price.x, kButtonsY + kPriceBelow);
+  }
   (void)plain;
 }
 
