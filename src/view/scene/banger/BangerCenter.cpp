@@ -10,6 +10,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "ui/amounts/CAssetsTFText.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/base/RFilter.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/sheet/CBigImages.h"
@@ -179,6 +180,9 @@ void BangerCenter::burst(int level) {
 void BangerCenter::showTop() {
   const auto& movies = BangerScene::getInstance().movieImages;
   const auto banner = addChild(movies->getNewBitmap("text"));
+  // Centred over the screen for a moment, over the level rows' names as well: it stands over the scene as the bursts
+  // about it do, not as a picture laid on the rows.
+  OwnSheet::declare(*banner);
   const Point place{std::floor((GameManager::stageWidth - banner->width()) / 2), top_ + kBannerBelowTop};
   const Size full{banner->width(), banner->height()};
   banner->setScale(0.6);
