@@ -18,7 +18,6 @@ constexpr Point kGoldAt{0, 18};
 constexpr Point kSilverAt{170, 18};
 constexpr double kAmountGap = 16;
 constexpr Point kBarAt{360, 16};
-constexpr double kBarEmblemInset = 20;  // The bar's round emblem begins so far into it.
 constexpr Point kStarsAt{700, 4};
 constexpr double kStarGap = 4;
 constexpr double kStarRowBase = 47;
@@ -33,7 +32,8 @@ Down::Down() : RSprite(true) {
   // A long gold amount pushes its top-up button to the right: the silver keeps clear of it.
   const auto placeSilver = [gold = gold.get(), silver = silver.get()] {
     silver->setX(std::max(kSilverAt.x, gold->x() + gold->width() + kAmountGap));
-    silver->setRoom(kBarAt.x + kBarEmblemInset - kAmountGap - silver->x());
+    // Clear of the bar's round emblem, which begins where the bar does and is widest at the amount's line.
+    silver->setRoom(kBarAt.x - kAmountGap - silver->x());
   };
   placeSilver();
   listen(UserDataManager::getInstance(), UserDataManager::USER_UPDATE_EVENT, placeSilver);
