@@ -14,6 +14,7 @@ namespace {
 constexpr uint32_t kPriceLine = 27000, kRefreshQuestion = 27001;
 constexpr Point kRefreshAt{26, 295};
 constexpr Point kPriceAt{21, 350};
+constexpr double kPriceRoom = 195;  // As far as the right edge of the panel beneath, which begins 17 left of here.
 constexpr Point kGoldIconAt{76, 350};
 constexpr double kIconGap = 2;
 constexpr char kPriceColor[] = "#E60000";
@@ -27,7 +28,7 @@ YunyouReward::YunyouReward() : RSprite(true) {
   YunYouUI& window = YunYouUI::getInstance();
   grid_ = add<RSprite>(true);
   refresh_ = addAt<PStateButton>(kRefreshAt, window.bitImages, "btn_update", [this] { refresh(); });
-  price_ = addLabel(kPriceAt, "", {.color = 0xE60000, .size = 24, .bold = true});
+  price_ = addLabel(kPriceAt, "", {.color = 0xE60000, .size = 24, .bold = true, .width = kPriceRoom});
   goldIcon_ = addChild(window.getB("else/icon_gold_small"), kGoldIconAt);
 }
 
