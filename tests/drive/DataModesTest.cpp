@@ -173,6 +173,10 @@ TEST(PseudoLanguage, BracketsAccentsAndLengthensATextAndKeepsItsPlaceholdersAndM
   EXPECT_NE(filled.find("<font color='#ffea00'>%1%</font>&amp;"), std::string::npos) << filled;
   EXPECT_NE(filled.find("|&red}"), std::string::npos) << filled;
   EXPECT_TRUE(filled.starts_with("[Búý ")) << filled;
+  // An icon's token stays, or the screen would draw no icon there; the words of a group with a bar do not.
+  const std::string tokens = drive::pseudoText("Costs {silver} {xiahun_red}");
+  EXPECT_TRUE(tokens.starts_with("[Çóštš {silver} {xiahun_red} ")) << tokens;
+  EXPECT_NE(filled.find("{gó|&red}"), std::string::npos) << filled;
   EXPECT_EQ(drive::pseudoText(""), "[]");
 }
 

@@ -37,6 +37,14 @@ size_t keptRunEnd(const std::u32string& text, size_t i) {
       const size_t end = upTo(U'%');
       return end > i + 1 && end - i <= 4 ? end : i;
     }
+    case U'{': {  // {silver}: an icon's token, which the screen draws in its place; a group with a bar holds words
+      const size_t end = upTo(U'}');
+      for (size_t at = i + 1; at + 1 < end; ++at) {
+        const char32_t c = text[at];
+        if (!(c == U'_' || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9'))) return i;
+      }
+      return end;
+    }
     case U'&': {  // &amp; or a colour code such as &red, which ends at a blank, a brace or a bar
       size_t end = i + 1;
       while (end < text.size() &&
