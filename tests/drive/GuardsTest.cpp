@@ -1157,6 +1157,40 @@ TEST_F(Guards, OverWordsPassesATextBesideTheWordsOrOverThemOnAnotherSheetOrPaper
   EXPECT_TRUE(report.faults.empty()) << faults(report);
 }
 
+TEST_F(Guards, OverWordsFailsAnotherControlsPictureOverAThirdOfALetterOfTheWords) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  // A button's caption drawn into its picture, its last letter under the next button, whose middle stays clear.
+  pictureOfWords(*button(*panel, {20, 20, 260, 60}), {10, 10}, 0xFFB03227, {{{20, 8, 160, 24}, 5}});
+  button(*panel, {190, 20, 80, 60});
+  // A ribbon that belongs to no control, its first letter under a button laid on it.
+  pictureOfWords(*panel, {40, 200}, 0xFFB03227, {{{20, 8, 160, 24}, 5}});
+  button(*panel, {40, 200, 50, 40});
+  const auto found = broken("over-words");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_PRED2(contains, each(found), "the words drawn into Bitmap");
+  EXPECT_PRED2(contains, each(found), "lie partly under RSprite");
+}
+
+TEST_F(Guards, OverWordsPassesTheWordsOwnBadgeAndFrameAndACornerOrClearPictureOfAnother) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  // A badge on the button's own picture, over its words.
+  const auto icon = button(*panel, {20, 20, 260, 60});
+  pictureOfWords(*icon, {10, 10}, 0xFFB03227, {{{20, 8, 160, 24}, 5}});
+  plate(*icon, {150, 10, 30, 30});
+  // A frame that the button's card lays over the end of its words, the card holding no other control.
+  const auto card = panel->addAt<RSprite>({20, 120});
+  pictureOfWords(*button(*card, {0, 0, 260, 60}), {10, 10}, 0xFFB03227, {{{20, 8, 160, 24}, 5}});
+  plate(*card, {200, 0, 40, 60});
+  // Another button over the picture's end, short of its words, and one whose clear picture lies over them.
+  pictureOfWords(*button(*panel, {20, 220, 260, 60}), {10, 10}, 0xFFB03227, {{{20, 8, 160, 24}, 5}});
+  button(*panel, {220, 220, 60, 60});
+  const auto clear = panel->addAt<RSprite>({60, 225}, true);
+  clear->on(Mouse::kClick, [] {});
+  pictureOfWords(*clear, {0, 0}, 0, {});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+}
+
 TEST_F(Guards, ControlFailsAPanelsTextWithinTheBoxOfAControlNotItsOwn) {
   const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
   panel->addLabel({40, 30}, "Level 28", {.size = 20});  // Under a tab added after it, as in a strip of tabs.

@@ -1798,6 +1798,53 @@ void overWords(const Layout& page, const Text& text, Findings& found) {
   }
 }
 
+// The innermost of the page's controls that holds a node, or is it; none for a node that no control holds.
+const Node* controlOf(const Layout& page, int node) {
+  const Node* found = nullptr;
+  for (const Node* control : page.controls) {
+    if ((control->order == node || isAncestor(page.scene, control->order, node)) &&
+        (!found || isAncestor(page.scene, found->order, control->order))) {
+      found = control;
+    }
+  }
+  return found;
+}
+
+// Whether a picture laid over a picture's drawn words is part of what the words belong to: it lies within the control
+// that the words' picture belongs to (a badge on its own icon, its own shine), or neither belongs to a control, or the
+// two lie in a card that holds no control beside the one they belong to and those within it (a frame laid around its
+// own button).
+bool partOfWordsControl(const Layout& page, int words, int over) {
+  const Scene& scene = page.scene;
+  const Node* owner = controlOf(page, words);
+  const Node* other = controlOf(page, over);
+  if (owner == other || (owner && isAncestor(scene, owner->order, over))) return true;
+  int card = scene.nodes[words].parent;
+  while (card >= 0 && !isAncestor(scene, card, over)) card = scene.nodes[card].parent;
+  if (card < 0 || card == scene.nodes[words].sheet || isLayerObject(scene.nodes[card].object)) return false;
+  const Node* one = owner ? owner : other;
+  return std::none_of(page.controls.begin(), page.controls.end(), [&](const Node* control) {
+    return control != one && isAncestor(scene, card, control->order) && !isAncestor(scene, one->order, control->order);
+  });
+}
+
+// `over-words`, of the words themselves: no opaque picture of their sheet and paper, drawn over the words drawn into a
+// picture, hides a third of a letter of them where it is no part of the control that they belong to, or belongs to one
+// while they belong to none: the buttons of a top bar laid over a seal's caption, whose middle a tap never looks at.
+void wordsUnderPicture(const Layout& page, const Text& words, Findings& found) {
+  const Scene& scene = page.scene;
+  for (size_t i = words.node + 1; i < scene.nodes.size(); ++i) {
+    const Node& over = scene.nodes[i];
+    if (!isSurface(scene, over, words.node) || !over.ownVisible.intersects(words.visible) ||
+        isAncestor(scene, words.node, i) || partOfWordsControl(page, words.node, i) ||
+        apart(page, words.node, i, over.ownVisible.intersected(words.visible)) || scrollsBeneath(scene, words.node, i))
+      continue;
+    if (hidesALetter(words, [&](Point at) { return hidesTextAt(over, at); }, 1 / 3.0)) {
+      found.push_back(concat(words.text, " lie partly under ", describeNode(scene, over)));
+    }
+  }
+}
+
 // The rules, by the names that docs/journeys.md gives them; a finding starts with its rule's name.
 constexpr struct {
   const char* name;
@@ -2000,6 +2047,12 @@ GuardReport checkLayout() {
       for (const std::string& finding : found) report.faults.push_back(concat(rule.name, ": ", finding));
     }
     if (report.faults.size() == before) ++report.passed;
+  }
+  for (const Text& words : page.words) {
+    if (words.unseen) continue;
+    Findings found;
+    wordsUnderPicture(page, words, found);
+    for (const std::string& finding : found) report.faults.push_back(concat("over-words: ", finding));
   }
   return report;
 }
