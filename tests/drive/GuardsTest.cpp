@@ -1180,7 +1180,7 @@ TEST_F(Guards, OverWordsPassesTheWordsOwnBadgeAndFrameAndACornerOrClearPictureOf
   // A frame that the button's card lays over the end of its words, the card holding no other control.
   const auto card = panel->addAt<RSprite>({20, 120});
   pictureOfWords(*button(*card, {0, 0, 260, 60}), {10, 10}, 0xFFB03227, {{{20, 8, 160, 24}, 5}});
-  plate(*card, {200, 0, 40, 60});
+  plate(*card, {150, 0, 40, 60});
   // Another button over the picture's end, short of its words, and one whose clear picture lies over them.
   pictureOfWords(*button(*panel, {20, 220, 260, 60}), {10, 10}, 0xFFB03227, {{{20, 8, 160, 24}, 5}});
   button(*panel, {220, 220, 60, 60});
