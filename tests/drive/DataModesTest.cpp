@@ -39,12 +39,26 @@ TEST(DataModes, WidestGivesNamesTheirLongestInTheAreasWidestLettersAndAmountsAnd
   EXPECT_EQ(drive::inMode(drive::DataMode::kEmpty, "LoginService.login", envelope, 3), envelope);
 }
 
-TEST(DataModes, EmptyKeepsAFightsReportWhole) {
-  const Value report = parsed(R"({"result": 0, "content": {"npcs": [{"id": 1}], "rounds": [{"hit": 3}]}})");
-  for (const char* call : {"BattleReportService.getReport", "ServerPkService.getReport"}) {
+TEST(DataModes, EmptyAndWidestKeepTheListsOfEveryFightsReportAsTheFightMadeThem) {
+  // A side of three, as a line-up is: filled, each side would have ten times that.
+  const Value report = parsed(R"({"result": 0, "content": {"load_data": {"npc_info": [
+      {"id": 101, "system_npc_id": 8080001, "user_npc_name": "A", "order": 0, "position": 1},
+      {"id": 102, "system_npc_id": 8080002, "user_npc_name": "B", "order": 0, "position": 2},
+      {"id": 103, "system_npc_id": 8080003, "user_npc_name": "C", "order": 0, "position": 3},
+      {"id": 1016, "system_npc_id": 1016, "user_npc_name": "D", "order": 1, "position": 1}]},
+      "battle_data": [[[{"id": 101}, {"id": 1016}], {"order": 0, "skill": [{"id": 7}]}]]}})");
+  for (const char* call : {"BattleReportService.getReport", "BattleReportService.getBjReport",
+                           "ServerPkService.getReport", "WorldBossService.getReport", "XiangyangService.getReport"}) {
     EXPECT_EQ(drive::inMode(drive::DataMode::kEmpty, call, report, 3), report) << call;
+    const Value wide = drive::inMode(drive::DataMode::kWidest, call, report, 0);
+    EXPECT_EQ(wide["content"]["load_data"]["npc_info"].size(), 4u) << call;
+    EXPECT_EQ(wide["content"]["load_data"]["npc_info"][0]["user_npc_name"].toString(), "ＷＷＷＷＷＷ") << call;
+    EXPECT_EQ(wide["content"]["battle_data"], report["content"]["battle_data"]) << call;
   }
-  EXPECT_EQ(drive::inMode(drive::DataMode::kEmpty, "ArenaService.reports", report, 3)["content"]["npcs"].size(), 0u);
+  EXPECT_EQ(
+      drive::inMode(drive::DataMode::kEmpty, "ArenaService.reports", report, 3)["content"]["load_data"]["npc_info"]
+          .size(),
+      0u);
 }
 
 Value widest(const char* request, const char* content, const Value& args = Value::list(),

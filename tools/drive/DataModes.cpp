@@ -40,8 +40,11 @@ constexpr double kSecondsNotATime = 10'000'000;  // Above it a number is a momen
 // Calls whose lists make the player and the home city: without them there is nothing to open.
 constexpr std::array kKeptWhole = {"LoginService.", "UserService.", "SystemService."};
 // A fight's report holds its lists as the fight made them: a fight always has its two sides and its rounds, so an
-// emptied report is no state that a player can reach.
-constexpr std::array kFightReports = {"BattleReportService.", "ServerPkService.getReport"};
+// emptied report is no state that a player can reach; and a side is one line-up, of three places at the most, so a
+// report filled to thirty fighters is none either. Every service that serves a report, the world boss's and the
+// defence of the city's among them.
+constexpr std::array kFightReports = {"BattleReportService.", "ServerPkService.getReport", "WorldBossService.getReport",
+                                      "XiangyangService.getReport"};
 
 std::string lower(std::string_view text) {
   std::string result(text);
