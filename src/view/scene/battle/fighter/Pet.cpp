@@ -135,6 +135,8 @@ void Pet::face(double direction) {
 
 // Where the pet stands by the screen's side, as the left one does on a narrow screen, its name moves in just as far as
 // it keeps on the screen: each frame, from where the pet stands in it, so that it follows the stage as the camera pans.
+// The screen's right edge may lie a few pixels short of the design width, which is scaled up to leave no gap; and the
+// name's picture is a little wider than its letters, for their outline.
 void Pet::keepNameOnScreen() {
   if (!onStage()) return;
   const Matrix toDesign = Stage::get().designMatrix().inverted();
@@ -142,10 +144,10 @@ void Pet::keepNameOnScreen() {
   const double perPixel = toDesign.map(localToGlobal({1, 0})).x - origin;  // Design pixels, signed.
   if (perPixel == 0) return;
   const double home = -scaleX() * kNameReach;
-  const double far = home + nameText_->scaleX() * nameText_->textWidth();
-  const double left = std::min(origin + perPixel * home, origin + perPixel * far);
-  const double right = std::max(origin + perPixel * home, origin + perPixel * far);
-  const double shift = left < 0 ? -left : right > GameManager::stageWidth ? GameManager::stageWidth - right : 0;
+  nameText_->setX(home);
+  const Rect drawn = nameText_->designBounds();
+  const double screenRight = std::min<double>(GameManager::stageWidth, toDesign.map({Stage::get().stageWidth(), 0}).x);
+  const double shift = drawn.x < 0 ? -drawn.x : drawn.right() > screenRight ? screenRight - drawn.right() : 0;
   nameText_->setX(home + shift / perPixel);
 }
 
