@@ -1083,6 +1083,16 @@ TEST_F(Guards, StripEndPassesAPriceWithinItsStripAndAStripDrawnInPieces) {
   EXPECT_EQ(report.checked, 3);
 }
 
+// Two figures on the GPU stage with their names above them, one name running over the other's first letters.
+void walkersWithNames(bool ownSheets) {
+  const auto stage = Stage::get().gpuRoot().addAt<Sprite>({0, 0});
+  for (const auto& [x, name] : {std::pair{300.0, "Ember Fox"}, std::pair{350.0, "Grey Hound"}}) {
+    const auto figure = stage->addAt<Sprite>({x, 560});
+    figure->addAt<CText3D>({0, 0}, name, 0xFFFFFF, 24);
+    if (ownSheets) OwnSheet::declare(*figure);
+  }
+}
+
 TEST_F(Guards, OverTextFailsTwoTextsThatMeet) {
   const auto page = GameManager::gameBox->add<RSprite>();
   page->addLabel({20, 200}, "First line", {.size = 20});
@@ -1101,11 +1111,14 @@ TEST_F(Guards, OverTextFailsTwoTextsThatMeet) {
   const auto area = tapped->add<RSprite>(true);
   area->graphics().fillRect({0, 0, 1024, 768}, 0, 0);
   area->addLabel({610, 305}, "3/5", {.size = 24});
+  // Two figures of the GPU stage whose names meet, neither of them a sheet of its own.
+  walkersWithNames(false);
   const auto found = broken("over-text");
-  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_EQ(found.size(), 4u) << each(found);
   EXPECT_TRUE(names(found, "First line")) << each(found);
   EXPECT_TRUE(names(found, "Paid once a day")) << each(found);
   EXPECT_TRUE(names(found, "Salary")) << each(found);
+  EXPECT_TRUE(names(found, "Ember Fox")) << each(found);
 }
 
 TEST_F(Guards, OverTextPassesAShadowAndAFloatingMessageOverAPanel) {
@@ -1120,8 +1133,11 @@ TEST_F(Guards, OverTextPassesAShadowAndAFloatingMessageOverAPanel) {
   const auto page = sheet->add<RSprite>();
   page->graphics().fillRect({100, 500, 700, 260}, 0, 0.2);
   page->addLabel({190, 605}, "On the shaded page", {.size = 24});
+  // Two pets that walk about their fighters by themselves, each a sheet of its own, one passing the other.
+  walkersWithNames(true);
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 8);  // The names among them.
 }
 
 // A picture with words drawn in, as a ribbon's caption: its words' boxes within it, and a fill of its own.

@@ -15,6 +15,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/RestingPose.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/base/RFilter.h"
 #include "ui/text/RTextField.h"
 #include "view/scene/battle/fighter/PlayMC.h"
@@ -54,6 +55,9 @@ Pet::Pet(Ref<PetInfo> info, bool isLeft, Ref<LoadPet3D> sheet)
       isLeft_(isLeft),
       anchors_(PetBox::point(iconID_)),
       sheet_(std::move(sheet)) {
+  // It walks after its fighter by itself and stops anywhere near it, and both sides' fighters meet in the middle: one
+  // pet's name passes over the other's as the pets cross, as a fighter passes over the others. Judged apart from them.
+  OwnSheet::declare(*this);
   addChild(Utils::picture(Utils::kGroundShadow), kShadowAt);
   animationLayer_ = addAt<Sprite>(anchors_.idle + Point(0, kAnimationY));
   body_ = animationLayer_->add<PlayMC>();
