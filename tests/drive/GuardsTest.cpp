@@ -14,6 +14,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/texture/Quad.h"
 #include "platform/tween/RestingPose.h"
 #include "platform/tween/Tween.h"
 #include "ui/base/OwnSheet.h"
@@ -1336,6 +1337,32 @@ TEST_F(Guards, UnderPicturePassesADialogsShadeAndATextSwitchedOff) {
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.checked, 4);
+}
+
+// ---- the GPU layer's texts are judged as the others, by their letters as drawn ----
+
+TEST_F(Guards, UnderPictureFailsAGpuTextWhoseLastLettersLieUnderAPictureOfItsSheet) {
+  const auto sheet = Stage::get().gpuRoot().add<Sprite>();
+  const auto text = sheet->addAt<CText3D>({100, 100}, "Its end is hidden", 0xFFFFFF, 24);
+  // Over the last letters alone: a fifth of the picture, and nothing of the room left about its letters.
+  const double width = text->width();
+  sheet->addAt<Quad>({100 + width * 0.78, 100}, width * 0.22, text->height(), 0x806040);
+  const auto found = broken("under-picture");
+  EXPECT_EQ(found.size(), 1u) << each(found);
+  EXPECT_TRUE(names(found, "Its end is hidden")) << each(found);
+  EXPECT_PRED2(contains, each(found), "lies partly under Quad");
+}
+
+TEST_F(Guards, OverTextPassesGpuLinesWhosePicturesMeetAndLettersDoNot) {
+  const auto sheet = Stage::get().gpuRoot().add<Sprite>();
+  const auto upper = sheet->addAt<CText3D>({100, 100}, "HIGH ABOVE", 0xFFFFFF, 24);
+  // The room that each picture leaves about its letters lies over the other's.
+  const double step = upper->height() * 0.7;
+  const auto lower = sheet->addAt<CText3D>({100, 100 + step}, "NEAR BELOW", 0xFFFFFF, 24);
+  ASSERT_GT(upper->boundsIn(nullptr).intersected(lower->boundsIn(nullptr)).height, 6);
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 2);
 }
 
 TEST_F(Guards, TextsInMotionAreJudgedWhereTheyComeToRest) {

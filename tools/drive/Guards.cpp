@@ -652,6 +652,83 @@ bool holderShows(const Scene& scene, const std::vector<Rect>& boxes, const Node&
   return false;
 }
 
+constexpr int kInkAlpha = 96;  // Of 255: a pixel of a picture of a text at least so opaque is part of a letter.
+
+// The letters of a picture of a text as its pixels show them, in the picture's units (`columns` by `rows`): each line a
+// band of rows with ink, and each run of columns with ink along it one box, as a letter, a digit or the letters of a
+// word that touch. A thin band, as the accents above a line or the dot of an "i" set apart by a row, belongs to the
+// line beside it. Empty where nothing is drawn.
+template <class Alpha>
+std::vector<Rect> inkRuns(int columns, int rows, Alpha alphaAt) {
+  std::vector<std::vector<bool>> ink(rows, std::vector<bool>(columns));
+  std::vector<std::pair<int, int>> bands;  // First row and the row past the last.
+  for (int y = 0; y < rows; ++y) {
+    bool any = false;
+    for (int x = 0; x < columns; ++x) any |= ink[y][x] = alphaAt(x, y) >= kInkAlpha;
+    if (!any) continue;
+    if (!bands.empty() && bands.back().second == y) {
+      bands.back().second = y + 1;
+    } else {
+      bands.push_back({y, y + 1});
+    }
+  }
+  int tallest = 0;
+  for (const auto& [top, bottom] : bands) tallest = std::max(tallest, bottom - top);
+  for (size_t i = 0; i < bands.size();) {
+    if (bands.size() > 1 && (bands[i].second - bands[i].first) * 2 < tallest) {
+      // Joined to the nearer of the bands beside it.
+      const int above = i > 0 ? bands[i].first - bands[i - 1].second : rows;
+      const int below = i + 1 < bands.size() ? bands[i + 1].first - bands[i].second : rows;
+      const size_t into = above <= below ? i - 1 : i + 1;
+      bands[into] = {std::min(bands[into].first, bands[i].first), std::max(bands[into].second, bands[i].second)};
+      bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+      continue;
+    }
+    ++i;
+  }
+  std::vector<Rect> runs;
+  for (const auto& [top, bottom] : bands) {
+    std::optional<int> start;
+    for (int x = 0; x <= columns; ++x) {
+      bool any = false;
+      for (int y = top; x < columns && y < bottom && !any; ++y) any = ink[y][x];
+      if (any && !start) start = x;
+      if (!any && start) {
+        runs.push_back({static_cast<double>(*start), static_cast<double>(top), static_cast<double>(x - *start),
+                        static_cast<double>(bottom - top)});
+        start.reset();
+      }
+    }
+  }
+  return runs;
+}
+
+// The letters of a picture of a text, where its object is the picture itself, in the object's own coordinates.
+std::vector<Rect> lettersDrawnIn(const DisplayObject& object) {
+  if (const auto* image = dynamic_cast<const Image*>(&object); image && image->texture()) {
+    const Texture& texture = *image->texture();
+    const Rect box = image->contentBounds();
+    const int columns = static_cast<int>(std::ceil(texture.width()));
+    const int rows = static_cast<int>(std::ceil(texture.height()));
+    if (box.isEmpty() || columns <= 0 || rows <= 0) return {};
+    std::vector<Rect> letters =
+        inkRuns(columns, rows, [&](int x, int y) { return texture.alphaAt({x + 0.5, y + 0.5}); });
+    const double across = box.width / texture.width(), down = box.height / texture.height();
+    for (Rect& letter : letters) {
+      letter = {box.x + letter.x * across, box.y + letter.y * down, letter.width * across, letter.height * down};
+    }
+    return letters;
+  }
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->bitmapData()) {
+    const BitmapData& pixels = *bitmap->bitmapData();
+    if (pixels.isDisposed()) return {};
+    return inkRuns(pixels.width(), pixels.height(),
+                   [&](int x, int y) { return static_cast<int>(pixels.pixel(x, y) >> 24); });
+  }
+  return {};
+}
+
 std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes, const std::vector<Rect>& whole) {
   std::vector<Text> texts;
   for (const Node& node : scene.nodes) {
@@ -691,6 +768,20 @@ std::vector<Text> textsOf(const Scene& scene, const std::vector<Rect>& boxes, co
       entry.visible = boxes[node.order];
       for (size_t i = node.order + 1; i < scene.nodes.size() && isAncestor(scene, node.order, i); ++i) {
         if (!scene.nodes[i].ownVisible.isEmpty()) entry.glyphs.push_back(scene.nodes[i].ownVisible);
+      }
+      // A picture of a text, as the GPU layer's texts are, holds its letters in its pixels, with room about them: its
+      // letters and lines are boxed as they are drawn, as a field's are.
+      if (entry.glyphs.empty() && !dynamic_cast<const CBmpNum*>(node.object)) {
+        std::optional<Rect> inked;
+        for (const Rect& drawn : lettersDrawnIn(*node.object)) {
+          const Rect letter = node.matrix.map(drawn);
+          inked = inked ? inked->united(letter) : letter;
+          if (const Rect shown = letter.intersected(node.ownVisible); !shown.isEmpty()) entry.glyphs.push_back(shown);
+        }
+        if (inked) {
+          entry.ink = *inked;
+          entry.visible = inked->intersected(boxes[node.order]);
+        }
       }
       if (entry.glyphs.empty()) entry.glyphs.push_back(entry.visible);
     }
