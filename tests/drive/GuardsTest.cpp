@@ -14,7 +14,9 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/texture/Image.h"
 #include "platform/texture/Quad.h"
+#include "platform/texture/TextureAtlas.h"
 #include "platform/tween/RestingPose.h"
 #include "platform/tween/Tween.h"
 #include "ui/base/OwnSheet.h"
@@ -1360,6 +1362,42 @@ TEST_F(Guards, OverTextPassesGpuLinesWhosePicturesMeetAndLettersDoNot) {
   const double step = upper->height() * 0.7;
   const auto lower = sheet->addAt<CText3D>({100, 100 + step}, "NEAR BELOW", 0xFFFFFF, 24);
   ASSERT_GT(upper->boundsIn(nullptr).intersected(lower->boundsIn(nullptr)).height, 6);
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.checked, 2);
+}
+
+// Two pictures of the GPU layer with "Grand Prize" drawn into them, 200 by 40 as they show: one a buffer of its own,
+// one a region of a sheet that holds it turned a quarter, as a sheet packs a tall picture. Both opaque.
+std::vector<Ref<Image>> gpuPicturesOfWords(Sprite& sheet, Point first, Point second) {
+  const auto pixels = make<BitmapData>(200, 40, true, 0xFFB03227);
+  pixels->setWords({{{20, 8, 160, 24}, 11}});
+  const auto whole = sheet.addAt<Image>(first, make<Texture>(pixels));
+  const auto atlas = make<TextureAtlas>(make<Texture>(make<BitmapData>(40, 200, true, 0xFFB03227)),
+                                        R"(<TextureAtlas><SubTexture name="ribbon" x="0" y="0" width="40" )"
+                                        R"(height="200" rotated="true" words="20,8,160,24,11"/></TextureAtlas>)");
+  const auto turned = sheet.addAt<Image>(second, atlas->texture("ribbon"));
+  return {whole, turned};
+}
+
+TEST_F(Guards, OverWordsFailsAGpuTextOverTheWordsDrawnIntoAGpuPictureOrATurnedRegionOfASheet) {
+  const auto sheet = Stage::get().gpuRoot().add<Sprite>();
+  gpuPicturesOfWords(*sheet, {100, 100}, {100, 300});
+  sheet->addAt<CText3D>({150, 104}, "999", 0xFFFFFF, 20);
+  // Over the end of the turned region's words, which lie across it as it shows.
+  sheet->addAt<CText3D>({250, 304}, "x3", 0xFFFFFF, 20);
+  const auto found = broken("over-words");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_TRUE(names(found, "999") && names(found, "x3")) << each(found);
+  EXPECT_PRED2(contains, each(found), "lies over the words drawn into Image");
+}
+
+TEST_F(Guards, OverWordsPassesAGpuTextBesideTheWordsOfAGpuPicture) {
+  const auto sheet = Stage::get().gpuRoot().add<Sprite>();
+  gpuPicturesOfWords(*sheet, {100, 100}, {100, 300});
+  // Past the end of the words, on the pictures' own ends.
+  sheet->addAt<CText3D>({282, 106}, "9", 0xFFFFFF, 16);
+  sheet->addAt<CText3D>({282, 306}, "3", 0xFFFFFF, 16);
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.checked, 2);

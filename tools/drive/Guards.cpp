@@ -1686,6 +1686,27 @@ bool hiddenByAnotherSheet(const Layout& page, int node, Point at) {
   return false;
 }
 
+// The words drawn into a picture of either layer, in the object's own coordinates: a picture of the GPU layer shows its
+// texture's over its box.
+DrawnWords drawnWordsIn(const DisplayObject& object) {
+  if (const auto* picture = dynamic_cast<const Bitmap*>(&object)) return picture->drawnWords();
+  const auto* image = dynamic_cast<const Image*>(&object);
+  if (!image || !image->texture() || image->texture()->words().empty()) return {};
+  const Texture& texture = *image->texture();
+  const Rect box = image->contentBounds();
+  if (box.isEmpty() || texture.width() <= 0 || texture.height() <= 0) return {};
+  const double across = box.width / texture.width(), down = box.height / texture.height();
+  DrawnWords words;
+  for (const DrawnWord& word : texture.words()) {
+    const Rect& at = word.box;
+    words.push_back({{box.x + at.x * across, box.y + at.y * down, at.width * across, at.height * down}, word.letters});
+  }
+  return words;
+}
+
+// A picture whose art drew words into it, as a title's ribbon: it shows them, however its pixels look under a cover.
+bool carriesWords(const Node& node) { return !drawnWordsIn(*node.object).empty(); }
+
 // A strip that a card draws for a line of text and that shows nothing on it, which the text would fill: a band of its
 // own in the card, as tall as its letters or up to two and a half times, more than two and a half times as long as it
 // is high, as long as the text and no more than three times as long, with the text's middle over its middle third, on
@@ -1693,12 +1714,6 @@ bool hiddenByAnotherSheet(const Layout& page, int node, Point at) {
 // drawn into its picture is not), as a name strip left bare. A card is smaller than a quarter of the screen. A band
 // whose middle a drawing of another sheet hides shows the player nothing bare: a tip over a chapter's foot hides the
 // strip with its words. Nor is a picture that carries the words its art drew into it.
-// A picture whose art drew words into it, as a title's ribbon: it shows them, however its pixels look under a cover.
-bool carriesWords(const Node& node) {
-  const auto* picture = dynamic_cast<const Bitmap*>(node.object);
-  return picture && !picture->drawnWords().empty();
-}
-
 const Node* bareStripFor(const Layout& page, int holder, const Text& text, double letters) {
   constexpr double kBandShape = 2.5;
   constexpr double kCardShare = 0.25;  // Of the screen.
@@ -2050,10 +2065,11 @@ namespace {
 std::vector<Text> drawnWordsOf(const Scene& scene) {
   std::vector<Text> all;
   for (const Node& node : scene.nodes) {
-    const auto* picture = dynamic_cast<const Bitmap*>(node.object);
-    if (!node.shown || !picture || picture->drawnWords().empty()) continue;
+    if (!node.shown) continue;
+    const DrawnWords drawn = drawnWordsIn(*node.object);
+    if (drawn.empty()) continue;
     Text words{node.order, concat("the words drawn into ", describeNode(scene, node))};
-    for (const DrawnWord& word : picture->drawnWords()) {
+    for (const DrawnWord& word : drawn) {
       for (const Rect& letter : letterBoxes(word)) {
         const Rect box = node.matrix.map(letter);
         words.ink = words.ink.isEmpty() ? box : words.ink.united(box);

@@ -116,7 +116,8 @@ void TextureCacheManager::updateTextuer() {
     if (!pixels) continue;
     const Point corner(entry.box.x, entry.box.y);
     sheet_->bitmapData()->copyPixels(*pixels, pixels->rect(), corner);
-    entry.texture = make<Texture>(*sheet_, TextureRegion{pixels->rect().translated(corner)}, pixels->source());
+    entry.texture = make<Texture>(
+        *sheet_, TextureRegion{.area = pixels->rect().translated(corner), .words = pixels->words()}, pixels->source());
     changed = true;
   }
   if (changed) emit(EVENT_COMPLETE);

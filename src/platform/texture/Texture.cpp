@@ -21,7 +21,13 @@ Texture::Texture(Ref<BitmapData> pixels, double scale)
       scale_(scale),
       size_(pixels_->width() / scale, pixels_->height() / scale),
       content_(0, 0, size_.width, size_.height),
-      toPixels_(Matrix::scaling(scale, scale)) {}
+      toPixels_(Matrix::scaling(scale, scale)) {
+  if (pixels_->words().empty()) return;
+  DrawnWords words;
+  const Matrix toUnits = toPixels_.inverted();
+  for (const DrawnWord& word : pixels_->words()) words.push_back({toUnits.map(word.box), word.letters});
+  words_ = std::make_shared<const DrawnWords>(std::move(words));
+}
 
 Texture::Texture(double width, double height, double scale)
     : Texture(clearBuffer(width * scale, height * scale), scale) {}
@@ -36,6 +42,12 @@ Texture::Texture(const Texture& sheet, const TextureRegion& region, std::string 
   size_ = frame.size();
   content_ = toSheet.inverted().map(area.intersected(sheet.content_));
   toPixels_ = toSheet.then(sheet.toPixels_);
+  if (!region.words.empty()) words_ = std::make_shared<const DrawnWords>(region.words);
+}
+
+const DrawnWords& Texture::words() const {
+  static const DrawnWords kNone;
+  return words_ ? *words_ : kNone;
 }
 
 const std::string& Texture::name() const { return name_.empty() ? pixels_->source() : name_; }

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
+#include "platform/display/BitmapData.h"
 
-class BitmapData;
 class Canvas;
 class DisplayObject;
 
@@ -19,6 +20,8 @@ struct TextureRegion {
   // For a picture whose clear border was trimmed away: the whole picture, relative to what is left of it.
   std::optional<Rect> frame;
   bool turned = false;  // The area holds the picture turned a quarter clockwise.
+  // Drawn into the picture, in the units of the whole upright picture, however the area holds it.
+  DrawnWords words = {};
 };
 
 class Texture : public RefCounted {
@@ -37,6 +40,9 @@ class Texture : public RefCounted {
   // The region's name, or else the path that the pixels came from.
   const std::string& name() const;
   const Ref<BitmapData>& bitmapData() const { return pixels_; }
+  // The words drawn into the picture (`BitmapData::words`), in its units: a buffer's own where the texture shows it
+  // whole, a region's where it is a part of a sheet.
+  const DrawnWords& words() const;
 
   // These change the buffer, and so every image that shows any part of it. The size stays.
   void refill(const BitmapData& from);
@@ -59,4 +65,5 @@ class Texture : public RefCounted {
   Rect content_;     // The part of the picture that has pixels.
   Matrix toPixels_;  // From the picture to the buffer.
   bool turned_ = false;
+  std::shared_ptr<const DrawnWords> words_;  // None for most pictures.
 };

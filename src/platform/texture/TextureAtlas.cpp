@@ -15,6 +15,13 @@ TextureRegion regionOf(const XmlElement& element, double unitsPerPixel) {
                        .turned = element.attribute("rotated") == "true"};
   const Rect frame(number("frameX"), number("frameY"), number("frameWidth"), number("frameHeight"));
   if (!frame.isEmpty()) region.frame = frame;
+  // The words lie in the whole upright picture, turned or trimmed as the area may hold it.
+  for (const DrawnWord& word : wordsFromText(element.attribute("words"))) {
+    const Rect& box = word.box;
+    region.words.push_back(
+        {{box.x * unitsPerPixel, box.y * unitsPerPixel, box.width * unitsPerPixel, box.height * unitsPerPixel},
+         word.letters});
+  }
   return region;
 }
 

@@ -13,7 +13,8 @@ struct XmlElement;
 class TextureAtlas : public RefCounted {
  public:
   // The description has one element a picture, with "name", "x", "y", "width" and "height", and optionally "frameX",
-  // "frameY", "frameWidth", "frameHeight" and "rotated". One that is not XML gives an atlas without pictures.
+  // "frameY", "frameWidth", "frameHeight", "rotated" and "words" (as `wordsFromText` reads them, in the whole upright
+  // picture). One that is not XML gives an atlas without pictures.
   explicit TextureAtlas(Ref<Texture> sheet, std::string_view description = {});
   // The same description already parsed, as a thread that is not the frame's can do.
   TextureAtlas(Ref<Texture> sheet, const XmlElement& description);
