@@ -39,6 +39,7 @@ constexpr Point kSkillBannerCorner{-116, -31};
 constexpr Point kSkillNameAt{20, 8};
 constexpr Point kLevelMarkAt{120, 24};
 constexpr Point kFirstBuffAt{188, 21};
+constexpr int kSkillNameGap = 4;  // Between the name and the first buff's icon.
 constexpr Point kSecondBuffAt{228, 21};
 constexpr Point kArtMarkAt{12, 10};
 constexpr Point kArtNameAt{52, 10};
@@ -172,8 +173,12 @@ double clearTop(const Sprite& parent, Rect box, int rise) {
 }
 
 Ref<CText3D> getDrawBtimMap(const SkillTb& skill) {
-  const LabelStyle style{
-      .color = RTools::getTipsTFColor(skill.colors), .size = 20, .bold = true, .outline = RFilter::BORDER_BLACK};
+  // The name has the room as far as the first buff's icon, which a skill with buffs lays beside it.
+  const LabelStyle style{.color = RTools::getTipsTFColor(skill.colors),
+                         .size = 20,
+                         .bold = true,
+                         .width = kFirstBuffAt.x - kSkillNameAt.x - kSkillNameGap,
+                         .outline = RFilter::BORDER_BLACK};
   return make<CText3D>(escapeHtml(skill.name()), RTextField::label({}, "", style));
 }
 
