@@ -1,5 +1,6 @@
 #include "view/ui/yunyou/YunyouContinuous.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/ConfigManager.h"
@@ -29,6 +30,7 @@ constexpr Point kCostAt{53, 82};
 constexpr double kWrapWidth = 475;
 constexpr double kLineWidth = 620;
 constexpr Point kNoticeAt{53, 222};
+constexpr double kLineGap = 6;
 constexpr Point kQuickAt{140, 212};
 constexpr char kSilverToken[] = "{silver}";
 constexpr auto kEffectAtMost = 3s;
@@ -72,15 +74,20 @@ void YunyouContinuous::update(Ref<InfoYunyouLevel> region) {
   }
   description_->setHtml(
       Lan::t(kDescription, regionName(info.level), "#B90000", info.one_key_times * 4, "#B90000", info.one_key_times));
-  layOutTexts(info.one_key_token > 0
-                  ? Lan::t(kCostWithCounts, "#B90000", info.one_key_token, info.one_key_silver, "#005a8d")
-                  : Lan::t(kCost, "#B90000", info.one_key_silver, "#005a8d"));
+  const double costFoot = layOutTexts(
+      info.one_key_token > 0 ? Lan::t(kCostWithCounts, "#B90000", info.one_key_token, info.one_key_silver, "#005a8d")
+                             : Lan::t(kCost, "#B90000", info.one_key_silver, "#005a8d"));
 
   const Offer offer = offerFor(info, UserDataManager::getInstance().getSingle(UserDataManager::TYPE_SILVER));
   notice_->setHtml(offer == Offer::BuyCounts        ? Lan::t(kShortOfCounts)
                    : offer == Offer::ExchangeSilver ? Lan::t(kShortOfSilver)
                                                     : "");
-  const Point besideNotice{notice_->x() + notice_->textWidth() + 10, kQuickAt.y};
+  // Where the description and the cost wrap onto more lines than there is room for above it, the notice and the
+  // buttons go down beneath the cost.
+  const double drop = std::max(0.0, costFoot + kLineGap - kNoticeAt.y);
+  notice_->setPosition(kNoticeAt.x, kNoticeAt.y + drop);
+  quick_->setPosition(kQuickAt.x, kQuickAt.y + drop);
+  const Point besideNotice{notice_->x() + notice_->textWidth() + 10, kQuickAt.y + drop};
   buy_->setPosition(besideNotice);
   exchange_->setPosition(besideNotice);
   buy_->setVisible(offer == Offer::BuyCounts);
@@ -88,23 +95,24 @@ void YunyouContinuous::update(Ref<InfoYunyouLevel> region) {
   quick_->setVisible(offer == Offer::Wander);
 }
 
-void YunyouContinuous::layOutTexts(const std::string& cost) {
-  const double below = description_->y() + description_->textHeight() + 6;
+double YunyouContinuous::layOutTexts(const std::string& cost) {
+  const double below = description_->y() + description_->textHeight() + kLineGap;
   if (ConfigManager::areaLan != kAreaVietnam) {
     cost_->setText(cost);
     costTail_->setText("");
-    return;
+    return cost_->y() + cost_->height();
   }
   cost_->setPosition(kCostAt.x, below);
   // The line breaks at its silver only where it is too long for the description's width: else the coin stayed alone
   // at the start of a line of its own, away from its figure.
   cost_->setText(cost);
   costTail_->setText("");
-  if (cost_->width() <= kWrapWidth) return;
+  if (cost_->width() <= kWrapWidth) return cost_->y() + cost_->height();
   const size_t cut = cost.find(kSilverToken);
   cost_->setText(cost.substr(0, cut));
   costTail_->setText(cut == std::string::npos ? "" : cost.substr(cut));
-  costTail_->setPosition(kCostAt.x, below + cost_->height() + 6);
+  costTail_->setPosition(kCostAt.x, below + cost_->height() + kLineGap);
+  return costTail_->y() + costTail_->height();
 }
 
 void YunyouContinuous::wander() {

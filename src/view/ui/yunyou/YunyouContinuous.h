@@ -26,7 +26,8 @@ class YunyouContinuous : public RSprite {
   Ref<InfoYunyouLevel> _infoYunyouLevel;
 
  private:
-  void layOutTexts(const std::string& cost);
+  // Sets the cost beneath the description; the foot of its lines.
+  double layOutTexts(const std::string& cost);
   void wander();
 
   Ref<TextField> description_;
