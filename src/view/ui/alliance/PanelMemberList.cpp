@@ -23,6 +23,7 @@ constexpr Point kListAt{400, 96};
 constexpr Size kCell{514, 79};
 constexpr double kLeftX = 40;
 constexpr double kValueX = 170;
+constexpr double kValueRoom = 190;  // As far as the left panel's inner edge, where the alliance's name ends too.
 
 struct MemberRow {
   explicit MemberRow(const Value& row)
@@ -92,7 +93,7 @@ PanelMemberList::PanelMemberList(Ref<CBigImages> sheet, const Value& answer, Wea
   addAt<CBmpNumEasy>({kValueX, 190}, data["level"].toInt(), 2);
   if (!members.empty()) {
     addLabel({kValueX, 226}, escapeHtml(members.front().zm_name),
-             {.color = gradeColor(members.front().level), .size = 24, .bold = true});
+             {.color = gradeColor(members.front().level), .size = 24, .bold = true, .width = kValueRoom});
   }
   addLabel({kValueX, 262}, concat(data["silver"].toInt64()), {.color = 0x530E06, .size = 24});
   addLabel({kValueX, 298}, concat(data["member_num"].toInt()), {.color = 0x530E06, .size = 24});
