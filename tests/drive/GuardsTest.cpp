@@ -1210,6 +1210,45 @@ TEST_F(Guards, OverWordsPassesTheWordsOwnBadgeAndFrameAndACornerOrClearPictureOf
   EXPECT_TRUE(report.faults.empty()) << faults(report);
 }
 
+// A button's picture of 240x40 with its caption drawn in, as the content tool paints one.
+Ref<Bitmap> captionedButton(Sprite& parent, Point at, Ref<BitmapData> pixels = {}) {
+  const auto control = parent.addAt<RSprite>(at, true);
+  control->on(Mouse::kClick, [] {});
+  if (!pixels) pixels = make<BitmapData>(240, 40, true, 0xFFB03227);
+  pixels->setWords({{{20, 8, 160, 24}, 5}});
+  return control->add<Bitmap>(pixels);
+}
+
+TEST_F(Guards, OverWordsFailsAPictureInTheWordsPlaceThatLetsPartOfThemShowOrALargerOneOverThemWhole) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  // Another button in the very box, clear over its right half: the caption's last letters show through.
+  captionedButton(*panel, {20, 20});
+  auto halfClear = make<BitmapData>(240, 40, true, 0xFF4FAE62);
+  halfClear->fillRect({120, 0, 120, 40}, 0);
+  captionedButton(*panel, {20, 20}, halfClear);
+  // A larger button over the whole of the first, not in its place: the caption beneath is lost.
+  captionedButton(*panel, {20, 200});
+  button(*panel, {10, 190, 260, 60});
+  const auto found = broken("over-words");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_PRED2(contains, each(found), "lie partly under Bitmap");
+  EXPECT_PRED2(contains, each(found), "lie wholly under RSprite");
+}
+
+TEST_F(Guards, OverWordsPassesAPictureThatStandsInTheWordsPlaceWhole) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  // A paid button laid over the free one in its very box, as while the free recruit cools down.
+  captionedButton(*panel, {20, 20});
+  captionedButton(*panel, {20, 20}, make<BitmapData>(240, 40, true, 0xFF4FAE62));
+  // A button's picture drawn once more over it, taking no taps, so that it looks the same pressed or released.
+  captionedButton(*panel, {20, 200});
+  const auto again = make<BitmapData>(240, 40, true, 0xFFB03227);
+  again->setWords({{{20, 8, 160, 24}, 5}});
+  panel->addAt<Bitmap>({20, 200}, again);
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+}
+
 TEST_F(Guards, ControlFailsAPanelsTextWithinTheBoxOfAControlNotItsOwn) {
   const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
   panel->addLabel({40, 30}, "Level 28", {.size = 20});  // Under a tab added after it, as in a strip of tabs.

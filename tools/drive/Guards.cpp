@@ -1934,9 +1934,18 @@ bool partOfWordsControl(const Layout& page, int words, int over) {
   });
 }
 
+// Whether two boxes are one, but for the slack.
+bool sameBox(const Rect& a, const Rect& b, double slack) {
+  return std::abs(a.x - b.x) <= slack && std::abs(a.y - b.y) <= slack && std::abs(a.right() - b.right()) <= slack &&
+         std::abs(a.bottom() - b.bottom()) <= slack;
+}
+
 // `over-words`, of the words themselves: no opaque picture of their sheet and paper, drawn over the words drawn into a
 // picture, hides a third of a letter of them where it is no part of the control that they belong to, or belongs to one
 // while they belong to none: the buttons of a top bar laid over a seal's caption, whose middle a tap never looks at.
+// A picture laid in the very box of the words' picture that hides them whole stands in its place: a player sees it
+// alone, and nothing of the words beneath, as the paid recruit button laid over the free one while the free recruit
+// cools down, or a button's picture drawn once more over it.
 void wordsUnderPicture(const Layout& page, const Text& words, Findings& found) {
   const Scene& scene = page.scene;
   for (size_t i = words.node + 1; i < scene.nodes.size(); ++i) {
@@ -1945,9 +1954,12 @@ void wordsUnderPicture(const Layout& page, const Text& words, Findings& found) {
         isAncestor(scene, words.node, i) || partOfWordsControl(page, words.node, i) ||
         apart(page, words.node, i, over.ownVisible.intersected(words.visible)) || scrollsBeneath(scene, words.node, i))
       continue;
-    if (hidesALetter(words, [&](Point at) { return hidesTextAt(over, at); }, 1 / 3.0)) {
-      found.push_back(concat(words.text, " lie partly under ", describeNode(scene, over)));
-    }
+    const auto hides = [&](Point at) { return hidesTextAt(over, at); };
+    if (!hidesALetter(words, hides, 1 / 3.0)) continue;
+    const bool wholly = glyphShare(words, hides, true) >= 0.99;
+    if (wholly && sameBox(over.own, scene.nodes[words.node].own, page.slack)) continue;
+    found.push_back(
+        concat(words.text, wholly ? " lie wholly under " : " lie partly under ", describeNode(scene, over)));
   }
 }
 
