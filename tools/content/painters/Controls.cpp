@@ -128,20 +128,22 @@ void track(Canvas& c) {
 
 void knob(Canvas& c) { lacquer(c, rounded(inset(c.box(), 2), c.side()), press(c, c.color(kJade)), 1.3); }
 
-const Family kFamily(4, {{"button", {120, 52}, button},
-                         {"round", {64, 64}, roundButton},
-                         {"close", {56, 56}, close},
-                         {"back", {72, 72}, back},
-                         {"plus", {44, 44}, plus},
-                         {"minus", {44, 44}, minus},
-                         {"help", {56, 56}, help},
-                         {"arrow", {44, 56}, arrow},
-                         {"tab", {130, 50}, tab},
-                         {"check", {40, 40}, check},
-                         {"dot", {16, 16}, dot},
-                         {"bar", {200, 16}, bar},
-                         {"track", {204, 20}, track},
-                         {"knob", {28, 28}, knob}});
+const Family kFamily(5,
+                     {{"button", {120, 52}, button},
+                      {"round", {64, 64}, roundButton},
+                      {"close", {56, 56}, close},
+                      {"back", {72, 72}, back},
+                      {"plus", {44, 44}, plus},
+                      {"minus", {44, 44}, minus},
+                      {"help", {56, 56}, help},
+                      {"arrow", {44, 56}, arrow},
+                      {"tab", {130, 50}, tab},
+                      {"check", {40, 40}, check},
+                      {"dot", {16, 16}, dot},
+                      {"bar", {200, 16}, bar},
+                      {"track", {204, 20}, track},
+                      {"knob", {28, 28}, knob}},
+                     true);
 
 }  // namespace
 }  // namespace content
