@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "drive/Explore.h"
 #include "drive/Journey.h"
 #include "gpu/text/CText3D.h"
 #include "platform/base/Loop.h"
@@ -1474,3 +1475,23 @@ TEST_F(Guards, TextsLaidEachFrameAreJudgedWhereTheirLayPutsThemAtRest) {
 }
 
 }  // namespace
+
+// ---- the walk: a screen on which the player cannot go on ----
+
+TEST_F(Guards, ExploreFailsAScreenThatNothingOnItMovesOnAndPassesOneThatATapAnywhereMovesOn) {
+  constexpr int kPastStuck = 210;  // Gestures: the walk calls a screen stuck after two hundred with nothing taken.
+  // A shade over the whole screen that hears nothing, as a cover left behind by a screen that went.
+  const auto shade = GameManager::gameBox->add<RSprite>();
+  shade->graphics().fillRect({0, 0, 1024, 768}, 0, 0.6);
+  EXPECT_EQ(drive::explore(kPastStuck, 1, [] {}), 1);
+  shade->dispose();
+  // A help over the whole screen that says to tap anywhere, and comes again after each tap: no control, being as
+  // large as the screen, but the player taps it as it says and goes on.
+  const auto help = GameManager::gameBox->add<RSprite>(true);
+  help->graphics().fillRect({0, 0, 1024, 768}, 0, 0.6);
+  help->addLabel({400, 700}, "Tap anywhere to continue", {.size = 24});
+  int taps = 0;
+  help->on(Mouse::kClick, [&] { ++taps; });
+  EXPECT_EQ(drive::explore(kPastStuck, 1, [] {}), 0);
+  EXPECT_GT(taps, 0);
+}

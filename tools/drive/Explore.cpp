@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 
+#include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
 #include "drive/Finger.h"
 #include "drive/Guards.h"
@@ -48,6 +49,17 @@ std::string typingOf(int kind) {
     case 3: return "\xF0\x9F\x97\xA1\xEF\xB8\x8F\xE2\x9A\x94\xF0\x9F\x98\x80\xF0\x9F\x8F\xAF";
     default: return "<b>bold</b><font size='80'>big</font>&amp;<a href='event:x'>link</a>";
   }
+}
+
+// Whether a tap anywhere moves the screen on: what takes a tap at its middle, or a container of it short of the
+// layers (which hear every press of the screen), answers it, as a help laid over the whole screen that says to tap
+// anywhere does. It is no control to tap, being as large as the screen, but the player taps it as it says.
+bool tapAnywhereMovesOn(Stage& stage, Point middle) {
+  for (const DisplayObject* at = &stage.targetAt(middle); at && at != &stage; at = at->parent()) {
+    if (GameManager::isLayer(at)) return false;
+    if (answersTaps(*at)) return true;
+  }
+  return false;
 }
 
 // The registry keys of the screens that show, or "city" for the home city alone.
@@ -119,7 +131,10 @@ class Walk {
       const auto* field = dynamic_cast<const TextField*>(s.object);
       return !field || !field->editable();
     });
-    stuck_ = controls.empty() && scrollers.empty() ? stuck_ + 1 : 0;
+    const Point middle(stage.stageWidth() / 2.0, stage.stageHeight() / 2.0);
+    const bool nothingToTake = controls.empty() && scrollers.empty();
+    const bool tapAnywhere = nothingToTake && tapAnywhereMovesOn(stage, middle);
+    stuck_ = nothingToTake && !tapAnywhere ? stuck_ + 1 : 0;
     if (stuck_ == kMostGesturesStuck) {
       record("the screen",
              concat("nothing on the screen has taken input for ", stuck_, " gestures: the player cannot go on"));
@@ -128,7 +143,10 @@ class Walk {
     if (!find(kLeaveQuestion).empty() && !find(kStay).empty()) {
       // The walk stays in the game: to the question whether to leave, it answers no.
       tap(locate(kStay));
-    } else if (controls.empty() && scrollers.empty()) {
+    } else if (tapAnywhere) {
+      tap(middle);
+      ++taps_;
+    } else if (nothingToTake) {
       // A cover, a loading or a talk that moves on by itself: the player waits.
       Loop::advance(kLongestRest);
     } else if (roll < kDragShare && !scrollers.empty()) {
