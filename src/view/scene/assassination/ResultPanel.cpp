@@ -21,6 +21,8 @@ namespace {
 
 constexpr uint32_t kShareHint = 80014, kSharedText = 80010, kShareLine = 80011;
 constexpr double kBoxWidth = 550, kBoxHeight = 300;
+// An item's name stands beside its icon, as far as the next item's icon: the first's at 180, the second's at 400.
+constexpr double kItemNameRoom = 400 - 180 - 110 - 8;
 constexpr char kFolder[] = "assets/images/ui/assassination/result/";
 
 std::string file(const char* name) { return std::string(kFolder) + name; }
@@ -66,7 +68,8 @@ ResultPanel::ResultPanel(const Value& drop, int points, Action onClose)
       const double x = i == 0 ? 180 : 400;
       box->addAt<ItemDropDataBox>({x, 150}, record, 0, 0, 4);
       const auto item = RGetDropItem::getDropItem(record);
-      box->addLabel({x + 110, 150}, item ? item->name : std::string(), {.color = 0x9933FF, .size = 24});
+      box->addLabel({x + 110, 150}, item ? item->name : std::string(),
+                    {.color = 0x9933FF, .size = 24, .width = kItemNameRoom});
       box->addAt<CBmpNumEasy>({x + 110, 220}, static_cast<double>(record.num), 2);
     }
   }
