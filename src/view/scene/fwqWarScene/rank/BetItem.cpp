@@ -15,6 +15,10 @@ constexpr int kOver = 7, kFinal = 6;
 constexpr double kStateX = 680;  // The middle of the state's column.
 constexpr uint32_t kStateColor = 0x005A8D;
 constexpr double kClaimScale = 0.8, kClaimGap = 10;
+constexpr double kRoundX = 111, kNameX = 275;
+// The round and the contestant each keep to their half of the way between their middles, less a gap: at the common
+// width of a column a round in a longer language met the widest name.
+constexpr double kRoundAndNameWidth = kNameX - kRoundX - 8;
 
 }  // namespace
 
@@ -28,8 +32,8 @@ bool BetItem::isFiller(const Value& entry) const { return entry["round"].toInt()
 
 void BetItem::drawEntry(const Value& entry) {
   const int round = entry["round"].toInt();
-  column(111, Lan::t(kRoundBase + round), 0x530E06);
-  column(275, escapeHtml(entry["name"].toString()), levelColor(entry["level"]), 24, false);
+  column(kRoundX, Lan::t(kRoundBase + round), 0x530E06, 24, true, kRoundAndNameWidth);
+  column(kNameX, escapeHtml(entry["name"].toString()), levelColor(entry["level"]), 24, false, kRoundAndNameWidth);
   column(440, escapeHtml(entry["silver"].toString()), 0xE60000);
   const auto rate = column(570, escapeHtml(entry["rete"].toString()), 0xE60000);
   const int now = entry["now_round"].toInt();
