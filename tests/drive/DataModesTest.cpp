@@ -179,6 +179,13 @@ TEST(DataModes, WidestFillsEveryPageOfAPagedListToTheMostAndCountsItSo) {
   EXPECT_EQ(last["list"].size(), 2u);
   EXPECT_NE(last["list"][1]["uid"], one["list"][1]["uid"]);
   EXPECT_EQ(page(later, 14)["list"].size(), 0u);
+
+  // Emptied, the list's count says so: five friends and none listed is no answer the server gives.
+  const Value emptied = drive::inMode(drive::DataMode::kEmpty, "FriendService.myFriend",
+                                      Value::object({{"result", 0}, {"content", parsed(first)}}), 3);
+  EXPECT_EQ(emptied["content"]["list"].size(), 0u);
+  EXPECT_EQ(emptied["content"]["friend_count"].toInt(), 0);
+  EXPECT_EQ(emptied["content"]["max_count"].toInt(), 50);
 }
 
 TEST(PseudoLanguage, BracketsAccentsAndLengthensATextAndKeepsItsPlaceholdersAndMarkup) {

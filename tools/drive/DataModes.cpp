@@ -246,6 +246,16 @@ class Filling {
     holder.set(key, Value::list(std::move(full)));
   }
 
+  // Emptied, a paged list's count says that there is nobody, as the server's would.
+  void countNone(Value& holder) const {
+    for (const Paged& paged : kPaged) {
+      if (request_ == paged.request && holder.has(paged.list) && holder[paged.list].empty() &&
+          holder.has(paged.count)) {
+        holder.set(paged.count, alikeNumber(holder[paged.count], 0));
+      }
+    }
+  }
+
   bool grows(const std::string& key, const Value& list) const {
     return growsWithTheWorld(list) || (memory_ && list.empty() && memory_->contains(concat(request_, " ", key)));
   }
@@ -276,6 +286,7 @@ Value transform(DataMode mode, const std::string& key, const Value& value, int a
     }
     // Once every member is in place, so that the counts that a paged list sets beside it stand.
     for (const std::string& member : full) filling->fill(result, member);
+    if (mode == DataMode::kEmpty && filling) filling->countNone(result);
     return result;
   }
   return mode == DataMode::kWidest ? widened(key, value, area) : value;
