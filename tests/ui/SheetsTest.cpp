@@ -14,7 +14,8 @@ constexpr char kDescription[] = R"(<a>
   <SubTexture name="trimmed" x="4" y="0" width="4" height="2" frameX="-3" frameY="-5" frameWidth="10" frameHeight="9"
     words="3,5,4,2,3 1,1,2,2,9 nonsense 1,1,0,2,1"/>
   <SubTexture name="turned" x="8" y="1" width="3" height="6" rotated="TRUE"/>
-  <SubTexture name="both" x="8" y="1" width="3" height="6" rotated="true" frameX="-1" frameY="-2" frameWidth="8" frameHeight="12"/>
+  <SubTexture name="both" x="8" y="1" width="3" height="6" rotated="true" frameX="-1" frameY="-2" frameWidth="8" frameHeight="12"
+    words="2,3,4,1,2"/>
   <SubTexture name="run/2" width="1" height="1"/><SubTexture name="run/10" width="1" height="1"/>
   <SubTexture name="run/B" width="1" height="1"/><SubTexture name="run/a" width="1" height="1"/>
 </a>)";
@@ -94,6 +95,12 @@ TEST_F(SheetsTest, ARegionsWordsLieWhereItsWholePictureOrItsTrimmedFrameShowsThe
     EXPECT_EQ(trimmed[0].box, Rect(0, 0, 4, 2));
     EXPECT_EQ(trimmed[1].box, Rect(-2, -4, 2, 2));
     EXPECT_TRUE(sheet->getBitmapData("plain")->words().empty());
+    // A turned region's lie in the upright picture as they do in another's, and in its turned pixels turned with them.
+    const DrawnWords& upright = sheet->getBitmapData("both")->words();
+    ASSERT_EQ(upright.size(), 1u);
+    EXPECT_EQ(upright[0].box, Rect(2, 3, 4, 1));
+    EXPECT_EQ(upright[0].letters, 2);
+    EXPECT_EQ(sheet->getFrameDate("both")->bitmapdata->words().at(0).box, Rect(1, 1, 1, 4));
     // A part of the picture keeps what shows of them in its own pixels.
     const DrawnWords part = sheet->getBitmapData("trimmed")->copy({4, 5, 6, 4})->words();
     ASSERT_EQ(part.size(), 1u);

@@ -22,12 +22,15 @@ FrameDate cutFrame(const BitmapData& image, const std::string& name, const Sheet
   const auto pixels = image.copy({toInt(area.x), toInt(area.y), toInt(area.width), toInt(area.height)});
   pixels->setSource(name);
   const Rect whole = region.frame.value_or(pixels->rect());
-  // The words lie in the whole upright picture; the trimmed pixels start at the frame's offset in it. A turned region
-  // keeps none: the sheet lays no words so.
-  if (!region.rotated && !region.words.empty()) {
+  // The words lie in the whole upright picture; the trimmed pixels start at the frame's offset in it, and a turned
+  // region holds them a quarter turned clockwise, the upright picture's left side along its top.
+  if (!region.words.empty()) {
     DrawnWords words;
-    for (const DrawnWord& word : region.words)
-      words.push_back({word.box.translated({-whole.x, -whole.y}), word.letters});
+    for (const DrawnWord& word : region.words) {
+      const Rect box = word.box.translated({-whole.x, -whole.y});
+      words.push_back(
+          {region.rotated ? Rect(area.width - box.bottom(), box.x, box.height, box.width) : box, word.letters});
+    }
     pixels->setWords(std::move(words));
   }
   FrameDate frame{pixels, toInt(whole.x), toInt(whole.y), toInt(whole.width), toInt(whole.height),
@@ -41,6 +44,13 @@ Ref<BitmapData> wholePicture(const FrameDate& frame) {
   if (frame.rotated) {
     upright = make<BitmapData>(frame.bitmapdata->height(), frame.bitmapdata->width());
     upright->draw(*frame.bitmapdata, {.a = 0, .b = -1, .c = 1, .d = 0, .ty = upright->rect().height});
+    DrawnWords words;
+    const double across = frame.bitmapdata->width();
+    for (const DrawnWord& word : frame.bitmapdata->words()) {
+      const Rect& box = word.box;
+      words.push_back({{box.y, across - box.right(), box.height, box.width}, word.letters});
+    }
+    upright->setWords(std::move(words));
   }
   Ref<BitmapData> whole = upright;
   const bool isWhole = upright->width() == frame.width && upright->height() == frame.height;
