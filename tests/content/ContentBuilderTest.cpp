@@ -174,6 +174,22 @@ TEST_F(ContentBuilderTest, PicturesOfWordsCarryTheirBoxes) {
   EXPECT_TRUE(within(loose->words()[2].box, loose->rect(), 0));
 }
 
+TEST_F(ContentBuilderTest, MoviesPicturesOfWordsCarryTheirBoxes) {
+  sample("a/art.txt",
+         "movie m 300x100\n"
+         "  - 240x40 ribbon \"The Jade Cave\" at=10,20\n"
+         "  - 40x40 fill\n");
+  ASSERT_EQ(build(), "");
+  const Ref<MovieClip> clip = (*MovieFile::decode(asBytes(asset("images/m"))))->createClip();
+  ASSERT_EQ(clip->numChildren(), 2);
+  const DrawnWords ribbon = Movie::wordsDrawnIn(*clip->childAt(0));
+  ASSERT_EQ(ribbon.size(), 3u);
+  EXPECT_EQ(ribbon[2].letters, 4);
+  const Rect box = clip->childAt(0)->localBounds();
+  for (const DrawnWord& word : ribbon) EXPECT_TRUE(box.intersected(word.box) == word.box);
+  EXPECT_TRUE(Movie::wordsDrawnIn(*clip->childAt(1)).empty());
+}
+
 TEST_F(ContentBuilderTest, MoviesPlayInTheClient) {
   sample("a/art.txt",
          "movie m 200x200 frames=5\n"

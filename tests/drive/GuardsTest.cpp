@@ -15,11 +15,13 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/texture/Image.h"
 #include "platform/texture/Quad.h"
 #include "platform/texture/TextureAtlas.h"
 #include "platform/tween/RestingPose.h"
 #include "platform/tween/Tween.h"
+#include "support/MovieTags.h"
 #include "ui/base/OwnSheet.h"
 #include "ui/base/RSprite.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -1246,6 +1248,33 @@ TEST_F(Guards, OverWordsPassesAPictureThatStandsInTheWordsPlaceWhole) {
   const auto again = make<BitmapData>(240, 40, true, 0xFFB03227);
   again->setWords({{{20, 8, 160, 24}, 5}});
   panel->addAt<Bitmap>({20, 200}, again);
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+}
+
+// A movie that shows a picture with two words drawn into it, as the tutorial's clip shows "Something new!".
+Ref<MovieClip> movieOfWords(Sprite& parent, Point at) {
+  MovieTags tags;
+  tags.picture(1, 200, 40, 0xFFB03227, "20,8,70,24,5 100,8,70,24,4").showing(2, 1, 200, 40).place(1, 2, 0).show();
+  const Ref<MovieClip> clip = tags.clip();
+  parent.addChild(clip, at);
+  return clip;
+}
+
+TEST_F(Guards, OverWordsFailsATextOverTheWordsDrawnIntoAMoviesPicture) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  movieOfWords(*panel, {40, 40});
+  panel->addLabel({120, 45}, "12:00", {.size = 20});
+  const auto found = broken("over-words");
+  EXPECT_EQ(found.size(), 1u) << each(found);
+  EXPECT_TRUE(names(found, "12:00")) << each(found);
+  EXPECT_PRED2(contains, each(found), "lies over the words drawn into PictureRect");
+}
+
+TEST_F(Guards, OverWordsPassesATextBesideTheWordsOfAMoviesPicture) {
+  const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
+  movieOfWords(*panel, {40, 40});
+  panel->addLabel({60, 90}, "12:00", {.size = 20});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
 }

@@ -1686,10 +1686,11 @@ bool hiddenByAnotherSheet(const Layout& page, int node, Point at) {
   return false;
 }
 
-// The words drawn into a picture of either layer, in the object's own coordinates: a picture of the GPU layer shows its
-// texture's over its box.
+// The words drawn into a picture of either layer or of a movie, in the object's own coordinates: a picture of the GPU
+// layer shows its texture's over its box, and a movie's the part of its buffer that it shows.
 DrawnWords drawnWordsIn(const DisplayObject& object) {
   if (const auto* picture = dynamic_cast<const Bitmap*>(&object)) return picture->drawnWords();
+  if (DrawnWords words = Movie::wordsDrawnIn(object); !words.empty()) return words;
   const auto* image = dynamic_cast<const Image*>(&object);
   if (!image || !image->texture() || image->texture()->words().empty()) return {};
   const Texture& texture = *image->texture();

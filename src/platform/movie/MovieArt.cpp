@@ -5,6 +5,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Shape.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 
 namespace Movie {
@@ -19,6 +20,20 @@ class PictureRect : public DisplayObject {
   Rect contentBounds() const override { return target_; }
   void paint(Canvas& canvas) const override { canvas.drawPixels(*pixels_, source_, target_); }
   std::string imageName() const override { return pixels_->source(); }
+
+  DrawnWords words() const {
+    DrawnWords shown;
+    if (source_.isEmpty()) return shown;
+    const double across = target_.width / source_.width, down = target_.height / source_.height;
+    for (const DrawnWord& word : pixels_->words()) {
+      const Rect part = word.box.intersected(source_);
+      if (part.isEmpty()) continue;
+      shown.push_back({{target_.x + (part.x - source_.x) * across, target_.y + (part.y - source_.y) * down,
+                        part.width * across, part.height * down},
+                       word.letters});
+    }
+    return shown;
+  }
 
  private:
   Ref<BitmapData> pixels_;
@@ -94,6 +109,11 @@ Ref<DisplayObject> createDrawing(const Drawing& drawing, const PixelsById& pixel
     shape->graphics().endFill().noLine();
   }
   return shape;
+}
+
+DrawnWords wordsDrawnIn(const DisplayObject& object) {
+  const auto* picture = dynamic_cast<const PictureRect*>(&object);
+  return picture ? picture->words() : DrawnWords();
 }
 
 Ref<DisplayObject> createText(const Text& text) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 
 class MovieFile;
@@ -11,6 +12,10 @@ class MovieFile;
 namespace Movie {
 struct Placement;
 struct Timeline;
+
+// The words drawn into a picture of a movie (`BitmapData::words`), in the object's own coordinates, where they show;
+// none for any other object.
+DrawnWords wordsDrawnIn(const DisplayObject& object);
 }  // namespace Movie
 
 class MovieClip : public Sprite {

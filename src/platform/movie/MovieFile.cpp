@@ -116,6 +116,9 @@ Ref<BitmapData> MovieFile::pixels(int imageId, int imagesDefined) {
     if (image.isNull()) return nullptr;
     pixels = make<BitmapData>(image);
     pixels->setSource(source_);
+    if (const auto words = document_->wordsById.find(imageId); words != document_->wordsById.end()) {
+      pixels->setWords(wordsFromText(words->second));
+    }
     if (read_ && PictureCache::isWorthKeeping(image)) {
       pixels->setReloadable([read = read_, position] { return pictureAgain(read(), position); });
       image = QImage();  // The buffer alone holds them, so that they go once its texture is filled.

@@ -14,6 +14,7 @@
 #include "platform/movie/PreparedPictures.h"
 #include "platform/movie/format/Tag.h"
 #include "platform/text/TextField.h"
+#include "support/MovieTags.h"
 #include "support/Scratch.h"
 #include "support/ScratchFolders.h"
 
@@ -21,67 +22,9 @@ namespace {
 
 using namespace Movie;
 
+using Tags = MovieTags;
+
 constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
-
-// Writes tags by hand. Lengths are given in pixels.
-class Tags {
- public:
-  Tags& bits(int count, int value) {
-    for (int i = count - 1; i >= 0; --i, ++usedBits_) {
-      if (usedBits_ % 8 == 0) data.push_back(0);
-      data.back() |= (value >> i & 1) << (7 - usedBits_ % 8);
-    }
-    return *this;
-  }
-  Tags& raw(const Bytes& bytes) {
-    usedBits_ = 0;
-    data.insert(data.end(), bytes.begin(), bytes.end());
-    return *this;
-  }
-  Tags& u16(int value) { return raw(ByteWriter(Endian::Little).u16(value).take()); }
-  Tags& u32(size_t value) { return u16(value & 0xFFFF).u16(value >> 16); }
-  Tags& text(std::string_view text) { return raw(toBytes(text)).raw({0}); }
-  Tags& length(int pixels) { return bits(16, pixels * 20); }
-  Tags& rect(int x, int y, int right, int bottom) {
-    return bits(5, 16).length(x).length(right).length(y).length(bottom).raw({});
-  }
-  Tags& shift(int x) { return bits(2, 0).bits(5, 16).length(x).length(0).raw({}); }
-  Tags& line(int dx, int dy) { return bits(2, 3).bits(4, 14).bits(1, 1).length(dx).length(dy); }
-  Tags& startAt(int x, int y, int leftFill, int rightFill) {
-    return bits(6, 7).bits(5, 16).length(x).length(y).bits(2, leftFill).bits(2, rightFill);
-  }
-
-  Tags& tag(int code) { return u16(code << 6); }
-  Tags& tag(int code, const Tags& body) { return u16(code << 6 | 0x3F).u32(body.data.size()).raw(body.data); }
-  Tags& show() { return tag(Tag::kShowFrame); }
-  Tags& place(int depth, int id, int x, std::string_view name = "") {
-    return tag(Tag::kPlace2, Tags().raw({0x26}).u16(depth).u16(id).shift(x).text(name));
-  }
-  Tags& move(int depth, int x) { return tag(Tag::kPlace2, Tags().raw({0x05}).u16(depth).shift(x)); }
-  Tags& sprite(int id, const Tags& timeline) { return tag(Tag::kSprite, Tags().u16(id).u16(0).raw(timeline.data)); }
-  Tags& shape(int id, const Tags& fills, Tags edges) {
-    return tag(Tag::kShape3, Tags().u16(id).rect(0, 0, 0, 0).raw(fills.data).raw({0, 0x20}).raw(edges.bits(6, 0).data));
-  }
-  Tags& square(int id, int size) { return square(id, size, Tags().raw({1, 0, 255, 0, 0, 255})); }
-  Tags& square(int id, int size, const Tags& fills) {
-    return shape(id, fills, Tags().startAt(0, 0, 0, 1).line(size, 0).line(0, size).line(-size, 0).line(0, -size));
-  }
-
-  Bytes file(bool compressed = true) const {
-    const Bytes body = Tags().rect(0, 0, 40, 40).u16(24 << 8).u16(0).raw(data).tag(Tag::kEnd).data;
-    return Tags()
-        .raw(toBytes(compressed ? "CWS\12" : "FWS\12"))
-        .u32(body.size() + 8)
-        .raw(compressed ? Zlib::compress(body) : body)
-        .data;
-  }
-  Ref<MovieClip> clip() const { return (*MovieFile::decode(file()))->createClip(); }
-
-  Bytes data;
-
- private:
-  int usedBits_ = 0;
-};
 
 uint32_t pixelOf(const Ref<MovieClip>& clip, int x, int y) {
   const auto pixels = make<BitmapData>(40, 40);
@@ -428,4 +371,16 @@ TEST(Movie, RefusesBadFiles) {
   EXPECT_FALSE(MovieFile::decode(Tags().tag(Tag::kLossless, Tags().u16(1).raw({5}).u16(60'000).u16(60'000)).file()));
   // A clip that places itself gets an empty child.
   EXPECT_EQ(Tags().sprite(1, Tags().place(1, 1, 0).show()).place(1, 1, 0).show().clip()->numChildren(), 1);
+}
+
+TEST(Movie, KeepsTheWordsDrawnIntoAPictureWhereItsDrawingShowsThem) {
+  Tags tags;
+  tags.picture(1, 200, 40, 0xFFB03227, "20,8,160,24,11 bad").showing(2, 1, 200, 40).place(1, 2, 5).show();
+  const Ref<MovieClip> shown = tags.clip();
+  ASSERT_EQ(shown->numChildren(), 1);
+  const DrawnWords words = wordsDrawnIn(*shown->childAt(0));
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0].box, Rect(20, 8, 160, 24));
+  EXPECT_EQ(words[0].letters, 11);
+  EXPECT_TRUE(wordsDrawnIn(*shown).empty());
 }

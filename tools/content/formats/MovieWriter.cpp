@@ -3,7 +3,9 @@
 #include <QTransform>
 #include <QtEndian>
 #include <bit>
+#include <utility>
 
+#include "formats/Atlas.h"
 #include "formats/Codecs.h"
 #include "paint/Canvas.h"
 #include "paint/Kinds.h"
@@ -28,7 +30,8 @@ enum class Tag {
   Clip = 39,
   Label = 43,
   Symbols = 76,
-  Font = 91
+  Font = 91,
+  Words = 1000  // The words drawn into a picture, which the client reads beside it.
 };
 
 int signedBits(std::initializer_list<int> values) {
@@ -121,7 +124,7 @@ class MovieBuilder {
   }
 
  private:
-  int defineShape(const QImage& picture) {
+  int defineShape(const QImage& picture, const std::vector<PaintedWord>& words = {}) {
     QByteArray pixels(picture.sizeInBytes(), 0);
     qToBigEndian<quint32>(picture.constBits(), pixels.size() / 4, pixels.data());
     constexpr int kPremultipliedArgb = 5;
@@ -129,6 +132,8 @@ class MovieBuilder {
     definitions_.tag(
         Tag::Bitmap,
         Writer().u16(bitmap).u8(kPremultipliedArgb).u16(picture.width()).u16(picture.height()).raw(deflate(pixels)));
+    if (const QString described = describeWords(words, picture.size()); !described.isEmpty())
+      definitions_.tag(Tag::Words, Writer().u16(bitmap).text(described));
 
     constexpr int kClippedBitmapFill = 0x41;
     Writer shape;
@@ -153,11 +158,16 @@ class MovieBuilder {
   }
 
   int definePicture(const Art& art) {
-    if (art.name == "-" && art.frames() == 1) return defineShape(paintPicture(art));
+    std::vector<PaintedWord> words;
+    if (art.name == "-" && art.frames() == 1) {
+      const QImage picture = paintPicture(art, 0, &words);
+      return defineShape(picture, words);
+    }
     Writer tags;
     for (int frame = 0; frame < art.frames(); ++frame) {
       if (frame > 0) tags.tag(Tag::Remove, Writer().u16(1));
-      const int shape = defineShape(paintPicture(art, frame));
+      const QImage picture = paintPicture(art, frame, &words);
+      const int shape = defineShape(picture, std::exchange(words, {}));
       tags.tag(Tag::Place, Writer().u8(kHasCharacter | kHasMatrix).u16(1).u16(shape).matrix({})).tag(Tag::ShowFrame);
     }
     return defineClip(art.frames(), tags.tag(Tag::End).bytes);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "platform/data/Bytes.h"
@@ -116,6 +117,8 @@ struct Document {
   std::map<int, Bytes> fonts;
   std::vector<QImage> images;
   std::map<int, std::vector<int>> imagesById;  // Rising positions in `images`.
+  // The words drawn into pictures, by the pictures' ids, as `wordsFromText` reads them.
+  std::map<int, std::string> wordsById;
   // Beside `images`: the pictures left to decode when first shown, and the pixels they may still take.
   std::vector<CodedImage> coded;
   int64_t pixelsLeft = 0;

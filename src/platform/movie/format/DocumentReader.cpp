@@ -147,6 +147,11 @@ class DocumentReader {
       case Tag::kLossless:
       case Tag::kLosslessWithAlpha: return defineImage(tag, input);
       case Tag::kFontFile: return defineFont(input);
+      case Tag::kWords: {
+        const int id = input.u16();
+        document_.wordsById[id] = input.zeroTerminatedText();
+        return;
+      }
       case Tag::kExports:
       case Tag::kSymbols: return readSymbols(input);
       case Tag::kSprite:

@@ -28,6 +28,8 @@ enum : int {
   kShape4 = 83,
   kJpegWithDeblocking = 90,
   kFontFile = 91,
+  // The words drawn into a picture: its id, then the words as a sheet's description gives them ("x,y,w,h,letters ...").
+  kWords = 1000,
 };
 
 }  // namespace Movie::Tag
