@@ -191,6 +191,7 @@ TEST(Movie, MasksAndColoursFollowTheTimeline) {
 }
 
 TEST(Movie, ChildrenLiveAsLongAsTheTimelineKeepsThem) {
+  const auto jobsBefore = Loop::jobCount();  // Others' jobs, which a test run before this one may have left.
   Tags tags;
   tags.sprite(1, Tags().show().show().show().show().show());
   tags.tag(Tag::kTextField, Tags().u16(2).rect(-2, -2, 30, 10).raw({0x88, 0}).text("").text("hello"));
@@ -218,7 +219,7 @@ TEST(Movie, ChildrenLiveAsLongAsTheTimelineKeepsThem) {
   clip->atFrame(3, [&] { clip->dispose(); });
   clip->play();
   runFrames(2);
-  EXPECT_EQ(Loop::jobCount(), 0);
+  EXPECT_EQ(Loop::jobCount(), jobsBefore);
 }
 
 QImage patterned(int width, int height) {

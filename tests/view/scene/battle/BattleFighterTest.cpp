@@ -24,6 +24,10 @@
 
 class BattleFighter : public DisplayTest {
  protected:
+  // The battle's words and banners are drawn once and reused until the battle ends: a word drawn in one test before
+  // its atlas was loaded would show empty in the next.
+  ~BattleFighter() override { Utils::disposePlay(); }
+
   void load(const std::vector<std::string>& names) {
     loader->clearUpIconID(names);
     loader->load();
