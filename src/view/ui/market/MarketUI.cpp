@@ -181,9 +181,8 @@ void MarketUI::updataClick_Handler() {
   if (!shown_ || shown_->type == MarketShop::kTrader) return;
   const int type = shown_->type;
   const bool normal = type == MarketShop::kNormal;
-  RAlert::showGold(
-      Lan::t(normal ? kRenewNormalText : kRenewLimitedText), shown_->need_gold, [this, type] { refresh(type); },
-      normal ? "updataMarket_1" : "updataMarket_2");
+  RAlert::showGold(Lan::t(normal ? kRenewNormalText : kRenewLimitedText), shown_->need_gold,
+                   guard([this, type] { refresh(type); }), normal ? "updataMarket_1" : "updataMarket_2");
 }
 
 void MarketUI::refresh(int type) {

@@ -219,8 +219,8 @@ void OneKeyBranchUI::settle(const std::string& command, const Value& content) {
     Wallet::setBalance(UserDataManager::TYPE_PHYSICAL, content["physical"]);
   } else if (command == SERVICE_CONFIRM_CD) {
     if (!built_) return;
-    RAlert::showGold(
-        Lan::t(kFinishText), content["need_gold"].toInt(), [this] { send(SERVICE_CANCEL_CD); }, kFinishKey);
+    RAlert::showGold(Lan::t(kFinishText), content["need_gold"].toInt(), guard([this] { send(SERVICE_CANCEL_CD); }),
+                     kFinishKey);
     return;
   } else if (command == SERVICE_CANCEL_CD) {
     RAlert::floatMsg(Lan::t(kFinishedText));

@@ -344,8 +344,8 @@ void MainLineScene::getCDStatus() {
 
 void MainLineScene::askToClearCD() {
   const auto ask = [this](const Value& content) {
-    RAlert::showGold(
-        Lan::t(kTextClearCoolDown), content["need_gold"].toInt(), [this] { okClearCD(); }, kClearQuestionKey);
+    RAlert::showGold(Lan::t(kTextClearCoolDown), content["need_gold"].toInt(), guard([this] { okClearCD(); }),
+                     kClearQuestionKey);
   };
   PHPServer::getInstance().sendData("GoldService.physicalGetGoldNum4CleanCD", {playerId()}, {.success = guard(ask)});
 }
