@@ -13,6 +13,7 @@
 #include "drive/Line.h"
 #include "drive/Screen.h"
 #include "drive/Session.h"
+#include "drive/StepEffect.h"
 #include "drive/TutorialStart.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
@@ -492,6 +493,8 @@ void Follower::tapArrow(const Arrow& arrow) {
                    std::lround(arrow.aim.y), " on ", describeObject(*controlAt(arrow.aim))));
   ++taps_;
   if (shots_) journey_.step(concat("shot follow-$screen-", point, ".png"));
+  const StepMark mark = markStep(journey_, sights_);
+  const std::string step = label->text();
   tap(arrow.aim);
   pass(kAfterTap);
   if (shots_) journey_.step(concat("shot follow-$screen-", point, "-after.png"));
@@ -506,6 +509,8 @@ void Follower::tapArrow(const Arrow& arrow) {
     look();
   }
   if (GuideManager::getInstance().curPointID() != point) {
+    // The tutorial took the step: it must have happened.
+    if (const std::string missed = missedEffect(journey_, mark, sights_, step); !missed.empty()) stuck(missed);
     unanswered_ = {};
     return;
   }

@@ -1,0 +1,29 @@
+// Whether a step of the tutorial that the player took did what its bubble said (docs/journeys.md, `follow`): the
+// tutorial may go on from a tap only where no request that the tap sent was refused, and where the tap did more than
+// open a tip whose buttons the bubble then leaves behind.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class DisplayObject;
+
+namespace drive {
+
+class Journey;
+struct Sight;
+
+// How things stood just before the tap at the arrow.
+struct StepMark {
+  size_t exchanges = 0;                    // Of what has crossed the network.
+  std::vector<const DisplayObject*> tips;  // That showed.
+};
+
+StepMark markStep(Journey& journey, const std::vector<Sight>& sights);
+
+// Once the tutorial has gone on from the step that the tap took: what the step left undone, or nothing.
+std::string missedEffect(Journey& journey, const StepMark& mark, const std::vector<Sight>& sights,
+                         const std::string& step);
+
+}  // namespace drive
