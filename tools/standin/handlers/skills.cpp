@@ -1,6 +1,7 @@
 // The player's martial skills: their levels, cultivation experience, new marks and teacher relation. A step adds
 // experience; a full skill rises a level by itself, but at its first level and where the break-through needs an item
-// it waits for the break-through. The first try at each break-through fails, so that the refusal can be seen.
+// it waits for the break-through. A break-through that needs a manual is a gamble: its first try fails, so that the
+// refusal can be seen. The first level's, which the tutorial leads to, is sure.
 #include <set>
 
 #include "standin/Handler.h"
@@ -15,6 +16,8 @@ constexpr int kStepCost = 500;   // Martial spirit a step costs.
 constexpr int kExpALevel = 100;  // Full experience per level.
 constexpr int kRelationMax = 50;
 constexpr char kBreakItem[] = "52009,1";
+constexpr int kSureRate = 100;   // Of a break-through, in per cent.
+constexpr int kGambleRate = 50;  // Of one that needs a manual.
 
 std::string pathOf(Call& call, const Value& skillId) {
   const std::string path = call.player().find(kOwned, "system_skill_id", skillId.toInt());
@@ -36,7 +39,7 @@ Value information(const Value& skill) {
                         {"level_up_full_exp", fullExp(skill)},
                         {"need_wuhun", kStepCost},
                         {"need_gold", 0},
-                        {"rate", 100},
+                        {"rate", needsItem(skill) ? kGambleRate : kSureRate},
                         {"system_skill_node", skill["system_skill_id"].toInt() / 100},
                         {"is_top", level >= kTopLevel},
                         {"teacher_id", skill["teacher_id"].isNull() ? Value(1017) : skill["teacher_id"]},
@@ -100,7 +103,7 @@ const Handler kBreak("UserSkillService.levelUp", [](Call& call) {
   if (skill["exp"].toInt() < fullExp(skill)) throw Refusal{1, "The skill is not ready to break through."};
   // A refusal takes back every change of the state, so the tries are counted outside it.
   static std::set<std::string> tried;
-  if (tried.insert(concat(player.id(), ":", skill["system_skill_id"].toInt())).second) {
+  if (needsItem(skill) && tried.insert(concat(player.id(), ":", skill["system_skill_id"].toInt())).second) {
     throw Refusal{1, "The break-through failed. Calm your mind and try again."};
   }
   return rise(call, path);
