@@ -55,6 +55,8 @@ bool TipsBtnPanel::isShow(Type type) const {
   return slot != slots_.end() && slot->second.button->parent();
 }
 
+Ref<RButton> TipsBtnPanel::button(Type type) const { return isShow(type) ? slots_.at(type).button : nullptr; }
+
 void TipsBtnPanel::hideType(Type type) {
   if (const auto slot = slots_.find(type); slot != slots_.end()) {
     removeChild(slot->second.button);

@@ -27,6 +27,8 @@ class TipsBtnPanel : public TipsElements {
   // One that is shown already takes the new action and moves to the end.
   void showType(Type type, Action action);
   bool isShow(Type type) const;
+  // The button of that type while it shows, or null.
+  Ref<RButton> button(Type type) const;
   bool isEmpty() const { return numChildren() == 0; }
   void hideType(Type type);
   void hideAll();

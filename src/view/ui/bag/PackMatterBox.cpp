@@ -2,7 +2,6 @@
 
 #include "model/item/InfoEquip.h"
 #include "ui/icon/ItemMatterTbBox.h"
-#include "view/guide/GuideManager.h"
 #include "view/ui/bag/TipsPack.h"
 
 namespace {
@@ -32,5 +31,3 @@ void PackMatterBox::render() {
   if (piece) icon_->setDuan(piece->duan);
   piece && piece->duan > kHighestPlainGrade ? icon_->playMC() : icon_->stopMC();
 }
-
-void PackMatterBox::mouseClickFun() { GuideManager::getInstance().done({kTapPoint}); }

@@ -9,14 +9,13 @@ class TipsPack;
 
 class PackMatterBox : public BasicPageRender<Ref<InfoPackItem>> {
  public:
-  static constexpr int kTapPoint = 201402;  // Of the tutorial.
+  // Of the tutorial: its arrow shows the grid, then the Use of the tip that a cell opens, whose tap takes the step.
+  static constexpr int kUsePoint = 201402;
 
   explicit PackMatterBox(const Ref<TipsPack>& tips);
 
   void render() override;
 
  private:
-  void mouseClickFun() override;
-
   Ref<ItemMatterTbBox> icon_;
 };

@@ -50,7 +50,7 @@ PackPanel::PackPanel(const Ref<CBigImages>& sheet) : RSprite(true) {
     fetch([this] { grid_->dataUpdate(infoPack_->sundryList, [](const Ref<InfoPackItem>& item) { return item->id; }); });
   });
   GuideManager::getInstance().registerTargets(
-      *this, {{grid_, 2014, PackMatterBox::kTapPoint, {146, 50}, GuideDirection::Left}});
+      *this, {{grid_, 2014, PackMatterBox::kUsePoint, {146, 50}, GuideDirection::Left}});
 }
 
 void PackPanel::nudge() {

@@ -4,6 +4,7 @@
 
 #include "model/item/InfoSundry.h"
 #include "model/rtools/Lookups.h"
+#include "ui/button/RButton.h"
 #include "ui/tips/TipsBgContainer.h"
 #include "ui/tips/TipsContainerScalabel.h"
 #include "ui/tips/TipsElementsTools.h"
@@ -11,11 +12,16 @@
 #include "ui/tips/item/TipsDeadline.h"
 #include "ui/tips/item/TipsMatterBasic.h"
 #include "view/chat/ChatBox.h"
+#include "view/guide/GuideManager.h"
+#include "view/ui/bag/PackMatterBox.h"
 
 namespace {
 
 constexpr int kSynthesisFeature = 1026;
 constexpr int kMostUsedAtOnce = 100;
+constexpr int kGuide = 2014;
+// At the Use's left end, the bubble beside it: below it the bubble ran off the screen's foot, above it over the count.
+constexpr Point kUseArrowTip{0, 22};
 
 }  // namespace
 
@@ -49,6 +55,22 @@ void TipsPack::prepareShow() {
   TipsMatterTaozhuang::prepareShow();
   layOut();
   offerSuitOf(item_->matterTb);
+  offerGuide();
+}
+
+void TipsPack::prepareHide() {
+  if (const auto use = std::exchange(guidedUse_, nullptr))
+    GuideManager::getInstance().withdraw(PackMatterBox::kUsePoint, *use);
+  TipsMatterTaozhuang::prepareHide();
+}
+
+void TipsPack::offerGuide() {
+  if (guidedUse_) GuideManager::getInstance().withdraw(PackMatterBox::kUsePoint, *guidedUse_);
+  guidedUse_ = chooser_->parent() ? chooser_->btnPanel()->button(TipsBtnPanel::kUse) : nullptr;
+  if (!guidedUse_) guidedUse_ = row_->button(TipsBtnPanel::kUse);
+  if (!guidedUse_) return;
+  GuideManager::getInstance().registerTargets(
+      *this, {{guidedUse_, kGuide, PackMatterBox::kUsePoint, kUseArrowTip, GuideDirection::Right}});
 }
 
 void TipsPack::offerActions(bool expired) {
@@ -80,6 +102,7 @@ void TipsPack::offerActions(bool expired) {
 
 void TipsPack::offer(TipsBtnPanel::Type type, bool inChooser, std::function<void(int)> action) {
   (inChooser ? chooser_->btnPanel() : row_)->showType(type, [=, this] {
+    if (type == TipsBtnPanel::kUse) GuideManager::getInstance().done({PackMatterBox::kUsePoint});
     hide();
     action(inChooser ? chooser_->getNum() : 1);
   });

@@ -19,6 +19,9 @@ class TipsPack : public TipsMatterTaozhuang {
 
  private:
   void prepareShow() override;
+  void prepareHide() override;
+  // The tutorial's step in the bag is to use the item: its arrow goes on from the cell to the Use of this tip.
+  void offerGuide();
   void offerActions(bool expired);
   // The action gets the chooser's count, or 1 in the main row.
   void offer(TipsBtnPanel::Type type, bool inChooser, std::function<void(int count)> action);
@@ -31,4 +34,5 @@ class TipsPack : public TipsMatterTaozhuang {
   Ref<TipsElementsContainer> workArea_;
   Ref<TipsUseNumPanel> chooser_;
   Ref<TipsBtnPanel> row_;
+  Ref<RButton> guidedUse_;
 };
