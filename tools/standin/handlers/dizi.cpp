@@ -91,6 +91,7 @@ class Carrier {
   void fillUp(const Goods& goods) {
     for (const Value& thing : carriedBy(player_, goods, 0)) {
       if (get("smart.used").toInt() + thing["need_smart"].toInt() > get("smart.max").toInt()) continue;
+      if (levelNeeded(thing) > get("level").toInt()) continue;
       const int kind = thing["matter_type"].toInt();
       for (int slot = 1; slot <= (kind == 1 || kind == 2 ? 1 : 3); ++slot) {
         if (!occupant(goods, thing, slot).isNull()) continue;
@@ -101,6 +102,11 @@ class Carrier {
   }
 
  private:
+  // The disciple's level that a piece of gear asks for, as the bag's goods describe it; a skill asks for none.
+  int levelNeeded(const Value& thing) const {
+    return player_.get(concat("goods.pieces.", thing["sys_matter_id"].toString(), ".need_user_npc_level")).toInt();
+  }
+
   void put(const Goods& goods, const Value& thing, int slot) {
     const std::string path = pathOf(player_, goods.list, goods.idKey, thing[goods.idKey]);
     const int gained = (slot > 0) - (player_.get(path + ".position").toInt() > 0);
