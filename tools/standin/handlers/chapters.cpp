@@ -1,4 +1,6 @@
 // The chapters' progress and awards, and the fights against roaming bosses.
+#include <algorithm>
+
 #include "platform/data/Strings.h"
 #include "standin/Handler.h"
 
@@ -11,7 +13,23 @@ constexpr int kFightStamina = 2;
 constexpr int kFirstReport = 7000;  // Plus the stage's id.
 
 int playerChapter(Call& call) { return call.player().get("login.story_status.chapter_id").toInt(); }
-int completedChapters(Call& call) { return playerChapter(call) == kPrologue ? 0 : playerChapter(call) - 1; }
+// The last chapter that the written story plays; the chapter ids that the table lists after it are never reached.
+int lastStoryChapter(Call& call) {
+  int last = 0;
+  for (const Value& step : call.data("StoryService.playStory")) {
+    if (const int chapter = step["chapter"].toInt(); chapter != kStoryOver && chapter != kPrologue) {
+      last = std::max(last, chapter);
+    }
+  }
+  return last;
+}
+
+// The chapters completed, 1 to this: those before the player's, and once the story is over, all that it played.
+int completedChapters(Call& call) {
+  const int chapter = playerChapter(call);
+  if (chapter == kPrologue) return 0;
+  return chapter == kStoryOver ? lastStoryChapter(call) : chapter - 1;
+}
 int awardTaken(Call& call, int chapter) { return call.player().get(concat("chapters.taken.", chapter)).toInt(); }
 std::string bossPath(const Call& call) { return concat("chapters.bosses.", call.args[1].toInt()); }
 
