@@ -202,3 +202,63 @@ TEST(PseudoLanguage, BracketsAccentsAndLengthensATextAndKeepsItsPlaceholdersAndM
 }
 
 }  // namespace
+
+// The far end of progress: a table of answers as the sample gives them and as a player who has done everything
+// meets them.
+TEST(DataModes, FullSetsEveryCountAtItsCapEveryThresholdPassedAndEveryCoolDownOver) {
+  struct Case {
+    const char* request;
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      // The month signed to its last day, and the day's reward taken.
+      {"MonthRewardService.show",
+       R"({"info": {"days": 11, "can_receive": 1, "total_days": "11", "max_total": 28, "draw_point": 40,
+                    "color": [60, 120, 200], "box_drop": [{"drop_id": 1, "can_point": 30, "can_get": 1},
+                                                          {"drop_id": 2, "can_point": 60, "can_get": 0}]}})",
+       R"({"info": {"days": 28, "can_receive": 0, "total_days": "28", "max_total": 28, "draw_point": 200,
+                    "color": [60, 120, 200], "box_drop": [{"drop_id": 1, "can_point": 30, "can_get": 2},
+                                                          {"drop_id": 2, "can_point": 60, "can_get": 2}]}})"},
+      // The event's experience at the last of its thresholds.
+      {"ShediaoService.getInfo",
+       R"({"status": 1, "user_shediao_info": {"life_count": 6, "exp": 120}, "exp_upgrade_info": ["100:1.1", "1000:2.0"]})",
+       R"({"status": 1, "user_shediao_info": {"life_count": 6, "exp": 1000}, "exp_upgrade_info": ["100:1.1", "1000:2.0"]})"},
+      // Counts beside caps named after them, however the cap is named; the player first; the cool-downs over.
+      {"SomeService.show",
+       R"({"smart": {"used": 0, "max": 60}, "tired": 10, "tired_max": 100, "member_num": 17, "member_max": 20,
+           "volume": "200", "max_volume": 240, "my_rank": 5, "cd_time": 300, "fight_cd": 20, "is_cd": 1, "cd_max": 90})",
+       R"({"smart": {"used": 60, "max": 60}, "tired": 100, "tired_max": 100, "member_num": 20, "member_max": 20,
+           "volume": "240", "max_volume": 240, "my_rank": 1, "cd_time": 0, "fight_cd": 0, "is_cd": 0, "cd_max": 90})"},
+      // What only looks so stays: a range of a least and a most, a level beside the highest, a count past its cap,
+      // the first place already, a rate of a ranking's own players, an answer that holds no such field.
+      {"SomeService.show",
+       R"({"award": {"num": 1, "min_num": 1, "max_num": 2}, "level": 3, "max_level": 200, "num": 9, "num_max": 5,
+           "my_rank": 1, "fish_rank": 980, "exp_upgrade_info": ["100:1.1"]})",
+       R"({"award": {"num": 1, "min_num": 1, "max_num": 2}, "level": 3, "max_level": 200, "num": 9, "num_max": 5,
+           "my_rank": 1, "fish_rank": 980, "exp_upgrade_info": ["100:1.1"]})"},
+      {"ShediaoService.getInfo", R"({"status": 0, "exp_upgrade_info": []})",
+       R"({"status": 0, "exp_upgrade_info": []})"},
+  };
+  for (const Case& each : cases) {
+    const Value envelope = Value::object({{"result", 0}, {"content", parsed(each.in)}});
+    const Value full = drive::inMode(drive::DataMode::kFull, each.request, envelope, 3);
+    EXPECT_EQ(full["content"], parsed(each.out)) << each.request << " " << each.in;
+    EXPECT_EQ(full["result"].toInt(), 0);
+  }
+}
+
+TEST(DataModes, FullFillsTheListsThatGrowAsTheWidestDoesAndLeavesNamesAndFightsAlone) {
+  const char* top = R"({"list": [{"uid": 10002, "username": "Iron Crane", "rank": 1, "power": 412000}]})";
+  const Value envelope = Value::object({{"result", 0}, {"content", parsed(top)}});
+  const Value full = drive::inMode(drive::DataMode::kFull, "TowerService.getTop30", envelope, 3)["content"]["list"];
+  ASSERT_EQ(full.size(), 30u);
+  EXPECT_EQ(full[0]["username"].toString(), "Iron Crane");
+  EXPECT_EQ(full[0]["power"].toInt(), 412000);
+  EXPECT_EQ(full[29]["rank"].toInt(), 30);
+
+  const Value report = Value::object(
+      {{"result", 0}, {"content", parsed(R"({"npc_info": [{"id": 101, "hp": 10, "max_hp": 900, "cd_time": 3}]})")}});
+  EXPECT_EQ(drive::inMode(drive::DataMode::kFull, "BattleReportService.getReport", report, 3), report);
+  EXPECT_EQ(drive::dataModeOf("full"), drive::DataMode::kFull);
+}

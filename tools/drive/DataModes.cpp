@@ -266,6 +266,154 @@ class Filling {
   ListMemory* memory_;
 };
 
+// The far end of progress, by the shape of an answer: a count beside its cap stands at the cap, a cool-down is over,
+// and the player's own place in a ranking is the first.
+constexpr std::array kCapSuffixes = {"_num", "_count", "_times"};
+// Counts whose cap is named otherwise than the count itself, in the records that hold both.
+struct CapPair {
+  const char* count;
+  const char* cap;
+};
+constexpr std::array kCapPairs = {CapPair{"used", "max"}, CapPair{"days", "max_total"},
+                                  CapPair{"total_days", "max_total"}};
+// Counts that stand beside a cap and yet are none: a level would name rows that the tables may not hold.
+constexpr std::array kNotCounts = {"level"};
+constexpr std::array kOwnRanks = {"my_rank", "curr_rank", "self_rank", "user_rank", "myrank"};
+constexpr std::array kCoolDownFlags = {"is_cd"};
+
+std::optional<std::string> capOf(const Value& record, const std::string& key) {
+  for (const CapPair& pair : kCapPairs) {
+    if (key == pair.count && record.has(pair.cap)) return pair.cap;
+  }
+  if (key.starts_with("max") || key.ends_with("max") || key.starts_with("min")) return std::nullopt;
+  if (std::find(kNotCounts.begin(), kNotCounts.end(), key) != kNotCounts.end()) return std::nullopt;
+  // A pair of a least and a most is a range, not a count and its cap.
+  if (record.has("min_" + key) || record.has(key + "_min")) return std::nullopt;
+  std::vector<std::string> caps = {"max_" + key, key + "_max"};
+  for (const char* suffix : kCapSuffixes) {
+    if (key.ends_with(suffix) && key.size() > std::string_view(suffix).size()) {
+      const std::string stem = key.substr(0, key.size() - std::string_view(suffix).size());
+      caps.push_back(stem + "_max");
+      caps.push_back("max_" + stem);
+    }
+  }
+  for (const std::string& cap : caps) {
+    if (record.has(cap)) return cap;
+  }
+  return std::nullopt;
+}
+
+bool isCoolDown(const std::string& key) {
+  const std::string word = lower(key);
+  if (word.find("max") != std::string::npos) return false;
+  return word == "cd" || word.ends_with("_cd") || word.ends_with("cd_time") ||
+         std::find(kCoolDownFlags.begin(), kCoolDownFlags.end(), word) != kCoolDownFlags.end();
+}
+
+void toTheFarEnd(Value& record) {
+  for (const std::string& key : record.keys()) {
+    const auto number = numberIn(record[key]);
+    if (!number) continue;
+    if (const auto cap = capOf(record, key)) {
+      if (const auto most = numberIn(record[*cap]); most && *most > *number) {
+        record.set(key, alikeNumber(record[key], *most));
+      }
+    } else if (isCoolDown(key) && *number > 0) {
+      record.set(key, alikeNumber(record[key], 0));
+    } else if (std::find(kOwnRanks.begin(), kOwnRanks.end(), key) != kOwnRanks.end() && *number > 1) {
+      record.set(key, alikeNumber(record[key], 1));
+    }
+  }
+}
+
+// What the shape of an answer does not say: counts whose caps are the thresholds of a list, and rewards that are
+// taken. A path names members of the content with dots; `[]` walks each record of a list.
+enum class FarEndRule {
+  kLastThreshold,  // `count` at the threshold of the last of the "threshold:rate" texts of `source`.
+  kLastOf,         // `count` at the last number of the list `source`.
+  kSet,            // `count` set to `value`.
+};
+struct FarEnd {
+  const char* request;
+  const char* count;
+  FarEndRule rule;
+  const char* source;
+  double value;
+};
+constexpr std::array kFarEnds = {
+    // The monthly sign-in: every day of the month signed, today's reward and the month's taken.
+    FarEnd{"MonthRewardService.show", "info.can_receive", FarEndRule::kSet, "", 0},
+    // The card-flip sign-in: the points at the big gift's threshold and every chest claimed.
+    FarEnd{"MonthRewardService.show", "info.draw_point", FarEndRule::kLastOf, "info.color", 0},
+    FarEnd{"MonthRewardService.show", "info.box_drop.[].can_get", FarEndRule::kSet, "", 2},
+    // The bird store: the event's experience at the last threshold of its rates.
+    FarEnd{"ShediaoService.getInfo", "user_shediao_info.exp", FarEndRule::kLastThreshold, "exp_upgrade_info", 0},
+};
+
+std::vector<std::string> pathParts(std::string_view path) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t dot = path.find('.', start);
+    parts.emplace_back(path.substr(start, dot == std::string_view::npos ? path.npos : dot - start));
+    if (dot == std::string_view::npos) return parts;
+    start = dot + 1;
+  }
+}
+
+const Value& valueAt(const Value& root, std::string_view path) {
+  const Value* value = &root;
+  for (const std::string& part : pathParts(path)) value = &(*value)[part];
+  return *value;
+}
+
+// Sets what the path names where the answer holds it; a path that it does not hold is left alone.
+void setAt(Value& holder, const std::vector<std::string>& parts, std::size_t at, const Value& value) {
+  const std::string& part = parts[at];
+  if (part == "[]") {
+    if (!holder.isList()) return;
+    Value::List members;
+    for (Value member : holder) {
+      if (member.isObject()) setAt(member, parts, at + 1, value);
+      members.push_back(std::move(member));
+    }
+    holder = Value::list(std::move(members));
+    return;
+  }
+  if (!holder.isObject() || !holder.has(part)) return;
+  if (at + 1 == parts.size()) {
+    holder.set(part, alikeNumber(holder[part], value.toNumber()));
+    return;
+  }
+  Value inner = holder[part];
+  setAt(inner, parts, at + 1, value);
+  holder.set(part, std::move(inner));
+}
+
+std::optional<double> farEndOf(const FarEnd& end, const Value& content) {
+  const Value& source = valueAt(content, end.source);
+  switch (end.rule) {
+    case FarEndRule::kSet: return end.value;
+    case FarEndRule::kLastOf:
+      if (source.isList() && !source.empty()) return numberIn(*(source.end() - 1));
+      return std::nullopt;
+    case FarEndRule::kLastThreshold:
+      if (!source.isList() || source.empty()) return std::nullopt;
+      const std::string last = (source.end() - 1)->toString();
+      return parseNumber(last.substr(0, last.find(':')));
+  }
+  return std::nullopt;
+}
+
+void toTheFarEndOf(const std::string& request, Value& content) {
+  for (const FarEnd& end : kFarEnds) {
+    if (request != end.request) continue;
+    if (const auto value = farEndOf(end, content)) setAt(content, pathParts(end.count), 0, Value(*value));
+  }
+}
+
+// Both ends fill every list that grows with the world as far as the game lets it.
+bool fills(DataMode mode) { return mode == DataMode::kWidest || mode == DataMode::kFull; }
+
 // `filling` is none within a list already full: a record's own lists are as the record has them.
 Value transform(DataMode mode, const std::string& key, const Value& value, int area, Filling* filling) {
   if (value.isList()) {
@@ -280,13 +428,14 @@ Value transform(DataMode mode, const std::string& key, const Value& value, int a
     std::vector<std::string> full;
     for (const std::string& member : value.keys()) {
       const Value& inner = value[member];
-      const bool grows = mode == DataMode::kWidest && filling && inner.isList() && filling->grows(member, inner);
+      const bool grows = fills(mode) && filling && inner.isList() && filling->grows(member, inner);
       result.set(member, transform(mode, member, inner, area, grows ? nullptr : filling));
       if (grows) full.push_back(member);
     }
     // Once every member is in place, so that the counts that a paged list sets beside it stand.
     for (const std::string& member : full) filling->fill(result, member);
     if (mode == DataMode::kEmpty && filling) filling->countNone(result);
+    if (mode == DataMode::kFull) toTheFarEnd(result);
     return result;
   }
   return mode == DataMode::kWidest ? widened(key, value, area) : value;
@@ -297,8 +446,9 @@ Value transform(DataMode mode, const std::string& key, const Value& value, int a
 DataMode dataModeOf(const std::string& word) {
   if (word == "sample") return DataMode::kSample;
   if (word == "widest") return DataMode::kWidest;
+  if (word == "full") return DataMode::kFull;
   if (word == "empty") return DataMode::kEmpty;
-  throw StepFailure("data= takes sample, widest or empty, not " + word);
+  throw StepFailure("data= takes sample, widest, full or empty, not " + word);
 }
 
 std::string widestName(int units, int area) {
@@ -315,12 +465,16 @@ Value inMode(DataMode mode, const std::string& name, const Value& envelope, int 
   if (mode == DataMode::kSample || !envelope.has("content")) return envelope;
   const bool kept = startsWithOneOf(name, kKeptWhole) || startsWithOneOf(name, kFightReports);
   if (mode == DataMode::kEmpty && kept) return envelope;
+  // A fight is as the fight made it: its sides' health and their rounds are no progress of the player's.
+  if (mode == DataMode::kFull && startsWithOneOf(name, kFightReports)) return envelope;
   Filling filling(name, args, memory);
   // The content itself is the list of some answers; the envelope holds it as any object holds a list.
   const Value& content = envelope["content"];
-  const bool full = mode == DataMode::kWidest && !kept && content.isList() && filling.grows("content", content);
+  const bool full = fills(mode) && !kept && content.isList() && filling.grows("content", content);
   Value result = envelope;
-  result.set("content", transform(mode, "content", content, area, kept || full ? nullptr : &filling));
+  Value made = transform(mode, "content", content, area, kept || full ? nullptr : &filling);
+  if (mode == DataMode::kFull) toTheFarEndOf(name, made);
+  result.set("content", std::move(made));
   if (full) filling.fill(result, "content");
   return result;
 }

@@ -1,5 +1,5 @@
 // The stand-in's answers made extreme, to show what the screens do with the data that they must be able to hold.
-// `start data=widest` and `data=empty`; see docs/journeys.md.
+// `start data=widest`, `data=full` and `data=empty`; see docs/journeys.md.
 #pragma once
 
 #include <map>
@@ -13,7 +13,9 @@ class Standin;
 
 namespace drive {
 
-enum class DataMode { kSample, kWidest, kEmpty };
+// kFull is the far end of a player's progress: every count at its cap, every threshold passed, every cool-down
+// over, the player first in his rankings and every list that grows full.
+enum class DataMode { kSample, kWidest, kFull, kEmpty };
 
 // Throws StepFailure for a word that names no mode.
 DataMode dataModeOf(const std::string& word);

@@ -42,7 +42,8 @@ class Session {
   uint64_t seed() const { return seed_; }
   // With `traffic=none` the stand-in forgets what crossed the network, so that a long run measures the client alone.
   bool keepsTraffic() const { return keepsTraffic_; }
-  // `data=`: the stand-in's answers as the sample gives them, at their widest, or emptied.
+  // `data=`: the stand-in's answers as the sample gives them, at their widest, at the far end of
+  // progress, or emptied.
   DataMode dataMode() const { return dataMode_; }
 
  private:

@@ -36,6 +36,18 @@ std::string settleFor(const std::string& key) {
   return kSettle.contains(key) ? kSettle.at(key) : "2s";
 }
 
+// Screens that a player opens over another, which hands them its data: the bird store takes the shooting scene's
+// record and the rates of its experience, which the home city's event icon asks for before it opens the scene, as
+// the scene's store button gives them; opened without them, it shows no rate. The steps wait for the city's icon,
+// which may still be coming in from the last screen.
+std::string openedOver(const std::string& key) {
+  static const std::map<std::string, std::string> kOver = {
+      {FeatureKeys::ARCHERY_UI,
+       "wait-for image:活动1\ntap image:活动1\nwait 300ms\ntap image:btn_archery1\nwait 3s\ntap image:btn1"},
+  };
+  return kOver.contains(key) ? kOver.at(key) : "";
+}
+
 // Screens that open by a record of the player's world, which the empty world does not hold: no player reaches them
 // there.
 bool opensByARecord(const std::string& key) { return key == GameManager::CLELBRITY_CITY; }
@@ -80,6 +92,7 @@ std::vector<std::string> registeredKeys() {
 }
 
 std::string openingSteps(const std::string& key) {
+  if (const std::string over = openedOver(key); !over.empty()) return concat(over, "\nwait ", settleFor(key));
   return concat("open ", key, " ", dataFor(key), "\nwait ", settleFor(key));
 }
 
