@@ -19,6 +19,8 @@ constexpr Point kUpperFrame{370, 96}, kLowerFrame{370, 290};
 constexpr Point kUpperCard{40, 96}, kLowerCard{40, 330};
 constexpr Point kDayRow{400, 160}, kTotalRow{400, 354};
 constexpr double kIconPitch = 105;
+// The finished month's sentence stands in the cumulative row, within the lower frame: two lines of it at the most.
+constexpr Size kDoneRoom{490, 64};
 constexpr double kTotalDaysX = 760, kKoreaShift = 65;
 constexpr Point kMonthAt{390, 494};
 constexpr Point kDaysAt{410, 540};
@@ -81,7 +83,9 @@ void SignUI::redraw() {
     fillRow(totalIcons_, kTotalRow, info_->total_drop);
   } else {
     fillRow(totalIcons_, kTotalRow, {});
-    doneText_ = addLabel(kTotalRow + Point{0, 30}, Lan::t(kDone), {.color = kInk, .size = 24});
+    doneText_ =
+        addLabel(kTotalRow + Point{0, 20}, Lan::t(kDone),
+                 {.color = kInk, .size = 24, .width = kDoneRoom.width, .wrap = true, .height = kDoneRoom.height});
   }
 }
 
