@@ -43,6 +43,8 @@ constexpr Point kGoldAt{35, 90};
 // few design pixels less than the frame's foot (1280x720).
 constexpr Point kRateLabelAt{750, 581}, kNextLabelAt{750, 611};
 constexpr Point kRateAt{860, 581}, kNextAt{860, 611};
+// A rate keeps to the frame's right edge: the top rate's words are set smaller to fit there.
+constexpr double kRateRoom = 96;
 constexpr Point kHelpAt{790, 0};
 constexpr Point kBarAt{125, 595}, kBarLabelAt{0, 580};
 constexpr double kResetX = 190, kResetSize = 28;
@@ -96,7 +98,7 @@ void ArcheryStoreUI::build() {
   addPicture(kRateLabelAt, sheet_, "txt_1");
   addPicture(kNextLabelAt, sheet_, "txt_3");
   // At 24 px the lower rate ran past the frame's lower edge, 25 pixels below its top.
-  const LabelStyle rate{.color = kCyan, .size = 20, .bold = true};
+  const LabelStyle rate{.color = kCyan, .size = 20, .bold = true, .width = kRateRoom};
   currentRate_ = addLabel(kRateAt, "0.0", rate);
   nextRate_ = addLabel(kNextAt, "0.0", rate);
   addAt<PSwfLoaderButton>(kHelpAt,
