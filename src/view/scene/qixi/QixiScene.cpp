@@ -271,7 +271,7 @@ void QixiScene::close() {
 
 void QixiScene::dispose() {
   BasicScene::dispose();
-  if (cover_) std::exchange(cover_, nullptr)->discard();
+  setMaskPanel(false);  // A log-out in the middle of the meeting must not leave the game held.
   bigImages = nullptr;
   top_ = nullptr;
   center_ = nullptr;
@@ -317,14 +317,16 @@ void QixiScene::buildView() {
   const int y = static_cast<int>(height - mayAward_->height());
   mayAward_->setXY(x, y);
   match_->setXY(x, y - static_cast<int>(match_->height()));
-  cover_ = RTools::getAlphaSprite(true);
-  GameManager::lodingBox->addChild(cover_);
-  cover_->setVisible(false);
   if (shown_) emit(EVENT_SHOW_COMPELTE);
 }
 
+// The hold is on the game's root, over the scene, its dialogs and the frame alike, rather than a clear sheet over them:
+// the meeting and the draw stay as bright as they are, and the hold lasts exactly as long as the animation it waits
+// for.
 void QixiScene::setMaskPanel(bool on) {
-  if (cover_) cover_->setVisible(on);
+  if (on == held_) return;
+  held_ = on;
+  GameManager::gameBox->setMouseChildren(!on, InputOff::kHeld);
 }
 
 void QixiScene::showHelp(int eventType, Action onClose) {

@@ -28,7 +28,7 @@ class QixiScene : public BasicScene {
   void callBack(const std::string& command, const Value& content) override;
   void showComplete() override;
 
-  // The cover that keeps every touch from the scene, its dialogs and the frame.
+  // Holds every touch from the scene, its dialogs and the frame while an animation of the festival runs.
   void setMaskPanel(bool on);
   static void showHelp(int eventType, Action onClose = {});
 
@@ -46,6 +46,6 @@ class QixiScene : public BasicScene {
   Ref<QixiCenter> center_;
   Ref<QixiMatch> match_;
   Ref<QixiMayAward> mayAward_;
-  Ref<RSprite> cover_;
+  bool held_ = false;
   bool shown_ = false;
 };
