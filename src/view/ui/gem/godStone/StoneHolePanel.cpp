@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/Lan.h"
@@ -41,6 +42,7 @@ constexpr int kRing[] = {2, 4, 3, 5, 1, 6};
 constexpr double kRadius = 190;
 constexpr Point kHintAt{40, 86};
 constexpr double kHintWidth = 220;
+constexpr double kHintGap = 6;  // Between the hint's last line and the slot below it.
 
 }  // namespace
 
@@ -128,7 +130,15 @@ StoneHolePanel::StoneHolePanel(Point centre) {
   }
   for (int number = 1; number <= kMainHoles; ++number) hole(number)->showCircleEffect(true);
   product_ = addAt<ItemMatterTbBox>(centre - Point(44, 44), nullptr, 0, 0, 5, false);
-  hint_ = addLabel(kHintAt, "", {.color = 0xFFF1D4, .size = 20, .width = kHintWidth, .wrap = true});
+  // The hint stands above the ring's upper left slot, and keeps to the room down to it: a longer sentence is set
+  // smaller rather than wrapped down over the slot.
+  double below = std::numeric_limits<double>::infinity();
+  for (const auto& [number, each] : holes_) {
+    if (each->x() < kHintAt.x + kHintWidth && each->x() + each->side() > kHintAt.x && each->y() > kHintAt.y)
+      below = std::min(below, each->y());
+  }
+  const double room = std::isfinite(below) ? below - kHintGap - kHintAt.y : 0;
+  hint_ = addLabel(kHintAt, "", {.color = 0xFFF1D4, .size = 20, .width = kHintWidth, .wrap = true, .height = room});
   message_ = addLabel(centre + Point(-200, 250), "",
                       {.color = 0xFFF1D4, .size = 20, .width = 400, .align = TextAlign::Center, .wrap = true});
   fuse_ = addAt<PBmpButton>(centre + Point(-80, 250), fuseSheet(), "融合", [this] { fuse(); });
