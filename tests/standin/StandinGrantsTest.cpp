@@ -1,6 +1,9 @@
 // What the stand-in grants lands where the client reads it, and the numbers that it moves by rules of its own.
 #include <algorithm>
+#include <array>
+#include <map>
 
+#include "model/rtools/Power.h"
 #include "platform/data/Strings.h"
 #include "standin/World.h"
 #include "support/Paths.h"
@@ -149,6 +152,59 @@ TEST_F(StandinGrants, PowerMovesWithALevelAndAForge) {
   newcomer.set("user_info.silver", 100000);
   ask("DuanzaoService.refineAuto", Value::list({501, 101, 3}));
   EXPECT_GT(power(), leveled);
+}
+
+// A report's statistics give each fighter the power that the replay works out from the stats it sends of him, and the
+// side's total their sum; a rival of the arena fights at the power that his card showed.
+TEST_F(StandinGrants, AReportsPowersAreThoseOfItsFighters) {
+  const auto check = [&](int report) {
+    const Value content = ask("BattleReportService.getReport", Value::list({report}));
+    std::map<std::string, int> shown;
+    for (const Value& f : content["load_data"]["npc_info"]) {
+      shown[f["id"].toString()] = RTools::getZhanliAttr(f["attack"].toInt(), f["defense"].toInt(), f["hp"].toNumber(),
+                                                        f["bone"].toInt(), f["shenfa"].toInt(), f["in_force"].toInt());
+    }
+    std::array<double, 2> totals{};
+    for (int side = 0; side < 2; ++side) {
+      const Value& statistics = content["load_data"]["pk_statistics"][side];
+      double sum = 0;
+      for (const Value& entry : statistics["dizi"]) {
+        EXPECT_EQ(entry["user_power"].toNumber(), shown.at(entry["id"].toString()))
+            << report << " " << entry["id"].toString();
+        sum += entry["user_power"].toNumber();
+      }
+      EXPECT_EQ(statistics["power_total"].toNumber(), sum) << report;
+      totals[side] = sum;
+    }
+    return totals;
+  };
+  for (const int report : {7100, 7204, 9001}) check(report);
+
+  // A pet's power on the result is the one that the pet screens show of it.
+  standin::Player& veteran = *world.findPlayer("veteran");
+  const Value content = ask("BattleReportService.getReport", Value::list({veteran.id(), 9001}), veteran);
+  std::map<int, std::string> atPosition;
+  for (const Value& f : content["load_data"]["npc_info"]) {
+    if (f["order"].toInt() == 0) atPosition[f["position"].toInt()] = f["id"].toString();
+  }
+  int pets = 0;
+  for (const Value& pet : veteran.get("pets")) {
+    const auto fighter = atPosition.find(pet["pet_position"].toInt());
+    if (fighter == atPosition.end()) continue;
+    for (const Value& entry : content["load_data"]["pk_statistics"][0]["dizi"]) {
+      if (entry["id"].toString() != fighter->second) continue;
+      ++pets;
+      EXPECT_EQ(entry["pet_power"].toNumber(),
+                RTools::getZhanliAttr(pet["attack"].toInt(), pet["defense"].toInt(), pet["hp"].toNumber(),
+                                      pet["bone"].toInt(), pet["shenfa"].toInt(), pet["in_force"].toInt()));
+    }
+  }
+  EXPECT_GT(pets, 0);
+
+  for (const auto& [rival, power] : {std::pair(30111, 1300.0), std::pair(30113, 980.0)}) {
+    const int report = ask("ChampionService.championMatch", Value::list({rival}))["record"].toInt();
+    EXPECT_EQ(check(report)[1], power) << rival;
+  }
 }
 
 // What the client subtracts from a balance after these answers, the stand-in takes too.

@@ -1,10 +1,42 @@
 #include "standin/Power.h"
 
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "standin/Handler.h"
 
 namespace standin::power {
+namespace {
+
+constexpr std::pair<const char*, double> kWeights[] = {{"attack", 3}, {"defense", 2}, {"hp", 0.25},
+                                                       {"bone", 1},   {"shenfa", 1},  {"in_force", 1}};
+
+}  // namespace
+
+double of(const Value& stats) {
+  double sum = 0;
+  for (const auto& [stat, weight] : kWeights) {
+    const double value = stats[stat].toNumber();
+    sum += (std::string_view(stat) == "hp" ? value : std::trunc(value)) * weight;  // The life keeps its fraction.
+  }
+  return std::floor(sum);
+}
+
+Value scaledTo(Value stats, double power) {
+  const double now = of(stats);
+  if (power <= 0 || now <= 0) return stats;
+  const double scale = power / now;
+  double rest = 0;
+  for (const auto& [stat, weight] : kWeights) {
+    if (std::string_view(stat) == "hp") continue;
+    stats.set(stat, std::round(stats[stat].toNumber() * scale));
+    rest += stats[stat].toNumber() * weight;
+  }
+  // The life takes up what the rounding of the others left, so that the sum is the power to the unit.
+  stats.set("hp", std::max(4.0, (power - rest) * 4));
+  return stats;
+}
 
 // {"weights": {stat: weight, ...}}: each fighter of the line-up counts his stats, gear worn included, so many times
 // each, cut to a whole number. What moves his stats moves the power: a piece put on or taken off, a forging step

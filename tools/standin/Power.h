@@ -11,6 +11,13 @@ class Call;
 
 namespace power {
 
+// One fighter's power from his stats, weighed as every screen of the client weighs a disciple's, a foe's and a pet's:
+// attack three times, defense twice, a quarter of the life, and bone, agility and inner force once, cut to a whole
+// number.
+double of(const Value& stats);
+// The stats of a fighter scaled so that his power is `power`: what a card showed of a rival is what he fights with.
+Value scaledTo(Value stats, double power);
+
 double team(Call& call);
 // Tells the caller's client his power, as the server does after anything that moves it.
 void push(Call& call);

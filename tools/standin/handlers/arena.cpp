@@ -20,12 +20,14 @@ const Handler kMatch("ChampionService.championMatch", [](Call& call) -> Value {
   player.set(path + ".is_match", 1);
   player.add("arena.match_num", -1);
   const int report = kFirstReport + static_cast<int>(player.add("arena.reports", 1));
-  // The fight is a duel against the rival challenged, as his card shows him, and the duel is always won.
+  // The fight is a duel against the rival challenged, as his card shows him, at the power it shows, and the duel is
+  // always won.
   const Value rival = Value::object({{"id", opponent["match_uid"]},
                                      {"icon_id", opponent["zm_icon"]},
                                      {"name", opponent["zm_name"]},
                                      {"color", opponent["color"]},
-                                     {"level", opponent["level"]}});
+                                     {"level", opponent["level"]},
+                                     {"power", opponent["zhanli"]}});
   player.set(concat("battles.", report),
              Value::object({{"script", "duel"}, {"foes", Value::list({rival})}, {"named", true}}));
   player.add("arena.point", kPointsAWin);

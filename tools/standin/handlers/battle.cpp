@@ -7,6 +7,7 @@
 
 #include "standin/Drops.h"
 #include "standin/Handler.h"
+#include "standin/Power.h"
 
 namespace standin {
 namespace {
@@ -132,6 +133,8 @@ Value Staging::castMember(const Value& foe, double strength, bool named) const {
   for (const char* stat : {"hp", "attack", "defense", "bone", "shenfa", "in_force"}) {
     member.set(stat, std::round(leader[stat].toNumber() * strength));
   }
+  // A rival whose card showed his power fights with it.
+  if (foe.isObject() && foe["power"].toNumber() > 0) member = power::scaledTo(member, foe["power"].toNumber());
   const int color = member["color"].toInt();
   return member.set("id", foe.isObject() ? foe["id"] : npcId)
       .set("sys_npc_id", npcId)
@@ -251,13 +254,14 @@ Value Staging::statistics(int side) const {
       const auto [uses, damage] = fighter.skills.contains(id) ? fighter.skills.at(id) : std::pair(0, 0.0);
       skills.push(Value::object({{"skill_id", id}, {"use", uses}, {"hurt", damage}}));
     }
-    const int power = fighter.head["attack"].toInt() * 6;
+    // As the replay works out each fighter's power from the stats it was sent, so that its figures and these agree.
+    const double power = power::of(fighter.head);
     teamPower += power;
     entries.push(Value::object({{"id", fighter.head["id"]},
                                 {"in_fight", fighter.rounds > 0 ? 1 : 0},
                                 {"round", (fighter.rounds + 1) / 2},
                                 {"user_power", power},
-                                {"pet_power", fighter.head["extra_hp"]},
+                                {"pet_power", power::of(pets_[side][fighter.head["position"]])},
                                 {"skill", skills}}));
   }
   return Value::object({{"power_total", teamPower},
