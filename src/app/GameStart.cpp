@@ -256,13 +256,14 @@ void GameStart::onKey(KeyEvent& event) {
   if (event.key == Key::Home && !GameManager::stage->focus()) SoundManager::getInstance().clearBack(false);
 }
 
+// The key asks whether to leave; pressed again while the question is open, it answers no, as a dialog's own back does.
 void GameStart::askToExit() {
-  if (exitPromptOpen_ || !adapter().KeyboardBACK()) return;
-  exitPromptOpen_ = true;
-  const Action forget = [this] { exitPromptOpen_ = false; };
+  if (cancelExitPrompt_) return std::exchange(cancelExitPrompt_, nullptr)();
+  if (!adapter().KeyboardBACK()) return;
+  const Action forget = [this] { cancelExitPrompt_ = nullptr; };
   const Action exit = [forget] {
     forget();  // The channel may refuse the exit.
     RTools::exit();
   };
-  StartPorts::showAlert(Lan::t(kTextExitQuestion), exit, forget);
+  cancelExitPrompt_ = StartPorts::showAlert(Lan::t(kTextExitQuestion), exit, forget);
 }

@@ -24,5 +24,5 @@ class GameStart : public Sprite {
   void onKey(KeyEvent& event);
   void askToExit();
 
-  bool exitPromptOpen_ = false;
+  Action cancelExitPrompt_;  // Empty while no exit prompt is open.
 };

@@ -25,8 +25,9 @@ inline Step showMakerLogo;
 inline Port<void()> openLogin;
 inline Port<void()> openPublisherLogin;
 
-// The dialogs that need no downloaded asset. An alert has a Cancel button when it has an `onCancel`.
-inline Port<void(const std::string& html, Action onOk, Action onCancel)> showAlert;
+// The dialogs that need no downloaded asset. An alert has a Cancel button when it has an `onCancel`; what it gives back
+// answers it as Cancel does, and does nothing once it has been answered.
+inline Port<Action(const std::string& html, Action onOk, Action onCancel)> showAlert;
 inline Port<void(const std::string& text)> showWaiting;
 inline Port<void()> closeWaiting;
 

@@ -64,13 +64,20 @@ class GameStartTest : public StandinTest {
       ConfigManager::assetsFile = buildFolder() + "/content/installed/assets";
       done();
     });
-    showAlert.wire([this](const std::string& text, Action ok, Action cancel) { alerts.push_back({text, ok, cancel}); });
+    showAlert.wire([this](const std::string& text, Action ok, Action cancel) -> Action {
+      alerts.push_back({text, ok, cancel});
+      return [this, index = alerts.size() - 1] {
+        ++alerts[index].closedByKey;
+        if (alerts[index].cancel) alerts[index].cancel();
+      };
+    });
   }
 
   struct Alert {
     std::string text;
     Action ok;
     Action cancel;
+    int closedByKey = 0;
   };
 
   ScratchFolders scratch;
@@ -120,20 +127,27 @@ TEST_F(GameStartTest, ANewerVersionEndsTheStartAtItsPrompt) {
   EXPECT_EQ(opened, "http://store/a,b");
 }
 
-TEST_F(GameStartTest, AFailedVersionFetchIsPassedOverAndTheBackKeyAsksOnce) {
+TEST_F(GameStartTest, AFailedVersionFetchIsPassedOverAndTheBackKeyAsksAndAnswersNo) {
   server.failNext("/serverVersion.txt", standin::Fault::kDrop);
   start();
   EXPECT_TRUE(channel->steps.ends_with("login "));
 
-  Stage::get().keyPressed(Key::Back);
+  // A second press answers the question no, as Cancel does; the third asks anew.
   Stage::get().keyPressed(Key::Back);
   ASSERT_EQ(alerts.size(), 1);
   EXPECT_EQ(alerts[0].text, Lan::t(1157));
-  alerts[0].cancel();
+  Stage::get().keyPressed(Key::Back);
+  EXPECT_EQ(alerts[0].closedByKey, 1);
+  ASSERT_EQ(alerts.size(), 1);
   Stage::get().keyPressed(Key::Back);
   ASSERT_EQ(alerts.size(), 2);
   EXPECT_FALSE(Loop::hasQuit());
-  alerts[1].ok();
+  // Cancel by its button forgets the question too.
+  alerts[1].cancel();
+  Stage::get().keyPressed(Key::Back);
+  ASSERT_EQ(alerts.size(), 3);
+  EXPECT_EQ(alerts[1].closedByKey, 0);
+  alerts[2].ok();
   EXPECT_TRUE(Loop::hasQuit());
 }
 

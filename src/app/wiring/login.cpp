@@ -24,8 +24,14 @@ void updateAssets(const std::string& baseUrl, const std::string& listName, Actio
 const Wiring kStartUp([] {
   StartPorts::showDeveloperScreen.wire([](Action done) { GameManager::gameBox->add<TestSeleteShow>(std::move(done)); });
   StartPorts::updateAssets.wire(updateAssets);
-  StartPorts::showAlert.wire([](const std::string& html, Action onOk, Action onCancel) {
-    LoadAlert::show(html, std::move(onOk), onCancel != nullptr, onCancel);
+  StartPorts::showAlert.wire([](const std::string& html, Action onOk, Action onCancel) -> Action {
+    const Weak<LoadAlert> alert = LoadAlert::show(html, std::move(onOk), onCancel != nullptr, onCancel);
+    return [alert, onCancel] {
+      const Ref<LoadAlert> shown = alert.lock();
+      if (!shown) return;
+      if (onCancel) onCancel();
+      shown->close();
+    };
   });
   StartPorts::showWaiting.wire(LoadAlert::showWaiting);
   StartPorts::closeWaiting.wire(LoadAlert::closeWaiting);
