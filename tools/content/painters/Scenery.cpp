@@ -47,10 +47,12 @@ void birds(Canvas& c, QPointF around, double size) {
   }
 }
 
-// Sky and far ranges down to `horizon`.
+// Sky and far ranges down to `horizon`. The sun (or moon) and the birds fly at `sky`, a share of the horizon's height,
+// lower than their wont where a screen lays its bars over the sky.
 void distance(Canvas& c, const Mood& mood, double horizon) {
   c.fillRect(c.box(), downward({0, 0, c.w, horizon * 0.8}, mood.sky, mood.mist));
-  const QPointF sun(c.w * c.art.number("sun", c.dice.between(0.2, 0.8)), horizon * c.dice.between(0.18, 0.26));
+  const double sky = c.art.number("sky", 0.22);
+  const QPointF sun(c.w * c.art.number("sun", c.dice.between(0.2, 0.8)), horizon * (sky + c.dice.between(-0.04, 0.04)));
   const double radius = std::min(horizon, c.w) * 0.075;
   c.glow(sun, radius * 4, radius * 4, withAlpha(mood.sun, 0.25));
   c.fillPath(circle(sun, radius), withAlpha(mood.sun, 0.88));
@@ -61,7 +63,7 @@ void distance(Canvas& c, const Mood& mood, double horizon) {
               0.2 + 0.35 * range);
     mistBank(c, base - horizon * 0.06, horizon * 0.06, mood.mist);
   }
-  birds(c, {c.w * c.dice.between(0.15, 0.7), horizon * 0.2}, horizon * 0.012);
+  birds(c, {c.w * c.dice.between(0.15, 0.7), horizon * (sky - 0.02)}, horizon * 0.012);
 }
 
 QPainterPath bank(Canvas& c, double y, double swell) {
