@@ -62,7 +62,7 @@ class ContentBuilderTest : public testing::Test {
 
 TEST_F(ContentBuilderTest, WritesTablesAndTexts) {
   sample("a/tables/t.txt",
-         "table npc\ndefault hp=7\nid | name | code:text\n{1..2} | Foe \\| $1 | 5 | speed==($1+1)*10\n");
+         "table npc\ndefault hp=7\nid | name | code:text\n{1..2} | Foe \\| $1 $(($1+1)*5)% | 5 | speed==($1+1)*10\n");
   sample("b/tables/t.txt", "table npc\nid | name\n3 | O'Hara\n");
   sample("a/texts.txt", "2000000001 <b>%1%</b> & \"more\"\\nnext\n");
   ASSERT_EQ(build(), "");
@@ -70,7 +70,7 @@ TEST_F(ContentBuilderTest, WritesTablesAndTexts) {
   const Database database = *Database::open(path("out/installed/assets/data.sqlite"));
   EXPECT_EQ(
       Json::stringify(*database.query("SELECT id, name, code, speed, hp FROM t_system_npc WHERE id >= ?", {"2"})),
-      R"([{"id":2,"name":"Foe | 2","code":"5","speed":30,"hp":7},{"id":3,"name":"O'Hara","code":"","speed":0,"hp":7}])");
+      R"([{"id":2,"name":"Foe | 2 15%","code":"5","speed":30,"hp":7},{"id":3,"name":"O'Hara","code":"","speed":0,"hp":7}])");
   const XmlElement text = Xml::parse(output("package/img_assets_loading_korea/language/korea.xml"))->child("t");
   EXPECT_EQ(text.attribute("id"), "2000000001");
   EXPECT_EQ(text.attribute("txt"), "<b>%1%</b> & \"more\"\nnext");

@@ -17,9 +17,27 @@ QStringList splitCells(const QString& text) {
   return cells;
 }
 
+// `$(...)` within a text is worked out as `=` works out a whole cell, so that one line of a range can say what each
+// of its rows holds: "Deals $(120+$1%100*5)% damage".
+QString withSums(const QString& text, const QString& where) {
+  QString filled;
+  qsizetype done = 0;
+  for (qsizetype open = text.indexOf("$("); open >= 0; open = text.indexOf("$(", done)) {
+    qsizetype close = open + 1;
+    for (int depth = 0; close < text.size(); ++close) {
+      if (text[close] == '(') ++depth;
+      if (text[close] == ')' && --depth == 0) break;
+    }
+    if (close >= text.size()) throw ContentError(where, "a sum in a text is not closed");
+    filled += text.mid(done, open - done) + QString::number(evaluate(text.mid(open + 2, close - open - 2), where));
+    done = close + 1;
+  }
+  return filled + text.mid(done);
+}
+
 QString cellValue(const QString& cell, const Expansion& expansion, const QString& where) {
   const QString value = expansion.fill(cell);
-  return value.startsWith('=') ? QString::number(evaluate(value.mid(1), where)) : value;
+  return value.startsWith('=') ? QString::number(evaluate(value.mid(1), where)) : withSums(value, where);
 }
 
 }  // namespace
