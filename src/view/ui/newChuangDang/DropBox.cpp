@@ -1,5 +1,7 @@
 #include "view/ui/newChuangDang/DropBox.h"
 
+#include <algorithm>
+
 #include "core/ColorManager.h"
 #include "core/rtools/Colors.h"
 #include "core/rtools/Format.h"
@@ -11,9 +13,12 @@
 
 namespace {
 
-constexpr double kPitch = 80;
+// The row shares the band's room up to its Go button among its cells, so that a name has the room of its column.
+constexpr double kRoom = 480;
+constexpr double kWidestPitch = 124;
 constexpr int kSizeClass = 1;
 constexpr double kCellSide = 74;
+constexpr double kLeastPitch = kCellSide + 6;
 constexpr double kResourceInset = 7;
 constexpr int kNameLength = 5;
 constexpr double kNameSize = 18, kSmallestName = 14;
@@ -24,21 +29,25 @@ constexpr uint32_t kPlainColor = ColorManager::TXT_COLOR_WHITE;
 void DropBox::update(CBigImages& sheet, const ChapterOverview::Stage& stage) {
   disposeChildren();
   if (stage.drops.empty()) return;
+  const auto cells = static_cast<double>(stage.drops.size() + stage.resources.size());
+  const double pitch = std::clamp(kRoom / cells, kLeastPitch, kWidestPitch);
+  const double nameRoom = pitch - 4;
   double x = 0;
+  const auto cellAt = [&] { return x + (pitch - kCellSide) / 2; };
   const auto endCell = [&](const std::string& caption, uint32_t color) {
-    addLabel({x, kCellSide - 2}, caption,
-             {.color = color, .size = kNameSize, .width = kCellSide, .align = TextAlign::Center});
-    x += kPitch;
+    addLabel({x + 2, kCellSide - 2}, caption,
+             {.color = color, .size = kNameSize, .width = nameRoom, .align = TextAlign::Center});
+    x += pitch;
   };
   for (const DropRecord& drop : stage.drops) {
     const auto reward = RGetDropItem::getDropItem(drop);
     if (!reward) continue;
-    addAt<ItemAward>({x, 0}, *reward, kSizeClass, sheet);
-    endCell(RTextField::nameWithin(reward->name, kNameLength, kCellSide, kNameSize, kSmallestName),
+    addAt<ItemAward>({cellAt(), 0}, *reward, kSizeClass, sheet);
+    endCell(RTextField::nameWithin(reward->name, kNameLength, nameRoom, kNameSize, kSmallestName),
             reward->matterTb ? RTools::getTipsTFColor(reward->matterTb->colors) : kPlainColor);
   }
   for (const auto& resource : stage.resources) {
-    addAt<ItemResouce>({x + kResourceInset, kResourceInset}, resource);
+    addAt<ItemResouce>({cellAt() + kResourceInset, kResourceInset}, resource);
     endCell(concat(resource.num), kPlainColor);
   }
 }
