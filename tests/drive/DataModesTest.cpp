@@ -224,12 +224,15 @@ TEST(DataModes, FullSetsEveryCountAtItsCapEveryThresholdPassedAndEveryCoolDownOv
       {"ShediaoService.getInfo",
        R"({"status": 1, "user_shediao_info": {"life_count": 6, "exp": 120}, "exp_upgrade_info": ["100:1.1", "1000:2.0"]})",
        R"({"status": 1, "user_shediao_info": {"life_count": 6, "exp": 1000}, "exp_upgrade_info": ["100:1.1", "1000:2.0"]})"},
-      // Counts beside caps named after them, however the cap is named; the player first; the cool-downs over.
+      // Counts beside caps named after them, however the cap is named; the player first; the cool-downs and waits
+      // over, but an offer's time left, which is no wait.
       {"SomeService.show",
        R"({"smart": {"used": 0, "max": 60}, "tired": 10, "tired_max": 100, "member_num": 17, "member_max": 20,
-           "volume": "200", "max_volume": 240, "my_rank": 5, "cd_time": 300, "fight_cd": 20, "is_cd": 1, "cd_max": 90})",
+           "volume": "200", "max_volume": 240, "my_rank": 5, "cd_time": 300, "fight_cd": 20, "is_cd": 1, "cd_max": 90,
+           "refresh_left_time": 1800, "last_time": 86000})",
        R"({"smart": {"used": 60, "max": 60}, "tired": 100, "tired_max": 100, "member_num": 20, "member_max": 20,
-           "volume": "240", "max_volume": 240, "my_rank": 1, "cd_time": 0, "fight_cd": 0, "is_cd": 0, "cd_max": 90})"},
+           "volume": "240", "max_volume": 240, "my_rank": 1, "cd_time": 0, "fight_cd": 0, "is_cd": 0, "cd_max": 90,
+           "refresh_left_time": 0, "last_time": 86000})"},
       // What only looks so stays: a range of a least and a most, a level beside the highest, a count past its cap,
       // the first place already, a rate of a ranking's own players, an answer that holds no such field.
       {"SomeService.show",

@@ -278,7 +278,11 @@ constexpr std::array kCapPairs = {CapPair{"used", "max"}, CapPair{"days", "max_t
                                   CapPair{"total_days", "max_total"}};
 // Counts that stand beside a cap and yet are none: a level would name rows that the tables may not hold.
 constexpr std::array kNotCounts = {"level"};
-constexpr std::array kOwnRanks = {"my_rank", "curr_rank", "self_rank", "user_rank", "myrank"};
+constexpr std::array kOwnRanks = {"my_rank", "curr_rank", "self_rank", "user_rank",
+                                  "myrank",  "this_rank", "last_rank", "yest_rank"};
+// Seconds to wait that a cool-down's name does not say: a refresh, a lottery, a worship, an award's hour.
+constexpr std::array kWaits = {"refresh_left_time", "next_lotter_time", "mobai_left_time", "wait_time",
+                               "getaward_time_left"};
 constexpr std::array kCoolDownFlags = {"is_cd"};
 
 std::optional<std::string> capOf(const Value& record, const std::string& key) {
@@ -307,7 +311,8 @@ bool isCoolDown(const std::string& key) {
   const std::string word = lower(key);
   if (word.find("max") != std::string::npos) return false;
   return word == "cd" || word.ends_with("_cd") || word.ends_with("cd_time") ||
-         std::find(kCoolDownFlags.begin(), kCoolDownFlags.end(), word) != kCoolDownFlags.end();
+         std::find(kCoolDownFlags.begin(), kCoolDownFlags.end(), word) != kCoolDownFlags.end() ||
+         std::find(kWaits.begin(), kWaits.end(), word) != kWaits.end();
 }
 
 void toTheFarEnd(Value& record) {
@@ -318,7 +323,7 @@ void toTheFarEnd(Value& record) {
       if (const auto most = numberIn(record[*cap]); most && *most > *number) {
         record.set(key, alikeNumber(record[key], *most));
       }
-    } else if (isCoolDown(key) && *number > 0) {
+    } else if (isCoolDown(key) && *number > 0 && *number < kSecondsNotATime) {
       record.set(key, alikeNumber(record[key], 0));
     } else if (std::find(kOwnRanks.begin(), kOwnRanks.end(), key) != kOwnRanks.end() && *number > 1) {
       record.set(key, alikeNumber(record[key], 1));
