@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr Size kFrame{564, 140}, kView{560, 120};
+constexpr Size kFrame{BotPanel::kFrameWidth, 140}, kView{560, 120};
 constexpr auto kSlide = 300ms;
 
 }  // namespace
@@ -23,7 +23,7 @@ BotPanel::BotPanel() : RSprite(true) {
            {0, 30});
   arrow_ = addAt<PBmpButton>({10, 0}, sheet, "main/btn_arrow", [this] { toggle(); });
   rowsBox_ = make<RSprite>(true);
-  scroller_ = addChild(make<RVScrollBar>(12, 40, kView.width - 10, kView.height, rowsBox_, true));
+  scroller_ = addChild(make<RVScrollBar>(kRowsX, 40, kView.width - 10, kView.height, rowsBox_, true));
 }
 
 void BotPanel::toggle() {

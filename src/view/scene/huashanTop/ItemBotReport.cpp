@@ -7,13 +7,13 @@
 #include "core/scene/Screens.h"
 #include "ui/alert/RAlert.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/scene/huashanTop/BotPanel.h"
 #include "view/scene/huashanTop/HuashanTop.h"
 
 namespace {
 
 constexpr int kWon = 36001, kRose = 36003, kStayed = 36006, kLost = 36004, kFell = 36005, kReplay = 36002;
 constexpr int kNoReport = 36019;
-constexpr double kRowWidth = 550;  // The report list's window.
 constexpr double kGap = 5;
 
 }  // namespace
@@ -38,8 +38,8 @@ ItemBotReport::ItemBotReport(const BotReportData& record) : RSprite(true) {
   const auto mark = addPicture({0, 2}, sheet, record.win == 1 ? "main/img_win" : "main/img_fail");
   const auto text = addLabel({mark->bounds().right() + 6, 2}, lineText(record), {.color = 0xFFF1D4, .size = 18});
   const auto link = addLabel({}, Lan::t(kReplay, "#E60000", record.report_id), {.size = 18, .links = true});
-  // The link keeps within the list's window, whose sides cut what passes them: a long line is set smaller.
-  text->setShrinkWidth(kRowWidth - text->x() - kGap - link->width());
+  // The link keeps within the strip, whose window cuts what passes its side: a long line is set smaller.
+  text->setShrinkWidth(BotPanel::kRowRoom - text->x() - kGap - link->width());
   link->setPosition(text->bounds().right() + kGap, 2);
   listen(link, TextField::kLink, [](const std::string& eventText) { follow(eventText); });
 }
