@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
-#include <regex>
-#include <set>
 
 #include "core/GameManager.h"
-#include "core/scene/SystemEventManager.h"
+#include "drive/Findings.h"
 #include "drive/Finger.h"
 #include "drive/Guards.h"
 #include "drive/Journey.h"
@@ -62,37 +59,12 @@ bool tapAnywhereMovesOn(Stage& stage, Point middle) {
   return false;
 }
 
-// The registry keys of the screens that show, or "city" for the home city alone.
-std::string screenName() {
-  std::vector<std::string> shown;
-  const SystemEventManager& screens = SystemEventManager::getInstance();
-  for (const std::string& key : screens.keys()) {
-    if (screens.isOnStage(key)) shown.push_back(key);
-  }
-  return shown.empty() ? "city" : join(shown, "+");
-}
-
-// A guard's fault as "object" and "rule": the object it names first, without its box, and the rest with the boxes,
-// texts and numbers taken out, so that the same fault on other screens and in other walks groups together.
-std::pair<std::string, std::string> objectAndRule(const std::string& fault) {
-  // A box as the guards write it, "[x,y wxh]" in design pixels; a text in brackets is no box.
-  static const std::regex box(R"( ?\[-?\d+,-?\d+ \d+x\d+\])"), quoted(R"("(?:[^"\\]|\\.)*")"),
-      number(R"(\b\d+(\.\d+)?(x\d+)?\b)");
-  std::smatch first;
-  if (!std::regex_search(fault, first, box)) return {fault, {}};
-  const std::string object = fault.substr(0, first.position(0));
-  const std::string rest = first.suffix().str();
-  std::string rule =
-      std::regex_replace(std::regex_replace(std::regex_replace(rest, box, ""), quoted, "\"…\""), number, "N");
-  rule = trim(rule.starts_with(":") ? rule.substr(1) : rule);
-  return {object, rule};
-}
-
 Value shownNow() { return describeScreen(); }
 
 class Walk {
  public:
-  Walk(uint64_t seed, const std::function<void()>& check) : seed_(seed), engine_(seed), check_(check) {}
+  Walk(uint64_t seed, const std::function<void()>& check)
+      : engine_(seed), check_(check), findings_("explore", seed, runName(concat(seed))) {}
 
   int run(int gestures) {
     Stage& stage = Stage::get();
@@ -110,9 +82,9 @@ class Walk {
       before = now;
     }
     Log::line(concat("explore: ", step_ - 1, " gestures, ", taps_, " taps on controls, ", backs_,
-                     " back keys, both guards on ", guarded_, " screens, ", findings_, " findings",
+                     " back keys, both guards on ", guarded_, " screens, ", findings_.count(), " findings",
                      Loop::hasQuit() ? "; the player left the game" : ""));
-    return findings_;
+    return findings_.count();
   }
 
  private:
@@ -185,36 +157,17 @@ class Walk {
     if (chance() < 0.3) stage.keyPressed(Key::Enter);
   }
 
-  void guard() {
-    for (const auto& [name, report] : {std::pair{"controls", checkControls()}, {"layout", checkLayout()}}) {
-      for (const std::string& fault : report.faults) record(name, fault);
-    }
-  }
+  void guard() { findings_.guard(shownScreenKeys(), step_); }
 
-  // A finding is told once a walk: the first time its screen, object and rule come together.
   void record(const std::string& guard, const std::string& fault) {
-    const auto [object, rule] = objectAndRule(fault);
-    const std::string screen = screenName();
-    if (!told_.insert(concat(screen, "\t", object, "\t", guard, ": ", rule)).second) return;
-    ++findings_;
-    // The walk's name keeps apart the shots of walks with one seed at other sizes or with other players.
-    const char* walk = std::getenv("VELMORA_WALK");
-    const std::string name = walk && *walk
-                                 ? std::string(walk)
-                                 : concat(Stage::get().stageWidth(), "x", Stage::get().stageHeight(), "-", seed_);
-    const std::string shot = Journey::screenshot(concat("explore-", name, "-", step_, ".png"));
-    std::fprintf(stderr, "explore-finding\t%llu\t%d\t%s\t%s\t%s: %s\t%s\t%s\n", static_cast<unsigned long long>(seed_),
-                 step_, screen.c_str(), object.c_str(), guard.c_str(), rule.c_str(), shot.c_str(), fault.c_str());
-    std::fflush(stderr);
+    findings_.record(shownScreenKeys(), step_, guard, fault);
   }
 
-  const uint64_t seed_;
   std::mt19937_64 engine_;  // Its own source, so that it does not shift the client's random numbers.
   const std::function<void()>& check_;
-  std::set<std::string> told_;
+  Findings findings_;
   int step_ = 0;
   int stuck_ = 0;
-  int findings_ = 0;
   int guarded_ = 0;
   int taps_ = 0;
   int backs_ = 0;

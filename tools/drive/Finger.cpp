@@ -44,7 +44,7 @@ void drag(Point from, Point to, Duration time, Duration hold) {
   Loop::settle();
 }
 
-void dragListsToTheirEnds() {
+void dragListsToTheirEnds(const ListDrags& how) {
   constexpr double kReach = 0.3;         // Of the list's window, each way from its middle.
   constexpr double kSmallest = 80;       // Device pixels across and down.
   constexpr double kMostOfScreen = 0.8;  // A window larger than this is a map's, or a scene's, not a list's.
@@ -64,7 +64,7 @@ void dragListsToTheirEnds() {
     const Rect& window = sight.bounds;
     // A sliver of a list that its window clips away is no place to drag: the press would be a tap on what it holds.
     if ((!ways.across && !ways.down) || window.width < kSmallest || window.height < kSmallest ||
-        window.width * window.height > kMostOfScreen * screen) {
+        (!how.large && window.width * window.height > kMostOfScreen * screen)) {
       continue;
     }
     lists.push_back({sight.object, window, ways});
@@ -107,18 +107,24 @@ void dragListsToTheirEnds() {
   for (const List& list : lists) {
     for (const bool down : {true, false}) {
       if (!(down ? list.ways.down : list.ways.across)) continue;
-      const Point reach = down ? Point(0, list.window.height * kReach) : Point(list.window.width * kReach, 0);
-      for (int i = 0; i < kMostDrags; ++i) {
-        const auto object = list.object.lock();
-        if (!object || !object->onStage()) break;
-        // A ticker moves by itself: no drag brings it to an end. Where something around the list moves by itself,
-        // only the list says whether the drag brought more.
-        const std::optional<Look> before = settled(*object);
-        if (!before) break;
-        drag(list.window.center() + reach, list.window.center() - reach);
-        Loop::advance(kRest);
-        if (!object->onStage()) break;
-        if (print(*object) == before->list && (!before->aroundStill || printAround(*object) == before->around)) break;
+      for (const double way : {1.0, -1.0}) {
+        if (way < 0 && !how.back) break;
+        const Point reach = (down ? Point(0, list.window.height * kReach) : Point(list.window.width * kReach, 0)) * way;
+        for (int i = 0; i < kMostDrags; ++i) {
+          const auto object = list.object.lock();
+          if (!object || !object->onStage()) break;
+          // A ticker moves by itself: no drag brings it to an end. Where something around the list moves by itself,
+          // only the list says whether the drag brought more.
+          const std::optional<Look> before = settled(*object);
+          if (!before) break;
+          drag(list.window.center() + reach, list.window.center() - reach);
+          Loop::advance(kRest);
+          if (!object->onStage()) break;
+          if (print(*object) == before->list && (!before->aroundStill || printAround(*object) == before->around)) {
+            break;
+          }
+        }
+        if (how.atEnd) how.atEnd();
       }
     }
   }

@@ -11,10 +11,17 @@ namespace drive {
 
 void tap(Point at, Duration held = 50ms);
 void drag(Point from, Point to, Duration time = 300ms, Duration hold = {});
+// How `dragListsToTheirEnds` goes: with `large`, a window over most of the screen is dragged too, as a cliff or a map;
+// with `back`, each list goes back to its start after its end; `atEnd` runs where a list has come to an end either way.
+struct ListDrags {
+  bool large = false;
+  bool back = false;
+  std::function<void()> atEnd;
+};
 // Drags each list on the screen towards its end, as a player looks for its last row: up, then to the left, along the
 // ways it scrolls, until a drag shows nothing new in it. A list that pages turns to its last page; a map and a ticker
-// are left as they are.
-void dragListsToTheirEnds();
+// are left as they are, unless `how` says otherwise.
+void dragListsToTheirEnds(const ListDrags& how = {});
 // Random taps and drags on things that take input; `check` runs after each.
 void monkey(int gestures, uint64_t seed, const std::function<void()>& check);
 

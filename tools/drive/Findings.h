@@ -1,0 +1,41 @@
+// What the guards find on a walk or a crawl through the game, each told once, as a line on standard error with a
+// screenshot beside it (the `explore` and `crawl` steps).
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace drive {
+
+class Findings {
+ public:
+  // `kind` begins each line ("explore-finding") and each screenshot's name ("explore-RUN-STEP.png"); `run` keeps the
+  // shots of runs at other sizes, in other areas or with other data apart.
+  Findings(std::string kind, uint64_t seed, std::string run);
+
+  // Runs `controls` and `layout` on the screen now, and records what they find.
+  void guard(const std::string& screen, int step);
+  // A finding is told the first time its screen, object and rule come together: a line "KIND-finding" with the seed,
+  // the step, the screen, the object, the rule, the screenshot and the fault, tab-separated.
+  void record(const std::string& screen, int step, const std::string& guard, const std::string& fault);
+  int count() const { return count_; }
+
+ private:
+  const std::string kind_;
+  const uint64_t seed_;
+  const std::string run_;
+  std::set<std::string> told_;
+  int count_ = 0;
+};
+
+// A guard's fault as "object" and "rule": the object it names first, without its box, and the rest with the boxes,
+// texts and numbers taken out, so that the same fault on other screens and in other runs groups together.
+std::pair<std::string, std::string> objectAndRule(const std::string& fault);
+// The registry keys of the screens that show, or "city" for none.
+std::string shownScreenKeys();
+// The run's name for its shots: the variable VELMORA_WALK where it is set, or the screen's size, and `suffix` after it.
+std::string runName(const std::string& suffix);
+
+}  // namespace drive
