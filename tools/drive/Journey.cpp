@@ -9,6 +9,7 @@
 #include "core/ConfigManager.h"
 #include "core/assets/CAssetsFileBtye.h"
 #include "core/scene/SystemEventManager.h"
+#include "drive/Crawl.h"
 #include "drive/Explore.h"
 #include "drive/Finger.h"
 #include "drive/Follow.h"
@@ -236,6 +237,10 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"count", [](Journey& j, Line&) { j.baseline_ = census(); }},
       {"no-leak", [](Journey& j, Line&) { j.expectNoLeak(); }},
       {"tour", takeTour},
+      {"crawl",
+       [](Journey& j, Line& line) {
+         crawlScreens(j, line.atEnd() ? registeredKeys() : std::vector{line.word()}, j.session_->seed());
+       }},
       {"explore",
        [](Journey& j, Line& line) {
          // Each gesture ends as a step does: with no I/O pending, the asset store's queue included.

@@ -48,10 +48,6 @@ std::string openedOver(const std::string& key) {
   return kOver.contains(key) ? kOver.at(key) : "";
 }
 
-// Screens that open by a record of the player's world, which the empty world does not hold: no player reaches them
-// there.
-bool opensByARecord(const std::string& key) { return key == GameManager::CLELBRITY_CITY; }
-
 void visit(Journey& journey, const std::string& key, int times) {
   // The city, under its two keys, is where the tour returns.
   const bool isCity = key == GameManager::MAIN || key == GameManager::HOUSHAN;
@@ -85,6 +81,8 @@ void expectNoLeak(Journey& journey) {
 }
 
 }  // namespace
+
+bool opensByARecord(const std::string& key) { return key == GameManager::CLELBRITY_CITY; }
 
 std::vector<std::string> registeredKeys() {
   initViewConfig();

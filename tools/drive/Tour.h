@@ -9,6 +9,9 @@ namespace drive {
 class Journey;
 
 std::vector<std::string> registeredKeys();
+// Whether the screen opens by a record of the player's world, which the empty world does not hold: no player reaches it
+// there.
+bool opensByARecord(const std::string& key);
 
 // The steps that open a screen from the home city, with the data it needs, and wait for it to come to rest.
 std::string openingSteps(const std::string& key);

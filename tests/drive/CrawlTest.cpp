@@ -1,0 +1,138 @@
+// The crawl goes through all that a screen offers, round each carousel both ways and to a chooser's last entry, and
+// does not leave the screen.
+#include "drive/Crawl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "drive/Findings.h"
+#include "drive/Journey.h"
+#include "platform/data/Strings.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "ui/base/RSprite.h"
+#include "ui/text/RTextField.h"
+
+namespace {
+
+constexpr int kEntries = 5;     // Of the carousel, which goes round.
+constexpr int kChoices = 3;     // Of the detail's chooser, which stops at its last.
+constexpr int kSmallEntry = 4;  // The carousel's last entry, whose caption is set too small to read.
+
+std::string listed(const std::vector<int>& entries) {
+  std::string text;
+  for (const int entry : entries) text += concat(entry, " ");
+  return text;
+}
+
+// A screen of a carousel with an arrow each way, a detail that a tap opens with a chooser of its own, and a close.
+class Crawl : public testing::Test {
+ protected:
+  void SetUp() override { journey.run("start until=toolkit"); }
+
+  Ref<RSprite> button(Sprite& parent, const Rect& box, std::function<void()> action) {
+    const auto control = parent.addAt<RSprite>({box.x, box.y}, true);
+    control->graphics().fillRect({0, 0, box.width, box.height}, 0x806040);
+    control->on(Mouse::kClick, std::move(action));
+    return control;
+  }
+
+  void open() {
+    if (screen) screen->dispose();
+    screen = GameManager::gameBox->add<RSprite>(true);
+    screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+    shown = 0;
+    caption = screen->addLabel({400, 200}, "Entry 0", {.size = 24});
+    small = screen->addLabel({400, 240}, "A small note", {.size = 10});
+    small->setVisible(false);
+    button(*screen, {700, 200, 60, 60}, [this] { turn(1); });
+    button(*screen, {250, 200, 60, 60}, [this] { turn(kEntries - 1); });
+    button(*screen, {400, 500, 120, 50}, [this] { openDetail(); });
+    button(*screen, {940, 20, 60, 60}, [this] {
+      ++closes;
+      screen->removeFromParent();
+    });
+  }
+
+  void turn(int by) {
+    shown = (shown + by) % kEntries;
+    by == 1 ? ++rightTaps : ++leftTaps;
+    seen.push_back(shown);
+    caption->setText(concat("Entry ", shown));
+    small->setVisible(shown == kSmallEntry);
+  }
+
+  // Once: a second tap finds it open.
+  void openDetail() {
+    if (detail && detail->onStage()) return;
+    detail = screen->addAt<RSprite>({300, 300}, true);
+    const auto choice = detail->addLabel({20, 20}, "Choice 0", {.size = 20});
+    const auto next = std::make_shared<Ref<RSprite>>();
+    *next = button(*detail, {300, 20, 60, 60}, [this, choice, next] {
+      ++chosen;
+      lastChoice = std::min(lastChoice + 1, kChoices - 1);
+      choice->setText(concat("Choice ", lastChoice));
+      // At the last choice its arrow goes.
+      if (lastChoice == kChoices - 1) (*next)->setVisible(false);
+    });
+  }
+
+  drive::CrawlCount crawl(drive::Findings& findings) {
+    return drive::crawl(
+        {"carousel", [this] { open(); }, [this] { return screen && screen->onStage(); }},
+        [this] { journey.step("wait 0ms"); }, findings);
+  }
+
+  drive::Journey journey;
+  Ref<RSprite> screen;
+  Ref<TextField> caption, small;
+  Ref<RSprite> detail;
+  int shown = 0, rightTaps = 0, leftTaps = 0, closes = 0, chosen = 0, lastChoice = 0;
+  std::vector<int> seen;
+};
+
+TEST_F(Crawl, GoesRoundACarouselBothWaysAndAChooserToItsLastEntryAndGuardsEachWithoutLeaving) {
+  drive::Findings findings("crawl", 1, "test");
+  const drive::CrawlCount count = crawl(findings);
+  // Each arrow goes round once and stops where the carousel shows an entry it showed already.
+  EXPECT_EQ(rightTaps, kEntries) << listed(seen);
+  EXPECT_EQ(leftTaps, kEntries) << listed(seen);
+  for (int entry = 0; entry < kEntries; ++entry) {
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), entry), 2) << "entry " << entry << " of " << listed(seen);
+  }
+  // The chooser of the detail that a tap opened is taken to its last entry, where its arrow goes.
+  EXPECT_EQ(lastChoice, kChoices - 1);
+  EXPECT_EQ(chosen, kChoices - 1);
+  // The close is tapped once, and the screen opened again for the rest.
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(count.left, 1);
+  EXPECT_GE(count.openings, 2);
+  // The last entry's caption too small to read is found there, once.
+  EXPECT_EQ(findings.count(), 1);
+}
+
+TEST_F(Crawl, TapsNothingAgainThatLeftTheScreenAndStopsAtAControlThatBringsNothingNew) {
+  // A screen whose only controls are a close and a button that changes nothing.
+  const auto build = [this] {
+    if (screen) screen->dispose();
+    screen = GameManager::gameBox->add<RSprite>(true);
+    screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+    button(*screen, {940, 20, 60, 60}, [this] {
+      ++closes;
+      screen->removeFromParent();
+    });
+    button(*screen, {400, 400, 100, 50}, [this] { ++chosen; });
+  };
+  drive::Findings findings("crawl", 1, "test");
+  const drive::CrawlCount count = drive::crawl(
+      {"still", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); }, findings);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(count.taps, 2);
+  EXPECT_EQ(count.left, 1);
+  EXPECT_EQ(findings.count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "drive/Crawl.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <set>
+
+#include "core/ConfigManager.h"
+#include "core/scene/SystemEventManager.h"
+#include "drive/Findings.h"
+#include "drive/Finger.h"
+#include "drive/Guards.h"
+#include "drive/Journey.h"
+#include "drive/Screen.h"
+#include "drive/Tour.h"
+#include "platform/base/Log.h"
+#include "platform/base/Loop.h"
+#include "platform/data/Json.h"
+#include "platform/data/Strings.h"
+
+namespace drive {
+namespace {
+
+constexpr int kDeepest = 2;  // A view that a tap in a view opened, that a tap on the screen opened.
+// Taps in a row on one control: more than any carousel, chooser or pager of the game holds entries, and a count
+// that each tap raises stops there.
+constexpr int kMostInARow = 40;
+constexpr int kMostTaps = 400;      // On one screen, those of the ways back included.
+constexpr Duration kAfterTap = 1s;  // For a dialog, a page or a tip to come up, or a carousel to turn.
+constexpr Duration kGlance = 400ms;
+constexpr const char* kLeaveQuestion = "text:1157";  // "Leave the game?"
+constexpr const char* kStay = "image:btn_cancel";
+
+std::multiset<std::string> shownLines() {
+  std::multiset<std::string> lines;
+  for (const Value& entry : describeScreen()) lines.insert(Json::stringify(entry));
+  return lines;
+}
+
+class Crawler {
+ public:
+  Crawler(const CrawlTarget& target, const std::function<void()>& check, Findings& findings)
+      : target_(target), check_(check), findings_(findings) {}
+
+  CrawlCount run() {
+    reopen();
+    if (target_.shows()) visit(0);
+    return count_;
+  }
+
+ private:
+  // What shows, but for what changes by itself over a glance, as a clock that counts down or a cloud that drifts.
+  std::string look() {
+    const std::multiset<std::string> first = shownLines();
+    Loop::advance(kGlance);
+    Loop::settle();
+    const std::multiset<std::string> second = shownLines();
+    std::vector<std::string> still;
+    std::set_intersection(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(still));
+    return join(still, "\n");
+  }
+
+  void checked() {
+    try {
+      check_();
+    } catch (const ClientProblem& problem) {
+      findings_.record(target_.name, step_, "client", problem.what());
+    }
+  }
+
+  // Once for each look of the screen: the walk back to a view, or a list that did not move, shows nothing new.
+  void guard() {
+    if (!guarded_.insert(look()).second) return;
+    ++count_.views;
+    findings_.guard(target_.name, step_);
+  }
+
+  std::optional<TappableControl> control(const std::string& id) const {
+    for (const TappableControl& control : tappableControls()) {
+      if (control.description == id) return control;
+    }
+    return std::nullopt;
+  }
+
+  void press(const TappableControl& control) {
+    ++step_;
+    ++count_.taps;
+    tap(control.aim);
+    Loop::advance(kAfterTap);
+    Loop::settle();
+    checked();
+    at_.push_back(control.description);
+  }
+
+  void reopen() {
+    ++count_.openings;
+    at_.clear();
+    try {
+      target_.open();
+      check_();
+    } catch (const StepFailure& failure) {
+      // What went wrong on the way in: the screen may show all the same, and then the crawl goes on.
+      findings_.record(target_.name, step_, "client", failure.what());
+    }
+  }
+
+  // Comes to where those taps lead from the first state, opening the screen again where it stands elsewhere.
+  bool standAt(const std::vector<std::string>& taps) {
+    if (at_ == taps) return true;
+    reopen();
+    for (const std::string& id : taps) {
+      const std::optional<TappableControl> found = control(id);
+      if (!found || !target_.shows()) return false;
+      press(*found);
+    }
+    return target_.shows();
+  }
+
+  bool spent() const { return count_.taps >= kMostTaps || Loop::hasQuit(); }
+
+  // Guards what shows, and drags its lists to their ends and back to their starts, guarding at each end.
+  void lookAround() {
+    guard();
+    dragListsToTheirEnds({.large = true, .back = true, .atEnd = [this] { guard(); }});
+    checked();
+  }
+
+  bool anyFresh() const {
+    return std::ranges::any_of(tappableControls(),
+                               [&](const TappableControl& c) { return !known_.contains(c.description); });
+  }
+
+  // Short of the deepest views, looks around and taps what it has not met.
+  void visit(int depth) {
+    lookAround();
+    if (depth < kDeepest && target_.shows()) tapFresh(depth);
+  }
+
+  // Taps each control that shows and was not met before, each in turn, from where the crawl stands: the lists are
+  // back at their starts, and the taps that led here lead here again.
+  void tapFresh(int depth) {
+    const std::vector<std::string> here = at_;
+    std::vector<std::string> fresh;
+    for (const TappableControl& control : tappableControls()) {
+      if (known_.insert(control.description).second) fresh.push_back(control.description);
+    }
+    for (const std::string& id : fresh) {
+      if (spent()) return;
+      // A control that shows still is tapped where the crawl stands: a tab of the screen beside another tab's page.
+      if (!control(id) && !standAt(here)) continue;
+      pressOn(id, depth);
+    }
+  }
+
+  // Taps the control, and again while each tap brings something new, looking around at each look it brings; then goes
+  // into the looks that offer controls not met before, from the last: there an arrow the other way, greyed or gone
+  // at the first entry, goes back round.
+  void pressOn(const std::string& id, int depth) {
+    std::string last = look();
+    std::set<std::string> seen{last};
+    std::vector<std::vector<std::string>> offering;  // The ways to the looks with controls not met before.
+    // What ended the run of taps, told where a control brought more than one new look, as a carousel's arrow.
+    const auto told = [&](const char* end) {
+      if (seen.size() > 2) {
+        Log::line(concat("crawl: ", target_.name, ": ", id, " brought ", seen.size() - 1, " looks, ", end));
+      }
+    };
+    for (int i = 0;; ++i) {
+      if (i == kMostInARow || spent()) {
+        told("and no more were tapped");
+        break;
+      }
+      const std::optional<TappableControl> found = control(id);
+      if (!found) {
+        told("and then took no tap");  // An arrow at its carousel's last entry, greyed or gone.
+        break;
+      }
+      press(*found);
+      if (Loop::hasQuit()) return;
+      if (!target_.shows()) {
+        ++count_.left;
+        Log::line(concat("crawl: ", target_.name, ": ", id, " leaves the screen, which opens again"));
+        reopen();
+        return;
+      }
+      // Round to a look shown already, or nothing new: a tap that changed nothing is no part of the way here.
+      std::string now = look();
+      if (now == last) at_.pop_back();
+      if (!seen.insert(now).second) {
+        told("and then one shown before");
+        break;
+      }
+      last = std::move(now);
+      lookAround();
+      if (depth + 1 < kDeepest && anyFresh()) offering.push_back(at_);
+    }
+    for (auto way = offering.rbegin(); way != offering.rend() && !spent(); ++way) {
+      if (standAt(*way)) tapFresh(depth + 1);
+    }
+  }
+
+  const CrawlTarget& target_;
+  const std::function<void()>& check_;
+  Findings& findings_;
+  CrawlCount count_;
+  std::set<std::string> known_;  // The controls met, by their descriptions.
+  std::set<std::string> guarded_;
+  std::vector<std::string> at_;  // The taps since the screen opened.
+  int step_ = 0;
+};
+
+}  // namespace
+
+CrawlCount crawl(const CrawlTarget& target, const std::function<void()>& check, Findings& findings) {
+  return Crawler(target, check, findings).run();
+}
+
+void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64_t seed) {
+  const SystemEventManager& screens = SystemEventManager::getInstance();
+  const std::string area = ConfigManager::areaLan == kAreaChina ? "" : concat("area", int(ConfigManager::areaLan));
+  int found = 0;
+  for (const std::string& key : keys) {
+    if (journey.dataMode() == DataMode::kEmpty && opensByARecord(key)) {
+      Log::line(concat("crawl: ", key, " passed over: it opens by a record that the empty world does not hold"));
+      continue;
+    }
+    std::set<std::string> first;  // The screens that show at its opening.
+    const auto open = [&] {
+      if (!find(kLeaveQuestion).empty() && !find(kStay).empty()) tap(locate(kStay));
+      returnToCity(journey);
+      enterScreen(journey, key);
+      first.clear();
+      for (const std::string& shown : screens.keys()) {
+        if (screens.isOnStage(shown)) first.insert(shown);
+      }
+    };
+    const auto shows = [&] {
+      if (!screens.isOnStage(key) || !find(kLeaveQuestion).empty()) return false;
+      const std::vector<std::string> all = screens.keys();
+      return std::ranges::none_of(all,
+                                  [&](const std::string& k) { return screens.isOnStage(k) && !first.contains(k); });
+    };
+    Findings findings("crawl", seed, runName(area.empty() ? key : concat(area, "-", key)));
+    try {
+      const CrawlCount count = crawl({key, open, shows}, [&] { journey.step("wait 0ms"); }, findings);
+      Log::line(concat("crawl: ", key, ": ", count.taps, " taps, ", count.views, " views, ", count.openings,
+                       " openings, ", count.left, " taps that left it, ", findings.count(), " findings"));
+    } catch (const StepFailure& failure) {
+      findings.record(key, 0, "crawl", failure.what());
+    }
+    found += findings.count();
+  }
+  returnToCity(journey);
+  if (found) throw StepFailure(concat("the crawl met ", found, " faults (the crawl-finding lines)"));
+}
+
+}  // namespace drive

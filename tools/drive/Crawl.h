@@ -1,0 +1,43 @@
+// Goes through all that a screen offers without leaving it, with both guards after each step (the `crawl` step,
+// scripts/crawl).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace drive {
+
+class Findings;
+class Journey;
+
+struct CrawlTarget {
+  std::string name;
+  // Brings the screen up in its first state, from wherever the crawl stands.
+  std::function<void()> open;
+  // Whether the screen still shows, and nothing that a tap jumped to stands in front of it.
+  std::function<bool()> shows;
+};
+
+struct CrawlCount {
+  int taps = 0;      // On controls, those of the way back to a view included.
+  int views = 0;     // What showed after a tap that brought something new, or a list at an end: each guarded.
+  int openings = 0;  // Of the screen: the first, and each to come back to a view or after a tap that left.
+  int left = 0;      // Taps that closed the screen or jumped elsewhere.
+};
+
+// From the screen's first state: both guards, each list dragged to its end and back to its start with both guards at
+// each end, and then each control that passes `controls` and was not met before is tapped, and tapped again while
+// each tap brings something new (a tab once, a carousel's arrow through all its entries until it goes round or stops
+// at its last), each view that a tap brought being gone through so in turn, to a depth of two. A tap that leaves the
+// screen is not made again: the screen is opened anew, and the crawl goes on. To tap a control of a view that no
+// longer shows, it opens the screen again and repeats the taps that led there. `check` runs after each gesture; what
+// it throws of the client's problems is a finding as well, and the crawl goes on.
+CrawlCount crawl(const CrawlTarget& target, const std::function<void()>& check, Findings& findings);
+
+// The `crawl` step: crawls each screen of the registry, or the one of that key, opened from the home city as the
+// tour opens it. Writes the findings as "crawl-finding" lines, and fails at the end when there were any.
+void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64_t seed);
+
+}  // namespace drive
