@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr Point kSummitSpots[] = {{180, 40}, {380, 110}, {250, 240}, {420, 360}};
+constexpr Point kSummitSpots[] = {{180, 40}, {380, 110}, {250, 280}, {420, 360}};
 constexpr Point kLowerSpots[] = {{150, -50}, {420, -100}, {240, -120}, {440, -120}};
 constexpr Point kSummitAt{44, 98.5};
 
