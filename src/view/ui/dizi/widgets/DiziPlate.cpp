@@ -10,12 +10,15 @@ namespace {
 constexpr int kLevelStyle = 2;
 constexpr int kPowerStyle = 8;
 constexpr double kDigitScale = 0.72;
+// The name's room, centred on the plate: short of the rename brush that the training tab lays on its right end.
+constexpr double kNameMargin = 16;
 
 }  // namespace
 
 DiziPlate::DiziPlate() {
   addPicture({}, diziSheet(), "role/img_zhanli");
-  name_ = addLabel({kSize.width / 2, 5}, "", {.bold = true, .align = TextAlign::Center});
+  name_ = addLabel({kNameMargin, 5}, "",
+                   {.bold = true, .width = kSize.width - 2 * kNameMargin, .align = TextAlign::Center});
   addPicture({8, 40}, diziSheet(), "role/img_level");
   level_ = addAt<CBmpNumEasy>({36, 42}, 0, kLevelStyle);
   level_->setScale(kDigitScale);
