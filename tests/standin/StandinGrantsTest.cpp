@@ -200,6 +200,21 @@ TEST_F(StandinGrants, AReportsPowersAreThoseOfItsFighters) {
     }
   }
   EXPECT_GT(pets, 0);
+  // The foes' pets too, which the report carries by position.
+  int foesPets = 0;
+  for (const Value& f : content["load_data"]["npc_info"]) {
+    const Value& pet = content["load_data"]["pet"][1][f["position"].toString()];
+    if (f["order"].toInt() != 1 || !pet.isObject()) continue;
+    for (const Value& entry : content["load_data"]["pk_statistics"][1]["dizi"]) {
+      if (entry["id"].toString() != f["id"].toString()) continue;
+      ++foesPets;
+      EXPECT_GT(entry["pet_power"].toNumber(), 0);
+      EXPECT_EQ(entry["pet_power"].toNumber(),
+                RTools::getZhanliAttr(pet["attack"].toInt(), pet["defense"].toInt(), pet["hp"].toNumber(),
+                                      pet["bone"].toInt(), pet["shenfa"].toInt(), pet["in_force"].toInt()));
+    }
+  }
+  EXPECT_EQ(foesPets, 2);
 
   for (const auto& [rival, power] : {std::pair(30111, 1300.0), std::pair(30113, 980.0)}) {
     const int report = ask("ChampionService.championMatch", Value::list({rival}))["record"].toInt();
