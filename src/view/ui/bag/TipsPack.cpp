@@ -20,8 +20,9 @@ namespace {
 constexpr int kSynthesisFeature = 1026;
 constexpr int kMostUsedAtOnce = 100;
 constexpr int kGuide = 2014;
-// At the Use's left end, the bubble beside it: below it the bubble ran off the screen's foot, above it over the count.
-constexpr Point kUseArrowTip{0, 22};
+// At the Use's right end, the bubble beside it, out over the bag: below the Use it lay over the tip's lower row and
+// ran off the screen's foot, above it over the count, and to its left over a Sell beside it.
+constexpr Point kUseArrowTip{118, 22};
 
 }  // namespace
 
@@ -70,7 +71,7 @@ void TipsPack::offerGuide() {
   if (!guidedUse_) guidedUse_ = row_->button(TipsBtnPanel::kUse);
   if (!guidedUse_) return;
   GuideManager::getInstance().registerTargets(
-      *this, {{guidedUse_, kGuide, PackMatterBox::kUsePoint, kUseArrowTip, GuideDirection::Right}});
+      *this, {{guidedUse_, kGuide, PackMatterBox::kUsePoint, kUseArrowTip, GuideDirection::Left}});
 }
 
 void TipsPack::offerActions(bool expired) {
