@@ -8,6 +8,8 @@ namespace standin {
 namespace {
 
 constexpr int kNoExchangesLeft = 202;
+constexpr char kOwned[] = "library.owned";
+constexpr int kNeedSmart = 5;  // The comprehension a learnt skill asks of its disciple, as the first skills do.
 
 std::string teacherPath(Call& call, const Value& id) {
   const std::string path = call.player().find("celebrity.teachers", "system_npc_id", id);
@@ -185,7 +187,31 @@ const Handler kLearn("TeacherService.learnSkill", [](Call& call) -> Value {
   const Value entry = skillEntry(player.get(skill), player.get(path + ".num").toInt(), player.get("celebrity.bag"));
   if (entry["can_learn"]["need_relaion"].toInt() == 0) throw Refusal{1, "The relation is not yet enough."};
   player.set(skill + ".status", 1);
-  return Value::object({{"system_skill_id", call.args[2]}, {"colors", player.get(skill + ".color")}});
+  const int id = call.args[2].toInt();
+  const Value colors = player.get(skill + ".color");
+  // The skill learnt is his: it waits for a disciple in the skill slots' lists and is cultivated in the library.
+  if (player.find("skills", "system_skill_id", id).empty()) {
+    player.append("skills", Value::object({{"system_skill_id", concat(id)},
+                                           {"system_skill_node", id / 100},
+                                           {"level", id % 100},
+                                           {"colors", colors},
+                                           {"need_smart", kNeedSmart},
+                                           {"user_npc_id", 0},
+                                           {"position", 0}}));
+  }
+  if (player.find(kOwned, "system_skill_id", id).empty()) {
+    player.append(kOwned, Value::object({{"id", static_cast<int>(player.get(kOwned).size()) + 1},
+                                         {"system_skill_id", id},
+                                         {"level", id % 100},
+                                         {"colors", colors},
+                                         {"position", 0},
+                                         {"user_npc_id", 0},
+                                         {"is_new", 1},
+                                         {"is_max_level", 0},
+                                         {"exp", 0},
+                                         {"relation", 0}}));
+  }
+  return Value::object({{"system_skill_id", call.args[2]}, {"colors", colors}});
 });
 
 }  // namespace

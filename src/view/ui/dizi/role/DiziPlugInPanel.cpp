@@ -65,12 +65,16 @@ struct GuideTarget {
   GuideDirection direction;
 };
 
-// Selecting the box completes the point. A skill slot is shown from above, out of the free band.
+// Selecting the box completes the point. A skill slot is shown from above, out of the free band. The skill slots are
+// those of the tutorial's table; while one of the disciple's skill slots stands empty, a skill step shows the first
+// empty one instead, since a skill learnt into a taken slot drops the one that stood there.
 constexpr GuideTarget kGuideTargets[] = {
     {200203, kWeaponBox, GuideDirection::Left},        {200603, kFirstSkillBox, GuideDirection::Down},
     {300703, kFirstSkillBox, GuideDirection::Down},    {300705, kFirstSkillBox + 1, GuideDirection::Down},
     {201903, kFirstSkillBox, GuideDirection::Down},    {201905, kFirstSkillBox + 1, GuideDirection::Down},
     {201907, kFirstSkillBox + 2, GuideDirection::Down}};
+
+constexpr int kSkillSlots = 3;
 
 Point guideTip(GuideDirection direction) {
   constexpr double side = MsgLeftItem::kSide;
@@ -147,11 +151,35 @@ void DiziPlugInPanel::markShownView() {
 void DiziPlugInPanel::registerGuideTargets() {
   std::vector<InfoGuideSingleData> targets{{nullptr, 2019, 201902}, {nullptr, 2019, 201921}};
   for (const auto& [point, box, direction] : kGuideTargets) {
+    guideBoxes_[point] = box;
     targets.push_back({boxes_[box], point / 100, point, guideTip(direction), direction});
   }
   GuideMaskTxtData::getInstance().regist(boxes_[kWeaponBox], "201921_1");
   // A masked explanation needs the anchor's place on the screen, which it has only once the panel is added.
-  on(kAddedToStage, [=, this] { GuideManager::getInstance().registerTargets(*this, targets); }, {.once = true});
+  on(kAddedToStage,
+     [=, this] {
+       GuideManager::getInstance().registerTargets(*this, targets);
+       guideRegistered_ = true;
+       placeGuideTargets();
+     },
+     {.once = true});
+}
+
+void DiziPlugInPanel::placeGuideTargets() {
+  if (!guideRegistered_) return;
+  int empty = 0;
+  for (int position = 1; position <= kSkillSlots && npcID_ >= 1 && !empty; ++position) {
+    if (!skillBox(position).item()) empty = position;
+  }
+  GuideManager& guide = GuideManager::getInstance();
+  for (const auto& [point, tableBox, direction] : kGuideTargets) {
+    const int box = tableBox >= kFirstSkillBox && empty ? kFirstSkillBox + empty - 1 : tableBox;
+    int& shown = guideBoxes_[point];
+    if (box == shown) continue;
+    guide.withdraw(point, *boxes_[shown]);
+    shown = box;
+    guide.registerTargets(*this, {{boxes_[box], point / 100, point, guideTip(direction), direction}});
+  }
 }
 
 MsgLeftItem& DiziPlugInPanel::skillBox(int position) const { return *boxes_[kFirstSkillBox + position - 1]; }
@@ -216,6 +244,7 @@ void DiziPlugInPanel::drawCarried(bool withBubbles, bool fromEmpty) {
     disciple->setHasSkill(!body->skillList.empty());
     disciple->setHasXinfa(bool(body->xinfa));
   }
+  placeGuideTargets();
   if (selected_) selected_->setSelect(true, true);
 }
 
@@ -231,8 +260,8 @@ void DiziPlugInPanel::select(MsgLeftItem& box) {
   }
 
   std::vector<int> points;
-  for (const GuideTarget& target : kGuideTargets) {
-    if (boxes_[target.box] == &box) points.push_back(target.point);
+  for (const auto& [point, shown] : guideBoxes_) {
+    if (boxes_[shown] == &box) points.push_back(point);
   }
   if (!points.empty()) GuideManager::getInstance().done(points);
   markShownView();

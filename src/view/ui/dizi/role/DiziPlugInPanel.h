@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "view/ui/dizi/role/MsgLeftItem.h"
 
@@ -23,6 +24,8 @@ class DiziPlugInPanel : public RSprite {
   void buildSlots();
   void buildButtons();
   void registerGuideTargets();
+  // Moves the tutorial's skill steps onto the slots that they should fill now.
+  void placeGuideTargets();
 
   void onDiziChange(const DiziEvents::Shown& shown);
   void drawDisciple();
@@ -43,6 +46,8 @@ class DiziPlugInPanel : public RSprite {
   bool showsCombinations_ = false;
   Ref<MsgRtList> list_;
   std::vector<Ref<MsgLeftItem>> boxes_;
+  std::map<int, int> guideBoxes_;  // The box that each point of the tutorial shows now.
+  bool guideRegistered_ = false;
   Ref<MsgLeftItem> selected_;
   Ref<DiziTexiaoMovie> figure_;
   Ref<DiziPetIcon> pet_;

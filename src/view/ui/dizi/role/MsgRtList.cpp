@@ -38,11 +38,10 @@ const Source& sourceOf(SlotKind kind) { return kSources[static_cast<int>(kind)];
 // figures, and below it the next row; above it, slid to the left, it stands on the row before's badges, clear of its
 // icon, name and button, or on the strip above the list.
 constexpr Point kFirstButton{kListAt.x + 300, kListAt.y + MsgBar::kButtonAt.y + 6};
-constexpr Point kSecondButton = kFirstButton + Point(0, kRowPitch);
-constexpr std::pair<int, Point> kGuideTargets[] = {
-    {200204, kFirstButton},  {200604, kFirstButton},  {300704, kSecondButton}, {300706, kFirstButton},
-    {201904, kSecondButton}, {201906, kSecondButton}, {201908, kFirstButton}};
 constexpr int kGearPoint = 200204;
+// The skill steps show the Equip of the first free skill, the row after the slot's own: the rows that the tutorial's
+// table names stood where the slot's skill or nothing stood, once the slots the steps fill were no longer those it
+// meant.
 const std::vector<int> kSkillPoints{200604, 300704, 300706, 201904, 201906, 201908};
 
 }  // namespace
@@ -75,11 +74,22 @@ void MsgRtList::build() {
       if (&source == &sourceOf(slot_.kind)) redraw();
     });
   }
-  std::vector<InfoGuideSingleData> targets;
-  for (const auto& [point, tip] : kGuideTargets) {
-    targets.push_back({this, point / 100, point, tip, GuideDirection::Down});
+  GuideManager::getInstance().registerTargets(
+      *this, {{this, kGearPoint / 100, kGearPoint, kFirstButton, GuideDirection::Down}});
+}
+
+void MsgRtList::placeSkillTargets(const SlotChoices& choices, const std::vector<SlotItem>& items) {
+  GuideManager& guide = GuideManager::getInstance();
+  const size_t firstFree = choices.current ? 1 : 0;
+  const bool offered = slot_.kind == SlotKind::Skill && firstFree < items.size() && choices.canTake(items[firstFree]);
+  if (!offered) {
+    for (const int point : kSkillPoints) guide.withdraw(point, *this);
+    return;
   }
-  GuideManager::getInstance().registerTargets(*this, targets);
+  const Point tip = kFirstButton + Point(0, static_cast<double>(firstFree) * kRowPitch);
+  std::vector<InfoGuideSingleData> targets;
+  for (const int point : kSkillPoints) targets.push_back({this, point / 100, point, tip, GuideDirection::Down});
+  guide.registerTargets(*this, targets);
 }
 
 void MsgRtList::redraw() {
@@ -101,6 +111,7 @@ void MsgRtList::redraw() {
   scroller_->updateContentHeight(count * kRowPitch, SVSimpleScroll::kStart, false);
   noItems_->setVisible(count == 0);
   noItemsText_->setHtml(Lan::t(sourceOf(slot_.kind).noItemsText));
+  placeSkillTargets(choices, items);
 }
 
 Ref<MsgBar> MsgRtList::makeRow() {

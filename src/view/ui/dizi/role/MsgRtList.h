@@ -4,6 +4,7 @@
 #include "view/ui/dizi/role/rows/MsgBar.h"
 
 class SVSimpleScroll;
+struct SlotChoices;
 
 class MsgRtList : public RSprite {
  public:
@@ -15,6 +16,8 @@ class MsgRtList : public RSprite {
  private:
   void build();
   void redraw();
+  // Offers the tutorial's skill steps the first free skill that the disciple can take, or nothing.
+  void placeSkillTargets(const SlotChoices& choices, const std::vector<SlotItem>& items);
   Ref<MsgBar> makeRow();
   void use(const SlotItem& item, bool worn);
   void announceChange(int npcID, SlotKind kind);
