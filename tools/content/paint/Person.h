@@ -31,6 +31,9 @@ struct Glance {
 void paintHairBehind(Canvas& c, const Person& person, const Glance& glance);
 void paintHead(Canvas& c, const Person& person, const Glance& glance);
 
+// `count` people of their own looks, standing idle side by side with their feet at `foot`.
+void paintGuests(Canvas& c, int count, double foot);
+
 // Along the x axis, with the grip at the origin.
 void paintWeapon(Canvas& c, Person::Weapon weapon, const QColor& accent);
 

@@ -228,4 +228,21 @@ Files fighter(const Art& art) {
 const Family kFamily(1, {{"figure", {200, 240}, figure}, {"fighter", kBattleFrame, {}, fighter}});
 
 }  // namespace
+
+void paintGuests(Canvas& c, int count, double foot) {
+  const Action& idle = kActions[0];
+  const double scale = c.h * 0.5 / 232;
+  for (int i = 0; i < count; ++i) {
+    Art guest = c.art;
+    guest.options["seed"] = QString::number(c.art.seed() * 7 + i);
+    if (i % 2) guest.options["sex"] = "f";
+    c.save();
+    c.translate(c.w * (i + 0.5) / count, foot);
+    c.scale(scale, scale);
+    c.glow({0, 0}, 60, 12, withAlpha(kInk, 0.3));
+    paintFigure(c, Person(guest), poseAt(idle, 0, 1), {0.8, 0, false, false});
+    c.restore();
+  }
+}
+
 }  // namespace content

@@ -1,6 +1,7 @@
 // Backgrounds: landscapes, grounds, rooms, maps, and the clouds and trees that go over them.
 #include "paint/Kinds.h"
 #include "paint/Motifs.h"
+#include "paint/Person.h"
 
 namespace content {
 namespace {
@@ -363,6 +364,8 @@ void interior(Canvas& c) {
   if (const double beam = c.art.number("beam", 0.065); beam > 0) {
     c.shape(rounded({-2, -2, c.w + 4, c.h * beam}, 0), shade(wood, 0.35), kGold, 2);
   }
+  // `guests=N` stands so many guests on the floor, for a picture that says that guests have come in.
+  paintGuests(c, int(c.art.number("guests", 0)), std::lerp(floor, c.h, 0.7));
   c.grain();
 }
 
@@ -418,7 +421,7 @@ void tree(Canvas& c) {
     pine(c, foot, height, shade(kJade, 0.3), shade(kWood, 0.3));
 }
 
-const Family kFamily(3, {{"landscape", {1136, 768}, landscape},
+const Family kFamily(4, {{"landscape", {1136, 768}, landscape},
                          {"peaks", {1500, 680}, peaks},
                          {"ground", {2000, 680}, ground},
                          {"hillock", {1400, 700}, hillock},
