@@ -72,7 +72,13 @@ class Crawler {
   void guard() {
     if (!guarded_.insert(look()).second) return;
     ++count_.views;
+    const int before = findings_.count();
     findings_.guard(target_.name, step_);
+    // The taps that lead there, for a journey that stands there; lists may have been dragged since.
+    if (findings_.count() > before) {
+      Log::line(concat("crawl: ", target_.name, ": step ", step_, " is reached by tapping ",
+                       at_.empty() ? std::string("nothing") : join(at_, ", then ")));
+    }
   }
 
   std::optional<TappableControl> control(const std::string& id) const {
@@ -240,7 +246,7 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
       return std::ranges::none_of(all,
                                   [&](const std::string& k) { return screens.isOnStage(k) && !first.contains(k); });
     };
-    Findings findings("crawl", seed, runName(area.empty() ? key : concat(area, "-", key)));
+    Findings findings("crawl", seed, concat(runName(area), "-", key));
     try {
       const CrawlCount count = crawl({key, open, shows}, [&] { journey.step("wait 0ms"); }, findings);
       Log::line(concat("crawl: ", key, ": ", count.taps, " taps, ", count.views, " views, ", count.openings,
