@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr double kTextWidth = 580;
-constexpr Point kTextAt{30, 20};
+constexpr Point kTextAt{30, 70};  // Below the title and the close button that stand over the top edge.
 constexpr double kButtonBelowText = 40;
-constexpr int kAboveText = 240;
+constexpr int kAboveText = 290;
 constexpr uint32_t kRewarded = 2001003;
 
 }  // namespace
