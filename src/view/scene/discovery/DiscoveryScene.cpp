@@ -193,7 +193,7 @@ void DiscoveryScene::onSearchHandler() {
   if (!ground) return;  // The layer is still on its way.
   isRun_ = true;
   bottom_->setMouseEvent(false, InputOff::kHeld);
-  ground->Moving(guard([this] { stopAnimation(); }));
+  ground->Moving(*this, guard([this] { stopAnimation(); }));
 }
 
 void DiscoveryScene::stopAnimation() {

@@ -41,14 +41,14 @@ void DiscoveryScene3D::SSStart(int hill) {
   figure_->setScale(kFigureScale);
 }
 
-void DiscoveryScene3D::Moving(std::function<void()> arrived) {
+void DiscoveryScene3D::Moving(Object& owner, std::function<void()> arrived) {
   if (!figure_ || !ground_) return;
   figure_->gotoAndPlay(Figure3D::frame_run);
-  turn_ = tween(ground_, kWalk, {.rotation = ground_->rotation() - 90},
-                {.ease = Ease::Linear, .onComplete = [this, arrived = std::move(arrived)] {
-                   if (figure_) figure_->gotoAndPlay(Figure3D::frame_daiji);
-                   arrived();
-                 }});
+  turn_ = owner.tween(ground_, kWalk, {.rotation = ground_->rotation() - 90},
+                      {.ease = Ease::Linear, .onComplete = [this, arrived = std::move(arrived)] {
+                         if (figure_) figure_->gotoAndPlay(Figure3D::frame_daiji);
+                         arrived();
+                       }});
 }
 
 void DiscoveryScene3D::dispose() {

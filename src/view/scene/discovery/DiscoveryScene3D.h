@@ -15,8 +15,9 @@ class DiscoveryScene3D : public CSprite3D, public IGpuStageBox {
 
   DiscoveryScene3D() : CSprite3D(false) {}
   void SSStart(int hill = 0);
-  // Runs for a quarter turn of the ground, then stands and calls `arrived`.
-  void Moving(std::function<void()> arrived);
+  // Runs for a quarter turn of the ground, then stands and calls `arrived`. The walk is `owner`'s, the scene that
+  // holds its controls while it lasts: it ends with that scene, and what is held is seen to wait for it.
+  void Moving(Object& owner, std::function<void()> arrived);
   void dispose() override;
 
  private:
