@@ -25,8 +25,9 @@ constexpr int kDeepest = 2;  // A view that a tap in a view opened, that a tap o
 // Taps in a row on one control: more than any carousel, chooser or pager of the game holds entries, and a count
 // that each tap raises stops there.
 constexpr int kMostInARow = 40;
-constexpr int kMostTaps = 400;      // On one screen, those of the ways back included.
-constexpr Duration kAfterTap = 1s;  // For a dialog, a page or a tip to come up, or a carousel to turn.
+constexpr int kMostTaps = 400;        // On one screen, those of the ways back included.
+constexpr Duration kLongest = 20min;  // Of the clock on one screen.
+constexpr Duration kAfterTap = 1s;    // For a dialog, a page or a tip to come up, or a carousel to turn.
 constexpr Duration kGlance = 400ms;
 constexpr const char* kLeaveQuestion = "text:1157";  // "Leave the game?"
 constexpr const char* kStay = "image:btn_cancel";
@@ -122,12 +123,12 @@ class Crawler {
     return target_.shows();
   }
 
-  bool spent() const { return count_.taps >= kMostTaps || Loop::hasQuit(); }
+  bool spent() const { return count_.taps >= kMostTaps || Loop::elapsed() - started_ > kLongest || Loop::hasQuit(); }
 
   // Guards what shows, and drags its lists to their ends and back to their starts, guarding at each end.
   void lookAround() {
     guard();
-    dragListsToTheirEnds({.large = true, .back = true, .atEnd = [this] { guard(); }});
+    dragListsToTheirEnds({.large = true, .back = true, .atEnd = [this] { guard(); }, .dragged = &dragged_});
     checked();
   }
 
@@ -211,8 +212,10 @@ class Crawler {
   CrawlCount count_;
   std::set<std::string> known_;  // The controls met, by their descriptions.
   std::set<std::string> guarded_;
-  std::vector<std::string> at_;  // The taps since the screen opened.
+  std::set<std::string> dragged_;  // The lists taken to their ends and back, by where they stand and what they show.
+  std::vector<std::string> at_;    // The taps since the screen opened.
   int step_ = 0;
+  const Duration started_ = Loop::elapsed();
 };
 
 }  // namespace

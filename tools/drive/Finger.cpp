@@ -105,6 +105,11 @@ void dragListsToTheirEnds(const ListDrags& how) {
     return std::nullopt;
   };
   for (const List& list : lists) {
+    if (how.dragged) {
+      const auto object = list.object.lock();
+      if (!object || !how.dragged->insert(concat(list.window.x, ",", list.window.y, "\n", print(*object))).second)
+        continue;
+    }
     for (const bool down : {true, false}) {
       if (!(down ? list.ways.down : list.ways.across)) continue;
       for (const double way : {1.0, -1.0}) {

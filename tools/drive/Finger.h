@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Time.h"
@@ -17,6 +19,9 @@ struct ListDrags {
   bool large = false;
   bool back = false;
   std::function<void()> atEnd;
+  // With a set, a list that shows there what it showed before an earlier drag is left where it stands, and each list
+  // dragged adds what it showed.
+  std::set<std::string>* dragged = nullptr;
 };
 // Drags each list on the screen towards its end, as a player looks for its last row: up, then to the left, along the
 // ways it scrolls, until a drag shows nothing new in it. A list that pages turns to its last page; a map and a ticker
