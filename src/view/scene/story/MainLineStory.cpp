@@ -112,7 +112,20 @@ void MainLineStory::startRow() {
   }
   setTaskInfo();
   stageTaps_ = listen(Stage::get(), Mouse::kClick, [this] { onStageTap(); });
-  row_->type == StoryTb::kSilent ? onStageTap() : talk_->update(*row_);
+  if (row_->type == StoryTb::kSilent) return onStageTap();
+  talk_->update(*row_);
+  coverGuide(true);
+}
+
+// On the stage, where no cinema bars come in, the tutorial's bubble stays beneath the talk box while it shows: it stood
+// bright over the talk's busts and lines.
+void MainLineStory::coverGuide(bool covered) {
+  if (sceneType_ == SceneType::MainLine) GuideManager::getInstance().hide(covered);
+}
+
+void MainLineStory::hideTalk() {
+  talk_->hide();
+  coverGuide(false);
 }
 
 void MainLineStory::openWithCurtain(const StoryTb& row) {
@@ -165,7 +178,7 @@ void MainLineStory::onStageTap() {
     lockTaps();
     return playOn(row_->nextStoryID, row_->chapterID);
   }
-  if (row_->isTalkEnd) talk_->hide();
+  if (row_->isTalkEnd) hideTalk();
   advance();
 }
 
@@ -262,13 +275,13 @@ void MainLineStory::openBtn(bool show) { button_->show(show); }
 
 void MainLineStory::clearOther() {
   mask_->setVisible(false);
-  if (!row_ || row_->isTalkEnd) talk_->hide();
+  if (!row_ || row_->isTalkEnd) hideTalk();
 }
 
 void MainLineStory::stop() {
   play_->endJobs();
   stageTaps_.cancel();
   mask_->setVisible(false);
-  talk_->hide();
+  hideTalk();
   leaveCinema();
 }

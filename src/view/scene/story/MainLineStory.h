@@ -48,6 +48,8 @@ class MainLineStory : public RSprite {
   void onButtonTap();
   void lockTaps();
   void leaveCinema();
+  void coverGuide(bool covered);
+  void hideTalk();
 
   void advance();
   void onAdvanced(const Value& answer);
