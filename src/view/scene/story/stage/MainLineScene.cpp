@@ -170,10 +170,10 @@ void MainLineScene::build() {
   const auto back =
       menu.addAt<PStateButton>(StageArea::fromTopRight(kBackAt), now_.sheet, "button_back", Screens::goHome);
   // The way to the city, where the next step waits, and where the story goes on once this chapter's stages are all
-  // passed: an enemy still to fight offers the story's way before it.
+  // passed: an enemy still to fight offers the story's way on. The back arrow says so, and never "Go on with the
+  // story", which it read where the tutorial waited for a level.
   GuideManager::getInstance().registerTargets(
-      *back, {{back, 0, GuideSystemData::wayBackPoint, kBackArrowTip, GuideDirection::Right},
-              {back, 0, GuideSystemData::levelWayPoint, kBackArrowTip, GuideDirection::Right}});
+      *back, {{back, 0, GuideSystemData::wayBackPoint, kBackArrowTip, GuideDirection::Right}});
   menu.addAt<BottomButtonList>(StageArea::bottomRight(), std::vector{1, 0, 1, 1, 1, 1, 0, 1});
 
   armStageStart();
