@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include "platform/data/Strings.h"
+#include "platform/io/Files.h"
 #include "support/Paths.h"
 
 namespace {
@@ -28,15 +30,17 @@ TEST(Limit, PassesOnTheCommandsOwnEndAndStopsOneThatOverrunsWithItsChildren) {
   EXPECT_EQ(passed.status, 3);
   EXPECT_LT(passed.milliseconds, 5'000) << "a command that ends at once is not kept waiting";
 
-  // The command's child outlives it unless the limit ends the whole group: its mark file would then still be written.
-  const std::string mark = buildFolder() + "/limit-test-mark";
-  std::remove(mark.c_str());
-  const Outcome stopped = limit("2", QString::fromStdString("(sleep 4; touch " + mark + ") & sleep 30"));
+  // The command's child outlives it unless the limit ends the whole group. However busy the machine, the limit of 2 s
+  // of its time comes long before the child's own end.
+  const std::string child = buildFolder() + "/limit-test-child";
+  const Outcome stopped = limit("2", QString::fromStdString("sleep 300 & echo $! > " + child + "; sleep 300"));
   EXPECT_EQ(stopped.status, 124);
   EXPECT_NE(stopped.errors.find("limit: stopped after 2 s"), std::string::npos) << stopped.errors;
-  EXPECT_LT(stopped.milliseconds, 20'000);
-  QProcess::execute("sleep", {"3"});
-  EXPECT_NE(std::remove(mark.c_str()), 0) << "the command's child went on after the limit";
+  const auto pid = Files::readText(child);
+  ASSERT_TRUE(pid);
+  EXPECT_NE(QProcess::execute("kill", {"-0", QString::fromStdString(trim(*pid))}), 0)
+      << "the command's child went on after the limit";
+  std::remove(child.c_str());
 
   EXPECT_EQ(limit("x", "exit 0").status, 2) << "a limit that is not a number is refused";
 }
