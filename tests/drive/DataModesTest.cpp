@@ -242,6 +242,12 @@ TEST(DataModes, FullSetsEveryCountAtItsCapEveryThresholdPassedAndEveryCoolDownOv
            "my_rank": 1, "fish_rank": 980, "exp_upgrade_info": ["100:1.1"]})"},
       {"ShediaoService.getInfo", R"({"status": 0, "exp_upgrade_info": []})",
        R"({"status": 0, "exp_upgrade_info": []})"},
+      // Each of the day's tasks claimed, in a list or in an object keyed by numbers.
+      {"DailyActivityService.inTask",
+       R"({"info": {"1": {"task_id": 1, "task_para": 0, "status": -1}, "2": {"task_id": 2, "status": 0}}})",
+       R"({"info": {"1": {"task_id": 1, "task_para": 0, "status": 1}, "2": {"task_id": 2, "status": 1}}})"},
+      {"DailyActivityService.inTask", R"({"info": [{"task_id": 1, "status": -1}, []]})",
+       R"({"info": [{"task_id": 1, "status": 1}, []]})"},
   };
   for (const Case& each : cases) {
     const Value envelope = Value::object({{"result", 0}, {"content", parsed(each.in)}});

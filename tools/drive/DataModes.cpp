@@ -332,7 +332,8 @@ void toTheFarEnd(Value& record) {
 }
 
 // What the shape of an answer does not say: counts whose caps are the thresholds of a list, and rewards that are
-// taken. A path names members of the content with dots; `[]` walks each record of a list.
+// taken. A path names members of the content with dots; `[]` walks each record of a list, or of an object keyed by
+// numbers, which the client reads as one.
 enum class FarEndRule {
   kLastThreshold,  // `count` at the threshold of the last of the "threshold:rate" texts of `source`.
   kLastOf,         // `count` at the last number of the list `source`.
@@ -353,6 +354,8 @@ constexpr std::array kFarEnds = {
     FarEnd{"MonthRewardService.show", "info.box_drop.[].can_get", FarEndRule::kSet, "", 2},
     // The bird store: the event's experience at the last threshold of its rates.
     FarEnd{"ShediaoService.getInfo", "user_shediao_info.exp", FarEndRule::kLastThreshold, "exp_upgrade_info", 0},
+    // The day's tasks: each one done and its tokens claimed.
+    FarEnd{"DailyActivityService.inTask", "info.[].status", FarEndRule::kSet, "", 1},
 };
 
 std::vector<std::string> pathParts(std::string_view path) {
@@ -375,13 +378,21 @@ const Value& valueAt(const Value& root, std::string_view path) {
 void setAt(Value& holder, const std::vector<std::string>& parts, std::size_t at, const Value& value) {
   const std::string& part = parts[at];
   if (part == "[]") {
-    if (!holder.isList()) return;
-    Value::List members;
-    for (Value member : holder) {
-      if (member.isObject()) setAt(member, parts, at + 1, value);
-      members.push_back(std::move(member));
+    if (holder.isList()) {
+      Value::List members;
+      for (Value member : holder) {
+        if (member.isObject()) setAt(member, parts, at + 1, value);
+        members.push_back(std::move(member));
+      }
+      holder = Value::list(std::move(members));
+    } else if (holder.isObject()) {
+      for (const std::string& key : holder.keys()) {
+        Value member = holder[key];
+        if (!member.isObject()) continue;
+        setAt(member, parts, at + 1, value);
+        holder.set(key, std::move(member));
+      }
     }
-    holder = Value::list(std::move(members));
     return;
   }
   if (!holder.isObject() || !holder.has(part)) return;
