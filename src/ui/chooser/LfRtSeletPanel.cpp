@@ -17,8 +17,9 @@ LfRtSeletPanel::LfRtSeletPanel(double current, double highest, std::function<voi
   addImage({}, "assets/images/img/youhua/wen.png");
   hint_ = addImage(kHint, "");
   number_.addArrows(197, 417, 20);
-  max_ = addAt<PSwfLoaderButton>({462, 25}, StatePaths::numbered("assets/images/button/btn_max_", ".png"),
-                                 [this] { number_.jumpToHighest(); });
+  // At the highest value it changes nothing and tells the player so, as the right arrow does there.
+  addAt<PSwfLoaderButton>({462, 25}, StatePaths::numbered("assets/images/button/btn_max_", ".png"),
+                          [this] { number_.jumpToHighest(); });
   text_ = addLabel({257, 33}, "", {.color = 0xFF6204, .size = 28, .width = 98, .align = TextAlign::Center});
   setInitData(current, std::floor(highest));
 }
@@ -26,7 +27,6 @@ LfRtSeletPanel::LfRtSeletPanel(double current, double highest, std::function<voi
 void LfRtSeletPanel::setInitData(double current, double highest, bool isCurrMin) {
   number_.reset(current, isCurrMin ? current : number_.lowest(), highest);
   text_->setText(concat(num_curr()));
-  greyMaxAtHighest();
 }
 
 void LfRtSeletPanel::setImgTips(Ref<BitmapData> pixels, double offsetX) {
@@ -41,9 +41,5 @@ void LfRtSeletPanel::updateImgTipsURL(std::string url, double offsetX) {
 
 void LfRtSeletPanel::changed() {
   text_->setText(concat(num_curr()));
-  greyMaxAtHighest();
   if (onChange) onChange(num_curr());
 }
-
-// At the highest value the button for it would change nothing, so it greys and takes no tap.
-void LfRtSeletPanel::greyMaxAtHighest() { max_->setEnabled(num_curr() < number_.highest()); }

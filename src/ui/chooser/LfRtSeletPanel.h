@@ -1,11 +1,9 @@
-// Chooses a quantity: two arrows that step ever faster while held, and a button for the highest value, greyed while
-// the value stands there.
+// Chooses a quantity: two arrows that step ever faster while held, and a button for the highest value. At a limit the
+// player is told so by a floating message.
 #pragma once
 
 #include "ui/base/RUIComponent.h"
 #include "ui/chooser/SteppedValue.h"
-
-class RButton;
 
 class LfRtSeletPanel : public RUIComponent {
  public:
@@ -26,10 +24,8 @@ class LfRtSeletPanel : public RUIComponent {
 
  private:
   void changed();
-  void greyMaxAtHighest();
 
   SteppedValue number_{*this, [this] { changed(); }};
-  Ref<RButton> max_;
   Ref<PSwfBitmap> hint_;
   Ref<TextField> text_;
 };

@@ -298,6 +298,11 @@ TEST_F(Lists, AHeldChooserAcceleratesAndABarFollows) {
   journey.run(
       "see \"16/20\"\nshot chooser.png\nsee-no image:dingji\ntap image:btn_max\nwait 1s\nsee image:dingji\nsee-no "
       "text:60020");
+  EXPECT_EQ(values.back(), 20);
+  // At the highest value Max changes nothing and says so, as the right arrow does there.
+  journey.run(
+      "tap image:btn_max\nwait 300ms\nsee text:60020\nwait 4s\ntap image:btn_arrow[1]\nwait 300ms\nsee text:60020");
+  EXPECT_EQ(values.size(), 6u);
 }
 
 TEST_F(Lists, AGoldFootersPlusStandsJustClearOfWhatIsLeft) {
