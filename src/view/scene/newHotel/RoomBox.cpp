@@ -8,6 +8,7 @@
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/base/PCountdown.h"
+#include "ui/base/RFilter.h"
 #include "ui/text/RTextField.h"
 #include "view/scene/newHotel/HotelRules.h"
 #include "view/scene/newHotel/NewHotelScene.h"
@@ -47,10 +48,13 @@ RoomBox::RoomBox() : RSprite(true) {
 }
 
 // A dirty room is cleaned and the next place opened with a tap; an empty or occupied room answers a tap only while the
-// steward runs, by opening his panel, and a closed place never.
+// steward runs, by opening his panel, and a closed place never. A room that takes no tap is drawn greyed, so that it
+// does not pose as one that does.
 void RoomBox::letTaps() {
   const bool own = type == HotelRules::kDirty || type == HotelRules::kToOpen;
-  setMouseEvent(own || (type != HotelRules::kClosed && NewHotelScene::getInstance().isTrusteeship), InputOff::kGreyed);
+  const bool taps = own || (type != HotelRules::kClosed && NewHotelScene::getInstance().isTrusteeship);
+  setMouseEvent(taps, InputOff::kGreyed);
+  taps ? picture_->clearFilters() : picture_->setFilter(RFilter::COLOR_MATRIX_BW);
 }
 
 void RoomBox::update(const Value& entry, bool firstFree) {

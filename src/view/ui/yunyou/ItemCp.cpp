@@ -8,6 +8,7 @@
 #include "model/tb/item/MatterTb.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
+#include "ui/base/RFilter.h"
 #include "ui/digits/CBmpNumLoad.h"
 #include "ui/icon/ItemMatterTbBox.h"
 #include "view/ui/yunyou/YunYouUI.h"
@@ -58,7 +59,9 @@ void ItemCp::render() {
   disposeChildren();
   pressed_ = nullptr;
   icon_ = nullptr;
-  addAt<Bitmap>({}, YunYouUI::itemBMD1);
+  // A card that leads nowhere is drawn greyed, as it takes no tap.
+  const auto plate = addAt<Bitmap>({}, YunYouUI::itemBMD1);
+  if (!isNull() && turnID() <= 0) plate->setFilter(RFilter::COLOR_MATRIX_BW);
   pressed_ = addAt<Bitmap>({}, YunYouUI::itemBMD2);
   pressed_->setVisible(false);
   if (isNull()) return;

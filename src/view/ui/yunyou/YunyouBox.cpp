@@ -7,6 +7,7 @@
 #include "model/tb/story/YunYouTb.h"
 #include "platform/data/Strings.h"
 #include "ui/amounts/CAssetsTFText.h"
+#include "ui/base/RFilter.h"
 #include "ui/icon/ItemMatterBox.h"
 #include "view/ui/yunyou/YunYouUI.h"
 
@@ -83,10 +84,14 @@ void YunyouBox::setMouseEnabled(bool value, bool isQiyu) {
     highlight_->setVisible(false);
     face_->setVisible(true);
   }
+  // A spent box is drawn greyed until the next round; one held while the wheel turns keeps its face.
+  takesTaps_ || showsEntry_ || isQiyu ? face_->clearFilters() : face_->setFilter(RFilter::COLOR_MATRIX_BW);
 }
 
 void YunyouBox::awaitEncounter() {
-  if (!takesTaps_) setMouseEvent(false, showsEntry_ ? InputOff::kChosen : InputOff::kGreyed);
+  if (takesTaps_) return;
+  setMouseEvent(false, showsEntry_ ? InputOff::kChosen : InputOff::kGreyed);
+  if (!showsEntry_) face_->setFilter(RFilter::COLOR_MATRIX_BW);
 }
 
 void YunyouBox::hover(bool over) {
