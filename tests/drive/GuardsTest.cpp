@@ -23,13 +23,17 @@
 #include "platform/tween/Tween.h"
 #include "support/MovieTags.h"
 #include "ui/base/OwnSheet.h"
+#include "ui/base/RFilter.h"
 #include "ui/base/RSprite.h"
+#include "ui/button/CommonButtons.h"
+#include "ui/button/PSwfLoaderButton.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/message/STextField.h"
 #include "ui/scroll/PScroll.h"
 #include "ui/scroll/SEaseDrag.h"
 #include "ui/scroll/SVSimpleScroll.h"
 #include "ui/scroll/ScrollAxes.h"
+#include "ui/tab/RTabListPanel.h"
 #include "ui/text/RTextField.h"
 #include "ui/tips/CTipsBox.h"
 #include "view/scene/rescuegirls/common/TxtMovie.h"
@@ -87,7 +91,9 @@ TEST_F(Guards, OffWithoutReasonFailsAControlSwitchedOffWithoutSayingWhy) {
 
 TEST_F(Guards, OffWithoutReasonPassesAControlOffForAStatedReason) {
   button(*GameManager::gameBox, {100, 100, 80, 40})->setMouseEvent(false, InputOff::kChosen);
-  button(*GameManager::gameBox, {200, 100, 80, 40})->setMouseEvent(false, InputOff::kGreyed);
+  const auto greyed = button(*GameManager::gameBox, {200, 100, 80, 40});
+  greyed->setMouseEvent(false, InputOff::kGreyed);
+  greyed->setFilter(RFilter::COLOR_MATRIX_BW);
   const auto shuffling = GameManager::gameBox->addAt<RSprite>({300, 100}, true);
   button(*shuffling, {10, 10, 80, 40});
   shuffling->setMouseEvent(false, InputOff::kHeld);
@@ -100,6 +106,58 @@ TEST_F(Guards, OffWithoutReasonPassesAControlOffForAStatedReason) {
   ASSERT_EQ(report.faults.size(), 1u) << faults(report);
   EXPECT_PRED2(contains, report.faults[0], "[510,110");
   EXPECT_EQ(report.off, 3);
+}
+
+TEST_F(Guards, UntrueReasonFailsAControlOffAsGreyedThatDrawsAsLiveAndATabOffAsChosenUnchosen) {
+  // A button switched off as greyed that keeps its live face.
+  button(*GameManager::gameBox, {100, 100, 80, 40})->setMouseEvent(false, InputOff::kGreyed);
+  // A row of buttons held off as greyed by their strip, none of which looks it.
+  const auto strip = GameManager::gameBox->addAt<RSprite>({300, 100}, true);
+  button(*strip, {0, 0, 80, 40});
+  strip->setMouseChildren(false, InputOff::kGreyed);
+  // A tab off as chosen that is not the chosen one: its bar shows another.
+  const auto tabs = GameManager::gameBox->addAt<RTabListPanel>({500, 100});
+  const auto blank = make<BitmapData>(80, 40, true, 0xff806040);
+  tabs->addTabBitmapData(blank, blank, "one", 0, 0);
+  tabs->addTabBitmapData(blank, blank, "two", 100, 0)->setMouseEvent(false, InputOff::kChosen);
+  tabs->getTab("one")->setSelected(true);
+  journey.run("wait 100ms");
+  const drive::GuardReport report = drive::checkControls();
+  ASSERT_EQ(report.faults.size(), 3u) << faults(report);
+  for (const std::string& found : report.faults) EXPECT_TRUE(found.starts_with("untrue-reason: ")) << found;
+  EXPECT_PRED2(contains, report.faults[0], "it is off as greyed, and draws as live");
+  EXPECT_PRED2(contains, report.faults[1], "holds it off as greyed");
+  EXPECT_PRED2(contains, report.faults[2], "off as chosen");
+}
+
+TEST_F(Guards, UntrueReasonPassesAGreyedFaceFilterOrFadingAndTheChosenTab) {
+  // The toolkit's own greyed face.
+  const auto disabled = GameManager::gameBox->addAt<PSwfLoaderButton>({100, 100}, CommonButtons::ok());
+  disabled->setEnabled(false);
+  // A grey filter on the control, or on the panel that holds it; a faded drawing.
+  button(*GameManager::gameBox, {300, 100, 80, 40})->setMouseEvent(false, InputOff::kGreyed);
+  GameManager::gameBox->children().back()->setFilter(RFilter::COLOR_MATRIX_BW);
+  const auto panel = GameManager::gameBox->addAt<RSprite>({500, 100}, true);
+  button(*panel, {0, 0, 80, 40});
+  panel->setMouseChildren(false, InputOff::kGreyed);
+  panel->setFilter(RFilter::COLOR_MATRIX_BLACK);
+  const auto faded = button(*GameManager::gameBox, {700, 100, 80, 40});
+  faded->setMouseEvent(false, InputOff::kGreyed);
+  faded->setAlpha(0.5);
+  // The chosen tab of a bar.
+  const auto tabs = GameManager::gameBox->addAt<RTabListPanel>({100, 300});
+  const auto blank = make<BitmapData>(80, 40, true, 0xff806040);
+  tabs->addTabBitmapData(blank, blank, "one", 0, 0);
+  tabs->addTabBitmapData(blank, blank, "two", 100, 0);
+  tabs->selectTabType("two");
+  // A greyed button beneath a dialog's shade, which the player sees only dimly.
+  const auto beneath = button(*GameManager::gameBox, {300, 300, 80, 40});
+  beneath->setMouseEvent(false, InputOff::kGreyed);
+  plate(*GameManager::gameBox, {290, 290, 100, 60});
+  journey.run("wait 1s");
+  const drive::GuardReport report = drive::checkControls();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_GE(report.off, 5);
 }
 
 TEST_F(Guards, StaleHoldFailsAHoldThatOutlivesWhatItWaitedFor) {
@@ -453,6 +511,37 @@ TEST_F(Guards, ClipPassesWhatADragBringsIntoView) {
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.checked, 8);
+}
+
+// Five rows of 60 with gaps of 10 end at 340; a range that says 280 ends a row short.
+Ref<RSprite> fiveRows() {
+  const auto rows = make<RSprite>();
+  for (int i = 0; i < 5; ++i) {
+    rows->addLabel({10, 70.0 * i + 15}, concat("Row ", i + 1), {.size = 24});
+  }
+  return rows;
+}
+
+TEST_F(Guards, LastRowFailsAListWhoseRangeEndsARowShort) {
+  GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, fiveRows(), 270);
+  journey.run("wait 1s\nto-end\nwait 1s");
+  const auto found = broken("last-row");
+  ASSERT_EQ(found.size(), 1u) << each(found);
+  EXPECT_TRUE(names(found, "Row 5")) << each(found);
+  EXPECT_PRED2(contains, found[0], "no drag brings it into view");
+}
+
+TEST_F(Guards, LastRowPassesAListAtItsEndAndOneThatNoDragHasBroughtThere) {
+  // Brought to its end, its last row shows whole.
+  GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, fiveRows(), 340);
+  journey.run("wait 1s\nto-end\nwait 1s");
+  // A list dragged back up after, and one added since, stand where a drag brings in more.
+  const auto later = GameManager::gameBox->addAt<SVSimpleScroll>({500, 100}, 300, 200, fiveRows(), 270);
+  journey.run("wait 1s");
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(broken("last-row").empty()) << faults(report);
+  journey.run("drag 250,150 250,350\nwait 2s");
+  EXPECT_TRUE(broken("last-row").empty()) << faults(drive::checkLayout());
 }
 
 TEST_F(Guards, ClipJudgesEachSideByTheWindowThatEndsThere) {

@@ -73,4 +73,25 @@ TEST(TapEach, ADifferenceFromTheTwinsIsASignUnlessATapAnywhereMakesItToo) {
     EXPECT_EQ(drive::weighAgainstTwins(each.line, restless, anyTap), each.weight) << each.line;
 }
 
+// What the toolkit does by itself for every tab and button is no answer: their click, and a tab bar's faces, which
+// light the tapped tab and put the others out. The page that a tab brings, a dialog or another sound is.
+TEST(TapEach, TheToolkitsOwnAnswerToATapIsNoSign) {
+  const std::vector<Rect> faces = {{100, 50, 120, 40}, {230, 50, 120, 40}};
+  const struct {
+    const char* line;
+    bool toolkit;
+  } cases[] = {
+      {"heard assets/sound/button_click.mp3", true},
+      {"heard assets/sound/change_tab.mp3", true},
+      {"heard assets/sound/get_reward.mp3", false},
+      {R"({"class":"Bitmap","image":"tab_wash_2","bounds":[100,50,120,40]})", true},
+      {R"({"class":"Bitmap","image":"tab_forge_1","bounds":[231,51,118,38]})", true},
+      {R"({"class":"TextField","text":"Wash","bounds":[300,200,80,20]})", false},
+      {R"({"class":"Bitmap","image":"page","bounds":[100,50,400,300]})", false},
+  };
+  for (const auto& each : cases) EXPECT_EQ(drive::isToolkitAnswer(each.line, faces), each.toolkit) << each.line;
+  // Of a button, no face is the toolkit's but its pressed look, which the tap judges apart.
+  EXPECT_FALSE(drive::isToolkitAnswer(R"({"class":"Bitmap","image":"tab_wash_2","bounds":[100,50,120,40]})", {}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "drive/Finger.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -23,7 +24,38 @@ constexpr int kAimingTries = 30;
 // About seventy seconds of the clock. No cover, battle or talk holds the screen so long with nothing to tap.
 constexpr int kMostGesturesStuck = 200;
 
+std::vector<ListAtItsEnd>& atTheirEnds() {
+  static std::vector<ListAtItsEnd> lists;
+  return lists;
+}
+
+// Where all that a list holds stands, in device pixels: a scroller moves what it holds, or only the window onto it.
+std::vector<Matrix> heldPlaces(const DisplayObject& list) {
+  std::vector<Matrix> places;
+  const std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& object) {
+    places.push_back(object.globalMatrix());
+    if (const Sprite* sprite = object.asSprite()) {
+      for (const auto& child : sprite->children()) walk(*child);
+    }
+  };
+  walk(list);
+  return places;
+}
+
 }  // namespace
+
+const std::vector<ListAtItsEnd>& listsAtTheirEnds() { return atTheirEnds(); }
+
+void markAtItsEnd(DisplayObject& list) {
+  std::vector<ListAtItsEnd>& lists = atTheirEnds();
+  std::erase_if(lists, [&](const ListAtItsEnd& at) { return !at.list.lock() || at.list.lock().get() == &list; });
+  lists.push_back({Weak<DisplayObject>(&list), heldPlaces(list)});
+}
+
+bool ListAtItsEnd::standsStill() const {
+  const Ref<DisplayObject> shown = list.lock();
+  return shown && shown->onStage() && heldPlaces(*shown) == stood;
+}
 
 void tap(Point at, Duration held) {
   Stage::get().pointerPressed(at);
@@ -104,6 +136,7 @@ void dragListsToTheirEnds(const ListDrags& how) {
     }
     return std::nullopt;
   };
+  atTheirEnds().clear();
   for (const List& list : lists) {
     if (how.dragged) {
       const auto object = list.object.lock();
@@ -128,6 +161,17 @@ void dragListsToTheirEnds(const ListDrags& how) {
           if (print(*object) == before->list && (!before->aroundStill || printAround(*object) == before->around)) {
             break;
           }
+        }
+        // A list that pages shows its last page whole; one that scrolls down stands where its range ends, once it
+        // comes to rest past the spring of its last drag.
+        if (const auto object = list.object.lock();
+            down && way > 0 && !list.ways.paged && object && object->onStage()) {
+          for (int rest = 0; rest < kMostRests; ++rest) {
+            const std::vector<Matrix> before = heldPlaces(*object);
+            Loop::advance(kRest);
+            if (heldPlaces(*object) == before) break;
+          }
+          markAtItsEnd(*object);
         }
         if (how.atEnd) how.atEnd();
       }

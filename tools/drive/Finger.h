@@ -5,9 +5,13 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/base/Geometry.h"
+#include "platform/base/Ref.h"
 #include "platform/base/Time.h"
+
+class DisplayObject;
 
 namespace drive {
 
@@ -27,6 +31,18 @@ struct ListDrags {
 // ways it scrolls, until a drag shows nothing new in it. A list that pages turns to its last page; a map and a ticker
 // are left as they are, unless `how` says otherwise.
 void dragListsToTheirEnds(const ListDrags& how = {});
+// A list that the last `dragListsToTheirEnds` brought to the end of its range downwards, and how it stood there: a drag
+// brings no more of it into view.
+struct ListAtItsEnd {
+  Weak<DisplayObject> list;
+  std::vector<Matrix> stood;  // Where it and all that it holds stood, in device pixels.
+
+  // Whether the list still stands where it stood at its end.
+  bool standsStill() const;
+};
+const std::vector<ListAtItsEnd>& listsAtTheirEnds();
+// Takes the list to stand at the end of its range where it stands now.
+void markAtItsEnd(DisplayObject& list);
 // Random taps and drags on things that take input; `check` runs after each.
 void monkey(int gestures, uint64_t seed, const std::function<void()>& check);
 

@@ -8,7 +8,10 @@
 
 #include "core/GameManager.h"
 #include "core/scene/ISceneFrame.h"
+#include "drive/Finger.h"
 #include "drive/Screen.h"
+#include "gpu/button/CButton3D.h"
+#include "gpu/button/STabItem3D.h"
 #include "platform/base/Pending.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
@@ -27,9 +30,12 @@
 #include <QString>
 #include "ui/alert/PAlertObject.h"
 #include "ui/base/OwnSheet.h"
+#include "ui/button/RButton.h"
+#include "ui/checkBox/RCheckBox.h"
 #include "ui/digits/CBmpNum.h"
 #include "ui/message/STextField.h"
 #include "ui/scroll/ScrollAxes.h"
+#include "ui/tab/RTabBox.h"
 #include "ui/tips/CTipsBox.h"
 #include "view/game/SceneLayer.h"
 #include "view/guide/GuideOverlay.h"
@@ -340,6 +346,79 @@ Finding staleHold(const std::vector<Switch>& switches) {
   return std::nullopt;
 }
 
+// A control greyed by its look: a colour filter that takes its colour or its light, a faded drawing, or the greyed
+// face of the toolkit's buttons and check boxes.
+constexpr double kDimmedAlpha = 0.7;
+
+// Whether a colour filter greys what it draws: a saturated red comes out nearly grey, or white comes out dark.
+bool greys(const ColorMatrixFilter& filter) {
+  const auto& m = filter.matrix;
+  const auto channel = [&](int row, double r, double g, double b) {
+    return m[row * 5] * r + m[row * 5 + 1] * g + m[row * 5 + 2] * b + m[row * 5 + 4] / 255;
+  };
+  constexpr double kGreyish = 0.35, kDark = 0.75;
+  const double red[] = {channel(0, 1, 0, 0), channel(1, 1, 0, 0), channel(2, 1, 0, 0)};
+  const double white = (channel(0, 1, 1, 1) + channel(1, 1, 1, 1) + channel(2, 1, 1, 1)) / 3;
+  return *std::max_element(std::begin(red), std::end(red)) - *std::min_element(std::begin(red), std::end(red)) <
+             kGreyish ||
+         white < kDark;
+}
+
+bool hasGreyingFilter(const DisplayObject& object) {
+  return std::any_of(object.filters().begin(), object.filters().end(), [](const Filter& filter) {
+    const auto* matrix = std::get_if<ColorMatrixFilter>(&filter);
+    return matrix && greys(*matrix);
+  });
+}
+
+// The toolkit's own greyed face: a button or check box switched off by `setEnabled(false)` shows its disabled look.
+bool showsGreyedFace(const DisplayObject& object) {
+  if (const auto* button = dynamic_cast<const RButton*>(&object)) return !button->enabled();
+  if (const auto* button = dynamic_cast<const CButton3D*>(&object)) return !button->enabled();
+  if (const auto* box = dynamic_cast<const RCheckBox*>(&object)) return !box->enabled();
+  return false;
+}
+
+bool greyedWithin(const DisplayObject& object) {
+  if (hasGreyingFilter(object) || showsGreyedFace(object)) return true;
+  const Sprite* sprite = object.asSprite();
+  return sprite &&
+         std::any_of(sprite->children().begin(), sprite->children().end(),
+                     [](const Ref<DisplayObject>& child) { return child->visible() && greyedWithin(*child); });
+}
+
+bool looksGreyedNode(const Scene& scene, const Node& control) {
+  if (control.alpha <= kDimmedAlpha || greyedWithin(*control.object)) return true;
+  for (int at = control.parent; at >= 0; at = scene.nodes[at].parent) {
+    if (hasGreyingFilter(*scene.nodes[at].object) || showsGreyedFace(*scene.nodes[at].object)) return true;
+  }
+  return false;
+}
+
+// Whether a control off as chosen shows as chosen, where the toolkit draws the choice: a tab of a bar is selected.
+// Another control's chosen look is its screen's own, and is not judged.
+bool looksChosen(const DisplayObject& object) {
+  if (const auto* tab = dynamic_cast<const RTabBox*>(&object)) return tab->selected();
+  if (const auto* tab = dynamic_cast<const STabItem3D*>(&object)) return tab->selected();
+  return true;
+}
+
+// Rule `untrue-reason`: a control off as greyed that draws as live, or off as chosen that does not show as chosen: the
+// player sees a control that he may tap, and his tap does nothing.
+Finding untrueReason(const Scene& scene, const Node& control, const std::vector<Switch>& switches) {
+  for (const Switch& off : switches) {
+    if (off.why == InputOff::kGreyed && !looksGreyedNode(scene, control)) {
+      if (off.own) return "it is off as greyed, and draws as live: no greyed face, filter or fading";
+      return concat("its container ", describeObject(*off.object),
+                    " holds it off as greyed, and it draws as live: no greyed face, filter or fading");
+    }
+    if (off.why == InputOff::kChosen && off.own && !looksChosen(*off.object)) {
+      return "it is off as chosen, and does not show as chosen";
+    }
+  }
+  return std::nullopt;
+}
+
 // Whether an object stands over the whole screen by its kind, and is seen to: a dialog, a tip, the tutorial's bubble
 // or one of its steps that wait for a tap anywhere.
 bool isModalByKind(const DisplayObject& object) {
@@ -470,12 +549,26 @@ bool inPassing(const Scene& scene, const Node& took, Point aim) {
   });
 }
 
+// Whether a drawing of another sheet hides the control at the point, as a dialog's shade or a panel over the scene.
+bool coveredFromAnotherSheet(const Scene& scene, const Node& control, Point aim) {
+  for (size_t i = control.order + 1; i < scene.nodes.size(); ++i) {
+    const Node& node = scene.nodes[i];
+    if (node.sheet != control.sheet && isSurface(scene, node) && hidesAt(node, aim)) return true;
+  }
+  return false;
+}
+
 Verdict judge(const Scene& scene, const Node& control, Point aim) {
   const std::vector<Switch> switches = switchesOff(scene, control);
   if (offForAReason(switches)) {
     // A hold under a dialog, as one that waits for the player's answer to what the animation brought, keeps nothing
     // from him that the dialog does not.
     if (Finding why = staleHold(switches); why && !underDialog(scene, control, aim)) return fault("stale-hold", *why);
+    // What a dialog or a drawing of another sheet covers, the player sees no more than dimly.
+    if (Finding why = untrueReason(scene, control, switches);
+        why && !underDialog(scene, control, aim) && !coveredFromAnotherSheet(scene, control, aim)) {
+      return fault("untrue-reason", *why);
+    }
     return {Verdict::kOff};
   }
   // A dialog that is still opening, or a card that slides in, takes its taps once it stands.
@@ -1965,6 +2058,30 @@ void wordsUnderPicture(const Layout& page, const Text& words, Findings& found) {
 }
 
 // The rules, by the names that docs/journeys.md gives them; a finding starts with its rule's name.
+// The list that the text lies in, where `to-end` brought that list to the end of its range and it stands there still:
+// its node, or none.
+std::optional<int> listAtItsEndHolding(const Scene& scene, const Text& text) {
+  for (const ListAtItsEnd& at : listsAtTheirEnds()) {
+    const Ref<DisplayObject> list = at.list.lock();
+    if (!at.standsStill()) continue;
+    const auto found = scene.index.find(list.get());
+    if (found != scene.index.end() && isAncestor(scene, found->second, text.node)) return found->second;
+  }
+  return std::nullopt;
+}
+
+// Rule `last-row`: a list at the end of its range shows its last record whole: a text of it that runs past its window's
+// foot there, or lies wholly below it, is out of reach, since no drag brings it further in (a range one row short).
+void lastRow(const Layout& page, const Text& text, Findings& found) {
+  const std::optional<int> list = listAtItsEndHolding(page.scene, text);
+  if (!list) return;
+  const Rect& window = page.nodeOf(text).clip;
+  if (text.ink.bottom() <= window.bottom() + page.slack) return;
+  found.push_back(concat(describeNode(page.scene, page.nodeOf(text)), " runs past the foot of the window ",
+                         boxText(window), " of ", describeNode(page.scene, page.scene.nodes[*list]),
+                         ", which a drag has brought to its end: no drag brings it into view"));
+}
+
 constexpr struct {
   const char* name;
   void (*check)(const Layout&, const Text&, Findings&);
@@ -1984,6 +2101,7 @@ constexpr struct {
     {"control", control},
     {"under-picture", underPicture},
     {"bare-strip", bareStrip},
+    {"last-row", lastRow},
 };
 
 // Whether a drawing of another sheet or paper hides the whole text, as a dialog hides what it stands over.
@@ -2047,6 +2165,12 @@ GuardReport checkControls() {
     }
   });
   return report;
+}
+
+bool looksGreyed(const DisplayObject& control) {
+  const Scene scene = survey();
+  const auto found = scene.index.find(&control);
+  return found != scene.index.end() && looksGreyedNode(scene, scene.nodes[found->second]);
 }
 
 std::vector<TappableControl> tappableControls() {
@@ -2161,7 +2285,7 @@ GuardReport checkLayout() {
     const size_t before = report.faults.size();
     for (const auto& rule : kLayoutRules) {
       // Of a text that does not show at all, only what cuts it away is judged.
-      if (text.lost && rule.check != clip) continue;
+      if (text.lost && rule.check != clip && rule.check != lastRow) continue;
       Findings found;
       rule.check(page, text, found);
       for (const std::string& finding : found) report.faults.push_back(concat(rule.name, ": ", finding));

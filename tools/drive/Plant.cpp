@@ -9,10 +9,12 @@
 
 #include "core/GameManager.h"
 #include "core/scene/ISceneFrame.h"
+#include "drive/Finger.h"
 #include "drive/Guards.h"
 #include "drive/Journey.h"
 #include "drive/Line.h"
 #include "drive/Screen.h"
+#include "gpu/button/STabItem3D.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -22,6 +24,7 @@
 #include "platform/tween/Tween.h"
 #include "ui/message/STextField.h"
 #include "ui/scroll/ScrollAxes.h"
+#include "ui/tab/RTabBox.h"
 #include "ui/tips/BasicTips.h"
 #include "ui/tips/CTips.h"
 #include "ui/tips/TipsManager.h"
@@ -39,10 +42,10 @@ constexpr int kOpaquePixel = 160;   // Of 255.
 constexpr double kOpaqueFill = 0.35;
 constexpr uint32_t kPictureColour = 0xff7a5a3a;
 
-const std::vector<std::string> kControlKinds = {"container-off", "control-off", "unseen-cover"};
-const std::vector<std::string> kLayoutKinds = {"moved",         "onto-text", "into-control",
-                                               "under-picture", "small",     "longer"};
-const std::vector<std::string> kTapKinds = {"tap-detached", "tip-dead"};
+const std::vector<std::string> kControlKinds = {"container-off", "control-off", "unseen-cover", "greyed-live"};
+const std::vector<std::string> kLayoutKinds = {"moved", "onto-text", "into-control", "under-picture",
+                                               "small", "longer",    "row-short"};
+const std::vector<std::string> kTapKinds = {"tap-detached", "tip-dead", "handler-gone"};
 
 // A planted fault: what it was planted on, and how to take it away. `unseen`, where it is given, tells whether the
 // planting shows a player no fault at all, and is void.
@@ -511,6 +514,62 @@ std::optional<Planted> plantText(const std::string& kind, const std::string& pla
   return std::nullopt;
 }
 
+// A list's range one row short: at the end of its range its records stand a row lower in its window, as where the
+// range ends a row too soon, and the list stands there as at its end. The row is what holds the list's lowest text
+// that shows whole, up to half the window's height.
+std::optional<Planted> plantRowShort() {
+  const std::vector<const DisplayObject*> whole = textsInFullView();
+  for (const ListAtItsEnd& at : listsAtTheirEnds()) {
+    const Ref<DisplayObject> list = at.list.lock();
+    Sprite* holder = list ? dynamic_cast<Sprite*>(list.get()) : nullptr;
+    if (!holder || !at.standsStill()) continue;
+    const DisplayObject* lowest = nullptr;
+    for (const DisplayObject* text : whole) {
+      if (holder->contains(*text) && (!lowest || text->boundsIn(nullptr).bottom() > lowest->boundsIn(nullptr).bottom()))
+        lowest = text;
+    }
+    if (!lowest) continue;
+    const std::vector<Sight> sights = visibleObjects();
+    const auto sight =
+        std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return s.object == list.get(); });
+    if (sight == sights.end()) continue;
+    const Rect window = sight->bounds;
+    double row = lowest->boundsIn(nullptr).height;
+    for (const Sprite* at = lowest->parent(); at && at != holder; at = at->parent()) {
+      const double height = at->boundsIn(nullptr).height;
+      if (height < window.height / 2) row = std::max(row, height);
+    }
+    // Within a window of its own the list's records move; a list that a window above it clips moves whole.
+    const bool ownWindow = list->clipRect() || list->mask();
+    std::vector<std::pair<Ref<DisplayObject>, Point>> moved;
+    const auto shift = [&](DisplayObject& object) {
+      const Sprite& parent = *object.parent();
+      const Point step = parent.globalToLocal({0, row}) - parent.globalToLocal({0, 0});
+      moved.emplace_back(&object, object.position());
+      object.setPosition(object.position() + step);
+    };
+    if (ownWindow) {
+      for (const auto& child : holder->children()) shift(*child);
+    } else if (list->parent()) {
+      shift(*list);
+    } else {
+      continue;
+    }
+    markAtItsEnd(*list);
+    // A list whose records all fit its window, a row lower still, shows a player nothing amiss.
+    return Planted{concat(describeObject(*list), ", its last text ", describeObject(*lowest)),
+                   [moved, list = Weak<DisplayObject>(list)] {
+                     for (const auto& [object, from] : moved) object->setPosition(from);
+                     if (const auto shown = list.lock()) markAtItsEnd(*shown);
+                   },
+                   [lowest] {
+                     const std::vector<const DisplayObject*> shown = textsInFullView();
+                     return std::find(shown.begin(), shown.end(), lowest) != shown.end();
+                   }};
+  }
+  return std::nullopt;
+}
+
 // The nearest container of the control, below the layers, that does not answer taps itself: one that does acts for
 // its children, as a card does.
 DisplayObject* containerOf(const DisplayObject& control) {
@@ -531,6 +590,15 @@ std::optional<Planted> plantControl(const std::string& kind, const std::string& 
     if (kind == "control-off") {
       object.setMouseEnabled(false);
       planted = Planted{control.description, [&object] { object.setMouseEnabled(true); }};
+    } else if (kind == "greyed-live") {
+      // Off as greyed, while it draws as it did: a live control that does nothing. One that already draws as greyed
+      // shows a player nothing amiss.
+      const bool live = !looksGreyed(object);
+      const InputOff was = object.mouseOffReason();
+      const bool on = object.mouseEnabled();
+      object.setMouseEnabled(false, InputOff::kGreyed);
+      kept = live && !reaches(object, control.aim);
+      return Planted{control.description, [&object, on, was] { object.setMouseEnabled(on, was); }};
     } else if (kind == "container-off") {
       DisplayObject* container = containerOf(object);
       if (!container) continue;
@@ -587,6 +655,16 @@ bool isTapKind(const std::string& kind) {
   return std::find(kTapKinds.begin(), kTapKinds.end(), kind) != kTapKinds.end();
 }
 
+namespace {
+
+bool isClassicTab(const DisplayObject& object) { return dynamic_cast<const RTabBox*>(&object) != nullptr; }
+
+bool isTab(const DisplayObject& object) {
+  return isClassicTab(object) || dynamic_cast<const STabItem3D*>(&object) != nullptr;
+}
+
+}  // namespace
+
 std::optional<size_t> plantOnControl(const std::string& kind, const std::vector<TappableControl>& controls,
                                      const std::string& place) {
   const uint64_t pick = pickOf(place, kind);
@@ -605,6 +683,22 @@ std::optional<size_t> plantOnControl(const std::string& kind, const std::vector<
         return index;
       }
       continue;
+    }
+    if (kind == "handler-gone") {
+      // The screen's handler of a tab goes, and all that the toolkit does stays: the tab sounds, and its bar lights
+      // it and puts out the others, but no page comes.
+      if (!isTab(object)) continue;
+      object.listen(object, isClassicTab(object) ? RTabBox::TAB_CLICK_EVENT : STabItem3D::TAB_CLICK_EVENT,
+                    [&object](Event& event) {
+                      event.stopImmediatePropagation();
+                      const Sprite* bar = object.parent();
+                      for (const auto& tab : bar ? bar->children() : std::vector<Ref<DisplayObject>>{}) {
+                        if (auto* classic = dynamic_cast<RTabBox*>(tab.get())) classic->setSelected(classic == &object);
+                        if (auto* gpu = dynamic_cast<STabItem3D*>(tab.get())) gpu->setSelected(gpu == &object);
+                      }
+                    },
+                    {.priority = 1000});
+      return index;
     }
     // The handler goes, the press stays: whatever listens for the end of a tap on the control or within it hears
     // nothing, and the toolkit still sounds and shows the press.
@@ -657,7 +751,9 @@ int plantFaults(const std::vector<std::string>& lines, const std::vector<std::st
       for (const std::string& kind : controls ? kControlKinds : kLayoutKinds) {
         if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) continue;
         bool kept = true;
-        const std::optional<Planted> planted = controls ? plantControl(kind, place, kept) : plantText(kind, place);
+        const std::optional<Planted> planted = controls              ? plantControl(kind, place, kept)
+                                               : kind == "row-short" ? plantRowShort()
+                                                                     : plantText(kind, place);
         if (!planted) {
           std::printf("%s none %zu\n", kind.c_str(), i + 1);
           continue;

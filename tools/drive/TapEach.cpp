@@ -21,6 +21,7 @@
 #include "drive/Session.h"
 #include "drive/Tour.h"
 #include "gpu/button/CButton3D.h"
+#include "gpu/button/STabItem3D.h"
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
 #include "platform/base/Pending.h"
@@ -31,6 +32,7 @@
 #include "platform/text/TextField.h"
 #include "ui/base/QuietTap.h"
 #include "ui/button/RButton.h"
+#include "ui/tab/RTabBox.h"
 #include "ui/tips/BasicTips.h"
 #include "ui/tips/CTips.h"
 #include "ui/tips/TipsManager.h"
@@ -96,9 +98,18 @@ struct Aftermath {
   }
 };
 
-// The toolkit's own answer to a press, which every button gives whatever its handler does.
-bool isPressFeedback(const std::string& event) {
-  return event.starts_with("heard ") && Files::fileName(event).starts_with("button_click.");
+// Where the toolkit draws the faces of a tab's bar, in design pixels: a tapped tab lights up and puts the others out
+// by itself, whatever its screen does.
+std::vector<Rect> tabFacesOf(const DisplayObject& control) {
+  const auto isTab = [](const DisplayObject& object) {
+    return dynamic_cast<const RTabBox*>(&object) || dynamic_cast<const STabItem3D*>(&object);
+  };
+  if (!isTab(control) || !control.parent()) return {};
+  std::vector<Rect> faces;
+  for (const auto& tab : control.parent()->children()) {
+    if (isTab(*tab)) faces.push_back(tab->designBounds());
+  }
+  return faces;
 }
 
 // The stand-in listens on a port of its own in each run, which shows in the addresses of what it serves.
@@ -183,7 +194,7 @@ Aftermath live(Journey& journey, std::optional<Point> aim, std::optional<Rect> c
         withoutPorts(concat(traffic[i].name, " ", cutToWidth(Json::stringify(traffic[i].args), 400))));
   }
   for (const std::string& event : journey.eventsSince(mark)) {
-    if (!isPressFeedback(event)) aftermath.events.insert(withoutPorts(event));
+    aftermath.events.insert(withoutPorts(event));
   }
   return aftermath;
 }
@@ -226,7 +237,7 @@ struct Signs {
 
 // With `tipShows`, the control is bound to a tip, and a tip that it may have opened shows.
 Signs signsOfTap(const Aftermath& tapped, const Twins& twins, const std::multiset<std::string>& pressedLook,
-                 const Rect& box, bool tipShows) {
+                 const Rect& box, bool tipShows, const std::vector<Rect>& faces) {
   Signs signs;
   const auto compare = [&](auto member, const char* what) {
     const std::vector<std::string> restless = difference(twins.untouched.*member, twins.again.*member);
@@ -235,6 +246,7 @@ Signs signsOfTap(const Aftermath& tapped, const Twins& twins, const std::multise
       const bool only = (tapped.*member).contains(line);
       // The control still looks as it did while it was pressed: what it showed then, or what it hid.
       if (member == &Aftermath::shown && liesWithin(line, box) && pressedLook.contains(line) == only) continue;
+      if (member != &Aftermath::sent && isToolkitAnswer(line, faces)) continue;
       const TwinDifference weight = weighAgainstTwins(line, restless, anyTap);
       if (weight != TwinDifference::kSign) {
         signs.anyTapChanged |= weight == TwinDifference::kAnyTap;
@@ -252,7 +264,7 @@ Signs signsOfTap(const Aftermath& tapped, const Twins& twins, const std::multise
     const std::vector<std::string> restless = difference(twins.untouched.glimpse, twins.again.glimpse);
     const std::vector<std::string> anyTap = difference(twins.elsewhere.glimpse, twins.untouched.glimpse);
     for (const std::string& line : difference(tapped.glimpse, twins.untouched.glimpse)) {
-      if (liesWithin(line, box)) continue;
+      if (liesWithin(line, box) || isToolkitAnswer(line, faces)) continue;
       const TwinDifference weight = weighAgainstTwins(line, restless, anyTap);
       if (weight != TwinDifference::kSign) {
         signs.anyTapChanged |= weight == TwinDifference::kAnyTap;
@@ -344,6 +356,14 @@ std::optional<std::set<std::string>> wholeSigns(const std::string& path, size_t 
 }
 
 }  // namespace
+
+bool isToolkitAnswer(const std::string& line, const std::vector<Rect>& tabFaces) {
+  if (line.starts_with("heard ")) {
+    const std::string sound = Files::fileName(line);
+    return sound.starts_with("button_click.") || sound.starts_with("change_tab.");
+  }
+  return std::ranges::any_of(tabFaces, [&](const Rect& face) { return liesWithin(line, face); });
+}
 
 TwinDifference weighAgainstTwins(const std::string& line, const std::vector<std::string>& restless,
                                  const std::vector<std::string>& anyTap) {
@@ -442,8 +462,9 @@ int tapControl(const std::string& path, const std::vector<std::string>& lines, s
   const bool tipShows = (older && older->isShown()) ||
                         (TipsManager::getInstance().opensTip(*control.object) && shownTip && shownTip->onStage());
   std::multiset<std::string> pressedLook;
+  const std::vector<Rect> faces = tabFacesOf(*control.object);
   const Aftermath tapped = live(journey, control.aim, box, &pressedLook);
-  const Signs signs = signsOfTap(tapped, *twins, pressedLook, box, tipShows);
+  const Signs signs = signsOfTap(tapped, *twins, pressedLook, box, tipShows, faces);
   const std::string place = concat(path, ":", line);
   if (const char* file = std::getenv(kSignsFile); file && *file) Files::writeText(file, join(signs.ofControl, "\n"));
   // A control that answers otherwise too, as a tutorial's target that moves the tutorial on as well as opening its tip,

@@ -31,6 +31,11 @@ int tapControl(const std::string& path, const std::vector<std::string>& lines, s
 // Elsewhere, it taps an empty spot in place of the control.
 int recordUntouched(const std::vector<std::string>& lines, size_t line, const std::string& file, bool elsewhere);
 
+// Whether a line of what followed a tap is the toolkit's own answer, which every control gives whatever its screen
+// does: the click of a button or a tab, or, of a tab, the faces of its bar (`tabFaces`, in design pixels), which light
+// the tapped tab and put the others out. A tab answers by the page that it brings.
+bool isToolkitAnswer(const std::string& line, const std::vector<Rect>& tabFaces);
+
 // How a line of what followed the tap, that differs from the untouched twin, counts: as a sign of the control; as
 // what a tap anywhere changes too (`anyTap`, as the twin that tapped an empty spot saw), such as a tip that closes,
 // which leaves the control unjudged; or as nothing: what differs between the untouched twins (`restless`), and the
