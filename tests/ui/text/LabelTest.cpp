@@ -86,6 +86,24 @@ TEST_F(LabelTest, ANameThatACharacterCountWouldCutStaysWholeWhereItFits) {
   }
 }
 
+// A name set anew after the label was laid out, as a rename sets it, is fitted as the first was: set smaller, then cut,
+// and back to its full size and whole when a short one follows.
+TEST_F(LabelTest, TheFitFollowsEachTextSetAnew) {
+  constexpr double kRoom = 180;
+  const auto name = RTextField::label({}, "Kun", {.size = 22, .width = kRoom, .align = TextAlign::Center});
+  const double fullHeight = name->textHeight();
+  name->setHtml("MOUNTAIN WIND KNIGHT");
+  EXPECT_LE(name->textWidth(), kRoom);
+  EXPECT_LT(name->textHeight(), fullHeight) << "set smaller to its room";
+  name->setText("MOUNTAIN WIND KNIGHT OF THE NORTHERN PASS");
+  EXPECT_LE(name->textWidth(), kRoom);
+  EXPECT_TRUE(name->isCut());
+  EXPECT_EQ(name->text(), "MOUNTAIN WIND KNIGHT OF THE NORTHERN PASS");
+  name->setHtml("Kun");
+  EXPECT_FALSE(name->isCut());
+  EXPECT_EQ(name->textHeight(), fullHeight);
+}
+
 TEST_F(LabelTest, ALabelCutToItsRoomShowsItsWholeTextInATipUnlessItStandsOnSomethingThatTakesTheTap) {
   // The game's layers hear every press, as the game's root does; they are nothing the label stands on.
   GameManager::gameBox->on(Mouse::kDown, [] {});
