@@ -15,6 +15,9 @@ constexpr uint32_t kDescription = 38001;
 // The description lies below the part of the panel that the valley shows, until the toggle slides it up.
 constexpr double kWidth = 380, kTextWidth = 360, kTextHeight = 160, kTextTop = 140;
 constexpr double kToggleX = 330, kToggleDownY = 55;
+// The strip of the panel's face below its title where the valley sets its points and searches: the description slides
+// up past it, and the panel grows by as much, so that the strip stays on the panel beneath the description.
+constexpr double kPointsRoom = 90;
 constexpr Duration kSlide = 250ms;
 
 }  // namespace
@@ -40,8 +43,8 @@ LfBotPanel::LfBotPanel(int split, int fixed) : RSprite(true) {
   const auto text = holder_->addLabel({10, kTextTop}, Lan::t(kDescription, fixed, split, "#ffea00", "#ffea00"),
                                       {.color = 0xD1C1A6, .size = 22, .width = kTextWidth, .wrap = true});
   const double textHeight = std::min(kTextHeight, text->height());
-  panel->update(kWidth, kTextTop + textHeight + 10);
-  slide_ = textHeight + 10;
+  panel->update(kWidth, kTextTop + textHeight + 10 + kPointsRoom);
+  slide_ = textHeight + 10 + kPointsRoom;
 }
 
 void LfBotPanel::updateNum(int count) {
