@@ -3,6 +3,7 @@
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "model/UserDataManager.h"
+#include "model/Wallet.h"
 #include "model/rtools/Markup.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/skill/SkillTb.h"
@@ -26,13 +27,10 @@ constexpr uint32_t kStepDone = 17013;
 std::string effectText(const std::string& description) { return concat(kIndent, description); }
 
 void applyBalances(const Value& answer) {
+  // A balance that a step has emptied is 0, and booked as such: the library's last step left the spirit shown.
   const Value& balance = answer["user_balance"];
-  if (balance.isNull()) return;
-  UserDataManager& player = UserDataManager::getInstance();
-  if (const int gold = balance["gold"].toInt(); gold != 0) player.updateSingle(UserDataManager::TYPE_GOLD, gold);
-  if (const double wuhun = balance["action_exp"].toNumber(); wuhun != 0) {
-    player.updateSingle(UserDataManager::TYPE_WUHUN, wuhun);
-  }
+  Wallet::setBalance(UserDataManager::TYPE_GOLD, balance["gold"]);
+  Wallet::setBalance(UserDataManager::TYPE_WUHUN, balance["action_exp"]);
 }
 
 void floatEvent(const Value& answer) {
