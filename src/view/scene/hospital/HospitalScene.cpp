@@ -267,6 +267,8 @@ void HospitalScene::settleNeedles(const Value& content) {
   const int held = content["user_cur_needle"].toInt();
   SFloatTextEff::getInstance().addNormalFloat(Lan::t(kBoughtText, held - zhenCount));
   maxCount = content["user_cur_yueli"].toNumber();
+  // The insight paid for the needles leaves every screen's figure, not only the clinic's.
+  Wallet::setBalance(UserDataManager::TYPE_SOCIAL, content["user_cur_yueli"]);
   zhenCount = held;
   if (pay_) pay_->update();
   FramePorts::offerLowResourceGift(kGiftKind);
