@@ -63,8 +63,8 @@ Value shownNow() { return describeScreen(); }
 
 class Walk {
  public:
-  Walk(uint64_t seed, const std::function<void()>& check)
-      : engine_(seed), check_(check), findings_("explore", seed, runName(concat(seed))) {}
+  Walk(uint64_t seed, const std::function<void()>& check, const std::function<std::vector<std::string>()>& ledger)
+      : engine_(seed), check_(check), ledger_(ledger), findings_("explore", seed, runName(concat(seed))) {}
 
   int run(int gestures) {
     Stage& stage = Stage::get();
@@ -74,6 +74,7 @@ class Walk {
       Loop::advance(Duration(static_cast<int>(chance() * kLongestRest.count())));
       Loop::settle();
       check_();
+      for (const std::string& fault : ledger_()) record("ledger", fault);
       const std::string now = Json::stringify(shownNow());
       if (now != before) {
         guard();
@@ -165,6 +166,7 @@ class Walk {
 
   std::mt19937_64 engine_;  // Its own source, so that it does not shift the client's random numbers.
   const std::function<void()>& check_;
+  const std::function<std::vector<std::string>()>& ledger_;
   Findings findings_;
   int step_ = 0;
   int stuck_ = 0;
@@ -175,6 +177,9 @@ class Walk {
 
 }  // namespace
 
-int explore(int gestures, uint64_t seed, const std::function<void()>& check) { return Walk(seed, check).run(gestures); }
+int explore(int gestures, uint64_t seed, const std::function<void()>& check,
+            const std::function<std::vector<std::string>()>& ledger) {
+  return Walk(seed, check, ledger).run(gestures);
+}
 
 }  // namespace drive

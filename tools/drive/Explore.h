@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace drive {
 
@@ -11,7 +13,9 @@ namespace drive {
 // back key, and typing into fields. After each gesture that changes what shows, it runs `controls` and `layout`, and
 // writes each new finding to standard error as a line "explore-finding", with the seed, the gesture's number, the
 // screen, the object, the rule, the screenshot and the fault, tab-separated. `check` runs after each gesture and may
-// end the walk by throwing. Returns how many findings there were.
-int explore(int gestures, uint64_t seed, const std::function<void()>& check);
+// end the walk by throwing, and `ledger` judges what the gesture gave and took, as the `ledger` step does, and gives
+// its faults (none where the journey keeps no account). Returns how many findings there were.
+int explore(int gestures, uint64_t seed, const std::function<void()>& check,
+            const std::function<std::vector<std::string>()>& ledger);
 
 }  // namespace drive

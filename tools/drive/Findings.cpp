@@ -37,7 +37,11 @@ std::pair<std::string, std::string> objectAndRule(const std::string& fault) {
   static const std::regex box(R"( ?\[-?\d+,-?\d+ \d+x\d+\])"), quoted(R"("(?:[^"\\]|\\.)*")"),
       number(R"(\b\d+(\.\d+)?(x\d+)?\b)");
   std::smatch first;
-  if (!std::regex_search(fault, first, box)) return {fault, {}};
+  if (!std::regex_search(fault, first, box)) {
+    // The ledger names no box: its object is the balance or the item, the first text in quotes.
+    if (!std::regex_search(fault, first, quoted)) return {fault, {}};
+    return {first.str(), trim(std::regex_replace(fault, number, "N"))};
+  }
   const std::string object = fault.substr(0, first.position(0));
   const std::string rest = first.suffix().str();
   std::string rule =

@@ -357,9 +357,13 @@ class Follower {
 
 void Follower::run() {
   Log::line(concat("follow: from ", where()));
+  journey_.ledgerFaults(true);  // Opens the account.
   while (!finished()) {
     if (played_ > kLongestRun) stuck("the run goes on without end");
     look();
+    // What the last gesture gave and took adds up with what the screens told of it.
+    if (const std::vector<std::string> faults = journey_.ledgerFaults(true); !faults.empty())
+      throw StepFailure(concat("ledger at ", where(), ": ", join(faults, "; ")));
     if (!act()) {
       pass(kGlance);
       quiet_ += kGlance;

@@ -14,6 +14,7 @@
 #include "drive/Finger.h"
 #include "drive/Follow.h"
 #include "drive/Guards.h"
+#include "drive/Ledger.h"
 #include "drive/Peer.h"
 #include "drive/RoadToCity.h"
 #include "drive/Screen.h"
@@ -179,6 +180,7 @@ Journey::~Journey() {
   NativeExtension::observeCalls(nullptr);
   peer_.reset();
   Loop::setPeerProbe({});
+  ledger_.reset();
   session_.reset();
   // A folder that the caller chose is the caller's to remove.
   if (folder_.starts_with(buildFolder() + "/runs/")) Files::removeFolder(folder_);
@@ -207,7 +209,19 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"wait-for", [](Journey&, Line& line) { waitFor(line); }},
       {"answer", &Journey::answer},
       {"fail", &Journey::fail},
-      {"state", [](Journey& j, Line& line) { j.script([&j, state = line.json()] { j.standin().mergeState(state); }); }},
+      {"state",
+       [](Journey& j, Line& line) {
+         j.script([&j, state = line.json()] {
+           j.standin().mergeState(state);
+           // What the journey lays on the server is no move of the player's.
+           if (j.ledger_) j.ledger_->mark();
+         });
+       }},
+      {"ledger",
+       [](Journey& j, Line&) {
+         if (const std::vector<std::string> faults = j.ledgerFaults(false); !faults.empty())
+           throw StepFailure(join(faults, "; "));
+       }},
       {"push", [](Journey& j, Line& line) { j.standin().push(line.json()); }},
       {"push-chat", [](Journey& j, Line& line) { j.standin().push(line.json(), "SYS_MSG"); }},
       {"push-tournament-chat", [](Journey& j, Line& line) { j.standin().pushTournamentChat(line.json()); }},
@@ -244,9 +258,12 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"explore",
        [](Journey& j, Line& line) {
          // Each gesture ends as a step does: with no I/O pending, the asset store's queue included.
-         const int found = explore(Value(line.word()).toInt(), j.session_->seed(), [&] { j.step("wait 0ms"); });
+         const int found = explore(
+             Value(line.word()).toInt(), j.session_->seed(), [&] { j.step("wait 0ms"); },
+             [&] { return j.ledger_ ? j.ledgerFaults(true) : std::vector<std::string>(); });
          if (found)
-           throw StepFailure(concat("the walk met ", found, " faults of the guards (the explore-finding lines)"));
+           throw StepFailure(
+               concat("the walk met ", found, " faults of the guards and the ledger (the explore-finding lines)"));
        }},
       {"monkey",
        [](Journey& j, Line& line) {
@@ -273,6 +290,7 @@ void Journey::step(const std::string& text) {
   if (verb == "restart" && session_) {
     Stage::get().closeRequested();
     checkProblems();
+    ledger_.reset();
     session_.reset();
     throw Restart();
   }
@@ -285,6 +303,18 @@ void Journey::step(const std::string& text) {
   // The asset store pauses between its slices; what waits in its queue is pending I/O too.
   while (CAssetsFileBtye::active() && CAssetsFileBtye::active()->hasQueuedReads()) Loop::advance(10ms);
   checkProblems();
+  if (ledger_) ledger_->glance();
+}
+
+std::vector<std::string> Journey::ledgerFaults(bool patient) {
+  if (!session_ || !session_->hasStandin()) throw StepFailure("the ledger reads the stand-in, and this run has none");
+  // The widest or emptied answers are made over from the state, and tell nothing of what it holds.
+  if (session_->dataMode() != DataMode::kSample) return {};
+  if (!ledger_) {
+    ledger_ = std::make_unique<Ledger>(standin());
+    return {};
+  }
+  return ledger_->judge(patient);
 }
 
 void Journey::run(const std::string& steps) {

@@ -13,6 +13,7 @@
 
 namespace drive {
 
+class Ledger;
 class Peer;
 
 // Thrown by `restart`: the rest of the journey needs a new process, with the same folder.
@@ -53,6 +54,9 @@ class Journey {
   };
   EventMark eventMark() const { return {sounds_.size(), addresses_.size(), kitCalls_.size()}; }
   std::vector<std::string> eventsSince(const EventMark& mark) const;
+  // The faults of the ledger since its last judgement (docs/journeys.md, `ledger`); the first call opens the account
+  // and finds none. A patient judgement waits while the account is young.
+  std::vector<std::string> ledgerFaults(bool patient);
   // Fails on what went wrong in the client since the last step: an exception, a missing text or asset, a request
   // that the stand-in could not answer.
   void checkProblems();
@@ -93,6 +97,7 @@ class Journey {
   std::vector<std::string> addresses_;
   std::vector<std::string> kitCalls_;
   Census baseline_{};
+  std::unique_ptr<Ledger> ledger_;  // Reads the stand-in: it goes before the session.
 };
 
 }  // namespace drive

@@ -229,6 +229,8 @@ Value Standin::settings() const {
 
 int Standin::playerId() const { return services_->world.current().id(); }
 
+const Player& Standin::currentPlayer() const { return services_->world.current(); }
+
 void Standin::answerNext(const std::string& name, Value answer) {
   services_->scripts[name].emplace_back(std::in_place_type<Value>, std::move(answer));
 }

@@ -14,6 +14,8 @@
 
 namespace standin {
 
+class Player;
+
 struct Options {
   std::string sampleFolder;        // Holds <feature>/answers.json and <feature>/players.json.
   std::string contentFolder;       // What the content server serves.
@@ -63,6 +65,8 @@ class Standin {
 
   // The id of the player who logged in last; before any login, that of Options::player.
   int playerId() const;
+  // That player as the stand-in keeps him.
+  const Player& currentPlayer() const;
 
   // Scripts the next answer to a request name (the whole envelope) or to a path that begins with "/" (the body:
   // a text as it is, anything else as JSON). Scripts for one name are used up in order.

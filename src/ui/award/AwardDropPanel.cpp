@@ -21,10 +21,11 @@ constexpr struct {
   const char* field;
   uint32_t text;
   const char* key;
+  int dropId;  // As a drop of type "user" names it.
 } kAmounts[] = {
-    {"silver", 1055, Player::TYPE_SILVER},    {"credit", 1056, Player::TYPE_CREDIT},
-    {"gold", 1057, Player::TYPE_GOLD},        {"physical", 1058, Player::TYPE_PHYSICAL},
-    {"action_exp", 1059, Player::TYPE_WUHUN}, {"social_exp", 1060, Player::TYPE_SOCIAL},
+    {"silver", 1055, Player::TYPE_SILVER, 1},    {"credit", 1056, Player::TYPE_CREDIT, 15},
+    {"gold", 1057, Player::TYPE_GOLD, 12},       {"physical", 1058, Player::TYPE_PHYSICAL, 13},
+    {"action_exp", 1059, Player::TYPE_WUHUN, 3}, {"social_exp", 1060, Player::TYPE_SOCIAL, 2},
 };
 
 std::string lineOf(const DropItem& reward, bool credited, const std::string& message) {
@@ -36,15 +37,36 @@ std::string lineOf(const DropItem& reward, bool credited, const std::string& mes
   return Lan::t(kGotOther, message, HTML_COLOR_BLUE_LIGHT, reward.text);
 }
 
+std::function<void(const DropList&)>& observer() {
+  static std::function<void(const DropList&)> observer;
+  return observer;
+}
+
 void floatLines(const std::vector<std::string>& lines) {
   if (!lines.empty()) SFloatTextEff::getInstance().addNormalFloatAll(lines, SFloatTextEff::kSize, RAlert::kFloatColor);
 }
 
 }  // namespace
 
+void AwardDropPanel::observe(std::function<void(const DropList& drops)> observer) {
+  ::observer() = std::move(observer);
+}
+
+void AwardDropPanel::announced(const DropList& drops) {
+  if (observer() && !drops.empty()) observer()(drops);
+}
+
 int AwardDropPanel::showUserAward(const Value& userAward) {
+  if (observer()) {
+    DropList told;
+    for (const auto& amount : kAmounts) {
+      if (const int64_t num = userAward[amount.field].toInt64(); num != 0)
+        told.emplace_back(DropRecord::kUser, amount.dropId, num);
+    }
+    announced(told);
+  }
   std::vector<std::string> lines;
-  for (const auto& [field, text, key] : kAmounts) {
+  for (const auto& [field, text, key, dropId] : kAmounts) {
     const int64_t amount = userAward[field].toInt64();
     if (amount == 0) continue;
     lines.push_back(Lan::t(text, HTML_COLOR_GREEN, amount));
@@ -64,5 +86,8 @@ void AwardDropPanel::showAward(const DropList& drops, const std::string& message
     if (reward->type == DropRecord::kTeacher) teachers.push_back(reward->npcTb->id);
   }
   if (!teachers.empty()) makeFriends(teachers);
-  if (showText) floatLines(lines);
+  if (showText) {
+    announced(drops);
+    floatLines(lines);
+  }
 }

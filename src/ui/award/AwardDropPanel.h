@@ -1,6 +1,8 @@
 // Credits rewards and announces them as floating lines.
 #pragma once
 
+#include <functional>
+
 #include "model/drop/DropRecord.h"
 #include "platform/base/Port.h"
 
@@ -8,6 +10,11 @@ namespace AwardDropPanel {
 
 // Opens the friendship panel for celebrities that a reward has brought.
 inline Port<void(const std::vector<int>& npcIds)> makeFriends;
+
+// Lets a test see each reward that a pop-up or a floating line tells the player of, as it is told.
+void observe(std::function<void(const DropList& drops)> observer);
+// Tells the observer; the pop-up calls it for what it shows.
+void announced(const DropList& drops);
 
 // The "user" part of an award object, without its experience. Gives the number of lines.
 int showUserAward(const Value& userAward);

@@ -40,6 +40,11 @@ double messageY(const Rect& centred) {
   return kEdgeMargin;
 }
 
+std::function<void(const std::string&)>& observer() {
+  static std::function<void(const std::string&)> observer;
+  return observer;
+}
+
 SFloatTextEff::Texts styled(SFloatTextEff::Texts texts, int size, uint32_t color) {
   char tag[64];
   std::snprintf(tag, sizeof tag, "<font color='#%06x' size='%d'>", color, size);
@@ -61,7 +66,14 @@ void SFloatTextEff::addNormalFloatAll(const Texts& lines, int size, uint32_t col
   addHtmlFloatAll(styled(lines, size, color));
 }
 
+void SFloatTextEff::observe(std::function<void(const std::string& html)> observer) {
+  ::observer() = std::move(observer);
+}
+
 void SFloatTextEff::floatHtmlQueue(const Texts& messages) {
+  if (observer()) {
+    for (const std::string& message : messages) observer()(message);
+  }
   waiting_.insert(waiting_.end(), messages.begin(), messages.end());
   if (!fadeIn_.active()) showNext();
 }

@@ -1,6 +1,7 @@
 // The floating messages: html texts that appear in turn in the middle of the screen and push the earlier ones up.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class SFloatTextEff : public Object {
   void clearFloat() { waiting_.clear(); }
   // Whether a message shows now or waits for its turn.
   bool showing();
+  // Lets a test read each message as it is queued.
+  static void observe(std::function<void(const std::string& html)> observer);
 
  private:
   std::string takeNext();

@@ -16,6 +16,7 @@
 #include "platform/base/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/tween/Tween.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/icon/ItemMatterTbBox.h"
 #include "ui/loaders/CSpriteImageCache.h"
@@ -42,6 +43,13 @@ constexpr Resource kResources[] = {{"exp", "经验", "a2", UserDataManager::TYPE
                                    {"silver", "白银", "a1", UserDataManager::TYPE_SILVER},
                                    {"action_exp", "武魂", "a11", UserDataManager::TYPE_WUHUN},
                                    {"point", "积分", "a15", nullptr}};
+
+// As a drop of type "user" names the resource; 0 for one that is none.
+int dropIdOf(std::string_view key) {
+  constexpr std::pair<std::string_view, int> kIds[] = {{"exp", 20}, {"silver", 1}, {"action_exp", 3}};
+  const auto found = std::ranges::find(kIds, key, &std::pair<std::string_view, int>::first);
+  return found == std::end(kIds) ? 0 : found->second;
+}
 
 const Resource* resourceOf(std::string_view key) {
   const auto found = std::ranges::find(kResources, key, &Resource::key);
@@ -133,11 +141,18 @@ void WinPanel::listAward(const NowPKBattleScene& scene, const Value& award) {
     const Point slot = nextSlot();
     if (amount > 0) addAt<AwardAssets>(slot, scene, key, amount);
   }
+  DropList told;
+  for (const auto& [key, value] : award["user"].entries()) {
+    if (const int id = dropIdOf(key); id && value.toNumber() > 0)
+      told.emplace_back(DropRecord::kUser, id, value.toInt64());
+  }
   for (const DropRecord& drop : DropList(award["drop"])) {
     const Point slot = nextSlot();
     const Ref<DropItem> shown = RGetDropItem::getDropItem(drop);
     if (shown && shown->matterTb) addAt<AwardItem>(slot, shown->matterTb);
+    told.push_back(drop);
   }
+  AwardDropPanel::announced(told);
 }
 
 Point WinPanel::nextSlot() {

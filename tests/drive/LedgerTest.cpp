@@ -1,0 +1,173 @@
+// The ledger must be able to fail: what a pop-up or a floating message tells the player he receives or pays is what his
+// balances and his bag then hold.
+#include "drive/Ledger.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "drive/Journey.h"
+#include "model/UserDataManager.h"
+#include "model/Wallet.h"
+#include "platform/data/Strings.h"
+#include "standin/Player.h"
+#include "ui/award/AwardDropPanel.h"
+#include "ui/base/RSprite.h"
+#include "ui/message/SFloatTextEff.h"
+
+namespace {
+
+using Player = UserDataManager;
+
+constexpr int kBun = 50001;
+
+class LedgerFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    journey.run("start until=toolkit");
+    // The model of the player whom the stand-in knows, as a login leaves it.
+    Player& model = Player::getInstance();
+    const standin::Player& server = journey.standin().currentPlayer();
+    model.uid = server.id();
+    for (const char* type : {Player::TYPE_SILVER, Player::TYPE_GOLD, Player::TYPE_PHYSICAL}) {
+      model.updateSingle(type, 0);
+    }
+    model.level = server.get("user_info.level").toInt();
+    model.exp = server.get("user_info.exp").toNumber();
+    model.updateSingle(Player::TYPE_SOCIAL, server.get("user_info.social_exp").toNumber());
+    model.updateSingle(Player::TYPE_WUHUN, server.get("user_info.action_exp").toNumber());
+    model.updateSingle(Player::TYPE_CREDIT, server.get("user_info.credit").toNumber());
+    journey.standin().mergeState(Value::object(
+        {{"user_info", Value::object({{"silver", 1000}, {"gold", 50}, {"physical", 100}})}, {"items", Value::list()}}));
+    model.updateSingle(Player::TYPE_SILVER, 1000);
+    model.updateSingle(Player::TYPE_GOLD, 50);
+    model.updateSingle(Player::TYPE_PHYSICAL, 100);
+    ledger = std::make_unique<drive::Ledger>(journey.standin());
+  }
+
+  // The server's silver and bag, as an answer would leave them.
+  void serverGives(int silver, int buns = 0) {
+    Value state = Value::object({{"user_info", Value::object({{"silver", 1000 + silver}})}, {"items", Value::list()}});
+    if (buns) {
+      state.set(
+          "items",
+          Value::list({Value::object({{"id", 1}, {"sys_matter_id", kBun}, {"matter_type", 50}, {"own_num", buns}})}));
+    }
+    journey.standin().mergeState(state);
+  }
+
+  std::string faults(bool patient = false) { return join(ledger->judge(patient), "\n"); }
+
+  drive::Journey journey;
+  std::unique_ptr<drive::Ledger> ledger;
+};
+
+TEST_F(LedgerFixture, WhatIsToldIsWhatArrives) {
+  struct Case {
+    const char* what;
+    int serverSilver, modelSilver, buns;  // What moved.
+    DropList popped;                      // What a pop-up told.
+    const char* floated;                  // What a floating message told.
+    const char* fault;                    // The start of the fault; empty for none.
+  };
+  const Case cases[] = {
+      {"a pop-up's silver", 500, 500, 0, {{"user", 1, 500}}, "", ""},
+      {"a pop-up's silver the server never paid",
+       0,
+       500,
+       0,
+       {{"user", 1, 500}},
+       "",
+       "told-not-given: the player was told \"Silver\" +500, the server's balance moved by 0"},
+      {"a floating line's silver", 140, 140, 0, {}, "Lavish Meal: Silver <font color='#ffea00'>+140</font>", ""},
+      {"a floating line that says more than was paid",
+       140,
+       140,
+       0,
+       {},
+       "Silver <font color='#ffea00'>+420</font>",
+       "told-not-given: the player was told \"Silver\" +420, the server's balance moved by +140"},
+      {"the same reward as a pop-up and a line", 300, 300, 0, {{"user", 1, 300}}, "Silver +300", ""},
+      {"silver with nothing shown", 3000, 3000, 0, {}, "", "given-untold: \"Silver\" moved by +3000 on the server"},
+      {"a price paid", -5000, -5000, 0, {}, "", "given-untold: \"Silver\" moved by -5000 on the server"},
+      {"buns that reached the bag", 0, 0, 20, {{"matter", kBun, 20}}, "", ""},
+      {"buns of which the bag holds fewer",
+       0,
+       0,
+       2,
+       {{"matter", kBun, 20}},
+       "",
+       "told-not-given: the player was told \"Steamed Bun\" +20, the bag moved by +2"},
+      {"buns that never reached the bag",
+       0,
+       0,
+       0,
+       {{"matter", kBun, 1}},
+       "",
+       "told-not-given: the player was told \"Steamed Bun\" +1, the bag moved by 0"},
+      {"buns floated by name", 0, 0, 3, {}, "Received <font color='#fff'>Steamed Bun</font> x3", ""},
+      {"a balance that the screens book twice",
+       200,
+       400,
+       0,
+       {{"user", 1, 200}},
+       "",
+       "told-not-given: the player was told \"Silver\" +200, the screens' figure moved by +400"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ledger->mark();
+    serverGives(c.serverSilver, c.buns);
+    Wallet::earn(Player::TYPE_SILVER, c.modelSilver);
+    AwardDropPanel::announced(c.popped);
+    if (*c.floated) SFloatTextEff::getInstance().addHtmlFloat(c.floated);
+    const std::string found = faults();
+    if (*c.fault) {
+      EXPECT_TRUE(found.starts_with(c.fault)) << found;
+    } else {
+      EXPECT_EQ(found, "");
+    }
+    // Back to where the next case starts.
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+  }
+}
+
+TEST_F(LedgerFixture, APriceThatStoodOnTheScreenWasShown) {
+  const auto label = GameManager::gameBox->add<RSprite>();
+  label->addLabel({100, 100}, "Forge 5000");
+  ledger->glance();
+  label->dispose();
+  serverGives(-5000);
+  Wallet::pay(Player::TYPE_SILVER, 5000);
+  EXPECT_EQ(faults(), "");
+}
+
+TEST_F(LedgerFixture, TheScreensShowTheServersFigure) {
+  Wallet::earn(Player::TYPE_GOLD, 10);
+  AwardDropPanel::announced({{"user", 12, 10}});
+  EXPECT_TRUE(faults().ends_with("figures-differ: the screens show \"Gold\" at 60 where the server holds 50"))
+      << faults();
+  // Told once: the next account starts from there.
+  journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 60}})}}));
+  ledger->mark();
+  EXPECT_EQ(faults(), "");
+}
+
+TEST_F(LedgerFixture, APatientJudgementWaitsForAPopUpThatCreditsLater) {
+  serverGives(500);
+  // The answer has come; the pop-up that tells of it waits for an animation.
+  for (int gesture = 0; gesture < 3; ++gesture) EXPECT_EQ(faults(true), "");
+  Wallet::earn(Player::TYPE_SILVER, 500);
+  AwardDropPanel::announced({{"user", 1, 500}});
+  EXPECT_EQ(faults(true), "");
+  // A move that nothing ever tells of is told at last.
+  serverGives(800);
+  std::string found;
+  for (int gesture = 0; gesture < 20 && found.empty(); ++gesture) {
+    journey.step("wait 5s");
+    found = faults(true);
+  }
+  EXPECT_TRUE(found.starts_with("given-untold: \"Silver\" moved by +300")) << found;
+}
+
+}  // namespace

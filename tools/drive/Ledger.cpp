@@ -1,0 +1,264 @@
+#include "drive/Ledger.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "core/GameManager.h"
+#include "core/scene/SystemEventManager.h"
+#include "drive/Screen.h"
+#include "model/UserDataManager.h"
+#include "model/drop/RGetDropItem.h"
+#include "model/tb/TbResourceManager.h"
+#include "model/tb/item/MatterTb.h"
+#include "model/tb/player/LevelTb.h"
+#include "platform/base/Loop.h"
+#include "platform/data/Strings.h"
+#include "platform/text/Html.h"
+#include "standin/Player.h"
+#include "standin/Standin.h"
+#include "ui/award/AwardDropPanel.h"
+#include "ui/message/SFloatTextEff.h"
+
+namespace drive {
+namespace {
+
+using Player = UserDataManager;
+
+// The balances that the ledger keeps, by the model's type key and the field of the server's "user_info".
+constexpr struct {
+  const char* type;
+  const char* field;
+} kBalances[] = {
+    {Player::TYPE_SILVER, "silver"},    {Player::TYPE_GOLD, "gold"},         {Player::TYPE_SOCIAL, "social_exp"},
+    {Player::TYPE_WUHUN, "action_exp"}, {Player::TYPE_PHYSICAL, "physical"}, {Player::TYPE_CREDIT, "credit"},
+    {Player::TYPE_EXP, "exp"}};
+
+// How long an animation may hold back what the answer brought: a pop-up's, or a fight that plays before its result
+// shows what the fight's answer gave.
+constexpr Duration kPatience = 5s;
+constexpr Duration kFightPatience = 60s;
+
+std::string itemKey(int id) { return concat("item:", id); }
+bool isItem(const std::string& key) { return key.starts_with("item:"); }
+int itemOf(const std::string& key) { return std::atoi(key.c_str() + 5); }
+
+// Experience counted from the first level, so that a level gained on the way does not read as experience lost.
+double totalExperience(int level, double exp) {
+  double total = exp;
+  for (int below = 1; below < level; ++below) {
+    if (const auto row = getTb<LevelTb>(below)) total += row->need_exp;
+  }
+  return total;
+}
+
+std::string nameOf(const std::string& key) {
+  if (!isItem(key)) return Player::getSingleName(key);
+  const auto row = MatterTb::getOrBlank(itemOf(key));
+  return row->name().empty() ? key : row->name();
+}
+
+// The key that a pop-up's or an award line's reward moves; empty for one that holds no count (a skill, a celebrity).
+std::string keyOf(const DropRecord& drop, int64_t& num) {
+  const auto reward = RGetDropItem::getDropItem(drop);
+  if (!reward) return {};
+  num = reward->num;
+  if (reward->type == DropRecord::kMatter && reward->matterTb) return itemKey(reward->matterTb->sys_matter_id);
+  for (const auto& balance : kBalances) {
+    if (reward->type == balance.type) return balance.type;
+  }
+  return {};
+}
+
+// The whole numbers of a text: "27,310" is one, "-140" is negative where the sign stands right before its digits.
+std::vector<long long> numbersIn(const std::string& text) {
+  std::vector<long long> numbers;
+  for (size_t i = 0; i < text.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      continue;
+    }
+    const bool negative = i > 0 && text[i - 1] == '-';
+    long long number = 0;
+    for (; i < text.size(); ++i) {
+      if (std::isdigit(static_cast<unsigned char>(text[i]))) {
+        number = number * 10 + (text[i] - '0');
+      } else if (text[i] != ',' || i + 1 >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+        break;
+      }
+    }
+    numbers.push_back(negative ? -number : number);
+  }
+  return numbers;
+}
+
+// The amount that a floating line tells of a name: the first number after it, or else the last before it.
+std::optional<long long> amountOf(const std::string& line, const std::string& name) {
+  const size_t at = line.find(name);
+  if (name.empty() || at == std::string::npos) return std::nullopt;
+  if (const auto after = numbersIn(line.substr(at + name.size())); !after.empty()) return after.front();
+  if (const auto before = numbersIn(line.substr(0, at)); !before.empty()) return before.back();
+  return std::nullopt;
+}
+
+std::string signed_(double amount) { return concat(amount > 0 ? "+" : "", static_cast<long long>(amount)); }
+
+std::string listed(const std::set<long long>& amounts) {
+  std::vector<std::string> texts;
+  for (const long long amount : amounts) texts.push_back(signed_(static_cast<double>(amount)));
+  return join(texts, " or ");
+}
+
+}  // namespace
+
+Ledger::Ledger(standin::Standin& standin) : standin_(standin) {
+  AwardDropPanel::observe([this](const DropList& drops) { told_.insert(told_.end(), drops.begin(), drops.end()); });
+  SFloatTextEff::observe([this](const std::string& html) { floats_.push_back(html); });
+  mark();
+}
+
+Ledger::~Ledger() {
+  AwardDropPanel::observe(nullptr);
+  SFloatTextEff::observe(nullptr);
+}
+
+Ledger::Holdings Ledger::holdingsNow() const {
+  Holdings now;
+  const Player& model = Player::getInstance();
+  const standin::Player& server = standin_.currentPlayer();
+  // The model speaks for the player who logged in last, and for no one before the first login.
+  const bool logged = model.uid != 0 && model.uid == server.id();
+  if (logged) {
+    for (const auto& balance : kBalances) now.shown[balance.type] = model.getSingle(balance.type);
+    now.shown[Player::TYPE_EXP] = totalExperience(model.level, model.exp);
+    now.level = model.level;
+  }
+  const Value info = server.get("user_info");
+  for (const auto& balance : kBalances) now.server[balance.type] = info[balance.field].toNumber();
+  now.server[Player::TYPE_EXP] = totalExperience(info["level"].toInt(), info["exp"].toNumber());
+  for (const char* list : {"items", "equipment"}) {
+    for (const Value& item : server.get(list)) {
+      now.server[itemKey(item["sys_matter_id"].toInt())] += list[0] == 'i' ? item["own_num"].toNumber() : 1;
+    }
+  }
+  return now;
+}
+
+void Ledger::mark() {
+  marked_ = holdingsNow();
+  told_.clear();
+  floats_.clear();
+  shownNumbers_.clear();
+  markedAt_ = Loop::elapsed();
+  // What shows now stood before the next gesture: a price on its button.
+  glance();
+}
+
+void Ledger::glance() {
+  for (const long long number : numbersIn(visibleTexts())) shownNumbers_.insert(std::llabs(number));
+}
+
+std::vector<std::string> Ledger::judge(bool patient) {
+  glance();
+  const Holdings now = holdingsNow();
+  // What the pop-ups and award lines told, by key; then what the floating messages told, read from their words.
+  std::map<std::string, double> popped;
+  for (const DropRecord& drop : told_) {
+    int64_t num = 0;
+    if (const std::string key = keyOf(drop, num); !key.empty()) popped[key] += static_cast<double>(num);
+  }
+  std::set<std::string> keys;
+  for (const auto& [key, _] : now.server) keys.insert(key);
+  for (const auto& [key, _] : marked_.server) keys.insert(key);
+  for (const auto& [key, _] : popped) keys.insert(key);
+  std::map<std::string, double> floated;
+  std::set<long long> floatNumbers;
+  for (const std::string& html : floats_) {
+    const std::string text = htmlToText(replaceAll(replaceAll(html, "<br/>", "\n"), "<br>", "\n"));
+    for (const long long number : numbersIn(text)) floatNumbers.insert(std::llabs(number));
+    for (const std::string& line : split(text, "\n")) {
+      // The longest name that the line holds: "Steamed Bun Basket" before "Steamed Bun".
+      std::string best, bestName;
+      for (const std::string& key : keys) {
+        const std::string name = nameOf(key);
+        if (!name.empty() && name.size() > bestName.size() && line.find(name) != std::string::npos) {
+          best = key;
+          bestName = name;
+        }
+      }
+      if (best.empty()) continue;
+      if (const auto amount = amountOf(line, bestName)) floated[best] += static_cast<double>(*amount);
+    }
+  }
+
+  std::vector<std::string> faults;
+  const auto moveOf = [](const std::map<std::string, double>& before, const std::map<std::string, double>& after,
+                         const std::string& key) {
+    const auto was = before.find(key), is = after.find(key);
+    return (is == after.end() ? 0 : is->second) - (was == before.end() ? 0 : was->second);
+  };
+  const bool levelMoved = now.level != marked_.level;
+  for (const std::string& key : keys) {
+    const bool balance = !isItem(key);
+    const double server = moveOf(marked_.server, now.server, key);
+    const bool shownKept = balance && now.shown.contains(key) && marked_.shown.contains(key);
+    const double shown = shownKept ? moveOf(marked_.shown, now.shown, key) : server;
+    std::set<long long> told;
+    const auto pop = popped.find(key);
+    const auto line = floated.find(key);
+    if (pop != popped.end()) told.insert(std::llround(pop->second));
+    if (line != floated.end()) told.insert(std::llround(line->second));
+    if (pop != popped.end() && line != floated.end()) told.insert(std::llround(pop->second + line->second));
+    const std::string name = concat("\"", nameOf(key), "\"");
+    if (!told.empty()) {
+      if (!told.contains(std::llround(server)))
+        faults.push_back(concat("told-not-given: the player was told ", name, " ", listed(told),
+                                balance ? ", the server's balance moved by " : ", the bag moved by ", signed_(server)));
+      if (shownKept && !told.contains(std::llround(shown)) && std::llround(shown) != std::llround(server))
+        faults.push_back(concat("told-not-given: the player was told ", name, " ", listed(told),
+                                ", the screens' figure moved by ", signed_(shown)));
+    } else {
+      for (const double move : {server, shown}) {
+        const long long amount = std::llabs(std::llround(move));
+        if (amount == 0 || shownNumbers_.contains(amount) || floatNumbers.contains(amount)) continue;
+        // A level gained turns experience into the level's figures, which the level-up banner shows.
+        if (key == Player::TYPE_EXP && levelMoved) continue;
+        faults.push_back(concat("given-untold: ", name, " moved by ", signed_(move),
+                                move == server ? " on the server" : " on the screens",
+                                " with nothing on the screen that says so"));
+        break;
+      }
+    }
+    if (shownKept) {
+      const double onScreens = now.shown.at(key), onServer = now.server.at(key);
+      if (std::llround(onScreens) != std::llround(onServer))
+        faults.push_back(concat(
+            "figures-differ: the screens show ", name, " at ",
+            static_cast<long long>(key == Player::TYPE_EXP ? Player::getInstance().exp : onScreens),
+            " where the server holds ",
+            static_cast<long long>(key == Player::TYPE_EXP ? standin_.currentPlayer().get("user_info.exp").toNumber()
+                                                           : onServer)));
+    }
+  }
+  if (std::getenv("VELMORA_LEDGER_TRACE")) {
+    for (const auto& [key, figure] : now.server) {
+      const double was = marked_.server.contains(key) ? marked_.server.at(key) : 0;
+      if (figure != was || (now.shown.contains(key) && now.shown.at(key) != figure))
+        std::fprintf(stderr, "ledger-trace\t%s\tserver %+.0f\tscreens %.0f/%.0f\t%zu told %zu floated\n", key.c_str(),
+                     figure - was, now.shown.contains(key) ? now.shown.at(key) : 0, figure, told_.size(),
+                     floats_.size());
+    }
+  }
+  // The screens have yet to book what the server has: an animation holds it back.
+  bool behind = false;
+  for (const auto& [key, figure] : now.shown)
+    behind = behind || std::llround(figure) != std::llround(now.server.at(key));
+  const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
+  if (!faults.empty() && patient && behind && Loop::elapsed() - markedAt_ < (fighting ? kFightPatience : kPatience))
+    return {};
+  mark();
+  return faults;
+}
+
+}  // namespace drive
