@@ -2,6 +2,7 @@
 // and every service pays its silver and inn experience; the steward runs for a fixed while.
 #include <algorithm>
 
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -40,11 +41,13 @@ Value removeGuest(Call& call, int id) {
   return guest;
 }
 
-// What a service earns, by the guest's grade; the inn levels up as its experience fills.
+// What a service earns: the silver that the wine or the dish offered, and otherwise by the guest's grade, and the
+// service's award, given as it is told; the inn levels up as its experience fills.
 Value earn(Call& call, int grade, Value extra = Value::object()) {
-  const int silver = 100 + grade * 40;
+  const int silver = extra.has("silver") ? extra["silver"].toInt() : 100 + grade * 40;
   const int exp = 5 + grade * 2;
   call.player().add("user_info.silver", silver);
+  drops::move(call, inn(call, "serviceAward"));
   Player& player = call.player();
   player.add("inn.base_info.today_all_silver", silver);
   const double gained = player.add("inn.base_info.inn_exp", exp);
@@ -211,7 +214,7 @@ const Handler kDrink("InnService.drink", [](Call& call) -> Value {
     if (inn(call, concat("drink.", wine, ".num")).toInt() <= 0) throw Refusal{1, "That wine is gone."};
     call.player().add(concat("inn.drink.", wine, ".num"), -1);
   }
-  Value content = served(call, id);
+  Value content = served(call, id, Value::object({{"silver", inn(call, concat("drink.", wine, ".silver"))}}));
   content.set("event_type", 1);
   return content;
 });
@@ -223,7 +226,8 @@ const Handler kEat("InnService.eatFood", [](Call& call) -> Value {
   if (choice < 0) {
     return merged(inn(call, "eat"), Value::object({{"event_type", 0}, {"npc_id", id}}));
   }
-  Value content = served(call, id);
+  Value content =
+      served(call, id, Value::object({{"silver", inn(call, choice == 0 ? "eat.silver" : "eat.silver_great")}}));
   content.set("event_type", 2);
   return content;
 });
