@@ -1,5 +1,6 @@
 // The mail in the list "mail", whose entries hold a row and its content in one.
 #include "platform/data/Strings.h"
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 #include "standin/Player.h"
 
@@ -23,10 +24,8 @@ const Handler kReceive("MsgService.receiveAward", [](Call& call) -> Value {
   const std::string path = pathOfMail(call);
   if (player.get(path + ".can_receive").toInt() != 1) throw Refusal{1, "There is nothing to receive."};
   player.set(path + ".can_receive", 0);
-  // Silver is the only resource in the sample mail.
-  for (const Value& drop : player.get(path + ".drop_info")) {
-    if (drop["type"] == "user") player.add("user_info.silver", drop["num"].toNumber());
-  }
+  // All that the mail holds, balances and items alike, as its pop-up tells it.
+  drops::move(call, player.get(path + ".drop_info"));
   return Value::list();
 });
 
