@@ -71,7 +71,8 @@ const Handler kPawnMilestone("ExchangeService.receiveDrop", [](Call& call) {
   if (player.get(milestone).isNull()) throw Refusal{1, "No such milestone."};
   if (player.get(milestone + ".is_handle").toInt() != 0) throw Refusal{1, "Already received."};
   player.set(milestone + ".is_handle", 1);
-  return Value::object({{"drop", player.get(milestone + ".drop_info")}});
+  // Given as the client tells it.
+  return Value::object({{"drop", drops::move(call, player.get(milestone + ".drop_info"))}});
 });
 
 // A tier is named by its gold; the answer's gold is what the tier costs.
