@@ -38,14 +38,34 @@ std::string settleFor(const std::string& key) {
 
 // Screens that a player opens over another, which hands them its data: the bird store takes the shooting scene's
 // record and the rates of its experience, which the home city's event icon asks for before it opens the scene, as
-// the scene's store button gives them; opened without them, it shows no rate. The steps wait for the city's icon,
-// which may still be coming in from the last screen.
-std::string openedOver(const std::string& key) {
-  static const std::map<std::string, std::string> kOver = {
+// the scene's store button gives them; opened without them, it shows no rate. `settled` waits for the city, which
+// may still be coming in from the last screen, and `taps` open the screen from there.
+struct OpenedOver {
+  std::string settled;
+  std::string taps;
+};
+
+const OpenedOver* openedOver(const std::string& key) {
+  static const std::map<std::string, OpenedOver> kOver = {
       {FeatureKeys::ARCHERY_UI,
-       "wait-for image:活动1\ntap image:活动1\nwait 300ms\ntap image:btn_archery1\nwait 3s\ntap image:btn1"},
+       {"wait-for image:活动1", "tap image:活动1\nwait 300ms\ntap image:btn_archery1\nwait 3s\ntap image:btn1"}},
   };
-  return kOver.contains(key) ? kOver.at(key) : "";
+  const auto found = kOver.find(key);
+  return found == kOver.end() ? nullptr : &found->second;
+}
+
+// A reward that a sale or a claim of the last visit left over the city waits for a tap anywhere, and takes the taps
+// of the city's icons till then: a player taps it away before he opens a screen by them.
+void clearRewards(Journey& journey) {
+  constexpr int kRewardsAtTheMost = 5;
+  for (int i = 0; i < kRewardsAtTheMost; ++i) {
+    try {
+      journey.step("see class:CAwardShow");
+    } catch (const StepFailure&) {
+      return;
+    }
+    journey.run("tap text:1047\nwait 1s");  // Its "Tap anywhere to continue", beside the cells, which keep their taps.
+  }
 }
 
 void visit(Journey& journey, const std::string& key, int times) {
@@ -90,11 +110,19 @@ std::vector<std::string> registeredKeys() {
 }
 
 std::string openingSteps(const std::string& key) {
-  if (const std::string over = openedOver(key); !over.empty()) return concat(over, "\nwait ", settleFor(key));
+  if (const OpenedOver* over = openedOver(key))
+    return concat(over->settled, "\n", over->taps, "\nwait ", settleFor(key));
   return concat("open ", key, " ", dataFor(key), "\nwait ", settleFor(key));
 }
 
-void enterScreen(Journey& journey, const std::string& key) { journey.run(openingSteps(key)); }
+void enterScreen(Journey& journey, const std::string& key) {
+  if (const OpenedOver* over = openedOver(key)) {
+    journey.run(over->settled);
+    clearRewards(journey);
+    return journey.run(concat(over->taps, "\nwait ", settleFor(key)));
+  }
+  journey.run(openingSteps(key));
+}
 
 void returnToCity(Journey& journey) { journey.run("open \"\"\nopen main\nwait 1s"); }
 
