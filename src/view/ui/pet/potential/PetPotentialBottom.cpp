@@ -31,9 +31,9 @@ constexpr Point kToTrainingAt{310, 0};
 constexpr double kTextCentre = 285;
 constexpr double kTopTextY = 45;
 constexpr double kLevelUpTextY = 85;
-// The tutorial's arrow ends within the pill button's face, whose picture has no rim above it to take a tap just past
-// the tip, and right of its middle, so that the bubble above it leaves the potential's level on the bar's left end
-// clear.
+// The tutorial's arrow ends within the pill or the gold button's face, whose picture has no rim above it to take a tap
+// just past the tip, and right of its middle, so that the bubble above it leaves the potential's level on the bar's
+// left end clear.
 constexpr Point kGuideArrow{120, 12};
 constexpr uint32_t kLeft = 0x5DB10A;
 constexpr uint32_t kUsedUp = 0xE60000;
@@ -52,10 +52,7 @@ PetPotentialBottom::PetPotentialBottom() : RSprite(true) {
     GuideManager::getInstance().done({kGuidePoint});
     PetUI::getInstance().control->addPotentialExp(1);
   });
-  gold_ = addAt<PSwfButClass>(kGoldAt, concat(kButtons, "goldTrain"), [this] {
-    GuideManager::getInstance().done({kGuidePoint});
-    buyWithGold();
-  });
+  gold_ = addAt<PSwfButClass>(kGoldAt, concat(kButtons, "goldTrain"), [this] { buyWithGold(); });
   pillsLeft_ = addLabel({kPillsAt.x, kCountY}, "", {.size = 20});
   goldLeft_ = addLabel({kGoldAt.x, kCountY}, "", {.size = 20});
   pillPrice_ =
@@ -137,11 +134,25 @@ void PetPotentialBottom::redraw() {
   goldLeft_->setColor(goldLeft ? kLeft : kUsedUp);
   pillPrice_->update(pet->cost_shoudan);
   goldPrice_->update(pet->cost_gold);
+  offerGuide(pillsLeft && page.shoudan >= pet->cost_shoudan);
+}
+
+// The tutorial's step trains the potential: with pills while he has enough of them, else with gold. A pill portion
+// without pills was refused, and the tutorial went on all the same.
+void PetPotentialBottom::offerGuide(bool withPills) {
+  const Ref<DisplayObject> target = withPills ? Ref<DisplayObject>(pills_) : Ref<DisplayObject>(gold_);
+  GuideManager& guide = GuideManager::getInstance();
+  guide.withdraw(kGuidePoint, withPills ? static_cast<const DisplayObject&>(*gold_) : *pills_);
+  guide.registerTargets(*this, {{target, kGuidePoint / 100, kGuidePoint, kGuideArrow, GuideDirection::Down}});
 }
 
 void PetPotentialBottom::buyWithGold() {
   const Ref<InfoPet> pet = PetUI::getInstance().infoManager->curPet;
   if (!pet) return;
-  RAlert::showGold(Lan::t(kGoldPortion), pet->cost_gold,
-                   guard([] { PetUI::getInstance().control->addPotentialExp(2); }), kGoldKey, {.untitled = true});
+  // The tutorial's step is taken once he pays, not as he asks: a question he declines trains nothing.
+  const auto buy = [] {
+    GuideManager::getInstance().done({kGuidePoint});
+    PetUI::getInstance().control->addPotentialExp(2);
+  };
+  RAlert::showGold(Lan::t(kGoldPortion), pet->cost_gold, guard(buy), kGoldKey, {.untitled = true});
 }

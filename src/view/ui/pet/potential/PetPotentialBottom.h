@@ -20,6 +20,7 @@ class PetPotentialBottom : public RSprite {
   void redraw();
   void showTraining(bool on);
   void buyWithGold();
+  void offerGuide(bool withPills);
 
   Ref<PBmpButton> pills_;
   Ref<PSwfButClass> gold_;
