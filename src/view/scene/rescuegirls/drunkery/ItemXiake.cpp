@@ -16,6 +16,7 @@ namespace {
 constexpr uint32_t kLockedText = 420032;
 constexpr int kPetList = 1, kXinfaList = 2, kSkillList = 3;
 constexpr Point kCard{0, 0}, kDead{60, 90}, kHired{10, 8}, kFire{250, 6};
+constexpr double kLevelLeftOfFire = 30;
 
 bool locked() {
   if (!ChangeDataManager::getInstance().isOnPk) return false;
@@ -45,7 +46,9 @@ ItemXiake::ItemXiake(int id, Arg<CBigImages> bigImages, SlotHandler onSelect, Ad
         if (position >= 1 && info_ && !info_->isGY && !locked() && onTiaozhen_)
           onTiaozhen_(info_, kSkillList, position);
       });
+  // Raised into the row of the Fire button, and as far left of it as a level of three digits needs.
   card_->setLvOffsetY(-20);
+  card_->setLvOffsetX(-kLevelLeftOfFire);
   dead_ = addImage(kDead, "assets/images/ui/rescuegirls/common/img_dead.png");
   hired_ = addPicture(kHired, bigImages, "img_gy");
   fire_ = addAt<PBmpButton>(kFire, bigImages, "btn_fire", [this] {
