@@ -6,6 +6,7 @@
 #include "platform/data/Value.h"
 #include "platform/display/Stage.h"
 #include "ui/base/PCountdown.h"
+#include "ui/base/RFilter.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/movie/MovieBigImages.h"
 #include "ui/sheet/CBigImages.h"
@@ -88,6 +89,8 @@ void MaiDotBtn::update(const Value& record) {
       holder_->setMouseEvent(false, InputOff::kGreyed);
       background_->setBitmapData(sheet()->getBitmapData("btn_bg1"));
       setFace("font_cd");
+      // Greyed while its rest runs down, as it takes no tap: it looked as live as a free slot.
+      face_->setFilter(RFilter::COLOR_MATRIX_BW);
       countdownPanel_->setVisible(true);
       countdown_ = PCountdown::run(*this, record["left_time"].toInt(), countdownText_,
                                    [this] { update(Value::object({{"status", kFree}, {"left_time", 0}})); });
@@ -99,6 +102,7 @@ void MaiDotBtn::update(const Value& record) {
 }
 
 void MaiDotBtn::setFace(const char* region) {
+  face_->clearFilters();
   face_->setBitmapData(sheet()->getBitmapData(region));
   face_->setPosition(-std::floor(face_->width() / 2), -std::floor(face_->height() / 2));
 }
