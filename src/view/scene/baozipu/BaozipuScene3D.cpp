@@ -58,7 +58,8 @@ constexpr double kColumnAboveLarge = 440, kColumnAbove = 380;
 constexpr double kArrowSide = 50;
 constexpr double kBarFrameWidth = 925, kBarFrameY = 70, kBarBelow = 15;
 constexpr double kWishRight = 290, kWishDown = 100;
-constexpr double kClockWidth = 230, kClockBelowBar = 60;
+// Below the served count, which rides along the bar as it fills.
+constexpr double kClockWidth = 230, kClockBelowBar = 100;
 constexpr Point kClockTextAt{20, 10};
 constexpr double kClockSize = 24;
 
