@@ -39,7 +39,8 @@ ItemHill::ItemHill(Arg<CBigImages> sheet, int chapter, std::function<void(int)> 
         if (state_ == State::Current && onTap) onTap(chapter_);
       },
       Axis::horizontal());
-  setMouseEnabled(false);
+  // Until its record comes, and for good in a world that holds none, there is nothing to tap on.
+  setMouseEnabled(false, InputOff::kEmpty);
 }
 
 ItemHill::State ItemHill::stateOf(const Value& row, int chapter, int currentChapter) {
