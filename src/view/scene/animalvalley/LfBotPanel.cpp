@@ -40,8 +40,11 @@ LfBotPanel::LfBotPanel(int split, int fixed) : RSprite(true) {
   toggle_ = holder_->addAt<PSwfLoaderButton>(
       {kToggleX, 0}, StatePaths{"assets/images/button/btn_up_1.png", "assets/images/button/btn_up_2.png"},
       [this] { toggle(); });
-  const auto text = holder_->addLabel({10, kTextTop}, Lan::t(kDescription, fixed, split, "#ffea00", "#ffea00"),
-                                      {.color = 0xD1C1A6, .size = 22, .width = kTextWidth, .wrap = true});
+  const auto text = description_ =
+      holder_->addLabel({10, kTextTop}, Lan::t(kDescription, fixed, split, "#ffea00", "#ffea00"),
+                        {.color = 0xD1C1A6, .size = 22, .width = kTextWidth, .wrap = true});
+  // Below the screen's foot until the toggle slides it up: no drag brings it.
+  description_->setVisible(false);
   const double textHeight = std::min(kTextHeight, text->height());
   panel->update(kWidth, kTextTop + textHeight + 10 + kPointsRoom);
   slide_ = textHeight + 10 + kPointsRoom;
@@ -53,7 +56,10 @@ void LfBotPanel::updateNum(int count) {
 
 void LfBotPanel::toggle() {
   up_ = !up_;
-  tween(holder_, kSlide, {.y = up_ ? -slide_ : 0});
+  if (up_) description_->setVisible(true);
+  tween(holder_, kSlide, {.y = up_ ? -slide_ : 0}, {.onComplete = [this] {
+          if (!up_ && description_) description_->setVisible(false);
+        }});
   // Upside down while the description shows, so that it points the way back.
   toggle_->setScaleY(up_ ? -1 : 1);
   toggle_->setY(up_ ? kToggleDownY : 0);
@@ -64,6 +70,7 @@ void LfBotPanel::dispose() {
   RSprite::dispose();
   holder_ = nullptr;
   count_ = nullptr;
+  description_ = nullptr;
   toggle_ = nullptr;
   up_ = false;
 }

@@ -20,6 +20,7 @@ class LfBotPanel : public RSprite {
 
   Ref<RSprite> holder_;
   Ref<TextField> count_;
+  Ref<TextField> description_;  // Shown while the toggle has slid it up, or slides it.
   Ref<PSwfLoaderButton> toggle_;
   double slide_ = 0;
   bool up_ = false;
