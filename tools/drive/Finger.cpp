@@ -89,6 +89,7 @@ void dragListsToTheirEnds(const ListDrags& how) {
     Weak<DisplayObject> object;
     Rect window;
     ScrollAxes::Ways ways;
+    bool large = false;
   };
   std::vector<List> lists;
   for (const Sight& sight : visibleObjects()) {
@@ -99,7 +100,7 @@ void dragListsToTheirEnds(const ListDrags& how) {
         (!how.large && window.width * window.height > kMostOfScreen * screen)) {
       continue;
     }
-    lists.push_back({sight.object, window, ways});
+    lists.push_back({sight.object, window, ways, window.width * window.height > kMostOfScreen * screen});
   }
   // What the list shows: where the things within it stand and what they say.
   const auto print = [](const DisplayObject& list) {
@@ -164,8 +165,9 @@ void dragListsToTheirEnds(const ListDrags& how) {
         }
         // A list that pages shows its last page whole; one that scrolls down stands where its range ends, once it
         // comes to rest past the spring of its last drag.
+        // A window over most of the screen holds a map, a cliff or a panel slid up into view, not rows.
         if (const auto object = list.object.lock();
-            down && way > 0 && !list.ways.paged && object && object->onStage()) {
+            down && way > 0 && !list.ways.paged && !list.large && object && object->onStage()) {
           for (int rest = 0; rest < kMostRests; ++rest) {
             const std::vector<Matrix> before = heldPlaces(*object);
             Loop::advance(kRest);
