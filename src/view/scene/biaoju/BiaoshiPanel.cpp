@@ -18,6 +18,7 @@ namespace {
 
 constexpr uint32_t kHiredText = 29009;
 constexpr uint32_t kWarningText = 13050;
+constexpr double kWarningX = 70, kBackFromRight = 130;
 constexpr double kBelowMiddle = 30;
 constexpr double kArrowInset = 30;
 constexpr double kChooseScale = 0.8;
@@ -66,8 +67,10 @@ BiaoshiPanel::BiaoshiPanel() : RSprite(true), sheet_(scene().bigImages()) {
     shade.setHeight(kShadeHeight);
   });
   addImage({30, shown.height - 50}, "assets/images/img/img_th_yellow");
-  addLabel({70, shown.height - 48}, Lan::t(kWarningText), {.color = 0xC0AE78, .size = 20});
-  addAt<PSwfLoaderButton>({shown.width - 130, shown.height - 80},
+  // As far as the back button, less a gap.
+  addLabel({kWarningX, shown.height - 48}, Lan::t(kWarningText),
+           {.color = 0xC0AE78, .size = 20, .width = shown.width - kBackFromRight - kWarningX - 10});
+  addAt<PSwfLoaderButton>({shown.width - kBackFromRight, shown.height - 80},
                           StatePaths{"assets/images/button/button_back_up", "assets/images/button/button_back_down"},
                           [] { scene().changePanel(BiaojuScene::PANEL_BIAOCHE); });
 }
