@@ -24,6 +24,7 @@ constexpr Point kListAt{52, 90};
 constexpr double kDotsHigher = 35;
 constexpr Point kMarkAt{52, 48};
 constexpr Point kTipAt{90, 50};
+constexpr double kTipWidth = 690;  // Short of the dialog's close button at its top right corner.
 constexpr uint32_t kTip = 2001002;
 constexpr char kHighlight[] = "#E60000";
 constexpr auto kEntrance = 300ms;
@@ -38,7 +39,7 @@ DailyTaskChuanyin::DailyTaskChuanyin() : RSprite(true) {
   boxBg = RTools::getGrid9BitmapData(sheet->getBitmapData("chuanyin/传音背景"), static_cast<int>(kCell.width),
                                      static_cast<int>(kCell.height), {2, 2, 2, 2});
   addPicture(kMarkAt, sheet, "chuanyin/叹号");
-  tip_ = addLabel(kTipAt, "", {.color = ColorManager::TXT_COLOR_BLACK, .size = 22});
+  tip_ = addLabel(kTipAt, "", {.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = kTipWidth});
   list_ = addAt<RPageMovePanel<ChuanyinBox>>(kListAt, kPages);
   list_->setDianOffsetY(-kDotsHigher);
   RCircleLoading::send(DailyTask::SERVER_INIT_CHUANYIN, {playerId()},
