@@ -1,5 +1,7 @@
 #include "view/scene/formation/discovery/FormationDIYPanel.h"
 
+#include <algorithm>
+
 #include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/StageArea.h"
@@ -96,10 +98,12 @@ void FormationDIYPanel::addCombineButton() {
   glowHolder_ = add<CSprite3D>(false);
   combineButton_ = addButton(*this, kCombineAt, "组合", [this] { combine(); });
   const LabelStyle style{.color = ColorManager::TXT_COLOR_WHITE, .size = 22, .outline = RFilter::BORDER_BLACK};
-  addText(*this, kCombineAt + Point(0, 74), Lan::t(kCost), style);
-  addAt<CImage3DCache>(kCombineAt + Point(68, 70), "assets/images/img/icon_wuhun_img.png");
-  addText(*this, kCombineAt + Point(104, 74), RTools::numToWan(FormationDataManger::getIntance().serach_need_wuhun),
-          style);
+  // The icon and the amount follow the caption however long a language makes it.
+  const auto caption = addText(*this, kCombineAt + Point(0, 74), Lan::t(kCost), style);
+  const double iconX = std::max(68.0, caption->textWidth() + 4);
+  addAt<CImage3DCache>(kCombineAt + Point(iconX, 70), "assets/images/img/icon_wuhun_img.png");
+  addText(*this, kCombineAt + Point(iconX + 36, 74),
+          RTools::numToWan(FormationDataManger::getIntance().serach_need_wuhun), style);
 }
 
 void FormationDIYPanel::show(const Ref<OpenFormation>&) {
