@@ -1,5 +1,7 @@
 #include "view/ui/bamai/TupoPanel.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "core/Lan.h"
@@ -27,6 +29,12 @@ constexpr double kPriceX = 50;
 constexpr double kChanceX = 195, kChanceRight = 328;
 const LabelStyle kChance{.color = kInk, .size = 20, .width = kChanceRight - kChanceX, .align = TextAlign::Right};
 constexpr Point kButtonAt{90, 120};
+constexpr double kChanceGap = 8;
+
+// A chance keeps to the room between its price, however long a language makes the price's caption, and its end.
+void fitChance(TextField& chance, const DisplayObject& price) {
+  chance.setShrinkWidth(kChanceRight - std::max(kChanceX, price.x() + price.width() + kChanceGap));
+}
 
 }  // namespace
 
@@ -42,7 +50,9 @@ TupoPanel::TupoPanel() : RSprite(true) {
   ordinaryChance_ = addLabel({kChanceX, 6}, Lan::t(kTextChance, 75), kChance);
   certain_ = boxes(kRowPitch);
   certainPrice_ = addAt<ItemCostYuanqi>({kPriceX, kRowPitch + 6});
-  addLabel({kChanceX, kRowPitch + 6}, Lan::t(kTextChance, 100), kChance);
+  certainChance_ = addLabel({kChanceX, kRowPitch + 6}, Lan::t(kTextChance, 100), kChance);
+  fitChance(*ordinaryChance_, *ordinaryPrice_);
+  fitChance(*certainChance_, *certainPrice_);
   addAt<PBmpButton>(kButtonAt, sheet, "btn_tp", [this] { send(); });
 }
 
@@ -52,6 +62,8 @@ void TupoPanel::updateData(int price, double chance, int stepId, const std::stri
   ordinaryPrice_->updateCost(price);
   certainPrice_->updateCost(price * 2);
   ordinaryChance_->setText(Lan::t(kTextChance, std::round(chance * 10000) / 100));
+  fitChance(*ordinaryChance_, *ordinaryPrice_);
+  fitChance(*certainChance_, *certainPrice_);
   certain_->setSelected(false);
 }
 

@@ -26,4 +26,5 @@ class TupoPanel : public RSprite {
   Ref<ItemCostYuanqi> ordinaryPrice_;
   Ref<ItemCostYuanqi> certainPrice_;
   Ref<TextField> ordinaryChance_;
+  Ref<TextField> certainChance_;
 };
