@@ -266,6 +266,20 @@ TEST(DataModes, FullFillsTheListsThatGrowAsTheWidestDoesAndLeavesNamesAndFightsA
   EXPECT_EQ(full[0]["power"].toInt(), 412000);
   EXPECT_EQ(full[29]["rank"].toInt(), 30);
 
+  // The rescue's line-up of five places, filled with disciples of the player's own, none of them hired.
+  const char* lineup = R"({"max_npc": 5, "npc_info": [{"owner_id": 10001, "uid": 10001, "user_npc_id": 504,
+                                                      "system_npc_id": 1007, "pos_id": 2}]})";
+  const Value fighters =
+      drive::inMode(drive::DataMode::kFull, "GirlService.setFightInfo",
+                    Value::object({{"result", 0}, {"content", parsed(lineup)}}), 3)["content"]["npc_info"];
+  ASSERT_EQ(fighters.size(), 5u);
+  std::set<int> own;
+  for (const Value& fighter : fighters) {
+    EXPECT_EQ(fighter["owner_id"], fighter["uid"]);
+    own.insert(fighter["user_npc_id"].toInt());
+  }
+  EXPECT_EQ(own.size(), 5u);
+
   const Value report = Value::object(
       {{"result", 0}, {"content", parsed(R"({"npc_info": [{"id": 101, "hp": 10, "max_hp": 900, "cd_time": 3}]})")}});
   EXPECT_EQ(drive::inMode(drive::DataMode::kFull, "BattleReportService.getReport", report, 3), report);

@@ -130,6 +130,8 @@ constexpr std::array kCaps = {
     Cap{"LianGongService.showOtherPlayerInfo", "npc", 3},
     Cap{"ServerPkService.showInfo", "npc", 3},
     Cap{"LianGongService.getFightNpc", "info", 3},
+    // The rescue's line-up has five places.
+    Cap{"GirlService.setFightInfo", "npc_info", 5},
 };
 // A list that the server sends a page at a time, with the count of all and the most there may be: every page is
 // full to the last, which holds what is left of the most.
@@ -159,6 +161,9 @@ constexpr std::array kTableRows = {"achieve_id"};
 
 const char* ownId(const Value& record) {
   if (record.has("id") && (hasOneOf(record, kTemplateIds) || hasOneOf(record, kMessageKeys))) return "id";
+  // A disciple of the player's own carries his id as its owner's and as `uid`: a copy is another disciple of his,
+  // not one hired from somebody else.
+  if (record.has("user_npc_id") && record.has("owner_id") && record["owner_id"] == record["uid"]) return "user_npc_id";
   for (const char* key : kPeopleIds) {
     if (record.has(key)) return key;
   }
