@@ -54,8 +54,9 @@ void ItemHill::update(const Value& row, int currentChapter) {
   state_ = stateOf(row, chapter_, currentChapter);
   lock_->setVisible(state_ == State::Locked);
   passed_->setVisible(state_ == State::Passed);
-  // A passed or locked hill does nothing when tapped, so it takes no tap: a press on it drags the map beneath.
-  setMouseEnabled(state_ == State::Current, InputOff::kGreyed);
+  // A passed or locked hill does nothing when tapped, so it takes no tap: a press on it drags the map beneath. It is
+  // not greyed: its stamp or its lock says why.
+  setMouseEnabled(state_ == State::Current, InputOff::kShowOnly);
 }
 
 Size ItemHill::pictureSize() const { return {hill_->width(), hill_->height()}; }
