@@ -375,6 +375,7 @@ void Follower::run() {
 }
 
 bool Follower::act() {
+  if (const std::string over = bubbleOverTalk(sights_); !over.empty()) stuck(over);
   // A reward that waits for a tap anywhere is read and put away before the arrow beyond it is followed.
   if (tapQuestion() || tapOverlay() || tapTalk() || tapAnywhere()) return true;
   if (const auto arrow = arrowOn(sights_)) {

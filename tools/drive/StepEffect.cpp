@@ -9,6 +9,7 @@
 #include "standin/Standin.h"
 #include "ui/tips/CTipsBox.h"
 #include "view/guide/GuidePanel.h"
+#include "view/scene/story/talk/NewMainLineNpcTalk.h"
 
 namespace drive {
 namespace {
@@ -64,6 +65,16 @@ std::string tipOnlyOf(const StepMark& mark, const std::vector<Sight>& sights,
 }
 
 }  // namespace
+
+std::string bubbleOverTalk(const std::vector<Sight>& sights) {
+  const auto isTalk = [](const Sight& s) { return dynamic_cast<const NewMainLineNpcTalk*>(s.object) != nullptr; };
+  const auto isBubble = [](const Sight& s) { return dynamic_cast<const GuidePanel*>(s.object) != nullptr; };
+  const auto talk = std::ranges::find_if(sights, isTalk);
+  const auto bubble = std::ranges::find_if(sights, isBubble);
+  if (talk == sights.end() || bubble == sights.end()) return {};
+  return concat("the tutorial's bubble ", describeObject(*bubble->object), " shows while the story's talk ",
+                describeObject(*talk->object), " plays");
+}
 
 StepMark markStep(Journey& journey, const std::vector<Sight>& sights) {
   StepMark mark{.exchanges = journey.standin().traffic().size()};

@@ -26,4 +26,8 @@ StepMark markStep(Journey& journey, const std::vector<Sight>& sights);
 std::string missedEffect(Journey& journey, const StepMark& mark, const std::vector<Sight>& sights,
                          const std::string& step);
 
+// The tutorial's bubble where it shows while the story's talk box does, which hides it as the cinema bars do: what
+// shows, or nothing.
+std::string bubbleOverTalk(const std::vector<Sight>& sights);
+
 }  // namespace drive
