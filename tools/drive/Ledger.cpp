@@ -222,6 +222,8 @@ std::vector<std::string> Ledger::judge(bool patient) {
       for (const double move : {server, shown}) {
         const long long amount = std::llabs(std::llround(move));
         if (amount == 0 || shownNumbers_.contains(amount) || floatNumbers.contains(amount)) continue;
+        // Action points show as their figure, value over maximum, where they are spent: the new figure tells it.
+        if (key == Player::TYPE_PHYSICAL && shownNumbers_.contains(std::llround(now.server.at(key)))) continue;
         // A level gained turns experience into the level's figures, which the level-up banner shows.
         if (key == Player::TYPE_EXP && levelMoved) continue;
         faults.push_back(concat("given-untold: ", name, " moved by ", signed_(move),

@@ -301,9 +301,12 @@ Value Staging::award() {
   const Value amounts =
       Value::object({{"exp", choice_["exp"].toInt(level * 4)}, {"silver", choice_["silver"].toInt(200 + level * 30)}});
   for (const auto& [balance, amount] : amounts.entries()) call_.player().add("user_info." + balance, amount.toNumber());
+  // The stamina that the fight left, where it cost some: a balance, not a gain.
+  Value user = amounts;
+  if (choice_.has("stamina")) user.set("physical", choice_["stamina"]);
   const Value drop = choice_.has("drop") ? choice_["drop"] : data_["drop"];
   drops::move(call_, drop);
-  return Value::object({{"user", amounts}, {"drop", drop}});
+  return Value::object({{"user", user}, {"drop", drop}});
 }
 
 Value Staging::report() {

@@ -9,6 +9,7 @@ namespace {
 constexpr char kPlace[] = "login.story_status";
 constexpr int kFirstReport = 7000;  // Plus the stage's id.
 constexpr int kExperienceDrop = 20;
+constexpr int kStageStamina = 2;  // As a roaming boss's fight.
 
 int restLeft(Call& call) {
   return std::max(0, static_cast<int>(call.player().get("story.coolDownUntil").toNumber() - call.now()));
@@ -35,6 +36,9 @@ const Handler kAdvance("StoryService.playStory", [](Call& call) -> Value {
   const int stage = step["stage"].toInt();
   if (stage != 0) {
     if (restLeft(call) > 0) throw Refusal{102, "You are still resting."};
+    // A stage's fight costs action points, refused with code 19 when they run short; its result tells the balance.
+    const double left = call.pay("physical", kStageStamina);
+    player.set(concat("battles.", kFirstReport + stage, ".stamina"), left);
     player.set("story.passed", stage);
     player.set("story.coolDownUntil", call.now() + step["rest"].toInt());
   }
