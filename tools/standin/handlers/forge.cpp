@@ -1,5 +1,6 @@
 // Forging, washing and transferring move the player's "equipment" along the sample's chains, at flat prices.
 #include <algorithm>
+#include <cmath>
 
 #include "standin/Handler.h"
 #include "standin/Power.h"
@@ -52,10 +53,17 @@ class Piece {
 
 int priceOfSteps(int from, int count) { return kStepPrice * count * (2 * from + count - 1) / 2; }
 
+// What forging so many steps costs now: on a weekend at the sale's discount, which the forge shows.
+int priceNow(Call& call, int from, int count) {
+  const int price = priceOfSteps(from, count);
+  if (call.player().get("forge.weekend").toInt() <= 0) return price;
+  return static_cast<int>(std::lround(price * call.data("DuanzaoService.getInfoByType")["discount"].toNumber(1)));
+}
+
 Value refine(Call& call, int count) {
   Piece piece(call, call.args[1]);
   if (count < 1 || count > kLastStep - piece.step()) throw Refusal{1, "This piece cannot be forged that far."};
-  const double silver = call.pay("silver", priceOfSteps(piece.step(), count));
+  const double silver = call.pay("silver", priceNow(call, piece.step(), count));
   piece.moveTo(piece.step() + count);
   power::push(call);
   return Value::object(
@@ -73,7 +81,7 @@ const Handler kQuote("DuanzaoService.getMaxTimes4AutoRefine", [](Call& call) {
   Value outcomes = Value::object();
   for (int count = 1; count <= most; ++count) {
     outcomes.set(count, Value::object({{"to_refine_id", piece.refineIdOf(piece.step() + count)},
-                                       {"silver_sum", priceOfSteps(piece.step(), count)}}));
+                                       {"silver_sum", priceNow(call, piece.step(), count)}}));
   }
   return Value::object({{"max_times", most}, {"refine_info", outcomes}});
 });
