@@ -288,8 +288,8 @@ const Handler kBuyItem("InnService.buyItem", [](Call& call) -> Value {
   call.player().set(concat("inn.shop.items.", id, ".buy"), 1);
   Value content = shopAnswer(call);
   content.set("cost_silver", item["price"]);
-  const Value drop = inn(call, concat("shop.goods.", id));
-  content.set("award", Value::list({drop}));
+  // Bought goods reach the bag as the award tells them.
+  content.set("award", drops::move(call, Value::list({inn(call, concat("shop.goods.", id))})));
   return content;
 });
 
