@@ -142,6 +142,24 @@ TEST_F(LedgerFixture, APriceThatStoodOnTheScreenWasShown) {
   EXPECT_EQ(faults(), "");
 }
 
+TEST_F(LedgerFixture, ALineTellsTheCountRightAfterTheName) {
+  // A sale: the bun goes, its price comes; the price belongs to the silver, not to the bun.
+  serverGives(0, 4);
+  ledger->mark();
+  serverGives(200, 3);
+  Wallet::earn(Player::TYPE_SILVER, 200);
+  SFloatTextEff::getInstance().addHtmlFloat("Sold Steamed Bun for 200 silver.");
+  EXPECT_EQ(faults(), "");
+  // A price in tens of thousands, as the shop's card shows it.
+  const auto card = GameManager::gameBox->add<RSprite>();
+  card->addLabel({100, 100}, "1.2 W");
+  ledger->mark();
+  card->dispose();
+  serverGives(200 - 12000, 3);
+  Wallet::pay(Player::TYPE_SILVER, 12000);
+  EXPECT_EQ(faults(), "");
+}
+
 TEST_F(LedgerFixture, TheScreensShowTheServersFigure) {
   Wallet::earn(Player::TYPE_GOLD, 10);
   AwardDropPanel::announced({{"user", 12, 10}});

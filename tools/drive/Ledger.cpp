@@ -1,5 +1,6 @@
 #include "drive/Ledger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,7 +38,7 @@ constexpr struct {
 
 // How long an animation may hold back what the answer brought: a pop-up's, or a fight that plays before its result
 // shows what the fight's answer gave.
-constexpr Duration kPatience = 5s;
+constexpr Duration kPatience = 30s;
 constexpr Duration kFightPatience = 60s;
 
 std::string itemKey(int id) { return concat("item:", id); }
@@ -88,18 +89,31 @@ std::vector<long long> numbersIn(const std::string& text) {
         break;
       }
     }
+    // A figure in tens of thousands, "2 W" or "1.2W", as large balances and prices are shown.
+    long long wan = 0;
+    if (size_t at = i; at < text.size() && text[at] == '.' && at + 1 < text.size() &&
+                       std::isdigit(static_cast<unsigned char>(text[at + 1]))) {
+      wan = text[at + 1] - '0';
+      for (at += 2; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));) ++at;
+      if (const size_t unit = text.find_first_not_of(' ', at); unit < text.size() && text[unit] == 'W')
+        numbers.push_back((negative ? -1 : 1) * (number * 10000 + wan * 1000));
+    } else if (const size_t unit = text.find_first_not_of(' ', i); unit < text.size() && text[unit] == 'W') {
+      numbers.push_back((negative ? -1 : 1) * number * 10000);
+    }
     numbers.push_back(negative ? -number : number);
   }
   return numbers;
 }
 
-// The amount that a floating line tells of a name: the first number after it, or else the last before it.
-std::optional<long long> amountOf(const std::string& line, const std::string& name) {
-  const size_t at = line.find(name);
-  if (name.empty() || at == std::string::npos) return std::nullopt;
-  if (const auto after = numbersIn(line.substr(at + name.size())); !after.empty()) return after.front();
-  if (const auto before = numbersIn(line.substr(0, at)); !before.empty()) return before.back();
-  return std::nullopt;
+// The amount that a floating line tells of a name: the number right after it, as "Silver +420" or "Steamed Bun x3"
+// write it. A number further on belongs to something else, as the price in "Sold Star Steel for 200 silver".
+std::optional<long long> amountOf(const std::string& line, size_t at, const std::string& name) {
+  size_t i = at + name.size();
+  while (i < line.size() && (line[i] == ' ' || line[i] == ':')) ++i;
+  if (i < line.size() && (line[i] == 'x' || line[i] == '+')) ++i;
+  if (i >= line.size() || !(std::isdigit(static_cast<unsigned char>(line[i])) || line[i] == '-')) return std::nullopt;
+  const auto numbers = numbersIn(line.substr(i));
+  return numbers.empty() ? std::nullopt : std::optional(numbers.front());
 }
 
 std::string signed_(double amount) { return concat(amount > 0 ? "+" : "", static_cast<long long>(amount)); }
@@ -172,23 +186,36 @@ std::vector<std::string> Ledger::judge(bool patient) {
   for (const auto& [key, _] : now.server) keys.insert(key);
   for (const auto& [key, _] : marked_.server) keys.insert(key);
   for (const auto& [key, _] : popped) keys.insert(key);
+  std::vector<std::string> longestFirst(keys.begin(), keys.end());
+  std::ranges::stable_sort(longestFirst, std::greater{}, [](const std::string& key) { return nameOf(key).size(); });
   std::map<std::string, double> floated;
+  std::set<std::string> named;
   std::set<long long> floatNumbers;
   for (const std::string& html : floats_) {
     const std::string text = htmlToText(replaceAll(replaceAll(html, "<br/>", "\n"), "<br>", "\n"));
     for (const long long number : numbersIn(text)) floatNumbers.insert(std::llabs(number));
     for (const std::string& line : split(text, "\n")) {
       // The longest name that the line holds: "Steamed Bun Basket" before "Steamed Bun".
-      std::string best, bestName;
-      for (const std::string& key : keys) {
+      // Each name that the line holds, the longest first where one holds another ("Steamed Bun Basket").
+      std::vector<std::pair<size_t, std::string>> found;
+      for (const std::string& key : longestFirst) {
         const std::string name = nameOf(key);
-        if (!name.empty() && name.size() > bestName.size() && line.find(name) != std::string::npos) {
-          best = key;
-          bestName = name;
+        if (name.empty()) continue;
+        for (size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
+          const bool within = std::ranges::any_of(found, [&](const auto& other) {
+            const std::string otherName = nameOf(other.second);
+            return other.first <= at && at + name.size() <= other.first + otherName.size();
+          });
+          if (!within) found.emplace_back(at, key);
         }
       }
-      if (best.empty()) continue;
-      if (const auto amount = amountOf(line, bestName)) floated[best] += static_cast<double>(*amount);
+      for (const auto& [at, key] : found) {
+        if (const auto amount = amountOf(line, at, nameOf(key))) {
+          floated[key] += static_cast<double>(*amount);
+        } else {
+          named.insert(key);  // Named without its count: "Sold Star Steel for 200 silver".
+        }
+      }
     }
   }
 
@@ -199,6 +226,7 @@ std::vector<std::string> Ledger::judge(bool patient) {
     return (is == after.end() ? 0 : is->second) - (was == before.end() ? 0 : was->second);
   };
   const bool levelMoved = now.level != marked_.level;
+  const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
   for (const std::string& key : keys) {
     const bool balance = !isItem(key);
     const double server = moveOf(marked_.server, now.server, key);
@@ -221,9 +249,13 @@ std::vector<std::string> Ledger::judge(bool patient) {
     } else {
       for (const double move : {server, shown}) {
         const long long amount = std::llabs(std::llround(move));
-        if (amount == 0 || shownNumbers_.contains(amount) || floatNumbers.contains(amount)) continue;
-        // Action points show as their figure, value over maximum, where they are spent: the new figure tells it.
-        if (key == Player::TYPE_PHYSICAL && shownNumbers_.contains(std::llround(now.server.at(key)))) continue;
+        if (amount == 0 || shownNumbers_.contains(amount) || floatNumbers.contains(amount) || named.contains(key))
+          continue;
+        // Action points show as their figure, value over maximum, where they are spent, and a fight's cost is the
+        // fight's: the new figure, or the fight, tells it.
+        if (key == Player::TYPE_PHYSICAL &&
+            (shownNumbers_.contains(std::llround(now.server.at(key))) || (fighting && move < 0)))
+          continue;
         // A level gained turns experience into the level's figures, which the level-up banner shows.
         if (key == Player::TYPE_EXP && levelMoved) continue;
         faults.push_back(concat("given-untold: ", name, " moved by ", signed_(move),
@@ -256,7 +288,6 @@ std::vector<std::string> Ledger::judge(bool patient) {
   bool behind = false;
   for (const auto& [key, figure] : now.shown)
     behind = behind || std::llround(figure) != std::llround(now.server.at(key));
-  const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
   if (!faults.empty() && patient && behind && Loop::elapsed() - markedAt_ < (fighting ? kFightPatience : kPatience))
     return {};
   mark();

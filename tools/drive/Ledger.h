@@ -37,7 +37,8 @@ class Ledger {
   void glance();
   // The faults since the mark, each beginning with its rule; then marks anew. A patient judgement waits while the
   // screens' figures are behind the server's (a fight plays, or a pop-up credits the player once its animation has
-  // played), for five seconds, or a minute while a fight shows: it gives nothing and keeps the mark.
+  // played, as the inn's letter does), for half a minute, or a minute while a fight shows: it gives nothing and keeps
+  // the mark.
   std::vector<std::string> judge(bool patient = false);
   // Starts a new account from what the player holds now.
   void mark();
