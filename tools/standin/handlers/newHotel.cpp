@@ -43,15 +43,15 @@ Value removeGuest(Call& call, int id) {
 
 // What a service earns: the silver that the wine or the dish offered, and otherwise by the guest's grade, and the
 // service's award, given as it is told; the inn levels up as its experience fills.
-Value earn(Call& call, int grade, Value extra = Value::object()) {
+Value earn(Call& call, int grade, Value extra = Value::object(), bool awarded = true) {
   const int silver = extra.has("silver") ? extra["silver"].toInt() : 100 + grade * 40;
   const int exp = 5 + grade * 2;
   call.player().add("user_info.silver", silver);
-  drops::move(call, inn(call, "serviceAward"));
+  const Value award = awarded ? drops::move(call, inn(call, "serviceAward")) : Value::list();
   Player& player = call.player();
   player.add("inn.base_info.today_all_silver", silver);
   const double gained = player.add("inn.base_info.inn_exp", exp);
-  Value record = merged(Value::object({{"silver", silver}, {"exp", exp}, {"award", inn(call, "serviceAward")}}), extra);
+  Value record = merged(Value::object({{"silver", silver}, {"exp", exp}, {"award", award}}), extra);
   if (gained >= player.get("inn.base_info.inn_next_exp").toNumber()) {
     player.add("inn.base_info.inn_level", 1);
     player.set("inn.base_info.inn_exp", 0);
@@ -60,11 +60,11 @@ Value earn(Call& call, int grade, Value extra = Value::object()) {
   return record;
 }
 
-Value served(Call& call, int id, Value extra = Value::object()) {
+Value served(Call& call, int id, Value extra = Value::object(), bool awarded = true) {
   const Value guest = removeGuest(call, id);
   Value content = info(call);
   content.set("change_info",
-              earn(call, guest["colors"].toInt(), merged(Value::object({{"delete_npc_id", id}}), extra)));
+              earn(call, guest["colors"].toInt(), merged(Value::object({{"delete_npc_id", id}}), extra), awarded));
   return content;
 }
 
@@ -266,7 +266,8 @@ const Handler kFriend("InnService.friend", [](Call& call) -> Value {
 
 const Handler kFriendChoice("InnService.friendChooseReturnIn", [](Call& call) -> Value {
   const int id = call.args[1].toInt();
-  Value content = served(call, id);
+  // A friend's visit yields silver and experience; the inn shows it no award.
+  Value content = served(call, id, Value::object(), false);
   return Value::object({{"change_info", content["change_info"]}});
 });
 
