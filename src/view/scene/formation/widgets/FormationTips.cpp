@@ -1,6 +1,9 @@
 #include "view/scene/formation/widgets/FormationTips.h"
 
+#include <algorithm>
+
 #include "core/ColorManager.h"
+#include "core/GameManager.h"
 #include "core/Lan.h"
 #include "platform/display/Stage.h"
 #include "ui/base/OwnSheet.h"
@@ -16,6 +19,7 @@ constexpr char kBackdrop[] = "九宫格tip";
 constexpr Rect kTotalsBox{0, 0, 205, 270};
 constexpr Rect kStarHelpBox{0, 0, 420, 140};
 constexpr int kStarRowPitch = 25;
+constexpr double kTipsMargin = 15;
 
 Ref<CSprite3D> openTip(Point at) {
   const auto tip = FormationScene3D::current().topLayer().addAt<CSprite3D>(at);
@@ -29,6 +33,8 @@ Ref<CSprite3D> openTip(Point at) {
 }  // namespace
 
 void STips::show(const OpenFormation& formation, Point at, bool flipped) {
+  // Whole on the screen, the tips' margin inside its right edge, on a screen narrower than the one it was placed for.
+  at.x = std::min(at.x, GameManager::windowsWidth - kTotalsBox.width - kTipsMargin);
   const auto tip = openTip(at);
   const auto backdrop = addStretchedFrame(*tip, kTotalsBox, kBackdrop, {55, 20, 10, 20});
   if (flipped) {
