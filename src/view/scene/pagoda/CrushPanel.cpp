@@ -1,5 +1,7 @@
 #include "view/scene/pagoda/CrushPanel.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "server/PHPServer.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr int kWidth = 630, kHeight = 280;
 constexpr uint32_t kBefore = 41010, kAfter = 41012, kSwept = 41017;
+constexpr double kLineY = 72, kLineMargin = 40, kGap = 12, kWordsBelow = 12;
 
 void reloadFloors() {
   auto& scene = PagodaScene::getInstance();
@@ -30,13 +33,21 @@ CrushPanel::CrushPanel(bool isMouseEvent) : RSprite(isMouseEvent) {}
 
 void CrushPanel::initPanel(Arg<CBigImages> sheet, int level) {
   addImage({30, 60}, "assets/images/img/bg_buy.png");
-  const auto before = addLabel({60, 84}, Lan::t(kBefore), {.color = 0x530E06, .size = 36, .bold = true});
-  const auto number = addLabel({before->x() + before->width() + 12, 72}, std::to_string(level),
-                               {.color = 0xFFEA00,
-                                .size = 60,
-                                .bold = true,
-                                .outline = GlowFilter{.color = 0x3A1A00, .blurX = 4, .blurY = 4, .strength = 6}});
-  addLabel({number->x() + number->width() + 12, 84}, Lan::t(kAfter), {.color = 0x530E06, .size = 36, .bold = true});
+  // The question and the floor in one line, centred on the dialog, and set smaller as a whole where a language makes
+  // it longer than the dialog's room.
+  const auto line = add<RSprite>();
+  const auto before = line->addLabel({0, kWordsBelow}, Lan::t(kBefore), {.color = 0x530E06, .size = 36, .bold = true});
+  const auto number = line->addLabel({before->width() + kGap, 0}, std::to_string(level),
+                                     {.color = 0xFFEA00,
+                                      .size = 60,
+                                      .bold = true,
+                                      .outline = GlowFilter{.color = 0x3A1A00, .blurX = 4, .blurY = 4, .strength = 6}});
+  line->addLabel({number->x() + number->width() + kGap, kWordsBelow}, Lan::t(kAfter),
+                 {.color = 0x530E06, .size = 36, .bold = true});
+  const double width = line->width(), height = line->height();
+  const double scale = std::min(1.0, (kWidth - 2 * kLineMargin) / width);
+  line->setScale(scale);
+  line->setPosition((kWidth - width * scale) / 2, kLineY + height * (1 - scale) / 2);
   addAt<PSwfLoaderButton>({240, 180},
                           StatePaths{"assets/images/button/btn_start1.png", "assets/images/button/btn_start2.png"},
                           [this] { start(); });
