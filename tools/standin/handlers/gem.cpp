@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -75,9 +76,11 @@ Value mineDrops(const Call& call, int hits) {
   return drops;
 }
 
-void credit(Call& call, const Value& drops) {
-  for (const Value& drop : drops) {
+// Gems join the gem bag; balances, as the silver of a mine's hits, are paid as the reward pop-up tells them.
+void credit(Call& call, const Value& given) {
+  for (const Value& drop : given) {
     if (drop["type"].toString() == "matter") give(call, drop["id"].toInt(), drop["num"].toInt());
+    if (drop["type"].toString() == "user") standin::drops::move(call, Value::list({drop}));
   }
 }
 
