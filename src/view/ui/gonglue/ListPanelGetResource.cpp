@@ -20,7 +20,8 @@ ListPanelGetResource::ListPanelGetResource(Ref<CBigImages> sheet)
       rowBackground_(make<GridBitmapShape>(sheet_->getBitmapData("scale9"), kRowSize, Padding(30))->bitmapData()),
       rows_(make<RSprite>(true)) {
   add<PGrid9BasicPanel>(935, 400, Padding(10), "assets/images/img/img_guid9_4.png", "img_guid9_4");
-  scroller_ = add<RVScrollBar>(7, 5, 925, 390, rows_);
+  // A press between two rows drags the list too.
+  scroller_ = add<RVScrollBar>(7, 5, 925, 390, rows_, true);
 }
 
 void ListPanelGetResource::setDataList(const std::vector<ResourceWay>& ways) {
