@@ -154,6 +154,25 @@ TEST_F(StandinGrants, PowerMovesWithALevelAndAForge) {
   EXPECT_GT(power(), leveled);
 }
 
+// A skill broken through in the library is the one that the hero's slot shows and that he fights with: the slot kept
+// the first level of Even Breath after the library's "Level Two".
+TEST_F(StandinGrants, ASkillBrokenThroughRisesInTheSlotThatCarriesIt) {
+  newcomer.set("skills.2.user_npc_id", 101);
+  newcomer.set("skills.2.position", 3);
+  newcomer.set("library.owned.2.exp", 100);
+  ask("UserSkillService.levelUp", Value::list({102701}));
+  EXPECT_EQ(ask("UserSkillService.getSkillLevelUpInfo", Value::list({102702}))["level"], Value(2));
+
+  const Value carried = ask("LianGongService.getNPCInfo", Value::list({101}))["skill"]["skill"];
+  ASSERT_EQ(carried.size(), 1);
+  EXPECT_EQ(carried[0]["system_skill_id"].toString(), "102702");
+  EXPECT_EQ(carried[0]["level"].toInt(), 2);
+  EXPECT_TRUE(newcomer.find("skills", "system_skill_id", 102701).empty()) << "the first level is left in no list";
+  // The other two skills, learnt but not broken through, stay as they were.
+  EXPECT_EQ(newcomer.get("skills.0.system_skill_id").toString(), "100101");
+  EXPECT_EQ(newcomer.get("skills.1.system_skill_id").toString(), "101401");
+}
+
 // A report's statistics give each fighter the power that the replay works out from the stats it sends of him, and the
 // side's total their sum; a rival of the arena fights at the power that his card showed.
 TEST_F(StandinGrants, AReportsPowersAreThoseOfItsFighters) {

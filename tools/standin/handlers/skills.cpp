@@ -48,15 +48,21 @@ Value information(const Value& skill) {
                         {"level_up_need_matter", needsItem(skill) ? kBreakItem : ""}});
 }
 
-// The skill's next level: its row is the next id.
+// The skill's next level: its row is the next id. The copy that the skill slots list, which a disciple carries into
+// his fights, rises with it, or his slot and his fights would stay at the level he learnt.
 Value rise(Call& call, const std::string& path) {
   Player& player = call.player();
-  const int id = player.get(path + ".system_skill_id").toInt() + 1;
+  const int was = player.get(path + ".system_skill_id").toInt();
+  const int id = was + 1;
   const int level = player.get(path + ".level").toInt() + 1;
   player.set(path + ".system_skill_id", id);
   player.set(path + ".level", level);
   player.set(path + ".exp", 0);
   player.set(path + ".is_max_level", level >= kTopLevel ? 1 : 0);
+  if (const std::string carried = player.find("skills", "system_skill_id", was); !carried.empty()) {
+    player.set(carried + ".system_skill_id", concat(id));
+    player.set(carried + ".level", level);
+  }
   return Value::object({{"system_skill_id", id}, {"level", level}});
 }
 
