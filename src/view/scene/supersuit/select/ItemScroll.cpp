@@ -36,9 +36,9 @@ void ItemScroll::setData(AnyRecord record) {
   onSelectedChanged();
 }
 
-// The suit's button works only on the furnace at the front; the others wait for their turn there.
+// The suit's button works only on the furnace at the front; the others wait for their turn there, greyed.
 void ItemScroll::onSelectedChanged() {
-  if (view_) view_->setMouseEnabled(selected(), InputOff::kGreyed);
+  if (view_) view_->setEnabled(selected());
 }
 
 void ItemScroll::onDown() {
