@@ -138,7 +138,16 @@ void dragListsToTheirEnds(const ListDrags& how) {
     return std::nullopt;
   };
   atTheirEnds().clear();
+  // Where a drag of a list begins, the list takes the press, and not a dialog or a tip laid over it.
+  const auto takesThePress = [&](const List& list) {
+    const auto object = list.object.lock();
+    if (!object) return false;
+    const DisplayObject& taker = stage.targetAt(list.window.center());
+    const Sprite* holder = object->asSprite();
+    return &taker == object.get() || (holder && holder->contains(taker));
+  };
   for (const List& list : lists) {
+    if (!takesThePress(list)) continue;
     if (how.dragged) {
       const auto object = list.object.lock();
       if (!object || !how.dragged->insert(concat(list.window.x, ",", list.window.y, "\n", print(*object))).second)
