@@ -46,7 +46,8 @@ void ItemHeroRank::render() {
                       RTools::plainInColor(row["zm_name"].toString(),
                                            RTools::getHTMLColor(RTools::getLevelGrade(row["level"].toInt()))),
                       "</a></u>"),
-               {.size = 24, .links = true});
+               // As far as the level's column, less a gap.
+               {.size = 24, .width = 220, .links = true});
   bindLinkTap(
       *name,
       [](const std::string& target) {
