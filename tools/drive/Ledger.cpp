@@ -226,8 +226,13 @@ std::vector<std::string> Ledger::judge(bool patient) {
     return (is == after.end() ? 0 : is->second) - (was == before.end() ? 0 : was->second);
   };
   const bool levelMoved = now.level != marked_.level;
+  // The model keeps no more experience than two levels' worth and tells the player so; past that it is not judged.
+  const Player& model = Player::getInstance();
+  const auto level = getTb<LevelTb>(model.level);
+  const bool expCapped = level && model.level > 0 && model.exp >= 2.0 * level->need_exp;
   const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
   for (const std::string& key : keys) {
+    if (key == Player::TYPE_EXP && expCapped) continue;
     const bool balance = !isItem(key);
     const double server = moveOf(marked_.server, now.server, key);
     const bool shownKept = balance && now.shown.contains(key) && marked_.shown.contains(key);

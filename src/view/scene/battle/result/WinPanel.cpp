@@ -152,7 +152,8 @@ void WinPanel::listAward(const NowPKBattleScene& scene, const Value& award) {
     if (shown && shown->matterTb) addAt<AwardItem>(slot, shown->matterTb);
     told.push_back(drop);
   }
-  AwardDropPanel::announced(told);
+  // A replay shows the same award again, credited once already.
+  if (scene.addUserData()) AwardDropPanel::announced(told);
 }
 
 Point WinPanel::nextSlot() {
