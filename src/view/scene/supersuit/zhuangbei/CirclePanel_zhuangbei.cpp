@@ -94,7 +94,7 @@ void CirclePanel_zhuangbei::init() {
   notice_->centerOn({kMiddle, kNoticeY});
   infuse_ = add<CButton3DEasy>(_atalas, "装备加注/加注", [this] { infuse(); });
   infuse_->centerOn({kMiddle, kInfuseY});
-  infuse_->setMouseEnabled(chosen_ != nullptr, InputOff::kGreyed);
+  infuse_->setEnabled(chosen_ != nullptr);
 }
 
 void CirclePanel_zhuangbei::resetUIData() { emptySlot(); }
@@ -102,7 +102,7 @@ void CirclePanel_zhuangbei::resetUIData() { emptySlot(); }
 void CirclePanel_zhuangbei::emptySlot() {
   chosen_.reset();
   // With no piece chosen there is nothing to infuse.
-  if (infuse_) infuse_->setMouseEnabled(false, InputOff::kGreyed);
+  if (infuse_) infuse_->setEnabled(false);
   if (icon_) icon_->discard();
   icon_.reset();
   slot_->showTexture(_atalas->texture("装备加注/加铸未装备"));
@@ -128,7 +128,7 @@ void CirclePanel_zhuangbei::openChooser() {
 void CirclePanel_zhuangbei::choose(const Ref<InfoForgeMatter>& piece) {
   if (!piece || !_data) return;
   chosen_ = piece;
-  infuse_->setMouseEnabled(true);
+  infuse_->setEnabled(true);
   if (icon_) icon_->discard();
   const Ref<MatterTb> row = piece->matterTb ? piece->matterTb : make<MatterTb>(Value());
   icon_ = add<CImage3D>(row->icon_url(), 0, 0, [](CImage3D& icon) {
