@@ -6,6 +6,7 @@
 #include <map>
 
 #include "standin/Drops.h"
+#include "standin/FurtherChapters.h"
 #include "standin/Handler.h"
 #include "standin/Power.h"
 
@@ -115,7 +116,8 @@ Value Staging::choose(int reportId) const {
   foe = reportId >= kFirstFoe && reportId <= kLastFoe ? reportId : std::max(kFirstFoe, foe - std::abs(reportId % 3));
 
   Value choice = Value::object({{"script", "short"}, {"foes", Value::list({foe})}, {"award", true}});
-  for (const Value& given : {data_["reports"][reportId], call_.player().get(concat("battles.", reportId))}) {
+  for (const Value& given : {data_["reports"][reportId], further::fight(call_, reportId),
+                             call_.player().get(concat("battles.", reportId))}) {
     if (given.isObject()) choice = merged(choice, given);
   }
   return choice;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/data/Strings.h"
+#include "standin/FurtherChapters.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -35,7 +36,7 @@ std::string bossPath(const Call& call) { return concat("chapters.bosses.", call.
 
 const Handler kOverview("StoryService.getNewStory", [](Call& call) -> Value {
   const int chapter = call.args[1].toInt();
-  const Value all = call.data()["guanqia"];
+  const Value all = further::isFurther(call, chapter) ? further::overviewStages(call, chapter) : call.data()["guanqia"];
   Value reached = Value::list();
   int defeated = 0;
   for (const Value& stage : all) {

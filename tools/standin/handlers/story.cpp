@@ -1,6 +1,7 @@
 // The story: the player's place, the stages won and the rest between them.
 #include <algorithm>
 
+#include "standin/FurtherChapters.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -10,6 +11,7 @@ constexpr char kPlace[] = "login.story_status";
 constexpr int kFirstReport = 7000;  // Plus the stage's id.
 constexpr int kExperienceDrop = 20;
 constexpr int kStageStamina = 2;  // As a roaming boss's fight.
+constexpr int kSocialExperienceDrop = 2;
 
 int restLeft(Call& call) {
   return std::max(0, static_cast<int>(call.player().get("story.coolDownUntil").toNumber() - call.now()));
@@ -22,16 +24,38 @@ Value giveAward(Player& player, const Value& step) {
     player.add("user_info.silver", silver);
     award.set("user", Value::object({{"silver", silver}}));
   }
+  Value drops = Value::list();
   if (const int exp = step["exp"].toInt()) {
     player.add("user_info.exp", exp);
-    award.set("drop", Value::list({Value::object({{"type", "user"}, {"id", kExperienceDrop}, {"num", exp}})}));
+    drops.push(Value::object({{"type", "user"}, {"id", kExperienceDrop}, {"num", exp}}));
   }
+  // The experience that training spends, which the client credits from a drop too.
+  if (const int social = step["social_exp"].toInt()) {
+    player.add("user_info.social_exp", social);
+    drops.push(Value::object({{"type", "user"}, {"id", kSocialExperienceDrop}, {"num", social}}));
+  }
+  if (drops.size() > 0) award.set("drop", drops);
   return award;
+}
+
+// As answers.json writes it, or past the sample's chapters as the story goes on.
+Value stepFrom(Call& call, const Value& storyId) {
+  const Value written = call.data()[storyId];
+  return written.isNull() ? further::step(call, storyId.toInt()) : written;
+}
+
+// The written chapters' stages, or a further chapter's.
+Value statusOf(Call& call) {
+  const int chapter = call.player().get(kPlace)["chapter_id"].toInt();
+  if (!further::isFurther(call, chapter)) return call.data();
+  return call.expand(Value::object({{"passed_status", further::stages(call, chapter)},
+                                    {"shousha", Value::object({{"report_id", 0}})},
+                                    {"pet", "$pets"}}));
 }
 
 const Handler kAdvance("StoryService.playStory", [](Call& call) -> Value {
   Player& player = call.player();
-  const Value step = call.data()[player.get(kPlace)["story_id"]];
+  const Value step = stepFrom(call, player.get(kPlace)["story_id"]);
   if (step.isNull()) throw Refusal{1, "The story has no more to tell."};
   const int stage = step["stage"].toInt();
   if (stage != 0) {
@@ -40,7 +64,9 @@ const Handler kAdvance("StoryService.playStory", [](Call& call) -> Value {
     const double left = call.pay("physical", kStageStamina);
     player.set(concat("battles.", kFirstReport + stage, ".stamina"), left);
     player.set("story.passed", stage);
-    player.set("story.coolDownUntil", call.now() + step["rest"].toInt());
+    // No rest after a stage that asks none, whatever the clock of a client that logs in later reads.
+    const int rest = step["rest"].toInt();
+    player.set("story.coolDownUntil", rest > 0 ? call.now() + rest : 0);
   }
   player.set(kPlace, Value::object({{"story_id", step["to"]}, {"chapter_id", step["chapter"]}}));
   return Value::object({{"status", player.get(kPlace)},
@@ -49,7 +75,7 @@ const Handler kAdvance("StoryService.playStory", [](Call& call) -> Value {
 });
 
 const Handler kStatus("StoryService.getStoryStatus", [](Call& call) -> Value {
-  Value status = merged(call.data(), call.player().get(kPlace));
+  Value status = merged(statusOf(call), call.player().get(kPlace));
   const int lastWon = call.player().get("story.passed").toInt();
   Value stages = Value::list();
   int closing = 0;

@@ -1,0 +1,98 @@
+// Past the sample's written chapters the story goes on, so that a new player always finds the next level in it.
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "platform/data/Strings.h"
+#include "standin/World.h"
+#include "support/Paths.h"
+#include "support/StandinTest.h"
+
+namespace {
+
+struct Stage {
+  std::string name;
+  int level = 0;
+};
+
+// The rows of the client's table of story stages that sample/story/tables/further.txt writes, by stage.
+std::map<int, Stage> stageRows() {
+  std::ifstream file(sourceFolder() + "/sample/story/tables/further.txt");
+  std::map<int, Stage> rows;
+  bool inTable = false;
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("table ")) inTable = line == "table story_npc_task";
+    const std::vector<std::string> cells = split(line, "|");
+    if (!inTable || cells.size() < 3 || trim(cells[0]) == "id") continue;
+    rows[Value(trim(cells[0])).toInt()] = {trim(cells[1]), Value(trim(cells[2])).toInt()};
+  }
+  return rows;
+}
+
+class FurtherChapters : public testing::Test {
+ protected:
+  Value ask(const std::string& name, const Value& args = Value::list()) {
+    Value all = Value::list({newcomer.id()});
+    for (const Value& arg : args) all.push(arg);
+    return world.answer(name, all, newcomer).value()["content"];
+  }
+
+  standin::World world{sourceFolder() + "/sample", "new", {}};
+  standin::Player& newcomer = *world.findPlayer("new");
+};
+
+// From the third chapter's last words to the end of the story, every chapter is three fights that the stage lists and
+// the overview shows, against enemies whose levels rise, for experience that rises, under names used once; the stage
+// table's rows name and level each enemy as its fight does.
+TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
+  newcomer.set("login.story_status", json("{story_id: 1012220, chapter_id: 3}"));
+  ask("StoryService.playStory");
+  const std::map<int, Stage> rows = stageRows();
+  std::set<std::string> names;
+  int chapter = 3, lastLevel = 0, lastExperience = 0;
+  while (newcomer.get("login.story_status.chapter_id").toInt() != 46) {
+    const Value status = ask("StoryService.getStoryStatus");
+    ASSERT_EQ(status["chapter_id"].toInt(), chapter + 1) << "the chapters follow one another";
+    chapter = status["chapter_id"].toInt();
+    ASSERT_EQ(status["passed_status"].size(), 3) << "chapter " << chapter;
+    EXPECT_EQ(ask("StoryService.getNewStory", Value::list({chapter}))["guanqia"].size(), 1)
+        << "the overview shows the stages reached";
+    int chapterExperience = 0, chapterLevel = 0;
+    for (const Value& stage : status["passed_status"]) {
+      const int id = stage["sys_guanqia_id"].toInt();
+      EXPECT_EQ(stage["passed"].toInt(), 0);
+      const double before = newcomer.get("user_info.exp").toNumber();
+      ask("StoryService.playStory");  // The stretch that ends in this stage's fight.
+      EXPECT_EQ(newcomer.get("story.passed").toInt(), id);
+      const Value report = ask("BattleReportService.getReport", Value::list({7000 + id}));
+      const Value foe = report["load_data"]["npc_info"][report["load_data"]["npc_info"].size() - 1];
+      const int experience = report["award"]["user"]["exp"].toInt();
+      EXPECT_EQ(newcomer.get("user_info.exp").toNumber(), before + experience) << "stage " << id;
+      EXPECT_GT(foe["level"].toInt(), chapterLevel) << "stage " << id;
+      if (chapterLevel == 0) {
+        EXPECT_GT(foe["level"].toInt(), lastLevel) << "chapter " << chapter << " begins above the one before";
+        lastLevel = foe["level"].toInt();
+      }
+      chapterLevel = foe["level"].toInt();
+      EXPECT_TRUE(names.insert(foe["name"].toString()).second) << foe["name"].toString() << " twice";
+      ASSERT_TRUE(rows.contains(id)) << "no table row for stage " << id;
+      EXPECT_EQ(rows.at(id).name, foe["name"].toString());
+      EXPECT_EQ(rows.at(id).level, foe["level"].toInt());
+      chapterExperience = experience;
+    }
+    EXPECT_GT(chapterExperience, lastExperience) << "chapter " << chapter;
+    lastExperience = chapterExperience;
+    EXPECT_EQ(ask("StoryService.getNewStory", Value::list({chapter}))["guanqia"].size(), 3);
+    const double social = newcomer.get("user_info.social_exp").toNumber();
+    const Value closing = ask("StoryService.playStory");  // The chief's last words lead on.
+    EXPECT_GT(closing["award"]["user"]["silver"].toInt(), 0);
+    ASSERT_EQ(closing["award"]["drop"][0]["id"].toInt(), 2) << "the experience that training spends";
+    EXPECT_EQ(newcomer.get("user_info.social_exp").toNumber(), social + closing["award"]["drop"][0]["num"].toNumber());
+  }
+  EXPECT_EQ(chapter, 15);
+  EXPECT_EQ(names.size(), 36u);
+  EXPECT_GE(lastLevel, 30) << "the story offers the levels of the tutorial's guides";
+  EXPECT_EQ(newcomer.get("login.story_status.story_id").toInt(), 0) << "the story ends after the last";
+}
+
+}  // namespace
