@@ -1,6 +1,7 @@
 #include "drive/Follow.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -32,6 +33,7 @@
 #include "ui/message/STextField.h"
 #include "ui/talk/TypedText.h"
 #include "ui/tips/CTipsBox.h"
+#include "view/game/bars/levelUp/LevelUpBtn.h"
 #include "view/guide/GuideClip.h"
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuideMaskTxt.h"
@@ -65,6 +67,23 @@ constexpr Duration kLongestRest = 2min;  // Of the sample's rests.
 constexpr int kLargestGuide = 9999;
 constexpr int kFirstAskedLevel =
     19;  // From here on the player asks for each level-up himself, when his experience is full.
+constexpr int kLevelsByPlay = 30;       // Up to this level, he earns each level that the tutorial waits for by play.
+constexpr Duration kStageSettles = 2s;  // Of quiet on the story's stage before he walks up to the enemy.
+// Design pixels below the stage's enemy's name, where a player taps the ground at his feet to walk up to him.
+constexpr double kNameToFeet = 150;
+// The pictures of the ways to experience, in the order he takes them: the top bar's level-up button and its goals'
+// confirmation, a fight's skip to its end, the chapter overview's Go, and the story button.
+constexpr char kLevelUp[] = "btn_levelup";
+constexpr char kSkipFight[] = "btn_end_up";
+constexpr char kStoryGo[] = "btn_go";
+constexpr char kStoryButton[] = "btn_chuangDang_up";
+constexpr char kStoryOverview[] = "NewChuangDangUI";
+constexpr char kStageBack[] = "button_back";
+constexpr char kLevelShow[] = "LevelShowPanel";
+constexpr Duration kLevelShowRead = 1s;
+constexpr int kWalksToAFight = 2;  // Taps on the stage's ground that lead to no talk: it has no enemy left to fight.
+// The closes of panels and dialogs.
+const char* const kCloses[] = {"btn_close", "btn_alert_close", "box_close"};
 
 // The buttons that a screen with no step of the tutorial shows as its way on, the first found first: a battle's Back,
 // the lit chest of a finished chapter, and the close of the chapters' record once it is taken.
@@ -315,8 +334,8 @@ std::string offBuildings(const DisplayObject& target, Point at) {
 
 class Follower {
  public:
-  Follower(Journey& journey, std::string startWords, int until, bool shots)
-      : journey_(journey), startWords_(std::move(startWords)), until_(until), shots_(shots) {}
+  Follower(Journey& journey, std::string startWords, int until, int playTo, bool shots)
+      : journey_(journey), startWords_(std::move(startWords)), until_(until), playTo_(playTo), shots_(shots) {}
 
   void run();
 
@@ -326,6 +345,9 @@ class Follower {
   bool act();
   void look();
   void guard();
+  bool onStory() const;
+  std::optional<Point> enemyGround() const;
+  bool tapLevelUp();
   void tapArrow(const Arrow& arrow);
   // What keeps the player from following the arrow now, or nothing.
   std::string faultOf(const Arrow& arrow) const;
@@ -335,13 +357,22 @@ class Follower {
   bool tapLoneControl();
   bool tapAnywhere();
   bool goElsewhere();
+  // The level that the tutorial waits for now, or 0.
+  int wantedLevel() const;
+  bool playForLevel();
+  bool backFromPlay();
+  bool closeLevelShow();
+  bool tapShowing(const std::string& picture, const std::string& why);
   void pass(Duration time);
   [[noreturn]] void stuck(const std::string& why) const;
 
   Journey& journey_;
   const std::string startWords_;
   const int until_;
-  const bool shots_;  // A screenshot of each arrow that he follows, for a look by hand.
+  const int playTo_;   // The highest level that he earns by play; past it his level is raised.
+  int playedFor_ = 0;  // The level that he plays the story for, until he is back in the city with it.
+  int walks_ = 0;      // Towards the stage's enemy, since the screen last changed.
+  const bool shots_;   // A screenshot of each arrow that he follows, for a look by hand.
   std::vector<Sight> sights_;
   std::string shown_;    // What the screen and the tutorial showed at the last look.
   std::string guarded_;  // What showed when both guards last looked.
@@ -377,12 +408,24 @@ void Follower::run() {
 bool Follower::act() {
   if (const std::string over = bubbleOverTalk(sights_); !over.empty()) stuck(over);
   // A reward that waits for a tap anywhere is read and put away before the arrow beyond it is followed.
-  if (tapQuestion() || tapOverlay() || tapTalk() || tapAnywhere()) return true;
+  if (tapQuestion() || tapOverlay() || tapTalk() || tapAnywhere() || closeLevelShow() || backFromPlay()) return true;
+  // On the story's stage and in its fights, the story that he plays for a level goes before the tutorial's hints, as
+  // the way back to the city that the level-up guide shows while he earns the experience that its button waits for.
+  // So does the level-up button, once his experience is full, before a hint of the tutorial's to go on with the story.
+  if (const int wanted = wantedLevel(); wanted && wanted <= playTo_) {
+    if (tapLevelUp()) return true;
+    if (onStory()) return playForLevel() || tapLoneControl();
+  } else if (wanted && !GuideManager::getInstance().isDue() && (onStory() || inCity())) {
+    // Past the levels that he earns by play, he follows no hint to go on with the story: he goes elsewhere from the
+    // city.
+    if (onStory()) return tapShowing(kStageBack, "he goes back to the city to play elsewhere") || tapLoneControl();
+    return tapLoneControl() || goElsewhere();
+  }
   if (const auto arrow = arrowOn(sights_)) {
     tapArrow(*arrow);
     return true;
   }
-  return tapLoneControl() || goElsewhere();
+  return tapLoneControl() || playForLevel() || goElsewhere();
 }
 
 bool Follower::finished() const {
@@ -399,6 +442,7 @@ void Follower::look() {
   sights_ = visibleObjects();
   const std::string now = concat(where(), sceneType(), visibleTexts());
   if (now != shown_) still_ = {};
+  if (sceneType() != GameManager::MAINLINE || now != shown_) walks_ = 0;
   shown_ = now;
 }
 
@@ -652,21 +696,155 @@ bool Follower::tapLoneControl() {
   return true;
 }
 
-// Where the tutorial waits for a level, or at a point that no screen offers, the player plays elsewhere for the hours
-// it takes, and logs in again.
-bool Follower::goElsewhere() {
+int Follower::wantedLevel() const {
   const GuideManager& guide = GuideManager::getInstance();
-  if (quiet_ < kBeforeElsewhere || !inCity() || guide.isDue()) return false;
-  const int level = UserDataManager::getInstance().level;
+  const UserDataManager& player = UserDataManager::getInstance();
+  const int level = player.level;
+  // The level-up guide points at the top bar's button, which shows once his experience is full: he earns it first.
+  if (guide.curPointID() == LevelUpBtn::kGuidePoint && player.exp < player.maxLeveExp()) return level + 1;
+  if (guide.isDue()) return 0;
   int wanted = GuideSystemData::levelOf(guide.curGuideID());
   if (wanted <= level) {
-    if (!GuideSystemData::offeredNowhere(guide.curPointID())) return false;
+    if (!GuideSystemData::offeredNowhere(guide.curPointID())) return 0;
     for (int next = nextGuide(guide.curGuideID()); next && wanted <= level; next = nextGuide(next)) {
       wanted = GuideSystemData::levelOf(next);
     }
   }
-  if (wanted <= level) return false;
-  Log::line(concat("follow: at ", where(), " the tutorial waits for level ", wanted, "; he plays elsewhere till then. ",
+  return wanted > level ? wanted : 0;
+}
+
+// Whether the picture's name is the name given, or that name and a state: "btn_go" is "btn_go1" or "btn_go_up", not
+// "btn_gold1".
+bool drawnWith(const DisplayObject& object, const std::string& picture) {
+  const std::string name = object.imageName();
+  const size_t at = name.find(picture);
+  if (at == std::string::npos) return false;
+  const size_t after = at + picture.size();
+  return after == name.size() || name[after] == '.' || name[after] == '_' ||
+         std::isdigit(static_cast<unsigned char>(name[after]));
+}
+
+// He taps a control drawn with the picture that nothing covers and that is not greyed.
+bool Follower::tapShowing(const std::string& picture, const std::string& why) {
+  for (const TappableControl& control : tappableControls()) {
+    const bool drawn = std::any_of(sights_.begin(), sights_.end(), [&](const Sight& part) {
+      return within(part.object, *control.object) && drawnWith(*part.object, picture);
+    });
+    if (!drawn || greyed(*control.object)) continue;
+    Log::line(concat("follow: at ", where(), " ", why, " on ", control.description));
+    guard();
+    tap(control.aim);
+    pass(kAfterTap);
+    return true;
+  }
+  return false;
+}
+
+// Where the tutorial waits for a level, he earns it by what the screens offer: the story's next stage, whose fight
+// gives experience, and the level-up itself once his experience is full. Nothing that offers experience is a dead end.
+bool Follower::playForLevel() {
+  const int wanted = wantedLevel();
+  if (!wanted || wanted > playTo_) return false;
+  playedFor_ = wanted;
+  if (tapLevelUp()) return true;
+  const std::string scene = sceneType();
+  if (scene == GameManager::PK) return tapShowing(kSkipFight, "he skips to the end of the fight");
+  if (scene == GameManager::MAINLINE) {
+    if (quiet_ < kStageSettles) return false;
+    const UserDataManager& player = UserDataManager::getInstance();
+    // The level-up button waits in the city's top bar; and a stage whose every enemy is beaten offers nothing more.
+    if (player.level >= kFirstAskedLevel && player.exp >= player.maxLeveExp()) {
+      return tapShowing(kStageBack, "his experience is full; he goes back to the city to ask for the level");
+    }
+    if (walks_ >= kWalksToAFight) return tapShowing(kStageBack, "the stage offers no fight; he goes back to the city");
+    const auto enemy = enemyGround();
+    if (!enemy) return false;
+    ++walks_;
+    Log::line(concat("follow: at ", where(), " he walks up to the stage's enemy for level ", wanted));
+    guard();
+    tap(*enemy);
+    pass(kAfterTap);
+    return true;
+  }
+  if (!find(concat("class:", kStoryOverview)).empty()) {
+    if (tapShowing(kStoryGo, concat("he goes on with the story for level ", wanted))) return true;
+    if (quiet_ < kBeforeElsewhere) return false;
+    stuck(concat("nothing offers the experience of level ", wanted, ": the story's Go is greyed"));
+  }
+  if (!inCity() || quiet_ < kBeforeElsewhere) return false;
+  if (tapShowing(kStoryButton, concat("he opens the story for level ", wanted))) return true;
+  // A screen that the last guide left open stands between him and the story: he closes it.
+  for (const char* close : kCloses) {
+    if (tapShowing(close, concat("he closes what stands over the story button, for level ", wanted))) return true;
+  }
+  stuck(concat("nothing offers the experience of level ", wanted, ": the city shows no story button"));
+}
+
+// A level-up from the one at which the player asks for it himself shows what it gave and what it opens; he reads it and
+// closes it.
+bool Follower::closeLevelShow() {
+  if (find(concat("class:", kLevelShow)).empty() || quiet_ < kLevelShowRead) return false;
+  for (const char* close : kCloses) {
+    if (tapShowing(close, "he closes the level-up's news")) return true;
+  }
+  return false;
+}
+
+// The top bar's level-up button, which shows once his experience is full, and the confirmation of its goals.
+bool Follower::tapLevelUp() {
+  const std::string why =
+      concat("his experience is full; he asks for level ", UserDataManager::getInstance().level + 1);
+  for (const Sight* button : ofKind<LevelUpBtn>(sights_)) {
+    const Point at = button->bounds.center();
+    const DisplayObject* reached = controlAt(at);
+    if (!reached || !within(reached, *button->object)) continue;
+    Log::line(concat("follow: at ", where(), " ", why, " on ", describeObject(*button->object)));
+    guard();
+    tap(at);
+    pass(kAfterTap);
+    return true;
+  }
+  return tapShowing(kLevelUp, why);
+}
+
+// The ground at the feet of the stage's enemy, whose name, "Lv." and his level, stands furthest right; none while the
+// stage has yet to show him.
+std::optional<Point> Follower::enemyGround() const {
+  const Sight* name = nullptr;
+  for (const Sight& sight : sights_) {
+    if (sight.text().starts_with("Lv.") && (!name || sight.bounds.x > name->bounds.x)) name = &sight;
+  }
+  if (!name) return std::nullopt;
+  const Matrix design = Stage::get().designMatrix();
+  const double scale = design.map({0, 1}).y - design.map({0, 0}).y;
+  return name->bounds.center() + Point(0, kNameToFeet * scale);
+}
+
+bool Follower::onStory() const {
+  const std::string scene = sceneType();
+  return scene == GameManager::MAINLINE || scene == GameManager::PK;
+}
+
+// Once the story has given him the level, he goes back to the city from its stage, where the tutorial goes on.
+bool Follower::backFromPlay() {
+  if (!playedFor_ || UserDataManager::getInstance().level < playedFor_) return false;
+  if (inCity()) {
+    playedFor_ = 0;
+    return false;
+  }
+  if (sceneType() != GameManager::MAINLINE) return false;
+  return tapShowing(kStageBack, concat("he has level ", playedFor_, " and goes back to the city"));
+}
+
+// Past the levels that he earns by play, or at a point that no screen offers, the player plays elsewhere for the hours
+// it takes, and logs in again: his level is raised.
+bool Follower::goElsewhere() {
+  const GuideManager& guide = GuideManager::getInstance();
+  if (quiet_ < kBeforeElsewhere || !inCity() || guide.isDue()) return false;
+  const int wanted = wantedLevel();
+  if (!wanted) return false;
+  Log::line(concat("follow: at ", where(), " the tutorial waits for level ", wanted,
+                   "; past the levels he earns by play, he plays elsewhere till then and his level is raised. ",
                    visibleTexts()));
   // What he earns meanwhile, as the fights' experience that the next guide's training costs.
   const int reached = GuideSystemData::getGuideFromLevel(wanted);
@@ -692,11 +870,14 @@ std::string bubbleCover() {
 void follow(Journey& journey, Line& line) {
   std::vector<std::string> words;
   int until = 0;
+  int playTo = kLevelsByPlay;
   bool shots = false;
   while (!line.atEnd()) {
     const std::string word = line.word();
     if (word == "shots") {
       shots = true;
+    } else if (word.starts_with("play-to=")) {
+      playTo = Value(word.substr(8)).toInt();
     } else {
       word.starts_with("until=") ? void(until = Value(word.substr(6)).toInt()) : words.push_back(word);
     }
@@ -714,7 +895,7 @@ void follow(Journey& journey, Line& line) {
     if (!Files::writeText(startFile, startWords)) throw StepFailure("cannot write " + startFile);
   }
   if (!journey.isRunning()) journey.step("start player=new " + (restarted ? withoutGuide(startWords) : startWords));
-  Follower(journey, startWords, until, shots).run();
+  Follower(journey, startWords, until, playTo, shots).run();
 }
 
 }  // namespace drive
