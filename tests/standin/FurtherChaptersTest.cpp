@@ -83,11 +83,7 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
     EXPECT_GT(chapterExperience, lastExperience) << "chapter " << chapter;
     lastExperience = chapterExperience;
     EXPECT_EQ(ask("StoryService.getNewStory", Value::list({chapter}))["guanqia"].size(), 3);
-    const double social = newcomer.get("user_info.social_exp").toNumber();
-    const Value closing = ask("StoryService.playStory");  // The chief's last words lead on.
-    EXPECT_GT(closing["award"]["user"]["silver"].toInt(), 0);
-    ASSERT_EQ(closing["award"]["drop"][0]["id"].toInt(), 2) << "the experience that training spends";
-    EXPECT_EQ(newcomer.get("user_info.social_exp").toNumber(), social + closing["award"]["drop"][0]["num"].toNumber());
+    ask("StoryService.playStory");  // The chief's last words lead on.
   }
   EXPECT_EQ(chapter, 15);
   EXPECT_EQ(names.size(), 36u);
@@ -96,3 +92,24 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
 }
 
 }  // namespace
+
+// A level-up spends what the level asks and keeps the rest, for the level that the player asks himself as well: a
+// fight's experience past the level is not lost.
+TEST_F(FurtherChapters, ALevelUpKeepsTheExperiencePastIt) {
+  struct Case {
+    const char* request;
+    int level;
+    int report;  // Of a fight that gives more than the level asks.
+  };
+  for (const auto& [request, level, report] :
+       {Case{"UserService.levelUpAuto", 12, 11001}, Case{"UserService.levelUp", 20, 15001}}) {
+    newcomer.set("user_info.level", level);
+    newcomer.set("user_info.exp", 0);
+    const int gained = ask("BattleReportService.getReport", Value::list({report}))["award"]["user"]["exp"].toInt();
+    ASSERT_GT(gained, level * level * 10) << "more than a level";
+    const Value answer = ask(request);
+    EXPECT_EQ(answer["user"]["level"].toInt(), level + 1) << request;
+    EXPECT_EQ(answer["user"]["exp"].toInt(), gained - level * level * 10) << request;
+    EXPECT_EQ(newcomer.get("user_info.exp").toInt(), gained - level * level * 10) << request;
+  }
+}

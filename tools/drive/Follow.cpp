@@ -28,6 +28,8 @@
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/text/TextField.h"
+#include "standin/Player.h"
+#include "standin/Standin.h"
 #include "ui/alert/PAlertObject.h"
 #include "ui/digits/CBmpNum.h"
 #include "ui/message/STextField.h"
@@ -80,6 +82,7 @@ constexpr char kStoryButton[] = "btn_chuangDang_up";
 constexpr char kStoryOverview[] = "NewChuangDangUI";
 constexpr char kStageBack[] = "button_back";
 constexpr char kLevelShow[] = "LevelShowPanel";
+constexpr char kChapterRecord[] = "AccomplishAlert";
 constexpr Duration kLevelShowRead = 1s;
 constexpr int kWalksToAFight = 2;  // Taps on the stage's ground that lead to no talk: it has no enemy left to fight.
 // The closes of panels and dialogs.
@@ -361,6 +364,7 @@ class Follower {
   int wantedLevel() const;
   bool playForLevel();
   bool backFromPlay();
+  bool earnBalancesElsewhere(int wanted);
   bool closeLevelShow();
   bool tapShowing(const std::string& picture, const std::string& why);
   void pass(Duration time);
@@ -408,7 +412,16 @@ void Follower::run() {
 bool Follower::act() {
   if (const std::string over = bubbleOverTalk(sights_); !over.empty()) stuck(over);
   // A reward that waits for a tap anywhere is read and put away before the arrow beyond it is followed.
-  if (tapQuestion() || tapOverlay() || tapTalk() || tapAnywhere() || closeLevelShow() || backFromPlay()) return true;
+  if (tapQuestion() || tapOverlay() || tapTalk() || tapAnywhere() || closeLevelShow()) return true;
+  // Once the story has given him the level, he sees out what its stage still shows, as a chapter's record and its
+  // award, and then goes back to the city, whatever way back the tutorial shows meanwhile.
+  // A chapter's record, which holds the award of the chapter's end until it closes, is seen out before any hint.
+  if (onStory() && !find(concat("class:", kChapterRecord)).empty()) return tapLoneControl();
+  if (backFromPlay()) {
+    if (quiet_ < kStageSettles) return tapLoneControl();
+    return tapShowing(kStageBack, concat("he has level ", playedFor_, " and goes back to the city")) ||
+           tapLoneControl();
+  }
   // On the story's stage and in its fights, the story that he plays for a level goes before the tutorial's hints, as
   // the way back to the city that the level-up guide shows while he earns the experience that its button waits for.
   // So does the level-up button, once his experience is full, before a hint of the tutorial's to go on with the story.
@@ -772,6 +785,7 @@ bool Follower::playForLevel() {
     stuck(concat("nothing offers the experience of level ", wanted, ": the story's Go is greyed"));
   }
   if (!inCity() || quiet_ < kBeforeElsewhere) return false;
+  if (earnBalancesElsewhere(wanted)) return true;
   if (tapShowing(kStoryButton, concat("he opens the story for level ", wanted))) return true;
   // A screen that the last guide left open stands between him and the story: he closes it.
   for (const char* close : kCloses) {
@@ -825,15 +839,34 @@ bool Follower::onStory() const {
   return scene == GameManager::MAINLINE || scene == GameManager::PK;
 }
 
-// Once the story has given him the level, he goes back to the city from its stage, where the tutorial goes on.
+// The balances that the guides he waits through leave him, as sample/guide/progress.json names them (the experience
+// that training spends, the silver of the daily tasks), he earns elsewhere meanwhile, and logs in again with them; his
+// level stays his own.
+bool Follower::earnBalancesElsewhere(int wanted) {
+  const GuideManager& guide = GuideManager::getInstance();
+  const int reached = GuideSystemData::getGuideFromLevel(wanted);
+  Value earned = earnedElsewhere(buildFolder() + "/../../sample/guide/progress.json", guide.curGuideID(),
+                                 reached ? reached : nextGuide(guide.curGuideID()));
+  earned.erase("level");
+  earned.erase("exp");
+  const standin::Player& player = journey_.standin().currentPlayer();
+  const auto balances = earned.entries();
+  const bool more = std::any_of(balances.begin(), balances.end(), [&](const auto& entry) {
+    return entry.second.toNumber() > player.get("user_info." + entry.first).toNumber();
+  });
+  if (!more) return false;
+  Log::line(concat("follow: at ", where(), " while he plays for level ", wanted, " he earns elsewhere ",
+                   Json::stringify(earned), ", as the guides he waits through leave him"));
+  journey_.step("state " + Json::stringify(Value::object({{"user_info", earned}})));
+  journey_.step("restart player=new " + withoutGuide(startWords_));
+  return true;
+}
+
+// Whether the story has given him the level that he played for, while he is still on its stage or in its fight.
 bool Follower::backFromPlay() {
   if (!playedFor_ || UserDataManager::getInstance().level < playedFor_) return false;
-  if (inCity()) {
-    playedFor_ = 0;
-    return false;
-  }
-  if (sceneType() != GameManager::MAINLINE) return false;
-  return tapShowing(kStageBack, concat("he has level ", playedFor_, " and goes back to the city"));
+  if (inCity()) playedFor_ = 0;
+  return playedFor_ && onStory();
 }
 
 // Past the levels that he earns by play, or at a point that no screen offers, the player plays elsewhere for the hours

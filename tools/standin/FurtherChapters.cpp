@@ -23,7 +23,6 @@ constexpr int kLevelsAChapter = 2;
 constexpr int kLevelsAStage = 2;
 constexpr int kSilverALevel = 100;
 constexpr int kBestColor = 6;
-constexpr int kSocialALevel = 500;
 
 Value chapters(Call& call) { return call.data("StoryService.furtherChapters"); }
 
@@ -50,12 +49,11 @@ int foeColor(int stage) {
   return std::min(kBestColor, 2 + (chapterOf(stage) - kFirstFurther) / 3 + (stage % kStagesAChapter == kFights));
 }
 
-// Twice what the chapter's level asks (the sample's level table: ten times its square). A level-up starts the
-// experience afresh, so that a fight gives a player at most one level: one a fight, while he is not far ahead of the
-// story.
+// One and a half times what the chapter's level asks (the sample's level table: ten times its square), so that a
+// chapter of three fights gives a player about three levels while he keeps up with the story.
 int fightExperience(int stage) {
   const int level = chapterLevel(chapterOf(stage));
-  return 2 * level * level * 10;
+  return level * level * 10 * 3 / 2;
 }
 
 Value step(Call& call, int storyId) {
@@ -70,12 +68,9 @@ Value step(Call& call, int storyId) {
     return merged(place, Value::object({{"to", to}, {"stage", chapter * kStagesAChapter + fight + 1}}));
   }
   if (row != kClosing) return Value();
-  // The chief's last words give silver and the experience that training spends.
-  const int level = chapterLevel(chapter);
-  const Value award =
-      Value::object({{"silver", level * kSilverALevel * kFights}, {"social_exp", level * kSocialALevel}});
-  if (!isFurther(call, chapter + 1)) return merged(award, Value::object({{"to", 0}, {"chapter", kStoryOver}}));
-  return merged(award, Value::object({{"to", firstRow(chapter + 1)}, {"chapter", chapter + 1}}));
+  // The chief's last words lead on; the chapter's award is the record's, which the chapter's end opens.
+  if (!isFurther(call, chapter + 1)) return Value::object({{"to", 0}, {"chapter", kStoryOver}});
+  return Value::object({{"to", firstRow(chapter + 1)}, {"chapter", chapter + 1}});
 }
 
 Value stages(Call& call, int chapter) {

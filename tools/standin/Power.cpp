@@ -1,5 +1,6 @@
 #include "standin/Power.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -61,11 +62,21 @@ namespace {
 const Handler kPower("LianGongService.getPower",
                      [](Call& call) -> Value { return Value::object({{"total", team(call)}}); });
 
-const Handler kLevelUp("UserService.levelUpAuto", [](Call& call) -> Value {
-  const Value answer = call.data();
+// What a level asks, as the sample's level table writes it (sample/world/tables/player.txt): ten times its square.
+double levelNeeds(int level) { return 10.0 * level * level; }
+
+// A level-up spends the experience that the level asks; what lies past it stays the player's, for the next.
+Value levelUp(Call& call) {
+  const int level = call.player().get("user_info.level").toInt();
+  const double left = std::max(0.0, call.player().get("user_info.exp").toNumber() - levelNeeds(level));
+  Value answer = call.data();
+  call.player().set("user_info.exp", left);
+  if (answer["user"].isObject()) answer.set("user", Value(answer["user"]).set("exp", left));
   push(call);
   return answer;
-});
+}
+
+const Handler kLevelUps[] = {{"UserService.levelUpAuto", levelUp}, {"UserService.levelUp", levelUp}};
 
 }  // namespace
 }  // namespace standin::power

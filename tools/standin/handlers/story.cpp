@@ -11,7 +11,6 @@ constexpr char kPlace[] = "login.story_status";
 constexpr int kFirstReport = 7000;  // Plus the stage's id.
 constexpr int kExperienceDrop = 20;
 constexpr int kStageStamina = 2;  // As a roaming boss's fight.
-constexpr int kSocialExperienceDrop = 2;
 
 int restLeft(Call& call) {
   return std::max(0, static_cast<int>(call.player().get("story.coolDownUntil").toNumber() - call.now()));
@@ -24,17 +23,10 @@ Value giveAward(Player& player, const Value& step) {
     player.add("user_info.silver", silver);
     award.set("user", Value::object({{"silver", silver}}));
   }
-  Value drops = Value::list();
   if (const int exp = step["exp"].toInt()) {
     player.add("user_info.exp", exp);
-    drops.push(Value::object({{"type", "user"}, {"id", kExperienceDrop}, {"num", exp}}));
+    award.set("drop", Value::list({Value::object({{"type", "user"}, {"id", kExperienceDrop}, {"num", exp}})}));
   }
-  // The experience that training spends, which the client credits from a drop too.
-  if (const int social = step["social_exp"].toInt()) {
-    player.add("user_info.social_exp", social);
-    drops.push(Value::object({{"type", "user"}, {"id", kSocialExperienceDrop}, {"num", social}}));
-  }
-  if (drops.size() > 0) award.set("drop", drops);
   return award;
 }
 
