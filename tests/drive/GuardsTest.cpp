@@ -111,6 +111,11 @@ TEST_F(Guards, OffWithoutReasonPassesAControlOffForAStatedReason) {
 TEST_F(Guards, UntrueReasonFailsAControlOffAsGreyedThatDrawsAsLiveAndATabOffAsChosenUnchosen) {
   // A button switched off as greyed that keeps its live face.
   button(*GameManager::gameBox, {100, 100, 80, 40})->setMouseEvent(false, InputOff::kGreyed);
+  // A row whose plate keeps its colours, off as greyed.
+  const auto row = GameManager::gameBox->addAt<RSprite>({100, 200}, true);
+  row->addAt<Bitmap>({}, make<BitmapData>(120, 60, true, 0xffc08040));
+  row->on(Mouse::kClick, [] {});
+  row->setMouseEvent(false, InputOff::kGreyed);
   // A row of buttons held off as greyed by their strip, none of which looks it.
   const auto strip = GameManager::gameBox->addAt<RSprite>({300, 100}, true);
   button(*strip, {0, 0, 80, 40});
@@ -123,11 +128,12 @@ TEST_F(Guards, UntrueReasonFailsAControlOffAsGreyedThatDrawsAsLiveAndATabOffAsCh
   tabs->getTab("one")->setSelected(true);
   journey.run("wait 100ms");
   const drive::GuardReport report = drive::checkControls();
-  ASSERT_EQ(report.faults.size(), 3u) << faults(report);
+  ASSERT_EQ(report.faults.size(), 4u) << faults(report);
   for (const std::string& found : report.faults) EXPECT_TRUE(found.starts_with("untrue-reason: ")) << found;
   EXPECT_PRED2(contains, report.faults[0], "it is off as greyed, and draws as live");
-  EXPECT_PRED2(contains, report.faults[1], "holds it off as greyed");
-  EXPECT_PRED2(contains, report.faults[2], "off as chosen");
+  EXPECT_PRED2(contains, report.faults[1], "[100,200 120x60]: it is off as greyed");
+  EXPECT_PRED2(contains, report.faults[2], "holds it off as greyed");
+  EXPECT_PRED2(contains, report.faults[3], "off as chosen");
 }
 
 TEST_F(Guards, UntrueReasonPassesAGreyedFaceFilterOrFadingAndTheChosenTab) {
@@ -144,6 +150,11 @@ TEST_F(Guards, UntrueReasonPassesAGreyedFaceFilterOrFadingAndTheChosenTab) {
   const auto faded = button(*GameManager::gameBox, {700, 100, 80, 40});
   faded->setMouseEvent(false, InputOff::kGreyed);
   faded->setAlpha(0.5);
+  // A row whose art draws its taken face grey, on a plate of its own.
+  const auto taken = GameManager::gameBox->addAt<RSprite>({100, 200}, true);
+  taken->addAt<Bitmap>({}, make<BitmapData>(120, 60, true, 0xffa0a0a4));
+  taken->on(Mouse::kClick, [] {});
+  taken->setMouseEvent(false, InputOff::kGreyed);
   // The chosen tab of a bar.
   const auto tabs = GameManager::gameBox->addAt<RTabListPanel>({100, 300});
   const auto blank = make<BitmapData>(80, 40, true, 0xff806040);
@@ -157,7 +168,7 @@ TEST_F(Guards, UntrueReasonPassesAGreyedFaceFilterOrFadingAndTheChosenTab) {
   journey.run("wait 1s");
   const drive::GuardReport report = drive::checkControls();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_GE(report.off, 5);
+  EXPECT_GE(report.off, 6);
 }
 
 TEST_F(Guards, StaleHoldFailsAHoldThatOutlivesWhatItWaitedFor) {

@@ -346,8 +346,8 @@ Finding staleHold(const std::vector<Switch>& switches) {
   return std::nullopt;
 }
 
-// A control greyed by its look: a colour filter that takes its colour or its light, a faded drawing, or the greyed
-// face of the toolkit's buttons and check boxes.
+// A control greyed by its look: a colour filter that takes its colour or its light, a faded drawing, the greyed face
+// of the toolkit's buttons and check boxes, or a plate that the art draws grey.
 constexpr double kDimmedAlpha = 0.7;
 
 // Whether a colour filter greys what it draws: a saturated red comes out nearly grey, or white comes out dark.
@@ -387,8 +387,49 @@ bool greyedWithin(const DisplayObject& object) {
                      [](const Ref<DisplayObject>& child) { return child->visible() && greyedWithin(*child); });
 }
 
+// The largest picture that shows within an object, by its box on the screen: a control's plate.
+const Bitmap* largestPicture(const DisplayObject& object, double& area) {
+  const Bitmap* largest = nullptr;
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->visible()) {
+    const Rect box = object.globalMatrix().map(object.contentBounds());
+    if (box.width * box.height > area) {
+      area = box.width * box.height;
+      largest = bitmap;
+    }
+  }
+  if (const Sprite* sprite = object.asSprite()) {
+    for (const auto& child : sprite->children()) {
+      if (!child->visible()) continue;
+      if (const Bitmap* found = largestPicture(*child, area)) largest = found;
+    }
+  }
+  return largest;
+}
+
+// Whether a picture is drawn grey: nearly all its opaque pixels without colour, as a face that the art draws greyed.
+bool drawnGrey(const Bitmap& bitmap) {
+  constexpr int kColumns = 16, kRows = 8, kLeastOpaque = 24, kColourless = 24;
+  constexpr double kGreyShare = 0.85;
+  const auto& pixels = bitmap.bitmapData();
+  if (!pixels || pixels->isDisposed() || pixels->width() == 0 || pixels->height() == 0) return false;
+  int opaque = 0, grey = 0;
+  for (int column = 0; column < kColumns; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      const uint32_t argb = pixels->pixel(pixels->width() * (2 * column + 1) / (2 * kColumns),
+                                          pixels->height() * (2 * row + 1) / (2 * kRows));
+      if (static_cast<int>(argb >> 24) < kOpaquePixel) continue;
+      const int r = (argb >> 16) & 0xff, g = (argb >> 8) & 0xff, b = argb & 0xff;
+      ++opaque;
+      grey += std::max({r, g, b}) - std::min({r, g, b}) < kColourless;
+    }
+  }
+  return opaque >= kLeastOpaque && grey >= opaque * kGreyShare;
+}
+
 bool looksGreyedNode(const Scene& scene, const Node& control) {
   if (control.alpha <= kDimmedAlpha || greyedWithin(*control.object)) return true;
+  double area = 0;
+  if (const Bitmap* plate = largestPicture(*control.object, area); plate && drawnGrey(*plate)) return true;
   for (int at = control.parent; at >= 0; at = scene.nodes[at].parent) {
     if (hasGreyingFilter(*scene.nodes[at].object) || showsGreyedFace(*scene.nodes[at].object)) return true;
   }

@@ -47,7 +47,7 @@ std::vector<const DisplayObject*> textsSeen();
 // Whether an object listens for the end of a tap, a release or a link, and not only for presses.
 bool answersTaps(const DisplayObject& object);
 // Whether a control that shows draws as greyed: a colour filter that greys it or what holds it, a faded drawing, or
-// the greyed face of the toolkit's buttons and check boxes.
+// the greyed face of the toolkit's buttons and check boxes, or a plate that the art draws grey.
 bool looksGreyed(const DisplayObject& control);
 // The controls that pass `controls` on the screen now, hold no controls of their own and answer taps, not only presses,
 // in the order of drawing.
