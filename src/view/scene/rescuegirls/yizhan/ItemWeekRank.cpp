@@ -12,15 +12,19 @@ namespace {
 
 constexpr Point kRank{20, 14}, kDisciple{100, 14}, kOwner{330, 14}, kTimes{580, 16}, kReward{690, 4}, kCount{740, 18};
 constexpr double kIconScale = 0.5;
+constexpr double kNameGap = 12;
 
 }  // namespace
 
 ItemWeekRank::ItemWeekRank(int rank) : RSprite(true) {
   addImage({}, "assets/images/ui/rescuegirls/common/rank/bg_item.png");
   addLabel(kRank, concat(rank), {.color = 0xE60000, .size = 28, .bold = true});
-  const LabelStyle names{.color = 0x530E06, .size = 24, .bold = true};
-  disciple_ = addLabel(kDisciple, "", names);
-  owner_ = addLabel(kOwner, "", names);
+  // Each name as far as the next column, less a gap.
+  const auto names = [](double width) {
+    return LabelStyle{.color = 0x530E06, .size = 24, .bold = true, .width = width};
+  };
+  disciple_ = addLabel(kDisciple, "", names(kOwner.x - kDisciple.x - kNameGap));
+  owner_ = addLabel(kOwner, "", names(kTimes.x - kOwner.x - kNameGap));
   times_ = addAt<CBmpNumLoad>(kTimes, "", 0);
   reward_ = addAt<ItemDropDataBox>(kReward, std::nullopt, 0, 0, 1, false);
   reward_->setScale(kIconScale);

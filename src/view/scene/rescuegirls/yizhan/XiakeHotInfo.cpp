@@ -11,7 +11,7 @@ namespace rescuegirls {
 namespace {
 
 constexpr Point kCard{10, 0}, kLine{30, 420}, kOwnerLabel{40, 426}, kTimesLabel{40, 464};
-constexpr double kValueX = 130, kCardScale = 0.9;
+constexpr double kValueX = 130, kValueMargin = 12, kCardScale = 0.9;
 constexpr Size kLineSize{290, 85};
 
 }  // namespace
@@ -25,7 +25,9 @@ XiakeHotInfo::XiakeHotInfo(Arg<CBigImages> bigImages, int rank) : RSprite(true) 
   line->setSize(kLineSize.width, kLineSize.height);
   addPicture(kOwnerLabel, bigImages, "zyt/label_owner");
   addPicture(kTimesLabel, bigImages, "zyt/label_hired");
-  const LabelStyle style{.color = 0xE60000, .size = 26, .bold = true};
+  // Within the line they stand on, a margin inside its right end.
+  const LabelStyle style{
+      .color = 0xE60000, .size = 26, .bold = true, .width = kLine.x + kLineSize.width - kValueMargin - kValueX};
   owner_ = addLabel({kValueX, kOwnerLabel.y}, "", style);
   times_ = addLabel({kValueX, kTimesLabel.y}, "", style);
   if (const std::string badge = concat("热门侠客/", rank); bigImages->hasImg(badge)) addPicture({}, bigImages, badge);
