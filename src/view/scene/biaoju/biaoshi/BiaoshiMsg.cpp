@@ -35,6 +35,7 @@ constexpr Duration kBustTime = 0.25s;
 constexpr Point kNameAt{330, 20};
 constexpr double kNameWrapVietnam = 185;
 constexpr double kNameHeight = 36;
+constexpr double kNamePlateHeight = 46;
 constexpr Point kAttributesAt{330, 78};
 constexpr double kAttributeColumn = 230;
 constexpr double kAttributeRow = 42;
@@ -97,6 +98,8 @@ void BiaoshiMsg::update(const InfoBiaojuNpc& guard) {
   if (ConfigManager::areaLan == kAreaVietnam) {
     name_->setWordWrap(true);
     name_->setWidth(kNameWrapVietnam);
+    // On the plate's height, however long the name: its lines set smaller to stay on it.
+    name_->setShrinkHeight(kNamePlateHeight);
   }
   name_->setText(guard.name);
   // A wrapped name stays centred on the plate.
