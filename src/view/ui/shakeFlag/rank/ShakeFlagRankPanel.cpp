@@ -26,6 +26,8 @@ constexpr Size kDialog{866, 600};
 // Low enough that the dialog's title does not cover the column heading above the list.
 constexpr Point kListAt{25, 96};
 constexpr double kRowHeight = 80;
+// A name centred in its column, as wide as the room short of the points beside it.
+constexpr double kNameCentre = 290, kNameRoom = 190;
 constexpr Point kBarAt{25, 431};
 constexpr double kBarWidth = 815;
 constexpr double kBarRight = kBarWidth;
@@ -66,7 +68,8 @@ class ShakeFlagRankListItem : public RSprite {
     }
     constexpr double y = 24;  // The name and the points share the row's middle.
     if (!row.name.empty())
-      body_->addLabel({290, y}, RTools::escapePlayerName(row.name), {.color = 0xFF6204, .align = TextAlign::Center});
+      body_->addLabel({kNameCentre - kNameRoom / 2, y}, RTools::escapePlayerName(row.name),
+                      {.color = 0xFF6204, .width = kNameRoom, .align = TextAlign::Center});
     if (row.point != 0) body_->addLabel({440, y}, concat(row.point), {.color = 0x530E06, .align = TextAlign::Center});
     const auto strip = body_->addAt<RSprite>({0, 2}, true);
     double x = 0;
