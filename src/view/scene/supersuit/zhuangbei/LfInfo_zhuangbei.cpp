@@ -29,6 +29,7 @@ constexpr double kAmberPitch = 45;
 constexpr Point kHintAt{0, 175};
 constexpr Point kTextInHint{22, 26};
 constexpr double kTextWidth = 255;
+constexpr double kTextBelowButton = 4;
 
 }  // namespace
 
@@ -41,11 +42,14 @@ void LfInfo_zhuangbei::init() {
         addAt<ComStone>(kFirstAmberAt + Point(0, (kind - 1) * kAmberPitch), StoneDataManger::amberKey(1, kind)));
   }
   const auto hint = addAt<CImageTextture3D>(kHintAt, _atalas->texture("装备加注/小提示"));
-  text_ = addAt<CText3D>(kHintAt + kTextInHint, "",
-                         RTextField::label({}, "", {.color = 0x165B9B, .size = 24, .width = kTextWidth, .wrap = true}));
   const auto button = add<CButton3DEasy>(_atalas, "装备加注/还原装备", [this] { openRestore(); });
   button->setPosition(kHintAt.x + (hint->width() - button->width()) / 2,
                       kHintAt.y + hint->height() - button->height() / 2);
+  // The note keeps above the button that stands on the hint's foot: a longer one is set smaller to that room.
+  const double room = button->y() - kTextBelowButton - (kHintAt.y + kTextInHint.y);
+  text_ = addAt<CText3D>(
+      kHintAt + kTextInHint, "",
+      RTextField::label({}, "", {.color = 0x165B9B, .size = 24, .width = kTextWidth, .wrap = true, .height = room}));
 }
 
 void LfInfo_zhuangbei::reBindData() {
