@@ -4,6 +4,7 @@
 #include "core/rtools/Format.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
+#include "ui/base/RFilter.h"
 #include "view/ui/bamai/BamaiUI.h"
 #include "view/ui/bamai/EffManager.h"
 #include "view/ui/bamai/ItemMaiDot.h"
@@ -62,12 +63,15 @@ void MaiDotList::setMaiDotSelect(int index) {
   letTaps();
 }
 
-// The marked acupoint and a closed one that names nothing to open it answer no tap, so they take none.
+// The marked acupoint and a closed one that names nothing to open it answer no tap, so they take none; the closed one
+// is drawn greyed, as it poses as no acupoint to tap.
 void MaiDotList::letTaps() {
   for (const auto& dot : dots_) {
     const MaiDotData& data = dot->data();
     const bool chosen = selected_.get() == dot.get();
-    dot->setMouseEnabled(!chosen && (data.active > 0 || data.pre_book), chosen ? InputOff::kChosen : InputOff::kGreyed);
+    const bool opens = data.active > 0 || data.pre_book;
+    dot->setMouseEnabled(!chosen && opens, chosen ? InputOff::kChosen : InputOff::kGreyed);
+    chosen || opens ? dot->clearFilters() : dot->setFilter(RFilter::COLOR_MATRIX_BW);
   }
 }
 
