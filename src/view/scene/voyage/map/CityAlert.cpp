@@ -35,6 +35,7 @@ constexpr Point kTokenAt{290, 455};
 constexpr Point kSilverAt{290, 495};
 constexpr double kSilverIconGap = 4;
 constexpr Point kGoAt{530, 500};
+constexpr double kCostsRight = kGoAt.x - 10;
 constexpr char kSilverIcon[] = "assets/images/img/icon_silver_small.png";
 const LabelStyle kTextStyle{.color = 0x530E06, .size = 24};
 constexpr char kCostColor[] = "#FF6204";
@@ -76,12 +77,20 @@ CityAlert::CityAlert(const Ref<MapCityData>& city) : RSprite(true), city_(city) 
       ship.setY(kHeight - kShipAboveBottom - ship.height());
     });
   }
+  // The costs keep to the room before the Go button: the token's line is set smaller to it, and the silver's line,
+  // caption, icon and amount, as a whole.
+  LabelStyle tokenStyle = kTextStyle;
+  tokenStyle.width = kCostsRight - kTokenAt.x;
   addLabel(kTokenAt, Lan::t(kTokenCost) + RTools::plainInColor(std::to_string(city_->cost_token), kCostColor),
-           kTextStyle);
-  const auto silver = addLabel(kSilverAt, Lan::t(kSilverCost), kTextStyle);
-  const double iconX = kSilverAt.x + silver->textWidth() + kSilverIconGap;
-  addImage({iconX, kSilverAt.y}, kSilverIcon);
-  addLabel({iconX + 40, kSilverAt.y}, RTools::plainInColor(std::to_string(city_->cost_silver), kCostColor), kTextStyle);
+           tokenStyle);
+  const auto silverLine = addAt<RSprite>(kSilverAt);
+  const auto silver = silverLine->addLabel({}, Lan::t(kSilverCost), kTextStyle);
+  const double iconX = silver->textWidth() + kSilverIconGap;
+  silverLine->addImage({iconX, 0}, kSilverIcon);
+  const auto amount = silverLine->addLabel(
+      {iconX + 40, 0}, RTools::plainInColor(std::to_string(city_->cost_silver), kCostColor), kTextStyle);
+  const double lineWidth = amount->x() + amount->width();
+  if (lineWidth > kCostsRight - kSilverAt.x) silverLine->setScale((kCostsRight - kSilverAt.x) / lineWidth);
   const auto goButton = addAt<PBmpButton>(kGoAt, map.bigImages(), "alert/btn_go", [this] { go(); });
   goButton->setEnabled(city_->canSail());
   dialog_ = PAlertPanel::showMyPanel(kType, this, kWidth, kHeight, {.close = true});
