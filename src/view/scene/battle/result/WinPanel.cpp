@@ -91,9 +91,10 @@ class AwardItem : public RSprite {
  public:
   explicit AwardItem(const Ref<MatterTb>& item) : RSprite(true) {
     const auto icon = add<ItemMatterTbBox>(item, 0, 0, kIconSizeClass);
+    // The name has the slot's room beside its icon, and is set smaller there before it is cut; the tip gives it whole.
     const double room = kSlot.width - icon->width() - 2 * kNameGap;
-    const auto name = addChild(RTextField::nameOnDark({}, RTextField::nameWithin(item->name(), kNameLength, room),
-                                                      RTools::getTipsTFColor(item->colors)));
+    const auto name =
+        addChild(RTextField::nameOnDark({}, item->name(), RTools::getTipsTFColor(item->colors), {.width = room}));
     name->setPosition(icon->width() + kNameGap, (icon->height() - name->height()) / 2);
     setMouseChildren(false, InputOff::kShowOnly);
     setTipsData(make<MatterTipsData>(item));
@@ -101,7 +102,7 @@ class AwardItem : public RSprite {
   }
 
  private:
-  static constexpr int kIconSizeClass = 3, kNameLength = 5, kNameGap = 10;
+  static constexpr int kIconSizeClass = 3, kNameGap = 10;
 };
 
 // A word of advice for the player's level.
