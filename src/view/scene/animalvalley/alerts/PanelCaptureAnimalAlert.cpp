@@ -20,6 +20,7 @@ constexpr uint32_t kPositionLabel = 35010, kFavourText = 35011;
 constexpr uint32_t kKindNames[] = {35015, 35016, 35017, 35018, 35019, 35020};
 constexpr char kDefaultFavourColour[] = "#9933FF";
 constexpr double kRowsX = 420, kRowsY = 250, kRowPitch = 40;
+constexpr double kBesideRows = 160, kGap = 8, kFavourY = 392, kButtonsY = 450;
 
 const char* biasPicture(int resource) {
   static constexpr const char* kPictures[] = {"getAnimal/life",  "getAnimal/attack", "getAnimal/defend",
@@ -73,12 +74,15 @@ PanelCaptureAnimalAlert::PanelCaptureAnimalAlert(int petId, Action onClose) : RS
   addPicture({40, 40}, sheet, "getAnimal/title_info");
   addPicture({400, 40}, sheet, "getAnimal/base_props");
   const auto icon = addAt<IconPetBox>({40, 90});
-  addLabel({kRowsX, 90}, Lan::t(kPositionLabel), {.color = 0x530E06, .size = 28, .bold = true});
-  addAt<PBmpButton>({150, 450}, sheet, "getAnimal/btn_capture", [] {
+  // Short of the position's picture beside it.
+  addLabel({kRowsX, 90}, Lan::t(kPositionLabel),
+           {.color = 0x530E06, .size = 28, .bold = true, .width = kBesideRows - kGap});
+  addAt<PBmpButton>({150, kButtonsY}, sheet, "getAnimal/btn_capture", [] {
     GuideManager::getInstance().done({kCapturePoint});
     AnimalValleyScene::getInstance().getAnimal();
   });
-  addAt<PBmpButton>({460, 450}, sheet, "getAnimal/btn_release", [] { AnimalValleyScene::getInstance().freeAnimal(); });
+  addAt<PBmpButton>({460, kButtonsY}, sheet, "getAnimal/btn_release",
+                    [] { AnimalValleyScene::getInstance().freeAnimal(); });
   dialog_ = PAlertPanel::showPanel(this, kWidth, kHeight, {.close = false});
   if (const auto dialog = dialog_.lock()) dialog->closeCompleteFun = std::move(onClose);
   // The arrow's tip ends on the capture button's face, not on the panel just above it, and its bubble stands left of
@@ -89,8 +93,9 @@ PanelCaptureAnimalAlert::PanelCaptureAnimalAlert(int petId, Action onClose) : RS
   const auto pet = petId >= 1 ? TbResourceManager::getTb<PetTb>(petId) : nullptr;
   if (!pet) return;
   icon->updateIcon(petId);
-  if (const char* position = positionPicture(pet->pet_position)) addPicture({kRowsX + 160, 85}, sheet, position);
-  addPicture({kRowsX + 160, 140}, sheet, biasPicture(pet->pet_resource));
+  if (const char* position = positionPicture(pet->pet_position))
+    addPicture({kRowsX + kBesideRows, 85}, sheet, position);
+  addPicture({kRowsX + kBesideRows, 140}, sheet, biasPicture(pet->pet_resource));
   double y = kRowsY;
   for (const Row& row : attributeRows(*pet)) {
     const auto heading = addPicture({kRowsX, y}, sheet, row.heading);
@@ -101,7 +106,10 @@ PanelCaptureAnimalAlert::PanelCaptureAnimalAlert(int petId, Action onClose) : RS
   const std::string favour = favourText(pet->add_resource_id);
   if (favour.empty()) return;
   addPicture({40, 390}, sheet, "getAnimal/exclamation");
-  addLabel({80, 392}, favour, {.color = 0x00538D, .size = 24, .bold = true, .width = 640, .wrap = true});
+  // Above the buttons, its lines set smaller to that room.
+  addLabel(
+      {80, kFavourY}, favour,
+      {.color = 0x00538D, .size = 24, .bold = true, .width = 640, .wrap = true, .height = kButtonsY - kGap - kFavourY});
 }
 
 void PanelCaptureAnimalAlert::close() {
