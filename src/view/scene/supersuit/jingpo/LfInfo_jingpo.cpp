@@ -34,7 +34,7 @@ constexpr double kRadioX = 6;
 constexpr double kPayX = 44;
 constexpr double kIconX = 82;
 constexpr double kPriceX = 118;
-constexpr double kChanceX = kPriceX;  // Under the price: the column is narrow.
+constexpr double kAfterPay = 4, kPaperMargin = 10;  // The chance stands under the price: the column is narrow.
 
 constexpr const char* kIcons[] = {"assets/images/img/icon_silver_small.png", "assets/images/img/icon_gold_small.png",
                                   "assets/images/img/icon_qnhbz_small.png"};
@@ -59,24 +59,33 @@ void LfInfo_jingpo::init() {
     const double y = kFirstPriceY + (payment - 1) * kPricePitch;
     payments_->addTabTexture(_atalas->texture("晶珀合成/select1"), _atalas->texture("晶珀合成/select2"),
                              std::to_string(payment), kRadioX, y);
-    addPriceRow(payment, y);
+    addPriceRow(payment, y, paper->width());
   }
   const double rowsEnd = kFirstPriceY + 2 * kPricePitch + kChanceBelow + kChanceHeight + kPaperBelowRows;
   paper->setHeight(std::max(paper->height(), rowsEnd - kTipAt.y));
 }
 
 // Written once: a price list shorter than three entries leaves the rows it lacks without a price.
-void LfInfo_jingpo::addPriceRow(int payment, double y) {
+// The icon and the price follow the caption however long a language makes it, and the chance below them keeps on the
+// paper, set smaller where it must.
+void LfInfo_jingpo::addPriceRow(int payment, double y, double paperWidth) {
   const Value& prices = SuperSuitDataManager::getInstance().get_blood_cost();
-  addAt<CText3D>({kPayX, y + 6}, Lan::t(kPay), 0x530E06, 20, true);
-  addAt<CImage3D>({kIconX, y}, kIcons[payment - 1])->setMouseEnabled(false);
+  const auto pay = addAt<CText3D>({kPayX, y + 6}, Lan::t(kPay), 0x530E06, 20, true);
+  const double iconX = std::max(kIconX, kPayX + pay->textWidth() + kAfterPay);
+  addAt<CImage3D>({iconX, y}, kIcons[payment - 1])->setMouseEnabled(false);
   if (!prices.has(payment - 1)) return;
   const Value& entry = prices[payment - 1];
   const std::string price =
       payment == kSilver ? RTools::numToWan(static_cast<int64_t>(entry["key"].toNumber())) : entry["key"].toString();
-  addAt<CText3D>({kPriceX, y - kPriceAbove}, price, 0xE60000, 22, true);
-  addAt<CText3D>({kChanceX, y + kChanceBelow}, Lan::t(kChance, concat(entry["value"].toString(), "%")), 0x530E06, 18,
-                 true);
+  const double priceX = iconX + (kPriceX - kIconX);
+  addAt<CText3D>({priceX, y - kPriceAbove}, price, 0xE60000, 22, true);
+  const auto chance = addAt<CText3D>({priceX, y + kChanceBelow},
+                                     Lan::t(kChance, concat(entry["value"].toString(), "%")), 0x530E06, 18, true);
+  // Under the price where it fits, and from the row's caption where a language makes it longer.
+  const double right = paperWidth - kPaperMargin;
+  if (priceX + chance->textWidth() > right) chance->setX(kPayX);
+  const double room = right - chance->x();
+  if (chance->textWidth() > room) chance->setScale(room / chance->textWidth());
 }
 
 void LfInfo_jingpo::resetUIData() {

@@ -25,7 +25,7 @@ class LfInfo_jingpo : public LfInfoBase {
   void resetUIData() override;
 
  private:
-  void addPriceRow(int payment, double y);
+  void addPriceRow(int payment, double y, double paperWidth);
 
   int costType_ = kSilver;
   std::vector<Ref<ComStone>> ambers_;
