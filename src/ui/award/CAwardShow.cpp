@@ -42,8 +42,8 @@ Size dialogSize(int count) {
 }  // namespace
 
 Ref<PAlertPanel> CAwardShow::show(const DropList& drops, AwardOptions options) {
-  // A preview with OK tells of what may come, not of what was received.
-  if (!options.isOK) AwardDropPanel::announced(drops);
+  // A preview, or one with OK, tells of what may come, not of what was received.
+  if (!options.isOK && !options.preview) AwardDropPanel::announced(drops);
   return drops.empty() ? nullptr : make<CAwardShow>(drops, std::move(options))->openDialog();
 }
 

@@ -10,9 +10,10 @@
 class PAlertPanel;
 
 struct AwardOptions {
-  Action onClose;     // Runs once, on every way out but Cancel.
-  std::string title;  // The path of its picture; by default the reward title.
-  bool isAdd = true;  // Credit the rewards to the player.
+  Action onClose;        // Runs once, on every way out but Cancel.
+  std::string title;     // The path of its picture; by default the reward title.
+  bool isAdd = true;     // Credit the rewards to the player.
+  bool preview = false;  // Shows what may be won, as a chapter's award before it is earned: nothing is received.
   Ref<Bitmap> titleBitmap;
   std::string txt;  // Above the cells, in server markup; "{1}" stands for the first cell's name.
   bool isOK = false;

@@ -88,7 +88,7 @@ void AccomplishAlert::askForAward(ItemPageMove& cell) {
   if (cell.data().receive != ChapterRecord::kAwardWaits) {
     return RCircleLoading::send(
         "StoryService.showChapterAward", arguments, {.success = cell.guard([](const Value& content) {
-          CAwardShow::show(content["chapter_award"], {.isAdd = false, .txt = Lan::t(kPreviewText)});
+          CAwardShow::show(content["chapter_award"], {.isAdd = false, .preview = true, .txt = Lan::t(kPreviewText)});
         })});
   }
   const auto onAnswer = [showTaken = cell.guard([&cell] { cell.showAwardTaken(); })](const Value& content) {

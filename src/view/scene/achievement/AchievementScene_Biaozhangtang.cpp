@@ -191,7 +191,8 @@ void AchievementScene_Biaozhangtang::build() {
   rewardLookBtn_ = addAt<PBmpButton>({buttonsX, buttonsY}, _bigImages, "lookBtn_", [this] {
     if (!rewardPanel_->data) return;
     CAwardShow::AwardShowOK(DropList((*rewardPanel_->data)["drop_info"]),
-                            {.title = "assets/images/img/title_check_award.png", .isAdd = false}, false);
+                            {.title = "assets/images/img/title_check_award.png", .isAdd = false, .preview = true},
+                            false);
   });
   getRewardBtn_ = addAt<PBmpButton>({buttonsX, buttonsY}, _bigImages, "getBtn_", [this] {
     if (rewardPanel_->data) sendGetReward(rewardPanel_->data);

@@ -227,7 +227,7 @@ class QixiMayAward : public QixiSidePanel {
     caption->setX(kPanelMiddle - caption->width() / 2);
     row_ = addAt<RSprite>({0, 50}, true);
     all_ = addAt<PBmpButton>({0, 137}, sheet, "奖励详细0", [] {
-      CAwardShow::show(scene().infoPanel.getAllAward(hub().selectGroup), {.isAdd = false});
+      CAwardShow::show(scene().infoPanel.getAllAward(hub().selectGroup), {.isAdd = false, .preview = true});
     });
     all_->setX(kPanelMiddle - all_->width() / 2);
     all_->setEnabled(false);  // Until a pair is chosen whose ring has awards to show.

@@ -93,8 +93,9 @@ Ref<RSprite> ActivityInfoPanel::stateButton(InfoActivityReward& reward, int seri
       break;
     case InfoActivityReward::kToView: {
       const DropList drops = reward.dropArray;
-      holder->addChild(sheetButton("btn_lookAward_", "up", "down", "disabled",
-                                   [drops] { CAwardShow::show(drops, {.title = kAwardTitle, .isAdd = false}); }));
+      holder->addChild(sheetButton("btn_lookAward_", "up", "down", "disabled", [drops] {
+        CAwardShow::show(drops, {.title = kAwardTitle, .isAdd = false, .preview = true});
+      }));
       break;
     }
     case InfoActivityReward::kClaimable: {

@@ -58,7 +58,7 @@ void FwqWarRankMainBar::addRewards(double x) {
     icon->setMouseEvent(false);
   }
   icons->graphics().fillRect({0, 0, kIconStep * static_cast<double>(rewards.size()), 50}, 0, 0);
-  listen(icons, Mouse::kClick, [rewards] { CAwardShow::show(rewards, {.isAdd = false}); });
+  listen(icons, Mouse::kClick, [rewards] { CAwardShow::show(rewards, {.isAdd = false, .preview = true}); });
 }
 
 void FwqWarRankMainBar::claim() {

@@ -39,6 +39,6 @@ LishiAlertBar::LishiAlertBar(const Value& entry) : RSprite(true) {
   const double width = kIconStep * static_cast<double>(rewards.size());
   icons->graphics().fillRect({0, 0, width, 50}, 0, 0);
   icons->setPosition(kRewardsRight - width, 16);
-  listen(icons, Mouse::kClick, [rewards] { CAwardShow::show(rewards, {.isAdd = false}); });
+  listen(icons, Mouse::kClick, [rewards] { CAwardShow::show(rewards, {.isAdd = false, .preview = true}); });
   TierRows::addClaimOrView(*this, entry, 2, {kSize.width - 170, 14});
 }

@@ -73,8 +73,9 @@ void addClaimOrView(RSprite& row, const Value& entry, int kind, Point at) {
     claim->setEnabled(entry["is_receive"].toInt() == 0);
     return;
   }
-  const auto view = row.addAt<PBmpButton>(
-      at, sheet, "查看奖励0", [rewards = DropList(entry["reward"])] { CAwardShow::show(rewards, {.isAdd = false}); });
+  const auto view = row.addAt<PBmpButton>(at, sheet, "查看奖励0", [rewards = DropList(entry["reward"])] {
+    CAwardShow::show(rewards, {.isAdd = false, .preview = true});
+  });
   view->moveClickNum = Tap::kTravel;
 }
 

@@ -51,7 +51,7 @@ void NewSignUI::showComplete() {
 }
 
 void NewSignUI::showBoxAward(const InfoSignBox& box) {
-  CAwardShow::show(box.drop, {.isAdd = false, .txt = Lan::t(kPreview)});
+  CAwardShow::show(box.drop, {.isAdd = false, .preview = true, .txt = Lan::t(kPreview)});
 }
 
 // The chest and the flag go with their own request.

@@ -88,7 +88,7 @@ class ShengDan_TreeItem : public ShengDanBase {
     background_ = addChild(ui_->getB("box_bg"));
     state_ = addChild(ui_->getB("lock"));
     button_ = addAt<PBmpButton>({}, nullptr, "", 0, 0, [this] {
-      CAwardShow::show(tree_.reward, {.isAdd = false, .txt = Lan::t(kBoxAward, tree_.bless_point)});
+      CAwardShow::show(tree_.reward, {.isAdd = false, .preview = true, .txt = Lan::t(kBoxAward, tree_.bless_point)});
     });
     button_->updateBitmapData(ui_->getD(concat("box_", colour)), ui_->getD(concat("box_", colour)));
     button_->centerOn(centre());

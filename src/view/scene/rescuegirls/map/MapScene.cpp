@@ -201,7 +201,7 @@ void MapScene::tapHill(int chapter) {
 void MapScene::tapBox(ItemBox& box) {
   if (chapters_.isNull() || box.id() > currHill) return;
   if (!box.isPassed()) {
-    CAwardShow::show(box.data()["drop_info"], {.isAdd = false, .txt = Lan::t(kPreviewText)});
+    CAwardShow::show(box.data()["drop_info"], {.isAdd = false, .preview = true, .txt = Lan::t(kPreviewText)});
     return;
   }
   if (box.awardGeted()) return RAlert::floatMsg(Lan::t(kTakenText));

@@ -80,7 +80,7 @@ class ShakeFlagRankListItem : public RSprite {
     strip->setX(660 - x / 2);
     if (!row.reward.empty()) {
       const DropList rewards = row.reward;
-      listen(strip, Mouse::kClick, [rewards] { CAwardShow::show(rewards, {.isAdd = false}); });
+      listen(strip, Mouse::kClick, [rewards] { CAwardShow::show(rewards, {.isAdd = false, .preview = true}); });
     }
   }
 
