@@ -10,6 +10,8 @@
 #include "model/Wallet.h"
 #include "platform/data/Strings.h"
 #include "standin/Player.h"
+#include "ui/alert/AlertNoTipsManager.h"
+#include "ui/alert/RAlert.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/base/RSprite.h"
 #include "ui/message/SFloatTextEff.h"
@@ -140,6 +142,29 @@ TEST_F(LedgerFixture, APriceThatStoodOnTheScreenWasShown) {
   serverGives(-5000);
   Wallet::pay(Player::TYPE_SILVER, 5000);
   EXPECT_EQ(faults(), "");
+}
+
+TEST_F(LedgerFixture, AGoldCostAgreedToOnceIsTold) {
+  // The player ticked "do not ask again" at an earlier purchase: the next one asks nothing and shows no price.
+  AlertNoTipsManager::me().setKey("ledger-privilege", AlertNoTipsManager::TYPE_OK);
+  const auto buy = [this](int asked, int paid) {
+    ledger->mark();
+    RAlert::showGold(
+        "for the privilege", asked,
+        [this, paid] {
+          journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50 - paid}})}}));
+          Wallet::pay(Player::TYPE_GOLD, paid);
+        },
+        "ledger-privilege");
+    const std::string found = faults();
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50}})}}));
+    Wallet::setBalance(Player::TYPE_GOLD, 50);
+    return found;
+  };
+  EXPECT_EQ(buy(18, 18), "");
+  // More than he agreed to is paid untold.
+  EXPECT_TRUE(buy(18, 20).starts_with("given-untold: \"Gold\" moved by -20 on the server")) << buy(18, 20);
+  AlertNoTipsManager::me().clear();
 }
 
 TEST_F(LedgerFixture, ALineTellsTheCountRightAfterTheName) {

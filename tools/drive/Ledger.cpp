@@ -19,6 +19,7 @@
 #include "platform/text/Html.h"
 #include "standin/Player.h"
 #include "standin/Standin.h"
+#include "ui/alert/RAlert.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/message/SFloatTextEff.h"
 
@@ -129,12 +130,14 @@ std::string listed(const std::set<long long>& amounts) {
 Ledger::Ledger(standin::Standin& standin) : standin_(standin) {
   AwardDropPanel::observe([this](const DropList& drops) { told_.insert(told_.end(), drops.begin(), drops.end()); });
   SFloatTextEff::observe([this](const std::string& html) { floats_.push_back(html); });
+  RAlert::observeRememberedGold([this](int gold) { agreedGold_.push_back(gold); });
   mark();
 }
 
 Ledger::~Ledger() {
   AwardDropPanel::observe(nullptr);
   SFloatTextEff::observe(nullptr);
+  RAlert::observeRememberedGold(nullptr);
 }
 
 Ledger::Holdings Ledger::holdingsNow() const {
@@ -164,6 +167,7 @@ void Ledger::mark() {
   told_.clear();
   floats_.clear();
   shownNumbers_.clear();
+  agreedGold_.clear();
   markedAt_ = Loop::elapsed();
   // What shows now stood before the next gesture: a price on its button.
   glance();
@@ -219,6 +223,14 @@ std::vector<std::string> Ledger::judge(bool patient) {
     }
   }
 
+  // A gold cost that the player agreed to once, ticking "do not ask again", is paid unasked: he was told it then.
+  std::set<long long> agreed;
+  long long agreedInAll = 0;
+  for (const long long gold : agreedGold_) {
+    agreed.insert(gold);
+    agreed.insert(agreedInAll += gold);
+  }
+
   std::vector<std::string> faults;
   const auto moveOf = [](const std::map<std::string, double>& before, const std::map<std::string, double>& after,
                          const std::string& key) {
@@ -263,6 +275,7 @@ std::vector<std::string> Ledger::judge(bool patient) {
           continue;
         // A level gained turns experience into the level's figures, which the level-up banner shows.
         if (key == Player::TYPE_EXP && levelMoved) continue;
+        if (key == Player::TYPE_GOLD && move < 0 && agreed.contains(amount)) continue;
         faults.push_back(concat("given-untold: ", name, " moved by ", signed_(move),
                                 move == server ? " on the server" : " on the screens",
                                 " with nothing on the screen that says so"));

@@ -121,6 +121,11 @@ AlertOptions goldFrame(const std::string& title, Action onOk, const Action& onCa
           .onClose = onCancel};
 }
 
+std::function<void(int gold)>& rememberedGoldObserver() {
+  static std::function<void(int gold)> observer;
+  return observer;
+}
+
 }  // namespace
 
 namespace RAlert {
@@ -179,6 +184,8 @@ Ref<PAlertPanel> showRemindPanel(const std::string& message) {
 Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, const std::string& key,
                           GoldOptions options) {
   if (!key.empty() && AlertNoTipsManager::me().getKey(key) == Answer::TYPE_OK) {
+    // The player agreed to this cost once, with the box ticked; he is not asked again.
+    if (rememberedGoldObserver()) rememberedGoldObserver()(gold);
     run(onOk);
     return nullptr;
   }
@@ -210,6 +217,8 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
   if (options.titlePicture) dialog->setTitle(options.titlePicture);
   return dialog;
 }
+
+void observeRememberedGold(std::function<void(int gold)> observer) { rememberedGoldObserver() = std::move(observer); }
 
 void clearGoldKey(const std::string& key) { AlertNoTipsManager::me().forgetKey(key); }
 

@@ -3,6 +3,8 @@
 //   RAlert::confirm(Lan::t(kSellQuestion), guard([this] { sell(); }));
 #pragma once
 
+#include <functional>
+
 #include "ui/alert/PAlertPanel.h"
 
 struct ConfirmOptions {
@@ -50,6 +52,8 @@ Ref<PAlertPanel> showRemindPanel(const std::string& message);
 Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, const std::string& key = {},
                           GoldOptions options = {});
 void clearGoldKey(const std::string& key);
+// Lets a test see each gold cost that a remembered answer agrees to without asking, as it is agreed to.
+void observeRememberedGold(std::function<void(int gold)> observer);
 // Forgets every "do not ask again" and confirmed gold cost: they were one player's answers, given in one login.
 void forgetRememberedAnswers();
 // A first line, then the price and the text after it.
