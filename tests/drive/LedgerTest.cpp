@@ -2,12 +2,15 @@
 // balances and his bag then hold.
 #include "drive/Ledger.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
 #include "drive/Journey.h"
 #include "model/UserDataManager.h"
 #include "model/Wallet.h"
+#include "model/disciple/InfoDiziNpc.h"
+#include "model/item/InfoSundry.h"
 #include "platform/data/Strings.h"
 #include "standin/Player.h"
 #include "ui/alert/AlertNoTipsManager.h"
@@ -15,6 +18,9 @@
 #include "ui/award/AwardDropPanel.h"
 #include "ui/base/RSprite.h"
 #include "ui/message/SFloatTextEff.h"
+#include "view/game/bars/top/ComTeamPower.h"
+#include "view/ui/bag/PackMatterBox.h"
+#include "view/ui/dizi/data/DiziDataManager.h"
 
 namespace {
 
@@ -211,6 +217,95 @@ TEST_F(LedgerFixture, APatientJudgementWaitsForAPopUpThatCreditsLater) {
     found = faults(true);
   }
   EXPECT_TRUE(found.starts_with("given-untold: \"Silver\" moved by +300")) << found;
+}
+
+// A fighter whose stats weigh 3 * 100 + 2 * 50 + 400 / 4 + 10 + 10 + 10 = 530.
+Value fighter(int id, int position) {
+  return Value::object({{"id", id},
+                        {"position", position},
+                        {"attack", 100},
+                        {"defense", 50},
+                        {"hp", 400},
+                        {"bone", 10},
+                        {"shenfa", 10},
+                        {"in_force", 10}});
+}
+
+TEST_F(LedgerFixture, TheTopBarShowsTheLineUpsPower) {
+  // Two in the line-up, one resting, who counts for nothing.
+  journey.standin().mergeState(
+      Value::object({{"disciples", Value::list({fighter(1, 1), fighter(2, 2), fighter(3, 0)})}}));
+  Player& model = Player::getInstance();
+  model.teamPower = 1590;
+  const auto bar = GameManager::gameBox->add<ComTeamPower>(true, 0xFFFFFF);
+  ledger->mark();
+  EXPECT_EQ(faults(), "figures-differ: the top bar shows \"Power\" at 1590 where the line-up's disciples weigh 1060");
+  model.teamPower = 1060;
+  model.updateSingle(Player::TYPE_TEAMPOWER, 1060);
+  EXPECT_EQ(faults(), "");
+  // A figure that is on its way (an answer or a count that runs up) is waited for, and told once it stays wrong.
+  model.teamPower = 900;
+  model.updateSingle(Player::TYPE_TEAMPOWER, 900);
+  EXPECT_EQ(faults(true), "");
+  journey.step("wait 31s");
+  EXPECT_TRUE(faults(true).starts_with("figures-differ: the top bar shows \"Power\" at 900")) << faults();
+  bar->dispose();
+}
+
+TEST(LedgerPlates, APlateShowsTheDisciplesPowerAsHisStatsWeigh) {
+  drive::Journey journey;
+  journey.run("start\ntap image:btn_dizi_\nwait 1500ms");
+  drive::Ledger ledger(journey.standin());
+  EXPECT_EQ(join(ledger.judge(), "\n"), "");
+  // A forge raised the leader's attack in the screen's list; his plate was not drawn again.
+  const Ref<InfoDiziNpc> leader = DiziDataManager::getInstance().findDizi(DiziDataManager::getInstance().zm_id);
+  ASSERT_TRUE(leader);
+  const int was = leader->zhanli();
+  leader->attack += 20;
+  EXPECT_THAT(join(ledger.judge(), "\n"),
+              testing::HasSubstr(concat("figures-differ: the plate shows \"", leader->npcName, "\" at ", was,
+                                        " power where his stats weigh ", was + 60)));
+  leader->attack -= 20;
+  EXPECT_EQ(join(ledger.judge(), "\n"), "");
+}
+
+TEST_F(LedgerFixture, ABagCellShowsItsStacksCount) {
+  const auto stack = [](int count) {
+    return Value::object({{"id", 7}, {"sys_matter_id", kBun}, {"matter_type", 50}, {"own_num", count}});
+  };
+  journey.standin().mergeState(Value::object({{"items", Value::list({stack(5)})}}));
+  const Ref<InfoPackItem> item = make<InfoSundry>(stack(5));
+  const auto cell = GameManager::gameBox->add<PackMatterBox>(nullptr);
+  cell->setData(item);
+  cell->renderOnce();
+  ledger->mark();
+  EXPECT_EQ(faults(), "");
+  struct Case {
+    const char* what;
+    int server, model;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a use that the cell did not draw", 5, 3,
+       "figures-differ: the bag's cell shows \"Steamed Bun\" x5 where the bag holds 3"},
+      {"a use that the server booked and the bag did not", 3, 5,
+       "figures-differ: the bag's cell shows \"Steamed Bun\" x5 where the server holds 3"},
+      {"one left, which shows no count", 1, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journey.standin().mergeState(Value::object({{"items", Value::list({stack(c.server)})}}));
+    ledger->mark();  // What the bag moved by is the other rules' to judge.
+    item->setOwnNum(c.model);
+    if (c.model == c.server) cell->setData(item);
+    EXPECT_EQ(faults(), c.fault);
+    // Back to where the next case starts.
+    journey.standin().mergeState(Value::object({{"items", Value::list({stack(5)})}}));
+    item->setOwnNum(5);
+    cell->setData(item);
+    ledger->mark();
+  }
+  cell->dispose();
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include <optional>
 
 #include "core/GameManager.h"
+#include "core/rtools/Format.h"
 #include "core/scene/SystemEventManager.h"
 #include "drive/Screen.h"
 #include "model/UserDataManager.h"
+#include "model/disciple/InfoDiziNpc.h"
 #include "model/drop/RGetDropItem.h"
+#include "model/rtools/Power.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/item/MatterTb.h"
 #include "model/tb/player/LevelTb.h"
@@ -21,7 +24,13 @@
 #include "standin/Standin.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/AwardDropPanel.h"
+#include "ui/digits/CBmpNumEasy.h"
+#include "ui/icon/ItemMatterTbBox.h"
 #include "ui/message/SFloatTextEff.h"
+#include "view/game/bars/top/ComTeamPower.h"
+#include "view/ui/bag/PackMatterBox.h"
+#include "view/ui/dizi/data/DiziDataManager.h"
+#include "view/ui/dizi/widgets/DiziPlate.h"
 
 namespace drive {
 namespace {
@@ -123,6 +132,83 @@ std::string listed(const std::set<long long>& amounts) {
   std::vector<std::string> texts;
   for (const long long amount : amounts) texts.push_back(signed_(static_cast<double>(amount)));
   return join(texts, " or ");
+}
+
+template <class T>
+std::vector<const T*> shownOf() {
+  std::vector<const T*> found;
+  for (const Sight& sight : visibleObjects()) {
+    if (const auto* object = dynamic_cast<const T*>(sight.object);
+        object && std::ranges::find(found, object) == found.end())
+      found.push_back(object);
+  }
+  return found;
+}
+
+// The line-up's power by the client's own rule: the disciple screen's line-up where it is open, else the line-up that
+// the server keeps, each fighter read as the client reads him.
+long long lineUpPower(const standin::Player& server) {
+  const DiziDataManager& screen = DiziDataManager::getInstance();
+  long long total = 0;
+  bool open = false;
+  for (const auto& [position, id] : screen.DicZhenwei.dic()) {
+    if (const auto disciple = screen.DicDizis.getValue(id); position > 0 && disciple) {
+      total += RTools::getZhanliInfo(disciple);
+      open = true;
+    }
+  }
+  if (open) return total;
+  for (const Value& record : server.get("disciples")) {
+    if (record["position"].toInt() > 0) total += RTools::getZhanliInfo(make<InfoDiziNpc>(record));
+  }
+  return total;
+}
+
+// The top bar's power is the sum of the line-up's.
+void teamPowerDiffers(const standin::Player& server, std::vector<std::string>& faults) {
+  const auto bars = shownOf<ComTeamPower>();
+  if (bars.empty()) return;
+  const long long power = lineUpPower(server);
+  for (const ComTeamPower* bar : bars) {
+    if (bar->shown() != RTools::numToWan(static_cast<double>(power)))
+      faults.push_back(concat("figures-differ: the top bar shows \"Power\" at ", bar->shown(),
+                              " where the line-up's disciples weigh ", power));
+  }
+}
+
+// A disciple's plate shows his power as his stats weigh.
+void disciplePowerDiffers(std::vector<std::string>& faults) {
+  for (const DiziPlate* plate : shownOf<DiziPlate>()) {
+    if (!plate->disciple()) continue;
+    const int power = RTools::getZhanliInfo(plate->disciple());
+    if (std::llround(plate->shownPower()) != power)
+      faults.push_back(concat("figures-differ: the plate shows \"", plate->disciple()->npcName, "\" at ",
+                              static_cast<long long>(plate->shownPower()), " power where his stats weigh ", power));
+  }
+}
+
+// A bag cell shows the count of its stack as the bag holds it, and as the server does.
+void itemCountDiffers(const standin::Player& server, std::vector<std::string>& faults) {
+  for (const PackMatterBox* cell : shownOf<PackMatterBox>()) {
+    const Ref<InfoPackItem> item = cell->isNull() ? nullptr : cell->data();
+    const auto& digits = cell->icon()->ownNumText();
+    if (!item || !digits) continue;
+    const double shown = digits->visible() ? digits->num() : 1;
+    if (std::isnan(shown)) continue;  // Past what a cell shows.
+    std::optional<int> held;
+    for (const Value& stack : server.get("items")) {
+      if (stack["id"].toInt() == item->id) held = stack["own_num"].toInt();
+    }
+    // A stack of one shows no count.
+    const auto drawn = [](int count) { return std::max(std::min(count, ItemIconBox::kMaxCount), 1); };
+    const auto differs = [&](const char* holder, int count) {
+      if (std::llround(shown) == drawn(count)) return false;
+      faults.push_back(concat("figures-differ: the bag's cell shows \"", item->name, "\" x",
+                              static_cast<long long>(shown), " where the ", holder, " holds ", count));
+      return true;
+    };
+    if (!differs("bag", item->ownNum) && held) differs("server", *held);
+  }
 }
 
 }  // namespace
@@ -293,6 +379,14 @@ std::vector<std::string> Ledger::judge(bool patient) {
                                                            : onServer)));
     }
   }
+  // The figures that the screens show of power and of counts, judged where nothing moves them any more.
+  std::vector<std::string> shownFaults;
+  if (now.shown.size()) {
+    teamPowerDiffers(standin_.currentPlayer(), shownFaults);
+    disciplePowerDiffers(shownFaults);
+    itemCountDiffers(standin_.currentPlayer(), shownFaults);
+  }
+  faults.insert(faults.end(), shownFaults.begin(), shownFaults.end());
   if (std::getenv("VELMORA_LEDGER_TRACE")) {
     for (const auto& [key, figure] : now.server) {
       const double was = marked_.server.contains(key) ? marked_.server.at(key) : 0;
@@ -303,7 +397,7 @@ std::vector<std::string> Ledger::judge(bool patient) {
     }
   }
   // The screens have yet to book what the server has: an animation holds it back.
-  bool behind = false;
+  bool behind = !shownFaults.empty();
   for (const auto& [key, figure] : now.shown)
     behind = behind || std::llround(figure) != std::llround(now.server.at(key));
   if (!faults.empty() && patient && behind && Loop::elapsed() - markedAt_ < (fighting ? kFightPatience : kPatience))

@@ -15,6 +15,7 @@ class PackMatterBox : public BasicPageRender<Ref<InfoPackItem>> {
   explicit PackMatterBox(const Ref<TipsPack>& tips);
 
   void render() override;
+  const Ref<ItemMatterTbBox>& icon() const { return icon_; }
 
  private:
   Ref<ItemMatterTbBox> icon_;

@@ -23,3 +23,5 @@ void ComTeamPower::showPower() {
   const std::string power = RTools::numToWan(UserDataManager::getInstance().teamPower);
   text_ ? text_->setText(power) : digits_->update(power);
 }
+
+std::string ComTeamPower::shown() const { return text_ ? text_->text() : digits_->text(); }

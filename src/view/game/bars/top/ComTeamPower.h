@@ -10,6 +10,9 @@ class ComTeamPower : public RSprite {
   // A text in `color`, or else drawn digits of the style with that number.
   ComTeamPower(bool isTxt, uint32_t color);
 
+  // The figure as it shows now.
+  std::string shown() const;
+
  private:
   void showPower();
 

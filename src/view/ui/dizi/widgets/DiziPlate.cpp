@@ -31,4 +31,7 @@ void DiziPlate::update(Arg<const InfoDiziNpc> disciple) {
   name_->setHtml(disciple ? diziNameHtml(*disciple) : "");
   level_->update(disciple ? disciple->level : 0);
   power_->update(RTools::getZhanliInfo(disciple));
+  disciple_ = disciple.get();
 }
+
+double DiziPlate::shownPower() const { return power_->num(); }

@@ -15,8 +15,13 @@ class DiziPlate : public RSprite {
   // None shows zeros without a name.
   void update(Arg<const InfoDiziNpc> disciple);
 
+  // The disciple shown, and his power as the plate shows it.
+  const Ref<const InfoDiziNpc>& disciple() const { return disciple_; }
+  double shownPower() const;
+
  private:
   Ref<TextField> name_;
   Ref<CBmpNumEasy> level_;
   Ref<CBmpNumEasy> power_;
+  Ref<const InfoDiziNpc> disciple_;
 };
