@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kWidth = 875, kHeight = 610;
 constexpr uint32_t kDescription = 35102, kAssignQuestion = 35106, kAssigned = 35103;
+constexpr double kNoteHeight = 64;
 constexpr Size kCell{240, 200};
 // The grid fills the frame but for its borders, and its page text is set small enough to stand between the cells' foot
 // and the frame's lower edge, above the description.
@@ -89,7 +90,9 @@ AutoCaptureAlert::AutoCaptureAlert(const Value& bag) : RSprite(true), bag_(bag) 
   grid->setData(entries(bag));
   listen(grid, ItemAnimalPacket::EVENT_PET_SELECT, [this] { describe(); });
   addImage({40, 538}, "assets/images/img/youhua/exclamation.png");
-  description_ = addLabel({75, 536}, "", {.color = 0x530E06, .size = 22, .width = 610, .wrap = true});
+  // Two lines above the dialog's foot: a longer note is set smaller to them.
+  description_ =
+      addLabel({75, 536}, "", {.color = 0x530E06, .size = 22, .width = 610, .wrap = true, .height = kNoteHeight});
   addAt<PBmpButton>({700, 535}, sheet, "autoCapture/分派宠兽", [this] { assign(); });
   describe();
   const auto dialog = PAlertPanel::showMyPanel("autoCaptureAnimalAlert", this, kWidth, kHeight, {.open = false});
