@@ -42,7 +42,9 @@ int checkPlates(const char* picture, int& longNames) {
 // the sample's long name with markup in it too.
 void checkTournamentPlates(const std::string& screen) {
   drive::Journey journey;
-  journey.run("start player=veteran screen=" + screen + "\ntap image:fwqWarBtn_\nwait 3s");
+  // The sample's players carry plain names; the long name with markup is given here.
+  journey.run(std::string("state {\"names\": {\"autumn_crane\": \"") + kLongName +
+              "\"}}\nstart player=veteran screen=" + screen + "\ntap image:fwqWarBtn_\nwait 3s");
   int longNames = 0;
   journey.run("tap image:lookMatch_[1]\nwait 2s");
   EXPECT_EQ(checkPlates("blackBg", longNames), 5);
