@@ -19,6 +19,9 @@ constexpr Point kDateAt{5, 375};
 constexpr double kCardHeight = 450;
 constexpr double kDateRoom = kCardHeight - kDateAt.y;
 constexpr Point kButtonAt{55, 310};
+// A locked chapter's name, down to its award button.
+constexpr Point kLockedAt{7, 250};
+constexpr double kLockedRoom = kButtonAt.y - kLockedAt.y;
 constexpr Point kSparkleAt{45, 295};
 
 std::string picture(const std::string& name) { return "assets/images/ui/accomplish/list/" + name + ".png"; }
@@ -52,11 +55,12 @@ void ItemPageMove::render() {
   addButton()->setFilter(RFilter::COLOR_MATRIX_BW);
   addImage({20, 385}, picture("ddc"));
   addImage({30, 160}, picture("lock"));
-  addLabel({7, 250}, Lan::t(kLockedText, chapter.name),
+  addLabel(kLockedAt, Lan::t(kLockedText, chapter.name),
            {.color = ColorManager::TXT_COLOR_WHITE,
             .bold = true,
             .width = kTextWidth,
             .wrap = true,
+            .height = kLockedRoom,
             .outline = RFilter::BORDER_BLACK});
 }
 
