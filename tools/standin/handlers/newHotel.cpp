@@ -235,12 +235,41 @@ const Handler kEat("InnService.eatFood", [](Call& call) -> Value {
 const Handler kTalk("InnService.npc", [](Call& call) -> Value {
   const int id = call.args[1].toInt();
   const Value guest = inn(call, "guests")[guestIndex(call, id)];
-  Value content = served(call, id);
-  content.set("sys_npc_id", guest["sys_npc_id"]);
-  if (guest.has("pk_id")) {
-    content.set("pk_id", guest["pk_id"]);
-    content.erase("change_info");
+  if (!guest.has("pk_id")) {
+    Value content = served(call, id);
+    content.set("sys_npc_id", guest["sys_npc_id"]);
+    return content;
   }
+  // A troublemaker is fought, not served: the fight's award, which the inn shows once the fight is over, is what he
+  // pays, and nothing else. The inn used to pay the service untold and then tell of an award never given.
+  const std::string path = concat("battles.", guest["pk_id"].toInt(), ".extra.award2");
+  Player& player = call.player();
+  Value award = player.get(path);
+  if (award.isObject()) {
+    removeGuest(call, id);
+    player.add("user_info.silver", award["silver"].toNumber());
+    player.add("inn.base_info.today_all_silver", award["silver"].toNumber());
+    drops::move(call, award["award"]);
+    if (const Value up = award["levelup"]; up.isObject()) {
+      player.set("inn.base_info.inn_level", up["level"]);
+      player.set("inn.base_info.inn_exp", up["exp"]);
+      player.set("inn.base_info.inn_next_exp", up["inn_next_exp"]);
+    } else {
+      player.add("inn.base_info.inn_exp", award["exp"].toNumber());
+    }
+  } else {
+    award = served(call, id)["change_info"];
+    if (award.has("levelup")) {
+      const Value base = inn(call, "base_info");
+      award.set("levelup",
+                Value::object(
+                    {{"level", base["inn_level"]}, {"exp", base["inn_exp"]}, {"inn_next_exp", base["inn_next_exp"]}}));
+    }
+    player.set(path, award);
+  }
+  Value content = info(call);
+  content.set("sys_npc_id", guest["sys_npc_id"]);
+  content.set("pk_id", guest["pk_id"]);
   return content;
 });
 
