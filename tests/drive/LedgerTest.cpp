@@ -247,8 +247,17 @@ TEST_F(LedgerFixture, TheTopBarShowsTheLineUpsPower) {
   model.teamPower = 900;
   model.updateSingle(Player::TYPE_TEAMPOWER, 900);
   EXPECT_EQ(faults(true), "");
-  journey.step("wait 31s");
-  EXPECT_TRUE(faults(true).starts_with("figures-differ: the top bar shows \"Power\" at 900")) << faults();
+  EXPECT_EQ(faults(true),
+            "figures-differ: the top bar shows \"Power\" at 900 where the line-up's disciples weigh 1060");
+  // One that comes right meanwhile is never told.
+  model.updateSingle(Player::TYPE_TEAMPOWER, 1060);
+  EXPECT_EQ(faults(true), "");
+  model.teamPower = 900;
+  model.updateSingle(Player::TYPE_TEAMPOWER, 900);
+  EXPECT_EQ(faults(true), "");
+  model.teamPower = 1060;
+  model.updateSingle(Player::TYPE_TEAMPOWER, 1060);
+  EXPECT_EQ(faults(true), "");
   bar->dispose();
 }
 

@@ -379,14 +379,6 @@ std::vector<std::string> Ledger::judge(bool patient) {
                                                            : onServer)));
     }
   }
-  // The figures that the screens show of power and of counts, judged where nothing moves them any more.
-  std::vector<std::string> shownFaults;
-  if (now.shown.size()) {
-    teamPowerDiffers(standin_.currentPlayer(), shownFaults);
-    disciplePowerDiffers(shownFaults);
-    itemCountDiffers(standin_.currentPlayer(), shownFaults);
-  }
-  faults.insert(faults.end(), shownFaults.begin(), shownFaults.end());
   if (std::getenv("VELMORA_LEDGER_TRACE")) {
     for (const auto& [key, figure] : now.server) {
       const double was = marked_.server.contains(key) ? marked_.server.at(key) : 0;
@@ -397,12 +389,25 @@ std::vector<std::string> Ledger::judge(bool patient) {
     }
   }
   // The screens have yet to book what the server has: an animation holds it back.
-  bool behind = !shownFaults.empty();
+  bool behind = false;
   for (const auto& [key, figure] : now.shown)
     behind = behind || std::llround(figure) != std::llround(now.server.at(key));
-  if (!faults.empty() && patient && behind && Loop::elapsed() - markedAt_ < (fighting ? kFightPatience : kPatience))
-    return {};
-  mark();
+  const bool waits =
+      !faults.empty() && patient && behind && Loop::elapsed() - markedAt_ < (fighting ? kFightPatience : kPatience);
+  if (waits) faults.clear();
+  // The figures that the screens show of power and of counts, of what shows now. A patient judgement tells one that
+  // the judgement before found as well: an answer on its way or a count that runs up has come to rest by then.
+  std::vector<std::string> shown;
+  if (!now.shown.empty()) {
+    teamPowerDiffers(standin_.currentPlayer(), shown);
+    disciplePowerDiffers(shown);
+    itemCountDiffers(standin_.currentPlayer(), shown);
+  }
+  for (const std::string& fault : shown) {
+    if (!patient || std::ranges::find(shownBefore_, fault) != shownBefore_.end()) faults.push_back(fault);
+  }
+  shownBefore_ = shown;
+  if (!waits) mark();
   return faults;
 }
 

@@ -38,7 +38,8 @@ class Ledger {
   // The faults since the mark, each beginning with its rule; then marks anew. A patient judgement waits while the
   // screens' figures are behind the server's (a fight plays, or a pop-up credits the player once its animation has
   // played, as the inn's letter does), for half a minute, or a minute while a fight shows: it gives nothing and keeps
-  // the mark.
+  // the mark. A figure of power or of a count that differs is told by a patient judgement once the one before it
+  // found it too.
   std::vector<std::string> judge(bool patient = false);
   // Starts a new account from what the player holds now.
   void mark();
@@ -51,7 +52,8 @@ class Ledger {
   std::vector<DropRecord> told_;     // By the pop-ups and the award lines, since the mark.
   std::vector<std::string> floats_;  // Every floating message's html, since the mark.
   std::set<long long> shownNumbers_;
-  std::vector<long long> agreedGold_;  // Gold costs that a remembered "do not ask again" agreed to, since the mark.
+  std::vector<std::string> shownBefore_;  // The screens' figures of power and counts that the last judgement found off.
+  std::vector<long long> agreedGold_;     // Gold costs that a remembered "do not ask again" agreed to, since the mark.
   Duration markedAt_{};
 };
 
