@@ -158,7 +158,8 @@ void SanGongAlert::applyOrdinaryCount(int count) {
   const bool locked = count > 0;
   if (locked) chooseMode(Ordinary);  // Or gold would be spent in a mode that no longer shows.
   modeRows_->getTab(kAdvancedRow.tab)->setVisible(!locked);
-  modeRows_->setMouseEvent(!locked, InputOff::kGreyed);
+  // Held on the ordinary mode, which shows chosen: the only one left, and a tap on it would change nothing.
+  modeRows_->setMouseEvent(!locked, InputOff::kChosen);
   countText_->setHtml(Lan::t(kTextOrdinaryCount, kRed, count));
   countText_->setVisible(locked);
 }
