@@ -40,8 +40,9 @@ void ItemBox::update(const Value& row, int currentChapter, bool awardTaken) {
   setAwardGeted(currentChapter == id_ + 1 ? awardTaken : isPassed_);
   box_->setVisible(currentChapter >= id_);
   if (portrait_) portrait_->setVisible(!row.isNull());
-  // The map ignores a box ahead of the player, its portrait too, so such a box takes no tap.
-  setMouseEvent(!row.isNull() && currentChapter >= id_, InputOff::kGreyed);
+  // The map ignores a box ahead of the player, its portrait too, so such a box takes no tap: a press on it drags the
+  // map beneath. It is not greyed: the portrait only shows who waits there.
+  setMouseEvent(!row.isNull() && currentChapter >= id_, InputOff::kShowOnly);
 }
 
 bool ItemBox::boxShown() const { return box_->visible() && box_->numChildren() > 0; }
