@@ -2,6 +2,7 @@
 
 #include "core/ConfigManager.h"
 #include "model/UserDataManager.h"
+#include "model/Wallet.h"
 #include "server/PHPPlatformServer.h"
 
 namespace {
@@ -19,7 +20,7 @@ void applyAnswer(const std::string& text) {
   const PHPGameData answer = PHPPlatformServer::GameDataProcess(text);
   if (answer.result != 0) return;
   UserDataManager& player = UserDataManager::getInstance();
-  if (!answer.data["physical"].isNull()) {
+  if (!answer.data["physical"].isNull() && !Wallet::creditsHeld()) {
     for (const auto& [type, key] : kBalances) {
       if (!answer.data[key].isNull()) player.updateSingle(type, answer.data[key].toNumber());
     }

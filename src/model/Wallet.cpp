@@ -1,6 +1,11 @@
 #include "model/Wallet.h"
 
 namespace Wallet {
+namespace {
+
+int holds = 0;
+
+}  // namespace
 
 void setBalance(std::string_view type, const Value& balance) {
   if (!balance.isNull()) UserDataManager::getInstance().updateSingle(type, balance.toInt64());
@@ -19,5 +24,9 @@ void payCosts(const Value& answer) {
     if (const Value& amount = answer[field]; amount.toInt64() != 0) pay(type, amount);
   }
 }
+
+CreditHold::CreditHold() { ++holds; }
+CreditHold::~CreditHold() { --holds; }
+bool creditsHeld() { return holds > 0; }
 
 }  // namespace Wallet

@@ -26,4 +26,16 @@ inline constexpr CostField kCostFields[] = {{"cost_gold", UserDataManager::TYPE_
 // Pays each cost of those fields that the answer gives.
 void payCosts(const Value& answer);
 
+// Held by a screen that credits what the server has booked already only once its animation has played, as a fight's
+// result credits the fight's award. While one is held the heartbeat leaves the balances as they are: its figures
+// hold the award already, and the screen's credit would book it a second time. The next beat brings them.
+class CreditHold {
+ public:
+  CreditHold();
+  ~CreditHold();
+  CreditHold(const CreditHold&) = delete;
+  CreditHold& operator=(const CreditHold&) = delete;
+};
+bool creditsHeld();
+
 }  // namespace Wallet

@@ -60,6 +60,7 @@ void NowPKBattleScene::onShow(const Value& data) {
   if (data.isNull()) return close();
   startData_ = data;
   addUserData_ = true;
+  creditHold_.emplace();
   awardHandedOver_ = false;
   showCover(kTextLoadingReport);
   LoadingManager::getInstance().setSpeed(kCoverTime);
@@ -68,6 +69,7 @@ void NowPKBattleScene::onShow(const Value& data) {
 }
 
 void NowPKBattleScene::dispose() {
+  creditHold_.reset();
   clearPlay();
   BasicScene::dispose();
   startData_ = report_ = Value();
@@ -136,6 +138,7 @@ void NowPKBattleScene::openBattle(Value report) {
 
 void NowPKBattleScene::replay() {
   addUserData_ = false;
+  creditHold_.reset();
   showCover(kTextReplaying);
   initBattlePanel();
 }

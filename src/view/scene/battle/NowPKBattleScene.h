@@ -6,6 +6,9 @@
 // All keys ride along to the way back, which "type" chooses (Return.h).
 #pragma once
 
+#include <optional>
+
+#include "model/Wallet.h"
 #include "view/scene/BasicScene.h"
 
 class Battle;
@@ -88,4 +91,6 @@ class NowPKBattleScene : public BasicScene {
   Ref<BattleUI> battleUI_;
   Ref<RSprite> resultScreen_;
   UniqueHandle afterFailure_;  // The next attempt, or the way out.
+  // From the fight's start until the scene goes: the result credits the award that the server booked before it.
+  std::optional<Wallet::CreditHold> creditHold_;
 };

@@ -9,6 +9,7 @@
 #include "model/tb/TbResourceManager.h"
 #include "platform/display/Bitmap.h"
 #include "ui/alert/PAlertPanel.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumLoad.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
@@ -80,6 +81,8 @@ void LevelShowPanel::initPanel(int lev, const DropList& award) {
   sheet_ = DialogSheet::open(*this, "assets/images/ui/levelShow/1", [this, lev, award] {
     addBanner(lev);
     if (!award.empty()) addBox(kFirstBoxY, kRewardBoxHeight, "awardImg", 30, makeRewardRow(award));
+    // The level-up credits these without floating lines: the reward box is where the player is told of them.
+    AwardDropPanel::announced(award);
     addFeatureBox(award.empty() ? kFirstBoxY : kSecondBoxY, lev);
     dialog_ = PAlertPanel::showMyPanel("LevelShowPanel", this, kDialogWidth, kDialogHeight);
   });
