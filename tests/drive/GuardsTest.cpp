@@ -161,6 +161,11 @@ TEST_F(Guards, UntrueReasonPassesAGreyedFaceFilterOrFadingAndTheChosenTab) {
   tabs->addTabBitmapData(blank, blank, "one", 0, 0);
   tabs->addTabBitmapData(blank, blank, "two", 100, 0);
   tabs->selectTabType("two");
+  // A bar held off as greyed while its other way is locked: its chosen tab shows truly that a tap changes nothing.
+  const auto locked = GameManager::gameBox->addAt<RTabListPanel>({100, 400});
+  locked->addTabBitmapData(blank, blank, "ordinary", 0, 0);
+  locked->selectTabType("ordinary");
+  locked->setMouseChildren(false, InputOff::kGreyed);
   // A greyed button beneath a dialog's shade, which the player sees only dimly.
   const auto beneath = button(*GameManager::gameBox, {300, 300, 80, 40});
   beneath->setMouseEvent(false, InputOff::kGreyed);

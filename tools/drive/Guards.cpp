@@ -447,7 +447,12 @@ bool looksChosen(const DisplayObject& object) {
 // Rule `untrue-reason`: a control off as greyed that draws as live, or off as chosen that does not show as chosen: the
 // player sees a control that he may tap, and his tap does nothing.
 Finding untrueReason(const Scene& scene, const Node& control, const std::vector<Switch>& switches) {
+  // A chosen tab that shows as chosen tells the player truly that a tap changes nothing, whatever holds it.
+  const bool shownChosen = std::any_of(switches.begin(), switches.end(), [](const Switch& s) {
+    return s.own && s.why == InputOff::kChosen && looksChosen(*s.object);
+  });
   for (const Switch& off : switches) {
+    if (shownChosen && !off.own) continue;
     if (off.why == InputOff::kGreyed && !looksGreyedNode(scene, control)) {
       if (off.own) return "it is off as greyed, and draws as live: no greyed face, filter or fading";
       return concat("its container ", describeObject(*off.object),
