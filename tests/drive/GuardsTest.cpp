@@ -560,6 +560,18 @@ TEST_F(Guards, LastRowPassesAListAtItsEndAndOneThatNoDragHasBroughtThere) {
   EXPECT_TRUE(broken("last-row").empty()) << faults(drive::checkLayout());
 }
 
+TEST_F(Guards, LastRowLeavesAListThatChangesByItselfWhereItStands) {
+  // A share's clock counts down on a card: the list never looks the same over a rest, so no drag is judged to have
+  // brought it to its end, and its rows below the window are no fault.
+  const auto rows = fiveRows();
+  const auto clock = rows->addLabel({200, 15}, "0", {.size = 24});
+  auto ticks = std::make_shared<int>(0);
+  rows->every(300ms, [clock, ticks] { clock->setText(concat(++*ticks)); });
+  GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, rows, 340);
+  journey.run("wait 1s\nto-end\nwait 1s");
+  EXPECT_TRUE(broken("last-row").empty()) << faults(drive::checkLayout());
+}
+
 TEST_F(Guards, ClipJudgesEachSideByTheWindowThatEndsThere) {
   // A strip of cards dragged sideways in its window, a card's vertical list slid partly past the window's left: a row
   // that the window's left cuts is brought into view by a drag, one that runs past the list's own right side is not.

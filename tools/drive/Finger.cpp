@@ -158,13 +158,18 @@ void dragListsToTheirEnds(const ListDrags& how) {
       for (const double way : {1.0, -1.0}) {
         if (way < 0 && !how.back) break;
         const Point reach = (down ? Point(0, list.window.height * kReach) : Point(list.window.width * kReach, 0)) * way;
+        // A list that goes on changing by itself, as a clock within it, is not dragged, and so brought to no end.
+        bool ticking = false;
         for (int i = 0; i < kMostDrags; ++i) {
           const auto object = list.object.lock();
           if (!object || !object->onStage()) break;
           // A ticker moves by itself: no drag brings it to an end. Where something around the list moves by itself,
           // only the list says whether the drag brought more.
           const std::optional<Look> before = settled(*object);
-          if (!before) break;
+          if (!before) {
+            ticking = true;
+            break;
+          }
           drag(list.window.center() + reach, list.window.center() - reach);
           Loop::advance(kRest);
           if (!object->onStage()) break;
@@ -176,7 +181,7 @@ void dragListsToTheirEnds(const ListDrags& how) {
         // comes to rest past the spring of its last drag.
         // A window over most of the screen holds a map, a cliff or a panel slid up into view, not rows.
         if (const auto object = list.object.lock();
-            down && way > 0 && !list.ways.paged && !list.large && object && object->onStage()) {
+            !ticking && down && way > 0 && !list.ways.paged && !list.large && object && object->onStage()) {
           for (int rest = 0; rest < kMostRests; ++rest) {
             const std::vector<Matrix> before = heldPlaces(*object);
             Loop::advance(kRest);
