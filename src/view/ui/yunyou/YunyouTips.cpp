@@ -1,6 +1,7 @@
 #include "view/ui/yunyou/YunyouTips.h"
 
 #include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "model/drop/PGetDropArray.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/drop/DropTb.h"
@@ -38,8 +39,9 @@ YunyouTips::YunyouTips() {
 // The second box is often the taller: it moves up to stay on the screen.
 void YunyouTips::initPosition() {
   BasicTips::initPosition();
-  const double bottom = GameManager::gameBox->globalToLocal(localToGlobal({0, second_.background->height()})).y;
-  second_.background->setY(std::min(0.0, GameManager::stageHeight - kScreenMargin - bottom));
+  // The tip stands in the game layer, where it is placed before it is added: its place there is its own.
+  const double bottom = y() + second_.background->height();
+  second_.background->setY(std::min(0.0, StageArea::shown().height - kScreenMargin - bottom));
 }
 
 Ref<BasicTips> YunyouTips::open(const Ref<YunYouTb>& entry) {
