@@ -276,6 +276,21 @@ TEST(LedgerPlates, APlateShowsTheDisciplesPowerAsHisStatsWeigh) {
                                         " power where his stats weigh ", was + 60)));
   leader->attack -= 20;
   EXPECT_EQ(join(ledger.judge(), "\n"), "");
+  // The server raised his defense, and the screen never heard of it.
+  Value disciples = journey.standin().currentPlayer().get("disciples");
+  int at = 0;
+  for (const Value& record : disciples) {
+    if (record["id"].toInt() == leader->npcID) break;
+    ++at;
+  }
+  ASSERT_LT(at, static_cast<int>(disciples.size()));
+  Value raised = disciples[at];
+  raised.set("defense", raised["defense"].toNumber() + 10);
+  disciples.set(at, raised);
+  journey.standin().mergeState(Value::object({{"disciples", disciples}}));
+  EXPECT_THAT(join(ledger.judge(), "\n"),
+              testing::HasSubstr(concat("figures-differ: the plate shows \"", leader->npcName, "\" at ", was,
+                                        " power where his stats weigh ", was + 20, " on the server")));
 }
 
 TEST_F(LedgerFixture, ABagCellShowsItsStacksCount) {

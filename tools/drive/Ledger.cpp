@@ -176,14 +176,23 @@ void teamPowerDiffers(const standin::Player& server, std::vector<std::string>& f
   }
 }
 
-// A disciple's plate shows his power as his stats weigh.
-void disciplePowerDiffers(std::vector<std::string>& faults) {
+// A disciple's plate shows his power as his stats weigh, in the screen's list and on the server.
+void disciplePowerDiffers(const standin::Player& server, std::vector<std::string>& faults) {
   for (const DiziPlate* plate : shownOf<DiziPlate>()) {
-    if (!plate->disciple()) continue;
-    const int power = RTools::getZhanliInfo(plate->disciple());
-    if (std::llround(plate->shownPower()) != power)
-      faults.push_back(concat("figures-differ: the plate shows \"", plate->disciple()->npcName, "\" at ",
-                              static_cast<long long>(plate->shownPower()), " power where his stats weigh ", power));
+    const Ref<const InfoDiziNpc>& disciple = plate->disciple();
+    if (!disciple) continue;
+    const long long shown = std::llround(plate->shownPower());
+    const auto differs = [&](int power, const char* where) {
+      if (shown == power) return false;
+      faults.push_back(concat("figures-differ: the plate shows \"", disciple->npcName, "\" at ", shown,
+                              " power where his stats weigh ", power, where));
+      return true;
+    };
+    if (differs(RTools::getZhanliInfo(disciple), "")) continue;
+    for (const Value& record : server.get("disciples")) {
+      if (record["id"].toInt() == disciple->npcID)
+        differs(RTools::getZhanliInfo(make<InfoDiziNpc>(record)), " on the server");
+    }
   }
 }
 
@@ -400,7 +409,7 @@ std::vector<std::string> Ledger::judge(bool patient) {
   std::vector<std::string> shown;
   if (!now.shown.empty()) {
     teamPowerDiffers(standin_.currentPlayer(), shown);
-    disciplePowerDiffers(shown);
+    disciplePowerDiffers(standin_.currentPlayer(), shown);
     itemCountDiffers(standin_.currentPlayer(), shown);
   }
   for (const std::string& fault : shown) {
