@@ -226,6 +226,7 @@ const Handler kPosition("LianGongService.setNPCPosition", [](Call& call) -> Valu
     call.player().set(other + ".position", mover.get("position"));
   }
   mover.set("position", position);
+  power::push(call);  // The line-up's power is its fighters'.
   return Value::object({{"user_npc_id", call.args[1]}, {"to_pos", position}});
 });
 
