@@ -1,5 +1,7 @@
 #include "view/scene/story/StoryButton.h"
 
+#include <algorithm>
+
 #include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "platform/tween/Tween.h"
@@ -32,6 +34,12 @@ constexpr struct {
                      {1013, 201301}, {1015, 101501}, {1017, 101701}, {1017, 101702}, {2020, 202001}, {2023, 202301},
                      {2024, 202401}, {2025, 202501}, {2027, 202701}, {2019, 201901}, {1029, 102901}, {1031, 103101}};
 constexpr int kPointWithoutTarget = 300601;
+// Steps that the button offers in the city although they lead to another of its places (the recruit hall, the
+// disciples). A control that goes on with the story elsewhere, as a stage's enemy, does not carry them: there they
+// would start a fight, and the way back to the city shows where they wait.
+constexpr int kCityPoints[] = {201901, 202301, 202401};
+
+bool inCityOnly(int point) { return std::ranges::find(kCityPoints, point) != std::end(kCityPoints); }
 
 }  // namespace
 
@@ -53,7 +61,11 @@ StoryButton::StoryButton(const Action& onTap) : RSprite(true) {
   const auto& button = button_;
   addChild(make<MovieBigImagesTexiao>("chuangdang", 0, 0, 0)->getRender());
 
-  GuideManager::getInstance().registerTargets(*this, guideTargets(button, kArrowTip, GuideDirection::Down));
+  std::vector<InfoGuideSingleData> targets;
+  for (const auto [guide, point] : kGuideTargets) {
+    targets.push_back({button, guide, point, kArrowTip, GuideDirection::Down});
+  }
+  GuideManager::getInstance().registerTargets(*this, targets);
 
   const auto slideTo = [this](double x) { tween(*this, MainCityEventManager::UI_MOVE_TIME, {.x = x}); };
   // Away by the whole of the task line's band, which is wider than its text: at a scale that rounds its edge outwards
@@ -79,12 +91,16 @@ void StoryButton::setTask(std::string html, bool leadsOn) {
 
 std::vector<InfoGuideSingleData> StoryButton::guideTargets(Weak<DisplayObject> target, Point tip, GuideDirection way) {
   std::vector<InfoGuideSingleData> targets;
-  for (const auto [guide, point] : kGuideTargets) targets.push_back({target, guide, point, tip, way});
+  for (const auto [guide, point] : kGuideTargets) {
+    if (!inCityOnly(point)) targets.push_back({target, guide, point, tip, way});
+  }
   return targets;
 }
 
-void StoryButton::completeGuidePoints() {
+void StoryButton::completeGuidePoints(bool inCity) {
   std::vector<int> points = {kPointWithoutTarget};
-  for (const auto& target : kGuideTargets) points.push_back(target.point);
+  for (const auto& target : kGuideTargets) {
+    if (inCity || !inCityOnly(target.point)) points.push_back(target.point);
+  }
   GuideManager::getInstance().done(points);
 }

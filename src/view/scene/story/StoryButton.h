@@ -12,8 +12,9 @@ class StoryButton : public RSprite {
   void show(bool shown);
   // A task of the story leads on: while the tutorial waits for the player's level, its arrow shows him the button.
   void setTask(std::string html, bool leadsOn);
-  // Tells the tutorial that the button has been used.
-  static void completeGuidePoints();
+  // Tells the tutorial that the button, or with `inCity` false another control that goes on with the story, has been
+  // used.
+  static void completeGuidePoints(bool inCity = true);
   // The button's steps of the tutorial, for another control that goes on with the story, as a stage's enemy.
   static std::vector<InfoGuideSingleData> guideTargets(Weak<DisplayObject> target, Point tip, GuideDirection way);
 

@@ -292,7 +292,7 @@ void MainLineScene::move(int speed) {
 
 void MainLineScene::meetEnemy() {
   if (!now_.coolingDown) {
-    StoryButton::completeGuidePoints();
+    StoryButton::completeGuidePoints(false);
     coolDownNotice_.cancel();
     SoundManager::getInstance().clearTexiao("", 0, true);
     return playFrom(now_.row->nextStoryID);
