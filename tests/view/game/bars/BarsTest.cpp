@@ -9,7 +9,9 @@
 #include "model/UserDataManager.h"
 #include "platform/data/Digest.h"
 #include "platform/data/Json.h"
+#include "ui/award/AwardDropPanel.h"
 #include "view/game/bars/levelUp/LevelHints.h"
+#include "view/game/bars/levelUp/LevelShowPanel.h"
 #include "view/game/bars/levelUp/LevelUpPanel.h"
 #include "view/game/bars/tools/BottomButtonList.h"
 #include "view/game/bars/tools/BubbleTip.h"
@@ -79,6 +81,24 @@ TEST(Bars, ButtonRowShowsWhatIsAllowedAndOpen) {
   UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_LEVEL, 12);
   journey.run("wait 500ms\nsee image:btn_mingren_1");
   EXPECT_NEAR(row->localBounds().x, -170, 10);
+}
+
+// From level 20 a level-up credits its rewards without floating lines, so the preview's reward box is what tells the
+// player of them; with no rewards there is no box, and nothing is told.
+TEST(Bars, PreviewTellsTheRewardsThatItsBoxShows) {
+  drive::Journey journey;
+  journey.run("start");
+  DropList told;
+  AwardDropPanel::observe([&told](const DropList& drops) { told.insert(told.end(), drops.begin(), drops.end()); });
+  make<LevelShowPanel>()->initPanel(21, DropList{DropRecord(DropRecord::kUser, 1, 250000)});
+  journey.run("wait 2s\nsee image:awardImg");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].num, 250000);
+  journey.run("tap image:btn_alert_close\nwait 1s");
+  make<LevelShowPanel>()->initPanel(22, DropList());
+  journey.run("wait 2s\nsee-no image:awardImg");
+  EXPECT_EQ(told.size(), 1u);
+  AwardDropPanel::observe(nullptr);
 }
 
 TEST(Bars, ServicePageIsSignedWithTheSaltOfTheSettings) {
