@@ -1,6 +1,7 @@
 // Training moves one of the player's "disciples" on by flat amounts: level, aptitude, mind-state, stars and name.
 #include "platform/data/Strings.h"
 #include "standin/Handler.h"
+#include "standin/Power.h"
 
 namespace standin {
 namespace {
@@ -56,6 +57,7 @@ const Handler kTrain("LianGongService.insertSchedule", [](Call& call) {
     trainee.add("level", 1);
     trainee.strengthen(2);
   }
+  power::push(call);  // A level gained strengthens him, and the line-up's power with him.
   const auto rest = [&](const char* balance) {
     return Value::object({{"rest", call.player().get("user_info")[balance]}});
   };
@@ -84,6 +86,7 @@ const Handler kRefine("LianGongService.refineGrowRate", [](Call& call) {
   if (trainee.get("pro_rate") >= status["max"].toInt()) {
     trainee.gainStar();
     answer.set("user_info", trainee.record());
+    power::push(call);
   }
   return merged(answer, Value::object({{"user_npc_id", call.args[1]},
                                        {"grow_rate", trainee.get("rate")},
@@ -119,6 +122,7 @@ const Handler kStarRise("DiziService.refineGoldGrowRate", [](Call& call) {
   }
   Trainee trainee(call);
   trainee.gainStar();
+  power::push(call);
   return Value::object({{"user_npc_id", call.args[1]},
                         {"grow_rate", trainee.get("rate")},
                         {"pro_grow_rate", 0},
