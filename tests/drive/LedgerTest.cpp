@@ -150,6 +150,30 @@ TEST_F(LedgerFixture, APriceThatStoodOnTheScreenWasShown) {
   EXPECT_EQ(faults(), "");
 }
 
+TEST_F(LedgerFixture, APriceAndAGainOfOneAnswerAreTold) {
+  // A hit that costs 297 silver, with the price on its question, and drops 20 silver that a pop-up tells.
+  const auto hit = [this](int paid) {
+    ledger->mark();
+    const auto label = GameManager::gameBox->add<RSprite>();
+    label->addLabel({100, 100}, "Spend 297 on a great hammer?");
+    ledger->glance();
+    label->dispose();
+    serverGives(20 - paid);
+    Wallet::earn(Player::TYPE_SILVER, 20 - paid);
+    AwardDropPanel::announced({{"user", 1, 20}});
+    const std::string found = faults();
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+    return found;
+  };
+  EXPECT_EQ(hit(297), "");
+  // A price that no screen showed is not told by the gain.
+  EXPECT_TRUE(
+      hit(300).starts_with("told-not-given: the player was told \"Silver\" +20, the server's balance moved "
+                           "by -280"))
+      << hit(300);
+}
+
 TEST_F(LedgerFixture, AGoldCostAgreedToOnceIsTold) {
   // The player ticked "do not ask again" at an earlier purchase: the next one asks nothing and shows no price.
   AlertNoTipsManager::me().setKey("ledger-privilege", AlertNoTipsManager::TYPE_OK);

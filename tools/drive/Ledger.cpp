@@ -351,11 +351,22 @@ std::vector<std::string> Ledger::judge(bool patient) {
     if (line != floated.end()) told.insert(std::llround(line->second));
     if (pop != popped.end() && line != floated.end()) told.insert(std::llround(pop->second + line->second));
     const std::string name = concat("\"", nameOf(key), "\"");
+    // What was told less a price that stood on the screen, or that a question asked once: a hit that cost gold and
+    // dropped some pays the one and gives the other in a single answer.
+    const auto toldLessPrice = [&](double move) {
+      const long long amount = std::llround(move);
+      if (told.contains(amount)) return true;
+      if (!balance) return false;
+      return std::ranges::any_of(told, [&](long long gain) {
+        const long long price = gain - amount;
+        return price > 0 && (shownNumbers_.contains(price) || (key == Player::TYPE_GOLD && agreed.contains(price)));
+      });
+    };
     if (!told.empty()) {
-      if (!told.contains(std::llround(server)))
+      if (!toldLessPrice(server))
         faults.push_back(concat("told-not-given: the player was told ", name, " ", listed(told),
                                 balance ? ", the server's balance moved by " : ", the bag moved by ", signed_(server)));
-      if (shownKept && !told.contains(std::llround(shown)) && std::llround(shown) != std::llround(server))
+      if (shownKept && !toldLessPrice(shown) && std::llround(shown) != std::llround(server))
         faults.push_back(concat("told-not-given: the player was told ", name, " ", listed(told),
                                 ", the screens' figure moved by ", signed_(shown)));
     } else {
