@@ -120,7 +120,7 @@ const Handler kMine("GemService.mine", [](Call& call) {
     hits = type == 1 ? 1 : player.get(type == 2 ? "gem.gem_ext_ham_count" : "gem.gem_super_ham_count").toInt();
     const double cost =
         type == 3 ? std::trunc(price * hits * player.get("gem.gem_super_ham_sale").toNumber()) : double(price * hits);
-    answer.set("gold_balance", call.pay("gold", cost));
+    call.pay("gold", cost);
   }
   const int before = player.get(concat("gem.hits.", node)).toInt();
   player.add(concat("gem.hits.", node), hits);
@@ -135,6 +135,8 @@ const Handler kMine("GemService.mine", [](Call& call) {
     credit(call, chest);
     answer.set("auto_gift_drop", Value::object({{"drop", chest}}));
   }
+  // The balance after the hit's drops and the chest's, which the client takes in after booking both.
+  if (type != 0) answer.set("gold_balance", player.get("user_info.gold"));
   for (const char* key : {"day_mine", "hammer_num", "tequan_free"}) answer.set(key, player.get(concat("gem.", key)));
   answer.set("gifts", allGifts(call));
   return answer;
