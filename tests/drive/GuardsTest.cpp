@@ -352,9 +352,18 @@ TEST_F(Guards, UnseenCoverPassesAShadeASolidCoverAFieldToTypeInAndADialogStillOp
   coming->setMouseEnabled(false);
   coming->setAlpha(0.3);
   coming->tween(coming, 1s, {.alpha = 1});
+  // A tip opened at the tap, over a layer that listens for every tap: its frame's corner is clear just where the tap
+  // lands, but the tip is seen to stand there.
+  button(*GameManager::gameBox, {320, 280, 80, 40});
+  const auto layer = GameManager::gameBox->addAt<RSprite>({0, 0}, true);
+  layer->on(Mouse::kClick, [] {});
+  const auto tip = layer->addAt<RSprite>({358, 298});
+  OwnSheet::declare(*tip);
+  tip->graphics().fillRect({0, 0, 200, 100}, 0x000000, 0);
+  tip->addAt<Bitmap>({6, 6}, make<BitmapData>(188, 88, false, 0xFF302820));
   const drive::GuardReport report = drive::checkControls();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.covered, 8);
+  EXPECT_EQ(report.covered, 9);
 }
 
 TEST_F(Guards, BareTextOverFailsATextThatSwallowsTheTap) {

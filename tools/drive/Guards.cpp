@@ -530,6 +530,14 @@ Finding unseenCover(const Tap& tap) {
   for (size_t i = control.order + 1; i < scene.nodes.size(); ++i) {
     const Node& node = scene.nodes[i];
     if (isAncestor(scene, control.order, static_cast<int>(i))) continue;
+    // A dialog or tip whose frame holds the point stands in front where a player sees it, even where its art is clear
+    // at the very point, as at a rounded corner that yields the press to the layer beneath.
+    const Node& sheet = scene.nodes[node.sheet];
+    if (node.sheet != control.sheet && node.shown && sheet.shown && isModalByKind(*sheet.object) &&
+        node.ownVisible.contains(tap.aim) && !isOfFloatingMessage(scene, node) && !leavesAt(scene, node, tap.aim) &&
+        !leavesAt(scene, sheet, tap.aim)) {
+      return std::nullopt;
+    }
     if (!drawsVisiblyAt(node, tap.aim)) continue;
     const bool taker = node.order == tap.took->order || isAncestor(scene, tap.took->order, static_cast<int>(i));
     if (taker || (node.sheet != control.sheet && !isOfFloatingMessage(scene, node) && !leavesAt(scene, node, tap.aim)))

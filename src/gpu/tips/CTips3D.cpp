@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "platform/display/Stage.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/tips/CTips.h"
 
 namespace {
@@ -56,6 +57,8 @@ void CTips3D::show() {
   hide();
   panel_ = factory_ ? factory_() : nullptr;
   if (!panel_) return;
+  // It stands over the scene it was opened from, as a tip, wherever the game layer holds it.
+  OwnSheet::declare(*panel_);
   const Point wanted = GameManager::gameBox->mouse() + kFromPointer;
   GameManager::gameBox->addChild(panel_,
                                  {keptOnStage(wanted.x, panel_->width(), GameManager::stageWidth, kRightMargin),
