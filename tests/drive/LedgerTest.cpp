@@ -11,12 +11,15 @@
 #include "model/Wallet.h"
 #include "model/disciple/InfoDiziNpc.h"
 #include "model/item/InfoSundry.h"
+#include "model/tb/TbResourceManager.h"
+#include "model/tb/item/MatterTb.h"
 #include "platform/data/Strings.h"
 #include "standin/Player.h"
 #include "ui/alert/AlertNoTipsManager.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/base/RSprite.h"
+#include "ui/icon/ItemMatterTbBox.h"
 #include "ui/message/SFloatTextEff.h"
 #include "view/game/bars/top/ComTeamPower.h"
 #include "view/ui/bag/PackMatterBox.h"
@@ -315,6 +318,40 @@ TEST(LedgerPlates, APlateShowsTheDisciplesPowerAsHisStatsWeigh) {
   EXPECT_THAT(join(ledger.judge(), "\n"),
               testing::HasSubstr(concat("figures-differ: the plate shows \"", leader->npcName, "\" at ", was,
                                         " power where his stats weigh ", was + 20, " on the server")));
+}
+
+TEST_F(LedgerFixture, ALossIsToldByTheCountLeftOnItsCell) {
+  // A failed compound uses up gems and says they are lost; the gem's cell shows what is left.
+  const auto stack = [](int count) {
+    return Value::object({{"id", 7}, {"sys_matter_id", kBun}, {"matter_type", 50}, {"own_num", count}});
+  };
+  const auto cell = GameManager::gameBox->add<ItemMatterTbBox>(getTb<MatterTb>(kBun));
+  struct Case {
+    const char* what;
+    int before, after, drawn;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"the count left", 16, 1, 1, ""},
+      {"a count that is not what is left", 16, 4, 5, "given-untold: \"Steamed Bun\" moved by -12 on the server"},
+      {"a gain that only the cell shows", 1, 4, 4, "given-untold: \"Steamed Bun\" moved by +3 on the server"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journey.standin().mergeState(Value::object({{"items", Value::list({stack(c.before)})}}));
+    cell->showOwnNum(c.before);
+    ledger->mark();
+    journey.standin().mergeState(Value::object({{"items", Value::list({stack(c.after)})}}));
+    cell->showOwnNum(c.drawn);
+    const std::string found = faults();
+    if (*c.fault) {
+      EXPECT_TRUE(found.starts_with(c.fault)) << found;
+    } else {
+      EXPECT_EQ(found, "");
+    }
+  }
+  journey.standin().mergeState(Value::object({{"items", Value::list()}}));
+  cell->dispose();
 }
 
 TEST_F(LedgerFixture, ABagCellShowsItsStacksCount) {

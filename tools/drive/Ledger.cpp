@@ -145,6 +145,18 @@ std::vector<const T*> shownOf() {
   return found;
 }
 
+// The counts that the item cells on the screen show, by item key: a cell of one shows no count.
+std::map<std::string, std::set<long long>> cellCounts() {
+  std::map<std::string, std::set<long long>> counts;
+  for (const ItemMatterTbBox* cell : shownOf<ItemMatterTbBox>()) {
+    const auto& digits = cell->ownNumText();
+    if (!cell->matterTb() || !digits) continue;
+    const double shown = digits->visible() ? digits->num() : 1;
+    if (!std::isnan(shown)) counts[itemKey(cell->matterTb()->sys_matter_id)].insert(std::llround(shown));
+  }
+  return counts;
+}
+
 // The line-up's power by the client's own rule: the disciple screen's line-up where it is open, else the line-up that
 // the server keeps, each fighter read as the client reads him.
 long long lineUpPower(const standin::Player& server) {
@@ -338,6 +350,7 @@ std::vector<std::string> Ledger::judge(bool patient) {
   const auto level = getTb<LevelTb>(model.level);
   const bool expCapped = level && model.level > 0 && model.exp >= 2.0 * level->need_exp;
   const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
+  const auto counts = cellCounts();
   for (const std::string& key : keys) {
     if (key == Player::TYPE_EXP && expCapped) continue;
     const bool balance = !isItem(key);
@@ -379,6 +392,14 @@ std::vector<std::string> Ledger::judge(bool patient) {
         if (key == Player::TYPE_PHYSICAL &&
             (shownNumbers_.contains(std::llround(now.server.at(key))) || (fighting && move < 0)))
           continue;
+        // Items lost from a cell that then shows what is left, as gems that a failed compound used up: the cell's
+        // count tells the loss, with the message that says they are lost.
+        if (!balance && move < 0 && server == move) {
+          const auto cell = counts.find(key);
+          const auto left = now.server.find(key);
+          if (cell != counts.end() && cell->second.contains(left == now.server.end() ? 0 : std::llround(left->second)))
+            continue;
+        }
         // A level gained turns experience into the level's figures, which the level-up banner shows.
         if (key == Player::TYPE_EXP && levelMoved) continue;
         if (key == Player::TYPE_GOLD && move < 0 && agreed.contains(amount)) continue;
