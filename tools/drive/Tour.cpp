@@ -54,17 +54,29 @@ const OpenedOver* openedOver(const std::string& key) {
   return found == kOver.end() ? nullptr : &found->second;
 }
 
-// A reward that a sale or a claim of the last visit left over the city waits for a tap anywhere, and takes the taps
-// of the city's icons till then: a player taps it away before he opens a screen by them.
-void clearRewards(Journey& journey) {
-  constexpr int kRewardsAtTheMost = 5;
-  for (int i = 0; i < kRewardsAtTheMost; ++i) {
-    try {
-      journey.step("see class:CAwardShow");
-    } catch (const StepFailure&) {
+// A reward that a sale or a claim of the last visit left over the city waits for a tap anywhere, and the notice that
+// a payment went nowhere on this computer waits for its Close; either takes the taps of the city's icons till then,
+// and a player clears them before he opens a screen by those icons.
+bool shows(Journey& journey, const std::string& target) {
+  try {
+    journey.step(concat("see ", target));
+    return true;
+  } catch (const StepFailure&) {
+    return false;
+  }
+}
+
+void clearCovers(Journey& journey) {
+  constexpr int kCoversAtTheMost = 5;
+  for (int i = 0; i < kCoversAtTheMost; ++i) {
+    if (shows(journey, "class:KitDialog") && shows(journey, "\"Close\"")) {
+      journey.run("tap \"Close\"\nwait 500ms");
+    } else if (shows(journey, "class:CAwardShow")) {
+      // Its "Tap anywhere to continue", beside the cells, which keep their taps.
+      journey.run("tap text:1047\nwait 1s");
+    } else {
       return;
     }
-    journey.run("tap text:1047\nwait 1s");  // Its "Tap anywhere to continue", beside the cells, which keep their taps.
   }
 }
 
@@ -118,7 +130,7 @@ std::string openingSteps(const std::string& key) {
 void enterScreen(Journey& journey, const std::string& key) {
   if (const OpenedOver* over = openedOver(key)) {
     journey.run(over->settled);
-    clearRewards(journey);
+    clearCovers(journey);
     return journey.run(concat(over->taps, "\nwait ", settleFor(key)));
   }
   journey.run(openingSteps(key));
