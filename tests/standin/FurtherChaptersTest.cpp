@@ -29,6 +29,22 @@ std::map<int, Stage> stageRows() {
   return rows;
 }
 
+// A column of a table of the client's, by the row's id: `cells[0]`, with `where` on the cells a row must pass.
+std::map<int, std::string> column(const std::string& path, const std::string& table, size_t cell,
+                                  bool (*where)(const std::vector<std::string>&) = nullptr) {
+  std::ifstream file(sourceFolder() + path);
+  std::map<int, std::string> rows;
+  bool inTable = false;
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("table ")) inTable = line == "table " + table;
+    std::vector<std::string> cells = split(line, "|");
+    if (!inTable || cells.size() <= cell || trim(cells[0]) == "id") continue;
+    for (std::string& each : cells) each = trim(each);
+    if (!where || where(cells)) rows[Value(cells[0]).toInt()] = cells[cell];
+  }
+  return rows;
+}
+
 class FurtherChapters : public testing::Test {
  protected:
   Value ask(const std::string& name, const Value& args = Value::list()) {
@@ -48,6 +64,10 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
   newcomer.set("login.story_status", json("{story_id: 1012220, chapter_id: 3}"));
   ask("StoryService.playStory");
   const std::map<int, Stage> rows = stageRows();
+  // The Martial Record names a chapter as the place banner that opens it does, and as the task line's place.
+  const auto banners = column("/sample/story/tables/further.txt", "story", 8,
+                              [](const std::vector<std::string>& cells) { return cells[1] == "50"; });
+  const auto recordNames = column("/sample/chapters/tables/chapters.txt", "wulinzhi", 1);
   std::set<std::string> names;
   int chapter = 3, lastLevel = 0, lastExperience = 0;
   while (newcomer.get("login.story_status.chapter_id").toInt() != 46) {
@@ -55,6 +75,8 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
     ASSERT_EQ(status["chapter_id"].toInt(), chapter + 1) << "the chapters follow one another";
     chapter = status["chapter_id"].toInt();
     ASSERT_EQ(status["passed_status"].size(), 3) << "chapter " << chapter;
+    ASSERT_TRUE(banners.contains(1020000 + chapter * 1000 + 10)) << "chapter " << chapter;
+    EXPECT_EQ(recordNames.at(chapter), banners.at(1020000 + chapter * 1000 + 10));
     EXPECT_EQ(ask("StoryService.getNewStory", Value::list({chapter}))["guanqia"].size(), 1)
         << "the overview shows the stages reached";
     int chapterExperience = 0, chapterLevel = 0;
@@ -62,11 +84,18 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
       const int id = stage["sys_guanqia_id"].toInt();
       EXPECT_EQ(stage["passed"].toInt(), 0);
       const double before = newcomer.get("user_info.exp").toNumber();
+      const Value cards = ask("StoryService.getNewStory", Value::list({chapter}))["guanqia"];
+      const Value card = cards[cards.size() - 1];
       ask("StoryService.playStory");  // The stretch that ends in this stage's fight.
       EXPECT_EQ(newcomer.get("story.passed").toInt(), id);
       const Value report = ask("BattleReportService.getReport", Value::list({7000 + id}));
       const Value foe = report["load_data"]["npc_info"][report["load_data"]["npc_info"].size() - 1];
       const int experience = report["award"]["user"]["exp"].toInt();
+      // The overview's card of the next foe says what his fight then drops.
+      const Value dropped = report["award"]["drop"];
+      EXPECT_GE(dropped.size(), 1u) << "stage " << id;
+      EXPECT_EQ(card["guanqia"]["npc_task_id"].toInt(), id);
+      EXPECT_EQ(card["award"]["drop"], dropped) << "stage " << id;
       EXPECT_EQ(newcomer.get("user_info.exp").toNumber(), before + experience) << "stage " << id;
       EXPECT_GT(foe["level"].toInt(), chapterLevel) << "stage " << id;
       if (chapterLevel == 0) {

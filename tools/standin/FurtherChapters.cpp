@@ -23,6 +23,7 @@ constexpr int kLevelsAChapter = 2;
 constexpr int kLevelsAStage = 2;
 constexpr int kSilverALevel = 100;
 constexpr int kBestColor = 6;
+constexpr char kBun[] = "50001";  // What a further stage drops, as the sample's first stages do: the chief two.
 
 Value chapters(Call& call) { return call.data("StoryService.furtherChapters"); }
 
@@ -102,15 +103,17 @@ Value fight(Call& call, int reportId) {
   const int order = stage % kStagesAChapter;
   if (reportId <= kFirstReport || order < 1 || order > static_cast<int>(foes.size())) return Value();
   const Value& foe = foes[order - 1];
-  return Value::object({{"script", order == kFights ? "chief" : "short"},
-                        {"named", true},
-                        {"foes", Value::list({Value::object({{"id", foe["face"]},
-                                                             {"icon_id", foe["face"]},
-                                                             {"name", foe["name"]},
-                                                             {"color", foeColor(stage)},
-                                                             {"level", foeLevel(stage)}})})},
-                        {"exp", fightExperience(stage)},
-                        {"silver", chapterLevel(chapterOf(stage)) * kSilverALevel}});
+  return Value::object(
+      {{"script", order == kFights ? "chief" : "short"},
+       {"named", true},
+       {"foes", Value::list({Value::object({{"id", foe["face"]},
+                                            {"icon_id", foe["face"]},
+                                            {"name", foe["name"]},
+                                            {"color", foeColor(stage)},
+                                            {"level", foeLevel(stage)}})})},
+       {"exp", fightExperience(stage)},
+       {"drop", Value::list({Value::object({{"type", "matter"}, {"id", kBun}, {"num", order == kFights ? 2 : 1}})})},
+       {"silver", chapterLevel(chapterOf(stage)) * kSilverALevel}});
 }
 
 }  // namespace standin::further

@@ -23,8 +23,8 @@ bool isFurther(Call& call, int chapter);
 Value stages(Call& call, int chapter);
 // The chapter's stages as the chapter overview lists them (guanqia).
 Value overviewStages(Call& call, int chapter);
-// How the fight of a further stage's report goes: its foes, as the stage showed them, and its award; undefined for any
-// other report.
+// How the fight of a further stage's report goes: its foes, as the stage showed them, and its award, which the chapter
+// overview's card says the stage may drop; undefined for any other report.
 Value fight(Call& call, int reportId);
 // The level and quality shown for the enemy of a further stage, and the experience that winning its fight gives.
 int foeLevel(int stage);

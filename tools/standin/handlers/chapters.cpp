@@ -44,7 +44,8 @@ const Handler kOverview("StoryService.getNewStory", [](Call& call) -> Value {
     const bool isDefeated = chapter != playerChapter(call) || id <= call.player().get("story.passed").toInt();
     Value card = merged(stage, Value::object({{"guanqia", Value::object({{"status", isDefeated ? 1 : 2}})}}));
     // What the card says the stage may drop is what its fight gives.
-    const Value fight = call.player().get(concat("battles.", kFirstReport + id));
+    const int report = kFirstReport + id;
+    const Value fight = merged(further::fight(call, report), call.player().get(concat("battles.", report)));
     if (fight["drop"].isList()) card.set("award", Value::object({{"drop", fight["drop"]}}));
     if (fight.has("silver")) card.set("resource", Value::object({{"silver", fight["silver"]}}));
     reached.push(card);
