@@ -19,6 +19,8 @@ class DragScroller : public RUIComponent {
   DragScroller(Axis axis, Point position, Size window, Ref<Sprite> content);
 
   void setDraggable(bool draggable);
+  // The window's new length; the content keeps its place until the next drag brings it into range.
+  void setWindowLength(double length) { windowLength_ = length; }
   void slideTo(double position, Action onArrival = {});
   void release();
 
@@ -26,7 +28,7 @@ class DragScroller : public RUIComponent {
   void press();
 
   const Axis axis_;
-  const double windowLength_;
+  double windowLength_;
   const Ref<Sprite> content_;
   double pressedAt_ = 0;
   UniqueHandle presses_;

@@ -1,5 +1,7 @@
 #include "view/scene/huashanTop/BotPanel.h"
 
+#include <cmath>
+
 #include "platform/tween/Tween.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/GridBitmapData.h"
@@ -12,6 +14,12 @@
 namespace {
 
 constexpr Size kFrame{BotPanel::kFrameWidth, 140}, kView{560, 120};
+constexpr double kRowsY = 40;
+constexpr double kShownAtRest = BotPanel::kRest - kRowsY;
+
+// The list's window is the whole reports that show of it above the screen's foot, so that a drag brings the last one
+// into view, and no sliver of the next one shows beneath.
+double windowFor(double shown) { return std::floor(shown / BotPanel::kRowPitch) * BotPanel::kRowPitch; }
 constexpr auto kSlide = 300ms;
 
 }  // namespace
@@ -23,7 +31,8 @@ BotPanel::BotPanel() : RSprite(true) {
            {0, 30});
   arrow_ = addAt<PBmpButton>({10, 0}, sheet, "main/btn_arrow", [this] { toggle(); });
   rowsBox_ = make<RSprite>(true);
-  scroller_ = addChild(make<RVScrollBar>(kRowsX, 40, kView.width - 10, kView.height, rowsBox_, true));
+  scroller_ = addChild(make<RVScrollBar>(kRowsX, kRowsY, kView.width - 10, kView.height, rowsBox_, true));
+  scroller_->setWindowHeight(windowFor(kShownAtRest));
 }
 
 void BotPanel::toggle() {
@@ -32,6 +41,7 @@ void BotPanel::toggle() {
   tween(this, kSlide, {.y = raised_ ? *restY_ - kRaise : *restY_});
   arrow_->setScaleY(raised_ ? -1 : 1);
   arrow_->setY(raised_ ? arrow_->height() : 0);
+  scroller_->setWindowHeight(windowFor(kShownAtRest + (raised_ ? kRaise : 0)));
 }
 
 void BotPanel::update(const HuaShanTopData& data) {

@@ -13,7 +13,8 @@ class RVScrollBar;
 
 class BotPanel : public RSprite, public IObserver {
  public:
-  static constexpr double kRaise = 50, kRowPitch = 30;
+  // How much of it shows above the screen's foot at rest; raised, it shows more by `kRaise`.
+  static constexpr double kRest = 80, kRaise = 50, kRowPitch = 30;
   static constexpr double kFrameWidth = 564, kRowsX = 12;
   // What a report's line may take: the strip within its frame's border, as far from the right edge as the rows stand
   // from the left. The list's window reaches nearly to the frame's edge, and would cut a last letter there.

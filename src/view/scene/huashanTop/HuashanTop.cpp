@@ -31,7 +31,6 @@ namespace {
 
 constexpr int kOwnFigureText = 36009, kFirstPlaceText = 36008;
 constexpr int kHighestRankForFirst = 7;
-constexpr double kReportRest = 80;
 constexpr Point kCloseArrowTip{8, 38};
 
 }  // namespace
@@ -55,7 +54,7 @@ void HuashanTop::build() {
   _lfPanel = view_->add<LfPanel>();
   _lfPanel->setPosition(10, (shown.height - _lfPanel->height()) / 2);
   botPanel_ = view_->add<BotPanel>();
-  botPanel_->setPosition(10, shown.height - kReportRest);
+  botPanel_->setPosition(10, shown.height - BotPanel::kRest);
   view_->addChild(bigImages->getBitmap("main/title"), {10, 6});
   const auto close =
       view_->addAt<PSwfLoaderButton>({shown.width - 100, 10}, CommonButtons::named("btn_close"), [this] { goBack(); });
