@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/data/Strings.h"
+#include "standin/Drops.h"
 #include "standin/FurtherChapters.h"
 #include "standin/Handler.h"
 
@@ -90,7 +91,9 @@ const Handler kPickCard("GuanqiaService.getOtherAward", [](Call& call) -> Value 
   const Value boss = call.player().get(bossPath(call));
   if (boss["is_received"].toInt() == 0) throw Refusal{1, "Win a fight first."};
   call.player().set(bossPath(call) + ".is_received", 0);
-  return Value::object({{"award", Value::list({boss["award_drop"][boss["pk_rest_times"].toInt() % 4]})}});
+  const Value won = Value::list({boss["award_drop"][boss["pk_rest_times"].toInt() % 4]});
+  drops::move(call, won);
+  return Value::object({{"award", won}});
 });
 
 }  // namespace
