@@ -7,6 +7,7 @@
 #include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "core/scene/ISceneFrame.h"
+#include "gpu/text/CText3D.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/InputEvents.h"
@@ -228,6 +229,26 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
       return Opacity::hidesBeneath(*over, box.center());
     });
     if (!hidden) around.readables.push_back(readable);
+  }
+  // A bubble of the classic tree stands over the GPU layer's names too, as a master's plate or a rival's level, where
+  // the sheet beneath it does not hide them.
+  if (!sheet->onGpuLayer()) {
+    const auto before = drawn.begin() + static_cast<std::ptrdiff_t>(bubbleAt.value_or(drawn.size()));
+    const auto named = [&](const auto& self, const DisplayObject& object) -> void {
+      if (!object.visible() || object.alpha() <= 0 || object.isMask()) return;
+      const auto* name = dynamic_cast<const CText3D*>(&object);
+      if (name && name->htmlText().find_first_not_of(' ') != std::string::npos) {
+        const Rect box = object.boundsIn(nullptr);
+        const bool hidden = std::any_of(drawn.begin(), before, [&](const DisplayObject* over) {
+          return Opacity::hidesBeneath(*over, box.center());
+        });
+        if (!box.isEmpty() && !hidden) around.readables.push_back({box, {}});
+      }
+      if (const Sprite* sprite = object.asSprite()) {
+        for (const auto& child : sprite->children()) self(self, *child);
+      }
+    };
+    named(named, stage.gpuRoot());
   }
   return around;
 }

@@ -34,6 +34,9 @@ namespace {
 
 // Where the tutorial's arrow ends on the round button: just within its rim, where the tap lands on it.
 constexpr Point kBackArrow{8, 40};
+// At the first skill card's right edge, the bubble beside it: above the card it lay over the master's name plate,
+// which on a short screen leaves it no room there.
+constexpr Point kSkillArrow{222, 80};
 
 constexpr char kSheet[] = "assets/images/ui/celebrityHouse/2";
 
@@ -147,7 +150,7 @@ void CelebrityCityScene::build() {
   skills_->setBtnNextX(skills_->btnNext()->x() - 20);
   skills_->setBtnPrevX(skills_->btnPrev()->x() - 5);
   fillSkills();
-  GuideManager::getInstance().registerTargets(*this, {{skills_, kGuide, kListPoint, {140, 0}, GuideDirection::Down},
+  GuideManager::getInstance().registerTargets(*this, {{skills_, kGuide, kListPoint, kSkillArrow, GuideDirection::Left},
                                                       {back, kGuide, kBackPoint, kBackArrow, GuideDirection::Right}});
 }
 
