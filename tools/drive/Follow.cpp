@@ -275,13 +275,15 @@ std::string coverOf(const std::vector<Sight>& sights, const Sight& bubble, const
     const DisplayObject& object = *sight->object;
     // Drawn digits, as a count or a level, are a text too.
     const auto* digits = dynamic_cast<const CBmpNum*>(&object);
-    const bool isText = (dynamic_cast<const TextField*>(&object) && !trim(sight->text()).empty()) ||
-                        (digits && !trim(digits->text()).empty());
+    // A text of the GPU layer, as a name over a figure, is a picture of its words: it reads as a text field does.
+    const bool isText = !trim(sight->text()).empty() || (digits && !trim(digits->text()).empty());
     // Words drawn into a picture, as a title's, are read as a text is.
     const auto* picture = dynamic_cast<const Bitmap*>(&object);
     const bool hasWords = picture && !picture->drawnWords().empty();
     if (!isText && !hasWords && !takesInput(object)) continue;
-    if (sheetOf(&object) != sheet || within(bubble.object, object)) continue;
+    // The GPU layer draws the scene's own stage beneath its sheets: its names and figures are the screen's too.
+    const bool onStage = within(&object, Stage::get().gpuRoot());
+    if ((sheetOf(&object) != sheet && !onStage) || within(bubble.object, object)) continue;
     if (!isText && area(sight->bounds) > kGroundShare * area(screen)) continue;  // A text is never the ground.
     // What a drawing between them already hides, the bubble does not. A control's own face, picture or caption is no
     // such drawing: it is what the player reads and taps.
