@@ -36,8 +36,10 @@ Btn::Btn(Arg<CBigImages> sheet, double silver, Action onTap) : RSprite(true) {
   const auto amount = add<RSprite>();
   amount->setMouseEvent(false);
   const auto number = amount->add<CBmpNumLoad>(digits, 0);
-  double x = number->width() + kGap;
-  if (wan) x = amount->addPicture({x, 0}, sheet, "wan")->bounds().right() + kGap;
+  // The unit follows the digits as it follows a number written out ("25W"), as the balances above show theirs.
+  double x = number->width();
+  if (wan) x = amount->addPicture({x, 0}, sheet, "wan")->bounds().right();
+  x += kGap;
   if (ConfigManager::areaLan != kAreaVietnam) amount->addPicture({x, 0}, sheet, "silverTxt");
   // A full amount, drawn where the unit word has no picture, is set smaller to keep within the button.
   const double room = button->width() - 2 * kAmountMargin;
