@@ -1,6 +1,7 @@
 // Past the sample's written chapters the story goes on, so that a new player always finds the next level in it.
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/data/Strings.h"
@@ -118,6 +119,32 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
   EXPECT_EQ(names.size(), 36u);
   EXPECT_GE(lastLevel, 30) << "the story offers the levels of the tutorial's guides";
   EXPECT_EQ(newcomer.get("login.story_status.story_id").toInt(), 0) << "the story ends after the last";
+}
+
+// The chapter bar names a chapter by its book's title and its part: each book after the first, which opens at the
+// ferry of the prologue, is named as the Martial Record names its first chapter, so that the bar and the record agree
+// where the book begins.
+TEST_F(FurtherChapters, EachBookIsNamedAsItsFirstChapter) {
+  std::ifstream art(sourceFolder() + "/sample/chapters/art.txt");
+  std::vector<std::string> titles;
+  for (std::string line; std::getline(art, line);) {
+    if (!line.starts_with("icon/zhangjie2/c{2..")) continue;
+    const size_t open = line.find('"');
+    titles = split(line.substr(open + 1, line.rfind('"') - open - 1), "|");
+  }
+  ASSERT_FALSE(titles.empty()) << "the books' titles are drawn from sample/chapters/art.txt";
+  const auto names = column("/sample/chapters/tables/chapters.txt", "wulinzhi", 1);
+  const auto books = column("/sample/chapters/tables/chapters.txt", "wulinzhi", 2);
+  const auto parts = column("/sample/chapters/tables/chapters.txt", "wulinzhi", 3);
+  for (size_t i = 0; i < titles.size(); ++i) {
+    const int book = static_cast<int>(i) + 2;
+    std::optional<std::string> first;
+    for (const auto& [chapter, name] : names) {
+      if (Value(books.at(chapter)).toInt() == book && Value(parts.at(chapter)).toInt() == 1) first = name;
+    }
+    ASSERT_TRUE(first) << "book " << book << " has no first chapter";
+    EXPECT_EQ(titles[i], *first) << "book " << book;
+  }
 }
 
 }  // namespace
