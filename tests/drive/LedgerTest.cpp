@@ -13,6 +13,7 @@
 #include "model/item/InfoSundry.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/item/MatterTb.h"
+#include "model/tb/player/LevelTb.h"
 #include "platform/data/Strings.h"
 #include "standin/Player.h"
 #include "ui/alert/AlertNoTipsManager.h"
@@ -227,6 +228,30 @@ TEST_F(LedgerFixture, TheScreensShowTheServersFigure) {
   journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 60}})}}));
   ledger->mark();
   EXPECT_EQ(faults(), "");
+}
+
+// At the cap the model keeps twice what the level asks and tells the player so: what a fight told past it is lost, and
+// the server must have let it go as well, or the bar and the next login disagree.
+TEST_F(LedgerFixture, ExperiencePastTheCapIsLostOnBothSides) {
+  constexpr int kLevel = 20;
+  const double cap = 2.0 * getTb<LevelTb>(kLevel)->need_exp;
+  Player& model = Player::getInstance();
+  for (const bool serverKeepsIt : {false, true}) {
+    journey.standin().mergeState(
+        Value::object({{"user_info", Value::object({{"level", kLevel}, {"exp", cap - 100}})}}));
+    model.level = kLevel;
+    model.exp = cap - 100;
+    ledger->mark();
+    model.updateSingleAdd(Player::TYPE_EXP, 500);
+    AwardDropPanel::announced({{"user", 20, 500}});
+    ASSERT_EQ(model.exp, cap);
+    journey.standin().mergeState(
+        Value::object({{"user_info", Value::object({{"exp", serverKeepsIt ? cap + 400 : cap}})}}));
+    EXPECT_EQ(faults(), serverKeepsIt ? concat("figures-differ: the screens show \"Experience\" at ", cap,
+                                               " where the server holds ", cap + 400)
+                                      : "")
+        << serverKeepsIt;
+  }
 }
 
 TEST_F(LedgerFixture, APatientJudgementWaitsForAPopUpThatCreditsLater) {

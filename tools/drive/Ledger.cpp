@@ -345,14 +345,15 @@ std::vector<std::string> Ledger::judge(bool patient) {
     return (is == after.end() ? 0 : is->second) - (was == before.end() ? 0 : was->second);
   };
   const bool levelMoved = now.level != marked_.level;
-  // The model keeps no more experience than two levels' worth and tells the player so; past that it is not judged.
+  // The model keeps no more experience than two levels' worth and tells the player so; past that what was told is not
+  // judged, but the server must hold the same figure.
   const Player& model = Player::getInstance();
   const auto level = getTb<LevelTb>(model.level);
   const bool expCapped = level && model.level > 0 && model.exp >= 2.0 * level->need_exp;
   const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
   const auto counts = cellCounts();
   for (const std::string& key : keys) {
-    if (key == Player::TYPE_EXP && expCapped) continue;
+    const bool judgesMoves = key != Player::TYPE_EXP || !expCapped;
     const bool balance = !isItem(key);
     const double server = moveOf(marked_.server, now.server, key);
     const bool shownKept = balance && now.shown.contains(key) && marked_.shown.contains(key);
@@ -375,14 +376,14 @@ std::vector<std::string> Ledger::judge(bool patient) {
         return price > 0 && (shownNumbers_.contains(price) || (key == Player::TYPE_GOLD && agreed.contains(price)));
       });
     };
-    if (!told.empty()) {
+    if (judgesMoves && !told.empty()) {
       if (!toldLessPrice(server))
         faults.push_back(concat("told-not-given: the player was told ", name, " ", listed(told),
                                 balance ? ", the server's balance moved by " : ", the bag moved by ", signed_(server)));
       if (shownKept && !toldLessPrice(shown) && std::llround(shown) != std::llround(server))
         faults.push_back(concat("told-not-given: the player was told ", name, " ", listed(told),
                                 ", the screens' figure moved by ", signed_(shown)));
-    } else {
+    } else if (judgesMoves) {
       for (const double move : {server, shown}) {
         const long long amount = std::llabs(std::llround(move));
         if (amount == 0 || shownNumbers_.contains(amount) || floatNumbers.contains(amount) || named.contains(key))

@@ -1,5 +1,6 @@
 #include "standin/Player.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/data/Strings.h"
@@ -22,6 +23,10 @@ Value withValueAt(Value root, std::string_view path, Value value) {
 
 // The `type` of the player's own figure among his disciples.
 constexpr int kSectLeader = 1;
+// From this level on the player asks for each level-up himself, and his experience waits at a cap of so many levels'
+// worth; below it the client asks for the level as soon as the experience reaches it.
+constexpr int kFirstAskedLevel = 19;
+constexpr double kExperienceCapInLevels = 2;
 
 // The sect leader is the player's own figure: the server raises him with the player, by whatever the player rose, and
 // where the power rule gives a growth, his stats by so much a level.
@@ -62,6 +67,8 @@ Value merged(Value base, const Value& over) {
   return base;
 }
 
+double levelNeeds(int level) { return 10.0 * level * level; }
+
 Player::Player(std::string name, Value state)
     : name_(std::move(name)), state_(withLeaderAtPlayerLevel(std::move(state))), version_(newVersion()) {}
 
@@ -78,7 +85,10 @@ void Player::append(std::string_view path, Value value) { set(path, get(path).pu
 
 double Player::add(std::string_view path, double change) {
   const Value old = get(path);
-  const double sum = old.toNumber() + change;
+  double sum = old.toNumber() + change;
+  if (const int level = get("user_info.level").toInt();
+      path == "user_info.exp" && change > 0 && level >= kFirstAskedLevel)
+    sum = std::min(sum, kExperienceCapInLevels * levelNeeds(level));
   set(path, old.isString() ? Value(formatNumber(sum)) : Value(sum));
   return sum;
 }

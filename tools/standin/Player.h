@@ -13,6 +13,9 @@ namespace standin {
 Value valueAt(const Value& root, std::string_view path);
 // `over` laid on `base`: objects key by key, anything else replaced.
 Value merged(Value base, const Value& over);
+// The experience that a level asks, as the sample's level table writes it (sample/world/tables/player.txt): ten times
+// its square.
+double levelNeeds(int level);
 
 class Player {
  public:
@@ -29,7 +32,9 @@ class Player {
   void set(std::string_view path, Value value);
   void erase(std::string_view path);
   void append(std::string_view path, Value value);
-  // Gives the new number. One that was kept as text stays text.
+  // Gives the new number. One that was kept as text stays text. Experience gained where the level waits for the
+  // player's request stops at twice what the level asks, as the client keeps it and tells the player: the rest is
+  // lost, so that the bar, the next login and the level-up agree with the server.
   double add(std::string_view path, double change);
   // The path of the first member of a list whose `key` reads as `value`; empty when there is none.
   std::string find(std::string_view listPath, std::string_view key, const Value& value) const;

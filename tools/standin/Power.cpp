@@ -62,9 +62,6 @@ namespace {
 const Handler kPower("LianGongService.getPower",
                      [](Call& call) -> Value { return Value::object({{"total", team(call)}}); });
 
-// What a level asks, as the sample's level table writes it (sample/world/tables/player.txt): ten times its square.
-double levelNeeds(int level) { return 10.0 * level * level; }
-
 // A level-up spends the experience that the level asks; what lies past it stays the player's, for the next.
 Value levelUp(Call& call) {
   const int level = call.player().get("user_info.level").toInt();
