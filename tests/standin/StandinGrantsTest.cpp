@@ -1,7 +1,9 @@
 // What the stand-in grants lands where the client reads it, and the numbers that it moves by rules of its own.
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <map>
+#include <set>
 
 #include "model/rtools/Power.h"
 #include "platform/data/Strings.h"
@@ -262,6 +264,56 @@ TEST_F(StandinGrants, APriceThatAnAnswerNamesIsPaid) {
     ask(each.request, args, veteran);
     EXPECT_EQ(veteran.get(concat("user_info.", each.balance)).toNumber(), before - each.paid) << each.request;
   }
+}
+
+// The heroes' table as the client reads it (sample/world/tables/heroes.txt), by id: each row's cells by column.
+std::map<std::string, std::map<std::string, std::string>> heroRows() {
+  std::ifstream file(sourceFolder() + "/sample/world/tables/heroes.txt");
+  std::map<std::string, std::map<std::string, std::string>> rows;
+  std::vector<std::string> columns;
+  for (std::string line; std::getline(file, line);) {
+    std::vector<std::string> cells = split(line, "|");
+    for (std::string& cell : cells) cell = trim(cell);
+    if (cells.size() < 10) continue;
+    if (cells[0] == "id") {
+      columns = cells;
+    } else {
+      for (size_t i = 0; i < cells.size() && i < columns.size(); ++i) rows[cells[0]][columns[i]] = cells[i];
+    }
+  }
+  return rows;
+}
+
+// A recruit joins with his own record, as the heroes' table writes him, whoever stood last in the line-up: never the
+// sect leader's level, stats and power. Each grade's four heroes are drawn in turn.
+TEST_F(StandinGrants, ARecruitJoinsWithHisOwnRecord) {
+  const auto rows = heroRows();
+  newcomer.set("user_info.level", 30);
+  newcomer.set("hall.souls", json("{resource2: 999, resource3: 999, resource4: 999, resource5: 999}"));
+  std::set<std::string> joined;
+  for (int grade = 2; grade <= 5; ++grade) {
+    for (int turn = 0; turn < 4; ++turn) {
+      const std::string heroId = ask("RecruitService.shuajiang", Value::list({grade, 0}))["npc_id"].toString();
+      ask("RecruitService.singleFenpai", Value::list({0}));
+      const Value disciples = newcomer.get("disciples");
+      const Value hero = disciples[disciples.size() - 1];
+      ASSERT_EQ(hero["system_npc_id"].toString(), heroId);
+      ASSERT_TRUE(rows.contains(heroId)) << heroId;
+      const auto& row = rows.at(heroId);
+      EXPECT_EQ(hero["user_npc_name"].toString(), row.at("name"));
+      EXPECT_EQ(hero["level"].toInt(), Value(row.at("level_init")).toInt()) << heroId;
+      for (const char* column : {"colors", "skill_way", "hp", "attack", "defense", "shenfa", "bone", "in_force"}) {
+        EXPECT_EQ(hero[column].toInt(), Value(row.at(column)).toInt()) << heroId << " " << column;
+      }
+      EXPECT_EQ(hero["type"].toInt(), 2);
+      EXPECT_EQ(hero["smart"]["used"].toInt(), 0);
+      EXPECT_EQ(hero["position"].toInt(), 0) << "he waits off the line-up";
+      joined.insert(heroId);
+    }
+  }
+  EXPECT_EQ(joined.size(), 16u) << "every hero of the hall";
+  const Value leader = newcomer.get("disciples")[0];
+  EXPECT_EQ(leader["level"].toInt(), 30) << "the sect leader is as he was";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ constexpr int kContinuousCount = 9;
 constexpr int kSureWin = 3;
 constexpr int kFirstRecruitId = 200;
 constexpr int kFirstHero = 1005;  // Of the blue grade.
+constexpr int kSkillPoints = 60;  // What the heroes' table gives each hero to learn skills with.
 
 Value prices(Call& call) { return call.data("RecruitService.getInfo"); }
 
@@ -38,24 +39,33 @@ Value drawHero(Call& call, int grade) {
                         {"dizi_buff", bonds}});
 }
 
-// The new disciple takes the figures of the last one, and carries nothing.
+// The new disciple comes with his own record: his level, quality and stats as the heroes' table writes him (the hall's
+// "heroes"), with nothing learnt, worn or trained. The rest of the disciple's fields take the shape of the last one's.
 void joinHill(Player& player, int waitingIndex, const char* hill = "disciples") {
   const Value hero = player.get("hall.waiting")[waitingIndex];
   if (hero.isNull()) return;
   const Value disciples = player.get("disciples");
   const Value& model = disciples[disciples.size() - 1];
-  const int index = hero["npc_id"].toInt() - kFirstHero;
-  player.append(hill, merged(model, Value::object({{"id", kFirstRecruitId + player.add("hall.joined", 1)},
-                                                   {"system_npc_id", hero["npc_id"]},
-                                                   {"icon_id", hero["npc_id"]},
-                                                   {"user_npc_name", player.get("hall.heroNames")[index]},
-                                                   {"colors", 3 + index / 4},
-                                                   {"special_buff_id", hero["special_buff_id"]},
-                                                   {"type", 2},
-                                                   {"level", 1},
-                                                   {"exp", 0},
-                                                   {"position", 0},
-                                                   {"xinfa", Value::list()}})));
+  const std::string record = player.find("hall.heroes", "npc_id", hero["npc_id"]);
+  if (record.empty()) throw Refusal{1, "No such hero."};
+  Value own = player.get(record);
+  own.erase("npc_id");
+  const Value fresh = Value::object({{"id", kFirstRecruitId + player.add("hall.joined", 1)},
+                                     {"system_npc_id", hero["npc_id"]},
+                                     {"icon_id", hero["npc_id"]},
+                                     {"special_buff_id", hero["special_buff_id"]},
+                                     {"type", 2},
+                                     {"exp", 0},
+                                     {"tired", 0},
+                                     {"rate", 0},
+                                     {"smart", Value::object({{"used", 0}, {"max", kSkillPoints}})},
+                                     {"xinjing", Value::object({{"xinjing_level", 1}, {"xinjing_exp", 0}})},
+                                     {"has_zhuangbei", 0},
+                                     {"has_skill", 0},
+                                     {"has_xinfa", 0},
+                                     {"position", 0},
+                                     {"xinfa", Value::list()}});
+  player.append(hill, merged(merged(model, fresh), own));
 }
 
 Value assign(Call& call, int tokens) {
