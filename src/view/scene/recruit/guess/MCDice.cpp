@@ -1,5 +1,7 @@
 #include "view/scene/recruit/guess/MCDice.h"
 
+#include <utility>
+
 #include "core/sound/SoundManager.h"
 #include "platform/data/Strings.h"
 #include "platform/movie/MovieClip.h"
@@ -16,7 +18,10 @@ constexpr int kRevealEnd = 95;
 MCDice::MCDice() {
   const auto start = [this](Ref<MovieClip> clip) {
     clip_ = addChild(clip);
-    clip_->stopAtFrame(kRevealEnd);
+    clip_->atFrame(kRevealEnd, [this] {
+      clip_->stop();
+      if (const Action done = std::exchange(revealed_, nullptr)) done();
+    });
     clip_->atFrame(kShakeEnd, [this] {
       clip_->stop();
       emit(kDiceGuess);
@@ -32,9 +37,10 @@ void MCDice::shake() {
   clip_ ? clip_->gotoAndPlay(kShakeStart) : emit(kDiceGuess);
 }
 
-void MCDice::reveal(const DiceFaces& faces) {
+void MCDice::reveal(const DiceFaces& faces, Action onLifted) {
   SoundManager::getInstance().playTexiaoSound("recruit_open_dice");
-  if (!clip_) return;
+  if (!clip_) return onLifted();
+  revealed_ = std::move(onLifted);
   for (size_t i = 0; i < faces.size(); ++i) {
     if (const auto die = clip_->childByName(concat("dice_", i + 1)).as<MovieClip>()) die->gotoAndStop(faces[i]);
   }

@@ -16,8 +16,11 @@ class MCDice : public RSprite {
   MCDice();
 
   void shake();
-  void reveal(const DiceFaces& faces);
+  // Sets the faces and lifts the cup off them; `onLifted` runs once the cup is gone, so that what is said of the
+  // faces stands clear of it.
+  void reveal(const DiceFaces& faces, Action onLifted);
 
  private:
   Ref<MovieClip> clip_;
+  Action revealed_;
 };
