@@ -136,12 +136,13 @@ void GuessPanel::showResult(const DiceThrow& result) {
 void GuessPanel::reveal(const DiceThrow& result) {
   const DiceFaces faces = result.drawFaces();
   // The faces are told once the cup has been lifted off them: told at once, the words rose across the cup.
-  dice_->reveal(faces, guard([this, result, faces] {
+  const auto tell = [this, result, faces] {
     const int sum = faces[0] + faces[1] + faces[2];
     const std::string sumText = Lan::t(sum > DiceThrow::kHighestSmallSum ? kBigSum : kSmallSum, sum);
     RAlert::floatMsg(Lan::t(kFacesShown, HTML_COLOR_YELLOW, faces[0], faces[1], faces[2], sumText));
     after(kStep, [this, result] { announce(result); });
-  }));
+  };
+  dice_->reveal(faces, guard(tell));
 }
 
 void GuessPanel::announce(const DiceThrow& result) {
