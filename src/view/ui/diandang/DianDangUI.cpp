@@ -1,5 +1,7 @@
 #include "view/ui/diandang/DianDangUI.h"
 
+#include <algorithm>
+
 #include "core/FeatureKeys.h"
 #include "core/Lan.h"
 #include "core/rtools/Html.h"
@@ -292,13 +294,25 @@ void DianDangUI::exchange() {
 void DianDangUI::receive() {
   if (!offered_ || !kind_) return;
   FloatEffect::showFloadEffect({.from = localToGlobal({kAwardIcon.x + kIconHalf, kAwardIcon.y + kIconHalf}),
-                                .to = localToGlobal(kFlightTo),
+                                .to = flightEnd(),
                                 .icon = bigImages->getBitmap("small_box")});
   // The answer is booked on the milestone that was sent, whichever tab is shown when it comes.
   PHPServer::getInstance().sendData(kReceiveService, {playerId(), offered_->resourceType, offered_->type},
                                     {.success = guard([this, kind = kind_, milestone = offered_](const Value& content) {
                                        received(kind, milestone, content);
                                      })});
+}
+
+// Where the flying box comes to rest: on the award of the milestone received, where its stamp lands, within what the
+// list shows of it. Sent to a fixed point, the box stood over a row's "Spend" and its threshold.
+Point DianDangUI::flightEnd() const {
+  const auto box = bigImages->getBitmap("small_box");
+  const Point half{box ? box->width() / 2 : 0, box ? box->height() / 2 : 0};
+  const std::optional<Point> award = list_->awardCentre(offered_->dropId);
+  if (!award) return localToGlobal(kFlightTo);
+  const Point top = localToGlobal(kList) + half;
+  const Point bottom = localToGlobal({kList.x + kListView.width, kList.y + kListView.height}) - half;
+  return Point{award->x, std::clamp(award->y, top.y, bottom.y)} - half;
 }
 
 void DianDangUI::received(const Ref<InfoExchange>& kind, const Ref<InfoDrop>& milestone, const Value& content) {

@@ -51,6 +51,7 @@ class DianDangUI : public BasicUI {
   void showAction();
   void exchange();
   void receive();
+  Point flightEnd() const;
   void received(const Ref<InfoExchange>& kind, const Ref<InfoDrop>& milestone, const Value& content);
 
   Ref<InfoSystemJump> jump_;

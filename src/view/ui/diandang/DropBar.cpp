@@ -56,6 +56,8 @@ void DropBar::update(Ref<InfoDrop> milestone) {
   landing_ = tween(stamp_, kStampLanding, {.x = kStamp.x, .y = kStamp.y, .scale = 1, .alpha = 1});
 }
 
+Point DropBar::awardCentre() const { return icon_->localToGlobal(icon_->localBounds().center()); }
+
 int DropBar::dropID() const { return milestone_ ? milestone_->dropId : 0; }
 
 }  // namespace diandang

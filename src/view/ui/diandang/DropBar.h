@@ -17,6 +17,8 @@ class DropBar : public RSprite {
   // With none, reads its own milestone again.
   void update(Ref<InfoDrop> milestone = nullptr);
   int dropID() const;
+  // The middle of the reward's icon, on the screen.
+  Point awardCentre() const;
 
  private:
   Ref<InfoDrop> milestone_;

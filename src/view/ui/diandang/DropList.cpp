@@ -26,4 +26,11 @@ void DropList::updateItem(int dropId) {
   }
 }
 
+std::optional<Point> DropList::awardCentre(int dropId) const {
+  for (const auto& row : rows_) {
+    if (row->dropID() == dropId) return row->awardCentre();
+  }
+  return std::nullopt;
+}
+
 }  // namespace diandang

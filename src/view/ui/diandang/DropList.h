@@ -1,6 +1,7 @@
 // The pawn shop's eight milestones of one kind, top to bottom.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ui/base/RSprite.h"
@@ -19,6 +20,8 @@ class DropList : public RSprite {
   void update(const std::vector<Ref<InfoDrop>>& milestones);
   // Redraws the first row of that reward.
   void updateItem(int dropId);
+  // The middle of the first row of that reward's icon, on the screen; none without such a row.
+  std::optional<Point> awardCentre(int dropId) const;
 
  private:
   std::vector<Ref<DropBar>> rows_;
