@@ -1,4 +1,5 @@
 // Past the sample's written chapters the story goes on, so that a new player always finds the next level in it.
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -59,8 +60,9 @@ class FurtherChapters : public testing::Test {
 };
 
 // From the third chapter's last words to the end of the story, every chapter is three fights that the stage lists and
-// the overview shows, against enemies whose levels rise, for experience that rises, under names used once; the stage
-// table's rows name and level each enemy as its fight does.
+// the overview shows, against enemies whose levels rise from each stage to the next, into the next chapter too, for
+// experience that rises with each chapter, under names used once; the stage table's rows name and level each enemy as
+// its fight does, and every row of the table is a stage that the story reaches.
 TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
   newcomer.set("login.story_status", json("{story_id: 1012220, chapter_id: 3}"));
   ask("StoryService.playStory");
@@ -70,6 +72,7 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
                               [](const std::vector<std::string>& cells) { return cells[1] == "50"; });
   const auto recordNames = column("/sample/chapters/tables/chapters.txt", "wulinzhi", 1);
   std::set<std::string> names;
+  std::set<int> reached;
   int chapter = 3, lastLevel = 0, lastExperience = 0;
   while (newcomer.get("login.story_status.chapter_id").toInt() != 46) {
     const Value status = ask("StoryService.getStoryStatus");
@@ -80,7 +83,7 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
     EXPECT_EQ(recordNames.at(chapter), banners.at(1020000 + chapter * 1000 + 10));
     EXPECT_EQ(ask("StoryService.getNewStory", Value::list({chapter}))["guanqia"].size(), 1)
         << "the overview shows the stages reached";
-    int chapterExperience = 0, chapterLevel = 0;
+    int chapterExperience = 0;
     for (const Value& stage : status["passed_status"]) {
       const int id = stage["sys_guanqia_id"].toInt();
       EXPECT_EQ(stage["passed"].toInt(), 0);
@@ -98,12 +101,10 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
       EXPECT_EQ(card["guanqia"]["npc_task_id"].toInt(), id);
       EXPECT_EQ(card["award"]["drop"], dropped) << "stage " << id;
       EXPECT_EQ(newcomer.get("user_info.exp").toNumber(), before + experience) << "stage " << id;
-      EXPECT_GT(foe["level"].toInt(), chapterLevel) << "stage " << id;
-      if (chapterLevel == 0) {
-        EXPECT_GT(foe["level"].toInt(), lastLevel) << "chapter " << chapter << " begins above the one before";
-        lastLevel = foe["level"].toInt();
-      }
-      chapterLevel = foe["level"].toInt();
+      EXPECT_GT(foe["level"].toInt(), lastLevel) << "stage " << id << " stands above the one before";
+      lastLevel = foe["level"].toInt();
+      if (chapterExperience != 0) EXPECT_EQ(experience, chapterExperience) << "stage " << id;
+      reached.insert(id);
       EXPECT_TRUE(names.insert(foe["name"].toString()).second) << foe["name"].toString() << " twice";
       ASSERT_TRUE(rows.contains(id)) << "no table row for stage " << id;
       EXPECT_EQ(rows.at(id).name, foe["name"].toString());
@@ -117,6 +118,7 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
   }
   EXPECT_EQ(chapter, 15);
   EXPECT_EQ(names.size(), 36u);
+  for (const auto& [id, row] : rows) EXPECT_TRUE(reached.contains(id)) << "stage " << id << " is never fought";
   EXPECT_GE(lastLevel, 30) << "the story offers the levels of the tutorial's guides";
   EXPECT_EQ(newcomer.get("login.story_status.story_id").toInt(), 0) << "the story ends after the last";
 }
@@ -150,22 +152,61 @@ TEST_F(FurtherChapters, EachBookIsNamedAsItsFirstChapter) {
 }  // namespace
 
 // A level-up spends what the level asks and keeps the rest, for the level that the player asks himself as well: a
-// fight's experience past the level is not lost.
+// fight's experience past the level is not lost. Where the level waits for his request, what lies past twice its need
+// is: the client keeps no more, and tells him so.
 TEST_F(FurtherChapters, ALevelUpKeepsTheExperiencePastIt) {
   struct Case {
     const char* request;
     int level;
     int report;  // Of a fight that gives more than the level asks.
+    int kept;    // Of what it gives, or 0 for all.
   };
-  for (const auto& [request, level, report] :
-       {Case{"UserService.levelUpAuto", 12, 11001}, Case{"UserService.levelUp", 20, 15001}}) {
+  for (const auto& [request, level, report, kept] :
+       {Case{"UserService.levelUpAuto", 12, 11001, 0}, Case{"UserService.levelUp", 20, 13001, 0},
+        Case{"UserService.levelUp", 20, 15001, 2 * 20 * 20 * 10}}) {
     newcomer.set("user_info.level", level);
     newcomer.set("user_info.exp", 0);
     const int gained = ask("BattleReportService.getReport", Value::list({report}))["award"]["user"]["exp"].toInt();
     ASSERT_GT(gained, level * level * 10) << "more than a level";
+    if (kept) ASSERT_GT(gained, kept) << "more than the cap";
+    const int held = kept ? kept : gained;
+    EXPECT_EQ(newcomer.get("user_info.exp").toInt(), held) << report;
     const Value answer = ask(request);
     EXPECT_EQ(answer["user"]["level"].toInt(), level + 1) << request;
-    EXPECT_EQ(answer["user"]["exp"].toInt(), gained - level * level * 10) << request;
-    EXPECT_EQ(newcomer.get("user_info.exp").toInt(), gained - level * level * 10) << request;
+    EXPECT_EQ(answer["user"]["exp"].toInt(), held - level * level * 10) << request;
+    EXPECT_EQ(newcomer.get("user_info.exp").toInt(), held - level * level * 10) << request;
   }
+}
+
+// A player who leaves the sample's story at level 13 and does nothing but play on, asking for each level once his
+// experience fills it, reaches the tutorial's guides of level 30 by the story alone, with chapters to spare, and the
+// enemies never fall far behind him or run far ahead.
+TEST_F(FurtherChapters, TheStoryAloneLeadsToLevelThirty) {
+  constexpr int kGuidesLevel = 30;
+  newcomer.set("user_info.level", 13);
+  newcomer.set("user_info.exp", 0);
+  newcomer.set("login.story_status", json("{story_id: 1012220, chapter_id: 3}"));
+  ask("StoryService.playStory");
+  int reachedAt = 0;
+  while (newcomer.get("login.story_status.chapter_id").toInt() != 46) {
+    const int chapter = newcomer.get("login.story_status.chapter_id").toInt();
+    for (const Value& stage : ask("StoryService.getStoryStatus")["passed_status"]) {
+      ask("StoryService.playStory");
+      const Value report = ask("BattleReportService.getReport", Value::list({7000 + stage["sys_guanqia_id"].toInt()}));
+      const Value foes = report["load_data"]["npc_info"];
+      const int foeLevel = foes[foes.size() - 1]["level"].toInt();
+      for (int level = newcomer.get("user_info.level").toInt();
+           newcomer.get("user_info.exp").toNumber() >= level * level * 10.0;
+           level = newcomer.get("user_info.level").toInt()) {
+        ask(level < 19 ? "UserService.levelUpAuto" : "UserService.levelUp");
+        ASSERT_EQ(newcomer.get("user_info.level").toInt(), level + 1);
+      }
+      const int level = newcomer.get("user_info.level").toInt();
+      EXPECT_LE(std::abs(level - foeLevel), 3) << "stage " << stage["sys_guanqia_id"].toString();
+      if (!reachedAt && level >= kGuidesLevel) reachedAt = chapter;
+    }
+    ask("StoryService.playStory");
+  }
+  ASSERT_NE(reachedAt, 0) << "the story ends at level " << newcomer.get("user_info.level").toInt();
+  EXPECT_LE(reachedAt, 12) << "level " << kGuidesLevel << " comes with chapter " << reachedAt;
 }

@@ -19,8 +19,9 @@ constexpr int kStagesAChapter = 1000;  // Stage ids: the reports of 7000 plus a 
 constexpr int kFirstFurther = 4;       // The one after the sample's third.
 constexpr int kFirstLevel =
     12;  // Of the first further chapter's first enemy: where the sample's story leaves a player.
-constexpr int kLevelsAChapter = 2;
+// A level a stage, from one chapter into the next: no enemy stands below the one before him.
 constexpr int kLevelsAStage = 2;
+constexpr int kLevelsAChapter = 2;
 constexpr int kSilverALevel = 100;
 constexpr int kBestColor = 6;
 constexpr char kBun[] = "50001";  // What a further stage drops, as the sample's first stages do: the chief two.
@@ -51,7 +52,8 @@ int foeColor(int stage) {
 }
 
 // One and a half times what the chapter's level asks (the sample's level table: ten times its square), so that a
-// chapter of three fights gives a player about three levels while he keeps up with the story.
+// chapter of three fights gives a player about three levels, as many as its enemies rise, while he keeps up with the
+// story.
 int fightExperience(int stage) {
   const int level = chapterLevel(chapterOf(stage));
   return level * level * 10 * 3 / 2;
