@@ -20,8 +20,8 @@ constexpr int kFirstFurther = 4;       // The one after the sample's third.
 constexpr int kFirstLevel =
     12;  // Of the first further chapter's first enemy: where the sample's story leaves a player.
 // A level a stage, from one chapter into the next: no enemy stands below the one before him.
-constexpr int kLevelsAStage = 2;
-constexpr int kLevelsAChapter = 2;
+constexpr int kLevelsAStage = 1;
+constexpr int kLevelsAChapter = kFights * kLevelsAStage;
 constexpr int kSilverALevel = 100;
 constexpr int kBestColor = 6;
 constexpr char kBun[] = "50001";  // What a further stage drops, as the sample's first stages do: the chief two.
