@@ -79,10 +79,7 @@ class SoulCost : public RSprite {
 };
 
 MainBot::MainBot(Ref<NowRecruitBasicInfo> state) : RSprite(true), state_(std::move(state)) {
-  const auto recruitOne = [this] {
-    GuideManager::getInstance().done({kRecruitPoint});
-    request(Kind::Single);
-  };
+  const auto recruitOne = [this] { request(Kind::Single); };
   const auto free = add<PBmpButton>(hallSheet(), "main/btn_free", recruitOne);
   glow_ = make<MovieBigImages>(NowRecruitScene::getInstance().effectBigImages, "100", 0, 0, 0, nullptr, false, false);
   const auto glowHolder = add<RSprite>();
@@ -134,7 +131,11 @@ void MainBot::request(Kind kind) {
 
   const auto show = NowRecruitScene::getInstance().guard(kind == Kind::Single ? showSingle : showContinuous);
   const auto onAnswer = [state = state_, grade = grade_, kind, show](const Value& content) {
-    if (kind == Kind::Single) settleSingle(*state, grade, content);
+    // The guide's recruit is done once a hero came: a refusal (no souls while the free one cools) leaves its bubble.
+    if (kind == Kind::Single) {
+      GuideManager::getInstance().done({kRecruitPoint});
+      settleSingle(*state, grade, content);
+    }
     settleSouls(*state, grade, content);
     show(content);
   };
