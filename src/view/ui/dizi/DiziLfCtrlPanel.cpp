@@ -53,11 +53,14 @@ void DiziLfCtrlPanel::choose(int position) {
     cache.showDizi({npcID});
     cache.setDiziZhenwei(position);
   } else {
+    // The guide's step on the second position is taken once the player agrees to fill it, as the roster opens: a
+    // Cancel leaves the step, and its bubble, where they were.
     question_ = RAlert::confirm(Lan::t(kFillQuestion), guard([=, this] {
+                                  if (position == 2) GuideManager::getInstance().done({kSecondPositionPoint});
                                   if (onAddDizi_) onAddDizi_(position);
                                 }));
     tabs_->switchTab(concat(cache.diziZhenwei()), false);
   }
-  if (position == 2) GuideManager::getInstance().done({kSecondPositionPoint});
+  if (position == 2 && npcID > 0) GuideManager::getInstance().done({kSecondPositionPoint});
   if (npcID > 0 && npcID != cache.zm_id) GuideManager::getInstance().done({kFollowerPoint});
 }
