@@ -94,8 +94,6 @@ void TrainLevelPanel::askForQuote() {
   if (!planInUse()) return;
   const InfoTrainLevel plan = *planInUse();
   const int npcID = disciple_->npcID;
-  GuideManager::getInstance().done({kTrainPoint});
-
   const auto offer = [=](const Value& quote) {
     plan.price.askCount(1, quote["max_count"].toInt(), "title_dzxl", [=, gold = quote["gold"].toNumber()](int count) {
       if (gold == 0) return train(npcID, plan.id, count);
@@ -107,7 +105,10 @@ void TrainLevelPanel::askForQuote() {
 }
 
 void TrainLevelPanel::train(int npcID, int planID, int count) {
+  // The guide's step is the training itself: a count declined, or a training refused for want of experience, leaves its
+  // bubble on the button.
   const auto apply = [](const Value& content) {
+    GuideManager::getInstance().done({kTrainPoint});
     for (const auto& [name, key] : kBalances) {
       Wallet::setBalance(key, content["consume"][name]["rest"]);
     }
