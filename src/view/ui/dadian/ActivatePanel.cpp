@@ -11,6 +11,7 @@
 #include "ui/grid9/PGrid9Panel.h"
 #include "ui/movie/CMovieBigImagesTexiao.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/guide/GuideManager.h"
 #include "view/ui/dadian/DaDianUI.h"
 #include "view/ui/dadian/PrivilegeBox.h"
 
@@ -51,6 +52,9 @@ constexpr std::array<TermButton, 3> kTerms{{{7, "btn_buy7_", &TequanTb::price_7,
 // under the store must still take the privilege.
 void settle(const Ref<TequanTb>& record, const Value& content, const Action& redrawDialog, const Action& redrawCards) {
   if (content.isNull()) return;
+  // The guide's "Buy a privilege" is done by a purchase, not by the card that opens this dialog: a purse too light for
+  // it leaves the step, and its bubble on the cards, where they were.
+  GuideManager::getInstance().done({DaDianUI::kGuideCards});
   const int days = content["eff_day"].toInt();
   record->time = days;
   UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_GOLD, content["gold_balance"].toNumber());

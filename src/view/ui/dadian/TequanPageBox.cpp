@@ -1,9 +1,7 @@
 #include "view/ui/dadian/TequanPageBox.h"
 
 #include "model/tb/shop/TequanTb.h"
-#include "view/guide/GuideManager.h"
 #include "view/ui/dadian/ActivatePanel.h"
-#include "view/ui/dadian/DaDianUI.h"
 #include "view/ui/dadian/PrivilegeBox.h"
 
 void TequanPageBox::render() {
@@ -14,6 +12,5 @@ void TequanPageBox::render() {
 
 void TequanPageBox::mouseClickFun() {
   if (isNull()) return;
-  GuideManager::getInstance().done({DaDianUI::kGuideCards});
   make<ActivatePanel>(data());
 }
