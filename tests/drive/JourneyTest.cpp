@@ -177,3 +177,27 @@ TEST(Journey, AFollowFailsWhereTheArrowComesBackAgainAndAgain) {
     EXPECT_PRED2(contains, failure.what(), "the tap where the arrow points leads nowhere at guide 2024 point 202403");
   }
 }
+
+// A yes that completes the arrow's step, turned down by the server (a privilege that the purse cannot pay), fails the
+// follow run where it happens; with the gold in hand the same yes, and the gold question it brings, lead on. Each runs
+// alone: a run's last dialog would wait for the next in the same process.
+namespace {
+
+std::string followThePrivilegeWith(const char* gold) {
+  drive::Journey journey;
+  journey.run(concat("state {\"user_info\": {\"gold\": \"", gold, "\"}}\nstart player=new guide=1025"));
+  try {
+    journey.step("follow until=1026");
+  } catch (const drive::StepFailure& failure) {
+    return failure.what();
+  }
+  return "it passed";
+}
+
+}  // namespace
+
+TEST(Journey, AFollowFailsWhereTheYesToItsStepIsRefused) {
+  EXPECT_PRED2(contains, followThePrivilegeWith("2"), "the arrow's step is refused: TequanService.buy was refused");
+}
+
+TEST(Journey, AFollowGoesOnWhereTheYesToItsStepIsTaken) { EXPECT_EQ(followThePrivilegeWith("50"), "it passed"); }

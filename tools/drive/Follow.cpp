@@ -514,8 +514,8 @@ std::set<std::string> messagesOn(const std::vector<Sight>& sights) {
 
 // The OK of a dialog that the arrow's step brought: a question whether to go on, or the amount to spend on it.
 std::optional<TappableControl> okOn(const std::vector<Sight>& sights, const std::vector<std::string>& answers) {
-  // The pictures of an OK, a purchase's Buy and an amount's Confirm.
-  constexpr const char* kOks[] = {"button/btn_ok_", "button/btn_buy_", "button/btn_bigSure"};
+  // The pictures of an OK, a purchase's Buy, an amount's Confirm and a privilege's shortest term.
+  constexpr const char* kOks[] = {"button/btn_ok_", "button/btn_buy_", "button/btn_bigSure", "btn_buy7_"};
   for (const Sight* dialog : ofKind<PAlertObject>(sights)) {
     const bool brought = std::any_of(sights.begin(), sights.end(), [&](const Sight& text) {
       return within(text.object, *dialog->object) &&
@@ -636,8 +636,21 @@ bool Follower::tapQuestion() {
   Log::line(concat("follow: at ", where(), " he says yes to \"", join(answers_, " / "), "\" on ", ok->description));
   answers_.clear();
   guard();
+  const StepMark mark = markStep(journey_, sights_);
+  const std::set<std::string> before = messagesOn(sights_);
+  const int point = GuideManager::getInstance().curPointID();
   tap(ok->aim);
   pass(kAfterTap);
+  // The step that the yes completes must not be turned down (a purchase that the purse cannot pay), and a question
+  // that the yes brings in turn (the gold it costs) is answered as the first was, while the step waits for it.
+  if (const std::string refused = refusedSince(journey_, mark); !refused.empty()) {
+    stuck("the arrow's step is refused: " + refused);
+  }
+  if (GuideManager::getInstance().curPointID() != point) return true;
+  look();
+  for (const std::string& message : messagesOn(sights_)) {
+    if (!before.contains(message)) answers_.push_back(message);
+  }
   return true;
 }
 

@@ -35,15 +35,20 @@ std::vector<const standin::Exchange*> sentSince(Journey& journey, const StepMark
   return sent;
 }
 
-// A request of the step that the server turned down: the step did not happen, though the tutorial took it.
-std::string refusedOf(const std::vector<const standin::Exchange*>& sent, const std::string& step) {
+// A request that the server turned down, or nothing.
+std::string refusalOf(const std::vector<const standin::Exchange*>& sent) {
   for (const standin::Exchange* exchange : sent) {
     if (exchange->answer.isObject() && exchange->answer["result"].toInt() != 0) {
-      return concat("the tutorial went on from its step \"", step, "\" while ", exchange->name, " was refused: \"",
-                    exchange->answer["error_msg"].toString(), "\"");
+      return concat(exchange->name, " was refused: \"", exchange->answer["error_msg"].toString(), "\"");
     }
   }
   return {};
+}
+
+// A request of the step that the server turned down: the step did not happen, though the tutorial took it.
+std::string refusedOf(const std::vector<const standin::Exchange*>& sent, const std::string& step) {
+  const std::string refusal = refusalOf(sent);
+  return refusal.empty() ? refusal : concat("the tutorial went on from its step \"", step, "\" while ", refusal);
 }
 
 // A tip that the tap opened, where nothing was sent and the bubble does not stand on it: the tip's buttons do what the
@@ -83,6 +88,8 @@ StepMark markStep(Journey& journey, const std::vector<Sight>& sights) {
   }
   return mark;
 }
+
+std::string refusedSince(Journey& journey, const StepMark& mark) { return refusalOf(sentSince(journey, mark)); }
 
 std::string missedEffect(Journey& journey, const StepMark& mark, const std::vector<Sight>& sights,
                          const std::string& step) {

@@ -22,6 +22,9 @@ struct StepMark {
 
 StepMark markStep(Journey& journey, const std::vector<Sight>& sights);
 
+// A request sent since the mark that the server refused, or nothing.
+std::string refusedSince(Journey& journey, const StepMark& mark);
+
 // Once the tutorial has gone on from the step that the tap took: what the step left undone, or nothing.
 std::string missedEffect(Journey& journey, const StepMark& mark, const std::vector<Sight>& sights,
                          const std::string& step);
