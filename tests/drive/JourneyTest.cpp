@@ -7,12 +7,14 @@
 #include "core/GameManager.h"
 #include "core/scene/IUI.h"
 #include "core/scene/SystemEventManager.h"
+#include "drive/StepEffect.h"
 #include "drive/TapEach.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/base/RSprite.h"
 #include "ui/button/PSwfLoaderButton.h"
+#include "view/guide/GuideManager.h"
 
 namespace {
 
@@ -201,3 +203,20 @@ TEST(Journey, AFollowFailsWhereTheYesToItsStepIsRefused) {
 }
 
 TEST(Journey, AFollowGoesOnWhereTheYesToItsStepIsTaken) { EXPECT_EQ(followThePrivilegeWith("50"), "it passed"); }
+
+// A walk judges the tutorial after each gesture, whatever the state that led there: the guide's free recruit cools, as
+// after a relaunch mid-guide, and the paid one is refused for want of souls. The step that waits is no fault; the step
+// taken at the refused tap, as the hall once took it (planted here by hand), is.
+TEST(Journey, AWalkFindsATutorialThatGoesOnFromARefusedStep) {
+  drive::Journey journey;
+  journey.run("state {\"hall\": {\"freeAt\": {\"3\": 4000000000}}}\nstart player=new guide=2023\ntap 890,640\nwait 3s");
+  drive::StepWatch watch(journey);
+  journey.run("tap image:main/btn_zm\nwait 2s\nsee \"enough hero souls\"");
+  EXPECT_EQ(watch.afterGesture(), "");
+  journey.run("tap image:button/no\nwait 1s");
+  EXPECT_EQ(watch.afterGesture(), "");
+  journey.run("tap image:main/btn_zm\nwait 2s");
+  GuideManager::getInstance().done({202302});
+  EXPECT_PRED2(contains, watch.afterGesture(),
+               "the tutorial went on from point 202302 while RecruitService.shuajiang was refused");
+}

@@ -63,8 +63,13 @@ Value shownNow() { return describeScreen(); }
 
 class Walk {
  public:
-  Walk(uint64_t seed, const std::function<void()>& check, const std::function<std::vector<std::string>()>& ledger)
-      : engine_(seed), check_(check), ledger_(ledger), findings_("explore", seed, runName(concat(seed))) {}
+  Walk(uint64_t seed, const std::function<void()>& check, const std::function<std::vector<std::string>()>& ledger,
+       const std::function<std::string()>& tutorial)
+      : engine_(seed),
+        check_(check),
+        ledger_(ledger),
+        tutorial_(tutorial),
+        findings_("explore", seed, runName(concat(seed))) {}
 
   int run(int gestures) {
     Stage& stage = Stage::get();
@@ -75,6 +80,7 @@ class Walk {
       Loop::settle();
       check_();
       for (const std::string& fault : ledger_()) record("ledger", fault);
+      if (const std::string fault = tutorial_(); !fault.empty()) record("tutorial", fault);
       const std::string now = Json::stringify(shownNow());
       if (now != before) {
         guard();
@@ -167,6 +173,7 @@ class Walk {
   std::mt19937_64 engine_;  // Its own source, so that it does not shift the client's random numbers.
   const std::function<void()>& check_;
   const std::function<std::vector<std::string>()>& ledger_;
+  const std::function<std::string()>& tutorial_;
   Findings findings_;
   int step_ = 0;
   int stuck_ = 0;
@@ -178,8 +185,8 @@ class Walk {
 }  // namespace
 
 int explore(int gestures, uint64_t seed, const std::function<void()>& check,
-            const std::function<std::vector<std::string>()>& ledger) {
-  return Walk(seed, check, ledger).run(gestures);
+            const std::function<std::vector<std::string>()>& ledger, const std::function<std::string()>& tutorial) {
+  return Walk(seed, check, ledger, tutorial).run(gestures);
 }
 
 }  // namespace drive

@@ -18,6 +18,7 @@
 #include "drive/Peer.h"
 #include "drive/RoadToCity.h"
 #include "drive/Screen.h"
+#include "drive/StepEffect.h"
 #include "drive/Tour.h"
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
@@ -258,9 +259,11 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"explore",
        [](Journey& j, Line& line) {
          // Each gesture ends as a step does: with no I/O pending, the asset store's queue included.
+         StepWatch tutorial(j);
          const int found = explore(
              Value(line.word()).toInt(), j.session_->seed(), [&] { j.step("wait 0ms"); },
-             [&] { return j.ledger_ ? j.ledgerFaults(true) : std::vector<std::string>(); });
+             [&] { return j.ledger_ ? j.ledgerFaults(true) : std::vector<std::string>(); },
+             [&] { return tutorial.afterGesture(); });
          if (found)
            throw StepFailure(
                concat("the walk met ", found, " faults of the guards and the ledger (the explore-finding lines)"));

@@ -1,6 +1,7 @@
 #include "drive/StepEffect.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "drive/Guards.h"
 #include "drive/Journey.h"
@@ -8,6 +9,7 @@
 #include "platform/data/Strings.h"
 #include "standin/Standin.h"
 #include "ui/tips/CTipsBox.h"
+#include "view/guide/GuideManager.h"
 #include "view/guide/GuidePanel.h"
 #include "view/scene/story/talk/NewMainLineNpcTalk.h"
 
@@ -90,6 +92,16 @@ StepMark markStep(Journey& journey, const std::vector<Sight>& sights) {
 }
 
 std::string refusedSince(Journey& journey, const StepMark& mark) { return refusalOf(sentSince(journey, mark)); }
+
+StepWatch::StepWatch(Journey& journey)
+    : journey_(journey), mark_(markStep(journey, {})), point_(GuideManager::getInstance().curPointID()) {}
+
+std::string StepWatch::afterGesture() {
+  const int point = std::exchange(point_, GuideManager::getInstance().curPointID());
+  const std::string refusal = refusedSince(journey_, std::exchange(mark_, markStep(journey_, {})));
+  if (point == point_ || refusal.empty()) return {};
+  return concat("the tutorial went on from point ", point, " while ", refusal);
+}
 
 std::string missedEffect(Journey& journey, const StepMark& mark, const std::vector<Sight>& sights,
                          const std::string& step) {

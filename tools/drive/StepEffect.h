@@ -29,6 +29,21 @@ std::string refusedSince(Journey& journey, const StepMark& mark);
 std::string missedEffect(Journey& journey, const StepMark& mark, const std::vector<Sight>& sights,
                          const std::string& step);
 
+// A walk's judge of the tutorial: where a gesture moved the tutorial on from its step while a request that the gesture
+// sent was refused (the step the bubble asked for did not happen), whatever the state that led there.
+class StepWatch {
+ public:
+  explicit StepWatch(Journey& journey);
+
+  // After each gesture: what the gesture since the last call left undone, or nothing.
+  std::string afterGesture();
+
+ private:
+  Journey& journey_;
+  StepMark mark_;
+  int point_;
+};
+
 // The tutorial's bubble where it shows while the story's talk box does, which hides it as the cinema bars do: what
 // shows, or nothing.
 std::string bubbleOverTalk(const std::vector<Sight>& sights);
