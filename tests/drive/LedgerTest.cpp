@@ -117,6 +117,13 @@ TEST_F(LedgerFixture, WhatIsToldIsWhatArrives) {
        "",
        "told-not-given: the player was told \"Steamed Bun\" +1, the bag moved by 0"},
       {"buns floated by name", 0, 0, 3, {}, "Received <font color='#fff'>Steamed Bun</font> x3", ""},
+      {"silver named without its count",
+       2500,
+       2500,
+       0,
+       {},
+       "You found Silver pouch.",
+       "given-untold: \"Silver\" moved by +2500 on the server"},
       {"a balance that the screens book twice",
        200,
        400,
@@ -217,6 +224,23 @@ TEST_F(LedgerFixture, ALineTellsTheCountRightAfterTheName) {
   serverGives(200 - 12000, 3);
   Wallet::pay(Player::TYPE_SILVER, 12000);
   EXPECT_EQ(faults(), "");
+}
+
+TEST_F(LedgerFixture, HeroTokensAreOnTheBooks) {
+  // The player model keeps no hero tokens; the server's count moves as the recruit hall's messages say.
+  const auto tokens = [&](int count) {
+    journey.standin().mergeState(Value::object({{"hall", Value::object({{"tokens", count}})}}));
+  };
+  tokens(10);
+  ledger->mark();
+  tokens(20);
+  EXPECT_THAT(faults(), testing::StartsWith("given-untold: \"Hero tokens\" moved by +10 on the server"));
+  tokens(30);
+  SFloatTextEff::getInstance().addNormalFloat("Hero tokens +10");
+  EXPECT_EQ(faults(), "");
+  tokens(40);
+  SFloatTextEff::getInstance().addNormalFloat("Hero tokens +20");
+  EXPECT_THAT(faults(), testing::StartsWith("told-not-given: the player was told \"Hero tokens\" +20"));
 }
 
 TEST_F(LedgerFixture, TheScreensShowTheServersFigure) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/GameManager.h"
+#include "core/Lan.h"
 #include "core/rtools/Format.h"
 #include "core/scene/SystemEventManager.h"
 #include "drive/Screen.h"
@@ -51,6 +52,17 @@ constexpr struct {
 constexpr Duration kPatience = 30s;
 constexpr Duration kFightPatience = 60s;
 
+// The recruit hall's hero tokens, which the player model does not keep: the server's count alone is judged, under
+// the name that the hall's message of tokens gained gives them ("Hero tokens +10").
+constexpr char kTokens[] = "hero-tokens";
+constexpr uint32_t kTokensGainedText = 9055;
+
+std::string tokensName() {
+  std::string name = Lan::t(kTokensGainedText, "");
+  while (!name.empty() && (name.back() == ' ' || name.back() == '+')) name.pop_back();
+  return name;
+}
+
 std::string itemKey(int id) { return concat("item:", id); }
 bool isItem(const std::string& key) { return key.starts_with("item:"); }
 int itemOf(const std::string& key) { return std::atoi(key.c_str() + 5); }
@@ -65,6 +77,7 @@ double totalExperience(int level, double exp) {
 }
 
 std::string nameOf(const std::string& key) {
+  if (key == kTokens) return tokensName();
   if (!isItem(key)) return Player::getSingleName(key);
   const auto row = MatterTb::getOrBlank(itemOf(key));
   return row->name().empty() ? key : row->name();
@@ -261,6 +274,7 @@ Ledger::Holdings Ledger::holdingsNow() const {
   const Value info = server.get("user_info");
   for (const auto& balance : kBalances) now.server[balance.type] = info[balance.field].toNumber();
   now.server[Player::TYPE_EXP] = totalExperience(info["level"].toInt(), info["exp"].toNumber());
+  now.server[kTokens] = server.get("hall.tokens").toNumber();
   for (const char* list : {"items", "equipment"}) {
     for (const Value& item : server.get(list)) {
       now.server[itemKey(item["sys_matter_id"].toInt())] += list[0] == 'i' ? item["own_num"].toNumber() : 1;
@@ -386,7 +400,10 @@ std::vector<std::string> Ledger::judge(bool patient) {
     } else if (judgesMoves) {
       for (const double move : {server, shown}) {
         const long long amount = std::llabs(std::llround(move));
-        if (amount == 0 || shownNumbers_.contains(amount) || floatNumbers.contains(amount) || named.contains(key))
+        // An item named without its count is told by name ("Sold Star Steel for 200 silver"); a balance named so is
+        // not: "You found Silver pouch." says nothing of how much silver came.
+        if (amount == 0 || shownNumbers_.contains(amount) || floatNumbers.contains(amount) ||
+            (!balance && named.contains(key)))
           continue;
         // Action points show as their figure, value over maximum, where they are spent, and a fight's cost is the
         // fight's: the new figure, or the fight, tells it.
