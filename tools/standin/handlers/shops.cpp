@@ -1,5 +1,7 @@
-// Privileges are bought for the sample's flat prices and run for the days bought. The pawn shop's price of a kind
-// rises by a step with each exchange, and its milestones are received once.
+// Privileges are bought for the sample's flat prices and run for the days bought. The pawn shop's gold figure of a
+// kind is both what its next exchange costs and what its "Spend N" milestones are reached by, so it is the gold spent
+// on the kind so far (at least the first price): each paid exchange doubles it, and a milestone is offered once that
+// much gold has been spent. Milestones are received once.
 #include <algorithm>
 
 #include "standin/Drops.h"
@@ -32,7 +34,6 @@ const Handler kBuyPrivilege("TequanService.buy", [](Call& call) {
   return Value::object({{"eff_day", after}, {"gold_balance", gold}});
 });
 
-constexpr int kPawnPriceStep = 4;
 constexpr const char* kPawnKinds[] = {"silver", "social_exp", "action_exp"};
 constexpr const char* kBalances[] = {"silver", "social_exp", "action_exp"};
 
@@ -57,9 +58,10 @@ const Handler kPawnExchange("ExchangeService.exchange", [](Call& call) {
   const double award = player.get(concat(kind, ".", key)).toNumber();
   player.add(concat("user_info.", kBalances[call.args[1].toInt() - 1]), award);
   player.add(kind + ".count", 1);
-  if (paid > 0) player.add(kind + ".consume_gold", kPawnPriceStep);
+  if (paid > 0) player.set(kind + ".consume_gold", std::max(price, player.add(kind + ".spent", paid)));
   Value answer = player.get(kind);
   answer.erase("drop_info");
+  answer.erase("spent");
   answer.set("consume", Value::object({{"gold", paid}}));
   answer.set("award", Value::object({{"resource_type", call.args[1]}, {"resource_value", award}}));
   return answer;
