@@ -1,4 +1,5 @@
 // The roster, special traits and the exchange move heroes between, into and out of "disciples" and "backHill".
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -131,7 +132,7 @@ const Handler kDisperse("RecruitService.sangong", [](Call& call) -> Value {
   player.add("user_info.skill_point", price["get_skill_point"].toNumber());
   if (player.get("roster.ordinaryDispersals").toInt() > 0) player.add("roster.ordinaryDispersals", -1);
   return call.expand(Value::object({{"ord_times", "$roster.ordinaryDispersals"},
-                                    {"drop", isCard ? Value::list() : heroDrop()},
+                                    {"drop", isCard ? Value::list() : drops::move(call, heroDrop())},
                                     {"wuhun_bal", "$user_info.action_exp"},
                                     {"gold_bal", "$user_info.gold"},
                                     {"skill_point_bal", "$user_info.skill_point"}}));
