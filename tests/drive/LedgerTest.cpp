@@ -226,6 +226,17 @@ TEST_F(LedgerFixture, ALineTellsTheCountRightAfterTheName) {
   EXPECT_EQ(faults(), "");
 }
 
+TEST_F(LedgerFixture, AGainThatNeverCameIsNoPrice) {
+  // The figure of a told gain stands on the screen, in the message itself: it is no price that took the gain away.
+  const auto message = GameManager::gameBox->add<RSprite>();
+  message->addLabel({100, 100}, "Received Silver x1000");
+  ledger->mark();
+  SFloatTextEff::getInstance().addHtmlFloat("Received Silver x1000");
+  EXPECT_THAT(faults(), testing::StartsWith(
+                            "told-not-given: the player was told \"Silver\" +1000, the server's balance moved by 0"));
+  message->dispose();
+}
+
 TEST_F(LedgerFixture, HeroTokensAreOnTheBooks) {
   // The player model keeps no hero tokens; the server's count moves as the recruit hall's messages say.
   const auto tokens = [&](int count) {

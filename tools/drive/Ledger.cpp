@@ -385,9 +385,12 @@ std::vector<std::string> Ledger::judge(bool patient) {
       const long long amount = std::llround(move);
       if (told.contains(amount)) return true;
       if (!balance) return false;
+      // A price as large as the gain leaves nothing moved: that is a gain that never came, whose own figure stands in
+      // the message that tells it.
       return std::ranges::any_of(told, [&](long long gain) {
         const long long price = gain - amount;
-        return price > 0 && (shownNumbers_.contains(price) || (key == Player::TYPE_GOLD && agreed.contains(price)));
+        return price > 0 && price != gain &&
+               (shownNumbers_.contains(price) || (key == Player::TYPE_GOLD && agreed.contains(price)));
       });
     };
     if (judgesMoves && !told.empty()) {
