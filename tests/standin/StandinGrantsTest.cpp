@@ -241,6 +241,17 @@ TEST_F(StandinGrants, AReportsPowersAreThoseOfItsFighters) {
     const int report = ask("ChampionService.championMatch", Value::list({rival}))["record"].toInt();
     EXPECT_EQ(check(report)[1], power) << rival;
   }
+
+  // A rival of the mountain top fights at the power that the challenge window adds up from his card.
+  for (const int rival : {50150, 50152}) {
+    double carded = 0;
+    for (const Value& f : ask("LianGongService.showOtherPlayerInfo", Value::list({rival}))["npc"]) {
+      carded += RTools::getZhanliAttr(f["attack"].toInt(), f["defense"].toInt(), f["hp"].toNumber(), f["bone"].toInt(),
+                                      f["shenfa"].toInt(), f["in_force"].toInt());
+    }
+    const int report = ask("LadderService.ladderMatch", Value::list({rival}))["report_id"].toInt();
+    EXPECT_EQ(check(report)[1], carded) << rival;
+  }
 }
 
 // What the client subtracts from a balance after these answers, the stand-in takes too.
