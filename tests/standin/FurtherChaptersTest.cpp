@@ -55,13 +55,16 @@ class FurtherChapters : public testing::Test {
     return world.answer(name, all, newcomer).value()["content"];
   }
 
+  // Plays every further chapter's fights from the third chapter's end, asking for each level once it is full.
+  void playTheStoryFrom(int startLevel, int guidesLevel);
+
   standin::World world{sourceFolder() + "/sample", "new", {}};
   standin::Player& newcomer = *world.findPlayer("new");
 };
 
 // From the third chapter's last words to the end of the story, every chapter is three fights that the stage lists and
 // the overview shows, against enemies whose levels rise from each stage to the next, into the next chapter too, for
-// experience that rises with each chapter, under names used once; the stage table's rows name and level each enemy as
+// experience that rises with them, under names used once; the stage table's rows name and level each enemy as
 // its fight does, and every row of the table is a stage that the story reaches.
 TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
   newcomer.set("login.story_status", json("{story_id: 1012220, chapter_id: 3}"));
@@ -83,7 +86,6 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
     EXPECT_EQ(recordNames.at(chapter), banners.at(1020000 + chapter * 1000 + 10));
     EXPECT_EQ(ask("StoryService.getNewStory", Value::list({chapter}))["guanqia"].size(), 1)
         << "the overview shows the stages reached";
-    int chapterExperience = 0;
     for (const Value& stage : status["passed_status"]) {
       const int id = stage["sys_guanqia_id"].toInt();
       EXPECT_EQ(stage["passed"].toInt(), 0);
@@ -103,16 +105,14 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
       EXPECT_EQ(newcomer.get("user_info.exp").toNumber(), before + experience) << "stage " << id;
       EXPECT_GT(foe["level"].toInt(), lastLevel) << "stage " << id << " stands above the one before";
       lastLevel = foe["level"].toInt();
-      if (chapterExperience != 0) EXPECT_EQ(experience, chapterExperience) << "stage " << id;
+      EXPECT_GT(experience, lastExperience) << "stage " << id << " gives more than the one before";
+      lastExperience = experience;
       reached.insert(id);
       EXPECT_TRUE(names.insert(foe["name"].toString()).second) << foe["name"].toString() << " twice";
       ASSERT_TRUE(rows.contains(id)) << "no table row for stage " << id;
       EXPECT_EQ(rows.at(id).name, foe["name"].toString());
       EXPECT_EQ(rows.at(id).level, foe["level"].toInt());
-      chapterExperience = experience;
     }
-    EXPECT_GT(chapterExperience, lastExperience) << "chapter " << chapter;
-    lastExperience = chapterExperience;
     EXPECT_EQ(ask("StoryService.getNewStory", Value::list({chapter}))["guanqia"].size(), 3);
     ask("StoryService.playStory");  // The chief's last words lead on.
   }
@@ -162,8 +162,8 @@ TEST_F(FurtherChapters, ALevelUpKeepsTheExperiencePastIt) {
     int kept;    // Of what it gives, or 0 for all.
   };
   for (const auto& [request, level, report, kept] :
-       {Case{"UserService.levelUpAuto", 12, 11001, 0}, Case{"UserService.levelUp", 20, 13001, 0},
-        Case{"UserService.levelUp", 20, 15001, 2 * 20 * 20 * 10}}) {
+       {Case{"UserService.levelUpAuto", 11, 11001, 0}, Case{"UserService.levelUp", 20, 14001, 0},
+        Case{"UserService.levelUp", 20, 16003, 2 * 20 * 20 * 10}}) {
     newcomer.set("user_info.level", level);
     newcomer.set("user_info.exp", 0);
     const int gained = ask("BattleReportService.getReport", Value::list({report}))["award"]["user"]["exp"].toInt();
@@ -178,13 +178,22 @@ TEST_F(FurtherChapters, ALevelUpKeepsTheExperiencePastIt) {
   }
 }
 
-// A player who leaves the sample's story at level 13 and does nothing but play on, asking for each level once his
-// experience fills it, reaches the tutorial's guides of level 30 by the story alone, with chapters to spare, and the
-// enemies never fall far behind him or run far ahead.
+// A player who leaves the sample's story at level 12 to 14 and does nothing but play on, asking for each level once
+// his experience fills it, reaches the tutorial's guides of level 30 by the story alone, with chapters to spare; the
+// enemies never fall far behind him or run far ahead, and below the levels that he asks for himself no win gives him
+// two at once, which would pass over the guide of the level between.
 TEST_F(FurtherChapters, TheStoryAloneLeadsToLevelThirty) {
   constexpr int kGuidesLevel = 30;
-  newcomer.set("user_info.level", 13);
+  for (const int startLevel : {12, 13, 14}) {
+    SCOPED_TRACE(startLevel);
+    playTheStoryFrom(startLevel, kGuidesLevel);
+  }
+}
+
+void FurtherChapters::playTheStoryFrom(int startLevel, int guidesLevel) {
+  newcomer.set("user_info.level", startLevel);
   newcomer.set("user_info.exp", 0);
+  newcomer.set("user_info.physical", 200);  // Two a stage: the story's 36 stages take 72.
   newcomer.set("login.story_status", json("{story_id: 1012220, chapter_id: 3}"));
   ask("StoryService.playStory");
   int reachedAt = 0;
@@ -195,6 +204,7 @@ TEST_F(FurtherChapters, TheStoryAloneLeadsToLevelThirty) {
       const Value report = ask("BattleReportService.getReport", Value::list({7000 + stage["sys_guanqia_id"].toInt()}));
       const Value foes = report["load_data"]["npc_info"];
       const int foeLevel = foes[foes.size() - 1]["level"].toInt();
+      const int before = newcomer.get("user_info.level").toInt();
       for (int level = newcomer.get("user_info.level").toInt();
            newcomer.get("user_info.exp").toNumber() >= level * level * 10.0;
            level = newcomer.get("user_info.level").toInt()) {
@@ -203,10 +213,11 @@ TEST_F(FurtherChapters, TheStoryAloneLeadsToLevelThirty) {
       }
       const int level = newcomer.get("user_info.level").toInt();
       EXPECT_LE(std::abs(level - foeLevel), 3) << "stage " << stage["sys_guanqia_id"].toString();
-      if (!reachedAt && level >= kGuidesLevel) reachedAt = chapter;
+      if (before < 19) EXPECT_LE(level, before + 1) << "stage " << stage["sys_guanqia_id"].toString();
+      if (!reachedAt && level >= guidesLevel) reachedAt = chapter;
     }
     ask("StoryService.playStory");
   }
   ASSERT_NE(reachedAt, 0) << "the story ends at level " << newcomer.get("user_info.level").toInt();
-  EXPECT_LE(reachedAt, 12) << "level " << kGuidesLevel << " comes with chapter " << reachedAt;
+  EXPECT_LE(reachedAt, 12) << "level " << guidesLevel << " comes with chapter " << reachedAt;
 }

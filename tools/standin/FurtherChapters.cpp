@@ -51,13 +51,10 @@ int foeColor(int stage) {
   return std::min(kBestColor, 2 + (chapterOf(stage) - kFirstFurther) / 3 + (stage % kStagesAChapter == kFights));
 }
 
-// One and a half times what the chapter's level asks (the sample's level table: ten times its square), so that a
-// chapter of three fights gives a player about three levels, as many as its enemies rise, while he keeps up with the
-// story.
-int fightExperience(int stage) {
-  const int level = chapterLevel(chapterOf(stage));
-  return level * level * 10 * 3 / 2;
-}
+// What the enemy's level asks (levelNeeds, the sample's level table): a win gives about a level to a player who
+// keeps up with the story, as much as its enemies rise, and never two to one a level above them. Two at once would
+// carry him past a level whose guide waits, below the levels that he asks for himself.
+int fightExperience(int stage) { return static_cast<int>(levelNeeds(foeLevel(stage))); }
 
 Value step(Call& call, int storyId) {
   const int chapter = (storyId - kRows) / 1000;
