@@ -8,10 +8,13 @@ namespace {
 
 class ModelPlayer : public StandinTest {
  protected:
+  // The model outlives every fixture: its listeners belong to an object that the fixture disposes (a dropped object
+  // lives on to the end of the loop's turn), and its ports are wired back as they were, so that no later test calls
+  // into a fixture that is gone.
   ModelPlayer() {
-    player.on(UserDataManager::USER_UPDATE_EVENT, [this] { heard += "update "; });
-    player.on(UserDataManager::EVENT_LEVEL_UP, [this] { heard += "level "; });
-    player.on(UserDataManager::EVENT_UPDATE_TIPS, [this] { heard += "tips "; });
+    listener->listen(player, UserDataManager::USER_UPDATE_EVENT, [this] { heard += "update "; });
+    listener->listen(player, UserDataManager::EVENT_LEVEL_UP, [this] { heard += "level "; });
+    listener->listen(player, UserDataManager::EVENT_UPDATE_TIPS, [this] { heard += "tips "; });
     player.ports.guideCheck.wire([this] { heard += "check "; });
     player.ports.guideJumpLevel.wire([this] { heard += "jump "; });
     player.ports.showLevelUp.wire([this](int level) { heard += concat("banner", level, " "); });
@@ -26,8 +29,15 @@ class ModelPlayer : public StandinTest {
     heard.clear();
   }
 
+  ~ModelPlayer() override {
+    listener->dispose();
+    player.ports = wiredBefore;
+  }
+
   SampleWorld world;
   UserDataManager& player = UserDataManager::getInstance();
+  const UserDataManager::Ports wiredBefore = player.ports;
+  Ref<Object> listener = make<Object>();
   std::string heard;
 };
 
