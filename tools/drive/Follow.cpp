@@ -380,6 +380,7 @@ class Follower {
   int walks_ = 0;      // Towards the stage's enemy, since the screen last changed.
   const bool shots_;   // A screenshot of each arrow that he follows, for a look by hand.
   std::vector<Sight> sights_;
+  StepWitness witness_;
   std::string shown_;    // What the screen and the tutorial showed at the last look.
   std::string guarded_;  // What showed when both guards last looked.
   Duration still_{};
@@ -408,6 +409,7 @@ void Follower::run() {
     }
     quiet_ = {};
   }
+  look();  // What the last step's save marked done showed too.
   Log::line(concat("follow: reached ", where(), " after ", taps_, " taps"));
 }
 
@@ -455,6 +457,9 @@ bool Follower::finished() const {
 void Follower::look() {
   Loop::settle();
   sights_ = visibleObjects();
+  // A step that the tutorial saves done must have shown.
+  witness_.look(sights_);
+  if (const std::string unseen = witness_.unseenSaved(journey_); !unseen.empty()) stuck(unseen);
   const std::string now = concat(where(), sceneType(), visibleTexts());
   if (now != shown_) still_ = {};
   if (sceneType() != GameManager::MAINLINE || now != shown_) walks_ = 0;

@@ -182,6 +182,11 @@ void GuideManager::hide(bool hidden) {
 
 const InfoGuideSingleData* GuideManager::currentRecord() const { return liveRecord(curPointID_); }
 
+const DisplayObject* GuideManager::currentTarget() const {
+  const InfoGuideSingleData* record = currentRecord();
+  return record ? record->object.get() : nullptr;
+}
+
 bool GuideManager::offered(const Entry& entry) const {
   return entry.owner.alive() && (!entry.ownGuide || entry.ownGuide != curGuideID_);
 }

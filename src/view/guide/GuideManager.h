@@ -54,6 +54,9 @@ class GuideManager : public Object {
   bool isDue() const;
   int curGuideID() const { return curGuideID_; }
   int curPointID() const { return curPointID_; }
+  // What the current point's arrow is to show, whether or not it shows now; null for a point of a clip or a talk, or
+  // one that no screen offers yet.
+  const DisplayObject* currentTarget() const;
 
  private:
   struct Entry {

@@ -13,6 +13,9 @@ class GuidePanel : public RSprite {
   bool shows(const std::string& text, const InfoGuideSingleData& record) const;
   // Shows the bubble at its target, or hides it while its target is gone or cut away; done on every frame as well.
   void follow();
+  // What it points at, and says there.
+  const DisplayObject* target() const { return record_.object.get(); }
+  const std::string& text() const { return text_; }
 
  private:
   // The side of the tip on which the box stands, and how far it is slid along that side.
