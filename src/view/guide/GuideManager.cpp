@@ -118,7 +118,9 @@ void GuideManager::done(const std::vector<int>& points) {
   hideBubble();
   if (!initComplete_ || points.empty()) return;
   if (std::find(points.begin(), points.end(), curPointID_) != points.end()) {
-    if (!currentRecord() || !levelReached(currentRecord()->guideID)) return;
+    // A record may name an earlier guide than the point's own, as the story button's does for its later points: the
+    // point waits for its own guide's level as well, as `check` withholds its bubble till then.
+    if (!currentRecord() || !levelReached(currentRecord()->guideID) || !levelReached(curGuideID_)) return;
     nextGuideHandler();
   }
   check();

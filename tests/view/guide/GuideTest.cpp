@@ -323,6 +323,25 @@ TEST_F(Guide, ATalkPlaysInItsLanguageArea) {
   )");
 }
 
+// The story button names guide 1013 for point 201301 of guide 2013, which needs level 9: meeting the stage's enemy at
+// level 8 took the step, and saved 2013 done, with its bubble never shown.
+TEST_F(Guide, APointWaitsForItsOwnGuidesLevelThoughItsRecordNamesAnEarlierGuide) {
+  begin(2013, 8);
+  const auto button = control(*screen, {100, 100});
+  guide.registerTargets(*screen, {{button, 1013, 201301, {50, 0}, Down}});
+  guide.done({201301});
+  journey.run("wait 1s");
+  EXPECT_EQ(guide.curPointID(), 201301);
+  EXPECT_TRUE(drive::find("class:GuidePanel").empty());
+  EXPECT_THROW(journey.run("sent UserGuideService.setGuide [$uid, 1014]"), drive::StepFailure);
+
+  UserDataManager::getInstance().level = 9;
+  guide.check();
+  journey.run("wait 1s\nguided 201301");
+  guide.done({201301});
+  journey.run("wait 1s\nsent UserGuideService.setGuide [$uid, 1014]");
+}
+
 TEST_F(Guide, ALoginJumpsForwardByLevelAndASecondAccountSavesTheSameGuideAgain) {
   begin(10001, 5);
   journey.run("sent UserGuideService.setGuide [$uid, 3007]");
