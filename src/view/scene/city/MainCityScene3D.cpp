@@ -21,8 +21,9 @@ namespace {
 constexpr Point kFirstView{-125, -165};
 constexpr Size kBadgeSheet{512, 256};
 // Of the view's edges, where the tutorial's arrow must end for its bubble to show whole on any side of it, below the
-// player's panel at the top and above the quest bar at the foot, which take the tap over the city.
-constexpr double kArrowMarginX = 210, kArrowMarginTop = 150, kArrowMarginBottom = 190;
+// player's panel and the row of buttons beneath it at the top and above the quest bar at the foot, which take the tap
+// over the city.
+constexpr double kArrowMarginX = 210, kArrowMarginTop = 260, kArrowMarginBottom = 190;
 
 }  // namespace
 
