@@ -237,6 +237,39 @@ TEST_F(LedgerFixture, AGainThatNeverCameIsNoPrice) {
   message->dispose();
 }
 
+TEST_F(LedgerFixture, APriceLessWhatIsGivenBackIsTold) {
+  // A quick play: its price stands on its button, and its result shows what came back; the silver falls by the
+  // difference. The balance's own figures, before and after, differ by as much and tell nothing.
+  struct Case {
+    const char* what;
+    const char *before, *after;  // The screen's texts before the gesture and after it.
+    bool told;
+  };
+  const Case cases[] = {
+      {"a price and what came back", "Cost 500", "Given back: 150", true},
+      {"a price and nothing back", "Cost 500", "The run is over", false},
+      {"the balance before and after", "Silver 1000", "Silver 650", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = GameManager::gameBox->add<RSprite>();
+    before->addLabel({100, 100}, c.before);
+    ledger->mark();
+    before->dispose();
+    const auto after = GameManager::gameBox->add<RSprite>();
+    after->addLabel({100, 100}, c.after);
+    serverGives(-350);
+    Wallet::pay(Player::TYPE_SILVER, 350);
+    EXPECT_EQ(
+        faults(),
+        c.told ? "" : "given-untold: \"Silver\" moved by -350 on the server with nothing on the screen that says so");
+    after->dispose();
+    serverGives(0);
+    Wallet::earn(Player::TYPE_SILVER, 350);
+    ledger->mark();
+  }
+}
+
 TEST_F(LedgerFixture, HeroTokensAreOnTheBooks) {
   // The player model keeps no hero tokens; the server's count moves as the recruit hall's messages say.
   const auto tokens = [&](int count) {

@@ -292,6 +292,7 @@ void Ledger::mark() {
   markedAt_ = Loop::elapsed();
   // What shows now stood before the next gesture: a price on its button.
   glance();
+  numbersBefore_ = shownNumbers_;
 }
 
 void Ledger::glance() {
@@ -351,6 +352,22 @@ std::vector<std::string> Ledger::judge(bool patient) {
     agreed.insert(gold);
     agreed.insert(agreedInAll += gold);
   }
+
+  // A price that stood on the screen before the gesture, less what its result shows given back, as a quick play's
+  // "Cost 25000" and "Given back: 1500": the screen tells the loss of 23500. The balance's own figures before and
+  // after tell nothing of it, though they differ by as much.
+  const auto paidLessGivenBack = [&](const std::string& key, long long paid) {
+    std::set<long long> own;
+    for (const Holdings* holdings : {static_cast<const Holdings*>(&marked_), &now}) {
+      for (const auto* figures : {&holdings->shown, &holdings->server}) {
+        if (const auto figure = figures->find(key); figure != figures->end()) own.insert(std::llround(figure->second));
+      }
+    }
+    return std::ranges::any_of(numbersBefore_, [&](long long price) {
+      const long long back = price - paid;
+      return back > 0 && !own.contains(price) && !own.contains(back) && shownNumbers_.contains(back);
+    });
+  };
 
   std::vector<std::string> faults;
   const auto moveOf = [](const std::map<std::string, double>& before, const std::map<std::string, double>& after,
@@ -424,6 +441,7 @@ std::vector<std::string> Ledger::judge(bool patient) {
         // A level gained turns experience into the level's figures, which the level-up banner shows.
         if (key == Player::TYPE_EXP && levelMoved) continue;
         if (key == Player::TYPE_GOLD && move < 0 && agreed.contains(amount)) continue;
+        if (balance && move < 0 && paidLessGivenBack(key, amount)) continue;
         faults.push_back(concat("given-untold: ", name, " moved by ", signed_(move),
                                 move == server ? " on the server" : " on the screens",
                                 " with nothing on the screen that says so"));

@@ -52,6 +52,7 @@ class Ledger {
   std::vector<DropRecord> told_;     // By the pop-ups and the award lines, since the mark.
   std::vector<std::string> floats_;  // Every floating message's html, since the mark.
   std::set<long long> shownNumbers_;
+  std::set<long long> numbersBefore_;     // Those that showed at the mark, before the gesture: its prices.
   std::vector<std::string> shownBefore_;  // The screens' figures of power and counts that the last judgement found off.
   std::vector<long long> agreedGold_;     // Gold costs that a remembered "do not ask again" agreed to, since the mark.
   Duration markedAt_{};
