@@ -19,10 +19,14 @@ int restLeft(Call& call) {
 // Experience travels as a drop, as the client does not credit it from an award's amounts.
 Value giveAward(Player& player, const Value& step) {
   Value award = Value::list();
-  if (const int silver = step["silver"].toInt()) {
-    player.add("user_info.silver", silver);
-    award.set("user", Value::object({{"silver", silver}}));
+  Value user = Value::object();
+  for (const char* balance : {"silver", "social_exp"}) {
+    if (const int amount = step[balance].toInt()) {
+      player.add(concat("user_info.", balance), amount);
+      user.set(balance, amount);
+    }
   }
+  if (!user.empty()) award.set("user", user);
   if (const int exp = step["exp"].toInt()) {
     player.add("user_info.exp", exp);
     award.set("drop", Value::list({Value::object({{"type", "user"}, {"id", kExperienceDrop}, {"num", exp}})}));
