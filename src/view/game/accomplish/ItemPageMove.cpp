@@ -13,14 +13,17 @@ namespace {
 
 constexpr uint32_t kCompletedText = 42016;
 constexpr uint32_t kLockedText = 42017;
-constexpr double kTextWidth = 160;
+// The card's picture; its texts keep the margin they stand at on both sides, clear of the next card.
+constexpr double kCardWidth = 162;
 // The date of a chapter completed, down to the card's foot: the list's window, as tall as the card, ends there.
 constexpr Point kDateAt{5, 375};
+constexpr double kDateWidth = kCardWidth - 2 * kDateAt.x;
 constexpr double kCardHeight = 450;
 constexpr double kDateRoom = kCardHeight - kDateAt.y;
 constexpr Point kButtonAt{55, 310};
 // A locked chapter's name, down to its award button.
 constexpr Point kLockedAt{7, 250};
+constexpr double kLockedWidth = kCardWidth - 2 * kLockedAt.x;
 constexpr double kLockedRoom = kButtonAt.y - kLockedAt.y;
 constexpr Point kSparkleAt{45, 295};
 
@@ -41,7 +44,7 @@ void ItemPageMove::render() {
   if (chapter.passed) {
     addLabel(kDateAt, escapeHtml(chapter.timestamp) + Lan::t(kCompletedText),
              {.color = 0x10FEC4,
-              .width = kTextWidth,
+              .width = kDateWidth,
               .align = TextAlign::Center,
               .wrap = true,
               .height = kDateRoom,
@@ -58,7 +61,7 @@ void ItemPageMove::render() {
   addLabel(kLockedAt, Lan::t(kLockedText, chapter.name),
            {.color = ColorManager::TXT_COLOR_WHITE,
             .bold = true,
-            .width = kTextWidth,
+            .width = kLockedWidth,
             .wrap = true,
             .height = kLockedRoom,
             .outline = RFilter::BORDER_BLACK});
