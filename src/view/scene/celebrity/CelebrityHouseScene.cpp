@@ -44,9 +44,9 @@ constexpr uint32_t kShortOfGoldText = 1004;
 constexpr int kAtlasLevel = 12;
 
 constexpr double kCloseFromRight = 90;
-// The atlas stands left of the privilege icons, the leftmost of which starts 350 from the right, and so well left of
+// The atlas stands left of the privilege icons, the leftmost of which starts 440 from the right, and so well left of
 // the close: beside the close stands the tutorial's bubble for it, "Back to the city".
-constexpr double kAtlasFromRight = 460;
+constexpr double kAtlasFromRight = 550;
 constexpr double kCounterX = 15;
 constexpr double kTitleY = 20;
 

@@ -8,7 +8,9 @@
 namespace {
 
 constexpr int kPrivilegeHall = 1800, kExchangeFeature = 1038, kGiftFeature = 1501;
-constexpr double kExchangeFromRight = 260, kGiftFromRight = 350, kIconY = 10, kIconScale = 0.7;
+// Clear of the close and of the tutorial's bubble beside it, "Back to the city", which needs the room of its box:
+// beneath the close, on a short screen, the celebrities' map leaves it none.
+constexpr double kExchangeFromRight = 350, kGiftFromRight = 440, kIconY = 10, kIconScale = 0.7;
 
 }  // namespace
 
