@@ -1,4 +1,5 @@
-// Forging, washing and transferring move the player's "equipment" along the sample's chains, at flat prices.
+// Forging, washing and transferring move the player's "equipment" along the sample's chains: forging and washing at
+// flat prices, a transfer at what the forge page asks for its target.
 #include <algorithm>
 #include <cmath>
 
@@ -117,11 +118,19 @@ const Handler kWash("DuanzaoService.xilian", [](Call& call) {
       {{"cost_silver", 2000 * darkIron}, {"cost_gold_leaf", darkIron}, {"new_xilian", piece.washes()}});
 });
 
+// A transfer costs what the forge page's table asks for the target's wash level, as the transfer panel shows it.
+int transferPrice(Call& call, const Piece& target) {
+  const Value level = call.player().get(concat("forge.wash_levels.", target.get("sys_matter_id")));
+  const Value price = call.data("DuanzaoService.getInfoByType")["xilian_move_silver"][level.toString()];
+  if (level.isNull() || price.isNull()) throw Refusal{1, "This piece takes no transfer."};
+  return price.toInt();
+}
+
 const Handler kTransfer("DuanzaoService.xilianMove", [](Call& call) {
-  constexpr int kPrice = 20000;
   Piece source(call, call.args[1]);
   Piece target(call, call.args[3]);
-  call.pay("silver", kPrice);
+  const int price = transferPrice(call, target);
+  call.pay("silver", price);
   for (const auto& [key, id] : source.washes().entries()) {
     target.set(key, id.toInt());
     source.set(key, 0);
@@ -130,7 +139,7 @@ const Handler kTransfer("DuanzaoService.xilianMove", [](Call& call) {
                         {"from_xilian", source.washes()},
                         {"to_user_matter_id", call.args[3]},
                         {"to_xilian", target.washes()},
-                        {"cost_silver", kPrice}});
+                        {"cost_silver", price}});
 });
 
 }  // namespace
