@@ -561,12 +561,14 @@ void Follower::tapArrow(const Arrow& arrow) {
   Log::line(concat("follow: ", where(), ": \"", label->text(), "\" at ", std::lround(arrow.aim.x), ",",
                    std::lround(arrow.aim.y), " on ", describeObject(*controlAt(arrow.aim))));
   ++taps_;
-  if (shots_) journey_.step(concat("shot follow-$screen-", point, ".png"));
+  // Numbered by the tap, since one point may show its arrow on several screens, as the way back or on.
+  const std::string shot = concat("follow-$screen-", taps_, "-", point);
+  if (shots_) journey_.step(concat("shot ", shot, ".png"));
   const StepMark mark = markStep(journey_, sights_);
   const std::string step = label->text();
   tap(arrow.aim);
   pass(kAfterTap);
-  if (shots_) journey_.step(concat("shot follow-$screen-", point, "-after.png"));
+  if (shots_) journey_.step(concat("shot ", shot, "-after.png"));
   look();
   answers_.clear();
   for (const std::string& message : messagesOn(sights_)) {
