@@ -28,6 +28,7 @@
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/text/TextField.h"
+#include "platform/texture/DrawnWords.h"
 #include "standin/Player.h"
 #include "standin/Standin.h"
 #include "ui/alert/PAlertObject.h"
@@ -58,6 +59,10 @@ constexpr Duration kBlockedPatience = 5s;           // While something stands be
 constexpr Duration kLongestRun = 4h;                // Of game time, for one process: a run that loops is stuck too.
 constexpr double kIntoTarget = 4;                   // Design pixels past the arrow's tip, where the finger lands.
 constexpr double kBoxWidth = 175, kBoxHeight = 65;  // The bubble's box, as it is drawn around its text.
+constexpr double kArrowHalfWidth = 14;              // Of the arrow where it meets the box.
+constexpr double kArrowBaseMargin = 25;             // Of the base from the box's corners, which are rounded.
+constexpr double kLetterReach = 5;                  // How near a letter's middle a line must pass to hide it.
+constexpr double kBob = 10;                         // How far the box and arrow move to and fro along the arrow.
 constexpr double kCoveredShare = 0.2;  // Of an object's box under the bubble's: no longer read or tapped whole.
 constexpr int kCoveredLetters = 2;     // Of a text under the bubble's box: a word no longer read whole.
 constexpr double kGroundShare = 0.15;  // Of the screen: larger objects are the ground a bubble stands on.
@@ -172,13 +177,31 @@ std::vector<const Sight*> ofKind(const std::vector<Sight>& sights) {
   return found;
 }
 
-// The bubble as the player sees it: where its arrow ends, where his finger lands past it, and its box.
+// The bubble as the player sees it: where its arrow ends, where his finger lands past it, its box, all that its box
+// passes over as it bobs, and the arrow's base on the box's side that faces the tip, with half its width there.
 struct Arrow {
   const Sight* bubble;
   Point tip;
   Point aim;
   Rect box;
+  Rect swept;
+  Point base;
+  double halfWidth;
 };
+
+// The box as far as it bobs either way from where it stands now, along the arrow: what holds the box moves from its
+// place to the bob's end and back, and where it stands at its place, the way it moves is not yet known.
+Rect sweptBox(const DisplayObject& content, const Rect& box, Point away, double scale) {
+  const Point moved = content.position() * scale;
+  const double far = std::hypot(moved.x, moved.y);
+  const auto shifted = [&](Point by) { return Rect(box.x + by.x, box.y + by.y, box.width, box.height); };
+  if (far < 0.5) {
+    const Point along = std::abs(away.x) > std::abs(away.y) ? Point(kBob * scale, 0) : Point(0, kBob * scale);
+    return box.united(shifted(along)).united(shifted(along * -1));
+  }
+  const Point atPlace = moved * -1;
+  return shifted(atPlace).united(shifted(atPlace + moved * (kBob * scale / far)));
+}
 
 std::optional<Arrow> arrowOn(const std::vector<Sight>& sights) {
   const auto bubbles = ofKind<GuidePanel>(sights);
@@ -203,37 +226,50 @@ std::optional<Arrow> arrowOn(const std::vector<Sight>& sights) {
   const Point aim = tip - away * (kIntoTarget * scale / length);
   const Rect box(middle.x - kBoxWidth * scale / 2, middle.y - kBoxHeight * scale / 2, kBoxWidth * scale,
                  kBoxHeight * scale);
-  return Arrow{&bubble, tip, aim, box};
+  // The base keeps to the side of the box that faces the tip, off its rounded corners.
+  const double margin = kArrowBaseMargin * scale;
+  const bool across = tip.y < box.y || tip.y > box.bottom();
+  const Point base =
+      across ? Point(std::clamp(tip.x, box.x + margin, box.right() - margin), tip.y < box.y ? box.y : box.bottom())
+             : Point(tip.x < box.x ? box.x : box.right(), std::clamp(tip.y, box.y + margin, box.bottom() - margin));
+  const Rect swept = sweptBox(*label->object->parent(), box, away, scale);
+  return Arrow{&bubble, tip, aim, box, swept, base, kArrowHalfWidth * scale};
 }
 
-// How many letters of the field the box lies over, each at its middle: a long or wrapped text's box is mostly empty
-// room, and a bubble over a word of it covers little of that.
-int lettersUnder(const TextField& field, const Rect& box) {
-  const std::u16string units = QString::fromStdString(field.text()).toStdU16String();
-  int under = 0;
-  for (int i = 0; i < static_cast<int>(units.size()); ++i) {
-    if (QChar(units[i]).isSpace() || QChar(units[i]).isLowSurrogate()) continue;
-    const Rect glyph = field.charBounds(i);
-    if (!glyph.isEmpty() && box.contains(field.globalMatrix().map(glyph).center())) ++under;
+// Whether the arrow, widening from its tip to its base, hides the letter whose middle is at the point: near the tip,
+// where it is thinner than a letter, as soon as it passes close by.
+bool onArrow(const Arrow& arrow, Point at) {
+  const Point along = arrow.base - arrow.tip;
+  const double length = std::hypot(along.x, along.y);
+  if (length < 1) return false;
+  const double t = ((at.x - arrow.tip.x) * along.x + (at.y - arrow.tip.y) * along.y) / (length * length);
+  if (t < 0 || t > 1) return false;
+  const Point nearest = arrow.tip + along * t;
+  const double scale = arrow.halfWidth / kArrowHalfWidth;
+  return std::hypot(at.x - nearest.x, at.y - nearest.y) <= std::max(arrow.halfWidth * t, kLetterReach * scale);
+}
+
+// The middles of the letters that an object shows, in device pixels: a text field's, spaces aside; the words drawn
+// into a picture of either layer, as a title's or a building's name; and the symbols of drawn digits. A long or wrapped
+// text's box is mostly empty room, and a bubble over a word of it covers little of that.
+std::vector<Point> lettersOf(const DisplayObject& object) {
+  std::vector<Point> letters;
+  if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+    const std::u16string units = QString::fromStdString(field->text()).toStdU16String();
+    for (int i = 0; i < static_cast<int>(units.size()); ++i) {
+      if (QChar(units[i]).isSpace() || QChar(units[i]).isLowSurrogate()) continue;
+      const Rect glyph = field->charBounds(i);
+      if (!glyph.isEmpty()) letters.push_back(field->globalMatrix().map(glyph).center());
+    }
   }
-  return under;
-}
-
-// How many letters of the words drawn into a picture the box lies over, each at its middle.
-int lettersUnder(const Bitmap& picture, const Rect& box) {
-  const Matrix toScreen = picture.globalMatrix();
-  int under = 0;
-  for (const DrawnWord& word : picture.drawnWords()) {
-    for (const Rect& letter : letterBoxes(word)) under += box.contains(toScreen.map(letter.center()));
+  if (const auto* digits = dynamic_cast<const CBmpNum*>(&object)) {
+    for (const Rect& symbol : digits->symbolBoxes()) letters.push_back(symbol.center());
   }
-  return under;
-}
-
-// How many symbols of a text in drawn digits the box lies over, each at its middle.
-int lettersUnder(const CBmpNum& digits, const Rect& box) {
-  const std::vector<Rect> symbols = digits.symbolBoxes();
-  return static_cast<int>(
-      std::count_if(symbols.begin(), symbols.end(), [&](const Rect& symbol) { return box.contains(symbol.center()); }));
+  const Matrix toScreen = object.globalMatrix();
+  for (const DrawnWord& word : drawnWordsOf(object)) {
+    for (const Rect& letter : letterBoxes(word)) letters.push_back(toScreen.map(letter.center()));
+  }
+  return letters;
 }
 
 // What is drawn over a part of the bubble's text, as a bar's buttons over a bubble beside the screen's edge, or
@@ -264,47 +300,6 @@ std::string hiderOf(const std::vector<Sight>& sights, const Sight& bubble) {
   return {};
 }
 
-// What the bubble's box hides of the texts and controls of its own screen, drawn before it, or what is drawn over its
-// text.
-std::string coverOf(const std::vector<Sight>& sights, const Sight& bubble, const Rect& box) {
-  const Rect screen(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
-  const DisplayObject* sheet = sheetOf(bubble.object);
-  const auto bubbleAt = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return &s == &bubble; });
-  std::vector<std::string> covered;
-  for (auto sight = sights.begin(); sight != bubbleAt; ++sight) {
-    const DisplayObject& object = *sight->object;
-    // Drawn digits, as a count or a level, are a text too.
-    const auto* digits = dynamic_cast<const CBmpNum*>(&object);
-    // A text of the GPU layer, as a name over a figure, is a picture of its words: it reads as a text field does.
-    const bool isText = !trim(sight->text()).empty() || (digits && !trim(digits->text()).empty());
-    // Words drawn into a picture, as a title's, are read as a text is.
-    const auto* picture = dynamic_cast<const Bitmap*>(&object);
-    const bool hasWords = picture && !picture->drawnWords().empty();
-    if (!isText && !hasWords && !takesInput(object)) continue;
-    // The GPU layer draws the scene's own stage beneath its sheets: its names and figures are the screen's too.
-    const bool onStage = within(&object, Stage::get().gpuRoot());
-    if ((sheetOf(&object) != sheet && !onStage) || within(bubble.object, object)) continue;
-    if (!isText && area(sight->bounds) > kGroundShare * area(screen)) continue;  // A text is never the ground.
-    // What a drawing between them already hides, the bubble does not. A control's own face, picture or caption is no
-    // such drawing: it is what the player reads and taps.
-    const bool hidden = std::any_of(sight + 1, bubbleAt, [&](const Sight& over) {
-      return !within(&object, *over.object) && !within(over.object, object) &&
-             Opacity::hidesBeneath(*over.object, sight->bounds.center());
-    });
-    if (hidden) continue;
-    const auto* field = dynamic_cast<const TextField*>(&object);
-    const bool judgedWhole = isText || takesInput(object);  // A picture that only shows words is judged by them.
-    if ((judgedWhole && area(sight->bounds.intersected(box)) > kCoveredShare * area(sight->bounds)) ||
-        (field && lettersUnder(*field, box) >= kCoveredLetters) ||
-        (hasWords && lettersUnder(*picture, box) >= kCoveredLetters) ||
-        (digits && lettersUnder(*digits, box) >= kCoveredLetters)) {
-      covered.push_back(describeObject(object));
-    }
-  }
-  if (!covered.empty()) return "the bubble lies over " + join(covered, ", ");
-  return hiderOf(sights, bubble);
-}
-
 // The control that a press at the point reaches, or null.
 const DisplayObject* controlAt(Point at) {
   for (const DisplayObject* object = &Stage::get().targetAt(at); object && !isLayerObject(object);
@@ -312,6 +307,57 @@ const DisplayObject* controlAt(Point at) {
     if (takesInput(*object)) return object;
   }
   return nullptr;
+}
+
+// What the bubble's box hides of the texts and controls of its own screen, drawn before it, or its arrow of the letters
+// of another than the one it points at, or what is drawn over its text. A control that holds the bubble, as a card
+// whose picture the arrow points at, is one of them: the box beside it leaves it whole.
+std::string coverOf(const std::vector<Sight>& sights, const Arrow& arrow) {
+  const Sight& bubble = *arrow.bubble;
+  const Rect& box = arrow.swept;
+  const Rect screen(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
+  const DisplayObject* sheet = sheetOf(bubble.object);
+  const auto bubbleAt = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return &s == &bubble; });
+  std::vector<std::string> covered, crossed;
+  // The arrow ends within what it points at, and may lie over a part of its caption.
+  const DisplayObject* aimed = controlAt(arrow.aim);
+  for (auto sight = sights.begin(); sight != bubbleAt; ++sight) {
+    const DisplayObject& object = *sight->object;
+    // Drawn digits, as a count or a level, are a text too.
+    const auto* digits = dynamic_cast<const CBmpNum*>(&object);
+    // A text of the GPU layer, as a name over a figure, is a picture of its words: it reads as a text field does.
+    const bool isText = !trim(sight->text()).empty() || (digits && !trim(digits->text()).empty());
+    // Words drawn into a picture of either layer, as a title's or a building's name, are read as a text is.
+    const bool hasWords = !drawnWordsOf(object).empty();
+    if (!isText && !hasWords && !takesInput(object)) continue;
+    // The GPU layer draws the scene's own stage beneath its sheets: its names and figures are the screen's too.
+    const bool onStage = within(&object, Stage::get().gpuRoot());
+    if (sheetOf(&object) != sheet && !onStage) continue;
+    const bool isGround = area(sight->bounds) > kGroundShare * area(screen);
+    if (within(bubble.object, object) && (!takesInput(object) || isGround)) continue;
+    if (!isText && isGround) continue;  // A text is never the ground.
+    // What a drawing between them already hides, the bubble does not. A control's own face, picture or caption is no
+    // such drawing: it is what the player reads and taps.
+    const bool hidden = std::any_of(sight + 1, bubbleAt, [&](const Sight& over) {
+      return !within(&object, *over.object) && !within(over.object, object) &&
+             Opacity::hidesBeneath(*over.object, sight->bounds.center());
+    });
+    if (hidden) continue;
+    const std::vector<Point> letters = lettersOf(object);
+    const bool judgedWhole = isText || takesInput(object);  // A picture that only shows words is judged by them.
+    const auto under = std::count_if(letters.begin(), letters.end(), [&](Point at) { return box.contains(at); });
+    if ((judgedWhole && area(sight->bounds.intersected(box)) > kCoveredShare * area(sight->bounds)) ||
+        under >= kCoveredLetters) {
+      covered.push_back(describeObject(object));
+    } else if ((!aimed || !within(&object, *aimed)) &&
+               std::any_of(letters.begin(), letters.end(), [&](Point at) { return onArrow(arrow, at); })) {
+      // The arrow is narrow, but a letter under it is no longer read, as a button's caption it lies across.
+      crossed.push_back(describeObject(object));
+    }
+  }
+  if (!covered.empty()) return "the bubble lies over " + join(covered, ", ");
+  if (!crossed.empty()) return "the bubble's arrow lies over the letters of " + join(crossed, ", ");
+  return hiderOf(sights, bubble);
 }
 
 // The home city's ground hears every press, and opens what the building at that point of its picture offers.
@@ -350,6 +396,7 @@ class Follower {
   bool act();
   void look();
   void guard();
+  void judgeBubble();
   bool onStory() const;
   std::optional<Point> enemyGround() const;
   bool tapLevelUp();
@@ -466,12 +513,27 @@ void Follower::look() {
   shown_ = now;
 }
 
-// Both guards look at each new screen before the player acts on it.
+// Both guards look at each new screen before the player acts on it, and so does the bubble's own judgement, whether he
+// follows its arrow or not: the way back that a guide shows while he plays for its level must be read as well.
 void Follower::guard() {
   if (guarded_ == shown_) return;
   guarded_ = shown_;
   journey_.step("controls");
   journey_.step("layout");
+  judgeBubble();
+}
+
+// A bubble lies over nothing that the player must read or tap, once what moves it has come to rest: a bar that slides
+// in or a city that glides may cross it for a moment.
+void Follower::judgeBubble() {
+  for (Duration waited{};; waited += kGlance) {
+    const auto arrow = arrowOn(sights_);
+    const std::string fault = arrow ? coverOf(sights_, *arrow) : std::string();
+    if (fault.empty()) return;
+    if (waited > kBlockedPatience) stuck(fault);
+    pass(kGlance);
+    look();
+  }
 }
 
 void Follower::pass(Duration time) {
@@ -502,7 +564,7 @@ std::string Follower::faultOf(const Arrow& arrow) const {
     return concat("the arrow points at ", describeObject(Stage::get().targetAt(arrow.aim)), ", which takes no tap");
   }
   if (const std::string ground = offBuildings(*target, arrow.aim); !ground.empty()) return ground;
-  return coverOf(sights_, *arrow.bubble, arrow.box);
+  return coverOf(sights_, arrow);
 }
 
 // The messages and dialogs that show now.
@@ -919,7 +981,7 @@ bool Follower::goElsewhere() {
 std::string bubbleCover() {
   const std::vector<Sight> sights = visibleObjects();
   const auto arrow = arrowOn(sights);
-  return arrow ? coverOf(sights, *arrow->bubble, arrow->box) : std::string();
+  return arrow ? coverOf(sights, *arrow) : std::string();
 }
 
 void follow(Journey& journey, Line& line) {

@@ -24,6 +24,7 @@
 #include "platform/text/Html.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextPicture.h"
+#include "platform/texture/DrawnWords.h"
 #include "platform/texture/Image.h"
 #include "platform/tween/RestingPose.h"
 
@@ -1833,27 +1834,8 @@ bool hiddenByAnotherSheet(const Layout& page, int node, Point at) {
   return false;
 }
 
-// The words drawn into a picture of either layer or of a movie, in the object's own coordinates: a picture of the GPU
-// layer shows its texture's over its box, and a movie's the part of its buffer that it shows.
-DrawnWords drawnWordsIn(const DisplayObject& object) {
-  if (const auto* picture = dynamic_cast<const Bitmap*>(&object)) return picture->drawnWords();
-  if (DrawnWords words = Movie::wordsDrawnIn(object); !words.empty()) return words;
-  const auto* image = dynamic_cast<const Image*>(&object);
-  if (!image || !image->texture() || image->texture()->words().empty()) return {};
-  const Texture& texture = *image->texture();
-  const Rect box = image->contentBounds();
-  if (box.isEmpty() || texture.width() <= 0 || texture.height() <= 0) return {};
-  const double across = box.width / texture.width(), down = box.height / texture.height();
-  DrawnWords words;
-  for (const DrawnWord& word : texture.words()) {
-    const Rect& at = word.box;
-    words.push_back({{box.x + at.x * across, box.y + at.y * down, at.width * across, at.height * down}, word.letters});
-  }
-  return words;
-}
-
 // A picture whose art drew words into it, as a title's ribbon: it shows them, however its pixels look under a cover.
-bool carriesWords(const Node& node) { return !drawnWordsIn(*node.object).empty(); }
+bool carriesWords(const Node& node) { return !drawnWordsOf(*node.object).empty(); }
 
 // A strip that a card draws for a line of text and that shows nothing on it, which the text would fill: a band of its
 // own in the card, as tall as its letters or up to two and a half times, more than two and a half times as long as it
@@ -2257,7 +2239,7 @@ std::vector<Text> drawnWordsOf(const Scene& scene) {
   std::vector<Text> all;
   for (const Node& node : scene.nodes) {
     if (!node.shown) continue;
-    const DrawnWords drawn = drawnWordsIn(*node.object);
+    const DrawnWords drawn = ::drawnWordsOf(*node.object);
     if (drawn.empty()) continue;
     Text words{node.order, concat("the words drawn into ", describeNode(scene, node))};
     for (const DrawnWord& word : drawn) {

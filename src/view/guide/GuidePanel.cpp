@@ -1,6 +1,7 @@
 #include "view/guide/GuidePanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/display/Opacity.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "platform/texture/DrawnWords.h"
 #include "platform/tween/RestingPose.h"
 #include "platform/tween/Tween.h"
 #include "ui/digits/CBmpNum.h"
@@ -25,6 +27,7 @@ constexpr double kTextWidth = 150;
 constexpr double kLargestFont = 24;
 constexpr double kSmallestFont = 15;
 constexpr double kArrowHalfWidth = 14;
+constexpr double kLetterReach = 5;  // How near a letter's middle the arrow's line must pass to hide it.
 constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr uint32_t kPaper = 0xFFF3D0;
 constexpr uint32_t kLacquer = 0xB3261E;
@@ -123,14 +126,14 @@ std::vector<Point> lettersOf(const TextField& field) {
   return letters;
 }
 
-// The middles of the letters drawn into a picture, as a title's or an acupoint's name, and the box about them; none
-// for a picture without words.
+// The middles of the letters drawn into a picture of either layer, as a title's, an acupoint's or a building's name,
+// and the box about them; none for a picture without words.
 std::optional<Readable> wordsOf(const DisplayObject& object) {
-  const auto* picture = dynamic_cast<const Bitmap*>(&object);
-  if (!picture || picture->drawnWords().empty()) return std::nullopt;
-  const Matrix toScreen = picture->globalMatrix();
+  const DrawnWords drawn = drawnWordsOf(object);
+  if (drawn.empty()) return std::nullopt;
+  const Matrix toScreen = object.globalMatrix();
   Readable words;
-  for (const DrawnWord& word : picture->drawnWords()) {
+  for (const DrawnWord& word : drawn) {
     const Rect box = toScreen.map(word.box);
     words.box = words.box.isEmpty() ? box : words.box.united(box);
     for (const Rect& letter : letterBoxes(word)) words.letters.push_back(toScreen.map(letter.center()));
@@ -177,13 +180,18 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
       around.over.emplace_back(&object, object.boundsIn(nullptr));
     }
     const auto* text = dynamic_cast<const TextField*>(&object);
-    const bool says = text && text->text().find_first_not_of(" \n") != std::string::npos;
+    // A text of the GPU layer, as a formation's heroes, is read by its box.
+    const auto* name = dynamic_cast<const CText3D*>(&object);
+    const bool says = (text && text->text().find_first_not_of(" \n") != std::string::npos) ||
+                      (name && name->htmlText().find_first_not_of(' ') != std::string::npos);
     const bool isHolder = std::find(holders.begin(), holders.end(), &object) != holders.end();
-    if ((says || takesTaps(object)) && !isHolder) {
-      const Rect box = object.boundsIn(nullptr);
+    const Rect box = object.boundsIn(nullptr);
+    // A control that holds the bubble, as a card whose picture the arrow points at, is left whole all the same.
+    const bool isGround = box.width * box.height > ground;
+    if ((says || takesTaps(object)) && (!isHolder || (takesTaps(object) && !isGround))) {
       // A text is never the ground, however large its box.
-      if (!box.isEmpty() && (says || box.width * box.height <= ground)) {
-        found.emplace_back(drawn.size(), Readable{box, says ? lettersOf(*text) : std::vector<Point>()});
+      if (!box.isEmpty() && (says || !isGround)) {
+        found.emplace_back(drawn.size(), Readable{box, text && says ? lettersOf(*text) : std::vector<Point>()});
       }
     }
     // Words drawn into a picture are read as a text is.
@@ -230,19 +238,23 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
     });
     if (!hidden) around.readables.push_back(readable);
   }
-  // A bubble of the classic tree stands over the GPU layer's names too, as a master's plate or a rival's level, where
-  // the sheet beneath it does not hide them.
+  // A bubble of the classic tree stands over the GPU layer's names too, as a master's plate, a rival's level or a
+  // building's label, where the sheet beneath it does not hide them.
   if (!sheet->onGpuLayer()) {
     const auto before = drawn.begin() + static_cast<std::ptrdiff_t>(bubbleAt.value_or(drawn.size()));
+    const auto hiddenAt = [&](Point at) {
+      return std::any_of(drawn.begin(), before,
+                         [&](const DisplayObject* over) { return Opacity::hidesBeneath(*over, at); });
+    };
     const auto named = [&](const auto& self, const DisplayObject& object) -> void {
       if (!object.visible() || object.alpha() <= 0 || object.isMask()) return;
       const auto* name = dynamic_cast<const CText3D*>(&object);
       if (name && name->htmlText().find_first_not_of(' ') != std::string::npos) {
         const Rect box = object.boundsIn(nullptr);
-        const bool hidden = std::any_of(drawn.begin(), before, [&](const DisplayObject* over) {
-          return Opacity::hidesBeneath(*over, box.center());
-        });
-        if (!box.isEmpty() && !hidden) around.readables.push_back({box, {}});
+        if (!box.isEmpty() && !hiddenAt(box.center())) around.readables.push_back({box, {}});
+      }
+      if (auto words = wordsOf(object); words && !hiddenAt(words->box.center())) {
+        around.readables.push_back(std::move(*words));
       }
       if (const Sprite* sprite = object.asSprite()) {
         for (const auto& child : sprite->children()) self(self, *child);
@@ -278,6 +290,28 @@ int hiddenUnder(const Rect& box, const Surroundings& around) {
     });
   };
   return hides(inner) ? kTextHidden : hides(corners) ? kFrameHidden : 0;
+}
+
+// How many of the texts the arrow would lie across, from its tip to its base on the box, at one of their letters: a
+// letter under it is no longer read, as a button's caption.
+int crossedBy(const DisplayObject& space, Point tip, const Layout& layout, const std::vector<Readable>& readables) {
+  const Point from = space.localToGlobal(tip);
+  const Point base = space.localToGlobal(tip + layout.arrowBase);
+  const Point along = base - from;
+  const double length = std::hypot(along.x, along.y);
+  if (length < 1) return 0;
+  const double scale =
+      std::hypot(space.localToGlobal(tip + Point(1, 0)).x - from.x, space.localToGlobal(tip + Point(1, 0)).y - from.y);
+  // Widening from the tip to the base; near the tip, thinner than a letter, it hides one that it passes close by.
+  const auto onArrow = [&](Point at) {
+    const double t = ((at.x - from.x) * along.x + (at.y - from.y) * along.y) / (length * length);
+    if (t < 0 || t > 1) return false;
+    const Point nearest = from + along * t;
+    return std::hypot(at.x - nearest.x, at.y - nearest.y) <= std::max(kArrowHalfWidth * t, kLetterReach) * scale;
+  };
+  return static_cast<int>(std::count_if(readables.begin(), readables.end(), [&](const Readable& readable) {
+    return std::any_of(readable.letters.begin(), readable.letters.end(), onArrow);
+  }));
 }
 
 // How many of the texts and controls the box would hide: so much of their boxes, or of a text, `letters` of its
@@ -407,7 +441,7 @@ GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
   std::optional<Place> best;
   int fewest = 0;
   // Where no place beside the tip is clear, one further off along the arrow may be, past a button beside the target:
-  // only a clear one is taken so, with the arrow over what lies between.
+  // only a clear one is taken so, with the arrow over what lies between, but across no text.
   constexpr double kReaches[] = {0, 60, 120};
   for (const double reach : kReaches) {
     for (size_t shiftIndex = 0; shiftIndex < std::size(kAcrossShifts); ++shiftIndex) {
@@ -430,7 +464,7 @@ GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
         // Better a sliver of one under it than most of another.
         const Rect swept = box.united(bobbed);
         const int covered = hiddenUnder(box, around) + coveredBy(swept, texts, kCoveredShare, kCoveredLetters) * 100 +
-                            coveredBy(swept, texts, kTouchedShare, 1);
+                            crossedBy(space, tip, layout, texts) * 100 + coveredBy(swept, texts, kTouchedShare, 1);
         if (covered == 0) return place;
         if (reach == 0 && (!best || covered < fewest)) best = place, fewest = covered;
       }

@@ -12,6 +12,8 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/texture/Image.h"
+#include "platform/texture/Texture.h"
 #include "ui/base/RSprite.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "view/guide/GuideManager.h"
@@ -62,6 +64,9 @@ class Guide : public testing::Test {
     journey.run("wait 1s\nshot " + shot);
     EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over " + coveredBy) << drive::bubbleCover();
   }
+
+  // A close at the screen's top right, the target, with a button beside it and words beneath: the button.
+  Ref<RSprite> closeWithButtonBeside();
 
   drive::Journey journey;
   GuideManager& guide = GuideManager::getInstance();
@@ -126,6 +131,19 @@ Ref<RSprite> picturedButton(Sprite& parent, Point at) {
   button->addChild(make<Bitmap>(make<BitmapData>(100, 50, false, 0xFF806040)));
   button->on(Mouse::kClick, [] {});
   return button;
+}
+
+Ref<RSprite> Guide::closeWithButtonBeside() {
+  begin(1008, 6);
+  screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
+  const double right = GameManager::stageWidth;
+  const auto close = picturedButton(*screen, {right - 100, 0});
+  const auto beside = picturedButton(*screen, {right - 210, 10});
+  auto drops = make<BitmapData>(280, 40);
+  drops->setWords({{{20, 8, 240, 24}, 16}});
+  screen->addAt<Bitmap>({right - 305, 85}, drops);
+  guide.registerTargets(*screen, {{close, 1008, 100801, {0, 25}, Right}});
+  return beside;
 }
 
 TEST_F(Guide, TheBubbleStandsClearOfTheControlsAndTextsAroundItsTarget) {
@@ -231,15 +249,7 @@ TEST_F(Guide, TheBubbleStandsClearOfDrawnDigits) {
 // A close at the screen's top right with a button beside it and words beneath, as a hill's end beside its close and
 // its drops below: no place beside the tip is clear, so the box stands past the button, the arrow over it.
 TEST_F(Guide, TheBubbleStandsFurtherAlongItsArrowWhereNoPlaceBesideTheTipIsClear) {
-  begin(1008, 6);
-  screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
-  const double right = GameManager::stageWidth;
-  const auto close = picturedButton(*screen, {right - 100, 0});
-  const auto beside = picturedButton(*screen, {right - 210, 10});
-  auto drops = make<BitmapData>(280, 40);
-  drops->setWords({{{20, 8, 240, 24}, 16}});
-  screen->addAt<Bitmap>({right - 305, 85}, drops);
-  guide.registerTargets(*screen, {{close, 1008, 100801, {0, 25}, Right}});
+  const auto beside = closeWithButtonBeside();
   journey.run("wait 1s\nguided 100801\nshot guide-bubble-further.png");
   EXPECT_EQ(drive::bubbleCover(), "");
   const Rect label = drive::find("\"Visit the library\"").at(0).bounds;
@@ -249,7 +259,60 @@ TEST_F(Guide, TheBubbleStandsFurtherAlongItsArrowWhereNoPlaceBesideTheTipIsClear
   // With the button gone, the box stands beside the tip again.
   beside->setVisible(false);
   journey.run("wait 1s");
-  EXPECT_GT(drive::find("\"Visit the library\"").at(0).bounds.right(), right - 210);
+  EXPECT_GT(drive::find("\"Visit the library\"").at(0).bounds.right(), beside->boundsIn(nullptr).x);
+}
+
+// A name on the GPU layer is a picture with its words drawn in, as a city building's label, which takes no tap itself.
+// Laid where the box stands, the follow run sees the bubble over it, and the bubble then stands clear of it.
+TEST_F(Guide, TheBubbleStandsClearOfTheWordsDrawnIntoAPictureOfTheGpuLayer) {
+  begin(1008, 6);
+  Sprite& city = Stage::get().gpuRoot();
+  auto pixels = make<BitmapData>(156, 38, false, 0xFF8B2A1E);
+  pixels->setWords({{{30, 7, 96, 24}, 5}});
+  const auto label = city.addAt<Image>({425, 290}, make<Texture>(pixels));
+  label->setVisible(false);
+  const auto building = control(city, {300, 300});
+  guide.registerTargets(*screen, {{building, 1008, 100801, {100, 25}, Left}});
+  journey.run("wait 1s\nguided 100801");
+  ASSERT_EQ(drive::bubbleCover(), "");
+  ASSERT_TRUE(drive::find("\"Visit the library\"").at(0).bounds.intersects(label->boundsIn(nullptr)));
+  label->setVisible(true);
+  EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over Image");
+  journey.run("wait 1s\nshot guide-bubble-gpu-words.png");
+  EXPECT_EQ(drive::bubbleCover(), "") << "it stands clear of the label";
+  label->dispose();  // The GPU layer stays as a test leaves it.
+  building->dispose();
+}
+
+// The arrow is narrow, but a letter under it is no longer read: a caption that comes under the arrow of a box that
+// stands past a button beside the close, as a second row's Deploy below the first's, is seen so by the follow run, and
+// the bubble then leaves the caption whole.
+TEST_F(Guide, TheBubblesArrowLiesAcrossNoText) {
+  const auto caption = closeWithButtonBeside()->addLabel({10, 0}, "Deploy", {.size = 26});  // Along the arrow.
+  caption->setVisible(false);
+  journey.run("wait 1s\nguided 100801");
+  ASSERT_EQ(drive::bubbleCover(), "") << "past the button, the arrow over it";
+  caption->setVisible(true);
+  EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble's arrow lies over the letters of TextField");
+  journey.run("wait 1s\nshot guide-bubble-arrow-caption.png");
+  EXPECT_FALSE(contains(drive::bubbleCover(), "arrow")) << drive::bubbleCover();
+}
+
+// A card that takes the tap and holds the bubble, as a boss card whose picture the arrow points at, is no ground that
+// the box may cover: with a strip of words above the card, the box fell on the card's face unseen.
+TEST_F(Guide, TheFollowRunSeesABubbleOverTheCardThatHoldsIt) {
+  begin(1008, 6);
+  for (const double y : {90, 150, 210}) {
+    auto line = make<BitmapData>(800, 50);
+    line->setWords({{{20, 5, 760, 40}, 30}});
+    screen->addAt<Bitmap>({100, y}, line);
+  }
+  const auto card = screen->addAt<RSprite>({300, 300}, true);
+  card->on(Mouse::kClick, [] {});
+  const auto face = card->addAt<Bitmap>({}, make<BitmapData>(300, 240, false, 0xFF806040));
+  guide.registerTargets(*card, {{face, 1008, 100801, {150, 20}, Down}});
+  journey.run("wait 1s\nguided 100801\nshot guide-bubble-card.png");
+  EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over ") << drive::bubbleCover();
 }
 
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
