@@ -1,5 +1,7 @@
 #include "view/ui/dizi/roster/DiziRoleListPanel.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/rtools/Html.h"
 #include "core/scene/Screens.h"
@@ -37,16 +39,24 @@ constexpr Point kHintAt{130, 130};
 constexpr Point kHintArrowAt{620, 66};
 constexpr int kPickPoint = 202307;
 constexpr Point kArrowIntoButton{56, 46};  // Just inside the middle of the button's lower edge.
+constexpr int kShownRows = static_cast<int>(kListSize.height) / ListRoleBar::kPitch;  // Whole, in the list's window.
 
 }  // namespace
 
 Ref<DiziRoleListPanel> DiziRoleListPanel::open(RosterKind kind, ListRoleBar::PickHandler onPick) {
   const auto roster = NowDiziUI::getInstance().add<DiziRoleListPanel>(kind, std::move(onPick));
-  // Beside the first row's button the box would lie over the disciple's bonds: it points up at the button from below.
-  const Point firstButton = ListRoleBar::kButtonAt + kArrowIntoButton;
-  GuideManager::getInstance().registerTargets(
-      *roster, {{roster->scroller_, kPickPoint / 100, kPickPoint, firstButton, GuideDirection::Up}});
+  roster->offerPick();
   return roster;
+}
+
+// Beside a row's button the box would lie over the disciple's bonds, and below any row but the last over the next
+// row's button: it points up from below at the button of the last row that the window shows, whose foot has room.
+void DiziRoleListPanel::offerPick() {
+  GuideManager& guide = GuideManager::getInstance();
+  const int shown = std::min(rowCount_, kShownRows);
+  if (shown == 0) return guide.withdraw(kPickPoint, *scroller_);
+  const Point button = ListRoleBar::kButtonAt + kArrowIntoButton + Point(0, (shown - 1) * ListRoleBar::kPitch);
+  guide.registerTargets(*this, {{scroller_, kPickPoint / 100, kPickPoint, button, GuideDirection::Up}});
 }
 
 DiziRoleListPanel::DiziRoleListPanel(RosterKind kind, ListRoleBar::PickHandler onPick)
@@ -104,6 +114,8 @@ void DiziRoleListPanel::showList(const std::vector<Ref<InfoDiziNpc>>& disciples)
                                                [this](const InfoDiziNpc& disciple) { pick(disciple); });
     if (i < kSlidingRows) slideRowIn(*row, i, kSlideDistance);
   }
+  rowCount_ = count;
+  if (parent()) offerPick();  // The first list is offered once the roster stands on its screen.
 }
 
 void DiziRoleListPanel::showRecruitHint() {

@@ -17,6 +17,8 @@ class DiziRoleListPanel : public RSprite {
   void showList(const std::vector<Ref<InfoDiziNpc>>& disciples);
   void showRecruitHint();
   void pick(const InfoDiziNpc& disciple);
+  // Offers the last row that the window shows to the tutorial's step of picking a disciple.
+  void offerPick();
 
   const RosterKind kind_;
   const ListRoleBar::PickHandler onPick_;
@@ -24,4 +26,5 @@ class DiziRoleListPanel : public RSprite {
   Ref<RSprite> rows_;
   Ref<SVSimpleScroll> scroller_;
   Ref<DisplayObject> highlight_;
+  int rowCount_ = 0;
 };
