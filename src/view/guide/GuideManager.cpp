@@ -134,6 +134,14 @@ void GuideManager::check() {
   const InfoGuideSingleData* back = shownRecord(GuideSystemData::wayBackPoint);
   if (isDue()) {
     const DisplayObject* target = currentRecord()->object.get();
+    // A target that hides itself until the player has earned what it waits for, as the level-up button his experience,
+    // is reached by the way to earn it where one shows: no way back leads to it, and a screen's close that says so lay
+    // over what the screen offers for it, as the chapters' go.
+    if (const InfoGuideSingleData* earn = shownRecord(GuideSystemData::levelWayPoint);
+        earn && target && !target->visible()) {
+      watch_ = every(kWatchPeriod, [this] { check(); }, 1);  // It shows once he has earned it.
+      return showBubble(*earn, {.pointID = GuideSystemData::levelWayPoint});
+    }
     // A target that is hidden for now, or a way back to it, may show later.
     if (target && !standsShown(*target)) watch_ = every(kWatchPeriod, [this] { check(); }, 1);
     if (!back || !target || (standsShown(*target) && !coveredBy(*back->object, *target))) {

@@ -315,6 +315,28 @@ TEST_F(Guide, TheFollowRunSeesABubbleOverTheCardThatHoldsIt) {
   EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over ") << drive::bubbleCover();
 }
 
+// A target that hides itself until the player has earned what it waits for, as the level-up button his experience,
+// is reached by the way to earn it: the bubble shows there, not at the way back of the panel over it, and at the
+// target once it shows.
+TEST_F(Guide, AHiddenTargetIsReachedByTheWayToEarnIt) {
+  begin(1026, 19);
+  const auto levelUp = control(*screen, {400, 40});
+  levelUp->setVisible(false);
+  const auto panel = GameManager::GameUILayer->add<Sprite>();
+  guide.registerTargets(*screen, {{levelUp, 1026, 102601, {50, 50}, Up}});
+  const auto go = control(*panel, {800, 600});
+  guide.registerTargets(*panel, {{control(*panel, {900, 0}), 0, GuideSystemData::wayBackPoint, {0, 25}, Right},
+                                 {go, 0, GuideSystemData::levelWayPoint, {50, 0}, Down}});
+  const auto bubbleBeside = [](const DisplayObject& target) {
+    return drive::find("class:GuidePanel").at(0).object->parent() == target.parent();
+  };
+  journey.run("wait 1s\nguided 102601\nsee \"Go on with the story\"\nsee-no \"Back to the city\"");
+  EXPECT_TRUE(bubbleBeside(*go));
+  levelUp->setVisible(true);
+  journey.run("wait 1s\nsee \"Level up\"");
+  EXPECT_TRUE(bubbleBeside(*levelUp));
+}
+
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
   begin(1034, 30);
   GuideSystemData::redirect(103404, 2041);

@@ -10,9 +10,6 @@
 #include "ui/base/RFilter.h"
 #include "ui/icon/head/RoundBust.h"
 #include "ui/scroll/CardPress.h"
-#include "view/guide/GuideManager.h"
-#include "view/guide/GuideSystemData.h"
-#include "view/scene/story/StoryButton.h"
 
 namespace {
 
@@ -22,7 +19,6 @@ constexpr Point kFrameCenter{118, 95};
 constexpr Point kBustAt{25, -20};
 constexpr double kBustScale = 0.5;
 constexpr double kNameY = 130;
-constexpr Point kArrowTip{118, 20};
 constexpr uint32_t kDefeatedColor = ColorManager::TXT_COLOR_WHITE;
 
 }  // namespace
@@ -42,10 +38,6 @@ HeroItem::HeroItem(CBigImages& sheet, double x, const HeroData& data) : RSprite(
     bindCardPress(
         *this, [overlay](bool pressed) { overlay->setVisible(pressed); }, Screens::opener(GameManager::MAINLINE),
         Axis::horizontal());
-    // The story goes on at the next foe, and it is where the player wins the level that the tutorial waits for.
-    auto targets = StoryButton::guideTargets(background, kArrowTip, GuideDirection::Down);
-    targets.push_back({background, 0, GuideSystemData::levelWayPoint, kArrowTip, GuideDirection::Down});
-    GuideManager::getInstance().registerTargets(*this, targets);
   }
   addPortrait(sheet, data, background->width());
   if (isDefeated) addPicture(kStampAt, sheet, "killed_txt");

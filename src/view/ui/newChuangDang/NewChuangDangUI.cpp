@@ -21,6 +21,9 @@
 #include "ui/movie/PMovieTeXiao.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/game/accomplish/AccomplishAlert.h"
+#include "view/guide/GuideManager.h"
+#include "view/guide/GuideSystemData.h"
+#include "view/scene/story/StoryButton.h"
 #include "view/ui/newChuangDang/AwardBox.h"
 #include "view/ui/newChuangDang/ChapterBox.h"
 #include "view/ui/newChuangDang/DropBox.h"
@@ -40,6 +43,9 @@ constexpr Point kStagesAt{80, 162};
 constexpr Point kAwardBandAt{20, 392};
 constexpr Point kNextStageBandAt{20, 520};
 constexpr double kNoteHeight = 74;  // The next stage's note, from its top to the band's foot.
+// The tutorial's arrow ends just within the go button's top, left of its middle, so that the box above it stands on the
+// award band's empty right end: on a boss card it lay over his portrait, and above the card over the chapter strip.
+constexpr Point kGoArrowTip{40, 4};
 
 void openMartialRecord() {
   Screens::closePanel();
@@ -105,6 +111,15 @@ void NewChuangDangUI::buildNextStageBand() {
   now_.go = band->addAt<PBmpButton>({800, 22}, sheet_, "btn_go", Screens::opener(GameManager::MAINLINE));
 }
 
+// The go button is where the story goes on, and so where the player wins the level that the tutorial waits for.
+void NewChuangDangUI::offerGo(bool live) {
+  GuideManager& guide = GuideManager::getInstance();
+  auto targets = StoryButton::guideTargets(now_.go, kGoArrowTip, GuideDirection::Down);
+  targets.push_back({now_.go, 0, GuideSystemData::levelWayPoint, kGoArrowTip, GuideDirection::Down});
+  if (live) return guide.registerTargets(*now_.go, targets);
+  for (const InfoGuideSingleData& target : targets) guide.withdraw(target.pointID, *now_.go);
+}
+
 void NewChuangDangUI::requestChapter(int chapterId) {
   const auto onAnswer = guard([this](const Value& content) {
     if (!content.empty()) showChapter(ChapterOverview(content));
@@ -117,6 +132,7 @@ void NewChuangDangUI::showChapter(const ChapterOverview& chapter) {
   now_.giftSparkle->setVisible(chapter.anyAwardWaits);
   showAward(chapter);
   now_.go->setEnabled(chapter.canGoOn);
+  offerGo(chapter.canGoOn);
   now_.stages->createBox(*sheet_, chapter.stages);
   now_.progress->setHtml(concat(RTools::textAddColor(concat(chapter.defeatedCount), ColorManager::HTML_COLOR_RED),
                                 " / ", chapter.bossCount));

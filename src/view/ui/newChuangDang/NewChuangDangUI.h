@@ -20,6 +20,8 @@ class NewChuangDangUI : public BasicUI {
   void buildNextStageBand();
   void requestChapter(int chapterId);
   void showChapter(const ChapterOverview& chapter);
+  // Offers the go button to the tutorial while the story can go on, and takes it back while it cannot.
+  void offerGo(bool live);
   void showAward(const ChapterOverview& chapter);
   void showNextStage(const ChapterOverview& chapter);
   void takeAward();
