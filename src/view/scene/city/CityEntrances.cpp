@@ -36,7 +36,7 @@ const Entrance kEntrances[] = {
     {CJG, "", {100801, 103301}, {925, 470}, Left},
     {KZ, GameManager::HOTEL, {101401}, {405, 530}, Left},
     {QYH, GameManager::RECRUIT, {102301, 104005, 202301, 204004}, {1030, 715}, Down},
-    {WSG, GameManager::ANIMALVALLEY, {207101}, {1898, 717}, Down},
+    {WSG, GameManager::ANIMALVALLEY, {207101}, {1898, 717}, Right},  // Beside it: the bars leave no room below.
     {HSZD, GameManager::HUASHANTOP, {303101}, {1665, 255}, Up},
     {HHPS, GameManager::VOYAGE, {203301}, {332, 718}, Down},
     {WLYX, GameManager::WUYINYOUXUE, {203201, 106101}, {700, 370}, Left},
