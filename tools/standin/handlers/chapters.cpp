@@ -12,6 +12,8 @@ namespace {
 constexpr int kPrologue = 99;
 constexpr int kStoryOver = 46;
 constexpr int kFightStamina = 2;
+// The most action points that a player holds, as the client's model keeps them.
+constexpr int kMostStamina = 300;
 constexpr int kFirstReport = 7000;  // Plus the stage's id.
 
 int playerChapter(Call& call) { return call.player().get("login.story_status.chapter_id").toInt(); }
@@ -94,6 +96,16 @@ const Handler kPickCard("GuanqiaService.getOtherAward", [](Call& call) -> Value 
   const Value won = Value::list({boss["award_drop"][boss["pk_rest_times"].toInt() % 4]});
   drops::move(call, won);
   return Value::object({{"award", won}});
+});
+
+// Bought action points are refused where they would take the player past the most he may hold, rather than paid for
+// and kept where no screen can show them.
+const Handler kBuyStamina("GuanqiaService.buyPhysical", [](Call& call) -> Value {
+  const double bought = call.data("GuanqiaService.getCostGold")["physical"].toNumber();
+  if (call.player().get("user_info.physical").toNumber() + bought > kMostStamina) {
+    throw Refusal{1, "Your action points are full."};
+  }
+  return call.data();
 });
 
 }  // namespace
