@@ -339,6 +339,31 @@ TEST_F(LedgerFixture, APatientJudgementWaitsForAPopUpThatCreditsLater) {
   EXPECT_TRUE(found.starts_with("given-untold: \"Silver\" moved by +300")) << found;
 }
 
+TEST_F(LedgerFixture, APatientJudgementWaitsForACellThatCountsLater) {
+  const auto stack = [](int count) {
+    return Value::object({{"id", 7}, {"sys_matter_id", kBun}, {"matter_type", 50}, {"own_num", count}});
+  };
+  const auto cell = GameManager::gameBox->add<ItemMatterTbBox>(getTb<MatterTb>(kBun));
+  journey.standin().mergeState(Value::object({{"items", Value::list({stack(7)})}}));
+  cell->showOwnNum(7);
+  ledger->mark();
+  // A compound has taken three; its cell shows what is left once its animation has played.
+  journey.standin().mergeState(Value::object({{"items", Value::list({stack(4)})}}));
+  for (int gesture = 0; gesture < 3; ++gesture) EXPECT_EQ(faults(true), "");
+  cell->showOwnNum(4);
+  EXPECT_EQ(faults(true), "");
+  // A cell that never comes to the server's count is told at last.
+  journey.standin().mergeState(Value::object({{"items", Value::list({stack(1)})}}));
+  std::string found;
+  for (int gesture = 0; gesture < 20 && found.empty(); ++gesture) {
+    journey.step("wait 5s");
+    found = faults(true);
+  }
+  EXPECT_TRUE(found.starts_with("given-untold: \"Steamed Bun\" moved by -3")) << found;
+  journey.standin().mergeState(Value::object({{"items", Value::list()}}));
+  cell->dispose();
+}
+
 // A fighter whose stats weigh 3 * 100 + 2 * 50 + 400 / 4 + 10 + 10 + 10 = 530.
 Value fighter(int id, int position) {
   return Value::object({{"id", id},
@@ -414,7 +439,8 @@ TEST(LedgerPlates, APlateShowsTheDisciplesPowerAsHisStatsWeigh) {
 }
 
 TEST_F(LedgerFixture, ALossIsToldByTheCountLeftOnItsCell) {
-  // A failed compound uses up gems and says they are lost; the gem's cell shows what is left.
+  // A failed compound uses up gems and says they are lost; the gem's cell shows what is left. A compound that succeeds
+  // says so, naming nothing, and flies what it made into its cell.
   const auto stack = [](int count) {
     return Value::object({{"id", 7}, {"sys_matter_id", kBun}, {"matter_type", 50}, {"own_num", count}});
   };
@@ -422,12 +448,18 @@ TEST_F(LedgerFixture, ALossIsToldByTheCountLeftOnItsCell) {
   struct Case {
     const char* what;
     int before, after, drawn;
+    const char* floated;
     const char* fault;
   };
   const Case cases[] = {
-      {"the count left", 16, 1, 1, ""},
-      {"a count that is not what is left", 16, 4, 5, "given-untold: \"Steamed Bun\" moved by -12 on the server"},
-      {"a gain that only the cell shows", 1, 4, 4, "given-untold: \"Steamed Bun\" moved by +3 on the server"},
+      {"the count left", 16, 1, 1, "", ""},
+      {"a count that is not what is left", 16, 4, 5, "", "given-untold: \"Steamed Bun\" moved by -12 on the server"},
+      {"a gain that only the cell shows", 1, 4, 4, "", "given-untold: \"Steamed Bun\" moved by +3 on the server"},
+      {"a gain that the cell shows with news of success", 1, 4, 4, "The compound succeeded!", ""},
+      {"a gain that the cell does not show", 1, 4, 2, "The compound succeeded!",
+       "given-untold: \"Steamed Bun\" moved by +3 on the server"},
+      {"a gain beside news that counts something else", 1, 4, 4, "2 tries left",
+       "given-untold: \"Steamed Bun\" moved by +3 on the server"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -436,6 +468,7 @@ TEST_F(LedgerFixture, ALossIsToldByTheCountLeftOnItsCell) {
     ledger->mark();
     journey.standin().mergeState(Value::object({{"items", Value::list({stack(c.after)})}}));
     cell->showOwnNum(c.drawn);
+    if (*c.floated) SFloatTextEff::getInstance().addHtmlFloat(c.floated);
     const std::string found = faults();
     if (*c.fault) {
       EXPECT_TRUE(found.starts_with(c.fault)) << found;

@@ -317,9 +317,13 @@ std::vector<std::string> Ledger::judge(bool patient) {
   std::map<std::string, double> floated;
   std::set<std::string> named;
   std::set<long long> floatNumbers;
+  // A message that names nothing and counts nothing, as "The compound succeeded!".
+  bool plainNews = false;
   for (const std::string& html : floats_) {
     const std::string text = htmlToText(replaceAll(replaceAll(html, "<br/>", "\n"), "<br>", "\n"));
-    for (const long long number : numbersIn(text)) floatNumbers.insert(std::llabs(number));
+    const std::vector<long long> numbers = numbersIn(text);
+    for (const long long number : numbers) floatNumbers.insert(std::llabs(number));
+    bool namesAny = false;
     for (const std::string& line : split(text, "\n")) {
       // The longest name that the line holds: "Steamed Bun Basket" before "Steamed Bun".
       // Each name that the line holds, the longest first where one holds another ("Steamed Bun Basket").
@@ -335,6 +339,7 @@ std::vector<std::string> Ledger::judge(bool patient) {
           if (!within) found.emplace_back(at, key);
         }
       }
+      namesAny = namesAny || !found.empty();
       for (const auto& [at, key] : found) {
         if (const auto amount = amountOf(line, at, nameOf(key))) {
           floated[key] += static_cast<double>(*amount);
@@ -343,6 +348,7 @@ std::vector<std::string> Ledger::judge(bool patient) {
         }
       }
     }
+    plainNews = plainNews || (numbers.empty() && !namesAny && !trim(text).empty());
   }
 
   // A gold cost that the player agreed to once, ticking "do not ask again", is paid unasked: he was told it then.
@@ -431,8 +437,9 @@ std::vector<std::string> Ledger::judge(bool patient) {
             (shownNumbers_.contains(std::llround(now.server.at(key))) || (fighting && move < 0)))
           continue;
         // Items lost from a cell that then shows what is left, as gems that a failed compound used up: the cell's
-        // count tells the loss, with the message that says they are lost.
-        if (!balance && move < 0 && server == move) {
+        // count tells the loss, with the message that says they are lost. So does it tell items made, as the gems
+        // that a compound made and flew into their cell, with a message that says it succeeded.
+        if (!balance && (move < 0 || plainNews) && server == move) {
           const auto cell = counts.find(key);
           const auto left = now.server.find(key);
           if (cell != counts.end() && cell->second.contains(left == now.server.end() ? 0 : std::llround(left->second)))
@@ -472,6 +479,11 @@ std::vector<std::string> Ledger::judge(bool patient) {
   bool behind = false;
   for (const auto& [key, figure] : now.shown)
     behind = behind || std::llround(figure) != std::llround(now.server.at(key));
+  // So have the item cells that show a count other than the server's, as a compound's gems while they fly.
+  for (const auto& [key, shownCounts] : counts) {
+    const auto held = now.server.find(key);
+    behind = behind || (held != now.server.end() && !shownCounts.contains(std::llround(held->second)));
+  }
   const bool waits =
       !faults.empty() && patient && behind && Loop::elapsed() - markedAt_ < (fighting ? kFightPatience : kPatience);
   if (waits) faults.clear();
