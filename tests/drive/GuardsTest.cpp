@@ -581,6 +581,17 @@ TEST_F(Guards, LastRowLeavesAListThatChangesByItselfWhereItStands) {
   EXPECT_TRUE(broken("last-row").empty()) << faults(drive::checkLayout());
 }
 
+TEST_F(Guards, LastRowLeavesAListThatTheDragsGaveUpOnBeforeItsEnd) {
+  // A long news list in a window one row high: each drag brings a little more, and the drags end before the list does.
+  // It stands short of its end, where a drag would still bring in the row that its window cuts.
+  const auto rows = make<RSprite>();
+  constexpr int kRows = 400;
+  for (int i = 0; i < kRows; ++i) rows->addLabel({10, 30.0 * i + 2}, concat("Report ", i + 1), {.size = 18});
+  GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 85, rows, 30.0 * kRows);
+  journey.run("wait 1s\nto-end\nwait 1s");
+  EXPECT_TRUE(broken("last-row").empty()) << faults(drive::checkLayout());
+}
+
 TEST_F(Guards, ClipJudgesEachSideByTheWindowThatEndsThere) {
   // A strip of cards dragged sideways in its window, a card's vertical list slid partly past the window's left: a row
   // that the window's left cuts is brought into view by a drag, one that runs past the list's own right side is not.

@@ -158,22 +158,31 @@ void dragListsToTheirEnds(const ListDrags& how) {
       for (const double way : {1.0, -1.0}) {
         if (way < 0 && !how.back) break;
         const Point reach = (down ? Point(0, list.window.height * kReach) : Point(list.window.width * kReach, 0)) * way;
-        // A list that goes on changing by itself, as a clock within it, is not dragged, and so brought to no end.
-        bool ticking = false;
+        // Whether a drag showed nothing new, as it looked just after the drag or once it came to rest past the
+        // spring at its end. A list that goes on changing by itself, as a clock within it, is brought to no end, nor
+        // is a long list in a small window that outlasts the drags: it stands short of its end.
+        bool ended = false;
+        std::optional<Look> rested;
         for (int i = 0; i < kMostDrags; ++i) {
           const auto object = list.object.lock();
           if (!object || !object->onStage()) break;
           // A ticker moves by itself: no drag brings it to an end. Where something around the list moves by itself,
           // only the list says whether the drag brought more.
           const std::optional<Look> before = settled(*object);
-          if (!before) {
-            ticking = true;
+          if (!before) break;
+          const auto same = [&](const Look& was, const std::string& shown, const std::string& around) {
+            return shown == was.list && (!was.aroundStill || around == was.around);
+          };
+          if (rested && same(*rested, before->list, before->around)) {
+            ended = true;
             break;
           }
+          rested = before;
           drag(list.window.center() + reach, list.window.center() - reach);
           Loop::advance(kRest);
           if (!object->onStage()) break;
-          if (print(*object) == before->list && (!before->aroundStill || printAround(*object) == before->around)) {
+          if (same(*before, print(*object), printAround(*object))) {
+            ended = true;
             break;
           }
         }
@@ -181,7 +190,7 @@ void dragListsToTheirEnds(const ListDrags& how) {
         // comes to rest past the spring of its last drag.
         // A window over most of the screen holds a map, a cliff or a panel slid up into view, not rows.
         if (const auto object = list.object.lock();
-            !ticking && down && way > 0 && !list.ways.paged && !list.large && object && object->onStage()) {
+            ended && down && way > 0 && !list.ways.paged && !list.large && object && object->onStage()) {
           for (int rest = 0; rest < kMostRests; ++rest) {
             const std::vector<Matrix> before = heldPlaces(*object);
             Loop::advance(kRest);
