@@ -327,4 +327,28 @@ TEST_F(StandinGrants, ARecruitJoinsWithHisOwnRecord) {
   EXPECT_EQ(leader["level"].toInt(), 30) << "the sect leader is as he was";
 }
 
+// A story stage won counts towards the day's task of story wins, which is done at the fifth and then claimed for its
+// tokens: the task read "0/5" after a morning of story fights. The stretches between the stages are no wins.
+TEST_F(StandinGrants, StoryWinsCountTowardsTheDaysTask) {
+  const auto task = [&] { return newcomer.get("dailyTask.info.1"); };
+  ASSERT_EQ(task()["task_id"].toInt(), 1);
+  newcomer.set("user_info.physical", 200);
+  newcomer.set("login.story_status", json("{story_id: 1012220, chapter_id: 3}"));
+  ask("StoryService.playStory");
+  EXPECT_EQ(task()["task_para"].toInt(), 0) << "a stretch of story";
+  int wins = 0;
+  while (wins < 6) {
+    for (const Value& stage : ask("StoryService.getStoryStatus")["passed_status"]) {
+      if (ask("StoryService.playStory")["pk_id"].toInt() == 0) continue;
+      ++wins;
+      EXPECT_EQ(task()["task_para"].toInt(), std::min(wins, 5)) << stage["sys_guanqia_id"].toString();
+      EXPECT_EQ(task()["status"].toInt(), wins < 5 ? -1 : 0) << wins;
+    }
+  }
+  const double tokens = newcomer.get("dailyTask.activity").toNumber();
+  ask("DailyActivityService.ReceiveReward", Value::list({1}));
+  EXPECT_EQ(newcomer.get("dailyTask.activity").toNumber(), tokens + 20);
+  EXPECT_EQ(task()["status"].toInt(), 1);
+}
+
 }  // namespace
