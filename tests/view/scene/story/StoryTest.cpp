@@ -1,5 +1,7 @@
 #include "core/ConfigManager.h"
+#include "core/GameManager.h"
 #include "core/sound/SoundManager.h"
+#include "gpu/GpuStageStart.h"
 #include "gpu/figure/CPlayer3D.h"
 #include "model/UserDataManager.h"
 #include "model/story/InfoGetStoryData.h"
@@ -13,11 +15,14 @@
 #include "support/ToolkitTest.h"
 #include "ui/talk/TypedText.h"
 #include "view/scene/story/MainLineStory.h"
+#include "view/scene/story/StoryBackdrop.h"
 #include "view/scene/story/StoryPorts.h"
 #include "view/scene/story/role/LoadPlayerBigImages.h"
 #include "view/scene/story/script/ScriptBG.h"
 #include "view/scene/story/script/ScriptPlay.h"
 #include "view/scene/story/script/ScriptPlayer.h"
+#include "view/scene/story/stage/GpuStageBG.h"
+#include "view/scene/story/stage/MainLine3D.h"
 #include "view/scene/story/title/ZhangjieNameImg.h"
 
 namespace {
@@ -207,6 +212,39 @@ TEST_F(StoryDriver, TheEnemyStandsAtItsPlaceAndTheWalkBringsItCloser) {
 
   journey.run("tap 700,420\nwait 4s\nshot story-enemy-narrow.png\nsee \"Halt!\"");
   EXPECT_LT(enemy->x(), 900);
+}
+
+// The stage scrolls as the scene does for each walking step, up to its end: the far layer, which moves on a half step
+// more, is never let leave black beside it, at the design width or at a wider one, where the far layer is widened. The
+// stage is laid out in the window's design width.
+TEST_F(StoryDriver, TheBackdropFillsTheWindowAsTheStageScrollsToItsEnd) {
+  for (const char* screen : {"1024x768", "1280x720"}) {
+    SCOPED_TRACE(screen);
+    drive::Journey stage;
+    stage.run(concat("start screen=", screen, "\nopen mainLine\nwait 2s"));
+    const Ref<MainLine3D> root = GpuStageStart::getChild<MainLine3D>();
+    ASSERT_TRUE(root);
+    GpuStageBG& background = root->bg();
+    const Sprite& layers = *background.asSprite();
+    ASSERT_GE(layers.numChildren(), 2);
+    const DisplayObject& far = *layers.children().front();
+    const auto fills = [&] {
+      const Rect shown = far.boundsIn(root.get());
+      return shown.x <= 0 && shown.right() >= GameManager::windowsWidth;
+    };
+    constexpr int kStep = 15;
+    while (background.x() + StoryBackdrop::kNearWidth > GameManager::windowsWidth) {
+      background.moveBy(-kStep, 0);
+      background.setBG(background.getBG() - (kStep >> 1));
+      ASSERT_TRUE(fills()) << "at " << background.x();
+    }
+    // And back to its start.
+    while (background.x() < 0) {
+      background.moveBy(kStep, 0);
+      background.setBG(background.getBG() - (-kStep >> 1));
+      ASSERT_TRUE(fills()) << "at " << background.x();
+    }
+  }
 }
 
 TEST_F(StoryDriver, AMarkerCarriesItsChapterAndAStoppedPlayLeavesNothingBehind) {

@@ -24,14 +24,19 @@ void GpuStageBG::SSStart(int bgID) {
 void GpuStageBG::showLayers() {
   waiting_.cancel();
   const int screen = GameManager::windowsWidth;
-  if (screen > kLayoutWidth) far_->setWidth(StoryBackdrop::kFarWidth * screen / kLayoutWidth);
+  farWidth_ = screen > kLayoutWidth ? StoryBackdrop::kFarWidth * screen / kLayoutWidth : StoryBackdrop::kFarWidth;
+  far_->setWidth(farWidth_);
   alignFarLayer();
   setVisible(true);
 }
 
+// The background itself scrolls with the world, so the far layer's limits are the window's edges as it stands: it
+// never leaves black beside it, whichever way the player has walked.
 void GpuStageBG::setBG(int x) {
   bgX_ = x;
-  far_->setX(std::max(x, GameManager::windowsWidth - StoryBackdrop::kFarWidth));
+  if (farWidth_ <= 0) return far_->setX(x);  // Not shown yet.
+  const double shift = this->x();
+  far_->setX(std::clamp<double>(x, std::min(GameManager::windowsWidth - farWidth_, 0.0) - shift, -shift));
 }
 
 void GpuStageBG::alignFarLayer() {

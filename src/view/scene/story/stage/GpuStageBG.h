@@ -12,7 +12,8 @@ class GpuStageBG : public CSprite3D, public IGpuStageBox {
 
   void SSStart(int bgID);
 
-  // The far layer's offset. It stops at its limit, but the offset asked for is the one remembered.
+  // The far layer's offset. It stops where its edge would come into the window, but the offset asked for is the one
+  // remembered.
   void setBG(int x);
   int getBG() const { return bgX_; }
   // Starts the far layer at the screen's left edge.
@@ -23,5 +24,6 @@ class GpuStageBG : public CSprite3D, public IGpuStageBox {
 
   Ref<CImage3D> far_;
   int bgX_ = 0;
+  double farWidth_ = 0;
   UniqueHandle waiting_;
 };
