@@ -280,8 +280,14 @@ void MainLineScene::addFigures() {
 void MainLineScene::move(int speed) {
   if (now_.status.allPassed()) return;
   const double distance = std::abs(now_.enemy->x() - now_.player->x());
+  // The world scrolls on each step that starts or ends within the scroll distance, so that a step away from the
+  // enemy gives back what the step towards him took: a player turned back during the rest, again and again, must not
+  // push the enemy onto his own name and the backdrop past its end. It never scrolls past either end of the stage.
+  const double before = std::abs(now_.enemy->x() - (now_.player->x() - speed));
   GpuStageBG& background = now_.stage->bg();
-  if (distance < kScrollDistance && background.x() + StoryBackdrop::kNearWidth > GameManager::windowsWidth) {
+  const bool room =
+      speed > 0 ? background.x() + StoryBackdrop::kNearWidth > GameManager::windowsWidth : background.x() < 0;
+  if (std::min(distance, before) < kScrollDistance && room) {
     now_.player->moveBy(-speed, 0);
     now_.enemy->moveBy(-speed, 0);
     background.moveBy(-speed, 0);
