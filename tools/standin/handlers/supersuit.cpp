@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/data/Strings.h"
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -151,7 +152,8 @@ const Handler kBuy("FurnaceService.suitStoreBuy", [](Call& call) {
   const Value good = player.get(path);
   const std::string held = stonePath(player, good["resource_id"]);
   if (player.add(held, -good["num"].toInt()) < 0) throw Refusal{1, "You do not hold enough for it."};
-  return Value::object({{"res_id", good["resource_id"]}, {"bal_res", player.get(held)}, {"drop", good["drop"]}});
+  const Value bought = drops::move(call, good["drop"]);
+  return Value::object({{"res_id", good["resource_id"]}, {"bal_res", player.get(held)}, {"drop", bought}});
 });
 
 }  // namespace
