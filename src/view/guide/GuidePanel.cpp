@@ -18,6 +18,7 @@
 #include "platform/texture/DrawnWords.h"
 #include "platform/tween/RestingPose.h"
 #include "platform/tween/Tween.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/digits/CBmpNum.h"
 
 namespace {
@@ -343,6 +344,8 @@ void drawBackground(Graphics& graphics, const Layout& layout) {
 
 GuidePanel::GuidePanel(std::string text, InfoGuideSingleData record)
     : text_(std::move(text)), record_(std::move(record)) {
+  // Laid in the holder of what it points at, a bar's button as well, it stands over it as a sheet of its own.
+  OwnSheet::declare(*this);
   build({record_.direction, 0});
   follow();
   onFrame([this] { follow(); });
