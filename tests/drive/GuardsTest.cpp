@@ -22,6 +22,7 @@
 #include "platform/tween/RestingPose.h"
 #include "platform/tween/Tween.h"
 #include "support/MovieTags.h"
+#include "ui/base/Notice.h"
 #include "ui/base/OwnSheet.h"
 #include "ui/base/RFilter.h"
 #include "ui/base/RSprite.h"
@@ -1545,6 +1546,50 @@ TEST_F(Guards, UnderPicturePassesADialogsShadeAndATextSwitchedOff) {
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.checked, 4);
+}
+
+// A fight's result with its amounts, one line each.
+Ref<RSprite> resultWithAmounts(Ref<RSprite> result) {
+  result->addLabel({20, 20}, "Experience 2145", {.size = 24});
+  result->addLabel({20, 200}, "Silver 1191", {.size = 24});
+  result->addLabel({20, 400}, "Steamed Bun", {.size = 24});
+  return result;
+}
+
+// A notice shows itself over the screen, takes no taps, and the player goes on reading what lies beneath it: as a
+// level banner over a result's amounts, it must stand clear of them, where it stands once it has come in.
+TEST_F(Guards, UnderNoticeFailsTextsThatANoticeHidesWhollyOrInPartWhileItStands) {
+  const auto result = resultWithAmounts(plate(*GameManager::gameBox, {50, 50, 700, 500}));
+  // A banner wholly over the first amount, come in by its tween and leaving by another that waits out its delay.
+  const auto banner = plate(*GameManager::notMouseBox, {0, 40, 800, 60});
+  Notice::declare(*banner);
+  banner->setAlpha(0);
+  banner->tween(banner, 0.8s, {.alpha = 1});
+  banner->tween(banner, 0.3s, {.y = -160, .alpha = 0}, {.delay = 3.8s});
+  // A box come to rest over the feet of the second: a third of its letters.
+  const auto box = plate(*GameManager::gameBox, {0, 600, 60, 60});
+  Notice::declare(*box);
+  const Rect line = result->children()[1]->bounds();
+  box->tween(box, 1s, {.x = 60, .y = 50 + line.y + line.height * 0.6});
+  const auto found = broken("under-notice");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_TRUE(names(found, "Experience 2145")) << each(found);
+  EXPECT_TRUE(names(found, "Silver 1191")) << each(found);
+}
+
+TEST_F(Guards, UnderNoticePassesANoticeClearOfTheTextsADialogAndANoticeNotYetIn) {
+  resultWithAmounts(plate(*GameManager::gameBox, {50, 50, 700, 500}));
+  // In the room between the amounts, its own texts on it.
+  const auto banner = plate(*GameManager::notMouseBox, {0, 300, 800, 60});
+  Notice::declare(*banner);
+  banner->addLabel({300, 15}, "Level up! 14", {.size = 24});
+  // A dialog over an amount is no notice: the player turns to it.
+  plate(*GameManager::gameBox, {60, 440, 300, 80}, true)->on(Mouse::kClick, [] {});
+  // A box that waits out its delay before it flies in over an amount has not come in yet.
+  const auto box = plate(*GameManager::gameBox, {600, 600, 60, 60});
+  Notice::declare(*box);
+  box->tween(box, 1s, {.x = 60, .y = 240}, {.delay = 2s});
+  EXPECT_EQ(broken("under-notice"), std::vector<std::string>{});
 }
 
 // ---- the GPU layer's texts are judged as the others, by their letters as drawn ----

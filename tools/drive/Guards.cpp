@@ -30,6 +30,7 @@
 
 #include <QString>
 #include "ui/alert/PAlertObject.h"
+#include "ui/base/Notice.h"
 #include "ui/base/OwnSheet.h"
 #include "ui/button/RButton.h"
 #include "ui/checkBox/RCheckBox.h"
@@ -2018,6 +2019,32 @@ void underPicture(const Layout& page, const Text& text, Findings& found) {
   }
 }
 
+// `under-notice`: a text lies under no notice (`Notice::declare`), a sheet that shows itself over the screen for a
+// while, unasked and taking no taps, as the level banner over a fight's result or a reward's box come to rest on a
+// list: the player goes on reading the screen beneath it, so what it hides there is hidden from him, however it is
+// judged otherwise (a text that a drawing of another sheet hides wholly is no text of that screen's to judge). It is
+// judged where the notice stands once what it began has ended, not where a tween that still waits out its delay will
+// take it away. The frame's bars it may pass over, but not a tip or the tutorial's bubble laid over them.
+void underNotice(const Layout& page, const Text& text, Findings& found) {
+  const Scene& scene = page.scene;
+  const double share = dynamic_cast<const TextField*>(page.nodeOf(text).object) ? 1 / 3.0 : 1 / 2.0;
+  const int sheet = scene.nodes[text.node].sheet;
+  // The frame's bars stand on every screen, and a notice may pass over them as the news ticker does.
+  if (const int layer = scene.nodes[sheet].parent;
+      layer >= 0 && scene.nodes[layer].object == GameManager::GameLayer.get())
+    return;
+  for (size_t i = text.node + 1; i < scene.nodes.size(); ++i) {
+    const Node& over = scene.nodes[i];
+    if (over.sheet == sheet || !Notice::isDeclared(*scene.nodes[over.sheet].object) || !isSurface(scene, over) ||
+        !over.ownVisible.intersects(text.visible))
+      continue;
+    if (hidesALetter(text, [&](Point at) { return hidesTextAt(over, at); }, share)) {
+      found.push_back(concat(page.name(text), " lies under ", describeNode(scene, over), ", a notice over the screen"));
+      return;
+    }
+  }
+}
+
 // `over-words`: a text meets none of the words drawn into a picture of its sheet, over them or under them (a bubble's
 // line over an acupoint's name, a count laid across a ribbon's caption), unless a drawing between them sets them
 // apart, as `over-text` has it.
@@ -2140,13 +2167,15 @@ constexpr struct {
     {"last-row", lastRow},
 };
 
-// Whether a drawing of another sheet or paper hides the whole text, as a dialog hides what it stands over.
-bool behindAnotherSheet(const Layout& page, const Text& text) {
+// Whether a drawing of another sheet or paper hides the whole text, as a dialog hides what it stands over; with
+// `notices` false, a drawing of a notice aside.
+bool behindAnotherSheet(const Layout& page, const Text& text, bool notices = true) {
   const Scene& scene = page.scene;
   for (size_t i = text.node + 1; i < scene.nodes.size(); ++i) {
     const Node& over = scene.nodes[i];
     if (!isSurface(scene, over) || !over.ownVisible.intersects(text.visible) || isAncestor(scene, text.node, i))
       continue;
+    if (!notices && Notice::isDeclared(*scene.nodes[over.sheet].object)) continue;
     if (!apart(page, text.node, i, over.ownVisible.intersected(text.visible))) continue;
     if (glyphShare(text, [&](Point at) { return hidesTextAt(over, at); }) >= 0.99) return true;
   }
@@ -2303,7 +2332,23 @@ std::vector<const DisplayObject*> textsSeen() {
   return seen;
 }
 
-GuardReport checkLayout() {
+namespace {
+
+// The texts that a notice hides as it stands, those that it hides wholly too.
+void judgeUnderNotices(GuardReport& report) {
+  const RestingPose standing(RestingPose::Until::kStanding);
+  const Scene scene = survey();
+  const Layout page = laidOut(scene);
+  for (const Text& text : page.texts) {
+    // What another screen hides wholly the player does not see, notice or none.
+    if (text.lost || (text.unseen && behindAnotherSheet(page, text, false))) continue;
+    Findings found;
+    underNotice(page, text, found);
+    for (const std::string& finding : found) report.faults.push_back(concat("under-notice: ", finding));
+  }
+}
+
+GuardReport layoutAtRest() {
   const RestingPose atRest;
   const Scene scene = survey();
   Layout page = laidOut(scene);
@@ -2334,6 +2379,14 @@ GuardReport checkLayout() {
     wordsUnderPicture(page, words, found);
     for (const std::string& finding : found) report.faults.push_back(concat("over-words: ", finding));
   }
+  return report;
+}
+
+}  // namespace
+
+GuardReport checkLayout() {
+  GuardReport report = layoutAtRest();
+  judgeUnderNotices(report);
   return report;
 }
 

@@ -13,7 +13,11 @@ class DisplayObject;
 
 class RestingPose {
  public:
-  RestingPose();
+  // Where the pose sets what tweens move: where all their tweens leave it, or where those that have begun leave it,
+  // those still waiting out their delay aside, as a banner stands once it has come in and before it goes.
+  enum class Until { kEnd, kStanding };
+
+  explicit RestingPose(Until until = Until::kEnd);
   ~RestingPose();
   RestingPose(const RestingPose&) = delete;
   RestingPose& operator=(const RestingPose&) = delete;

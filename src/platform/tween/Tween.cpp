@@ -105,6 +105,7 @@ class Run : public Job, public std::enable_shared_from_this<Run> {
   }
 
   bool moves(const DisplayObject* object) const { return object && target_ == object; }
+  bool begun() const { return begun_; }
 
   // Where each property will rest: at the end, or back at the start after an odd number of yoyo repeats or in an
   // endless tween. A property whose start is not read yet rests at its end.
@@ -317,7 +318,7 @@ bool RestingPose::isSettling(const DisplayObject& object) {
   return std::abs(object.x() - rest.x) > kAtItsPlace || std::abs(object.y() - rest.y) > kAtItsPlace;
 }
 
-RestingPose::RestingPose() {
+RestingPose::RestingPose(Until until) {
   for (const auto& [address, entry] : settling()) {
     DisplayObject* object = entry.object.get();
     if (!object || object != address) continue;
@@ -327,6 +328,7 @@ RestingPose::RestingPose() {
   }
   const std::vector<Run*> runs = running();  // In the order they began: a later one takes over what it drives.
   for (const Run* run : runs) {
+    if (until == Until::kStanding && !run->begun()) continue;
     run->forEachRest([this](DisplayObject& object, const Property& property, double rest, bool hidesAtZero) {
       held_.push_back({&object, property.get, property.set, (object.*property.get)()});
       (object.*property.set)(rest);

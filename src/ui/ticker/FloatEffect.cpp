@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "ui/base/Notice.h"
 #include "ui/base/RSprite.h"
 #include "ui/loaders/PSwfBitmap.h"
 
@@ -31,6 +32,8 @@ void FloatEffect::showFloadEffect(Flight flight) {
   if (flight.from.x == 0) flight.from.x = GameManager::windowsWidth / 2.0;
   if (flight.from.y == 0) flight.from.y = GameManager::windowsHeight / 2.0;
   const auto carrier = launch(flight, flight.fades ? 4s : 2.5s);
+  // It stands where it lands for a second before it fades: over what the screen shows there, it hides it.
+  Notice::declare(*carrier);
   carrier->setAlpha(flight.fades ? 0 : 1);
   carrier->tween(carrier, 0.5s, {.y = std::max(flight.from.y - kRise, kHighest), .alpha = 1}, {.delay = 0.5s});
   carrier->tween(carrier, 1s, {.x = flight.to.x, .y = flight.to.y}, {.delay = 1.5s});
