@@ -57,6 +57,8 @@ constexpr Point kTalkText{256, 166};
 constexpr double kTalkWidth = 150;
 constexpr double kTalkHeight = 130;  // Above the bubble's lower edge.
 constexpr Point kPrompt{540, 100};
+constexpr Point kGoldAt{90, 84}, kSilverAt{290, 84};
+constexpr double kBalanceGap = 6;
 constexpr Point kStartMiddle{480, 360};
 constexpr Point kGo{790, 176};
 constexpr Point kStrip{14, 470};
@@ -132,8 +134,10 @@ void MoneyShopUI::build() {
                    {.color = kInk, .size = 22, .bold = true, .width = kTalkWidth, .wrap = true, .height = kTalkHeight});
   talk(kGreetingText);
   addAt<PBmpButton>(kGo, sheet_, "goBtn_", [] { Screens::open(FeatureKeys::DIANDANG); });
-  add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kInk, 90, 84);
-  add<RUserAssetsTF>(UserDataManager::TYPE_SILVER, kInk, 290, 84);
+  // The gold's amount and its top-up button keep short of the silver: six digits pushed the button over its coin.
+  add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kInk, kGoldAt.x, kGoldAt.y)
+      ->setRoom(kSilverAt.x - kGoldAt.x - kBalanceGap);
+  add<RUserAssetsTF>(UserDataManager::TYPE_SILVER, kInk, kSilverAt.x, kSilverAt.y);
   raiseButtons();
   PHPServer::getInstance().sendData(kPageService, {playerId()},
                                     {.success = guard([this](const Value& content) { showPage(content); })});

@@ -5,6 +5,7 @@
 #include "core/scene/ITequanOpen.h"
 #include "core/scene/TequanOpenManager.h"
 #include "drive/Journey.h"
+#include "drive/Screen.h"
 #include "model/PlayerState.h"
 #include "model/UserDataManager.h"
 #include "model/tb/shop/DayGifTTb.h"
@@ -168,6 +169,16 @@ TEST(ShopsRules, TheMoneyShopDrawsTenThousandsAsAPictureOnlyForAOneCharacterUnit
   for (const Case& c : {Case{250000, "25W", "W", "25", true}, Case{250000, "25万", "万", "25", true},
                         Case{9999, "9999", "W", "9999", false}, Case{250000, "25 wan", " wan", "250000", false}})
     EXPECT_EQ(moneyShop::Btn::digitsOf(c.silver, c.written, c.unit), std::pair(c.digits, c.wan)) << c.written;
+}
+
+TEST(ShopsScreens, TheMoneyShopsGoldTopUpKeepsClearOfTheSilverAtSixDigits) {
+  drive::Journey journey;
+  journey.run("start data=widest screen=960x640 area=3\nopen money_shop\nwait 2s");
+  const auto plus = drive::find("image:btn_add_up");
+  const auto silver = drive::find("image:icon_silver_img");
+  ASSERT_FALSE(plus.empty());
+  ASSERT_FALSE(silver.empty());
+  EXPECT_LE(plus.front().bounds.right(), silver.front().bounds.x);
 }
 
 TEST(ShopsRules, TheMoneyShopsHeapHasItsSixLayersAndEachTierItsPieces) {
