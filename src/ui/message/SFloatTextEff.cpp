@@ -78,6 +78,16 @@ void SFloatTextEff::floatHtmlQueue(const Texts& messages) {
   if (!fadeIn_.active()) showNext();
 }
 
+bool SFloatTextEff::held() const { return heldBy_ && heldBy_->parent(); }
+
+void SFloatTextEff::holdWhile(DisplayObject& notice) {
+  heldBy_ = &notice;
+  holdEnd_ = notice.onDispose([this] {
+    heldBy_.reset();
+    if (!fadeIn_.active()) showNext();
+  });
+}
+
 void SFloatTextEff::floatNormalQueue(const Texts& messages, int size, uint32_t color) {
   floatHtmlQueue(styled(messages, size, color));
 }
@@ -96,7 +106,7 @@ bool SFloatTextEff::showing() {
 
 void SFloatTextEff::showNext() {
   fadeIn_.cancel();
-  if (waiting_.empty()) return;
+  if (waiting_.empty() || held()) return;
   const auto message = GameManager::notMouseBox->add<STextField>(takeNext(), kSize, kColor);
   const Rect centred{std::floor((GameManager::stageWidth - message->width()) / 2),
                      std::floor((GameManager::stageHeight - message->textHeight()) / 2), message->width(),

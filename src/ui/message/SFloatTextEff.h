@@ -7,6 +7,7 @@
 
 #include "platform/base/Object.h"
 
+class DisplayObject;
 class STextField;
 
 class SFloatTextEff : public Object {
@@ -25,6 +26,9 @@ class SFloatTextEff : public Object {
   // Each as a message of its own.
   void floatHtmlQueue(const Texts& messages);
   void floatNormalQueue(const Texts& messages, int size = kSize, uint32_t color = kColor);
+  // Holds the messages back while the notice shows, as each waits for the one before: a banner that rises through
+  // the middle of the screen, where they would rise over its words.
+  void holdWhile(DisplayObject& notice);
   // Drops those that are waiting.
   void clearFloat() { waiting_.clear(); }
   // Whether a message shows now or waits for its turn.
@@ -35,8 +39,11 @@ class SFloatTextEff : public Object {
  private:
   std::string takeNext();
   void showNext();
+  bool held() const;
 
   Texts waiting_;
   std::vector<Weak<STextField>> shown_;  // Oldest first.
   UniqueHandle fadeIn_;
+  Weak<DisplayObject> heldBy_;
+  UniqueHandle holdEnd_;
 };

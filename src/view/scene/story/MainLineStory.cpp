@@ -20,6 +20,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "ui/message/SFloatTextEff.h"
 #include "view/guide/GuideManager.h"
 #include "view/scene/city/StoryResumer.h"
 #include "view/scene/story/StoryButton.h"
@@ -55,6 +56,8 @@ void showTaskAccepted() {
   PSwfBitmap& sign = *GameManager::gameBox->add<PSwfBitmap>("assets/images/ui/mainLine/mainLine_taskIncept_bmp.png",
                                                             (GameManager::stageWidth - kWidth) / 2, y);
   sign.setAlpha(0);
+  // The award of the same answer floats once the sign has gone, not over its words.
+  SFloatTextEff::getInstance().holdWhile(sign);
   sign.tween(sign, kStep, {.y = y - 100, .alpha = 1});
   sign.tween(sign, kStep, {.y = y - 150, .alpha = 0}, {.delay = 2 * kStep, .onComplete = [&sign] { sign.discard(); }});
 }
