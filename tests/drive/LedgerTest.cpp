@@ -287,6 +287,22 @@ TEST_F(LedgerFixture, HeroTokensAreOnTheBooks) {
   EXPECT_THAT(faults(), testing::StartsWith("told-not-given: the player was told \"Hero tokens\" +20"));
 }
 
+TEST_F(LedgerFixture, ActivityTokensAreOnTheBooks) {
+  // A daily task's claim pops up the tokens that it grants: they move the server's count, and no bag item.
+  const auto tokens = [&](int count) {
+    journey.standin().mergeState(Value::object({{"dailyTask", Value::object({{"activity", count}})}}));
+  };
+  tokens(120);
+  ledger->mark();
+  tokens(135);
+  EXPECT_THAT(faults(), testing::StartsWith("given-untold: \"Activity Token\" moved by +15 on the server"));
+  tokens(150);
+  AwardDropPanel::announced({{"other", 710, 15}});
+  EXPECT_EQ(faults(), "");
+  AwardDropPanel::announced({{"other", 710, 15}});
+  EXPECT_THAT(faults(), testing::StartsWith("told-not-given: the player was told \"Activity Token\" +15"));
+}
+
 TEST_F(LedgerFixture, TheScreensShowTheServersFigure) {
   Wallet::earn(Player::TYPE_GOLD, 10);
   AwardDropPanel::announced({{"user", 12, 10}});

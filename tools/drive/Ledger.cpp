@@ -16,6 +16,7 @@
 #include "model/drop/RGetDropItem.h"
 #include "model/rtools/Power.h"
 #include "model/tb/TbResourceManager.h"
+#include "model/tb/drop/OtherResourceTb.h"
 #include "model/tb/item/MatterTb.h"
 #include "model/tb/player/LevelTb.h"
 #include "platform/base/Loop.h"
@@ -63,6 +64,16 @@ std::string tokensName() {
   return name;
 }
 
+// The daily tasks' activity tokens, which the player model keeps only while their panel is open: the server's count
+// alone is judged, under the name of the resource that a claim's pop-up shows them as ("Activity Token 15").
+constexpr char kActivityTokens[] = "activity-tokens";
+constexpr int kActivityTokenResource = 710;
+
+std::string activityTokensName() {
+  const auto row = getTb<OtherResourceTb>(kActivityTokenResource);
+  return row && !row->name.empty() ? row->name : std::string(kActivityTokens);
+}
+
 std::string itemKey(int id) { return concat("item:", id); }
 bool isItem(const std::string& key) { return key.starts_with("item:"); }
 int itemOf(const std::string& key) { return std::atoi(key.c_str() + 5); }
@@ -78,6 +89,7 @@ double totalExperience(int level, double exp) {
 
 std::string nameOf(const std::string& key) {
   if (key == kTokens) return tokensName();
+  if (key == kActivityTokens) return activityTokensName();
   if (!isItem(key)) return Player::getSingleName(key);
   const auto row = MatterTb::getOrBlank(itemOf(key));
   return row->name().empty() ? key : row->name();
@@ -89,6 +101,7 @@ std::string keyOf(const DropRecord& drop, int64_t& num) {
   if (!reward) return {};
   num = reward->num;
   if (reward->type == DropRecord::kMatter && reward->matterTb) return itemKey(reward->matterTb->sys_matter_id);
+  if (reward->otherResourceTb && reward->otherResourceTb->id == kActivityTokenResource) return kActivityTokens;
   for (const auto& balance : kBalances) {
     if (reward->type == balance.type) return balance.type;
   }
@@ -275,6 +288,7 @@ Ledger::Holdings Ledger::holdingsNow() const {
   for (const auto& balance : kBalances) now.server[balance.type] = info[balance.field].toNumber();
   now.server[Player::TYPE_EXP] = totalExperience(info["level"].toInt(), info["exp"].toNumber());
   now.server[kTokens] = server.get("hall.tokens").toNumber();
+  now.server[kActivityTokens] = server.get("dailyTask.activity").toNumber();
   for (const char* list : {"items", "equipment"}) {
     for (const Value& item : server.get(list)) {
       now.server[itemKey(item["sys_matter_id"].toInt())] += list[0] == 'i' ? item["own_num"].toNumber() : 1;

@@ -39,6 +39,8 @@ const Meaning kMeanings[] = {
     {"chest|box|gift|casket|reward|award", "🎁"},
     {"key", "🗝"},
     {"bag|pack|pouch|purse", "🎒"},
+    // The daily tasks' tokens look as their count does on the tasks' own panel.
+    {"activity", "🎐"},
     {"token|ticket|voucher|pass\\b|card|order|tally", "🎫"},
     {"gem|crystal|ruby|diamond|sapphire", "💎"},
     {"stone|ore\\b|rock|iron", "🪨"},
@@ -207,7 +209,7 @@ auto fixedSymbol(const char* symbol) {
   return [symbol](Canvas& c) { c.symbol(symbol, inset(c.box(), 2 + c.side() * 0.03)); };
 }
 
-const Family kFamily(3, {{"icon", {81, 81}, icon},
+const Family kFamily(4, {{"icon", {81, 81}, icon},
                          {"symbol", {36, 36}, bareSymbol},
                          {"medal", {84, 90}, medal},
                          {"star", {28, 28}, star},
