@@ -1,5 +1,6 @@
 // Past the sample's written chapters the story goes on, so that a new player always finds the next level in it.
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -220,4 +221,44 @@ void FurtherChapters::playTheStoryFrom(int startLevel, int guidesLevel) {
   }
   ASSERT_NE(reachedAt, 0) << "the story ends at level " << newcomer.get("user_info.level").toInt();
   EXPECT_LE(reachedAt, 12) << "level " << guidesLevel << " comes with chapter " << reachedAt;
+}
+
+// Every chapter that the story leads to has its card in the Martial Record, dated the day it was done, and its award,
+// claimable once, puts into the bag what the award's pop-up shows.
+TEST_F(FurtherChapters, EveryChapterHasItsRecordCardAndAward) {
+  newcomer.set("login.story_status", json("{story_id: 1012220, chapter_id: 3}"));
+  while (newcomer.get("login.story_status.chapter_id").toInt() != 46) ask("StoryService.playStory");
+  std::map<int, std::string> cards = column("/sample/story/tables/story.txt", "wulinzhi", 4);
+  cards.merge(column("/sample/chapters/tables/chapters.txt", "wulinzhi", 4));
+  const auto time = static_cast<std::time_t>(world.now());
+  std::tm day{};
+  gmtime_r(&time, &day);
+  char today[16];
+  std::strftime(today, sizeof today, "%b %d", &day);
+  std::string written = today;
+  if (written[4] == '0') written.erase(4, 1);
+  const Value completed = ask("StoryService.getChapterStatus")["all_chapter"];
+  ASSERT_EQ(completed.size(), 15u);
+  for (const Value& entry : completed) {
+    const int chapter = entry["chapter_id"].toInt();
+    EXPECT_GT(Value(cards[chapter]).toInt(), 0) << "chapter " << chapter << " has no card";
+    EXPECT_EQ(entry["receive"].toInt(), 0);
+    EXPECT_EQ(entry["timestamp"].toString(), written) << "chapter " << chapter;
+  }
+  const auto owned = [&](const std::string& itemId) {
+    int count = 0;
+    for (const Value& stack : ask("PackageService.getPackageList")["other"]["all"]) {
+      if (stack["sys_matter_id"].toString() == itemId) count += stack["own_num"].toInt();
+    }
+    return count;
+  };
+  const double silver = newcomer.get("user_info.silver").toNumber();
+  const int ore = owned("52002"), soup = owned("50002");
+  const Value shown = ask("StoryService.showChapterAward", Value::list({11}))["chapter_award"];
+  const Value award = ask("StoryService.getChapterAward", Value::list({11}))["award"];
+  EXPECT_EQ(award, shown);
+  EXPECT_EQ(newcomer.get("user_info.silver").toNumber(), silver + 44000);
+  EXPECT_EQ(owned("52002"), ore + 11);
+  EXPECT_EQ(owned("50002"), soup + 5);
+  EXPECT_EQ(ask("StoryService.getChapterStatus")["all_chapter"][10]["receive"].toInt(), 1);
 }

@@ -43,6 +43,12 @@ int chapterLevel(int chapter) { return kFirstLevel + (chapter - kFirstFurther) *
 
 int firstRow(int chapter) { return kRows + chapter * 1000 + kBanner; }
 
+int lastChapter(Call& call) {
+  int last = 0;
+  for (const Value& entry : chapters(call)) last = std::max(last, entry["chapter"].toInt());
+  return last;
+}
+
 bool isFurther(Call& call, int chapter) { return entryOf(call, chapter).isObject(); }
 
 int foeLevel(int stage) { return chapterLevel(chapterOf(stage)) + (stage % kStagesAChapter - 1) * kLevelsAStage; }

@@ -17,6 +17,8 @@ int firstRow(int chapter);
 // The step of "StoryService.playStory" from a row of a further chapter, as answers.json writes the sample's own ({to,
 // chapter, stage, silver}); null for any other row.
 Value step(Call& call, int storyId);
+// The last further chapter, or 0 where the story names none.
+int lastChapter(Call& call);
 // Whether the chapter is a further one.
 bool isFurther(Call& call, int chapter);
 // The chapter's stages, as "StoryService.getStoryStatus" lists them (passed_status), all not yet passed.

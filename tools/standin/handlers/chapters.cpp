@@ -1,5 +1,6 @@
 // The chapters' progress and awards, and the fights against roaming bosses.
 #include <algorithm>
+#include <ctime>
 
 #include "platform/data/Strings.h"
 #include "standin/Drops.h"
@@ -17,7 +18,8 @@ constexpr int kMostStamina = 300;
 constexpr int kFirstReport = 7000;  // Plus the stage's id.
 
 int playerChapter(Call& call) { return call.player().get("login.story_status.chapter_id").toInt(); }
-// The last chapter that the written story plays; the chapter ids that the table lists after it are never reached.
+// The last chapter that the story plays, written or further; the chapter ids that the table lists after it are never
+// reached.
 int lastStoryChapter(Call& call) {
   int last = 0;
   for (const Value& step : call.data("StoryService.playStory")) {
@@ -25,7 +27,7 @@ int lastStoryChapter(Call& call) {
       last = std::max(last, chapter);
     }
   }
-  return last;
+  return std::max(last, further::lastChapter(call));
 }
 
 // The chapters completed, 1 to this: those before the player's, and once the story is over, all that it played.
@@ -67,11 +69,25 @@ const Handler kOverview("StoryService.getNewStory", [](Call& call) -> Value {
                         {"guanqia", reached}});
 });
 
+// The day a chapter was completed, as the record's card writes it ("Jan 1"). A chapter that a save holds as completed
+// with no day (one laid over the player whole, or saved before the days were kept) is dated the day it is first
+// shown, and keeps that day.
+std::string completedOn(Call& call, int chapter) {
+  const std::string path = concat("chapters.doneAt.", chapter);
+  if (!call.player().get(path).isNumber()) call.player().set(path, call.now());
+  const auto time = static_cast<std::time_t>(call.player().get(path).toNumber());
+  std::tm day{};
+  gmtime_r(&time, &day);
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return concat(kMonths[day.tm_mon], " ", day.tm_mday);
+}
+
 const Handler kRecord("StoryService.getChapterStatus", [](Call& call) -> Value {
   Value completed = Value::list();
   for (int chapter = 1; chapter <= completedChapters(call); ++chapter) {
-    completed.push(
-        Value::object({{"chapter_id", chapter}, {"receive", awardTaken(call, chapter)}, {"timestamp", "May 12"}}));
+    completed.push(Value::object(
+        {{"chapter_id", chapter}, {"receive", awardTaken(call, chapter)}, {"timestamp", completedOn(call, chapter)}}));
   }
   return Value::object({{"all_chapter", completed}});
 });

@@ -80,6 +80,10 @@ const Handler kAdvance("StoryService.playStory", [](Call& call) -> Value {
     const int rest = step["rest"].toInt();
     player.set("story.coolDownUntil", rest > 0 ? call.now() + rest : 0);
   }
+  // The Martial Record's card dates a chapter by the day that its last step left it.
+  if (const int left = player.get(kPlace)["chapter_id"].toInt(); left != step["chapter"].toInt()) {
+    player.set(concat("chapters.doneAt.", left), call.now());
+  }
   player.set(kPlace, Value::object({{"story_id", step["to"]}, {"chapter_id", step["chapter"]}}));
   return Value::object({{"status", player.get(kPlace)},
                         {"award", giveAward(player, step)},
