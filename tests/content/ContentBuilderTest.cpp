@@ -137,7 +137,7 @@ TEST_F(ContentBuilderTest, AtlasDescribesTrimmedAndTurnedRegions) {
 }
 
 // A title's or label's words go with the picture, in its sheet's description or its own PNG, where its ink is; a
-// symbol, digit cells and a panel's caption are no words to read there.
+// symbol, digit cells and a panel's caption are no words to read there, nor a card's unless it says its caption is.
 TEST_F(ContentBuilderTest, PicturesOfWordsCarryTheirBoxes) {
   sample("a/art.txt",
          "sheet s\n"
@@ -146,6 +146,8 @@ TEST_F(ContentBuilderTest, PicturesOfWordsCarryTheirBoxes) {
          "  num 22x30 digits \"0123\"\n"
          "  sign 40x40 symbol symbol=A\n"
          "  board 300x200 panel \"Notice\"\n"
+         "  card 200x200 card \"Side Quests\"\n"
+         "  choice 200x200 card \"Side Quests\" words\n"
          "loose 240x40 ribbon \"The Jade Cave\"\n");
   ASSERT_EQ(build(), "");
   const SheetDescription sheet = SheetDescription::parse(asset("images/s.xml"));
@@ -154,7 +156,8 @@ TEST_F(ContentBuilderTest, PicturesOfWordsCarryTheirBoxes) {
   EXPECT_EQ(name[0].letters, 4);
   EXPECT_EQ(name[2].letters, 5);
   EXPECT_LT(name[0].box.right(), name[1].box.x) << "apart by a blank";
-  for (const char* bare : {"num", "sign", "board"}) EXPECT_TRUE(sheet.regions.at(bare).words.empty()) << bare;
+  EXPECT_EQ(sheet.regions.at("choice").words.size(), 2u);
+  for (const char* bare : {"num", "sign", "board", "card"}) EXPECT_TRUE(sheet.regions.at(bare).words.empty()) << bare;
   ASSERT_EQ(sheet.regions.at("trimmed").words.size(), 1u);
   const auto within = [](const Rect& inner, const Rect& outer, double slack) {
     return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.right() <= outer.right() + slack &&

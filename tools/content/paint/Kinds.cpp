@@ -58,7 +58,8 @@ QImage paintPicture(const Art& art, int frame, std::vector<PaintedWord>* words) 
   {
     Canvas canvas(image, art, frame);
     kind->paint(canvas);
-    if (words && kind->keepsWords) {
+    // A kind that keeps no words keeps those of a picture whose caption is read where it shows, as a card's.
+    if (words && (kind->keepsWords || art.has("words"))) {
       for (PaintedWord word : canvas.words) {
         if (art.has("flip")) word.box.moveLeft(size.width() - word.box.right());
         words->push_back(word);
