@@ -1592,6 +1592,23 @@ TEST_F(Guards, UnderNoticePassesANoticeClearOfTheTextsADialogAndANoticeNotYetIn)
   EXPECT_EQ(broken("under-notice"), std::vector<std::string>{});
 }
 
+// A floating message passes over the rest, a sheet of its own, but not over a notice: a banner with its words drawn in,
+// risen through the middle of the screen, under an award line risen over its words.
+TEST_F(Guards, OverWordsFailsAFloatingMessageOverANoticesWordsAndPassesItOverAPanels) {
+  const auto banner = pictureOfWords(*GameManager::gameBox, {400, 280}, 0xFFB03227, {{{20, 8, 160, 24}, 13}});
+  Notice::declare(*banner);
+  // A message's lines are centred in its width.
+  GameManager::notMouseBox->addAt<STextField>({270, 284}, "Silver +300", 24, 0xFFEA00);
+  // Beside the banner, and over the words of a panel's ribbon, which is no notice.
+  GameManager::notMouseBox->addAt<STextField>({270, 330}, "Experience +40", 24, 0xFFEA00);
+  const auto panel = plate(*GameManager::gameBox, {50, 500, 600, 200});
+  pictureOfWords(*panel, {40, 40}, 0xFFB03227, {{{20, 8, 160, 24}, 11}});
+  GameManager::notMouseBox->addAt<STextField>({-60, 545}, "Saved", 24, 0xFFEA00);
+  const auto found = broken("over-words");
+  EXPECT_EQ(found.size(), 1u) << each(found);
+  EXPECT_TRUE(names(found, "Silver +300")) << each(found);
+}
+
 // ---- the GPU layer's texts are judged as the others, by their letters as drawn ----
 
 TEST_F(Guards, UnderPictureFailsAGpuTextWhoseLastLettersLieUnderAPictureOfItsSheet) {

@@ -2045,6 +2045,29 @@ void underNotice(const Layout& page, const Text& text, Findings& found) {
   }
 }
 
+// `over-words` and `over-text`, of a floating message over a notice: a sheet of its own, it passes over the rest, but
+// both show themselves over the screen unasked, and where its letters meet the notice's words or texts the player
+// reads the one through the other (award lines risen over a banner's words). Judged as the notice stands.
+void floatsOverNotice(const Layout& page, const Text& text, Findings& found) {
+  const Scene& scene = page.scene;
+  if (!dynamic_cast<const STextField*>(scene.nodes[scene.nodes[text.node].sheet].object)) return;
+  const auto judge = [&](const std::vector<Text>& others, const char* rule) {
+    for (const Text& other : others) {
+      if (other.unseen || other.lost || other.node == text.node ||
+          !Notice::isDeclared(*scene.nodes[scene.nodes[other.node].sheet].object) ||
+          !overlapsBeyondSlack(text.visible, other.visible, page.slack) || !lettersMeet(text, other, page.slack / 2))
+        continue;
+      const Rect place = text.visible.intersected(other.visible);
+      if (separated(scene, std::min(text.node, other.node), std::max(text.node, other.node), place)) continue;
+      found.push_back(concat(rule, page.name(text), " lies over ",
+                             &others == &page.words ? other.text : describeNode(scene, page.nodeOf(other)),
+                             ", a notice over the screen"));
+    }
+  };
+  judge(page.words, "over-words: ");
+  judge(page.texts, "over-text: ");
+}
+
 // `over-words`: a text meets none of the words drawn into a picture of its sheet, over them or under them (a bubble's
 // line over an acupoint's name, a count laid across a ribbon's caption), unless a drawing between them sets them
 // apart, as `over-text` has it.
@@ -2345,6 +2368,7 @@ void judgeUnderNotices(GuardReport& report) {
     Findings found;
     underNotice(page, text, found);
     for (const std::string& finding : found) report.faults.push_back(concat("under-notice: ", finding));
+    if (!text.unseen) floatsOverNotice(page, text, report.faults);
   }
 }
 
