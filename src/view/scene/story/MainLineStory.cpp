@@ -19,6 +19,7 @@
 #include "ui/alert/AutoUseAlert.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
+#include "ui/base/Notice.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/message/SFloatTextEff.h"
 #include "view/guide/GuideManager.h"
@@ -56,6 +57,7 @@ void showTaskAccepted() {
   PSwfBitmap& sign = *GameManager::gameBox->add<PSwfBitmap>("assets/images/ui/mainLine/mainLine_taskIncept_bmp.png",
                                                             (GameManager::stageWidth - kWidth) / 2, y);
   sign.setAlpha(0);
+  Notice::declare(sign);
   // The award of the same answer floats once the sign has gone, not over its words.
   SFloatTextEff::getInstance().holdWhile(sign);
   sign.tween(sign, kStep, {.y = y - 100, .alpha = 1});
