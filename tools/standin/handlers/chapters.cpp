@@ -16,6 +16,9 @@ constexpr int kFightStamina = 2;
 // The most action points that a player holds, as the client's model keeps them.
 constexpr int kMostStamina = 300;
 constexpr int kFirstReport = 7000;  // Plus the stage's id.
+// Stage ids: a hundred to a written chapter, a thousand to a further one.
+constexpr int kWrittenStages = 100;
+constexpr int kFurtherStages = 1000;
 
 int playerChapter(Call& call) { return call.player().get("login.story_status.chapter_id").toInt(); }
 // The last chapter that the story plays, written or further; the chapter ids that the table lists after it are never
@@ -92,12 +95,42 @@ const Handler kRecord("StoryService.getChapterStatus", [](Call& call) -> Value {
   return Value::object({{"all_chapter", completed}});
 });
 
+// Whether the player has won the stage: one of a chapter before his, or of his own up to the last he passed.
+bool stageWon(Call& call, int stage) {
+  const int chapter = playerChapter(call);
+  if (chapter == kStoryOver) return true;
+  if (chapter == kPrologue) return false;
+  const int stageChapter = stage < kFurtherStages ? stage / kWrittenStages : stage / kFurtherStages;
+  return stageChapter < chapter || (stageChapter == chapter && stage <= call.player().get("story.passed").toInt());
+}
+
+// A roaming boss's row as the player meets it: the sample's row with what play changed in it.
+Value bossRow(Call& call, const std::string& stage) {
+  return merged(call.data("GuanqiaService.roamingBosses")[stage], call.player().get(concat("chapters.bosses.", stage)));
+}
+
+// The roaming bosses that the player has met, and those whose stage he has won since: the story opens them.
+const Handler kBosses("GuanqiaService.getGuanqia", [](Call& call) -> Value {
+  Value list = Value::list();
+  for (const auto& [stage, row] : call.data("GuanqiaService.roamingBosses").entries()) {
+    if (!call.player().get(concat("chapters.bosses.", stage)).isObject() && !stageWon(call, Value(stage).toInt())) {
+      continue;
+    }
+    list.push(bossRow(call, stage));
+  }
+  if (list.empty()) throw Refusal{145, "Go further in the story first."};
+  return Value::object({{"guanqia", list}});
+});
+
 const Handler kFight("GuanqiaService.play", [](Call& call) -> Value {
   const std::string fightsLeft = bossPath(call) + ".pk_rest_times";
+  if (!call.data("GuanqiaService.roamingBosses")[call.args[1].toString()].isObject()) {
+    throw Refusal{1, "No such boss."};
+  }
   Value answer = Value::object({{"cost_physical", kFightStamina}, {"pk_id", kFirstReport + call.args[1].toInt()}});
   call.pay("physical", kFightStamina);
-  if (call.player().get(fightsLeft).toInt() > 0) {
-    call.player().add(fightsLeft, -1);
+  if (const int left = bossRow(call, call.args[1].toString())["pk_rest_times"].toInt(); left > 0) {
+    call.player().set(fightsLeft, left - 1);
   } else {
     answer.set("gold_balance", call.pay("gold", call.data("GuanqiaService.pkNeedGold")["need_gold"].toNumber()));
   }
@@ -106,7 +139,7 @@ const Handler kFight("GuanqiaService.play", [](Call& call) -> Value {
 });
 
 const Handler kPickCard("GuanqiaService.getOtherAward", [](Call& call) -> Value {
-  const Value boss = call.player().get(bossPath(call));
+  const Value boss = bossRow(call, call.args[1].toString());
   if (boss["is_received"].toInt() == 0) throw Refusal{1, "Win a fight first."};
   call.player().set(bossPath(call) + ".is_received", 0);
   const Value won = Value::list({boss["award_drop"][boss["pk_rest_times"].toInt() % 4]});
