@@ -8,6 +8,58 @@ namespace {
 
 constexpr int kNoChallenges = 30;
 constexpr int kFirstReport = 7801;
+constexpr size_t kReportsKept = 5;
+
+// The cliff as the player's fights have left it: his rank, the opponents offered him and the reports of his fights,
+// the sample's until a fight moves them.
+Value cliffOf(Call& call) {
+  Player& player = call.player();
+  if (!player.get("ladder.cliff").isObject()) {
+    const Value login = call.expand(call.data("LadderService.ladderLogin"));
+    player.set("ladder.cliff",
+               Value::object({{"rank", login["rank"]}, {"opponent", login["opponent"]}, {"report", login["report"]}}));
+  }
+  return player.get("ladder.cliff");
+}
+
+// A won challenge of a better-ranked player takes his place, and he takes the player's; against a worse rank the
+// ranks stay. The scripted fight of the ladder is the player's win. The news of it comes first among his reports.
+void settle(Call& call, int rivalId, int report) {
+  const Value cliff = cliffOf(call);
+  const int mine = cliff["rank"].toInt();
+  int rank = mine;
+  Value rival;
+  Value opponents = Value::list();
+  for (const Value& opponent : cliff["opponent"]) {
+    Value moved = opponent;
+    if (opponent["uid"].toInt() == rivalId) {
+      rival = opponent;
+      if (opponent["rank"].toInt() < mine) {
+        rank = opponent["rank"].toInt();
+        moved.set("rank", mine);
+      }
+    }
+    opponents.push(moved);
+  }
+  if (!rival.isObject()) return;
+  Value reports = Value::list({Value::object({{"att_user_id", rivalId},
+                                              {"att_user", rival["zm_name"]},
+                                              {"att_level", rival["level"]},
+                                              {"win", 1},
+                                              {"is_change", mine - rank},
+                                              {"report_id", report}})});
+  for (const Value& old : cliff["report"]) {
+    if (reports.size() < kReportsKept) reports.push(old);
+  }
+  call.player().set("ladder.cliff", Value::object({{"rank", rank}, {"opponent", opponents}, {"report", reports}}));
+}
+
+const Handler kLogin("LadderService.ladderLogin", [](Call& call) -> Value {
+  Value reply = call.expand(call.data());
+  const Value cliff = cliffOf(call);
+  for (const char* key : {"rank", "opponent", "report"}) reply.set(key, cliff[key]);
+  return reply;
+});
 
 const Handler kMatch("LadderService.ladderMatch", [](Call& call) -> Value {
   Player& player = call.player();
@@ -29,6 +81,7 @@ const Handler kMatch("LadderService.ladderMatch", [](Call& call) -> Value {
   }
   const int report = kFirstReport + static_cast<int>(player.add("ladder.reports", 1));
   player.set(concat("battles.", report), Value::object({{"script", "long"}, {"foes", foes}, {"named", true}}));
+  settle(call, call.args[1].toInt(), report);
   return Value::object({{"report_id", report}});
 });
 
