@@ -3,6 +3,7 @@
 // lives; the board ends with a win, the last life or giving up.
 #include <algorithm>
 
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -107,11 +108,14 @@ const Handler kLoad("ZhixianService.load", [](Call& call) {
 
 void hide(Player& player, const Value& cell) { player.append("branch.board.user.history", cell); }
 
-// Books one event on the board; the fights' outcomes come from the entry, as the reports do.
-void book(Player& player, const Value& event) {
+// Books one event on the board; the fights' outcomes come from the entry, as the reports do. An award that the board
+// shows is given.
+void book(Call& call, const Value& event) {
+  Player& player = call.player();
   const Value& param = event["param"];
   switch (event["type"].toInt()) {
     case 1: player.set("branch.board.user.pos", param["to"]); break;
+    case 2: drops::move(call, param); break;
     case 3:
       if (param["boss"].toInt() != 1 || param["won"].toInt() == 1) hide(player, param["pos"]);
       break;
@@ -131,7 +135,7 @@ const Handler kThrow("ZhixianService.shaizi", [](Call& call) {
   Value events = Value::list();
   bool ended = false;
   for (Value event : entry["event"]) {
-    book(player, event);
+    book(call, event);
     ended = ended || event["type"].toInt() == 9;
     if (event["param"].isObject()) {
       Value param = event["param"];
