@@ -59,7 +59,7 @@ struct Standin::Services {
   explicit Services(Options given)
       : options(std::move(given)),
         saved(readState(options.stateFile)),
-        world(options.sampleFolder, options.player, saved["players"]) {
+        world(options.sampleFolder, options.player, saved["players"], saved["seeds"]) {
     // The client stores the game server's address, so a later run comes back on the same ports when it can.
     for (int i = 0; i < (options.tournament ? 2 : 1); ++i) {
       const char* gateway = i == 0 ? Exchange::kHome : Exchange::kTournament;
@@ -198,7 +198,7 @@ struct Standin::Services {
     savedVersions = world.versions();
     Value ports = Value::list();
     for (const HttpServer& server : http) ports.push(server.port());
-    const Value state = Value::object({{"httpPorts", ports}, {"players", world.players()}});
+    const Value state = Value::object({{"httpPorts", ports}, {"players", world.players()}, {"seeds", world.seeds()}});
     if (state == saved) return;
     saved = state;
     QSaveFile file(QString::fromStdString(options.stateFile));

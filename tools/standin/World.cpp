@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -39,11 +41,32 @@ Value envelope(int result, Value content, const std::string& message) {
   return Value::object({{"result", result}, {"content", std::move(content)}, {"error_msg", message}});
 }
 
+// A part of a saved state, with what the sample now gives and the save lacks: a field that a newer sample added. What
+// the sample gave when the save was made (`before`) and the save lacks, play removed, and it stays away. A save that
+// kept no seed is filled only with named fields, never with an entry keyed by its id (a stack, a mail, a boss), which
+// play may have taken away.
+bool isIdKey(const std::string& key) {
+  return !key.empty() && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+Value filledFromSeed(const Value& seed, Value saved, const Value& before, bool beforeKnown) {
+  if (!seed.isObject() || !saved.isObject()) return saved;
+  for (const auto& [key, value] : seed.entries()) {
+    if (saved.has(key)) {
+      saved.set(key, filledFromSeed(value, saved[key], before[key], beforeKnown));
+    } else if (beforeKnown ? !before.has(key) : !isIdKey(key)) {
+      saved.set(key, value);
+    }
+  }
+  return saved;
+}
+
 }  // namespace
 
 void logLine(const std::string& text) { std::fprintf(stderr, "stand-in: %s\n", text.c_str()); }
 
-World::World(const std::string& sampleFolder, std::string defaultPlayer, const Value& savedPlayers)
+World::World(const std::string& sampleFolder, std::string defaultPlayer, const Value& savedPlayers,
+             const Value& savedSeeds)
     : defaultPlayer_(std::move(defaultPlayer)), current_(defaultPlayer_) {
   std::map<std::string, Value> seeds = {{"new", {}}, {"veteran", {}}};
   for (const std::string& folder : featureFolders(sampleFolder)) {
@@ -53,7 +76,10 @@ World::World(const std::string& sampleFolder, std::string defaultPlayer, const V
   }
   // A saved state lies over the seed, so that a feature added since then still finds its own part.
   for (auto& [name, seed] : seeds) {
-    for (const auto& [key, saved] : savedPlayers[name].entries()) seed.set(key, saved);
+    seeds_.set(name, seed);
+    for (const auto& [key, saved] : savedPlayers[name].entries()) {
+      seed.set(key, filledFromSeed(seed[key], saved, savedSeeds[name][key], savedSeeds.isObject()));
+    }
     players_.emplace(name, Player(name, seed));
   }
   if (!players_.contains(current_)) throw std::runtime_error("there is no player \"" + current_ + "\"");

@@ -20,14 +20,19 @@ struct Push {
 
 class World {
  public:
-  // `savedPlayers` is what players() gave in an earlier run. Throws std::runtime_error for broken sample data.
-  World(const std::string& sampleFolder, std::string defaultPlayer, const Value& savedPlayers);
+  // `savedPlayers` is what players() gave in an earlier run, and `savedSeeds` what seeds() gave then (undefined for a
+  // save that kept none). Throws std::runtime_error for broken sample data.
+  World(const std::string& sampleFolder, std::string defaultPlayer, const Value& savedPlayers,
+        const Value& savedSeeds = {});
 
   // The envelope that answers a request; none when nothing is written for it or its handler broke.
   std::optional<Value> answer(const std::string& name, const Value& args, Player& player);
 
   const Value& answers() const { return answers_; }
   Value players() const;
+  // Each player's state as the sample made it, before a save lay over it: a later run tells from it what play removed
+  // from what a newer sample adds.
+  const Value& seeds() const { return seeds_; }
   // The players' versions, in the order of players(): equal lists mean equal players.
   std::vector<std::uint64_t> versions() const;
   Player& current() { return players_.at(current_); }
@@ -50,6 +55,7 @@ class World {
   Value answers_;
   Value addresses_;
   std::map<std::string, Player> players_;
+  Value seeds_;
   std::string defaultPlayer_;
   std::string current_;
   std::vector<Push> pushes_;

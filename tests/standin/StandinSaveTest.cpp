@@ -1,0 +1,58 @@
+// A saved state stays playable across the stand-in's versions: what a newer sample adds fills the save, and what play
+// removed stays away.
+#include "standin/World.h"
+#include "support/Paths.h"
+#include "support/StandinTest.h"
+
+namespace {
+
+// The hall as a save made before its heroes carried records: "heroes" missing from the save, and from the seed that
+// the save grew from where it kept one. The waiting hero, the tokens won and a chapter award taken (play removed the
+// sample's mark of the prologue's award) are the player's own.
+struct OldSave {
+  Value players, seeds;
+};
+
+OldSave oldSave() {
+  standin::World before{sourceFolder() + "/sample", "new", {}};
+  standin::Player& newcomer = *before.findPlayer("new");
+  newcomer.set("hall.waiting", json("[{npc_id: 1010, special_buff_id: 0}]"));
+  newcomer.set("hall.tokens", 7);
+  newcomer.erase("chapters.taken.99");
+  newcomer.erase("hall.heroes");
+  Value seeds = before.seeds();
+  Value hall = seeds["new"]["hall"];
+  hall.erase("heroes");
+  Value seed = seeds["new"];
+  seed.set("hall", hall);
+  seeds.set("new", seed);
+  return {before.players(), seeds};
+}
+
+TEST(StandinSave, FillsWhatANewerSampleAddsAndKeepsWhatPlayRemoved) {
+  const OldSave save = oldSave();
+  for (const bool keptSeed : {true, false}) {
+    SCOPED_TRACE(keptSeed ? "a save with its seed" : "a save without");
+    standin::World world{sourceFolder() + "/sample", "new", save.players, keptSeed ? save.seeds : Value()};
+    standin::Player& newcomer = *world.findPlayer("new");
+    EXPECT_EQ(newcomer.get("hall.heroes").size(), 16u);
+    EXPECT_EQ(newcomer.get("hall.tokens").toInt(), 7);
+    EXPECT_EQ(newcomer.get("hall.waiting").size(), 1u);
+    EXPECT_FALSE(newcomer.get("chapters.taken").has("99")) << "what play removed comes back";
+    // The waiting hero joins the front hill rather than being refused as no such hero.
+    const size_t disciples = newcomer.get("disciples").size();
+    const Value answer = world.answer("RecruitService.singleFenpai", Value::list({newcomer.id(), 0}), newcomer).value();
+    EXPECT_EQ(answer["result"].toInt(), 0) << answer["error_msg"].toString();
+    EXPECT_EQ(newcomer.get("disciples").size(), disciples + 1);
+  }
+}
+
+// A field that the save's seed held and play removed stays away, named or not.
+TEST(StandinSave, KeepsANamedFieldThatPlayRemoved) {
+  standin::World before{sourceFolder() + "/sample", "new", {}};
+  before.findPlayer("new")->erase("hall.tokens");
+  standin::World after{sourceFolder() + "/sample", "new", before.players(), before.seeds()};
+  EXPECT_FALSE(after.findPlayer("new")->get("hall").has("tokens"));
+}
+
+}  // namespace
