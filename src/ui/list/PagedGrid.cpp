@@ -61,7 +61,8 @@ void PagedGrid::clearPages() {
   Tween::kill(strip_);
   strip_->setX(0);
   dots_->disposeChildren();
-  pageText_->setText("");
+  // No pages: page none of none, so that an empty list still shows its count.
+  pageText_->setText("0/0");
   page_ = 1;
 }
 
