@@ -62,9 +62,11 @@ Value earn(Call& call, int grade, Value extra = Value::object(), bool awarded = 
 
 Value served(Call& call, int id, Value extra = Value::object(), bool awarded = true) {
   const Value guest = removeGuest(call, id);
+  // The inn's state is told after the service has paid, so that its bar shows the experience just earned.
+  const Value record =
+      earn(call, guest["colors"].toInt(), merged(Value::object({{"delete_npc_id", id}}), extra), awarded);
   Value content = info(call);
-  content.set("change_info",
-              earn(call, guest["colors"].toInt(), merged(Value::object({{"delete_npc_id", id}}), extra), awarded));
+  content.set("change_info", record);
   return content;
 }
 

@@ -312,16 +312,22 @@ void NewHotelScene::cleaned(const Value& content) {
 // ---- The change record.
 
 void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAward) {
+  const int silver = record["silver"].toInt();
   std::string floating;
-  if (const int silver = record["silver"].toInt(); silver != 0) {
-    Wallet::earn(UserDataManager::TYPE_SILVER, silver);
-    floating = Lan::t(kSilverText, "#ffea00", silver);
-    SoundManager::getInstance().playTexiaoSound("hotel_silver");
-  }
+  if (silver != 0) floating = Lan::t(kSilverText, "#ffea00", silver);
   if (const int exp = record["exp"].toInt(); exp != 0) floating += concat("<br>", Lan::t(kExpText, "#009ef8", exp));
-  if (!floating.empty()) RAlert::floatMsg(concat("<p align='center'>", floating, "</p>"));
   if (record.has("tempText")) text = record["tempText"].toString();
-  if (showAward) CAwardShow::show(record["award"], {.txt = text});
+  // The silver comes, and floats up, once the award pop-up has gone: floated with it, it lay over the pop-up's names
+  // while it opened, and the player read only the bun of a service that paid him silver too.
+  const std::string message = floating.empty() ? std::string() : concat("<p align='center'>", floating, "</p>");
+  const auto floatUp = [silver, message] {
+    if (silver != 0) {
+      Wallet::earn(UserDataManager::TYPE_SILVER, silver);
+      SoundManager::getInstance().playTexiaoSound("hotel_silver");
+    }
+    if (!message.empty()) RAlert::floatMsg(message);
+  };
+  if (!showAward || !CAwardShow::show(record["award"], {.onClose = floatUp, .txt = text})) floatUp();
   // The floor may not be there: after a battle the talk can end before the sheets have loaded.
   if (!npcList || !isBuilt()) return;
   const Value& leaving = record["delete_npc_id"];
