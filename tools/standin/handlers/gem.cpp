@@ -5,6 +5,7 @@
 
 #include "standin/Drops.h"
 #include "standin/Handler.h"
+#include "standin/Power.h"
 
 namespace standin {
 namespace {
@@ -219,6 +220,31 @@ int firstHole(const Call& call, const std::string& piece, int value) {
   return 0;
 }
 
+// A life, attack or defence gem (4010000, 4020000 or 4030000 and its level) set into a worn piece raises that stat of
+// the wearer by half a per cent a level, as the inlay's message tells; the gain is kept with the hole, so that taking
+// the gem out takes back just that, and the top bar hears of the new power.
+void gemMovesWearer(Call& call, const std::string& piece, int hole, int gemId) {
+  static constexpr const char* kStats[] = {"hp", "attack", "defense"};
+  Player& player = call.player();
+  const std::string kept = concat(piece, ".gem_gain_", hole);
+  if (gemId == 0) {
+    const Value gained = player.get(kept);
+    if (!gained.isObject()) return;
+    player.add(gained["stat"].toString(), -gained["gain"].toNumber());
+    player.set(kept, Value());
+  } else {
+    const int kind = gemId / 10000 - 400;
+    const Value wearerId = player.get(piece + ".position_id");
+    const std::string wearer = wearerId.toInt() > 0 ? player.find("disciples", "id", wearerId) : std::string();
+    if (wearer.empty() || kind < 1 || kind > 3) return;
+    const std::string stat = concat(wearer, ".", kStats[kind - 1]);
+    const double gain = std::floor(player.get(stat).toNumber() * 0.005 * (gemId % 100));
+    player.add(stat, gain);
+    player.set(kept, Value::object({{"stat", stat}, {"gain", gain}}));
+  }
+  power::push(call);
+}
+
 const Handler kInlayPage("GemService.xiangqianPage", [](Call& call) {
   return Value::object(
       {{"zhuizhi_num", owned(call, kAwl)}, {"matter", call.player().get("equipment")}, {"gem", gemList(call, false)}});
@@ -246,6 +272,7 @@ const Handler kInlay("GemService.xiangQian", [](Call& call) {
   if (hole == 0) return Value::object({{"result", 0}});
   give(call, call.args[3].toInt(), -1);
   call.player().set(concat(piece, ".gem_", hole), call.args[3].toInt());
+  gemMovesWearer(call, piece, hole, call.args[3].toInt());
   return Value::object({{"result", 1}});
 });
 
@@ -255,6 +282,7 @@ const Handler kTakeOut("GemService.xiangQianDown", [](Call& call) {
   if (hole == 0) return Value::object({{"result", 0}});
   give(call, call.args[3].toInt(), 1);
   call.player().set(concat(piece, ".gem_", hole), 0);
+  gemMovesWearer(call, piece, hole, 0);
   return Value::object({{"result", 1}});
 });
 
