@@ -28,8 +28,10 @@ const Handler kMatch("ChampionService.championMatch", [](Call& call) -> Value {
                                      {"color", opponent["color"]},
                                      {"level", opponent["level"]},
                                      {"power", opponent["zhanli"]}});
-  player.set(concat("battles.", report),
-             Value::object({{"script", "duel"}, {"foes", Value::list({rival})}, {"named", true}}));
+  // The result tells the points that the win brings, which the arena's "My points" then holds.
+  player.set(
+      concat("battles.", report),
+      Value::object({{"script", "duel"}, {"foes", Value::list({rival})}, {"named", true}, {"point", kPointsAWin}}));
   player.add("arena.point", kPointsAWin);
   return Value::object({{"record", report}});
 });

@@ -306,6 +306,8 @@ Value Staging::award() {
   // The stamina that the fight left, where it cost some: a balance, not a gain.
   Value user = amounts;
   if (choice_.has("stamina")) user.set("physical", choice_["stamina"]);
+  // Points that the fight won on a ladder of the server's, which the result shows and the contest's screen then holds.
+  if (choice_.has("point")) user.set("point", choice_["point"]);
   const Value drop = choice_.has("drop") ? choice_["drop"] : data_["drop"];
   drops::move(call_, drop);
   return Value::object({{"user", user}, {"drop", drop}});
