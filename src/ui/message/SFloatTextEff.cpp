@@ -104,6 +104,11 @@ bool SFloatTextEff::showing() {
   return !shown_.empty() || !waiting_.empty();
 }
 
+bool SFloatTextEff::floating() {
+  std::erase_if(shown_, [](const auto& earlier) { return !earlier || !earlier->parent(); });
+  return !shown_.empty();
+}
+
 void SFloatTextEff::showNext() {
   fadeIn_.cancel();
   if (waiting_.empty() || held()) return;

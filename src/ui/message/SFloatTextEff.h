@@ -33,6 +33,8 @@ class SFloatTextEff : public Object {
   void clearFloat() { waiting_.clear(); }
   // Whether a message shows now or waits for its turn.
   bool showing();
+  // Whether a message is on the screen now.
+  bool floating();
   // Lets a test read each message as it is queued.
   static void observe(std::function<void(const std::string& html)> observer);
 

@@ -50,9 +50,21 @@ void tieTo(Object& play, Weak<DisplayObject> cover) {
   });
 }
 
+// The sign rises through the middle of the screen, where the floating messages rise: it waits until those that float
+// already (the award of the talk before, tapped through) have gone.
+void riseWhenClear(PSwfBitmap& sign, int y) {
+  constexpr auto kStep = 0.5s;
+  constexpr auto kLookAgain = 100ms;
+  if (SFloatTextEff::getInstance().floating()) {
+    sign.after(kLookAgain, [&sign, y] { riseWhenClear(sign, y); });
+    return;
+  }
+  sign.tween(sign, kStep, {.y = y - 100, .alpha = 1});
+  sign.tween(sign, kStep, {.y = y - 150, .alpha = 0}, {.delay = 2 * kStep, .onComplete = [&sign] { sign.discard(); }});
+}
+
 void showTaskAccepted() {
   constexpr int kWidth = 231;
-  constexpr auto kStep = 0.5s;
   const int y = GameManager::stageHeight / 2;
   PSwfBitmap& sign = *GameManager::gameBox->add<PSwfBitmap>("assets/images/ui/mainLine/mainLine_taskIncept_bmp.png",
                                                             (GameManager::stageWidth - kWidth) / 2, y);
@@ -60,8 +72,7 @@ void showTaskAccepted() {
   Notice::declare(sign);
   // The award of the same answer floats once the sign has gone, not over its words.
   SFloatTextEff::getInstance().holdWhile(sign);
-  sign.tween(sign, kStep, {.y = y - 100, .alpha = 1});
-  sign.tween(sign, kStep, {.y = y - 150, .alpha = 0}, {.delay = 2 * kStep, .onComplete = [&sign] { sign.discard(); }});
+  riseWhenClear(sign, y);
 }
 
 }  // namespace
