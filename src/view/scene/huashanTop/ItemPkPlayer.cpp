@@ -23,11 +23,14 @@ constexpr double kPlateY = 20, kNameMargin = 10;  // The name's room above and b
 }  // namespace
 
 std::string ItemPkPlayer::downwards(const std::string& name) {
+  // A space is a line of its own, left empty, so that the words of a name stand apart down the plate: skipped, they
+  // ran together ("OldGourdWen").
   std::string lines;
+  bool first = true;
   for (char32_t c : toCodePoints(name)) {
-    if (c == U' ') continue;
-    if (!lines.empty()) lines += "<br>";
-    lines += escapeHtml(fromCodePoint(c));
+    if (!first) lines += "<br>";
+    first = false;
+    if (c != U' ') lines += escapeHtml(fromCodePoint(c));
   }
   return lines;
 }

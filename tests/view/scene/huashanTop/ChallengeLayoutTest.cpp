@@ -9,6 +9,7 @@
 #include "platform/text/TextField.h"
 #include "support/Legibility.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "view/scene/huashanTop/ItemPkPlayer.h"
 #include "view/scene/huashanTop/NewBotPanel.h"
 #include "view/scene/huashanTop/PkAlertObj.h"
 
@@ -110,3 +111,9 @@ TEST(LadderChallenge, TheClearButtonStandsAfterTheLongestClock) {
 }
 
 }  // namespace
+
+// A name written down its plate keeps its words apart: its spaces were dropped, and "Old Gourd Wen" read as one word.
+TEST(LadderChallenge, ANameDownItsPlateKeepsAnEmptyLineForEachSpace) {
+  EXPECT_EQ(ItemPkPlayer::downwards("Li Fu"), "L<br>i<br><br>F<br>u");
+  EXPECT_EQ(ItemPkPlayer::downwards("A<b"), "A<br>&lt;<br>b");
+}
