@@ -155,9 +155,17 @@ void GuideManager::check() {
     return hideBubble();
   }
   int wayPoint = levelReached(curGuideID_) ? GuideSystemData::wayBackPoint : GuideSystemData::levelWayPoint;
+  // Experience that waits at a lit level-up leads there first: more of it from the story would pass what he may hold.
+  if (const InfoGuideSingleData* up = liveRecord(GuideSystemData::levelUpPoint);
+      wayPoint == GuideSystemData::levelWayPoint && up && up->object && up->object->visible()) {
+    wayPoint = GuideSystemData::levelUpPoint;
+    watch_ = every(kWatchPeriod, [this] { check(); }, 1);  // A panel may open over it.
+  }
   const InfoGuideSingleData* way = liveRecord(wayPoint);
+  // A panel over the top bar holds the level-up from the player's sight until he has closed it.
+  const bool wayCovered = wayPoint == GuideSystemData::levelUpPoint && back && coveredBy(*back->object, *way->object);
   // The way on to the level lies in the city: from a screen over it, the way back leads there first.
-  if (back && !(way && way->object && standsShown(*way->object))) {
+  if (back && (wayCovered || !(way && way->object && standsShown(*way->object)))) {
     way = back;
     wayPoint = GuideSystemData::wayBackPoint;
     // The screen may close on the city's way on.

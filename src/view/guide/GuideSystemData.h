@@ -26,6 +26,9 @@ constexpr int levelWayPoint = 1;
 // Not in the chain either: the way back to where the current step is offered, from a screen that does not offer it,
 // as the stage of a story when the next step is in the home city.
 constexpr int wayBackPoint = 2;
+// Not in the chain either: the level-up that the player may ask for now, while the current guide waits for a level. It
+// comes before the way on, whose experience would pass what he may hold.
+constexpr int levelUpPoint = 3;
 // Points that no screen offers: the guide waits there for the next one's level, and there is no way back to show.
 bool offeredNowhere(int pointID);
 

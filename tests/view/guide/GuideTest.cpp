@@ -417,7 +417,8 @@ TEST_F(Guide, APointWaitsForItsOwnGuidesLevelThoughItsRecordNamesAnEarlierGuide)
   guide.done({201301});
   journey.run("wait 1s");
   EXPECT_EQ(guide.curPointID(), 201301);
-  EXPECT_TRUE(drive::find("class:GuidePanel").empty());
+  // The sample's player holds his next level's experience: the bubble stands at the level-up, not at the point.
+  for (const auto& bubble : drive::find("class:GuidePanel")) EXPECT_NE(bubble.object->parent(), screen.get());
   EXPECT_THROW(journey.run("sent UserGuideService.setGuide [$uid, 1014]"), drive::StepFailure);
 
   UserDataManager::getInstance().level = 9;

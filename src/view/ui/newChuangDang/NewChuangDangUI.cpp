@@ -46,6 +46,7 @@ constexpr double kNoteHeight = 74;  // The next stage's note, from its top to th
 // The tutorial's arrow ends just within the go button's top, left of its middle, so that the box above it stands on the
 // award band's empty right end: on a boss card it lay over his portrait, and above the card over the chapter strip.
 constexpr Point kGoArrowTip{40, 4};
+constexpr Point kCloseArrowTip{33, 62};
 
 void openMartialRecord() {
   Screens::closePanel();
@@ -85,6 +86,8 @@ void NewChuangDangUI::build() {
       addChild(make<MovieBigImagesTexiao>("libao", kRecordButtonAt.x, kRecordButtonAt.y, 0)->getRender());
   now_.giftSparkle->setVisible(false);
   raiseButtons();
+  // The close leads back to the city's level-up: its bubble stands below it, as on its left it would hide the record.
+  GuideManager::getInstance().registerWayBack(btn_close, kCloseArrowTip, 0, GuideDirection::Up);
   requestChapter(now_.playerChapter);
 }
 

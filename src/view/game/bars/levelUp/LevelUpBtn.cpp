@@ -85,6 +85,7 @@ void LevelUpBtn::showGoals(const Value& status) {
   const auto panel = make<LevelUpPanel>(goals, guard([this] { levelUp(); }));
   goalDialog_ = PAlertPanel::showTipsPanel(panel, kGoalDialogWidth, panel->height() + kGoalDialogFrameHeight);
   goalDialog_->setTitle(UserTopInfoPanel::bigImages->getBitmap("title_levelup"));
+  panel->offerLevelUp();
 }
 
 void LevelUpBtn::levelUp() {

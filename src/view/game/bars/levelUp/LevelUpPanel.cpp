@@ -8,6 +8,8 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/game/bars/top/UserTopInfoPanel.h"
+#include "view/guide/GuideManager.h"
+#include "view/guide/GuideSystemData.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ constexpr double kTextWidth = 430;
 constexpr double kMarkX = 550;
 constexpr Point kButtonBelowRows{240, 20};
 constexpr size_t kColorLength = 7;
+constexpr Point kLevelUpArrowTip{80, 50};  // Below the button, on the dialog's foot.
 
 }  // namespace
 
@@ -28,8 +31,15 @@ LevelUpPanel::LevelUpPanel(const std::vector<Goal>& goals, Action completeFun) :
     addRow(goal, y);
     y += kRowHeight;
   }
-  addAt<PBmpButton>(kButtonBelowRows + Point(0, y), UserTopInfoPanel::bigImages, "btn_levelup_", std::move(completeFun))
-      ->setEnabled(std::ranges::all_of(goals, &Goal::met));
+  button_ = addAt<PBmpButton>(kButtonBelowRows + Point(0, y), UserTopInfoPanel::bigImages, "btn_levelup_",
+                              std::move(completeFun));
+  button_->setEnabled(std::ranges::all_of(goals, &Goal::met));
+}
+
+void LevelUpPanel::offerLevelUp() {
+  if (!button_->enabled()) return;  // A greyed button leads nowhere: the goals lie elsewhere.
+  GuideManager::getInstance().registerTargets(
+      *this, {{button_, 0, GuideSystemData::levelUpPoint, kLevelUpArrowTip, GuideDirection::Up}});
 }
 
 void LevelUpPanel::addRow(const Goal& goal, double y) {

@@ -6,6 +6,8 @@
 
 #include "ui/base/RSprite.h"
 
+class PBmpButton;
+
 class LevelUpPanel : public RSprite {
  public:
   struct Goal {
@@ -17,7 +19,11 @@ class LevelUpPanel : public RSprite {
 
   // Turns the "{name|#rrggbb}" of a goal's text into the name in that colour.
   static std::string clearLevelData(const std::string& text);
+  // Where the tutorial points while the goals are met: the level-up that the player may ask for.
+  void offerLevelUp();
 
  private:
   void addRow(const Goal& goal, double y);
+
+  Ref<PBmpButton> button_;
 };

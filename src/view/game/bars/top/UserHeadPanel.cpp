@@ -16,6 +16,7 @@
 #include "view/game/bars/top/SmallBtnListPanel.h"
 #include "view/game/bars/top/UserTopInfoPanel.h"
 #include "view/guide/GuideManager.h"
+#include "view/guide/GuideSystemData.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ void UserHeadPanel::update() {
       *this, {{nullptr, 2041, 204101, {}, GuideDirection::Up},
               {nullptr, 2060, 206001, {}, GuideDirection::Up},
               {nullptr, 2095, 209501, {}, GuideDirection::Up},
-              {levelUp_, 1026, LevelUpBtn::kGuidePoint, {45, 45}, GuideDirection::Up}});
+              {levelUp_, 1026, LevelUpBtn::kGuidePoint, {45, 45}, GuideDirection::Up},
+              {levelUp_, 0, GuideSystemData::levelUpPoint, {45, 45}, GuideDirection::Up}});
   showProgress();
 }
 
