@@ -1,4 +1,5 @@
-// A pet that runs after another object whenever that has moved away.
+// A pet that runs after another object whenever that has moved away, and comes to rest where its name stands clear
+// of the names of the figures about it.
 #pragma once
 
 #include "gpu/figure/CPet3D.h"
@@ -14,6 +15,8 @@ class CPetMove3D : public CPet3D {
   void watch();
   void step();
   void faceLikeTarget();
+  bool nameMeetsAnother(double at, double margin) const;
+  double clearPlaceNear(double targetX, double wanted) const;
 
   Weak<DisplayObject> target_;
   int distance_ = 0;
