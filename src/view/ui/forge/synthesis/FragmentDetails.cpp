@@ -1,5 +1,7 @@
 #include "view/ui/forge/synthesis/FragmentDetails.h"
 
+#include <utility>
+
 #include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
@@ -113,6 +115,8 @@ void FragmentDetails::fillSlots() {
   }
   craftButton_->setEnabled(!stacks.empty());
   marker_->setVisible(!stacks.empty());
+  // A feed may have taken every shard, with Max: the guide's "Add one more" is then done, as nothing is left to add.
+  if (std::exchange(fed_, false) && stacks.empty()) GuideManager::getInstance().done({kCraftPoints[1]});
   if (!stacks.empty()) selectSlot(slotIndex_ < std::ssize(stacks) ? slotIndex_ : 0);
 }
 
@@ -129,7 +133,8 @@ void FragmentDetails::selectSlot(int index) {
 
 void FragmentDetails::askToFeed() {
   if (!stack_) return;
-  const auto feed = guard([blueprint = blueprint_, stack = stack_](int count) {
+  const auto feed = guard([this, blueprint = blueprint_, stack = stack_](int count) {
+    fed_ = true;
     blueprintData().feed(blueprint, stack, count);
     GuideManager::getInstance().done({std::begin(kCraftPoints), std::end(kCraftPoints)});
   });

@@ -27,6 +27,7 @@ class FragmentDetails : public RSprite {
   Ref<InfoSynthesisItem> blueprint_;
   Ref<InfoSynthesisFragments> stack_;  // That of the selected slot.
   int slotIndex_ = 0;                  // Kept from one blueprint to the next.
+  bool fed_ = false;                   // Until the shards are shown again after a feed.
 
   Ref<ProductPlate> plate_;
   Ref<RSprite> right_;
