@@ -61,6 +61,19 @@ TEST(StandinData, TheSectLeaderRisesWithThePlayer) {
       << "without a level of the player the leader keeps his own";
 }
 
+// His experience is the player's too: the training tab's level bar had read 0/2890 for the leader while the city read
+// the 15 that a fight had left the player.
+TEST(StandinData, TheSectLeaderHoldsThePlayersExperience) {
+  const auto disciples = json("[{id: 101, type: 1, level: 17, exp: 0}, {id: 102, type: 2, level: 5, exp: 40}]");
+  standin::Player player("new", json("{user_info: {level: 17, exp: 0}}").set("disciples", disciples));
+  player.add("user_info.exp", 15);
+  EXPECT_EQ(player.get("disciples.0.exp").toNumber(), 15);
+  player.set("user_info.level", Value(18));
+  player.set("user_info.exp", Value(0));
+  EXPECT_EQ(player.get("disciples.0.exp").toNumber(), 0) << "a level's rise leaves what is over it";
+  EXPECT_EQ(player.get("disciples.1.exp").toNumber(), 40) << "other disciples keep their own";
+}
+
 // A friend request lands with the player it names, once however often it is sent; one to nobody reaches nobody.
 TEST(StandinData, AFriendRequestReachesTheOtherPlayer) {
   standin::World world(sourceFolder() + "/sample", "new", {});

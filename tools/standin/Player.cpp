@@ -29,15 +29,21 @@ constexpr int kFirstAskedLevel = 19;
 constexpr double kExperienceCapInLevels = 2;
 
 // The sect leader is the player's own figure: the server raises him with the player, by whatever the player rose, and
-// where the power rule gives a growth, his stats by so much a level.
+// where the power rule gives a growth, his stats by so much a level. His experience is the player's, which the
+// training tab measures against the player's level.
 Value withLeaderAtPlayerLevel(Value state) {
   const Value level = valueAt(state, "user_info.level");
   if (level.isUndefined()) return state;
+  const Value exp = valueAt(state, "user_info.exp");
   const Value growth = valueAt(state, "power.growth");
   for (const auto& [index, disciple] : state["disciples"].entries()) {
-    const int rise = level.toInt() - disciple["level"].toInt();
-    if (disciple["type"].toInt() != kSectLeader || rise == 0) continue;
+    if (disciple["type"].toInt() != kSectLeader) continue;
     const std::string path = concat("disciples.", index);
+    if (!exp.isUndefined() && disciple["exp"].toNumber() != exp.toNumber()) {
+      state = withValueAt(std::move(state), path + ".exp", exp.toNumber());
+    }
+    const int rise = level.toInt() - disciple["level"].toInt();
+    if (rise == 0) continue;
     state = withValueAt(std::move(state), path + ".level", level.toInt());
     for (const auto& [stat, perLevel] : growth.entries()) {
       const double raised = disciple[stat].toNumber() + rise * perLevel.toNumber();
