@@ -28,13 +28,27 @@ void CPetMove3D::follow(Arg<DisplayObject> target, int distance) {
 void CPetMove3D::watch() {
   if (!target_ || !target_->parent() || !parent()) return;
   const double targetX = target_->localTo(parent()).x;
-  if (std::abs(targetX - x()) > distance_) {
-    destination_ = Point(clearPlaceNear(targetX, targetX + RTools::random(0, distance_) - distance_ / 2), y());
+  if (std::abs(targetX - x()) > std::max<double>(distance_, reach_)) {
+    reach_ = 0;
+    restAt(targetX, targetX + RTools::random(0, distance_) - distance_ / 2);
   } else if (nameMeetsAnother(x(), 0)) {
     // Come to rest under another name, as when its hero has walked onto it: it steps aside.
-    if (const double clear = clearPlaceNear(targetX, x()); clear != x()) destination_ = Point(clear, y());
+    restAt(targetX, x());
   }
   if (!destination_) faceLikeTarget();
+}
+
+// Runs to the place nearest `wanted` where its name meets no other: within its follow distance of the target where
+// there is one, else a little further, where it may then stay until the target moves on; `wanted` where there is none.
+void CPetMove3D::restAt(double targetX, double wanted) {
+  double at = wanted;
+  if (nameMeetsAnother(wanted, kSpeed)) {
+    const auto clear = clearPlaceNear(targetX, wanted, distance_);
+    const auto further = clear ? clear : clearPlaceNear(targetX, wanted, 2 * distance_);
+    if (further) at = *further;
+    if (!clear && further) reach_ = std::abs(at - targetX) + kSpeed;
+  }
+  if (at != x()) destination_ = Point(at, y());
 }
 
 // Whether its name, were it standing at `at`, would meet another figure's name beside it, with `margin` to spare.
@@ -52,22 +66,21 @@ bool CPetMove3D::nameMeetsAnother(double at, double margin) const {
   return false;
 }
 
-// The place nearest `wanted`, within its follow distance of the target at `targetX` and with its name on the screen,
-// where its name meets no other; `wanted` where there is none. It stops within a step of where it runs to.
-double CPetMove3D::clearPlaceNear(double targetX, double wanted) const {
-  if (!nameMeetsAnother(wanted, kSpeed)) return wanted;
+// The place nearest `wanted`, within `limit` of the target at `targetX` and with its name on the screen, where its
+// name meets no other, with a step to spare: it stops within a step of where it runs to.
+std::optional<double> CPetMove3D::clearPlaceNear(double targetX, double wanted, double limit) const {
   const Rect own = nameBoundsIn(parent());
   const auto onScreen = [&](double at) {
     const double left = parent()->localToDesign({own.x + at - x(), own.y}).x;
     const double right = parent()->localToDesign({own.right() + at - x(), own.y}).x;
     return std::min(left, right) >= 0 && std::max(left, right) <= GameManager::stageWidth;
   };
-  for (double shift = kSpeed; shift <= 2 * distance_; shift += kSpeed) {
+  for (double shift = kSpeed; shift <= 2 * limit; shift += kSpeed) {
     for (const double at : {wanted - shift, wanted + shift}) {
-      if (std::abs(at - targetX) <= distance_ && onScreen(at) && !nameMeetsAnother(at, kSpeed)) return at;
+      if (std::abs(at - targetX) <= limit && onScreen(at) && !nameMeetsAnother(at, kSpeed)) return at;
     }
   }
-  return wanted;
+  return std::nullopt;
 }
 
 void CPetMove3D::step() {

@@ -8,7 +8,7 @@ class CPetMove3D : public CPet3D {
  public:
   explicit CPetMove3D(int figureId);
 
-  // Beyond `distance` the pet sets off, and it stops within half of that.
+  // Beyond `distance` the pet sets off, and it stops within half of that, or where its name finds room.
   void follow(Arg<DisplayObject> target, int distance);
 
  private:
@@ -16,9 +16,11 @@ class CPetMove3D : public CPet3D {
   void step();
   void faceLikeTarget();
   bool nameMeetsAnother(double at, double margin) const;
-  double clearPlaceNear(double targetX, double wanted) const;
+  void restAt(double targetX, double wanted);
+  std::optional<double> clearPlaceNear(double targetX, double wanted, double limit) const;
 
   Weak<DisplayObject> target_;
   int distance_ = 0;
+  double reach_ = 0;  // How far it may stand from the target, where its name found room no nearer.
   std::optional<Point> destination_;
 };
