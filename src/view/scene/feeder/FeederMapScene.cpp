@@ -1,5 +1,7 @@
 #include "view/scene/feeder/FeederMapScene.h"
 
+#include <utility>
+
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/StageArea.h"
@@ -140,6 +142,7 @@ void FeederMapScene::callBack(const std::string& command, const Value& content) 
     queue_.push_back(Value::object({{"type", 8}, {"param", 1}}));
   }
   for (const Value& event : events) queue_.push_back(event);
+  walkGuided();
   next();
 }
 
@@ -182,7 +185,6 @@ void FeederMapScene::startRefused(const std::string& message) {
 // ---- Throwing and playing.
 
 void FeederMapScene::throwDie() {
-  GuideManager::getInstance().done({kPointDie});
   if (!queue_.empty() || !dice_->isClick()) return RAlert::floatMsg(Lan::t(kBusyText));
   dice_->play();
   PHPServer::getInstance().sendData(
@@ -195,8 +197,26 @@ void FeederMapScene::nextLater() {
   later_ = after(kPause, [this] { next(); });
 }
 
+// While the tutorial's throw plays out, its arrow rests unseen on the die, which takes no throw then; the throw is done
+// once its walk has been played out and its awards shown, since the next step leads off the board, which would drop
+// what is still to show.
+void FeederMapScene::walkGuided() {
+  GuideManager& guide = GuideManager::getInstance();
+  if (guide.curPointID() != kPointDie) return;
+  guidedWalk_ = true;
+  guide.hide(true);
+}
+
+void FeederMapScene::walkEnded() {
+  if (!std::exchange(guidedWalk_, false)) return;
+  GuideManager& guide = GuideManager::getInstance();
+  guide.hide(false);
+  guide.done({kPointDie});
+}
+
 void FeederMapScene::next() {
   if (queue_.empty()) {
+    walkEnded();
     if (status_->hp() <= 0) showFail();
     return;
   }
@@ -231,6 +251,7 @@ void FeederMapScene::play(Value event) {
 }
 
 void FeederMapScene::fight(const Value& param) {
+  walkEnded();
   fight_ = {param["pk_id"].toInt(), param["boss"].toInt() == 1, param["pos"].toInt()};
   cover_ =
       addAt<RSprite>({-static_cast<double>(GameManager::offsetX), -static_cast<double>(GameManager::offsetY)}, true);
@@ -289,6 +310,7 @@ void FeederMapScene::giveUp() {
 void FeederMapScene::dispose() {
   SoundManager::getInstance().clearTexiaoList(kSounds);
   GuideMaskTxtData::getInstance().clearKey(kHelpMask);
+  if (std::exchange(guidedWalk_, false)) GuideManager::getInstance().hide(false);
   GuideManager::getInstance().clear({kExplainPoint, kPointDie, kIntroPoint});
   later_.cancel();
   pickerWait_.cancel();

@@ -52,6 +52,8 @@ class FeederMapScene : public BasicScene {
   void startRefused(const std::string& message);
   void throwDie();
   void next();
+  void walkGuided();
+  void walkEnded();
   void nextLater();
   void play(Value event);
   void fight(const Value& param);
@@ -63,6 +65,7 @@ class FeederMapScene : public BasicScene {
   Ref<CBigImages> sheet_;
   Value data_;
   std::deque<Value> queue_;
+  bool guidedWalk_ = false;  // The tutorial's throw is being played out.
   Ref<feeder::Player> token_;
   Ref<feeder::Map> view_;
   Ref<feeder::UserInfo> status_;
