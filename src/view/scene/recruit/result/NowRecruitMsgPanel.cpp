@@ -36,7 +36,9 @@ constexpr Point kBand{20, 365};
 constexpr Point kProfile{345, 5};
 constexpr Point kAllTraits{440, 274};
 
-void sendTo(Hill hill) { assignRecruits(NowRecruitAction::RECRUITSERVICE_SINGLEFENPAI, hill); }
+void sendTo(Hill hill, Action joined = {}) {
+  assignRecruits(NowRecruitAction::RECRUITSERVICE_SINGLEFENPAI, hill, {}, std::move(joined));
+}
 
 }  // namespace
 
@@ -64,9 +66,9 @@ void NowRecruitMsgPanel::addPortrait(Point corner, const NPCTb& npc) {
 
 void NowRecruitMsgPanel::addHillButtons() {
   const Point middle{GameManager::stageWidth / 2, GameManager::stageHeight - 80};
+  // The guide's step is taken once the hero has joined: a refused assignment leaves him, and the arrow, waiting.
   const auto front = addAt<PBmpButton>(middle + Point(-260, 0), hallSheet(), "msg/btn_qs", [] {
-    GuideManager::getInstance().done({kFrontHillPoint});
-    sendTo(kFrontHill);
+    sendTo(kFrontHill, [] { GuideManager::getInstance().done({kFrontHillPoint}); });
   });
   const auto back = addAt<PBmpButton>(middle + Point(40, 0), hallSheet(), "msg/btn_hs", [this] {
     RAlert::show(Lan::t(kBackHillQuestion),
