@@ -198,6 +198,11 @@ void GuideManager::hide(bool hidden) {
   if (bubble_) bubble_->setAlpha(hidden ? 0 : 1);
 }
 
+const DisplayObject* GuideManager::shownBubble() const {
+  const DisplayObject* bubble = bubble_.get();
+  return bubble && !bubbleHidden_ && bubble->parent() && bubble->visible() ? bubble : nullptr;
+}
+
 const InfoGuideSingleData* GuideManager::currentRecord() const { return liveRecord(curPointID_); }
 
 const DisplayObject* GuideManager::currentTarget() const {

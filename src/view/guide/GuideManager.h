@@ -48,6 +48,8 @@ class GuideManager : public Object {
   void forceJump(int guideID);
   // Makes the bubble transparent, as during a story.
   void hide(bool hidden);
+  // The bubble that shows now, if any: what else shows itself over the screen keeps clear of its words.
+  const DisplayObject* shownBubble() const;
 
   bool initComplete() const { return initComplete_; }
   // Whether the current point has a live target and the player's level allows it: what `check` presents.

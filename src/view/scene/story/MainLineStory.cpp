@@ -12,6 +12,7 @@
 #include "model/story/ZhangjieTools.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/story/ChapterTb.h"
+#include "platform/data/Numbers.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
@@ -50,21 +51,40 @@ void tieTo(Object& play, Weak<DisplayObject> cover) {
   });
 }
 
+constexpr double kSignWidth = 231, kSignHeight = 64, kSignRise = 150, kSignMargin = 8;
+
+// Where the sign starts to rise from `y`, kept clear of the tutorial's bubble, whose words it would hide as it shows
+// whole: below the bubble where the screen has room, or else above it.
+double clearOfBubble(const PSwfBitmap& sign, double y) {
+  const DisplayObject* bubble = GuideManager::getInstance().shownBubble();
+  if (!bubble) return y;
+  const Rect around = bubble->boundsIn(GameManager::gameBox);
+  const double height = kSignHeight;
+  if (!around.intersects({sign.x(), y - kSignRise, kSignWidth, kSignRise + height})) return y;
+  if (const double below = around.bottom() + kSignMargin + kSignRise;
+      below + height <= GameManager::stageHeight - kSignMargin)
+    return below;
+  if (const double above = around.y - kSignMargin - height; above - kSignRise >= kSignMargin) return above;
+  return y;
+}
+
 // The sign rises through the middle of the screen, where the floating messages rise: it waits until those that float
 // already (the award of the talk before, tapped through) have gone.
-void riseWhenClear(PSwfBitmap& sign, int y) {
+void riseWhenClear(PSwfBitmap& sign, int start) {
   constexpr auto kStep = 0.5s;
   constexpr auto kLookAgain = 100ms;
   if (SFloatTextEff::getInstance().floating()) {
-    sign.after(kLookAgain, [&sign, y] { riseWhenClear(sign, y); });
+    sign.after(kLookAgain, [&sign, start] { riseWhenClear(sign, start); });
     return;
   }
+  const int y = toInt(clearOfBubble(sign, start));
+  sign.setPosition(sign.x(), y);
   sign.tween(sign, kStep, {.y = y - 100, .alpha = 1});
   sign.tween(sign, kStep, {.y = y - 150, .alpha = 0}, {.delay = 2 * kStep, .onComplete = [&sign] { sign.discard(); }});
 }
 
 void showTaskAccepted() {
-  constexpr int kWidth = 231;
+  constexpr int kWidth = kSignWidth;
   const int y = GameManager::stageHeight / 2;
   PSwfBitmap& sign = *GameManager::gameBox->add<PSwfBitmap>("assets/images/ui/mainLine/mainLine_taskIncept_bmp.png",
                                                             (GameManager::stageWidth - kWidth) / 2, y);
