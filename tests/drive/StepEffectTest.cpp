@@ -92,6 +92,26 @@ INSTANTIATE_TEST_SUITE_P(
                "the target of its step 101101 "}),
     [](const testing::TestParamInfo<Unseen>& info) { return std::string(info.param.what); });
 
+// A step whose work was done already is passed by the tutorial with nothing shown: that one alone is no fault.
+TEST_F(StepWitnessFixture, ExemptsOnlyTheStepsPassedAsDone) {
+  EXPECT_EQ(look(), "");
+  guide().pass({kSecond});  // Not current: nothing is passed.
+  ASSERT_EQ(guide().curPointID(), kFirst);
+  take();
+  guide().pass({kSecond});
+  ASSERT_EQ(guide().curGuideID(), 1012);
+  EXPECT_EQ(look(), "");
+}
+
+TEST_F(StepWitnessFixture, FailsAStepTakenUnseenAfterOnePassed) {
+  EXPECT_EQ(look(), "");
+  guide().pass({kFirst});
+  ASSERT_EQ(guide().curPointID(), kSecond);
+  take();
+  const std::string fault = look();
+  EXPECT_NE(fault.find("while its step 101102"), std::string::npos) << fault;
+}
+
 TEST_F(StepWitnessFixture, LeavesTheGuidesThatALevelJumpsOver) {
   EXPECT_EQ(look(), "");
   UserDataManager::getInstance().level = 9;

@@ -186,6 +186,8 @@ std::string StepWitness::unseenSaved(Journey& journey) {
       const int guide = taken->guide, point = taken->point;
       taken = taken_.erase(taken);
       if (GuideSystemData::offeredNowhere(point) || GuideSystemData::needSkip(guide)) continue;
+      // The tutorial passed it itself, its work done already, as a slot step's where no free skill beats the slots'.
+      if (GuideManager::getInstance().passedAsDone(point)) continue;
       for (const std::string& fault :
            {overlayUnseen(guide, point, seen.looked, seen.overlay), screenUnopened(guide, point, seen.looked),
             targetUnseen(guide, point, seen.looked, seen.target),

@@ -75,6 +75,7 @@ void GuideManager::clearAll() {
   if (overlay_) overlay_->discard();
   initComplete_ = bubbleHidden_ = false;
   curGuideID_ = curPointID_ = savedGuide_ = 0;
+  passed_.clear();
 }
 
 void GuideManager::clearGuide() {
@@ -124,6 +125,22 @@ void GuideManager::done(const std::vector<int>& points) {
     nextGuideHandler();
   }
   check();
+}
+
+void GuideManager::pass(const std::vector<int>& points) {
+  if (!initComplete_) return;
+  bool passed = false;
+  while (std::find(points.begin(), points.end(), curPointID_) != points.end() && levelReached(curGuideID_)) {
+    passed_.insert(curPointID_);
+    passed = true;
+    const int before = curPointID_;
+    nextGuideHandler();
+    if (curPointID_ == before) break;
+  }
+  if (passed) {
+    hideBubble();
+    check();
+  }
 }
 
 void GuideManager::check() {

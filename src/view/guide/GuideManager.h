@@ -8,6 +8,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/base/Object.h"
@@ -41,6 +42,11 @@ class GuideManager : public Object {
   void clear(const std::vector<int>& points);
   // The player has used a control that serves these points.
   void done(const std::vector<int>& points);
+  // The work of these points is done already, as a slot step's when no free skill beats those in the slots: the
+  // current point and those after it among them are passed with nothing shown, and remembered as passed so.
+  void pass(const std::vector<int>& points);
+  // Whether the tutorial passed the point for that, rather than at the player's tap.
+  bool passedAsDone(int pointID) const { return passed_.contains(pointID); }
   void check();
 
   // Moves forward to the guide that begins at the player's level, if there is one.
@@ -86,6 +92,7 @@ class GuideManager : public Object {
   int curGuideID_ = 0;
   int curPointID_ = 0;
   int savedGuide_ = 0;
+  std::set<int> passed_;  // The points that `pass` took.
   bool bubbleHidden_ = false;
   // By point, the latest last. A screen opened over another may offer a point that the one beneath offers too, as the
   // stage of a story offers the story button's: when it closes, the one beneath offers it again.

@@ -1,5 +1,7 @@
 #include "view/ui/dizi/role/DiziPlugInPanel.h"
 
+#include <optional>
+
 #include "core/Lan.h"
 #include "model/rtools/Power.h"
 #include "ui/alert/RAlert.h"
@@ -75,6 +77,9 @@ constexpr GuideTarget kGuideTargets[] = {
     {201907, kFirstSkillBox + 2, GuideDirection::Down}};
 
 constexpr int kSkillSlots = 3;
+// The skill steps: a slot, then the Equip of a skill in the list.
+const std::vector<int> kSkillSteps{200603, 200604, 300703, 300704, 300705, 300706,
+                                   201903, 201904, 201905, 201906, 201907, 201908};
 
 Point guideTip(GuideDirection direction) {
   constexpr double side = MsgLeftItem::kSide;
@@ -167,19 +172,36 @@ void DiziPlugInPanel::registerGuideTargets() {
 
 void DiziPlugInPanel::placeGuideTargets() {
   if (!guideRegistered_) return;
-  int empty = 0;
-  for (int position = 1; position <= kSkillSlots && npcID_ >= 1 && !empty; ++position) {
-    if (!skillBox(position).item()) empty = position;
+  // The slot that a skill step fills: the first empty one, else the one whose skill ranks lowest, while a free skill
+  // ranks above it. Where none does, learning one would only drop a stronger skill: the skill steps' work is done.
+  int slot = 0;
+  bool stronger = true;
+  for (int position = 1; position <= kSkillSlots && npcID_ >= 1 && !slot; ++position) {
+    if (!skillBox(position).item()) slot = position;
+  }
+  if (!slot && npcID_ >= 1) {
+    std::optional<SlotChoices> weakest;
+    for (int position = 1; position <= kSkillSlots; ++position) {
+      SlotChoices choices(npcID_, skillBox(position).slot());
+      if (!choices.current.skill) continue;
+      if (!weakest ||
+          SlotChoices::skillRank(*choices.current.skill) < SlotChoices::skillRank(*weakest->current.skill)) {
+        weakest = std::move(choices);
+        slot = position;
+      }
+    }
+    stronger = weakest && weakest->strongerSkill();
   }
   GuideManager& guide = GuideManager::getInstance();
   for (const auto& [point, tableBox, direction] : kGuideTargets) {
-    const int box = tableBox >= kFirstSkillBox && empty ? kFirstSkillBox + empty - 1 : tableBox;
+    const int box = tableBox >= kFirstSkillBox && slot ? kFirstSkillBox + slot - 1 : tableBox;
     int& shown = guideBoxes_[point];
     if (box == shown) continue;
     guide.withdraw(point, *boxes_[shown]);
     shown = box;
     guide.registerTargets(*this, {{boxes_[box], point / 100, point, guideTip(direction), direction}});
   }
+  if (!stronger) guide.pass(kSkillSteps);
 }
 
 MsgLeftItem& DiziPlugInPanel::skillBox(int position) const { return *boxes_[kFirstSkillBox + position - 1]; }

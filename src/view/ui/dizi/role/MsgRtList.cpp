@@ -81,7 +81,8 @@ void MsgRtList::build() {
 void MsgRtList::placeSkillTargets(const SlotChoices& choices, const std::vector<SlotItem>& items) {
   GuideManager& guide = GuideManager::getInstance();
   const size_t firstFree = choices.current ? 1 : 0;
-  const bool offered = slot_.kind == SlotKind::Skill && firstFree < items.size() && choices.canTake(items[firstFree]);
+  // A skill learnt here drops the slot's own: only one that ranks above it is offered.
+  const bool offered = bool(choices.strongerSkill());
   if (!offered) {
     for (const int point : kSkillPoints) guide.withdraw(point, *this);
     return;

@@ -40,7 +40,7 @@ std::vector<SlotItem> SlotChoices::list() const {
   } else if (slot.kind == SlotKind::Skill) {
     for (const auto& skill : cache.DicSkills.valueList()) items.push_back({.skill = skill});
     std::ranges::stable_sort(items, std::greater{}, [this](const SlotItem& item) {
-      return std::tuple(canTake(item), item.skill->needSmart, item.skill->colors, item.skill->level);
+      return std::tuple_cat(std::tuple(canTake(item)), skillRank(*item.skill));
     });
   } else {
     for (const auto& art : cache.DicXinfas.valueList()) {
@@ -49,4 +49,18 @@ std::vector<SlotItem> SlotChoices::list() const {
   }
   if (current) items.insert(items.begin(), current);
   return items;
+}
+
+std::tuple<int, int, int> SlotChoices::skillRank(const InfoDiziSkill& skill) {
+  return {skill.needSmart, skill.colors, skill.level};
+}
+
+SlotItem SlotChoices::strongerSkill() const {
+  if (slot.kind != SlotKind::Skill) return {};
+  const std::vector<SlotItem> items = list();
+  const size_t firstFree = current ? 1 : 0;
+  if (firstFree >= items.size() || !canTake(items[firstFree])) return {};
+  const SlotItem& free = items[firstFree];
+  if (current.skill && skillRank(*free.skill) <= skillRank(*current.skill)) return {};
+  return free;
 }
