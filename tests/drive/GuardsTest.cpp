@@ -1277,7 +1277,7 @@ TEST_F(Guards, OverTextPassesAShadowAndAFloatingMessageOverAPanel) {
   const auto page = sheet->add<RSprite>();
   page->graphics().fillRect({100, 500, 700, 260}, 0, 0.2);
   page->addLabel({190, 605}, "On the shaded page", {.size = 24});
-  // Two figures of the GPU stage, each declared a sheet of its own, one passing the other.
+  // Two pets that walk about their fighters by themselves, each a sheet of its own, one passing the other.
   walkersWithNames(true);
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);

@@ -1,12 +1,10 @@
 #include "core/GameManager.h"
-#include "drive/Guards.h"
 #include "gpu/GpuTest.h"
 #include "gpu/figure/CPetMove3D.h"
 #include "gpu/figure/CPlayer3D.h"
 #include "gpu/movie/CSequenceMap.h"
 #include "gpu/text/CText3D.h"
 #include "platform/data/SimpleZip.h"
-#include "platform/data/Strings.h"
 #include "platform/data/Zlib.h"
 
 namespace {
@@ -128,36 +126,7 @@ TEST_F(GpuFigures, APetRunsAfterItsOwner) {
   for (int frame = 0; frame < 4; ++frame) nextFrame();
   EXPECT_EQ(pet->x(), 200 + 3 * 16);
   run("see image:run/[1]\nshot gpu-run.png\nwait 2s\nsee image:idle/");
-  EXPECT_LE(std::abs(pet->x() - hero->x()), 200);
-}
-
-// The pet's name is judged with the stage's, as its hero's is: resting on his, it is a fault that `layout` finds. A
-// pet that follows him steps aside, within its distance of him, to where its name meets neither his nor the enemy's.
-TEST_F(GpuFigures, APetComesToRestWithItsNameClearOfTheOthers) {
-  const auto hero = scene->addAt<CPlayer3D>({300, 200}, 1002);
-  hero->setNameLabel("Lv.100 Grey Heron");
-  const auto enemy = scene->addAt<CPlayer3D>({600, 200}, 1002);
-  enemy->setNameLabel("Lv.20 Crooked Constable");
-  const auto pet = scene->addAt<CPetMove3D>({320, 200 + 140}, 1);  // As high as the story stage sets it.
-  pet->setNameLabel("Ember Fox");
-  run("wait 500ms");
-  const auto meets = [&](const Figure3D& figure) {
-    return pet->nameBoundsIn(scene).intersects(figure.nameBoundsIn(scene));
-  };
-  ASSERT_TRUE(meets(*hero));
-  const drive::GuardReport onHim = drive::checkLayout();
-  ASSERT_EQ(onHim.faults.size(), 1u) << join(onHim.faults, "\n");
-  EXPECT_TRUE(onHim.faults[0].starts_with("over-text")) << onHim.faults[0];
-  EXPECT_NE(onHim.faults[0].find("Ember Fox"), std::string::npos) << onHim.faults[0];
-
-  pet->follow(hero, 200);
-  run("wait 2s\nsee image:idle/");
-  EXPECT_FALSE(meets(*hero));
-  EXPECT_FALSE(meets(*enemy));
-  EXPECT_LT(pet->x(), hero->x());  // The enemy's name leaves no room on the other side.
-  EXPECT_LE(std::abs(pet->x() - hero->x()), 200);
-  const drive::GuardReport aside = drive::checkLayout();
-  EXPECT_TRUE(aside.faults.empty()) << join(aside.faults, "\n");
+  EXPECT_NEAR(pet->x(), hero->x(), 116);
 }
 
 TEST_F(GpuFigures, ANameStaysOnTheScreenAtItsEdges) {

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "core/GameManager.h"
 #include "core/rtools/Format.h"
+#include "ui/base/OwnSheet.h"
 
 namespace {
 
-constexpr int kSpeed = 16;    // Pixels a frame.
-constexpr double kTouch = 2;  // Pixels that two names' boxes may share, their outlines only.
+constexpr int kSpeed = 16;  // Pixels a frame.
 
 // -1, 1, or 0 when less than a step remains.
 int direction(double way) { return (way >= kSpeed) - (way <= -kSpeed); }
@@ -16,6 +15,9 @@ int direction(double way) { return (way >= kSpeed) - (way <= -kSpeed); }
 }  // namespace
 
 CPetMove3D::CPetMove3D(int figureId) : CPet3D(figureId) {
+  // It runs about its target by itself and stops anywhere near it, its name over the target's as often as not: a
+  // figure that passes over the others as a fighter does, judged apart from them.
+  OwnSheet::declare(*this);
   onFrame([this] { destination_ ? step() : watch(); });
 }
 
@@ -28,59 +30,8 @@ void CPetMove3D::follow(Arg<DisplayObject> target, int distance) {
 void CPetMove3D::watch() {
   if (!target_ || !target_->parent() || !parent()) return;
   const double targetX = target_->localTo(parent()).x;
-  if (std::abs(targetX - x()) > std::max<double>(distance_, reach_)) {
-    reach_ = 0;
-    restAt(targetX, targetX + RTools::random(0, distance_) - distance_ / 2);
-  } else if (nameMeetsAnother(x(), 0)) {
-    // Come to rest under another name, as when its hero has walked onto it: it steps aside.
-    restAt(targetX, x());
-  }
-  if (!destination_) faceLikeTarget();
-}
-
-// Runs to the place nearest `wanted` where its name meets no other: within its follow distance of the target where
-// there is one, else a little further, where it may then stay until the target moves on; `wanted` where there is none.
-void CPetMove3D::restAt(double targetX, double wanted) {
-  double at = wanted;
-  if (nameMeetsAnother(wanted, kSpeed)) {
-    const auto clear = clearPlaceNear(targetX, wanted, distance_);
-    const auto further = clear ? clear : clearPlaceNear(targetX, wanted, 2 * distance_);
-    if (further) at = *further;
-    if (!clear && further) reach_ = std::abs(at - targetX) + kSpeed;
-  }
-  if (at != x()) destination_ = Point(at, y());
-}
-
-// Whether its name, were it standing at `at`, would meet another figure's name beside it, with `margin` to spare.
-bool CPetMove3D::nameMeetsAnother(double at, double margin) const {
-  const Rect own = nameBoundsIn(parent());
-  if (own.isEmpty()) return false;
-  const Rect there = own.translated({at - x(), 0});
-  const Rect wide{there.x - margin, there.y, there.width + 2 * margin, there.height};
-  for (const auto& child : parent()->children()) {
-    const auto* figure = dynamic_cast<const Figure3D*>(child.get());
-    if (!figure || figure == this || !figure->visible()) continue;
-    const Rect shared = figure->nameBoundsIn(parent()).intersected(wide);
-    if (shared.width > kTouch && shared.height > kTouch) return true;
-  }
-  return false;
-}
-
-// The place nearest `wanted`, within `limit` of the target at `targetX` and with its name on the screen, where its
-// name meets no other, with a step to spare: it stops within a step of where it runs to.
-std::optional<double> CPetMove3D::clearPlaceNear(double targetX, double wanted, double limit) const {
-  const Rect own = nameBoundsIn(parent());
-  const auto onScreen = [&](double at) {
-    const double left = parent()->localToDesign({own.x + at - x(), own.y}).x;
-    const double right = parent()->localToDesign({own.right() + at - x(), own.y}).x;
-    return std::min(left, right) >= 0 && std::max(left, right) <= GameManager::stageWidth;
-  };
-  for (double shift = kSpeed; shift <= 2 * limit; shift += kSpeed) {
-    for (const double at : {wanted - shift, wanted + shift}) {
-      if (std::abs(at - targetX) <= limit && onScreen(at) && !nameMeetsAnother(at, kSpeed)) return at;
-    }
-  }
-  return std::nullopt;
+  if (std::abs(targetX - x()) <= distance_) return faceLikeTarget();
+  destination_ = Point(targetX + RTools::random(0, distance_) - distance_ / 2, y());
 }
 
 void CPetMove3D::step() {

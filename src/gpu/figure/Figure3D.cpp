@@ -64,5 +64,3 @@ void Figure3D::showName(const std::string& html, uint32_t color, double y) {
   label->onFrame([&shown = *label, home] { shown.setX(nameOnScreen(shown, home)); });
   label_ = label;
 }
-
-Rect Figure3D::nameBoundsIn(Arg<const DisplayObject> space) const { return label_ ? label_->boundsIn(space) : Rect(); }

@@ -14,8 +14,6 @@ class Figure3D : public CSprite3D {
   virtual void gotoAndPlay(Pose pose);
   // 1 as drawn, -1 mirrored. The shadow and the name do not turn.
   void setFacing(int facing);
-  // The name's box in another object's space; empty without a name.
-  Rect nameBoundsIn(Arg<const DisplayObject> space) const;
 
  protected:
   Figure3D() : CSprite3D(false) {}
