@@ -35,6 +35,8 @@ TEST_F(InnLateAnswers, AServedGuestPaysItsSilverAndShowsItsAward) {
   leaveTheInnWhenSent("InnService.drink");
   journey.run("tap image:wine_2\nwait 2s\nsee-no image:btn_drink_3\nsee image:label/b1018_1\nsee class:CAwardShow");
   ASSERT_TRUE(left_);
+  // The silver comes with its message once the award is tapped away, in the city as in the inn.
+  journey.run("tap 500,600\nwait 2s\nsee-no class:CAwardShow");
   const int earned = answer_["change_info"]["silver"].toInt();
   EXPECT_GT(earned, 0);
   EXPECT_EQ(balance(UserDataManager::TYPE_SILVER), silver + earned);
