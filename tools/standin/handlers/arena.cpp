@@ -1,5 +1,6 @@
 // The arena: challenges left, the opponents already fought, the daily award's state and the token balance. A
 // challenge without challenges left is refused with the coded offer to buy more.
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -59,11 +60,18 @@ const Handler kRefresh("ChampionService.refreshTime", [](Call& call) -> Value {
                         {"opponents", call.player().get("arena.opponents")}});
 });
 
-// Every good costs the same number of tokens a piece here; the table's prices are the client's to show.
+// A purchase pays the good's price in tokens for each piece and gives the pieces bought.
 const Handler kShopBuy("GoodsService.buyChampionGoods", [](Call& call) -> Value {
-  const double cost = call.args[2].toNumber() * call.player().get("arena.token_price").toNumber();
-  if (call.player().get("arena.lingpai").toNumber() < cost) throw Refusal{1, "Not enough arena tokens."};
-  return Value::object({{"balance_linpai", call.player().add("arena.lingpai", -cost)}});
+  Player& player = call.player();
+  const Value good = player.get(concat("arena.shop.", call.args[1].toString()));
+  if (!good.isObject()) throw Refusal{1, "That good is not on sale."};
+  const int count = call.args[2].toInt();
+  if (count < 1) throw Refusal{1, "Choose how many to buy."};
+  const double cost = count * good["price"].toNumber();
+  if (player.get("arena.lingpai").toNumber() < cost) throw Refusal{1, "Not enough arena tokens."};
+  const double left = player.add("arena.lingpai", -cost);
+  drops::giveItem(call, good["item_id"], count);
+  return Value::object({{"balance_linpai", left}});
 });
 
 }  // namespace
