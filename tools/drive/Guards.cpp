@@ -2158,6 +2158,9 @@ std::optional<int> listAtItsEndHolding(const Scene& scene, const Text& text) {
 
 // Rule `last-row`: a list at the end of its range shows its last record whole: a text of it that runs past its window's
 // foot there, or lies wholly below it, is out of reach, since no drag brings it further in (a range one row short).
+// Only a list that scrolls down is marked at its end (`dragListsToTheirEnds`): a paged list turns to its last page, a
+// window over most of the screen holds a map, and a list that the drags gave up on stands short of its end. One dragged
+// again since, or that moves by itself, no longer stands where it stood, and is not judged.
 void lastRow(const Layout& page, const Text& text, Findings& found) {
   const std::optional<int> list = listAtItsEndHolding(page.scene, text);
   if (!list) return;
