@@ -536,3 +536,60 @@ TEST_F(LedgerFixture, ABagCellShowsItsStacksCount) {
 }
 
 }  // namespace
+
+// What a journey lays on the server or the client on purpose is no move of the player's: the ledger takes the staged
+// step's moves out of the account, and leaves a balance that it set apart unjudged until the two sides agree again.
+TEST_F(LedgerFixture, WhatAJourneyStagesIsNoMoveOfThePlayers) {
+  // A balance laid on the server that the client has yet to read.
+  drive::Ledger::Staging staging = ledger->beginStaging();
+  journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", 1500}})}}));
+  ledger->endStaging(staging);
+  EXPECT_EQ(faults(), "");
+  Wallet::earn(Player::TYPE_SILVER, 500);  // The client reads it.
+  EXPECT_EQ(faults(), "");
+  // Judged again once the two agree: an untold move is found.
+  journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", 1700}})}}));
+  Wallet::earn(Player::TYPE_SILVER, 200);
+  EXPECT_THAT(faults(), testing::StartsWith("given-untold: \"Silver\" moved by +200"));
+
+  // A scripted answer's gift, told and credited on the screens and never booked.
+  const auto scriptedGift = [&] {
+    Wallet::earn(Player::TYPE_GOLD, 100);
+    AwardDropPanel::announced({{"user", 12, 100}});
+  };
+  staging = ledger->beginStaging();
+  scriptedGift();
+  ledger->endStaging(staging);
+  EXPECT_EQ(faults(), "");
+  // The same gift outside staging is the stand-in's fault.
+  journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 150}})}}));
+  ledger->mark();
+  scriptedGift();
+  EXPECT_THAT(faults(), testing::StartsWith("told-not-given: the player was told \"Gold\" +100"));
+}
+
+// Where the levels differ, the same experience within them is no agreement: the finding names the levels.
+TEST_F(LedgerFixture, ExperienceIsToldWithTheLevelWhereTheLevelsDiffer) {
+  Player& model = Player::getInstance();
+  journey.standin().mergeState(Value::object({{"user_info", Value::object({{"level", 4}, {"exp", 1200}})}}));
+  model.level = 4;
+  model.exp = 1200;
+  ledger->mark();
+  EXPECT_EQ(faults(), "");
+  journey.standin().mergeState(Value::object({{"user_info", Value::object({{"level", 5}})}}));
+  EXPECT_THAT(faults(),
+              testing::HasSubstr("figures-differ: the screens show \"Experience\" at 1200 at level 4 where the "
+                                 "server holds 1200 at level 5"));
+}
+
+TEST(LedgerJourney, ALedgerBeforeAnyLogInSaysSo) {
+  Player::getInstance().uid = 0;  // As before the first log-in of the process.
+  drive::Journey journey;
+  journey.run("start until=toolkit");
+  try {
+    journey.run("ledger");
+    FAIL() << "the ledger judged an account that no player has opened";
+  } catch (const drive::StepFailure& failure) {
+    EXPECT_THAT(failure.what(), testing::HasSubstr("no player has logged in yet"));
+  }
+}

@@ -442,7 +442,6 @@ class Follower {
 
 void Follower::run() {
   Log::line(concat("follow: from ", where()));
-  journey_.ledgerFaults(true);  // Opens the account.
   while (!finished()) {
     if (played_ > kLongestRun) stuck("the run goes on without end");
     look();

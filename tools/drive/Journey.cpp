@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "core/ConfigManager.h"
 #include "core/assets/CAssetsFileBtye.h"
@@ -220,8 +221,11 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
        }},
       {"ledger",
        [](Journey& j, Line&) {
-         if (const std::vector<std::string> faults = j.ledgerFaults(false); !faults.empty())
-           throw StepFailure(join(faults, "; "));
+         if (!j.session_ || !j.session_->hasStandin())
+           throw StepFailure("the ledger reads the stand-in, and this run has none");
+         if (j.ledger_ && !j.ledger_->open())
+           throw StepFailure("no player has logged in yet, so there is no account to judge");
+         j.judgeLedgerSettled("");
        }},
       {"push", [](Journey& j, Line& line) { j.standin().push(line.json()); }},
       {"push-chat", [](Journey& j, Line& line) { j.standin().push(line.json(), "SYS_MSG"); }},
@@ -276,6 +280,10 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
   return kSteps;
 }
 
+// The steps by which a journey lays something on the server or on the client on purpose. A scripted answer or fault
+// is staging too, in the step that takes it.
+bool Journey::isStaging(const std::string& verb) { return verb == "state" || verb.starts_with("push"); }
+
 bool Journey::isPreparation(const std::string& verb) {
   return verb == "answer" || verb == "fail" || verb == "state" || verb == "allow";
 }
@@ -291,6 +299,8 @@ void Journey::step(const std::string& text) {
   const std::string verb = line.word();
   const Step& step = choose(steps(), verb);
   if (verb == "restart" && session_) {
+    // What the screens told must have been booked before the client quits: the next one reads the server afresh.
+    judgeLedgerSettled("before the restart: ");
     Stage::get().closeRequested();
     checkProblems();
     ledger_.reset();
@@ -300,13 +310,34 @@ void Journey::step(const std::string& text) {
   // A run that follows the tutorial starts the client again where it left off for a restart of its own.
   if (!session_ && !verb.ends_with("start") && !isPreparation(verb) && verb != "follow")
     throw StepFailure("the client has not been started");
+  // What a staged step moves is the journey's, not the player's: the ledger takes it out of the account.
+  const size_t scriptsTaken = session_ && session_->hasStandin() ? standin().scriptsTaken() : 0;
+  std::optional<Ledger::Staging> staging;
+  if (ledger_ && ledger_->open() && (isStaging(verb) || standin().hasScripts())) staging = ledger_->beginStaging();
   step(*this, line);
   if (!line.atEnd()) throw StepFailure("too many words, from " + line.word());
   Loop::settle();
   // The asset store pauses between its slices; what waits in its queue is pending I/O too.
   while (CAssetsFileBtye::active() && CAssetsFileBtye::active()->hasQueuedReads()) Loop::advance(10ms);
   checkProblems();
-  if (ledger_) ledger_->glance();
+  if (!ledger_ && session_ && session_->hasStandin() && session_->dataMode() == DataMode::kSample)
+    ledger_ = std::make_unique<Ledger>(standin());  // Every run keeps the account, from its start.
+  if (!ledger_) return;
+  if (staging && (isStaging(verb) || standin().scriptsTaken() != scriptsTaken)) {
+    ledger_->endStaging(*staging);
+  } else {
+    ledger_->glance();
+  }
+}
+
+void Journey::judgeLedgerSettled(const std::string& when) {
+  if (!ledger_ || !session_ || !session_->hasStandin() || session_->dataMode() != DataMode::kSample) return;
+  const std::vector<std::string> faults = ledger_->judgeSettled([this] { step("wait 500ms"); });
+  if (!faults.empty()) throw StepFailure(when + join(faults, "; "));
+}
+
+void Journey::finish() {
+  if (session_) judgeLedgerSettled("at the journey's end: ");
 }
 
 std::vector<std::string> Journey::ledgerFaults(bool patient) {

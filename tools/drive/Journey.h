@@ -54,9 +54,12 @@ class Journey {
   };
   EventMark eventMark() const { return {sounds_.size(), addresses_.size(), kitCalls_.size()}; }
   std::vector<std::string> eventsSince(const EventMark& mark) const;
-  // The faults of the ledger since its last judgement (docs/journeys.md, `ledger`); the first call opens the account
-  // and finds none. A patient judgement waits while the account is young.
+  // The faults of the ledger since its last judgement (docs/journeys.md, `ledger`). The account opens with the
+  // start, or with the first log-in after it. A patient judgement waits while the account is young.
   std::vector<std::string> ledgerFaults(bool patient);
+  // Ends the journey: the ledger judges what came since its last judgement, once what was told has had the time to
+  // arrive. Throws StepFailure.
+  void finish();
   // Fails on what went wrong in the client since the last step: an exception, a missing text or asset, a request
   // that the stand-in could not answer.
   void checkProblems();
@@ -83,6 +86,9 @@ class Journey {
   void writeTraffic(Line& line);
   void expectNoLeak();
   static Census census();
+  static bool isStaging(const std::string& verb);
+  // Fails where the account since the last judgement does not add up, once what was told has had the time to arrive.
+  void judgeLedgerSettled(const std::string& when);
 
   std::string folder_;
   std::unique_ptr<Session> session_;

@@ -53,6 +53,9 @@ constexpr struct {
 constexpr Duration kPatience = 30s;
 constexpr Duration kFightPatience = 60s;
 
+// The staged key of the powers and counts that the screens show.
+constexpr char kStagedFigures[] = "figures";
+
 // The recruit hall's hero tokens, which the player model does not keep: the server's count alone is judged, under
 // the name that the hall's message of tokens gained gives them ("Hero tokens +10").
 constexpr char kTokens[] = "hero-tokens";
@@ -278,12 +281,12 @@ Ledger::Holdings Ledger::holdingsNow() const {
   const Player& model = Player::getInstance();
   const standin::Player& server = standin_.currentPlayer();
   // The model speaks for the player who logged in last, and for no one before the first login.
-  const bool logged = model.uid != 0 && model.uid == server.id();
-  if (logged) {
-    for (const auto& balance : kBalances) now.shown[balance.type] = model.getSingle(balance.type);
-    now.shown[Player::TYPE_EXP] = totalExperience(model.level, model.exp);
-    now.level = model.level;
-  }
+  // Before it the tables may not be open yet, and there is no account to keep.
+  now.loggedIn = model.uid != 0 && model.uid == server.id();
+  if (!now.loggedIn) return now;
+  for (const auto& balance : kBalances) now.shown[balance.type] = model.getSingle(balance.type);
+  now.shown[Player::TYPE_EXP] = totalExperience(model.level, model.exp);
+  now.level = model.level;
   const Value info = server.get("user_info");
   for (const auto& balance : kBalances) now.server[balance.type] = info[balance.field].toNumber();
   now.server[Player::TYPE_EXP] = totalExperience(info["level"].toInt(), info["exp"].toNumber());
@@ -299,23 +302,143 @@ Ledger::Holdings Ledger::holdingsNow() const {
 
 void Ledger::mark() {
   marked_ = holdingsNow();
+  // A staged balance is the player's again once the screens and the server agree on it; a staged item from the next
+  // account on.
+  std::erase_if(staged_, [&](const std::string& key) {
+    if (key == kStagedFigures) return false;
+    const auto shown = marked_.shown.find(key), server = marked_.server.find(key);
+    return shown == marked_.shown.end() || server == marked_.server.end() ||
+           std::llround(shown->second) == std::llround(server->second);
+  });
   told_.clear();
   floats_.clear();
   shownNumbers_.clear();
   agreedGold_.clear();
   markedAt_ = Loop::elapsed();
   // What shows now stood before the next gesture: a price on its button.
-  glance();
+  if (marked_.loggedIn) noteNumbers();
   numbersBefore_ = shownNumbers_;
 }
 
 void Ledger::glance() {
+  if (!marked_.loggedIn) {
+    // The account opens with the first log-in, and again after a log-out.
+    if (Player::getInstance().uid != 0 && Player::getInstance().uid == standin_.currentPlayer().id()) mark();
+    return;
+  }
+  noteNumbers();
+}
+
+void Ledger::noteNumbers() {
   for (const long long number : numbersIn(visibleTexts())) shownNumbers_.insert(std::llabs(number));
+}
+
+Ledger::Staging Ledger::beginStaging() const { return {holdingsNow(), told_.size(), floats_.size()}; }
+
+void Ledger::endStaging(const Staging& staging) {
+  const Holdings after = holdingsNow();
+  if (!marked_.loggedIn || !after.loggedIn || !staging.before.loggedIn) return glance();
+  const auto shift = [](std::map<std::string, double>& marked, const std::map<std::string, double>& before,
+                        const std::map<std::string, double>& now) {
+    std::set<std::string> keys;
+    for (const auto* figures : {&before, &now}) {
+      for (const auto& [key, _] : *figures) keys.insert(key);
+    }
+    for (const std::string& key : keys) {
+      const auto was = before.find(key), is = now.find(key);
+      const double move = (is == now.end() ? 0 : is->second) - (was == before.end() ? 0 : was->second);
+      if (move != 0) marked[key] += move;
+    }
+  };
+  shift(marked_.server, staging.before.server, after.server);
+  shift(marked_.shown, staging.before.shown, after.shown);
+  marked_.level += after.level - staging.before.level;
+  // What the staged step told is the journey's: a scripted answer's gift, a pushed reward.
+  for (size_t i = staging.told; i < told_.size(); ++i) {
+    int64_t num = 0;
+    if (const std::string key = keyOf(told_[i], num); !key.empty()) staged_.insert(key);
+  }
+  if (staging.told < told_.size()) told_.erase(told_.begin() + static_cast<std::ptrdiff_t>(staging.told), told_.end());
+  if (staging.floats < floats_.size())
+    floats_.erase(floats_.begin() + static_cast<std::ptrdiff_t>(staging.floats), floats_.end());
+  for (const auto& [key, figure] : after.shown) {
+    const auto server = after.server.find(key);
+    if (server != after.server.end() && std::llround(figure) != std::llround(server->second)) staged_.insert(key);
+  }
+  // A power or a count laid on the server stays apart from the screens' until they agree again.
+  staged_.insert(kStagedFigures);
+}
+
+std::vector<std::string> Ledger::judgeSettled(const std::function<void()>& waitAMoment) {
+  const Duration began = Loop::elapsed();
+  for (;;) {
+    glance();
+    const Holdings now = holdingsNow();
+    if (!now.loggedIn || !marked_.loggedIn) break;
+    bool behind = false;
+    std::vector<std::string> faults = assess(now, behind);
+    if (!now.shown.empty() && !staged_.contains(kStagedFigures)) {
+      teamPowerDiffers(standin_.currentPlayer(), faults);
+      disciplePowerDiffers(standin_.currentPlayer(), faults);
+      itemCountDiffers(standin_.currentPlayer(), faults);
+    }
+    const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
+    if (faults.empty() || Loop::elapsed() - began >= (fighting ? kFightPatience : kPatience)) break;
+    waitAMoment();
+  }
+  return judge(false);
 }
 
 std::vector<std::string> Ledger::judge(bool patient) {
   glance();
   const Holdings now = holdingsNow();
+  if (!now.loggedIn || !marked_.loggedIn) {
+    mark();
+    return {};
+  }
+  bool behind = false;
+  std::vector<std::string> faults = assess(now, behind);
+  const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
+  const bool waits =
+      !faults.empty() && patient && behind && Loop::elapsed() - markedAt_ < (fighting ? kFightPatience : kPatience);
+  if (waits) faults.clear();
+  // The figures that the screens show of power and of counts, of what shows now. A patient judgement tells one that
+  // the judgement before found as well: an answer on its way or a count that runs up has come to rest by then.
+  std::vector<std::string> shown;
+  if (!now.shown.empty()) {
+    teamPowerDiffers(standin_.currentPlayer(), shown);
+    disciplePowerDiffers(standin_.currentPlayer(), shown);
+    itemCountDiffers(standin_.currentPlayer(), shown);
+  }
+  // Staging set them apart: they are judged again once they agree.
+  if (staged_.contains(kStagedFigures)) {
+    if (shown.empty()) staged_.erase(kStagedFigures);
+    shown.clear();
+  }
+  for (const std::string& fault : shown) {
+    if (!patient || std::ranges::find(shownBefore_, fault) != shownBefore_.end()) faults.push_back(fault);
+  }
+  shownBefore_ = shown;
+  if (!waits) mark();
+  return faults;
+}
+
+// Experience is kept counted from the first level; it is told as the level and the experience within it, which may be
+// the same on both sides where the levels differ.
+std::string Ledger::figureOf(const std::string& key, bool shown) const {
+  if (key != Player::TYPE_EXP) {
+    const Holdings now = holdingsNow();
+    return concat(static_cast<long long>((shown ? now.shown : now.server).at(key)));
+  }
+  const Value info = standin_.currentPlayer().get("user_info");
+  const Player& model = Player::getInstance();
+  const int level = shown ? model.level : info["level"].toInt();
+  const long long exp = static_cast<long long>(shown ? model.exp : info["exp"].toNumber());
+  const int otherLevel = shown ? info["level"].toInt() : model.level;
+  return level == otherLevel ? concat(exp) : concat(exp, " at level ", level);
+}
+
+std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   // What the pop-ups and award lines told, by key; then what the floating messages told, read from their words.
   std::map<std::string, double> popped;
   for (const DropRecord& drop : told_) {
@@ -404,6 +527,7 @@ std::vector<std::string> Ledger::judge(bool patient) {
   const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
   const auto counts = cellCounts();
   for (const std::string& key : keys) {
+    if (staged_.contains(key)) continue;
     const bool judgesMoves = key != Player::TYPE_EXP || !expCapped;
     const bool balance = !isItem(key);
     const double server = moveOf(marked_.server, now.server, key);
@@ -472,12 +596,8 @@ std::vector<std::string> Ledger::judge(bool patient) {
     if (shownKept) {
       const double onScreens = now.shown.at(key), onServer = now.server.at(key);
       if (std::llround(onScreens) != std::llround(onServer))
-        faults.push_back(concat(
-            "figures-differ: the screens show ", name, " at ",
-            static_cast<long long>(key == Player::TYPE_EXP ? Player::getInstance().exp : onScreens),
-            " where the server holds ",
-            static_cast<long long>(key == Player::TYPE_EXP ? standin_.currentPlayer().get("user_info.exp").toNumber()
-                                                           : onServer)));
+        faults.push_back(concat("figures-differ: the screens show ", name, " at ", figureOf(key, true),
+                                " where the server holds ", figureOf(key, false)));
     }
   }
   if (std::getenv("VELMORA_LEDGER_TRACE")) {
@@ -490,30 +610,13 @@ std::vector<std::string> Ledger::judge(bool patient) {
     }
   }
   // The screens have yet to book what the server has: an animation holds it back.
-  bool behind = false;
   for (const auto& [key, figure] : now.shown)
-    behind = behind || std::llround(figure) != std::llround(now.server.at(key));
+    behind = behind || (!staged_.contains(key) && std::llround(figure) != std::llround(now.server.at(key)));
   // So have the item cells that show a count other than the server's, as a compound's gems while they fly.
-  for (const auto& [key, shownCounts] : counts) {
+  for (const auto& [key, shownCounts] : cellCounts()) {
     const auto held = now.server.find(key);
     behind = behind || (held != now.server.end() && !shownCounts.contains(std::llround(held->second)));
   }
-  const bool waits =
-      !faults.empty() && patient && behind && Loop::elapsed() - markedAt_ < (fighting ? kFightPatience : kPatience);
-  if (waits) faults.clear();
-  // The figures that the screens show of power and of counts, of what shows now. A patient judgement tells one that
-  // the judgement before found as well: an answer on its way or a count that runs up has come to rest by then.
-  std::vector<std::string> shown;
-  if (!now.shown.empty()) {
-    teamPowerDiffers(standin_.currentPlayer(), shown);
-    disciplePowerDiffers(standin_.currentPlayer(), shown);
-    itemCountDiffers(standin_.currentPlayer(), shown);
-  }
-  for (const std::string& fault : shown) {
-    if (!patient || std::ranges::find(shownBefore_, fault) != shownBefore_.end()) faults.push_back(fault);
-  }
-  shownBefore_ = shown;
-  if (!waits) mark();
   return faults;
 }
 

@@ -3,6 +3,7 @@
 // the screens show of a balance (the client's model) must be those of the server.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -25,6 +26,15 @@ class Ledger {
     std::map<std::string, double> shown;   // The client's model; empty where no player has logged in.
     std::map<std::string, double> server;  // The stand-in's state of the player who logged in last.
     int level = 0;
+    bool loggedIn = false;  // The model speaks for the stand-in's player: the account can be kept.
+  };
+
+  // What held before a step that a journey stages on purpose (a `state`, a scripted answer taken, a push): the step's
+  // moves are the journey's, not the player's, and are taken out of the account.
+  struct Staging {
+    Holdings before;
+    size_t told = 0;
+    size_t floats = 0;
   };
 
   // Listens to the pop-ups and floating messages from now until it is destroyed; marks where the account starts.
@@ -34,18 +44,35 @@ class Ledger {
   Ledger& operator=(const Ledger&) = delete;
 
   // Notes the numbers that the screen shows now: a move of a balance by a price that stood on the screen was shown.
+  // Opens the account at the first glance after a player has logged in.
   void glance();
+  // Whether a player has logged in, so that there is an account to keep.
+  bool open() const { return marked_.loggedIn; }
   // The faults since the mark, each beginning with its rule; then marks anew. A patient judgement waits while the
   // screens' figures are behind the server's (a fight plays, or a pop-up credits the player once its animation has
   // played, as the inn's letter does), for half a minute, or a minute while a fight shows: it gives nothing and keeps
   // the mark. A figure of power or of a count that differs is told by a patient judgement once the one before it
   // found it too.
   std::vector<std::string> judge(bool patient = false);
+  // As judge(), once what the player was told has had the time to arrive: while the screens' figures are behind the
+  // server's and a fault stands, the clock is let run, half a minute at most (a minute while a fight shows). For the
+  // end of a run, and for a `ledger` step.
+  std::vector<std::string> judgeSettled(const std::function<void()>& waitAMoment);
   // Starts a new account from what the player holds now.
   void mark();
 
+  Staging beginStaging() const;
+  // Takes the staged step's moves out of the account. A balance that the step set apart on the screens and the
+  // server (a figure laid on the server that the client has yet to read, a gift that a scripted answer told and the
+  // server never booked) is the journey's until the two agree again: its figures and moves are not judged till then.
+  void endStaging(const Staging& staging);
+
  private:
   Holdings holdingsNow() const;
+  void noteNumbers();
+  std::string figureOf(const std::string& key, bool shown) const;
+  // The faults since the mark, and whether the screens are behind the server; marks nothing.
+  std::vector<std::string> assess(const Holdings& now, bool& behind);
 
   standin::Standin& standin_;
   Holdings marked_;
@@ -56,6 +83,7 @@ class Ledger {
   std::vector<std::string> shownBefore_;  // The screens' figures of power and counts that the last judgement found off.
   std::vector<long long> agreedGold_;     // Gold costs that a remembered "do not ask again" agreed to, since the mark.
   Duration markedAt_{};
+  std::set<std::string> staged_;  // Balances and items that staging set apart, by key.
 };
 
 }  // namespace drive

@@ -88,19 +88,26 @@ void survey(drive::Journey& journey, const std::string& place, const std::string
 int run(const std::string& path, const Script& script, const std::string& folder) {
   const std::vector<std::string>& lines = script.lines;
   drive::Journey journey(folder);
-  for (size_t i = 0; i < lines.size(); ++i) {
+  for (size_t i = 0; i <= lines.size(); ++i) {
+    // Past the last line, the journey ends: the ledger judges the rest of the account.
+    const std::string place = i < lines.size() ? script.places[i] : script.places.empty() ? path : script.places.back();
     try {
+      if (i == lines.size()) {
+        journey.finish();
+        break;
+      }
       journey.step(lines[i]);
-      survey(journey, script.places[i], lines[i]);
+      survey(journey, place, lines[i]);
     } catch (const drive::Restart&) {
       execl("/proc/self/exe", "velmora-drive", path.c_str(), "--resume", concat(i).c_str(), journey.folder().c_str(),
             surveying ? "--survey" : nullptr, nullptr);
       std::perror("cannot restart");
       return 2;
     } catch (const std::exception& failure) {
-      std::fprintf(stderr, "%s: %s\n  %s\n", script.places[i].c_str(), trim(lines[i]).c_str(), failure.what());
+      const std::string text = i < lines.size() ? trim(lines[i]) : "(the end)";
+      std::fprintf(stderr, "%s: %s\n  %s\n", place.c_str(), text.c_str(), failure.what());
       // A survey reports what a guard's own step finds too, and goes on.
-      const std::string verb = verbOf(lines[i]);
+      const std::string verb = verbOf(text);
       if (surveying && (verb == "controls" || verb == "layout")) continue;
       const std::string shot =
           drive::Journey::screenshot("failed-" + replaceAll(Files::fileName(path), ".journey", ".png"));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <deque>
 #include <variant>
 
@@ -183,6 +184,7 @@ struct Standin::Services {
     if (queue == scripts.end() || queue->second.empty()) return std::nullopt;
     Script script = std::move(queue->second.front());
     queue->second.pop_front();
+    ++scriptsTaken;
     return script;
   }
 
@@ -211,6 +213,7 @@ struct Standin::Services {
   std::vector<std::uint64_t> savedVersions;  // The players' versions when last compared with `saved`; none at first.
   World world;
   std::map<std::string, std::deque<Script>> scripts;
+  size_t scriptsTaken = 0;
   CallInterceptor interceptor;
   std::vector<Exchange> traffic;
   std::vector<std::string> unanswered;
@@ -238,6 +241,12 @@ void Standin::answerNext(const std::string& name, Value answer) {
 void Standin::failNext(const std::string& name, Fault fault) {
   services_->scripts[name].emplace_back(std::in_place_type<Fault>, fault);
 }
+
+bool Standin::hasScripts() const {
+  return std::ranges::any_of(services_->scripts, [](const auto& queue) { return !queue.second.empty(); });
+}
+
+size_t Standin::scriptsTaken() const { return services_->scriptsTaken; }
 
 void Standin::intercept(Interceptor interceptor) {
   if (!interceptor) return interceptCalls(nullptr);

@@ -72,6 +72,9 @@ class Standin {
   // a text as it is, anything else as JSON). Scripts for one name are used up in order.
   void answerNext(const std::string& name, Value answer);
   void failNext(const std::string& name, Fault fault);
+  // Whether scripted answers or faults wait to be used, and how many have been used so far.
+  bool hasScripts() const;
+  size_t scriptsTaken() const;
 
   // Sees the envelope of each remote call before it is sent, and may change it or turn it into a fault.
   using Interceptor = std::function<std::optional<Fault>(const std::string& name, Value& envelope)>;
