@@ -1,5 +1,9 @@
-// The arena: challenges left, the opponents already fought, the daily award's state and the token balance. A
-// challenge without challenges left is refused with the coded offer to buy more.
+// The arena: challenges left, the opponents already fought, the player's points and rank, the opponents' refresh
+// time, the daily award's state and the token balance. A challenge without challenges left is refused with the coded
+// offer to buy more.
+#include <algorithm>
+#include <cmath>
+
 #include "standin/Drops.h"
 #include "standin/Handler.h"
 
@@ -11,6 +15,35 @@ constexpr char kNoChallengesMessage[] = "@You have no challenges left today. Buy
 constexpr int kChallengesBought = 5;
 constexpr int kFirstReport = 7601;
 constexpr int kPointsAWin = 15;
+constexpr double kFirstRefresh = 1800;  // Seconds from the first visit to the first refresh of the opponents.
+constexpr double kRefreshPeriod = 3600;
+
+// The opponents are refreshed at a moment that stays put between visits, so that the clock counts on from where it
+// stood; the first visit sets it.
+double refreshAt(Call& call) {
+  Player& player = call.player();
+  if (player.get("arena.refresh_at").isUndefined()) player.set("arena.refresh_at", call.now() + kFirstRefresh);
+  return player.get("arena.refresh_at").toNumber();
+}
+
+// A win lifts the player one place for each rival of the list whom the player's points pass: one who stood at or above
+// them before it and below them after.
+void climb(Player& player, double before, double after) {
+  int passed = 0;
+  for (const Value& rival : player.get("arena.opponents")) {
+    const double points = rival["point"].toNumber();
+    if (points >= before && points < after) ++passed;
+  }
+  player.set("arena.rank", std::max(1, player.get("arena.rank").toInt() - passed));
+}
+
+const Handler kLogin("ChampionService.championLogin", [](Call& call) -> Value {
+  Value answer = call.data();
+  Value standing = answer["champion_data"];
+  standing.set("refresh_left_time", std::max(0.0, std::ceil(refreshAt(call) - call.now())));
+  answer.set("champion_data", standing);
+  return answer;
+});
 
 const Handler kMatch("ChampionService.championMatch", [](Call& call) -> Value {
   Player& player = call.player();
@@ -33,7 +66,8 @@ const Handler kMatch("ChampionService.championMatch", [](Call& call) -> Value {
   player.set(
       concat("battles.", report),
       Value::object({{"script", "duel"}, {"foes", Value::list({rival})}, {"named", true}, {"point", kPointsAWin}}));
-  player.add("arena.point", kPointsAWin);
+  const double before = player.get("arena.point").toNumber();
+  climb(player, before, player.add("arena.point", kPointsAWin));
   return Value::object({{"record", report}});
 });
 
@@ -54,8 +88,9 @@ const Handler kRefresh("ChampionService.refreshTime", [](Call& call) -> Value {
   for (int i = 0; i < static_cast<int>(opponents.size()); ++i) {
     call.player().set(concat("arena.opponents.", i, ".is_match"), 0);
   }
+  call.player().set("arena.refresh_at", call.now() + kRefreshPeriod);
   return Value::object({{"gold_balance", call.player().get("user_info.gold")},
-                        {"refresh_time", 3600},
+                        {"refresh_time", kRefreshPeriod},
                         {"type", type},
                         {"opponents", call.player().get("arena.opponents")}});
 });
