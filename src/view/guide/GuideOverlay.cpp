@@ -46,9 +46,13 @@ void GuideOverlay::awaitTap() {
   tap_ = listen(Stage::get(), Mouse::kClick, [this] { close(); });
 }
 
+// Once dismissed it only fades: the taps go through to the screen at once, as the player sees it going, and the
+// first tap after it is not spent on what is no longer there.
 void GuideOverlay::close() {
   if (!tap_.active() || !visible()) return;
   tap_.cancel();
+  setMouseEnabled(false);
+  setMouseChildren(false);
   tween(this, kFade, {.alpha = 0}, {.onComplete = [this] {
           discard();
           onClosed_();
