@@ -19,6 +19,8 @@ namespace {
 constexpr int kTextTimes = 1222;
 constexpr int kTextNotTriggered = 8006;
 constexpr int kTextRounds = 8007;
+// The fixed names of the three skill slots, which the Vietnamese area shows in place of the skills' own.
+constexpr int kTextSlotNames[] = {8010, 8011, 8012};
 
 constexpr Size kFrame{332, 216};
 constexpr int kFrameBorder = 10;
@@ -46,9 +48,8 @@ class SkillShow : public RSprite {
 
  private:
   static std::string nameOf(int skillId, int slot) {
-    static constexpr const char* kVietnameseNames[] = {"Võ công một", "Võ công hai", "Võ công ba"};
     if (skillId == 0) return "null";
-    if (ConfigManager::areaLan == kAreaVietnam) return kVietnameseNames[slot];
+    if (ConfigManager::areaLan == kAreaVietnam) return Lan::t(kTextSlotNames[slot]);
     const auto row = getTb<SkillTb>(skillId);
     return row ? RTools::_textAddColor(row->name(), RTools::getTFColorHtml2(row->colors)) : "";
   }
