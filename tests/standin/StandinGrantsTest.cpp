@@ -297,14 +297,15 @@ std::map<std::string, std::map<std::string, std::string>> heroRows() {
 
 // A recruit joins with his own record, as the heroes' table writes him, whoever stood last in the line-up: never the
 // sect leader's level, stats and power. Each grade's four heroes are drawn in turn.
-TEST_F(StandinGrants, ARecruitJoinsWithHisOwnRecord) {
+TEST_F(StandinGrants, ARecruitJoinsWithTheRecordAndBondsOfTheDraw) {
   const auto rows = heroRows();
   newcomer.set("user_info.level", 30);
   newcomer.set("hall.souls", json("{resource2: 999, resource3: 999, resource4: 999, resource5: 999}"));
   std::set<std::string> joined;
   for (int grade = 2; grade <= 5; ++grade) {
     for (int turn = 0; turn < 4; ++turn) {
-      const std::string heroId = ask("RecruitService.shuajiang", Value::list({grade, 0}))["npc_id"].toString();
+      const Value drawn = ask("RecruitService.shuajiang", Value::list({grade, 0}));
+      const std::string heroId = drawn["npc_id"].toString();
       ask("RecruitService.singleFenpai", Value::list({0}));
       const Value disciples = newcomer.get("disciples");
       const Value hero = disciples[disciples.size() - 1];
@@ -318,7 +319,18 @@ TEST_F(StandinGrants, ARecruitJoinsWithHisOwnRecord) {
       }
       EXPECT_EQ(hero["type"].toInt(), 2);
       EXPECT_EQ(hero["smart"]["used"].toInt(), 0);
-      EXPECT_EQ(hero["position"].toInt(), 0) << "he waits off the line-up";
+      EXPECT_EQ(hero["position"].toInt(), 0) << "the hero waits off the line-up";
+      EXPECT_EQ(hero["location_value"].toInt(), 0) << "and off the formation, among the other heroes";
+      EXPECT_EQ(hero["dizi_buff"], drawn["dizi_buff"]) << "the bonds that the draw showed, " << heroId;
+      for (const char* conditions : {"match_dizi", "match_skill", "match_zhuangbei", "match_rate"}) {
+        for (const Value& condition : hero[conditions]) {
+          EXPECT_TRUE(std::ranges::count(drawn["dizi_buff"].toInts(), condition["buff_id"].toInt()))
+              << heroId << " " << conditions << " holds a bond that the hero lacks";
+        }
+      }
+      const Value others = ask("DiziService.getUnfightDizi")["dizi"];
+      EXPECT_TRUE(std::ranges::any_of(others, [&](const Value& other) { return other["id"] == hero["id"]; }))
+          << heroId << " is not among the heroes outside the line-up";
       joined.insert(heroId);
     }
   }

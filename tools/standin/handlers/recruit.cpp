@@ -39,8 +39,29 @@ Value drawHero(Call& call, int grade) {
                         {"dizi_buff", bonds}});
 }
 
-// The new disciple comes with his own record: his level, quality and stats as the heroes' table writes him (the hall's
-// "heroes"), with nothing learnt, worn or trained. The rest of the disciple's fields take the shape of the last one's.
+// The lists of a disciple's record that say when each bond holds, by the bond's "buff_id".
+constexpr const char* kBondConditions[] = {"match_dizi",      "match_skill", "match_attr", "match_equip",
+                                           "match_zhuangbei", "match_pet",   "match_rate", "match_xilian_1",
+                                           "match_xilian_2",  "match_pet_2"};
+
+// The conditions of those bonds alone.
+Value ofBonds(const Value& conditions, const Value& bonds) {
+  Value kept = Value::list();
+  for (const Value& condition : conditions) {
+    for (const Value& bond : bonds) {
+      if (bond.toInt() == condition["buff_id"].toInt()) {
+        kept.push(condition);
+        break;
+      }
+    }
+  }
+  return kept;
+}
+
+// The new disciple comes with a record of the disciple's own: level, quality and stats as the heroes' table writes
+// them (the hall's "heroes"), the bonds and the special trait that the draw showed, with nothing learnt, worn or
+// trained, and outside the line-up and the formation. The rest of the disciple's fields take the shape of the last
+// one's, but for the conditions of bonds that the hero lacks.
 void joinHill(Player& player, int waitingIndex, const char* hill = "disciples") {
   const Value hero = player.get("hall.waiting")[waitingIndex];
   if (hero.isNull()) return;
@@ -54,6 +75,7 @@ void joinHill(Player& player, int waitingIndex, const char* hill = "disciples") 
                                      {"system_npc_id", hero["npc_id"]},
                                      {"icon_id", hero["npc_id"]},
                                      {"special_buff_id", hero["special_buff_id"]},
+                                     {"dizi_buff", hero["dizi_buff"]},
                                      {"type", 2},
                                      {"exp", 0},
                                      {"tired", 0},
@@ -64,8 +86,13 @@ void joinHill(Player& player, int waitingIndex, const char* hill = "disciples") 
                                      {"has_skill", 0},
                                      {"has_xinfa", 0},
                                      {"position", 0},
+                                     {"location_value", 0},
                                      {"xinfa", Value::list()}});
-  player.append(hill, merged(merged(model, fresh), own));
+  Value joined = merged(merged(model, fresh), own);
+  for (const char* conditions : kBondConditions) {
+    if (model[conditions].isList()) joined.set(conditions, ofBonds(model[conditions], hero["dizi_buff"]));
+  }
+  player.append(hill, joined);
 }
 
 Value assign(Call& call, int tokens) {
