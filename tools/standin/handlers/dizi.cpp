@@ -169,14 +169,33 @@ struct Roster {
 };
 constexpr Roster kRosters[] = {{"LadderService.ladderLogin", "top10"}, {"LadderService.ladderLogin", "opponent"}};
 
-// The level of a player whom a written list shows, or, for one that none shows, a level that his id gives.
-int levelOf(Call& call, int uid) {
+// The entry of a written list that shows the player, or undefined.
+Value listedEntry(Call& call, int uid) {
   for (const Roster& roster : kRosters) {
     for (const Value& entry : call.data(roster.request)[roster.list]) {
-      if (entry["uid"].toInt() == uid && entry["level"].toInt() > 0) return entry["level"].toInt();
+      if (entry["uid"].toInt() == uid) return call.expand(entry);
     }
   }
-  return 30 + uid % 70;
+  return {};
+}
+
+// The level of a player whom a written list shows, or, for one that none shows, a level that his id gives.
+int levelOf(const Value& listed, int uid) {
+  return listed["level"].toInt() > 0 ? listed["level"].toInt() : 30 + uid % 70;
+}
+
+// A player whom a written list shows leads his line-up himself, as his sect leader, under the name and with the face
+// that the list shows him with.
+void ledByHimself(Value& lineUp, const Value& listed) {
+  if (!listed.isObject() || lineUp["npc"].empty()) return;
+  Value leader = lineUp["npc"][0];
+  leader.set("user_npc_name", listed["zm_name"]).set("type", 1);
+  if (listed["zm_icon_id"].toInt() > 0) {
+    leader.set("system_npc_id", listed["zm_icon_id"]).set("icon_id", listed["zm_icon_id"]);
+  }
+  Value fighters = lineUp["npc"];
+  fighters.set(static_cast<int64_t>(0), leader);
+  lineUp.set("npc", fighters);
 }
 
 // A player whom the stand-in keeps no state for fields three distinct heroes of the written pool, picked by his id, at
@@ -279,9 +298,15 @@ const Handler kAllOn("LianGongService.allUp", [](Call& call) -> Value {
 Value lineUpCard(Call& call, int uid) {
   const Value written = call.data("LianGongService.showOtherPlayerInfo");
   Player* owner = call.findPlayer(uid);
-  return (owner ? ownLineUp(*owner, written) : madeLineUp(uid, levelOf(call, uid), written))
-      .set("alliance_id", written["alliance_id"])
-      .set("alliance_name", written["alliance_name"]);
+  Value lineUp;
+  if (owner) {
+    lineUp = ownLineUp(*owner, written);
+  } else {
+    const Value listed = listedEntry(call, uid);
+    lineUp = madeLineUp(uid, levelOf(listed, uid), written);
+    ledByHimself(lineUp, listed);
+  }
+  return lineUp.set("alliance_id", written["alliance_id"]).set("alliance_name", written["alliance_name"]);
 }
 
 }  // namespace standin
