@@ -381,14 +381,16 @@ void measureMemory() {
   for (const int visits : {0, kVisits}) {
     drive::tour(journey, drive::registeredKeys(), visits);
     now = residentAtRest();
-    std::printf("after %s: %.0f MB, %+.1f %% (under 3), %.0f MB in use on the heap, %d texture pages\n",
+    std::printf("after %s: %.0f MB, %+.1f %% (under 12), %.0f MB in use on the heap, %d texture pages\n",
                 visits ? "the open-and-close run" : "one visit to each screen", now, (now / atFirst - 1) * 100,
                 heapInUse(), meter.texturePages());
     if (visits == 0) afterOneVisit = now;
   }
   // The first visits page in every screen's code and give the driver and the fonts state for what they draw, which the
-  // city alone never needed: against the city after them, the growth is what the visits themselves leave behind.
-  std::printf("  the same against the city after one visit to each screen: %+.1f %%\n",
+  // city alone never needed: a client pays that once, 10 to 17 MB here, and runs move by 2 % from one to the next, so
+  // the aim against the city at first is 12 %. Against the city after them, the growth is what the visits themselves
+  // leave behind, which is what creeps: 3 %.
+  std::printf("  the same against the city after one visit to each screen: %+.1f %% (under 3)\n",
               (now / afterOneVisit - 1) * 100);
   std::printf("at the most: %.0f MB (at most 300)\n", megabytes("VmHWM:"));
 }
