@@ -57,7 +57,10 @@ void MainCityBuild::keepLabelClear() {
     return CityBars::leaveFree(box) && (shift == Point() || !layer_.badges().meetsABadge(box));
   };
   if (!freeAt({})) {
-    if (shift_ != Point() && freeAt(shift_)) return;
+    // A spot found while the city moved, as it eases in or is dragged, may not be the nearest where it comes to rest.
+    const Point foot = layer_.localToGlobal(record_.namePoint);
+    if (shift_ != Point() && foot == shiftFoundAt_ && freeAt(shift_)) return;
+    shiftFoundAt_ = foot;
     if (shifts_.empty()) shifts_ = shiftsOver(record_, size);
     const auto found = std::ranges::find_if(shifts_, freeAt);
     shift_ = found != shifts_.end() ? *found : Point();

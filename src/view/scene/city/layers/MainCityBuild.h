@@ -37,5 +37,6 @@ class MainCityBuild : public Object {
   bool grown_ = false;
   Point shift_;                // Of the label from its place, while the bars cover that.
   std::vector<Point> shifts_;  // Where it may go, nearest first.
+  Point shiftFoundAt_;         // Where the label's place stood on the screen when the shift was found.
   UniqueHandle presses_;
 };
