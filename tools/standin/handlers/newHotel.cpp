@@ -404,10 +404,12 @@ Value stewardStatus(Call& call) {
   return status;
 }
 
+// The steward's takings: the silver and the goods that his award tells, both kept.
 Value endSteward(Call& call) {
   call.player().set("inn.steward.until", 0);
   Value record = inn(call, "steward.award");
   call.player().add("user_info.silver", record["silver"].toNumber());
+  drops::move(call, record["award"]);
   return record;
 }
 
