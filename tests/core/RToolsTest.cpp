@@ -19,17 +19,31 @@ void expectTexts(std::initializer_list<std::pair<std::string, std::string>> case
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
-TEST_F(RToolsTest, LargeNumbersAreCutWithoutDecimalsAndRoundedWithThem) {
-  expectTexts({{numToWan(999'999), "999999"},
-               {numToWan(1'999'999), "199W"},
-               {numToWan(-5e6), "-5000000"},
-               {numToWan(1'234'500, 1e6, 1), "123.5W"},
-               {numToWan(1'200'000, 1e6, 2), "120W"},
-               {numToWan(1'205'000, 1e6, 2), "120.50W"},
-               {numToWanYi(5e8), "50000W"},
-               {numToWanYi(1.55e9, 0, 0, 1), "15.5Y"},
+TEST_F(RToolsTest, LargeNumbersInTenThousandsAreCutWithoutDecimalsAndRoundedWithThem) {
+  expectTexts({{inUnits(1'999'999, 1e4, 0, "W"), "199W"},
+               {inUnits(1'234'500, 1e4, 1, "W"), "123.5W"},
+               {inUnits(1'200'000, 1e4, 2, "W"), "120W"},
+               {inUnits(1'205'000, 1e4, 2, "W"), "120.50W"},
+               {inUnits(5e8, 1e4, 0, "万"), "50000万"},
+               {inUnits(1.55e9, 1e8, 1, "Y"), "15.5Y"},
                {numCut(5, 10), "0"},
                {numCut(19'999, 1e4, 1), "2"}});
+}
+
+// The sample's table counts in thousands: the same amounts as the ten thousands name, no more precise.
+TEST_F(RToolsTest, LargeNumbersInThousandsNameTheAmountThatTheTenThousandsWould) {
+  expectTexts({{numToWan(999'999), "999999"},
+               {numToWan(-5e6), "-5000000"},
+               {numToWan(1'999'999), "1.99M"},
+               {numToWan(1'400'000), "1.4M"},
+               {numToWan(250'000, 1e5), "250K"},
+               {numToWan(15'000, 1e4), "10K"},
+               {numToWan(1'234'500, 1e6, 1), "1.235M"},
+               {numToWan(1'200'000, 1e6, 2), "1.2M"},
+               {numToWanYi(5e8), "500M"},
+               {numToWanYi(1.55e9, 0, 0, 1), "1.55B"},
+               {numToWanYi(2.5e12), "2500B"}});
+  EXPECT_EQ(unitWords(), (std::vector<std::string>{"K", "M", "B"}));
 }
 
 TEST_F(RToolsTest, Durations) {

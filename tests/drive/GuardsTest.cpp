@@ -664,9 +664,11 @@ TEST_F(Guards, FramePassesBadgesAtAnIconsEdge) {
   list->addLabel({180, 184}, "2/10", {.size = 20});
   // A count with its unit as the pseudo-language sets it, standing out over an icon's corner as "12W" would.
   plate(*GameManager::gameBox, {50, 100, 65, 65})->addLabel({20, 40}, "12[W ō]", {.size = 20});
+  // An amount in millions, as a language that counts in thousands writes it.
+  plate(*GameManager::gameBox, {50, 300, 65, 65})->addLabel({20, 40}, "1.5M", {.size = 20});
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
-  EXPECT_EQ(report.checked, 8);
+  EXPECT_EQ(report.checked, 9);
 }
 
 // ---- badge ----

@@ -87,10 +87,11 @@ TEST_F(TextsAndDigitsTest, DigitsAppearWithTheStripEvenIfTheFirstDisplayHasGone)
   EXPECT_FALSE(inkOf(number).isEmpty());
   EXPECT_EQ(number->width(), 66);
   EXPECT_EQ(number->localBounds().width, 55);  // The dot takes half a cell.
-  number->update(RTools::numToWan(2e6) + "?");
-  EXPECT_EQ(number->localBounds().width, 3 * 22 + 44);
-  // Laid out as drawn: the unit word's two cells, and a cell for the character that the strip lacks.
-  EXPECT_EQ(number->width(), 3 * 22 + 44 + 22);
+  number->update(RTools::numToWan(2.5e6) + "?");
+  // "2.5M": the dot's half cell and the unit letter's cell.
+  EXPECT_EQ(number->localBounds().width, 2 * 22 + 11 + 22);
+  // Laid out as drawn, with a cell for the character that the strip lacks.
+  EXPECT_EQ(number->width(), 4 * 22 + 22);
 
   EXPECT_EQ(make<CBmpNumEasy>(-5, 0, true, true)->text(), "-5%");
   EXPECT_EQ(make<CBmpNumEasy>(0, 0, false, true)->text(), "0");
@@ -113,13 +114,14 @@ TEST_F(TextsAndDigitsTest, DigitsWiderThanTheirRoomAreDrawnSmallerOnTheMiddleOfT
 TEST_F(TextsAndDigitsTest, GlyphsAreCutFromTheirOwnCells) {
   const auto strip = make<BitmapData>(48, 1);
   for (int x = 0; x < 48; ++x) strip->setPixel(x, 0, 0xFF000000 + x);
-  const auto number = make<RBmpNum>(strip, "1.WY", 1, 8);
-  number->update("Y.1");
-  const auto drawn = make<BitmapData>(28, 1);
+  // The sample counts in thousands: its unit letters take a cell each, as the digits do; the dot half of one.
+  const auto number = make<RBmpNum>(strip, "1.KB", 1, 8);
+  number->update("B.1");
+  const auto drawn = make<BitmapData>(20, 1);
   drawn->draw(number);
-  EXPECT_EQ(drawn->pixel(0, 0), 0xFF000000 + 32);
-  EXPECT_EQ(drawn->pixel(16, 0), 0xFF000000 + 10);
-  EXPECT_EQ(drawn->pixel(27, 0), 0xFF000000 + 7);
+  EXPECT_EQ(drawn->pixel(0, 0), 0xFF000000 + 24);
+  EXPECT_EQ(drawn->pixel(8, 0), 0xFF000000 + 10);
+  EXPECT_EQ(drawn->pixel(19, 0), 0xFF000000 + 7);
 }
 
 TEST_F(TextsAndDigitsTest, APriceShowsOnlyWithItsIcon) {

@@ -992,13 +992,13 @@ bool lettersMeet(const Text& a, const Text& b, double slack) {
 }
 
 // Whether a text says a count or a level, by its kind: digits in pictures, or a number with no more than a sign, a
-// multiplier, a unit or a level's mark ("12", "x3", "+5", "99+", "80%", "Lv.20", "Level 16", "3/5", "16级"). A unit
-// of one or two letters from the language table may come as the pseudo-language sets it, bracketed with one letter
-// more ("12[W ō]"); a longer word so set takes more ("12[Lōts ōn]"), and says more than a count.
+// multiplier, a unit or a level's mark ("12", "x3", "+5", "99+", "80%", "Lv.20", "Level 16", "3/5", "16级", "12W",
+// "1.5M"). A unit of one or two letters from the language table may come as the pseudo-language sets it, bracketed
+// with one letter more ("12[W ō]"); a longer word so set takes more ("12[Lōts ōn]"), and says more than a count.
 bool isCountOrLevel(const Scene& scene, const Text& text) {
   if (dynamic_cast<const CBmpNum*>(scene.nodes[text.node].object) || text.text == "(digits)") return true;
   static const std::regex kCount(
-      R"(^(lv\.?|lvl\.?|level)?\s*(x|×|\+|-)?\s*[0-9][0-9,.]*\s*(\+|%|w|k|万|级|\[[^\s\[\]]{1,6} ō\])?)"
+      R"(^(lv\.?|lvl\.?|level)?\s*(x|×|\+|-)?\s*[0-9][0-9,.]*\s*(\+|%|w|k|m|b|万|级|\[[^\s\[\]]{1,6} ō\])?)"
       R"((\s*/\s*[0-9][0-9,.]*)?$)",
       std::regex::icase);
   return std::regex_match(text.text, kCount);

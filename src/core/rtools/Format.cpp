@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kTextWan = 1164;
 constexpr int kTextYi = 1242;
+constexpr int kTextThousandWords = 1161;
 constexpr int kTextOne = 1136;
 constexpr int kTextEleven = 1200;
 constexpr int kTextWithinTheHour = 34069;
@@ -21,6 +22,7 @@ constexpr double kWan = 1e4;
 constexpr double kYi = 1e8;
 constexpr double kDefaultWanThreshold = 1e6;
 constexpr double kDefaultYiThreshold = 1e9;
+constexpr double kThousand = 1e3;
 constexpr int kMinute = 60;
 constexpr int kHour = 3600;
 constexpr int kHoursPerDay = 24;
@@ -34,14 +36,46 @@ namespace RTools {
 std::string wanWord() { return Lan::t(kTextWan); }
 std::string yiWord() { return Lan::t(kTextYi); }
 
+std::vector<std::string> thousandWords() {
+  if (!Lan::has(kTextThousandWords)) return {};
+  std::vector<std::string> words;
+  for (std::string& word : split(Lan::t(kTextThousandWords), " ")) {
+    if (!word.empty()) words.push_back(std::move(word));
+  }
+  // A table that names fewer than all three keeps the ten thousands.
+  if (words.size() != 3) words.clear();
+  return words;
+}
+
+std::vector<std::string> unitWords() {
+  std::vector<std::string> words = thousandWords();
+  return words.empty() ? std::vector<std::string>{wanWord(), yiWord()} : words;
+}
+
+std::string inUnits(double num, double unitNum, int decimal, const std::string& unitWord,
+                    const std::vector<std::string>& thousands) {
+  if (thousands.size() != 3) return numCut(num, unitNum, decimal) + unitWord;
+  // The amount that the units name, no more precise than they are: whole hundredths of a unit with two decimals.
+  const double scale = decimal > 0 ? std::pow(10, decimal) : 1;
+  const double parts = num < unitNum ? 0
+                       : decimal > 0 ? std::floor(safeRatio(num * scale, unitNum) + 0.5)
+                                     : std::floor(safeRatio(num, unitNum));
+  const double amount = parts * unitNum / scale;
+  double step = kThousand * kThousand * kThousand;
+  for (int word = 2; word >= 0; --word, step /= kThousand) {
+    if (amount >= step) return formatNumber(amount / step) + thousands[word];
+  }
+  return formatNumber(amount);
+}
+
 std::string numToWan(double num, double changeNum, int decimal) {
-  return num >= changeNum ? numCut(num, kWan, decimal) + wanWord() : formatNumber(num);
+  return num >= changeNum ? inUnits(num, kWan, decimal, wanWord(), thousandWords()) : formatNumber(num);
 }
 
 std::string numToWanYi(double num, double changeWanNum, double changeYiNum, int decimal) {
   if (changeWanNum == 0) changeWanNum = kDefaultWanThreshold;
   if (changeYiNum == 0) changeYiNum = kDefaultYiThreshold;
-  if (num >= changeWanNum && num >= changeYiNum) return numCut(num, kYi, decimal) + yiWord();
+  if (num >= changeWanNum && num >= changeYiNum) return inUnits(num, kYi, decimal, yiWord(), thousandWords());
   return numToWan(num, changeWanNum, decimal);
 }
 

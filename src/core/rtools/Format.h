@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/data/Strings.h"
 
@@ -12,11 +13,21 @@ namespace RTools {
 // The unit words of ten thousand and of one hundred million.
 std::string wanWord();
 std::string yiWord();
+// The words of a thousand, a million and a thousand millions, where the language table gives them (one text, the
+// three words apart by blanks): its readers count large numbers in those, and the numbers below are written so.
+// Empty where they count in ten thousands.
+std::vector<std::string> thousandWords();
+// The words that a large number may end in: the thousand words, or those of ten thousand and a hundred million.
+std::vector<std::string> unitWords();
 
 // From `changeNum` on, the number counts in ten thousands.
 std::string numToWan(double num, double changeNum = 1e6, int decimal = 0);
 // As `numToWan`, and in hundred millions from `changeYiNum` on. A threshold of 0 takes its default.
 std::string numToWanYi(double num, double changeWanNum = 0, double changeYiNum = 0, int decimal = 0);
+// `num` cut to a number of `unitNum`s as `numCut` cuts it, followed by `unitWord`; given the thousand words, the
+// same amount in the largest of them that it reaches instead: 25 ten thousands are "250K", 140 are "1.4M".
+std::string inUnits(double num, double unitNum, int decimal, const std::string& unitWord,
+                    const std::vector<std::string>& thousands = {});
 // num / unitNum: cut without decimals, rounded with them; "0" below one unit.
 std::string numCut(double num, double unitNum, int decimal = 0);
 std::string numToFrontZero(double num, int length);

@@ -19,11 +19,14 @@ Ref<Image> CBmpNum3D::getAddSign() const {
 
 void CBmpNum3D::setStrip(const Ref<Texture>& strip) {
   glyphs_ = make<TextureAtlas>(strip);
+  // The full-width words of ten thousand and a hundred million take two cells; the thousand words' letters one.
+  const bool wide = RTools::thousandWords().empty();
   const std::string tenThousand = RTools::wanWord();
   const std::string hundredMillion = RTools::yiWord();
   int x = 0;
   for (const std::string& character : split(characters_, "")) {
-    const int width = character == tenThousand || character == hundredMillion ? 2 * glyphWidth_ : glyphWidth_;
+    const bool unit = wide && (character == tenThousand || character == hundredMillion);
+    const int width = unit ? 2 * glyphWidth_ : glyphWidth_;
     glyphs_->addRegion(character, {{x, 0, width, strip->height()}});
     x += width;
   }

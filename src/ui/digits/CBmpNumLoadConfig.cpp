@@ -12,7 +12,11 @@ namespace {
 
 std::vector<DigitStyle> makeStyles() {
   const std::string digits = "0123456789";
-  const std::string full = digits + "%+-.:" + RTools::wanWord() + RTools::yiWord();
+  std::string units;
+  for (const std::string& word : RTools::unitWords()) units += word;
+  const std::string full = digits + "%+-.:" + units;
+  // The large numbers' style draws their unit; counted in thousands they may have a point as well ("1.4M").
+  const std::string large = RTools::thousandWords().empty() ? digits + RTools::wanWord() : digits + "." + units;
   return {
       {"assets/images/img/img_num_1.png", 22, 30, full},
       {"assets/images/img/img_num_2.png", 22, 30, full},
@@ -24,7 +28,7 @@ std::vector<DigitStyle> makeStyles() {
       {"assets/images/img/img_num_7.png", 22, 30, full},
       {"assets/images/img/img_num_8.png", 22, 30, full},
       {"assets/images/img/img_num_9.png", 45, 61, digits},
-      {"assets/images/img/img_num_10.png", 34, 47, digits + RTools::wanWord()},
+      {"assets/images/img/img_num_10.png", 34, 47, large},
   };
 }
 

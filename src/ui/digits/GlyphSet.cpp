@@ -16,10 +16,16 @@ size_t firstCharacterSize(std::string_view text) {
 
 // The length of the unit word that the text starts with, or 0.
 size_t unitWordSize(std::string_view text) {
-  for (const std::string& word : {RTools::wanWord(), RTools::yiWord()}) {
-    if (text.starts_with(word)) return word.size();
+  for (const std::string& word : RTools::unitWords()) {
+    if (!word.empty() && text.starts_with(word)) return word.size();
   }
   return 0;
+}
+
+// The words of ten thousand and a hundred million take two cells, as their full-width characters do; the letters of
+// the thousand words one each, as the digits before them.
+int unitCells(std::string_view word) {
+  return RTools::thousandWords().empty() ? 2 : static_cast<int>(utf16Length(word));
 }
 
 }  // namespace
@@ -28,7 +34,7 @@ GlyphSet::GlyphSet(std::string_view characters, int cellWidth, int height) {
   for (int cellX = 0; !characters.empty();) {
     const size_t wordSize = unitWordSize(characters);
     const std::string symbol(characters.substr(0, wordSize > 0 ? wordSize : firstCharacterSize(characters)));
-    const int span = wordSize > 0 ? 2 * cellWidth : cellWidth;
+    const int span = wordSize > 0 ? unitCells(symbol) * cellWidth : cellWidth;
     const bool isDot = symbol == ".";
     glyphs_.push_back(
         {symbol, isDot ? cellX + cellWidth / 4 : cellX, make<BitmapData>(isDot ? span / 2 : span, height)});
@@ -51,7 +57,7 @@ int GlyphSet::cells(std::string_view text) const {
                          return glyph.symbol == text.substr(0, wordSize);
                        });
     const size_t taken = drawn ? wordSize : firstCharacterSize(text);
-    cells += drawn ? 2 : utf16Length(text.substr(0, taken));
+    cells += drawn ? unitCells(text.substr(0, taken)) : utf16Length(text.substr(0, taken));
     text.remove_prefix(taken);
   }
   return cells;

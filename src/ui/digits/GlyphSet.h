@@ -17,7 +17,8 @@ class GlyphSet : public RefCounted {
     Ref<BitmapData> pixels;
   };
 
-  // The glyphs have their size at once, and are blank until `fill`. A dot takes half a cell, a unit word two cells.
+  // The glyphs have their size at once, and are blank until `fill`. A dot takes half a cell, a unit word two cells,
+  // or where numbers count in thousands a cell for each of its letters.
   GlyphSet(std::string_view characters, int cellWidth, int height);
 
   // In place: whatever shows the glyphs changes with them.
@@ -25,7 +26,7 @@ class GlyphSet : public RefCounted {
 
   // The glyphs of a text, without the characters that the set lacks.
   std::vector<const Glyph*> spell(std::string_view text) const;
-  // The cells that a text takes: two for each unit word of the set, as it is drawn, and one for every other character
+  // The cells that a text takes: those of each unit word of the set, as it is drawn, and one for every other character
   // (16-bit unit), drawn or not.
   int cells(std::string_view text) const;
 

@@ -32,7 +32,10 @@ std::pair<std::string, bool> Btn::digitsOf(double silver, const std::string& wri
 
 Btn::Btn(Arg<CBigImages> sheet, double silver, Action onTap) : RSprite(true) {
   button = add<PBmpButton>(sheet, "btn_", std::move(onTap));
-  const auto [digits, wan] = digitsOf(silver, RTools::numToWan(silver, kWanFrom), Lan::t(kWanText));
+  const std::string written = RTools::numToWan(silver, kWanFrom);
+  // Counted in thousands, the digits draw the unit's letter and the point themselves ("25K", "1.5M").
+  const auto [digits, wan] =
+      RTools::thousandWords().empty() ? digitsOf(silver, written, Lan::t(kWanText)) : std::pair(written, false);
   const auto amount = add<RSprite>();
   amount->setMouseEvent(false);
   const auto number = amount->add<CBmpNumLoad>(digits, 0);

@@ -14,7 +14,7 @@ constexpr char kOneOfEach[] = R"({"biaoju": {"silver": 2500000, "credit": 40, "s
 
 TEST_F(EscortLogTest, GainsComeFirstAndTheRowIsFilledUpToFourCards) {
   YunBiaoLog::open(*Json::parse(kOneOfEach));
-  run("wait 1s\nsee \"Pale Crane\"\nsee \"Black Kite\"\nsee \"250W\"\nsee \"08:15\"\nsee class:ItemLog[3]\n"
+  run("wait 1s\nsee \"Pale Crane\"\nsee \"Black Kite\"\nsee \"2.5M\"\nsee \"08:15\"\nsee class:ItemLog[3]\n"
       "see-no class:ItemLog[4]\nsee text:13045\nshot escort-log.png");
   EXPECT_EQ(YunBiaoLog::rowWidth(4), 870);
   EXPECT_EQ(YunBiaoLog::rowWidth(6), 1310);

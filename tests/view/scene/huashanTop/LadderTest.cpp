@@ -119,7 +119,7 @@ TEST_F(Ladder, SlotsTakeTheLastFighterOfTheirPositionAndPowerCountsInTenThousand
   EXPECT_EQ(slots[1], nullptr);
   EXPECT_TRUE(slots[2]);
   EXPECT_EQ(PkGroup::powerText(999999), "999999");
-  EXPECT_EQ(PkGroup::powerText(1000000), "100W");
+  EXPECT_EQ(PkGroup::powerText(1000000), "1M");
 }
 
 TEST_F(Ladder, NewsAgesByHoursAndAmountsCountInTenThousandsFromTenThousand) {
@@ -134,7 +134,7 @@ TEST_F(Ladder, NewsAgesByHoursAndAmountsCountInTenThousandsFromTenThousand) {
             "9999");
   EXPECT_EQ(NewAwardPanelAlertItem::amountText(
                 InfoHuashanTopRankAward(*Json::parse(R"({"min_num": 10000, "max_num": 20000})"))),
-            "1W-2W");
+            "10K-20K");
   EXPECT_EQ(NewAwardPanel::playerBox(*Json::parse(R"([{"id": 1, "box_type": 5}, {"id": 3, "box_type": 2}])"), 3), 2);
   EXPECT_EQ(NewAwardPanel::playerBox(*Json::parse(R"([{"id": 1, "box_type": 5}])"), 9), 0);
 }

@@ -26,8 +26,8 @@ TEST(BossReportNote, FollowsTheLastKillTheFormAndTheFinalBlow) {
       {"{}", BossReport::kThisEvent, Lan::t(42013)},
       {"{" + last + "}", BossReport::kLastEvent, Lan::t(42013)},
       {"{" + last + "," + blow + "}", BossReport::kLastEvent, Lan::t(42002, "01:02:05")},
-      {"{" + last + "," + blow + "}", BossReport::kThisEvent, Lan::t(42003, "01:02:05", 12, "250W", "800")},
-      {"{" + last + "}", BossReport::kThisEvent, Lan::t(42019, 12, "250W", "800")},
+      {"{" + last + "," + blow + "}", BossReport::kThisEvent, Lan::t(42003, "01:02:05", 12, "2.5M", "800")},
+      {"{" + last + "}", BossReport::kThisEvent, Lan::t(42019, 12, "2.5M", "800")},
   };
   for (const auto& [json, form, note] : cases)
     EXPECT_EQ(BossReport::noteOf(BossReportData(parse(json)), form), note) << json;
@@ -48,7 +48,8 @@ TEST_F(BossReportTest, ThisEventsReportPaysItsSilverEachTimeItIsBuilt) {
       parse(std::string(R"({"record": [)") + kRow +
             R"(], "last_kill": {"day_date": 60, "attack_num": 3, "damage_num": 900, "silver_num": 250}})");
   BossReport::open(report, BossReport::kThisEvent);
-  run("wait 1s\nsee image:本次战况标题\nsee \"123W\"\nsee image:num_1\nsee text:42019\ntap image:btn_alert_close\nwait "
+  run("wait 1s\nsee image:本次战况标题\nsee \"1.23M\"\nsee image:num_1\nsee text:42019\ntap "
+      "image:btn_alert_close\nwait "
       "1s");
   EXPECT_EQ(player.getSingle(UserDataManager::TYPE_SILVER), 1250);
   BossReport::open(report, BossReport::kLastEvent);
