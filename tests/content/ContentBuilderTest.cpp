@@ -177,6 +177,20 @@ TEST_F(ContentBuilderTest, PicturesOfWordsCarryTheirBoxes) {
   EXPECT_TRUE(within(loose->words()[2].box, loose->rect(), 0));
 }
 
+// Along a tall handle a word is turned to read downwards, not stacked a letter to a line.
+TEST_F(ContentBuilderTest, ASidewaysCaptionRunsAlongItsButtonAsOneWord) {
+  sample("a/art.txt", "sheet s\n  handle 46x412 button \"Blacklist\" sideways\n");
+  ASSERT_EQ(build(), "");
+  const SheetDescription sheet = SheetDescription::parse(asset("images/s.xml"));
+  const DrawnWords& words = sheet.regions.at("handle").words;
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0].letters, 9);
+  EXPECT_GT(words[0].box.height, 4 * words[0].box.width);
+  const Rect area = sheet.regions.at("handle").area;
+  EXPECT_LE(words[0].box.width, area.width);
+  EXPECT_LE(words[0].box.height, area.height);
+}
+
 TEST_F(ContentBuilderTest, MoviesPicturesOfWordsCarryTheirBoxes) {
   sample("a/art.txt",
          "movie m 300x100\n"

@@ -46,6 +46,12 @@ TEST_F(RToolsTest, LargeNumbersInThousandsNameTheAmountThatTheTenThousandsWould)
   EXPECT_EQ(unitWords(), (std::vector<std::string>{"K", "M", "B"}));
 }
 
+TEST_F(RToolsTest, OnlyATextWithoutLettersOfAnAlphabetStandsInColumns) {
+  for (const std::string text : {"李逍遥", "김철수", "花の道", "12", ""}) EXPECT_TRUE(standsInColumns(text)) << text;
+  for (const std::string text : {"Li Fu", "Võ công", "Иван", "李 Li", "Élan"})
+    EXPECT_FALSE(standsInColumns(text)) << text;
+}
+
 TEST_F(RToolsTest, Durations) {
   expectTexts({{getSecToMin(0), ""},
                {getSecToMin(6000), "100:00"},

@@ -88,6 +88,16 @@ std::string numCut(double num, double unitNum, int decimal) {
   return formatFixed(rounded, rounded == std::floor(rounded) ? 0 : decimal);
 }
 
+bool standsInColumns(std::string_view text) {
+  // Latin with Vietnamese, Greek and Cyrillic; the signs between Latin-1's letters are none.
+  const auto isLetter = [](char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x52F) ||
+           (c >= 0x1E00 && c <= 0x1EFF);
+  };
+  return std::ranges::none_of(toCodePoints(text), isLetter);
+}
+
 std::string numToFrontZero(double num, int length) { return padLeft(formatNumber(num), length); }
 
 std::string numToCN(int num) {

@@ -48,6 +48,10 @@ std::string secToClockStr2(int seconds);
 // "3 hours ago".
 std::string getTimeTxtStatic_1(int secondsAgo);
 
+// Whether a text may stand one character below another down a column, as Chinese, Japanese and Korean do: it holds no
+// letter of an alphabet. A text in letters, as English or Vietnamese, is read along a line, and set so.
+bool standsInColumns(std::string_view text);
+
 // The display length: a plain letter counts 1, any other 2.
 int getStringLength(std::string_view text);
 // A text longer than `num` characters keeps `num` - 1 of them, followed by "...".

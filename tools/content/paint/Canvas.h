@@ -78,6 +78,7 @@ struct Lettering {
   double size = 200;      // The largest size; the text shrinks to fit its box.
   Qt::Alignment align = Qt::AlignHCenter;
   bool vertical = false;
+  bool sideways = false;  // Along the long side of a tall box, turned to read downwards.
 };
 
 class Canvas : public QPainter {

@@ -116,6 +116,17 @@ void requireFonts() {
 
 void Canvas::letter(const QString& text, const QRectF& box, const Lettering& style) {
   if (text.isEmpty() || box.width() < 1 || box.height() < 1) return;
+  if (style.sideways) {
+    // Laid out along the box's height, then turned a quarter clockwise; the words' boxes turn with it.
+    save();
+    translate(box.center());
+    rotate(90);
+    Lettering flat = style;
+    flat.sideways = false;
+    letter(text, QRectF(-box.height() / 2, -box.width() / 2, box.height(), box.width()), flat);
+    restore();
+    return;
+  }
   const QString stacked = style.vertical ? text.split("", Qt::SkipEmptyParts).join('\n') : text;
   const Block block = fitText(stacked, box, style);
   if (style.outline.alpha() > 0) outline(block.glyphs, style.outline, std::max(2.2, block.size * 0.13));

@@ -22,7 +22,9 @@ void button(Canvas& c) {
   const double margin = std::min(c.side() * 0.18, 12.0);
   if (c.art.has("symbol")) c.symbol(c.art.option("symbol"), inset(body, margin * 0.7));
   c.letter(c.art.caption, body.adjusted(margin, margin * 0.4, -margin, -margin * 0.4),
-           {.size = c.art.number("size", std::clamp(c.h * 0.48, 16.0, 34.0)), .vertical = c.art.has("vertical")});
+           {.size = c.art.number("size", std::clamp(c.h * 0.48, 16.0, 34.0)),
+            .vertical = c.art.has("vertical"),
+            .sideways = c.art.has("sideways")});
 }
 
 // Leaves the canvas on the unit square.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rtools/Colors.h"
+#include "core/rtools/Format.h"
 #include "platform/data/Strings.h"
 #include "ui/base/RFilter.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -19,6 +20,7 @@ constexpr double kBustWidth = 360 * kBustScale;
 constexpr double kPlateOverBust = 24;
 constexpr double kPlateWidth = 36;
 constexpr double kPlateY = 20, kNameMargin = 10;  // The name's room above and below on its plate.
+constexpr double kAlongSize = 20;
 
 }  // namespace
 
@@ -50,6 +52,9 @@ ItemPkPlayer::ItemPkPlayer(int dir, int index) : dir_(dir) {
   plateHeight_ = plate_->height();
   name_ = addLabel({plateX + 4, kPlateY + kNameMargin}, "",
                    {.size = 14, .bold = true, .width = plate_->width() - 8, .align = TextAlign::Center, .wrap = true});
+  along_ = addLabel(
+      {}, "", {.size = kAlongSize, .bold = true, .width = plateHeight_ - 2 * kNameMargin, .align = TextAlign::Center});
+  along_->setRotation(90);
   // The level under the plate, running towards the middle on either side.
   lv_ = addPicture({plateX, 0}, sheet, "battle/LV");
   if (dir_ != 1) lv_->setX(plate_->bounds().right() - lv_->width());
@@ -64,12 +69,24 @@ void ItemPkPlayer::update(const PkPlayerData* fighter) {
   if (!fighter) return;
   bust_->update(concat("assets/images/npc/busts/", fighter->icon_id, ".png"));
   const std::string color = RTools::getTipsTFColorHtml(fighter->colors);
-  name_->setHtml(concat("<font color='", color, "'>", downwards(fighter->user_npc_name), "</font>"));
+  // Characters stand one below another; a name in letters, stacked so, reads as none, and is turned instead.
+  const bool stacked = RTools::standsInColumns(fighter->user_npc_name);
+  const auto& shown = stacked ? name_ : along_;
+  (stacked ? along_ : name_)->setHtml("");
+  shown->setHtml(concat("<font color='", color, "'>",
+                        stacked ? downwards(fighter->user_npc_name) : escapeHtml(fighter->user_npc_name), "</font>"));
   // A dark quality colour reads on the dark plate by a pale glow, as a name on dark does.
-  name_->clearFilters();
-  if (RTools::isDarkInk(color)) name_->setFilter(RFilter::GLOW_PALE);
-  // A long name lengthens the plate, which it ran past, and the level follows the plate's foot.
-  plate_->setScaleY(std::max(1.0, (name_->textHeight() + 2 * kNameMargin) / plateHeight_));
+  shown->clearFilters();
+  if (RTools::isDarkInk(color)) shown->setFilter(RFilter::GLOW_PALE);
+  // A long stacked name lengthens the plate, which it ran past, and the level follows the plate's foot; a turned one
+  // is set smaller to keep to it.
+  plate_->setScaleY(stacked ? std::max(1.0, (name_->textHeight() + 2 * kNameMargin) / plateHeight_) : 1.0);
+  if (!stacked) {
+    const Rect turned = along_->bounds();
+    const Rect room = plate_->bounds();
+    along_->setPosition(along_->x() + room.x + room.width / 2 - (turned.x + turned.width / 2),
+                        along_->y() + room.y + room.height / 2 - (turned.y + turned.height / 2));
+  }
   lv_->setY(plate_->bounds().bottom() + 4);
   level_->update(fighter->level);
   level_->setPosition(dir_ == 1 ? levelEdge_ : levelEdge_ - level_->width(), lv_->bounds().bottom() + 2);

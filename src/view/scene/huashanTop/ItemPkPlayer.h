@@ -23,6 +23,7 @@ class ItemPkPlayer : public RSprite {
   Ref<DisplayObject> plate_;
   double plateHeight_ = 0;
   Ref<TextField> name_;
+  Ref<TextField> along_;  // A name in letters, laid along the plate and turned to read downwards.
   Ref<DisplayObject> lv_;
   Ref<CBmpNumEasy> level_;
   double levelEdge_ = 0;  // Where the level digits start on the left side, and end on the right.

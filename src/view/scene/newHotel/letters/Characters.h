@@ -26,6 +26,16 @@ class Characters : public Object {
   static Point cellOf(int index) { return {double(kCell * (index % kPerRow)), double(kCell * (index / kPerRow))}; }
 
   void copyChar(std::string_view character, BitmapData& target, Point at) const;
+
+  // The columns of a character's cell that hold ink: where they start and how many. None for a blank cell, or
+  // before the sheet is in.
+  struct Ink {
+    int left = 0;
+    int width = 0;
+  };
+  Ink inkOf(std::string_view character) const;
+  // Copies only those columns, to the point.
+  void copyInk(std::string_view character, BitmapData& target, Point at) const;
   void dispose() override;
 
  private:
