@@ -26,6 +26,7 @@
 #include "view/LoadingManager.h"
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/scene/battle/NowPKBattleScene.h"
+#include "view/scene/battle/quick/MiniPK.h"
 #include "view/scene/newHotel/Down.h"
 #include "view/scene/newHotel/EatShow.h"
 #include "view/scene/newHotel/HotelBg3D.h"
@@ -118,9 +119,15 @@ void NewHotelScene::onShow(const Value& data) {
   sheets_ = BigImagesManager::open(*this, stems, [this] { build(); });
   infoJump = InfoSystemJump::fromData(data);
   if (!infoJump && !data.isNull()) {
-    // Back from a guest's battle: the guest speaks once the loading cover has gone.
+    // Back from a guest's battle: the guest speaks once the loading cover has gone. A full battle credits nothing of
+    // a report that the quick battle fetched, so the fight's own award, which the quick battle's award button would
+    // have shown, is handed over first.
     battleData_ = data;
-    LoadingManager::getInstance().play(guard([this] { startBattleTalk(); }));
+    const DropList fought = data["pkData"].isNull() ? DropList() : MiniPK::pkawardToDrop(data["pkData"]["award"]);
+    LoadingManager::getInstance().play(guard([this, fought] {
+      const auto talk = guard([this] { startBattleTalk(); });
+      if (fought.empty() || !CAwardShow::show(fought, {.onClose = talk})) talk();
+    }));
   }
   SoundManager::getInstance().addTexiaoList({"move_dice"});
 }
