@@ -162,10 +162,17 @@ void FeederMapScene::openPicker(const Value& starts) {
     pickerWait_ = after(kPickerWatch, [this, starts] { openPicker(starts); });
     return;
   }
+  // The picker slides down over the die, and would lie over the arrow that bids to throw it before there is a
+  // start to throw from: the arrow shows once the start is chosen.
+  if (GuideManager::getInstance().curPointID() == kPointDie) {
+    pickerHidesArrow_ = true;
+    GuideManager::getInstance().hide(true);
+  }
   SelectPoint::open(starts, guard([this](int cell) { chooseStart(cell); }), view_);
 }
 
 void FeederMapScene::chooseStart(int cell) {
+  if (std::exchange(pickerHidesArrow_, false)) GuideManager::getInstance().hide(false);
   PHPServer::getInstance().sendData(
       SERVICE_SELECT, {playerId(), cell},
       {.success = [] {},
@@ -310,7 +317,8 @@ void FeederMapScene::giveUp() {
 void FeederMapScene::dispose() {
   SoundManager::getInstance().clearTexiaoList(kSounds);
   GuideMaskTxtData::getInstance().clearKey(kHelpMask);
-  if (std::exchange(guidedWalk_, false)) GuideManager::getInstance().hide(false);
+  const bool arrowHidden = std::exchange(guidedWalk_, false);
+  if (std::exchange(pickerHidesArrow_, false) || arrowHidden) GuideManager::getInstance().hide(false);
   GuideManager::getInstance().clear({kExplainPoint, kPointDie, kIntroPoint});
   later_.cancel();
   pickerWait_.cancel();

@@ -65,7 +65,8 @@ class FeederMapScene : public BasicScene {
   Ref<CBigImages> sheet_;
   Value data_;
   std::deque<Value> queue_;
-  bool guidedWalk_ = false;  // The tutorial's throw is being played out.
+  bool guidedWalk_ = false;        // The tutorial's throw is being played out.
+  bool pickerHidesArrow_ = false;  // The tutorial's arrow on the die waits unseen while the start point is chosen.
   Ref<feeder::Player> token_;
   Ref<feeder::Map> view_;
   Ref<feeder::UserInfo> status_;
