@@ -270,6 +270,53 @@ TEST_F(LedgerFixture, APriceLessWhatIsGivenBackIsTold) {
   }
 }
 
+TEST_F(LedgerFixture, PricesPaidAtSeveralGesturesAreToldOneByOne) {
+  // Two purchases, each at the price that its button showed: no screen shows their sum, and each piece was told.
+  struct Gesture {
+    const char *before, *after;  // The screen's texts before the gesture and after it.
+    int paid;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Gesture> gestures;
+    const char* fault;  // Empty for none.
+  };
+  const Case cases[] = {
+      {"two prices, each on its button", {{"Cost 50", "", 50}, {"Cost 500", "", 500}}, ""},
+      {"two plays, each a price less what came back",
+       {{"Cost 500", "Given back: 150", 350}, {"Cost 500", "Given back: 150", 350}},
+       ""},
+      {"a second price that no screen showed",
+       {{"Cost 50", "", 50}, {"Cost 500", "", 520}},
+       "given-untold: \"Silver\" moved by -570 on the server with nothing on the screen that says so"},
+      {"what came back, without the price that stood before",
+       {{"Cost 50", "", 50}, {"", "Given back: 150", 350}},
+       "given-untold: \"Silver\" moved by -400 on the server with nothing on the screen that says so"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ledger->mark();
+    int paid = 0;
+    for (const Gesture& gesture : c.gestures) {
+      const auto before = GameManager::gameBox->add<RSprite>();
+      before->addLabel({100, 100}, gesture.before);
+      ledger->glance();
+      before->dispose();
+      paid += gesture.paid;
+      serverGives(-paid);
+      Wallet::pay(Player::TYPE_SILVER, gesture.paid);
+      const auto after = GameManager::gameBox->add<RSprite>();
+      after->addLabel({100, 100}, gesture.after);
+      ledger->glance();
+      after->dispose();
+    }
+    EXPECT_EQ(faults(), c.fault);
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+    ledger->mark();
+  }
+}
+
 TEST_F(LedgerFixture, HeroTokensAreOnTheBooks) {
   // The player model keeps no hero tokens; the server's count moves as the recruit hall's messages say.
   const auto tokens = [&](int count) {

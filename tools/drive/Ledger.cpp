@@ -315,9 +315,13 @@ void Ledger::mark() {
   shownNumbers_.clear();
   agreedGold_.clear();
   markedAt_ = Loop::elapsed();
+  serverPieces_.clear();
+  shownPieces_.clear();
+  glanced_ = marked_;
   // What shows now stood before the next gesture: a price on its button.
   if (marked_.loggedIn) noteNumbers();
   numbersBefore_ = shownNumbers_;
+  visibleBefore_ = shownNumbers_;
 }
 
 void Ledger::glance() {
@@ -326,11 +330,35 @@ void Ledger::glance() {
     if (Player::getInstance().uid != 0 && Player::getInstance().uid == standin_.currentPlayer().id()) mark();
     return;
   }
-  noteNumbers();
+  notePieces(holdingsNow(), noteNumbers());
 }
 
-void Ledger::noteNumbers() {
-  for (const long long number : numbersIn(visibleTexts())) shownNumbers_.insert(std::llabs(number));
+std::set<long long> Ledger::noteNumbers() {
+  std::set<long long> visible;
+  for (const long long number : numbersIn(visibleTexts())) visible.insert(std::llabs(number));
+  shownNumbers_.insert(visible.begin(), visible.end());
+  return visible;
+}
+
+void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
+  if (now.loggedIn && glanced_.loggedIn) {
+    const auto note = [&](const std::map<std::string, double>& was, const std::map<std::string, double>& is,
+                          std::map<std::string, std::vector<Piece>>& pieces) {
+      std::set<std::string> keys;
+      for (const auto* figures : {&was, &is}) {
+        for (const auto& [key, _] : *figures) keys.insert(key);
+      }
+      for (const std::string& key : keys) {
+        const auto before = was.find(key), after = is.find(key);
+        const double move = (after == is.end() ? 0 : after->second) - (before == was.end() ? 0 : before->second);
+        if (std::llround(move) != 0) pieces[key].push_back({move, visibleBefore_});
+      }
+    };
+    note(glanced_.server, now.server, serverPieces_);
+    note(glanced_.shown, now.shown, shownPieces_);
+  }
+  glanced_ = now;
+  visibleBefore_ = std::move(visible);
 }
 
 Ledger::Staging Ledger::beginStaging() const { return {holdingsNow(), told_.size(), floats_.size()}; }
@@ -367,6 +395,7 @@ void Ledger::endStaging(const Staging& staging) {
   }
   // A power or a count laid on the server stays apart from the screens' until they agree again.
   staged_.insert(kStagedFigures);
+  glanced_ = after;
 }
 
 std::vector<std::string> Ledger::judgeSettled(const std::function<void()>& waitAMoment) {
@@ -499,14 +528,14 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   // A price that stood on the screen before the gesture, less what its result shows given back, as a quick play's
   // "Cost 25000" and "Given back: 1500": the screen tells the loss of 23500. The balance's own figures before and
   // after tell nothing of it, though they differ by as much.
-  const auto paidLessGivenBack = [&](const std::string& key, long long paid) {
+  const auto paidLessGivenBack = [&](const std::string& key, long long paid, const std::set<long long>& before) {
     std::set<long long> own;
     for (const Holdings* holdings : {static_cast<const Holdings*>(&marked_), &now}) {
       for (const auto* figures : {&holdings->shown, &holdings->server}) {
         if (const auto figure = figures->find(key); figure != figures->end()) own.insert(std::llround(figure->second));
       }
     }
-    return std::ranges::any_of(numbersBefore_, [&](long long price) {
+    return std::ranges::any_of(before, [&](long long price) {
       const long long back = price - paid;
       return back > 0 && !own.contains(price) && !own.contains(back) && shownNumbers_.contains(back);
     });
@@ -562,13 +591,29 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         faults.push_back(concat("told-not-given: the player was told ", name, " ", listed(told),
                                 ", the screens' figure moved by ", signed_(shown)));
     } else if (judgesMoves) {
-      for (const double move : {server, shown}) {
+      // A move that the screen told by its amount: a price that showed, a message's figure, a price agreed to once, a
+      // price less what the result shows given back (a price that stood before that gesture).
+      const auto toldByAmount = [&](double move, const std::set<long long>& before) {
         const long long amount = std::llabs(std::llround(move));
+        return amount == 0 || shownNumbers_.contains(amount) || floatNumbers.contains(amount) ||
+               (key == Player::TYPE_GOLD && move < 0 && agreed.contains(amount)) ||
+               (balance && move < 0 && paidLessGivenBack(key, amount, before));
+      };
+      for (const auto& [move, pieces] :
+           {std::pair{server, &serverPieces_}, std::pair{shown, shownKept ? &shownPieces_ : &serverPieces_}}) {
         // An item named without its count is told by name ("Sold Star Steel for 200 silver"); a balance named so is
         // not: "You found Silver pouch." says nothing of how much silver came.
-        if (amount == 0 || shownNumbers_.contains(amount) || floatNumbers.contains(amount) ||
-            (!balance && named.contains(key)))
-          continue;
+        if (toldByAmount(move, numbersBefore_) || (!balance && named.contains(key))) continue;
+        // A run of gestures that moved it, each by an amount that the screen told: two purchases at the prices that
+        // their buttons showed, whose sum no screen shows. A piece that nothing told leaves the whole untold.
+        if (const auto of = pieces->find(key); of != pieces->end() && of->second.size() > 1) {
+          double sum = 0;
+          for (const Piece& piece : of->second) sum += piece.move;
+          if (std::llround(sum) == std::llround(move) && std::ranges::all_of(of->second, [&](const Piece& piece) {
+                return toldByAmount(piece.move, piece.before);
+              }))
+            continue;
+        }
         // Action points show as their figure, value over maximum, where they are spent, and a fight's cost is the
         // fight's: the new figure, or the fight, tells it.
         if (key == Player::TYPE_PHYSICAL &&
@@ -585,8 +630,6 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         }
         // A level gained turns experience into the level's figures, which the level-up banner shows.
         if (key == Player::TYPE_EXP && levelMoved) continue;
-        if (key == Player::TYPE_GOLD && move < 0 && agreed.contains(amount)) continue;
-        if (balance && move < 0 && paidLessGivenBack(key, amount)) continue;
         faults.push_back(concat("given-untold: ", name, " moved by ", signed_(move),
                                 move == server ? " on the server" : " on the screens",
                                 " with nothing on the screen that says so"));

@@ -68,8 +68,18 @@ class Ledger {
   void endStaging(const Staging& staging);
 
  private:
+  // A move of a balance or an item between two glances, that is at one gesture, and the numbers that showed just
+  // before it: its price.
+  struct Piece {
+    double move = 0;
+    std::set<long long> before;
+  };
+
   Holdings holdingsNow() const;
-  void noteNumbers();
+  // Notes the numbers that show now, and gives them.
+  std::set<long long> noteNumbers();
+  // Notes each move since the last glance as a piece, with the numbers that showed at that glance.
+  void notePieces(const Holdings& now, std::set<long long> visible);
   std::string figureOf(const std::string& key, bool shown) const;
   // The faults since the mark, and whether the screens are behind the server; marks nothing.
   std::vector<std::string> assess(const Holdings& now, bool& behind);
@@ -84,6 +94,10 @@ class Ledger {
   std::vector<long long> agreedGold_;     // Gold costs that a remembered "do not ask again" agreed to, since the mark.
   Duration markedAt_{};
   std::set<std::string> staged_;  // Balances and items that staging set apart, by key.
+  // Each key's moves since the mark, gesture by gesture, on the server and on the screens.
+  std::map<std::string, std::vector<Piece>> serverPieces_, shownPieces_;
+  Holdings glanced_;                   // What was held at the last glance.
+  std::set<long long> visibleBefore_;  // The numbers that showed at the last glance.
 };
 
 }  // namespace drive
