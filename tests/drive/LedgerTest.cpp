@@ -317,6 +317,50 @@ TEST_F(LedgerFixture, PricesPaidAtSeveralGesturesAreToldOneByOne) {
   }
 }
 
+TEST_F(LedgerFixture, AMonkeyNotesThePricesThatItsGesturesShow) {
+  // One monkey step: a gesture opens a question with its price, the next agrees to it and the question goes. The
+  // journey's own account judges the price that stood between the two.
+  struct Case {
+    const char* question;
+    const char* fault;  // Empty for none.
+  };
+  const Case cases[] = {
+      {"Spend 20 gold?", ""},
+      {"Spend the gold?", "given-untold: \"Gold\" moved by -20 on the server with nothing on the screen that says so"},
+  };
+  journey.run("wait 100ms");  // The journey's account opens at the step after the log-in.
+  int gold = 50;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    const auto buy = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
+    buy->addLabel({}, "Buy");
+    buy->on(Mouse::kClick, [&, buy, question = std::string(c.question)] {
+      buy->dispose();
+      const auto asked = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
+      asked->addLabel({}, question);
+      asked->on(Mouse::kClick, [&, asked] {
+        asked->dispose();
+        gold -= 20;
+        journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", gold}})}}));
+        Wallet::pay(Player::TYPE_GOLD, 20);
+      });
+    });
+    std::string found;
+    try {
+      journey.run("monkey 2");
+      journey.run("ledger");
+    } catch (const drive::StepFailure& failure) {
+      found = failure.what();
+    }
+    EXPECT_EQ(gold, 50 - 20 * (&c - cases + 1)) << "the monkey did not agree to the question";
+    if (*c.fault) {
+      EXPECT_THAT(found, testing::HasSubstr(c.fault));
+    } else {
+      EXPECT_EQ(found, "");
+    }
+  }
+}
+
 TEST_F(LedgerFixture, HeroTokensAreOnTheBooks) {
   // The player model keeps no hero tokens; the server's count moves as the recruit hall's messages say.
   const auto tokens = [&](int count) {

@@ -274,7 +274,12 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
        }},
       {"monkey",
        [](Journey& j, Line& line) {
-         monkey(Value(line.word()).toInt(), j.session_->seed(), [&] { j.checkProblems(); });
+         // The ledger notes what each gesture shows: a question's price that the next gesture agrees to is gone by
+         // the step's end.
+         monkey(Value(line.word()).toInt(), j.session_->seed(), [&] {
+           j.checkProblems();
+           if (j.ledger_) j.ledger_->glance();
+         });
        }},
   };
   return kSteps;
