@@ -1,5 +1,6 @@
-// The player's divine furnaces: infusing and restoring move pieces between the lists, training raises a furnace, and
-// the stones, amber and silver that each costs or returns are kept. The exchange is paid in the furnace's stones.
+// The player's divine furnaces: infusing and restoring move pieces between the lists, training raises a furnace by the
+// experience that each melted record names, and the stones, amber and silver that each costs or returns are kept. The
+// exchange is paid in the furnace's stones.
 #include <array>
 
 #include "platform/data/Strings.h"
@@ -11,8 +12,6 @@ namespace {
 
 constexpr std::array<const char*, 4> kAmberWords = {"qinglong", "baihu", "zhuque", "xuanwu"};
 constexpr std::array<int, 4> kTopLevels = {60, 60, 60, 40};
-constexpr int kPieceExp = 300;
-constexpr int kUnitExp = 100;
 constexpr int kSilverPerExp = 3;
 constexpr int kFurnaceStonesSpent = 5;
 constexpr int kMatterStonesSpent = 2;
@@ -88,14 +87,14 @@ const Handler kMelt("FurnaceService.melting", [](Call& call) {
   int gained = 0;
   for (const Value& record : call.args[2]) {
     if (const std::string piece = player.find("furnace.melt_pieces", "id", record["id"]); !piece.empty()) {
+      gained += player.get(piece + ".exp").toInt();
       player.erase(piece);
-      gained += kPieceExp;
       continue;
     }
     const std::string stack = player.find("furnace.melt_matter", "id", record["id"]);
     if (stack.empty() || player.add(stack + ".own_num", -1) < 0) throw Refusal{1, "You have no more of that."};
+    gained += player.get(stack + ".exp").toInt();
     if (player.get(stack + ".own_num").toInt() == 0) player.erase(stack);
-    gained += kUnitExp;
   }
   const double silver = call.pay("silver", kSilverPerExp * gained);
   const int node = player.get(furnace + ".node").toInt();
