@@ -8,8 +8,9 @@
 
 namespace rescuegirls {
 
-GetAwardTalk::GetAwardTalk(Object& owner, Arg<Sprite> parent, Action callFun, const std::string& talksStr, int offsetY)
-    : parent_(parent.get()), callFun_(std::move(callFun)), lines_(readTalkScript(talksStr)) {
+GetAwardTalk::GetAwardTalk(Object& owner, Arg<Sprite> parent, Action callFun, const std::string& talksStr, int offsetY,
+                           Action cut)
+    : parent_(parent.get()), callFun_(std::move(callFun)), cut_(std::move(cut)), lines_(readTalkScript(talksStr)) {
   if (lines_.empty() || !parent) {
     if (const Action done = std::move(callFun_)) done();
     return;
@@ -19,7 +20,11 @@ GetAwardTalk::GetAwardTalk(Object& owner, Arg<Sprite> parent, Action callFun, co
   bubble_->setY(offsetY);
   listen(bubble_, Events::kComplete, [this] { next(); });
   ending_ = owner.onDispose([shown = Weak<GetAwardTalk>(this)] {
-    if (const Ref<GetAwardTalk> talk = shown.lock()) talk->end();
+    if (const Ref<GetAwardTalk> talk = shown.lock()) {
+      const Action cut = std::move(talk->cut_);
+      talk->end();
+      if (cut) cut();
+    }
   });
   next();
 }

@@ -1,5 +1,5 @@
 // Plays a talk script of the rescue in its own bubble, line by line as the player taps, then runs its end once. The
-// bubble goes, without the end, when `owner`, the screen that plays it, is disposed first.
+// bubble goes, without the end, when `owner`, the screen that plays it, is disposed first: `cut` runs then instead.
 #pragma once
 
 #include <string>
@@ -17,7 +17,8 @@ class BeautyTalk;
 class GetAwardTalk : public Object {
  public:
   // A script without a line that names a speaker runs `callFun` at once and shows nothing.
-  GetAwardTalk(Object& owner, Arg<Sprite> parent, Action callFun, const std::string& talksStr, int offsetY = 0);
+  GetAwardTalk(Object& owner, Arg<Sprite> parent, Action callFun, const std::string& talksStr, int offsetY = 0,
+               Action cut = {});
 
  private:
   void next();
@@ -25,6 +26,7 @@ class GetAwardTalk : public Object {
 
   Weak<Sprite> parent_;
   Action callFun_;
+  Action cut_;
   std::vector<TalkLine> lines_;
   size_t next_ = 0;
   Ref<BeautyTalk> bubble_;

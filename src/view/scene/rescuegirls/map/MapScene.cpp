@@ -230,7 +230,11 @@ void MapScene::showChapterAward(int boxId, const Value& drops) {
     CAwardShow::show(drops);
     return;
   }
-  make<GetAwardTalk>(*this, GameManager::gameBox, [drops] { CAwardShow::show(drops); }, talk);
+  // The award was given with the answer: a talk that the map's end cuts short credits it all the same, and tells it
+  // in passing lines rather than a dialog over a screen that never asked for it.
+  make<GetAwardTalk>(
+      *this, GameManager::gameBox, [drops] { CAwardShow::show(drops); }, talk, 0,
+      [drops] { CAwardShow::showAward(drops); });
 }
 
 void MapScene::openBeauties() {
