@@ -3,6 +3,7 @@
 // leaves its reward waiting until its box is opened.
 #include <algorithm>
 
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -196,8 +197,7 @@ const Handler kChapterAward("GirlService.getChapterAward", [](Call& call) -> Val
   if (rescue(call, "chapter.is_reward").toInt() < 1 || box != std::min(current - 1, kChapters))
     throw Refusal{kNotNow, "No reward waits in that box."};
   call.player().set("rescue.chapter.is_reward", 0);
-  call.player().add("user_info.silver", chapterDrops(box)[0]["num"].toNumber());
-  return Value::object({{"drop_info", chapterDrops(box)}});
+  return Value::object({{"drop_info", drops::move(call, chapterDrops(box))}});
 });
 
 // The black market: a stock of goods that a refresh renews (they come back to be bought again, in a turned order), a
@@ -313,7 +313,7 @@ const Handler kBack("GirlService.doBack", [](Call& call) -> Value {
 const Handler kStageAward("GirlService.getStageAward", [](Call& call) -> Value {
   if (rescue(call, "hall.week_award").toInt() != 1) throw Refusal{kNotNow, "Nothing to claim."};
   call.player().set("rescue.hall.week_award", 0);
-  return Value::object({{"drop_info", rescue(call, "hall.week_drops")}});
+  return Value::object({{"drop_info", drops::move(call, rescue(call, "hall.week_drops"))}});
 });
 
 }  // namespace
