@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/data/Strings.h"
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -122,6 +123,8 @@ const Handler kCollect("PetService.getFindAward", [](Call& call) -> Value {
   if (player.get(path + ".find_auto").toInt() == 0) throw Refusal{1, "Nothing to collect."};
   player.set(path + ".find_auto", 0);
   player.erase(path + ".end");
+  // What the search found, as its window listed it, is the player's.
+  drops::move(call, player.get(path + ".find_drop"));
   return Value::object({{"ok", 1}});
 });
 
@@ -153,7 +156,7 @@ const Handler kExchange("PetService.exchange", [](Call& call) -> Value {
   const Value info = player.get("user_info");
   return Value::object({{"silver", info["silver"]},
                         {"yueli", info["social_exp"]},
-                        {"wuhun", info["wuhun"]},
+                        {"wuhun", info["action_exp"]},
                         {"shoudan", player.get(path + ".goods.0.num")},
                         {"drop_info", player.get(path + ".goods")}});
 });
