@@ -216,14 +216,27 @@ TEST_F(LedgerFixture, ALineTellsTheCountRightAfterTheName) {
   Wallet::earn(Player::TYPE_SILVER, 200);
   SFloatTextEff::getInstance().addHtmlFloat("Sold Steamed Bun for 200 silver.");
   EXPECT_EQ(faults(), "");
-  // A price in tens of thousands, as the shop's card shows it.
-  const auto card = GameManager::gameBox->add<RSprite>();
-  card->addLabel({100, 100}, "1.2 W");
-  ledger->mark();
-  card->dispose();
-  serverGives(200 - 12000, 3);
-  Wallet::pay(Player::TYPE_SILVER, 12000);
-  EXPECT_EQ(faults(), "");
+  // A price in tens of thousands, as the shop's card shows it, or in thousands and millions where the language
+  // counts so; a unit letter that begins a word is none.
+  struct Case {
+    const char* card;
+    int price;
+    bool told;
+  };
+  const Case cases[] = {
+      {"1.2 W", 12000, true}, {"1.235M", 1235000, true}, {"250K", 250000, true}, {"250 Kites", 250000, false}};
+  int paid = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    const auto card = GameManager::gameBox->add<RSprite>();
+    card->addLabel({100, 100}, c.card);
+    ledger->mark();
+    card->dispose();
+    paid += c.price;
+    serverGives(200 - paid, 3);
+    Wallet::pay(Player::TYPE_SILVER, c.price);
+    EXPECT_EQ(faults().empty(), c.told);
+  }
 }
 
 TEST_F(LedgerFixture, AGainThatNeverCameIsNoPrice) {

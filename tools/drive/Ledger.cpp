@@ -113,6 +113,10 @@ std::string keyOf(const DropRecord& drop, int64_t& num) {
 
 // The whole numbers of a text: "27,310" is one, "-140" is negative where the sign stands right before its digits.
 std::vector<long long> numbersIn(const std::string& text) {
+  std::vector<std::pair<std::string, double>> units = {{RTools::wanWord(), 1e4}, {RTools::yiWord(), 1e8}};
+  const std::vector<std::string> thousands = RTools::thousandWords();
+  for (size_t word = 0; word < thousands.size(); ++word) units.emplace_back(thousands[word], std::pow(1e3, word + 1));
+  std::erase_if(units, [](const auto& unit) { return unit.first.empty(); });
   std::vector<long long> numbers;
   for (size_t i = 0; i < text.size();) {
     if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
@@ -128,16 +132,23 @@ std::vector<long long> numbersIn(const std::string& text) {
         break;
       }
     }
-    // A figure in tens of thousands, "2 W" or "1.2W", as large balances and prices are shown.
-    long long wan = 0;
-    if (size_t at = i; at < text.size() && text[at] == '.' && at + 1 < text.size() &&
-                       std::isdigit(static_cast<unsigned char>(text[at + 1]))) {
-      wan = text[at + 1] - '0';
-      for (at += 2; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));) ++at;
-      if (const size_t unit = text.find_first_not_of(' ', at); unit < text.size() && text[unit] == 'W')
-        numbers.push_back((negative ? -1 : 1) * (number * 10000 + wan * 1000));
-    } else if (const size_t unit = text.find_first_not_of(' ', i); unit < text.size() && text[unit] == 'W') {
-      numbers.push_back((negative ? -1 : 1) * number * 10000);
+    // A figure in units, as large balances and prices are shown: "2 W" or "1.2W" in tens of thousands, "250K" or
+    // "1.235M" where the language counts in thousands. The unit ends its word.
+    size_t at = i;
+    double fraction = 0;
+    if (at + 1 < text.size() && text[at] == '.' && std::isdigit(static_cast<unsigned char>(text[at + 1]))) {
+      for (double place = 0.1; ++at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); place /= 10)
+        fraction += (text[at] - '0') * place;
+    }
+    if (const size_t unit = text.find_first_not_of(' ', at); unit < text.size()) {
+      for (const auto& [word, size] : units) {
+        const size_t end = unit + word.size();
+        if (text.compare(unit, word.size(), word) != 0 ||
+            (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))))
+          continue;
+        numbers.push_back((negative ? -1 : 1) * std::llround((static_cast<double>(number) + fraction) * size));
+        break;
+      }
     }
     numbers.push_back(negative ? -number : number);
   }
