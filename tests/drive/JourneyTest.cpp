@@ -209,7 +209,9 @@ TEST(Journey, AFollowGoesOnWhereTheYesToItsStepIsTaken) { EXPECT_EQ(followThePri
 // taken at the refused tap, as the hall once took it (planted here by hand), is.
 TEST(Journey, AWalkFindsATutorialThatGoesOnFromARefusedStep) {
   drive::Journey journey;
-  journey.run("state {\"hall\": {\"freeAt\": {\"3\": 4000000000}}}\nstart player=new guide=2023\ntap 890,640\nwait 3s");
+  journey.run(
+      "state {\"hall\": {\"freeAt\": {\"3\": 4000000000}, \"souls\": {\"resource3\": 0}}}\n"
+      "start player=new guide=2023\ntap 890,640\nwait 3s");
   drive::StepWatch watch(journey);
   journey.run("tap image:main/btn_zm\nwait 2s\nsee \"enough hero souls\"");
   EXPECT_EQ(watch.afterGesture(), "");
