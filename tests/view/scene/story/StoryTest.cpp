@@ -27,6 +27,11 @@
 
 namespace {
 
+// The veteran before the second chapter's stage 202, whose stage these tests walk.
+constexpr char kSecondChapter[] =
+    R"(state {"login": {"story_status": {"story_id": "1010210", "chapter_id": "2"}}, "story": {"passed": 201}})"
+    "\n";
+
 TEST(StoryStatus, ChoosesEnemiesTargetPetAndAward) {
   const InfoGetStoryData status(*Json::parse(R"({
     "passed_status": [
@@ -197,7 +202,7 @@ TEST_F(StoryDriver, APauseGivesItsAwardButOpensNoBattle) {
 
 // The enemy waits at x 960 whatever the screen, at the very edge of a narrow one; walking up to it scrolls the world.
 TEST_F(StoryDriver, TheEnemyStandsAtItsPlaceAndTheWalkBringsItCloser) {
-  journey.run("start screen=960x640\nopen mainLine\nwait 2s");
+  journey.run(concat(kSecondChapter, "start screen=960x640\nopen mainLine\nwait 2s"));
   std::vector<Ref<CPlayer3D>> figures;
   const std::function<void(const Sprite&)> collect = [&](const Sprite& root) {
     for (const auto& child : root.children()) {
@@ -221,7 +226,7 @@ TEST_F(StoryDriver, TheBackdropFillsTheWindowAsTheStageScrollsToItsEnd) {
   for (const char* screen : {"1024x768", "1280x720"}) {
     SCOPED_TRACE(screen);
     drive::Journey stage;
-    stage.run(concat("start screen=", screen, "\nopen mainLine\nwait 2s"));
+    stage.run(concat(kSecondChapter, "start screen=", screen, "\nopen mainLine\nwait 2s"));
     const Ref<MainLine3D> root = GpuStageStart::getChild<MainLine3D>();
     ASSERT_TRUE(root);
     GpuStageBG& background = root->bg();
