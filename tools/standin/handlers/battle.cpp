@@ -124,16 +124,21 @@ Value Staging::choose(int reportId) const {
 }
 
 // Sized against the player's first fighter, so that the numbers suit any player. A foe that a stage or a challenge
-// named keeps the level it was shown with; one given whole, as another player is, fights with the skills of the cast
-// member whose face he wears.
+// named keeps the level it was shown with, and where the cast writes his stats he fights with his own, grown by a
+// tenth with each level above the cast's, so that he is as strong in every fight, whoever meets him; one given whole,
+// as another player is, fights with the skills of the cast member whose face he wears.
 Value Staging::castMember(const Value& foe, double strength, bool named) const {
+  constexpr const char* kStats[] = {"hp", "attack", "defense", "bone", "shenfa", "in_force"};
   const Value& leader = teams_[0].front().head;
   const Value npcId = foe.isObject() ? foe["icon_id"] : foe;
   Value member = data_["cast"][npcId];
   if (member.isUndefined()) member = data_["cast"][data_["allies"][0]];
+  const double castLevel = member["level"].toNumber();
   if (foe.isObject()) member = merged(member, foe);
-  for (const char* stat : {"hp", "attack", "defense", "bone", "shenfa", "in_force"}) {
-    member.set(stat, std::round(leader[stat].toNumber() * strength));
+  const bool ownStats = named && member["hp"].toNumber() > 0;
+  const double growth = (10 + member["level"].toNumber()) / (10 + castLevel);
+  for (const char* stat : kStats) {
+    member.set(stat, std::round(ownStats ? member[stat].toNumber() * growth : leader[stat].toNumber() * strength));
   }
   // A rival whose card showed his power fights with it.
   if (foe.isObject() && foe["power"].toNumber() > 0) member = power::scaledTo(member, foe["power"].toNumber());
