@@ -1673,10 +1673,10 @@ void ownPlate(const Layout& page, const Text& text, Findings& found) {
                          beneath ? describeNode(scene, *beneath) : std::string("the bare screen")));
 }
 
-// `card-edge`: a text of a card that starts on the card's plate ends on it: where its first letter, or its last for a
-// text set from the right, lies on the plate, no letter of it stands wholly off the plate, out on the ground beside,
-// as an alliance's name grown past its city's card. A count or a level may stand out over an icon, as `frame`
-// lets a badge.
+// `card-edge`: a text of a card that starts on the card's plate ends on it: where its first letter or its last lies on
+// the plate, whichever way the text is set, no letter of it stands wholly off the plate, out on the ground beside, as
+// an alliance's name grown past its city's card. A count or a level may stand out over an icon, as `frame` lets a
+// badge.
 void cardEdge(const Layout& page, const Text& text, Findings& found) {
   const Scene& scene = page.scene;
   const std::optional<Card> of = cardOf(page, text);
