@@ -1,5 +1,5 @@
-// The crawl goes through all that a screen offers, round each carousel both ways and to a chooser's last entry, and
-// does not leave the screen.
+// The crawl goes through all that a screen offers, round each carousel both ways and to a chooser's last entry, each
+// way in the world it was found in, and does not leave the screen.
 #include "drive/Crawl.h"
 
 #include <gtest/gtest.h>
@@ -80,8 +80,10 @@ class Crawl : public testing::Test {
   }
 
   drive::CrawlCount crawl(drive::Findings& findings) {
+    // A world that no tap changes is never put back.
     return drive::crawl(
-        {"carousel", [this] { open(); }, [this] { return screen && screen->onStage(); }},
+        {"carousel", [this] { open(); }, [this] { return screen && screen->onStage(); }, [] { return 0; },
+         [](int) { ADD_FAILURE() << "the world was put back"; }},
         [this] { journey.step("wait 0ms"); }, findings);
   }
 
@@ -133,6 +135,49 @@ TEST_F(Crawl, TapsNothingAgainThatLeftTheScreenAndStopsAtAControlThatBringsNothi
   EXPECT_EQ(count.taps, 2);
   EXPECT_EQ(count.left, 1);
   EXPECT_EQ(findings.count(), 0);
+}
+
+// A team screen whose server remembers a team joined: then the screen offers its leaving, not its "Create a team".
+// An icon's tip, which a tap off it closes, outlives the screen, as the game's tips do when the screen is closed by
+// its key, and covers the create button while it stands.
+TEST_F(Crawl, WalksEachWayInTheWorldItWasFoundInAndClosesTheTipsLeftOpen) {
+  bool joined = false;
+  int creates = 0, createsInATeam = 0, leaves = 0, tips = 0;
+  const auto build = [&] {
+    if (screen) screen->dispose();
+    screen = GameManager::gameBox->add<RSprite>(true);
+    screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+    // Drawn first, so tapped first: the join changes the world before the create is reached.
+    button(*screen, {100, 100, 100, 50}, [&] {
+      joined = true;
+      screen->removeChildren();
+      screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+      button(*screen, {100, 300, 100, 50}, [&] { ++leaves; });
+    });
+    button(*screen, {100, 200, 60, 60}, [&] {
+      ++tips;
+      const auto tip = GameManager::stage->add<RSprite>(true);
+      tip->graphics().fillRect({50, 150, 600, 400}, 0x202020);
+      // Deaf to the tap that opened it.
+      tip->after(100ms, [t = tip.get()] { t->listen(Stage::get(), Mouse::kClick, [t] { t->removeFromParent(); }); });
+    });
+    if (!joined) {
+      button(*screen, {400, 400, 120, 50}, [&] {
+        ++creates;
+        if (joined) ++createsInATeam;
+      });
+    }
+  };
+  drive::Findings findings("crawl", 1, "test");
+  const drive::CrawlCount count = drive::crawl(
+      {"team", build, [this] { return screen && screen->onStage(); }, [&] { return joined ? 1 : 0; },
+       [&](int world) { joined = world == 1; }},
+      [this] { journey.step("wait 0ms"); }, findings);
+  EXPECT_EQ(leaves, 1);
+  EXPECT_EQ(tips, 1);
+  EXPECT_EQ(creates, 1);
+  EXPECT_EQ(createsInATeam, 0);
+  EXPECT_GE(count.putBack, 1);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // A saved state stays playable across the stand-in's versions: what a newer sample adds fills the save, and what play
-// removed stays away.
+// removed stays away. A mark of the world in the running stand-in brings it back as it stood.
 #include "standin/World.h"
 #include "support/Paths.h"
 #include "support/StandinTest.h"
 
 namespace {
+
+// The running stand-in, for the marks of its world.
+using StandinMark = StandinTest;
 
 // The hall as a save made before its heroes carried records: "heroes" missing from the save, and from the seed that
 // the save grew from where it kept one. The waiting hero, the tokens won and a chapter award taken (play removed the
@@ -53,6 +56,19 @@ TEST(StandinSave, KeepsANamedFieldThatPlayRemoved) {
   before.findPlayer("new")->erase("hall.tokens");
   standin::World after{sourceFolder() + "/sample", "new", before.players(), before.seeds()};
   EXPECT_FALSE(after.findPlayer("new")->get("hall").has("tokens"));
+}
+
+// A mark of the world stands for it as it was: a change makes the world another, and putting the mark back undoes
+// the change for every player, so that the mark stands for the world again.
+TEST_F(StandinMark, PutsBackEveryPlayerAsHeStoodAtTheMark) {
+  const standin::Standin::Mark before = server.mark();
+  EXPECT_EQ(server.mark(), before) << "an unchanged world is the same world";
+  server.mergeState(json("{teamInstance: {team: {id: 4}}, user_info: {silver: 1}}"));
+  EXPECT_NE(server.mark(), before);
+  server.putBack(before);
+  EXPECT_EQ(server.mark(), before);
+  EXPECT_EQ(server.currentPlayer().get("user_info.silver"), before.players.at("veteran").get("user_info.silver"));
+  EXPECT_EQ(server.currentPlayer().get("teamInstance.team"), before.players.at("veteran").get("teamInstance.team"));
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ std::multiset<std::string> shownLines() {
   return lines;
 }
 
+// Taps from the screen's first state, and the world in which they were made from there.
+struct Way {
+  std::vector<std::string> taps;
+  int world = 0;
+};
+
 class Crawler {
  public:
   Crawler(const CrawlTarget& target, const std::function<void()>& check, Findings& findings)
@@ -102,6 +108,9 @@ class Crawler {
   void reopen() {
     ++count_.openings;
     at_.clear();
+    // A tip that a tap opened outlives its screen's closing by its key, and would cover the controls of the next way:
+    // a tap off it closes it, as the player closes it.
+    if (const std::optional<Point> spot = emptySpot()) tap(*spot);
     try {
       target_.open();
       check_();
@@ -109,11 +118,14 @@ class Crawler {
       // What went wrong on the way in: the screen may show all the same, and then the crawl goes on.
       findings_.record(target_.name, step_, "client", failure.what());
     }
+    openedIn_ = target_.world ? target_.world() : 0;
   }
 
-  // Comes to where those taps lead from the first state, opening the screen again where it stands elsewhere.
-  bool standAt(const std::vector<std::string>& taps) {
-    if (at_ == taps) return true;
+  // The taps since the screen opened, in the world it opened in.
+  Way here() const { return {at_, openedIn_}; }
+
+  // Opens the screen again and makes the taps.
+  bool walk(const std::vector<std::string>& taps) {
     reopen();
     for (const std::string& id : taps) {
       const std::optional<TappableControl> found = control(id);
@@ -121,6 +133,21 @@ class Crawler {
       press(*found);
     }
     return target_.shows();
+  }
+
+  // Comes to where the way leads, with the control `then` showing there where one is named: in the world as it
+  // stands, opening the screen again where it stands elsewhere, and where an earlier tap changed the world so that the
+  // way or the control is gone, in the world the way was found in, put back.
+  bool standAt(const Way& way, const std::string& then = {}) {
+    const auto arrived = [&] { return target_.shows() && (then.empty() || control(then)); };
+    if (at_ == way.taps && arrived()) return true;
+    if (walk(way.taps) && arrived()) return true;
+    if (!target_.putBack || openedIn_ == way.world) return false;
+    ++count_.putBack;
+    Log::line(concat("crawl: ", target_.name, ": the world is put back to walk again ",
+                     way.taps.empty() ? std::string("to the first state") : join(way.taps, ", then ")));
+    target_.putBack(way.world);
+    return walk(way.taps) && arrived();
   }
 
   bool spent() const { return count_.taps >= kMostTaps || Loop::elapsed() - started_ > kLongest || Loop::hasQuit(); }
@@ -146,7 +173,7 @@ class Crawler {
   // Taps each control that shows and was not met before, each in turn, from where the crawl stands: the lists are
   // back at their starts, and the taps that led here lead here again.
   void tapFresh(int depth) {
-    const std::vector<std::string> here = at_;
+    const Way way = here();
     std::vector<std::string> fresh;
     for (const TappableControl& control : tappableControls()) {
       if (known_.insert(control.description).second) fresh.push_back(control.description);
@@ -154,7 +181,10 @@ class Crawler {
     for (const std::string& id : fresh) {
       if (spent()) return;
       // A control that shows still is tapped where the crawl stands: a tab of the screen beside another tab's page.
-      if (!control(id) && !standAt(here)) continue;
+      if (!control(id) && !standAt(way, id)) {
+        Log::line(concat("crawl: ", target_.name, ": ", id, " shows no more where it was met, and is not tapped"));
+        continue;
+      }
       pressOn(id, depth);
     }
   }
@@ -165,7 +195,7 @@ class Crawler {
   void pressOn(const std::string& id, int depth) {
     std::string last = look();
     std::set<std::string> seen{last};
-    std::vector<std::vector<std::string>> offering;  // The ways to the looks with controls not met before.
+    std::vector<Way> offering;  // The ways to the looks with controls not met before.
     // What ended the run of taps, told where a control brought more than one new look, as a carousel's arrow.
     const auto told = [&](const char* end) {
       if (seen.size() > 2) {
@@ -199,7 +229,7 @@ class Crawler {
       }
       last = std::move(now);
       lookAround();
-      if (depth + 1 < kDeepest && anyFresh()) offering.push_back(at_);
+      if (depth + 1 < kDeepest && anyFresh()) offering.push_back(here());
     }
     for (auto way = offering.rbegin(); way != offering.rend() && !spent(); ++way) {
       if (standAt(*way)) tapFresh(depth + 1);
@@ -214,6 +244,7 @@ class Crawler {
   std::set<std::string> guarded_;
   std::set<std::string> dragged_;  // The lists taken to their ends and back, by where they stand and what they show.
   std::vector<std::string> at_;    // The taps since the screen opened.
+  int openedIn_ = 0;               // The world it opened in.
   int step_ = 0;
   const Duration started_ = Loop::elapsed();
 };
@@ -249,11 +280,25 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
       return std::ranges::none_of(all,
                                   [&](const std::string& k) { return screens.isOnStage(k) && !first.contains(k); });
     };
+    // The worlds that the stand-in has held since the screen first opened, numbered as they came.
+    std::vector<standin::Standin::Mark> worlds;
+    const auto world = [&] {
+      standin::Standin::Mark now = journey.standin().mark();
+      const auto found = std::ranges::find(worlds, now);
+      if (found != worlds.end()) return int(found - worlds.begin());
+      worlds.push_back(std::move(now));
+      return int(worlds.size() - 1);
+    };
+    const auto putBack = [&](int number) {
+      returnToCity(journey);
+      journey.putBack(worlds.at(number));
+    };
     Findings findings("crawl", seed, concat(runName(area), "-", key));
     try {
-      const CrawlCount count = crawl({key, open, shows}, [&] { journey.step("wait 0ms"); }, findings);
+      const CrawlCount count = crawl({key, open, shows, world, putBack}, [&] { journey.step("wait 0ms"); }, findings);
       Log::line(concat("crawl: ", key, ": ", count.taps, " taps, ", count.views, " views, ", count.openings,
-                       " openings, ", count.left, " taps that left it, ", findings.count(), " findings"));
+                       " openings, ", count.left, " taps that left it, ", count.putBack, " ways in a world put back, ",
+                       findings.count(), " findings"));
     } catch (const StepFailure& failure) {
       findings.record(key, 0, "crawl", failure.what());
     }

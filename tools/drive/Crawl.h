@@ -18,6 +18,11 @@ struct CrawlTarget {
   std::function<void()> open;
   // Whether the screen still shows, and nothing that a tap jumped to stands in front of it.
   std::function<bool()> shows;
+  // The world that the screen is shown from, which a tap may change (a team joined hides the screen's own "Create a
+  // team"): a number for the world as it stands now, the same for the same world, and the way back to a world so
+  // numbered, with the client in step with it. Empty for a screen whose taps keep nothing.
+  std::function<int()> world;
+  std::function<void(int)> putBack;
 };
 
 struct CrawlCount {
@@ -25,6 +30,7 @@ struct CrawlCount {
   int views = 0;     // What showed after a tap that brought something new, or a list at an end: each guarded.
   int openings = 0;  // Of the screen: the first, and each to come back to a view or after a tap that left.
   int left = 0;      // Taps that closed the screen or jumped elsewhere.
+  int putBack = 0;   // Ways walked again in the world they were found in, which a later tap had changed.
 };
 
 // From the screen's first state: both guards, each list dragged to its end and back to its start with both guards at
@@ -32,8 +38,9 @@ struct CrawlCount {
 // each tap brings something new (a tab once, a carousel's arrow through all its entries until it goes round or stops
 // at its last), each view that a tap brought being gone through so in turn, to a depth of two. A tap that leaves the
 // screen is not made again: the screen is opened anew, and the crawl goes on. To tap a control of a view that no
-// longer shows, it opens the screen again and repeats the taps that led there. `check` runs after each gesture; what
-// it throws of the client's problems is a finding as well, and the crawl goes on.
+// longer shows, it opens the screen again and repeats the taps that led there, in the world they were made in: where
+// an earlier tap changed it so that the way or the control is gone, the world is put back first. `check` runs after
+// each gesture; what it throws of the client's problems is a finding as well, and the crawl goes on.
 CrawlCount crawl(const CrawlTarget& target, const std::function<void()>& check, Findings& findings);
 
 // The `crawl` step: crawls each screen of the registry, or the one of that key, opened from the home city as the

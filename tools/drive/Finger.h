@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ class DisplayObject;
 namespace drive {
 
 void tap(Point at, Duration held = 50ms);
+// A point at which a tap reaches nothing that listens for it but the layers, which hear every tap: an empty spot, where
+// a player taps to close a tip.
+std::optional<Point> emptySpot();
 void drag(Point from, Point to, Duration time = 300ms, Duration hold = {});
 // How `dragListsToTheirEnds` goes: with `large`, a window over most of the screen is dragged too, as a cliff or a map;
 // with `back`, each list goes back to its start after its end; `atEnd` runs where a list has come to an end either way.

@@ -368,6 +368,12 @@ void Journey::run(const std::string& steps) {
 
 standin::Standin& Journey::standin() { return session_->standin(); }
 
+void Journey::putBack(const standin::Standin::Mark& mark) {
+  standin().putBack(mark);
+  logInAgain();
+  if (ledger_) ledger_->mark();
+}
+
 std::string Journey::screenshot(const std::string& name) { return writeOutput(name, captureStage()->encodePng()); }
 
 void Journey::start(Line& line) {

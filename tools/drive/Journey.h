@@ -35,6 +35,9 @@ class Journey {
   const std::string& startWords() const { return startWords_; }
   DataMode dataMode() const { return session_ ? session_->dataMode() : DataMode::kSample; }
   standin::Standin& standin();
+  // Puts the stand-in's players back as they stood at the mark, which is no move of the player's, and logs the client
+  // in again, so that it holds that world too.
+  void putBack(const standin::Standin::Mark& mark);
   // Runs now, or as soon as there is a stand-in.
   void script(std::function<void()> action);
   // Returns the file's full path. A relative name lies in the build's "shots" folder.

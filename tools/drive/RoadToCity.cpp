@@ -91,4 +91,13 @@ void runToCity(const Value& settings, const std::string& player) {
   Loop::advance(kCitySettling);
 }
 
+void logInAgain() {
+  Loop::turn([] { GameManager::game->fun_log_out(); });
+  const std::string server = concat("\"", UserFile::getUserData().name, "\"");
+  runUntil("the list of servers", [&] { return !find(server).empty(); });
+  tap(locate(server));
+  runUntil("the home city", [&] { return find(server).empty() && isInGame(); });
+  Loop::advance(kCitySettling);
+}
+
 }  // namespace drive

@@ -199,23 +199,6 @@ Aftermath live(Journey& journey, std::optional<Point> aim, std::optional<Rect> c
   return aftermath;
 }
 
-// A point at which a tap reaches nothing that listens for it but the layers, which hear every tap: an empty spot.
-std::optional<Point> emptySpot() {
-  constexpr int kSteps = 24;
-  Stage& stage = Stage::get();
-  for (int row = 1; row < kSteps; ++row) {
-    for (int column = 1; column < kSteps; ++column) {
-      const Point at(stage.stageWidth() * column / kSteps, stage.stageHeight() * row / kSteps);
-      bool listened = false;
-      for (const DisplayObject* object = &stage.targetAt(at); object && !listened; object = object->parent()) {
-        listened = !isLayerObject(object) && takesInput(*object);
-      }
-      if (!listened) return at;
-    }
-  }
-  return std::nullopt;
-}
-
 std::vector<std::string> difference(const std::multiset<std::string>& a, const std::multiset<std::string>& b) {
   std::vector<std::string> differs;
   std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(differs));

@@ -262,6 +262,16 @@ void Standin::mergeState(const Value& state) {
   player = Player(player.name(), merged(player.state(), state));
 }
 
+std::vector<std::uint64_t> Standin::Mark::versions() const {
+  std::vector<std::uint64_t> all;
+  for (const auto& [name, player] : players) all.push_back(player.version());
+  return all;
+}
+
+Standin::Mark Standin::mark() const { return {services_->world.playersAsTheyStand()}; }
+
+void Standin::putBack(const Mark& mark) { services_->world.putBack(mark.players); }
+
 void Standin::push(const Value& message, const std::string& label) { services_->push(message, label); }
 
 void Standin::pushTournamentChat(const Value& line) {

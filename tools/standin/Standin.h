@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,10 +12,9 @@
 
 #include "platform/data/Bytes.h"
 #include "platform/data/Value.h"
+#include "standin/Player.h"
 
 namespace standin {
-
-class Player;
 
 struct Options {
   std::string sampleFolder;        // Holds <feature>/answers.json and <feature>/players.json.
@@ -86,6 +86,15 @@ class Standin {
 
   // Lays this over the state of that player: objects key by key, anything else replaced.
   void mergeState(const Value& state);
+  // Every player as he stands now, and the way back to that: a run that tries one way through a screen and then
+  // another puts the world back between them. Marks of an unchanged world are equal.
+  struct Mark {
+    bool operator==(const Mark& other) const { return versions() == other.versions(); }
+    std::vector<std::uint64_t> versions() const;
+    std::map<std::string, Player> players;
+  };
+  Mark mark() const;
+  void putBack(const Mark& mark);
 
   // To every client on the push socket: a system message, raw bytes, or the end of the connection.
   void push(const Value& message, const std::string& label = "USER_MSG");

@@ -40,6 +40,10 @@ class World {
   Player* findPlayer(int id);
   std::vector<Player*> everyone();
   Player& logIn(const std::string& account);
+  // The players as they stand, and back to them: each copy keeps its version, so that a world put back compares
+  // equal to the one it was taken from.
+  std::map<std::string, Player> playersAsTheyStand() const { return players_; }
+  void putBack(std::map<std::string, Player> players) { players_ = std::move(players); }
 
   // What "$host", "$url" and "$tournamentHost" stand for.
   const Value& addresses() const { return addresses_; }
