@@ -23,6 +23,7 @@ constexpr Duration kGlance = 100ms;
 constexpr Duration kCitySettling = 5s;
 constexpr Duration kNoticeFading = 1s;
 constexpr char kStartButton[] = "image:startGameBtn";
+constexpr char kClose[] = "\"Close\"";
 
 // What a returning player has on the device, so that every edition logs in without a tap.
 void rememberAccount(const Value& settings, const std::string& player) {
@@ -95,8 +96,15 @@ void logInAgain() {
   Loop::turn([] { GameManager::game->fun_log_out(); });
   const std::string server = concat("\"", UserFile::getUserData().name, "\"");
   runUntil("the list of servers", [&] { return !find(server).empty(); });
-  tap(locate(server));
-  runUntil("the home city", [&] { return find(server).empty() && isInGame(); });
+  runUntil("the home city", [&] {
+    // A notice of the last login may stand over the list, as one that a payment went nowhere on this computer.
+    if (!find("class:KitDialog").empty() && !find(kClose).empty()) {
+      tap(locate(kClose));
+    } else if (!find(server).empty()) {
+      tap(locate(server));
+    }
+    return find(server).empty() && isInGame();
+  });
   Loop::advance(kCitySettling);
 }
 
