@@ -180,4 +180,26 @@ TEST_F(Crawl, WalksEachWayInTheWorldItWasFoundInAndClosesTheTipsLeftOpen) {
   EXPECT_GE(count.putBack, 1);
 }
 
+// A screen whose entrance lays its rows in one after another, as no tween does: the first look sees the first few,
+// and the rows that come to rest past the screen's foot are found once it rests.
+TEST_F(Crawl, JudgesEachLookAgainOnceItHasComeToRest) {
+  constexpr int kPitch = 80;  // Between the rows, down from the first at the top.
+  for (const auto& [rows, faults] : {std::pair{12, 1}, {8, 0}}) {
+    SCOPED_TRACE(concat(rows, " rows"));
+    const auto build = [&, rows = rows] {
+      if (screen) screen->dispose();
+      screen = GameManager::gameBox->add<RSprite>(true);
+      screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+      const auto laid = std::make_shared<int>(0);
+      screen->every(
+          300ms, [this, laid] { screen->addLabel({100, 60.0 + kPitch * (*laid)++}, "A row", {.size = 24}); }, rows);
+    };
+    drive::Findings findings("crawl", 1, "rows");
+    drive::crawl(
+        {"rows", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); },
+        findings);
+    EXPECT_EQ(findings.count(), faults);
+  }
+}
+
 }  // namespace

@@ -89,6 +89,37 @@ TEST_F(Driver, ATapIsJudgedOnceTheButtonTakesTapsAgain) {
   EXPECT_EQ(clicks, 2);
 }
 
+// A screen whose entrance lays its rows in one after another, as no tween does, so many that the last ones come to
+// rest past the screen's foot, or few enough that all stand on it; a close takes it away.
+void openRows(int rows) {
+  constexpr int kPitch = 80;
+  const auto screen = GameManager::gameBox->add<RSprite>(true);
+  screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+  const auto close = screen->addAt<RSprite>({900, 20}, true);
+  close->graphics().fillRect({0, 0, 60, 60}, 0x806040);
+  close->on(Mouse::kClick, [s = screen.get()] { s->removeFromParent(); });
+  const auto laid = std::make_shared<int>(0);
+  screen->every(
+      300ms, [s = screen.get(), laid] { s->addLabel({100, 60.0 + kPitch * (*laid)++}, "A row", {.size = 24}); }, rows);
+}
+
+// `layout` judges the rows where they stand; `rest` lets them all come in, and a walk that says `at-rest` judges each
+// screen so before its next gesture, here the close.
+TEST_F(Driver, AScreenIsJudgedAgainOnceItsEntranceHasLaidItsRows) {
+  for (const auto& [rows, report] : {std::pair{12, "clip"}, {8, "it passed"}}) {
+    SCOPED_TRACE(concat(rows, " rows"));
+    openRows(rows);
+    EXPECT_EQ(failureOf("wait 500ms\nlayout"), "it passed");
+    EXPECT_PRED2(contains, failureOf("rest\nlayout"), report);
+    GameManager::gameBox->discardChildren();
+  }
+  const auto open = GameManager::gameBox->addAt<RSprite>({100, 300}, true);
+  open->graphics().fillRect({0, 0, 120, 60}, 0x806040);
+  open->on(Mouse::kClick, [] { openRows(12); });
+  EXPECT_EQ(failureOf("explore 6"), "it passed");
+  EXPECT_PRED2(contains, failureOf("explore 6 at-rest"), "the walk met 1 faults");
+}
+
 }  // namespace
 
 TEST(Journey, ATourNamesTheScreenThatLeaks) {

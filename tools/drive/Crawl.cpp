@@ -75,8 +75,16 @@ class Crawler {
     }
   }
 
-  // Once for each look of the screen: the walk back to a view, or a list that did not move, shows nothing new.
+  // Guards what shows, and again once it has come to rest: an entrance may lay rows in after a while, one after
+  // another, past where the first look saw them.
   void guard() {
+    judge();
+    awaitRest();
+    judge();
+  }
+
+  // Once for each look of the screen: the walk back to a view, or a list that did not move, shows nothing new.
+  void judge() {
     if (!guarded_.insert(look()).second) return;
     ++count_.views;
     const int before = findings_.count();

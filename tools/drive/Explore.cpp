@@ -64,8 +64,9 @@ Value shownNow() { return describeScreen(); }
 class Walk {
  public:
   Walk(uint64_t seed, const std::function<void()>& check, const std::function<std::vector<std::string>()>& ledger,
-       const std::function<std::string()>& tutorial)
-      : engine_(seed),
+       const std::function<std::string()>& tutorial, bool atRest)
+      : atRest_(atRest),
+        engine_(seed),
         check_(check),
         ledger_(ledger),
         tutorial_(tutorial),
@@ -164,12 +165,18 @@ class Walk {
     if (chance() < 0.3) stage.keyPressed(Key::Enter);
   }
 
-  void guard() { findings_.guard(shownScreenKeys(), step_); }
+  void guard() {
+    findings_.guard(shownScreenKeys(), step_);
+    if (!atRest_) return;
+    awaitRest();
+    findings_.guard(shownScreenKeys(), step_);
+  }
 
   void record(const std::string& guard, const std::string& fault) {
     findings_.record(shownScreenKeys(), step_, guard, fault);
   }
 
+  const bool atRest_;
   std::mt19937_64 engine_;  // Its own source, so that it does not shift the client's random numbers.
   const std::function<void()>& check_;
   const std::function<std::vector<std::string>()>& ledger_;
@@ -185,8 +192,9 @@ class Walk {
 }  // namespace
 
 int explore(int gestures, uint64_t seed, const std::function<void()>& check,
-            const std::function<std::vector<std::string>()>& ledger, const std::function<std::string()>& tutorial) {
-  return Walk(seed, check, ledger, tutorial).run(gestures);
+            const std::function<std::vector<std::string>()>& ledger, const std::function<std::string()>& tutorial,
+            bool atRest) {
+  return Walk(seed, check, ledger, tutorial, atRest).run(gestures);
 }
 
 }  // namespace drive

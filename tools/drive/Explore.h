@@ -15,8 +15,11 @@ namespace drive {
 // screen, the object, the rule, the screenshot and the fault, tab-separated. `check` runs after each gesture and may
 // end the walk by throwing, and `ledger` judges what the gesture gave and took, as the `ledger` step does, and gives
 // its faults (none where the journey keeps no account); `tutorial` judges whether the gesture moved the tutorial on
-// from a step that did not happen, and gives the fault or nothing. Returns how many findings there were.
+// from a step that did not happen, and gives the fault or nothing. With `atRest` it runs both guards again once the
+// screen has come to rest, before the next gesture, so that an entrance that lays its rows in after a while is judged
+// where they come to stand. Returns how many findings there were.
 int explore(int gestures, uint64_t seed, const std::function<void()>& check,
-            const std::function<std::vector<std::string>()>& ledger, const std::function<std::string()>& tutorial);
+            const std::function<std::vector<std::string>()>& ledger, const std::function<std::string()>& tutorial,
+            bool atRest = false);
 
 }  // namespace drive

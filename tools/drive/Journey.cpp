@@ -209,6 +209,7 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"device", [](Journey&, Line& line) { raiseOnStage(line); }},
       {"wait", [](Journey&, Line& line) { Loop::advance(line.duration()); }},
       {"wait-for", [](Journey&, Line& line) { waitFor(line); }},
+      {"rest", [](Journey&, Line&) { awaitRest(); }},
       {"answer", &Journey::answer},
       {"fail", &Journey::fail},
       {"state",
@@ -264,10 +265,12 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
        [](Journey& j, Line& line) {
          // Each gesture ends as a step does: with no I/O pending, the asset store's queue included.
          StepWatch tutorial(j);
+         const int gestures = Value(line.word()).toInt();
+         const bool atRest = !line.atEnd() && choose<bool>({{"at-rest", true}}, line.word());
          const int found = explore(
-             Value(line.word()).toInt(), j.session_->seed(), [&] { j.step("wait 0ms"); },
+             gestures, j.session_->seed(), [&] { j.step("wait 0ms"); },
              [&] { return j.ledger_ ? j.ledgerFaults(true) : std::vector<std::string>(); },
-             [&] { return tutorial.afterGesture(); });
+             [&] { return tutorial.afterGesture(); }, atRest);
          if (found)
            throw StepFailure(
                concat("the walk met ", found, " faults of the guards and the ledger (the explore-finding lines)"));

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <set>
 #include <typeindex>
 
 #include "core/Lan.h"
 #include "drive/Line.h"
+#include "platform/base/Loop.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
@@ -177,6 +180,35 @@ Value describeScreen() {
     objects.push(entry);
   }
   return objects;
+}
+
+// Where each thing that shows stands, over a glance: what moved meanwhile is left out.
+std::multiset<std::string> standing() {
+  constexpr Duration kGlance = 400ms;
+  const auto places = [] {
+    std::multiset<std::string> all;
+    for (Value entry : describeScreen()) {
+      entry.erase("text");  // A clock that counts stands still all the same.
+      all.insert(Json::stringify(entry));
+    }
+    return all;
+  };
+  const std::multiset<std::string> first = places();
+  Loop::advance(kGlance);
+  Loop::settle();
+  const std::multiset<std::string> second = places();
+  std::multiset<std::string> still;
+  std::set_intersection(first.begin(), first.end(), second.begin(), second.end(), std::inserter(still, still.end()));
+  return still;
+}
+
+void awaitRest(Duration longest) {
+  const Duration until = Loop::elapsed() + longest;
+  for (std::multiset<std::string> last = standing(); Loop::elapsed() < until;) {
+    std::multiset<std::string> now = standing();
+    if (now == last) return;
+    last = std::move(now);
+  }
 }
 
 }  // namespace drive

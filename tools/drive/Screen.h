@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Geometry.h"
+#include "platform/base/Time.h"
 #include "platform/data/Value.h"
 
 class DisplayObject;
@@ -30,5 +31,9 @@ Point locate(const std::string& target);
 
 std::string visibleTexts();
 Value describeScreen();
+// Lets the clock run until what shows stands still: each thing where it stood a glance before, but for what moves all
+// the while by itself (a drifting cloud, a bobbing arrow), which no two glances find in one place. A screen whose
+// entrance lays its rows one after another rests once the last has come in. Gives up after `longest`.
+void awaitRest(Duration longest = 20s);
 
 }  // namespace drive
