@@ -24,7 +24,12 @@ constexpr double kBackdropScaleY = 1.06;
 constexpr Point kTabsAt{40, 0};
 constexpr double kTabGap = 145;
 constexpr double kRowPitch = 60;
-constexpr Size kRows{880, 290};
+// The rows' window, below the tabs and the column names, ends above the backdrop's foot: a row dragged up to the last
+// stands on the backdrop, not across its lower edge.
+constexpr double kBackdropHeight = 360;  // Of its picture, which comes in after the build.
+constexpr double kRowsBelowBackdropTop = 114;
+constexpr double kRowsAboveBackdropFoot = 10;
+constexpr Size kRows{880, kBackdropHeight* kBackdropScaleY - kRowsBelowBackdropTop - kRowsAboveBackdropFoot};
 constexpr Point kFooterAt{0, 612};
 
 int kindOf(const std::string& tab) {
@@ -59,7 +64,8 @@ void VoyageXingShangUI::build() {
   tabs_->selectTabType(kToday);
   nav_ = addPicture({kRuleAt.x + 10, backdropY + 64}, sheet_, "nav");
   holder_ = make<Sprite>();
-  scroller_ = add<RVScrollBar>(kRuleAt.x + 10, backdropY + 114, kRows.width, kRows.height, holder_, true);
+  scroller_ =
+      add<RVScrollBar>(kRuleAt.x + 10, backdropY + kRowsBelowBackdropTop, kRows.width, kRows.height, holder_, true);
   raiseButtons();
   PHPServer::getInstance().sendData(MONEY_TOP, {playerId()},
                                     {.success = guard([this](const Value& content) { onRanking(content); })});
