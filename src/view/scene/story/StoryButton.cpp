@@ -20,6 +20,10 @@ constexpr int kHomeFromBottom = 210;
 constexpr int kAwayMargin = 20;
 constexpr Point kTaskLineAt{96, 26};
 constexpr Size kTaskSize{300, 50};
+// The task's words within its band: a long one, as the story's end in a longer language, is set smaller to keep to
+// the band rather than wrapping below it.
+constexpr Point kTaskTextAt{14, 8};
+constexpr double kTaskTextHeight = 40;  // To the foot of the band, 48 pixels tall.
 constexpr int kTaskSlide = 300;
 constexpr auto kTaskSlideTime = 2s;
 // Down onto the button's top, with the bubble above it: beside the button it would lie over the task line, which says
@@ -48,10 +52,11 @@ StoryButton::StoryButton(const Action& onTap) : RSprite(true) {
 
   taskLine_ = addAt<RSprite>(kTaskLineAt, true);
   taskLine_->addImage({}, "assets/images/ui/main/img_chuangdang_bg.png")->setAlpha(0.6);
-  task_ = taskLine_->addLabel({14, 8}, {},
+  task_ = taskLine_->addLabel(kTaskTextAt, {},
                               {.color = ColorManager::TXT_COLOR_YELLOW,
                                .width = kTaskSize.width,
                                .wrap = true,
+                               .height = kTaskTextHeight,
                                .outline = RFilter::BORDER_BLACK});
   listen(taskLine_, Mouse::kClick, onTap);
 
