@@ -216,14 +216,14 @@ TEST_F(GpuPictures, NumbersFormatAndLayOutTheirGlyphs) {
   EXPECT_EQ(make<CBmpNumEasy3D>(3, 5)->txt(), "3重");
   const auto percent = scene->add<CBmpNumEasy3D>(7, 0, true);
   percent->update("12.7");
-  const auto number = scene->add<CBmpNumLoad3D>("1.5xY");
+  const auto number = scene->add<CBmpNumLoad3D>("1.5xB");
   const auto cross = number->getMultipleSign();
   EXPECT_EQ(number->width(), 110);
   run("wait 300ms\nsee \"12%\"");
   std::vector<double> places;
   for (const auto& glyph : number->children()) places.push_back(glyph->x());
   EXPECT_EQ(places, (std::vector<double>{0, 22, 34, 78}));
-  EXPECT_EQ(number->childAt(3)->width(), 44);
+  EXPECT_EQ(number->childAt(3)->width(), 22);
   EXPECT_EQ(cross->imageName(), "+");
 }
 

@@ -125,8 +125,8 @@ TEST_F(BattleOverlay, StatisticsCompareWideTotalsAndFollowTheOtherSidesChoice) {
     }
     throw std::runtime_error("no figure " + start);
   };
-  EXPECT_TRUE(isGreen(0, "500000"));
-  EXPECT_FALSE(isGreen(1, "100000"));
+  EXPECT_TRUE(isGreen(0, "5B"));
+  EXPECT_FALSE(isGreen(1, "1B"));
   EXPECT_FALSE(isGreen(1, "500"));
   run("tap \"LV:96\"");
   EXPECT_TRUE(isGreen(1, "500"));

@@ -60,6 +60,12 @@ TEST(FurnaceAnswers, AMeltRaisesTheFurnaceItNamedAndLeavesALaterPickInItsSlots) 
   const auto vest = entryOf(7602);
   const auto spear = entryOf(7601);
   ASSERT_TRUE(vest && spear);
+  // What the vest gives: its own experience, as its record on the server names it.
+  int vestExp = 0;
+  for (const Value& piece : journey.standin().currentPlayer().get("furnace.melt_pieces")) {
+    if (piece["id"].toInt() == vest->id) vestExp = piece["exp"].toInt();
+  }
+  ASSERT_GT(vestExp, 0);
   const Ref<HuoluData> furnace = data.initInfo()->info[0];
   ASSERT_EQ(furnace->node, 1);
   const int expBefore = furnace->exp;
@@ -69,7 +75,7 @@ TEST(FurnaceAnswers, AMeltRaisesTheFurnaceItNamedAndLeavesALaterPickInItsSlots) 
   whileAsking(journey, "FurnaceService.melting", [&] { circle.confirm({spear}); });
   journey.run("tap image:神兵炉升级/修炼1\nwait 1s\nsee text:1000017");
 
-  EXPECT_EQ(furnace->exp, expBefore + 300);
+  EXPECT_EQ(furnace->exp, expBefore + vestExp);
   EXPECT_FALSE(data.rlUpdateDic()->contain(vest->index_id));
   EXPECT_TRUE(data.rlUpdateDic()->contain(spear->index_id));
   ASSERT_EQ(circle.selection().size(), 1u);
