@@ -1,5 +1,7 @@
 #include "view/scene/exchangeDizi/view/NextQixiaView.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/base/RFilter.h"
@@ -24,7 +26,12 @@ constexpr double kHeroHeight = 300;
 constexpr double kNameOffset = -82;
 constexpr Point kClockAt{160, 278};
 constexpr double kTimeGap = 8;
-constexpr Rect kClockBacking{-10, -2, 240, 34};
+// The caption and the time keep to the head's backdrop, whose right edge lies this far from the clock: a longer
+// language sets them smaller rather than running the time off the backdrop under the ties.
+constexpr double kClockRoom = 290;
+constexpr double kCaptionRoom = 140;
+constexpr double kBackingMargin = 10;
+constexpr Rect kClockBacking{-kBackingMargin, -2, kClockRoom + kBackingMargin, 34};
 constexpr Point kTraitsAt{468, 52};
 constexpr Rect kLowerBackground{47, 360, 744, 215};
 constexpr Point kSlotsTitleMiddle{419, 382};
@@ -51,8 +58,10 @@ void NextQixiaView::dispose() {
 void NextQixiaView::build() {
   addPicture(kHeadBackgroundAt, sheet_, "head_bg");
   hero_ = addAt<QixiaImageItem>(kHeroAt, sceneSheet_, kHeroHeight, kNameOffset);
-  const auto caption = RTextField::label({}, Lan::t(kTextComesIn), {.outline = RFilter::BORDER_BLACK});
-  clock_ = addAt<OfferClock>(kClockAt, kClockFormat, Point(caption->textWidth() + kTimeGap, 0));
+  const auto caption =
+      RTextField::label({}, Lan::t(kTextComesIn), {.width = kCaptionRoom, .outline = RFilter::BORDER_BLACK});
+  const double timeAt = std::min(caption->textWidth(), kCaptionRoom) + kTimeGap;
+  clock_ = addAt<OfferClock>(kClockAt, kClockFormat, Point(timeAt, 0), kClockRoom - timeAt);
   clock_->graphics().fillRect(kClockBacking, 0x000000, 0.6);
   clock_->addChild(caption);
   traits_ = addAt<QixiaGroupListView>(kTraitsAt, sceneSheet_, sheet_);

@@ -12,9 +12,11 @@ constexpr int kDay = 24 * kHour;
 
 }  // namespace
 
-OfferClock::OfferClock(const Format& format, Point textAt)
+OfferClock::OfferClock(const Format& format, Point textAt, double textWidth)
     : format_(format),
-      text_(addLabel(textAt, "", {.color = ColorManager::TXT_COLOR_YELLOW, .outline = RFilter::BORDER_BLACK})) {}
+      text_(addLabel(textAt, "",
+                     {.color = ColorManager::TXT_COLOR_YELLOW, .width = textWidth, .outline = RFilter::BORDER_BLACK})) {
+}
 
 void OfferClock::show(int seconds) {
   secondsLeft_ = seconds;

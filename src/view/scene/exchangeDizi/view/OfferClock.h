@@ -11,8 +11,9 @@ class OfferClock : public RSprite {
     uint32_t daysText;
   };
 
-  // The time is written at `textAt`; the caller adds the caption.
-  OfferClock(const Format& format, Point textAt);
+  // The time is written at `textAt`, within `textWidth` where one is given (set smaller to keep to it); the caller
+  // adds the caption.
+  OfferClock(const Format& format, Point textAt, double textWidth = 0);
 
   void show(int seconds);
 
