@@ -33,6 +33,8 @@ void GetAwardTalk::next() {
   const auto parent = parent_.lock();
   if (next_ >= lines_.size() || !parent) {
     const Action done = std::move(callFun_);
+    // Ending the hook runs it: the talk played out, so nothing was cut short.
+    cut_ = nullptr;
     ending_.cancel();
     end();
     if (done) done();
