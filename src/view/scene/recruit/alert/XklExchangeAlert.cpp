@@ -21,6 +21,11 @@ constexpr int kWidth = 900;
 constexpr int kHeight = 560;
 constexpr Point kFirstCard{40, 116};
 constexpr double kCardPitch = 278;
+// The hint beside the tokens keeps to the panel, and a card's "Cost:" to the card, ending before its token: a longer
+// language sets them smaller.
+constexpr Point kHintAt{288, 70};
+constexpr double kHintRoom = kWidth - kHintAt.x - 30;
+constexpr Rect kCostBox{12, 258, 100, 0};
 
 constexpr int kChosenText = 9048;
 constexpr int kTotalText = 9049;
@@ -60,8 +65,8 @@ class ItemXklDh : public RSprite {
     add<ItemMatterIDBox>(itemId, 80, 22, 4);
     addAt<PBmpButton>({82, 138}, hallSheet(), "exchange/btn_max", [this] { takeAll(); });
     stepper_ = addAt<ComLfRtSelect>({18, 188}, std::move(onChange), [this] { return checkOneMore(); });
-    addLabel({112, 258}, Lan::t(HallStyle::kCostText),
-             {.color = ColorManager::TXT_COLOR_BLACK, .align = TextAlign::Right});
+    addLabel({kCostBox.x, kCostBox.y}, Lan::t(HallStyle::kCostText),
+             {.color = ColorManager::TXT_COLOR_BLACK, .width = kCostBox.width, .align = TextAlign::Right});
     addPicture({116, 256}, hallSheet(), "main/xkl");
     addLabel({156, 258}, concat(price), HallStyle::kOnPaper);
   }
@@ -89,7 +94,9 @@ class ItemXklDh : public RSprite {
 XklExchangeAlert::XklExchangeAlert(const NowRecruitBasicInfo::ByGrade<int>& prices) : RSprite(true) {
   addAt<ComXkl>({44, 68}, false);
   addImage({250, 70}, "assets/images/img/gantanhao.png");
-  addLabel({288, 70}, Lan::t(kHintText), HallStyle::kOnPaper);
+  LabelStyle hint = HallStyle::kOnPaper;
+  hint.width = kHintRoom;
+  addLabel(kHintAt, Lan::t(kHintText), hint);
   for (const Offer& offer : kOffers) {
     cards_.push_back(addAt<ItemXklDh>(
         kFirstCard + Point(cards_.size() * kCardPitch, 0), offer.itemId, prices[offer.color], [this] { showTotals(); },
