@@ -1,5 +1,7 @@
 #include "view/scene/recruit/alert/NowRecruitYjbyAlert.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "model/Wallet.h"
 #include "server/PHPServer.h"
@@ -16,6 +18,11 @@ namespace {
 constexpr int kWidth = 620;
 constexpr int kHeight = 380;
 constexpr Duration kRunTime = 1.2s;
+// The offer's words, centred with the soul after them, keep to the dialog: a longer language sets them smaller.
+constexpr double kOfferY = 176;
+constexpr double kOfferMargin = 40;
+constexpr double kSoulRoom = 34;
+constexpr double kOfferRoom = kWidth - 2 * kOfferMargin - kSoulRoom;
 
 constexpr int kOfferText = 9033;
 constexpr int kResultHeading = 9036;
@@ -87,9 +94,11 @@ NowRecruitYjbyAlert::NowRecruitYjbyAlert(int cost, int grade) : RSprite(true), g
 void NowRecruitYjbyAlert::addStartView(int cost) {
   startView_ = add<RSprite>(true);
   addPrice(*startView_, 104, cost);
-  const auto offer =
-      startView_->addLabel({kWidth / 2 - 20, 176}, Lan::t(kOfferText), HallStyle::centered(HallStyle::kOnPaper));
-  startView_->addAt<ItemTypeXiahun>({offer->bounds().right() + 4, 174}, grade_);
+  LabelStyle words = HallStyle::centered(HallStyle::kOnPaper);
+  words.width = kOfferRoom;
+  const auto offer = startView_->addLabel({kOfferMargin, kOfferY}, Lan::t(kOfferText), words);
+  const double wordsEnd = kOfferMargin + (kOfferRoom + std::min(offer->textWidth(), kOfferRoom)) / 2;
+  startView_->addAt<ItemTypeXiahun>({wordsEnd + 4, kOfferY - 2}, grade_);
   startView_->addAt<PBmpButton>({135, 280}, hallSheet(), "diag/by", [this] { start(); });
   startView_->addAt<PSwfLoaderButton>({365, 280}, CommonButtons::cancel(), [this] { dialog_->forceClose(); });
 }
