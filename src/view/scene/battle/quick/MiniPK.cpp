@@ -151,6 +151,13 @@ void MiniPK::showOutcome() {
 
 void MiniPK::showFullBattle() {
   const Value start = showing_.data.set("pkData", showing_.report);
+  // The full battle credits nothing of the report it is given, and one that hides its award hands none over: the
+  // award that this overlay's button would have shown waits for the way back, where the frame shows it.
+  if (showing_.options.isShowAward && !showing_.awards.empty() && start["showAddAward"] == "not_showAddAward") {
+    Value award = Value::list();
+    for (const DropRecord& drop : showing_.awards) award.push(drop.toValue());
+    NowPKBattleScene::getInstance().award = award;
+  }
   close();
   Screens::open(GameManager::PK, start);
 }
