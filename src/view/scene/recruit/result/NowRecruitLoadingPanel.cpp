@@ -21,6 +21,8 @@ constexpr Size kWindow{700, 60};
 constexpr double kPictureY = -80;
 constexpr double kPlateY = 155;
 constexpr double kBarY = 220;
+// Within the plate beneath them, 620 wide: a longer language sets the words smaller.
+constexpr double kPlateRoom = 580;
 
 }  // namespace
 
@@ -30,7 +32,9 @@ NowRecruitLoadingPanel::NowRecruitLoadingPanel(const RecruitedHero& hero, int gr
   view->add<PSwfBitmap>("assets/images/ui/nowRecruit/manhua1.swf", 0, 0,
                         [](PSwfBitmap& picture) { picture.centerOn({0, kPictureY}); });
   view->addPicture({}, hallSheet(), "loading/ziBG")->centerOn({0, kPlateY});
-  view->addLabel({}, Lan::t(kSearchingText), HallStyle::kOnScenery)->centerOn({0, kPlateY});
+  LabelStyle words = HallStyle::centered(HallStyle::kOnScenery);
+  words.width = kPlateRoom;
+  view->addLabel({}, Lan::t(kSearchingText), words)->centerOn({0, kPlateY});
 
   view->addPicture({}, hallSheet(), "loading/bar_bg")->centerOn({0, kBarY});
   const auto fill = view->addPicture({}, hallSheet(), "loading/bar_img");
