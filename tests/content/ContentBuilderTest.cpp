@@ -177,18 +177,24 @@ TEST_F(ContentBuilderTest, PicturesOfWordsCarryTheirBoxes) {
   EXPECT_TRUE(within(loose->words()[2].box, loose->rect(), 0));
 }
 
-// Along a tall handle a word is turned to read downwards, not stacked a letter to a line.
-TEST_F(ContentBuilderTest, ASidewaysCaptionRunsAlongItsButtonAsOneWord) {
-  sample("a/art.txt", "sheet s\n  handle 46x412 button \"Blacklist\" sideways\n");
+// Along a tall handle or tab a word is turned to read downwards, not stacked a letter to a line.
+TEST_F(ContentBuilderTest, ASidewaysCaptionRunsAlongItsButtonOrTabAsOneWord) {
+  sample("a/art.txt",
+         "sheet s\n"
+         "  handle 46x412 button \"Blacklist\" sideways\n"
+         "  tab_{up,down} 60x134 tab \"Gear\" sideways\n");
   ASSERT_EQ(build(), "");
   const SheetDescription sheet = SheetDescription::parse(asset("images/s.xml"));
-  const DrawnWords& words = sheet.regions.at("handle").words;
-  ASSERT_EQ(words.size(), 1u);
-  EXPECT_EQ(words[0].letters, 9);
-  EXPECT_GT(words[0].box.height, 4 * words[0].box.width);
-  const Rect area = sheet.regions.at("handle").area;
-  EXPECT_LE(words[0].box.width, area.width);
-  EXPECT_LE(words[0].box.height, area.height);
+  for (const auto& [region, letters] : {std::pair{"handle", 9}, {"tab_up", 4}, {"tab_down", 4}}) {
+    SCOPED_TRACE(region);
+    const DrawnWords& words = sheet.regions.at(region).words;
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0].letters, letters);
+    EXPECT_GT(words[0].box.height, 1.5 * words[0].box.width);
+    const Rect area = sheet.regions.at(region).area;
+    EXPECT_LE(words[0].box.width, area.width);
+    EXPECT_LE(words[0].box.height, area.height);
+  }
 }
 
 TEST_F(ContentBuilderTest, MoviesPicturesOfWordsCarryTheirBoxes) {

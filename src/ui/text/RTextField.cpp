@@ -157,6 +157,25 @@ std::string nameWithin(std::string_view name, int num, const LabelStyle& style) 
   return kept ? std::string(name) : RTools::getTxtLenToShrinkage(name, num);
 }
 
+std::string downwards(std::string_view text) {
+  std::string lines;
+  bool first = true;
+  for (const char32_t c : toCodePoints(text)) {
+    if (!first) lines += "<br>";
+    first = false;
+    if (c != U' ') lines += escapeHtml(fromCodePoint(c));
+  }
+  return lines;
+}
+
+void layAlong(TextField& label, const Rect& slot) {
+  label.setRotation(90);
+  // Turned, it reaches to the left of where it stood: its middle is set on the slot's.
+  const Rect turned = label.bounds();
+  label.setPosition(label.x() + slot.x + slot.width / 2 - (turned.x + turned.width / 2),
+                    label.y() + slot.y + slot.height / 2 - (turned.y + turned.height / 2));
+}
+
 TextFormat getFormat(double size, bool isBolder, std::string font) {
   return {.size = size, .bold = isBolder, .font = std::move(font)};
 }

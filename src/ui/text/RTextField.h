@@ -56,6 +56,14 @@ std::string nameWithin(std::string_view name, int num, double room, double size 
 // that label holds it on one line or two, and cut only where it would take a third or have a word broken.
 std::string nameWithin(std::string_view name, int num, const LabelStyle& style);
 
+// A text that reads down a tall slot, as a tab's caption or a name down its plate, in one of two forms. Characters that
+// stand in columns (RTools::standsInColumns) stand one below another: `downwards` gives their html, a character to a
+// line, a space a line left empty so that words stand apart. A text in letters, stacked so, reads as none: its label
+// lies along the slot instead, turned a quarter to read downwards (`layAlong`, once the label holds its text; give it
+// the slot's length as its width, so that a long one is set smaller).
+std::string downwards(std::string_view text);
+void layAlong(TextField& label, const Rect& slot);
+
 TextFormat getFormat(double size = 24, bool isBolder = false, std::string font = {});
 Ref<TextField> initTextField(double x, double y, std::string html = {}, uint32_t color = 0xFFFFFF, double size = 24,
                              bool isBolder = false);

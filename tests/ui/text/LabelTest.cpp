@@ -142,4 +142,28 @@ TEST_F(LabelTest, ALabelCutToItsRoomShowsItsWholeTextInATipUnlessItStandsOnSomet
   EXPECT_FALSE(CTips::getCTips(onCard));
 }
 
+// A text written down a column keeps its words apart: its spaces were dropped, and "Old Gourd Wen" read as one word.
+TEST_F(LabelTest, ATextDownAColumnKeepsAnEmptyLineForEachSpace) {
+  EXPECT_EQ(RTextField::downwards("Li Fu"), "L<br>i<br><br>F<br>u");
+  EXPECT_EQ(RTextField::downwards("A<b"), "A<br>&lt;<br>b");
+}
+
+// Laid along a tall slot, a word reads downwards within it, its middle on the slot's, however far it stood from it;
+// one longer than the slot is set smaller to keep to it.
+TEST_F(LabelTest, ATextLaidAlongATallSlotReadsDownwardsWithinIt) {
+  const Rect slot{30, 100, 60, 150};
+  for (const char* text : {"Step", "Breath", "Thunderstep Wanderer of the Far Reaches"}) {
+    SCOPED_TRACE(text);
+    const auto label = RTextField::label({400, 7}, text, {.size = 22, .width = 140, .align = TextAlign::Center});
+    RTextField::layAlong(*label, slot);
+    const Rect box = label->bounds();
+    EXPECT_DOUBLE_EQ(label->rotation(), 90);
+    EXPECT_GT(box.height, box.width);
+    EXPECT_NEAR(box.x + box.width / 2, 60, 0.5);
+    EXPECT_NEAR(box.y + box.height / 2, 175, 0.5);
+    EXPECT_LE(box.height, slot.height);
+    EXPECT_LE(label->textWidth(), 140);
+  }
+}
+
 }  // namespace

@@ -93,7 +93,8 @@ void tab(Canvas& c) {
   c.letter(c.art.caption, {8, body.top() + 3, c.w - 16, c.h - body.top() - 5},
            {.color = chosen ? kCream : shade(kPaper, 0.1),
             .size = c.art.number("size", 24),
-            .vertical = c.art.has("vertical")});
+            .vertical = c.art.has("vertical"),
+            .sideways = c.art.has("sideways")});
 }
 
 void check(Canvas& c) {

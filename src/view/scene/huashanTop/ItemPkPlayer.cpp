@@ -9,6 +9,7 @@
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
+#include "ui/text/RTextField.h"
 #include "view/scene/huashanTop/HuashanTop.h"
 
 namespace {
@@ -23,19 +24,6 @@ constexpr double kPlateY = 20, kNameMargin = 10;  // The name's room above and b
 constexpr double kAlongSize = 20;
 
 }  // namespace
-
-std::string ItemPkPlayer::downwards(const std::string& name) {
-  // A space is a line of its own, left empty, so that the words of a name stand apart down the plate: skipped, they
-  // ran together ("OldGourdWen").
-  std::string lines;
-  bool first = true;
-  for (char32_t c : toCodePoints(name)) {
-    if (!first) lines += "<br>";
-    first = false;
-    if (c != U' ') lines += escapeHtml(fromCodePoint(c));
-  }
-  return lines;
-}
 
 ItemPkPlayer::ItemPkPlayer(int dir, int index) : dir_(dir) {
   const auto& sheet = HuashanTop::getInstance().bigImages;
@@ -54,7 +42,6 @@ ItemPkPlayer::ItemPkPlayer(int dir, int index) : dir_(dir) {
                    {.size = 14, .bold = true, .width = plate_->width() - 8, .align = TextAlign::Center, .wrap = true});
   along_ = addLabel(
       {}, "", {.size = kAlongSize, .bold = true, .width = plateHeight_ - 2 * kNameMargin, .align = TextAlign::Center});
-  along_->setRotation(90);
   // The level under the plate, running towards the middle on either side.
   lv_ = addPicture({plateX, 0}, sheet, "battle/LV");
   if (dir_ != 1) lv_->setX(plate_->bounds().right() - lv_->width());
@@ -74,19 +61,15 @@ void ItemPkPlayer::update(const PkPlayerData* fighter) {
   const auto& shown = stacked ? name_ : along_;
   (stacked ? along_ : name_)->setHtml("");
   shown->setHtml(concat("<font color='", color, "'>",
-                        stacked ? downwards(fighter->user_npc_name) : escapeHtml(fighter->user_npc_name), "</font>"));
+                        stacked ? RTextField::downwards(fighter->user_npc_name) : escapeHtml(fighter->user_npc_name),
+                        "</font>"));
   // A dark quality colour reads on the dark plate by a pale glow, as a name on dark does.
   shown->clearFilters();
   if (RTools::isDarkInk(color)) shown->setFilter(RFilter::GLOW_PALE);
   // A long stacked name lengthens the plate, which it ran past, and the level follows the plate's foot; a turned one
   // is set smaller to keep to it.
   plate_->setScaleY(stacked ? std::max(1.0, (name_->textHeight() + 2 * kNameMargin) / plateHeight_) : 1.0);
-  if (!stacked) {
-    const Rect turned = along_->bounds();
-    const Rect room = plate_->bounds();
-    along_->setPosition(along_->x() + room.x + room.width / 2 - (turned.x + turned.width / 2),
-                        along_->y() + room.y + room.height / 2 - (turned.y + turned.height / 2));
-  }
+  if (!stacked) RTextField::layAlong(*along_, plate_->bounds());
   lv_->setY(plate_->bounds().bottom() + 4);
   level_->update(fighter->level);
   level_->setPosition(dir_ == 1 ? levelEdge_ : levelEdge_ - level_->width(), lv_->bounds().bottom() + 2);

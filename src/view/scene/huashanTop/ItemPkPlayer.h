@@ -12,8 +12,6 @@ class ItemPkPlayer : public RSprite {
   ItemPkPlayer(int dir, int index);
 
   void update(const PkPlayerData* fighter);
-  // The name one character to a line.
-  static std::string downwards(const std::string& name);
 
   double posX = 0;
 

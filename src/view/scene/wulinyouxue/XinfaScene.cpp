@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/StageArea.h"
+#include "core/rtools/Format.h"
 #include "core/rtools/Html.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
@@ -20,6 +21,7 @@
 #include "ui/movie/PMovieTeXiao.h"
 #include "ui/tab/RTabBox.h"
 #include "ui/tab/RTabListPanel.h"
+#include "ui/text/RTextField.h"
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuideMaskTxtData.h"
 #include "view/guide/GuideSystemData.h"
@@ -52,6 +54,7 @@ constexpr Point kWideTabsAt{100, 110};
 constexpr double kBarFromBottom = 12;
 constexpr double kTabLabelSize = 22;
 constexpr double kLineHeight = 1.25;  // Of the font size.
+constexpr double kAlongMargin = 12;   // At either end of a name laid along its tab.
 
 WulinYouxueScene& hub() { return WulinYouxueScene::getInstance(); }
 
@@ -64,13 +67,6 @@ void coverScreen(PSwfBitmap& picture) {
   if (picture.width() <= 0 || picture.height() <= 0) return;
   picture.setScale(
       std::max(GameManager::windowsWidth / picture.width(), GameManager::windowsHeight / picture.height()));
-}
-
-// Each character on a line of its own.
-std::string standing(const std::string& text) {
-  std::string lines;
-  for (const char32_t character : toCodePoints(text)) lines += fromCodePoint(character) + "\n";
-  return lines;
 }
 
 }  // namespace
@@ -158,12 +154,18 @@ void XinfaScene::buildTabs() {
       tab->setY(thickness);
       tabs_->addLabel({b * kTabPitch + tab->height() / 2, -kTabLabelSize - 12}, name,
                       {.size = kTabLabelSize, .align = TextAlign::Center});
-    } else {
+    } else if (RTools::standsInColumns(name)) {
       // As large as the tab's height lets the column of characters be.
       const double lines = std::max<double>(1, toCodePoints(name).size());
       const double size = std::min(kTabLabelSize, std::floor((tab->height() - 10) / (lines * kLineHeight)));
-      const auto label = tab->addLabel({}, standing(name), {.size = size, .align = TextAlign::Center});
+      const auto label = tab->addLabel({}, RTextField::downwards(name), {.size = size, .align = TextAlign::Center});
       label->setPosition(tab->width() / 2, std::floor((tab->height() - label->textHeight()) / 2));
+    } else {
+      // A name in letters, stacked so, reads as none: it lies along the tab, turned to read downwards.
+      const auto label =
+          tab->addLabel({}, escapeHtml(name),
+                        {.size = kTabLabelSize, .width = tab->height() - 2 * kAlongMargin, .align = TextAlign::Center});
+      RTextField::layAlong(*label, {0, 0, tab->width(), tab->height()});
     }
   }
 }

@@ -111,9 +111,3 @@ TEST(LadderChallenge, TheClearButtonStandsAfterTheLongestClock) {
 }
 
 }  // namespace
-
-// A name written down its plate keeps its words apart: its spaces were dropped, and "Old Gourd Wen" read as one word.
-TEST(LadderChallenge, ANameDownItsPlateKeepsAnEmptyLineForEachSpace) {
-  EXPECT_EQ(ItemPkPlayer::downwards("Li Fu"), "L<br>i<br><br>F<br>u");
-  EXPECT_EQ(ItemPkPlayer::downwards("A<b"), "A<br>&lt;<br>b");
-}
