@@ -24,6 +24,8 @@ constexpr Point kSpecialTrait{120, 12};
 constexpr Point kTraits{150, 98};
 // The special trait's name keeps to one line, set smaller where long: a second line ran into the Bonds caption.
 constexpr double kTraitNameWidth = 140, kTraitNameSize = 22;
+// The word for no bonds ends before the box to tick: a longer language sets it smaller.
+constexpr double kNoTraitsRoom = 95;
 
 }  // namespace
 
@@ -39,7 +41,11 @@ ItemContinue::ItemContinue(const RecruitedHero& hero) : RSprite(true) {
 bool ItemContinue::isSelected() const { return box_->selectedStauts(); }
 
 void ItemContinue::addTraits(const RecruitedHero& hero) {
-  if (hero.dizi_buff.empty()) addLabel(kTraits, Lan::t(kNoTraitsText), HallStyle::kOnPaper);
+  if (hero.dizi_buff.empty()) {
+    LabelStyle none = HallStyle::kOnPaper;
+    none.width = kNoTraitsRoom;
+    addLabel(kTraits, Lan::t(kNoTraitsText), none);
+  }
   for (size_t i = 0; i < hero.dizi_buff.size(); ++i)
     addChild(RTools::getBuffIconByBuffId(hero.dizi_buff[i]), kTraits + Point(i * kTraitPitch, 0));
 
