@@ -76,9 +76,9 @@ TEST_F(QixiaExchangeTest, AnExchangeIsPaidForEvenAfterTheSceneHasClosed) {
 TEST_F(QixiaExchangeTest, TheClockTurnsFromDaysToHoursAndHidesAtTheEnd) {
   const auto clock = screen().add<OfferClock>(OfferClock::Format{35, 30, 80018}, Point());
   clock->show(30 * 3600);
-  run("see \"1 day\"\nwait 1100ms\nsee \"29:59:59\"");
+  run("see \"1 d\"\nwait 1100ms\nsee \"29:59:59\"");
   clock->show(48 * 3600);  // So long a time stands still.
-  run("wait 2s\nsee \"2 day\"");
+  run("wait 2s\nsee \"2 d\"");
   clock->show(2);
   run("see \"00:02\"\nwait 2100ms\nsee-no \"00:0\"");
 }
