@@ -374,6 +374,51 @@ TEST_F(LedgerFixture, AMonkeyNotesThePricesThatItsGesturesShow) {
   }
 }
 
+TEST_F(LedgerFixture, AnAwardHeldOutToBeTakenIsOnItsWay) {
+  // A quick battle's award: the server books it with the report, and the button that holds it out credits and tells
+  // it when tapped.
+  struct Case {
+    const char* what;
+    int booked, offered;
+    bool taken, disposed;  // The button tapped; the button gone untapped.
+    const char* fault;     // Empty for none.
+  };
+  const Case cases[] = {
+      {"an award that waits on its button", 2400, 2400, false, false, ""},
+      {"an award taken from its button", 2400, 2400, true, false, ""},
+      {"more booked than the button holds out", 4800, 2400, false, false,
+       "given-untold: \"Silver\" moved by +2400 on the server"},
+      {"a button gone with its award untaken", 2400, 2400, false, true,
+       "given-untold: \"Silver\" moved by +2400 on the server"},
+  };
+  int silver = 1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ledger->mark();
+    const auto button = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
+    button->addLabel({}, "Take reward");
+    AwardDropPanel::offer(*button, {{"user", 1, c.offered}});
+    silver += c.booked;
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", silver}})}}));
+    if (c.taken) {
+      button->dispose();
+      Wallet::earn(Player::TYPE_SILVER, c.offered);
+      AwardDropPanel::announced({{"user", 1, c.offered}});
+    }
+    if (c.disposed) button->dispose();
+    if (*c.fault) {
+      EXPECT_THAT(faults(), testing::StartsWith(c.fault));
+    } else {
+      EXPECT_EQ(faults(), "");
+    }
+    // What the screens have yet to credit.
+    if (!c.taken) {
+      button->dispose();
+      Wallet::setBalance(Player::TYPE_SILVER, silver);
+    }
+  }
+}
+
 TEST_F(LedgerFixture, HeroTokensAreOnTheBooks) {
   // The player model keeps no hero tokens; the server's count moves as the recruit hall's messages say.
   const auto tokens = [&](int count) {

@@ -308,6 +308,14 @@ Ledger::Holdings Ledger::holdingsNow() const {
       now.server[itemKey(item["sys_matter_id"].toInt())] += list[0] == 'i' ? item["own_num"].toNumber() : 1;
     }
   }
+  // An award that a control on the screen holds out, as a quick battle's award button, is on its way: the server has
+  // booked it, and the tap credits and tells it. Until then it counts as not yet given.
+  for (const Sight& sight : visibleObjects()) {
+    for (const DropRecord& drop : AwardDropPanel::offeredBy(*sight.object)) {
+      int64_t num = 0;
+      if (const std::string key = keyOf(drop, num); !key.empty()) now.server[key] -= static_cast<double>(num);
+    }
+  }
   return now;
 }
 

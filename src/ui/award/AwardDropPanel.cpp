@@ -1,11 +1,14 @@
 #include "ui/award/AwardDropPanel.h"
 
+#include <unordered_map>
+
 #include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
 #include "model/Wallet.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/tb/hero/NPCTb.h"
+#include "platform/display/DisplayObject.h"
 #include "ui/alert/RAlert.h"
 #include "ui/message/SFloatTextEff.h"
 
@@ -42,6 +45,12 @@ std::function<void(const DropList&)>& observer() {
   return observer;
 }
 
+// The controls that hold out an award, each until it is disposed, even where another object later takes its address.
+std::unordered_map<const DisplayObject*, std::pair<Weak<DisplayObject>, DropList>>& offers() {
+  static std::unordered_map<const DisplayObject*, std::pair<Weak<DisplayObject>, DropList>> offers;
+  return offers;
+}
+
 void floatLines(const std::vector<std::string>& lines) {
   if (!lines.empty()) SFloatTextEff::getInstance().addNormalFloatAll(lines, SFloatTextEff::kSize, RAlert::kFloatColor);
 }
@@ -54,6 +63,16 @@ void AwardDropPanel::observe(std::function<void(const DropList& drops)> observer
 
 void AwardDropPanel::announced(const DropList& drops) {
   if (observer() && !drops.empty()) observer()(drops);
+}
+
+void AwardDropPanel::offer(DisplayObject& control, const DropList& drops) {
+  std::erase_if(offers(), [](const auto& entry) { return !entry.second.first; });
+  offers()[&control] = {Weak<DisplayObject>(&control), drops};
+}
+
+DropList AwardDropPanel::offeredBy(const DisplayObject& control) {
+  const auto found = offers().find(&control);
+  return found != offers().end() && found->second.first.get() == &control ? found->second.second : DropList();
 }
 
 int AwardDropPanel::showUserAward(const Value& userAward) {

@@ -6,6 +6,8 @@
 #include "model/drop/DropRecord.h"
 #include "platform/base/Port.h"
 
+class DisplayObject;
+
 namespace AwardDropPanel {
 
 // Opens the friendship panel for celebrities that a reward has brought.
@@ -15,6 +17,12 @@ inline Port<void(const std::vector<int>& npcIds)> makeFriends;
 void observe(std::function<void(const DropList& drops)> observer);
 // Tells the observer; the pop-up calls it for what it shows.
 void announced(const DropList& drops);
+// Marks a control that holds out an award which the server has booked already and which a tap on it credits and tells,
+// as a quick battle's award button: a check of the player's balances takes it as on its way. Holds until the control
+// is disposed.
+void offer(DisplayObject& control, const DropList& drops);
+// What the control holds out; empty where it holds out nothing.
+DropList offeredBy(const DisplayObject& control);
 
 // The "user" part of an award object, without its experience. Gives the number of lines.
 int showUserAward(const Value& userAward);
