@@ -12,6 +12,7 @@
 #include "platform/movie/MovieClip.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/movie/PSwfLoader.h"
@@ -77,6 +78,7 @@ void MiniPK::show(Value data, Callback onTaken, QuickBattleOptions options) {
 void MiniPK::close() {
   discard();
   showing_ = {};
+  creditHold_.reset();
   sheet_.reset();
   fight_.reset();
 }
@@ -94,6 +96,7 @@ void MiniPK::requestReport() {
     if (++showing_.refusals >= kMostRequests) return giveUp();
     afterFailure_ = after(showing_.options.isQuick ? kQuickRetryTime : kRetryTime, [this] { requestReport(); });
   };
+  if (!creditHold_) creditHold_.emplace();
   // A failure that the channel reports itself reaches neither handler: the overlay goes unless one of them takes over.
   const auto [request, arguments] = reportRequest(showing_.options.isPktype, showing_.data["pkID"].toString());
   PHPServer::getInstance().sendData(
@@ -144,9 +147,10 @@ void MiniPK::showOutcome() {
   fight_->stop();
   addPicture({}, sheet_, showing_.isWin ? "win" : "lost")->centerOn(fromMiddle(kOutcome));
   add<PBmpButton>(sheet_, "btn_show_", [this] { showFullBattle(); })->centerOn(fromMiddle(kShowButton));
-  add<PBmpButton>(sheet_, showing_.awards.empty() ? "btn_close_" : "btn_award_", [this] {
-    btn2Click();
-  })->centerOn(fromMiddle(kTakeButton));
+  const auto take =
+      add<PBmpButton>(sheet_, showing_.awards.empty() ? "btn_close_" : "btn_award_", [this] { btn2Click(); });
+  take->centerOn(fromMiddle(kTakeButton));
+  if (showing_.options.isShowAward) AwardDropPanel::offer(*take, showing_.awards);
 }
 
 void MiniPK::showFullBattle() {

@@ -6,9 +6,11 @@
 //                              {.isPktype = MiniPK::kWorldBoss});
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/AdaptiveHandler.h"
+#include "model/Wallet.h"
 #include "model/drop/DropRecord.h"
 #include "platform/data/Value.h"
 #include "ui/base/RSprite.h"
@@ -68,4 +70,7 @@ class MiniPK : public RSprite {
   Ref<MovieClip> fight_;
   UniqueHandle frameWatch_;
   UniqueHandle afterFailure_;  // The next attempt, or the way out.
+  // From the report's request until the award is credited: the server books it with the report, and the heartbeat's
+  // figures, which hold it already, would have the award button credit it a second time.
+  std::optional<Wallet::CreditHold> creditHold_;
 };
