@@ -13,9 +13,12 @@
 
 namespace {
 
-constexpr Size kGrid{900, 430};
 constexpr Size kPitch{320, 150};
 constexpr size_t kColumns = 3;
+// A card's paper, which starts a little left of the card: the grid is centred by what it draws, so that at 960 wide its
+// right column ends on the screen.
+constexpr double kPaperLeft = -12, kPaperWidth = 310;
+constexpr Size kGrid{kPitch.width * (kColumns - 1) + kPaperWidth, 430};
 constexpr size_t kCells = 9;
 constexpr int kHintText = 9057;
 constexpr int kRedSoulsGift = 6;
@@ -43,7 +46,7 @@ class ContinueListPanel : public RSprite {
 
 ContinueRecruitPanel::ContinueRecruitPanel(const std::vector<RecruitedHero>& heroes) : RSprite(true) {
   const double width = GameManager::stageWidth, height = GameManager::stageHeight;
-  grid_ = addAt<ContinueListPanel>({(width - kGrid.width) / 2, (height - kGrid.height) / 2}, heroes);
+  grid_ = addAt<ContinueListPanel>({(width - kGrid.width) / 2 - kPaperLeft, (height - kGrid.height) / 2}, heroes);
   addAt<PBmpButton>({width - 230, height - 78}, hallSheet(), "continue/btn_pai", [this] { assign(); });
   addImage({24, height - 62}, HallStyle::kNoticeIcon);
   addLabel({66, height - 60}, Lan::t(kHintText), HallStyle::wrapped(HallStyle::kOnScenery, 600));
