@@ -185,6 +185,58 @@ TEST_F(LedgerFixture, APriceAndAGainOfOneAnswerAreTold) {
       << hit(300);
 }
 
+TEST_F(LedgerFixture, GainsToldBesidePricesPaidAtTheirOwnGesturesAreTold) {
+  // A long account: awards that pop-ups and floating lines tell, some both, and forgings between them, each at the
+  // price that its button showed then. No screen shows the sum of the prices.
+  struct Gesture {
+    const char* before;  // The screen's text before the gesture.
+    int moved;           // The server's silver, and the screens'.
+    int popped;          // What a pop-up told; 0 for none.
+    const char* floated;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Gesture> gestures;
+    const char* fault;  // Empty for none.
+  };
+  const Case cases[] = {
+      {"two prices between two awards",
+       {{"", 6500, 6500, ""}, {"Cost 19000", -19000, 0, ""}, {"Cost 3000", -3000, 0, ""}, {"", 18500, 18500, ""}},
+       ""},
+      {"an award that a pop-up tells and a floating line repeats, beside one that floats alone",
+       {{"", 6500, 6500, ""}, {"", 500, 500, "Silver +500"}, {"", 120, 0, "Silver +120"}},
+       ""},
+      {"a second price that no screen showed",
+       {{"", 6500, 6500, ""}, {"Cost 19000", -19000, 0, ""}, {"Cost 3000", -3100, 0, ""}, {"", 18500, 18500, ""}},
+       "told-not-given: the player was told \"Silver\" +25000, the server's balance moved by +2900"},
+      {"more than the lines told",
+       {{"", 6500, 6500, ""}, {"", 500, 500, "Silver +500"}, {"", 200, 0, "Silver +120"}},
+       "told-not-given: the player was told \"Silver\" +620 or +7000 or +7120 or +7620, the server's balance moved "
+       "by +7200"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ledger->mark();
+    int moved = 0;
+    for (const Gesture& gesture : c.gestures) {
+      const auto before = GameManager::gameBox->add<RSprite>();
+      before->addLabel({100, 100}, gesture.before);
+      ledger->glance();
+      before->dispose();
+      moved += gesture.moved;
+      serverGives(moved);
+      Wallet::earn(Player::TYPE_SILVER, gesture.moved);
+      if (gesture.popped) AwardDropPanel::announced({{"user", 1, gesture.popped}});
+      if (*gesture.floated) SFloatTextEff::getInstance().addNormalFloat(gesture.floated);
+      ledger->glance();
+    }
+    EXPECT_EQ(faults(), c.fault);
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+    ledger->mark();
+  }
+}
+
 TEST_F(LedgerFixture, AGoldCostAgreedToOnceIsTold) {
   // The player ticked "do not ask again" at an earlier purchase: the next one asks nothing and shows no price.
   AlertNoTipsManager::me().setKey("ledger-privilege", AlertNoTipsManager::TYPE_OK);

@@ -489,9 +489,13 @@ std::string Ledger::figureOf(const std::string& key, bool shown) const {
 std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   // What the pop-ups and award lines told, by key; then what the floating messages told, read from their words.
   std::map<std::string, double> popped;
+  std::map<std::string, std::multiset<long long>> poppedEach;
   for (const DropRecord& drop : told_) {
     int64_t num = 0;
-    if (const std::string key = keyOf(drop, num); !key.empty()) popped[key] += static_cast<double>(num);
+    if (const std::string key = keyOf(drop, num); !key.empty()) {
+      popped[key] += static_cast<double>(num);
+      poppedEach[key].insert(num);
+    }
   }
   std::set<std::string> keys;
   for (const auto& [key, _] : now.server) keys.insert(key);
@@ -500,6 +504,7 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   std::vector<std::string> longestFirst(keys.begin(), keys.end());
   std::ranges::stable_sort(longestFirst, std::greater{}, [](const std::string& key) { return nameOf(key).size(); });
   std::map<std::string, double> floated;
+  std::map<std::string, std::vector<long long>> floatedEach;
   std::set<std::string> named;
   std::set<long long> floatNumbers;
   // A message that names nothing and counts nothing, as "The compound succeeded!".
@@ -528,6 +533,7 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       for (const auto& [at, key] : found) {
         if (const auto amount = amountOf(line, at, nameOf(key))) {
           floated[key] += static_cast<double>(*amount);
+          floatedEach[key].push_back(*amount);
         } else {
           named.insert(key);  // Named without its count: "Sold Star Steel for 200 silver".
         }
@@ -586,7 +592,20 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
     const auto line = floated.find(key);
     if (pop != popped.end()) told.insert(std::llround(pop->second));
     if (line != floated.end()) told.insert(std::llround(line->second));
-    if (pop != popped.end() && line != floated.end()) told.insert(std::llround(pop->second + line->second));
+    if (pop != popped.end() && line != floated.end()) {
+      told.insert(std::llround(pop->second + line->second));
+      // A pop-up's award that also floats up is told once: what the other lines add to it.
+      std::multiset<long long> unrepeated = poppedEach[key];
+      double added = 0;
+      for (const long long amount : floatedEach[key]) {
+        if (const auto same = unrepeated.find(amount); same != unrepeated.end()) {
+          unrepeated.erase(same);
+        } else {
+          added += static_cast<double>(amount);
+        }
+      }
+      told.insert(std::llround(pop->second + added));
+    }
     const std::string name = concat("\"", nameOf(key), "\"");
     // What was told less a price that stood on the screen, or that a question asked once: a hit that cost gold and
     // dropped some pays the one and gives the other in a single answer.
@@ -602,22 +621,33 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
                (shownNumbers_.contains(price) || (key == Player::TYPE_GOLD && agreed.contains(price)));
       });
     };
+    // A move that the screen told by its amount: a price that showed, a message's figure, a price agreed to once, a
+    // price less what the result shows given back (a price that stood before that gesture).
+    const auto toldByAmount = [&](double move, const std::set<long long>& before) {
+      const long long amount = std::llabs(std::llround(move));
+      return amount == 0 || shownNumbers_.contains(amount) || floatNumbers.contains(amount) ||
+             (key == Player::TYPE_GOLD && move < 0 && agreed.contains(amount)) ||
+             (balance && move < 0 && paidLessGivenBack(key, amount, before));
+    };
+    // Gains told, with losses beside them that the screen told at their own gestures: the prices of a forging paid
+    // between a chapter's fight awards, a bun eaten from its cell.
+    const auto toldBesideLosses = [&](double move) {
+      const auto of = serverPieces_.find(key);
+      if (of == serverPieces_.end()) return false;
+      double lost = 0;
+      for (const Piece& piece : of->second) {
+        if (piece.move < 0 && toldByAmount(piece.move, piece.before)) lost += piece.move;
+      }
+      return lost < 0 && toldLessPrice(move - lost);
+    };
     if (judgesMoves && !told.empty()) {
-      if (!toldLessPrice(server))
+      if (!toldLessPrice(server) && !toldBesideLosses(server))
         faults.push_back(concat("told-not-given: the player was told ", name, " ", listed(told),
                                 balance ? ", the server's balance moved by " : ", the bag moved by ", signed_(server)));
       if (shownKept && !toldLessPrice(shown) && std::llround(shown) != std::llround(server))
         faults.push_back(concat("told-not-given: the player was told ", name, " ", listed(told),
                                 ", the screens' figure moved by ", signed_(shown)));
     } else if (judgesMoves) {
-      // A move that the screen told by its amount: a price that showed, a message's figure, a price agreed to once, a
-      // price less what the result shows given back (a price that stood before that gesture).
-      const auto toldByAmount = [&](double move, const std::set<long long>& before) {
-        const long long amount = std::llabs(std::llround(move));
-        return amount == 0 || shownNumbers_.contains(amount) || floatNumbers.contains(amount) ||
-               (key == Player::TYPE_GOLD && move < 0 && agreed.contains(amount)) ||
-               (balance && move < 0 && paidLessGivenBack(key, amount, before));
-      };
       for (const auto& [move, pieces] :
            {std::pair{server, &serverPieces_}, std::pair{shown, shownKept ? &shownPieces_ : &serverPieces_}}) {
         // An item named without its count is told by name ("Sold Star Steel for 200 silver"); a balance named so is
