@@ -95,6 +95,21 @@ TEST_F(DialogsTest, ADialogStaysOnTopOfAllButTipsAndPutsBackWhatItLifted) {
   EXPECT_EQ(lifted->position(), Point(10, 10));
 }
 
+// Something added above two dialogs raised the older with its shade over the newer, which stayed beneath it, drawn
+// faded and out of reach of taps: each dialog goes back over it, the newer on top.
+TEST_F(DialogsTest, ANewerDialogStaysOverAnOlderOneWhenSomethingIsAddedAboveBoth) {
+  const auto older = RAlert::forceShow("Older", note("older"));
+  run("wait 1s");
+  const auto newer = RAlert::forceShow("Newer", note("newer"));
+  run("wait 1s");
+  screen().add<Shape>(Rect(0, 0, 10, 10));
+  run("wait 1s");
+  EXPECT_EQ(screen().children().back(), newer);
+  EXPECT_LT(screen().childIndex(older), screen().childIndex(newer->shade()));
+  run("tap image:btn_ok\nwait 1s\ntap image:btn_ok\nwait 1s");
+  EXPECT_EQ(took(), "newer older");
+}
+
 TEST_F(DialogsTest, TheShadeHoldsTapsUntilTheDialogStartsToClose) {
   screen().addAt<PSwfLoaderButton>({10, 10}, CommonButtons::add(), note("beneath"));
   const auto dialog = RAlert::show("A question");

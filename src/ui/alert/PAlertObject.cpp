@@ -19,6 +19,8 @@ constexpr auto kShadeFadeTime = 0.49s;
 constexpr auto kCloseDeadline = 600ms;
 constexpr auto kOnTopPeriod = 100ms;
 
+unsigned long shownCount = 0;  // Dialogs shown so far, to tell which of two came later.
+
 }  // namespace
 
 // Held until it has opened.
@@ -48,6 +50,7 @@ void PAlertObject::show() {
   const int resting = restingY();
   setPosition(toInt((GameManager::stageWidth - frameSize().width) / 2), resting - kSlide);
   setAlpha(0);
+  shownOrder_ = ++shownCount;
   raise();
   onTopCheck_ = every(kOnTopPeriod, [this] { stayOnTop(); });
   openingEnds_ = Loop::elapsed() + kSlideTime;
@@ -106,10 +109,18 @@ void PAlertObject::raise() {
   showLayer->addChild(this);
 }
 
+// Over what was added since, but beneath a tip or a dialog shown later. The older of two dialogs, raised first over
+// what came above both, would otherwise keep the newer one beneath its shade, drawn faded and out of reach.
 void PAlertObject::stayOnTop() {
   if (!parent()) return;
   const Ref<DisplayObject>& topmost = parent()->children().back();
-  if (!topmost.as<IAlert>() && !topmost.as<ITips>()) raise();
+  if (topmost.get() == this || topmost.as<ITips>()) return;
+  if (const auto dialog = topmost.as<PAlertObject>()) {
+    if (dialog->shownOrder_ > shownOrder_) return;
+  } else if (topmost.as<IAlert>()) {
+    return;
+  }
+  raise();
 }
 
 void PAlertObject::completeShow() {

@@ -49,4 +49,5 @@ class PAlertObject : public PAlert, public IAlert {
   UniqueHandle animation_;
   UniqueHandle onTopCheck_;
   Duration openingEnds_{};
+  unsigned long shownOrder_ = 0;  // Later dialogs have higher numbers.
 };
