@@ -539,27 +539,56 @@ TEST_F(Guards, ClipPassesWhatADragBringsIntoView) {
   EXPECT_EQ(report.checked, 8);
 }
 
-// Five rows of 60 with gaps of 10 end at 340; a range that says 280 ends a row short.
-Ref<RSprite> fiveRows() {
+// Five rows of 60 with gaps of 10 end at 340; a range that says 270 ends a row short. Rows are bare lines, or cards of
+// a plate with the line laid on it.
+Ref<RSprite> fiveRows(bool cards = false, const std::string& row = "Row") {
   const auto rows = make<RSprite>();
   for (int i = 0; i < 5; ++i) {
-    rows->addLabel({10, 70.0 * i + 15}, concat("Row ", i + 1), {.size = 24});
+    const auto holder = cards ? rows->addAt<RSprite>({0, 70.0 * i}) : rows;
+    if (cards) holder->graphics().fillRect({0, 0, 280, 60}, 0x806040);
+    holder->addLabel({10, cards ? 15 : 70.0 * i + 15}, concat(row, " ", i + 1), {.size = 24});
   }
   return rows;
 }
 
 TEST_F(Guards, LastRowFailsAListWhoseRangeEndsARowShort) {
+  // The last line lies wholly below the window, and so does the last card, plate and all, of which nothing shows.
   GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, fiveRows(), 270);
+  GameManager::gameBox->addAt<SVSimpleScroll>({500, 100}, 300, 200, fiveRows(true, "Card"), 270);
+  // A card half below the foot: a range that ends half a row short.
+  GameManager::gameBox->addAt<SVSimpleScroll>({100, 400}, 300, 200, fiveRows(true, "Half"), 310);
+  // A column of icons that say nothing, its last one half below the foot.
+  const auto icons = make<RSprite>();
+  for (int i = 0; i < 5; ++i) icons->addAt<Bitmap>({10, 70.0 * i}, make<BitmapData>(60, 60, true, 0xffc08040));
+  GameManager::gameBox->addAt<SVSimpleScroll>({500, 400}, 300, 200, icons, 310);
+  // A cliff that only the screen's edge cuts, at its end with its last name below the screen's foot.
+  const double foot = Stage::get().stageHeight();
+  const auto cliff = plate(*GameManager::gameBox, {850, foot - 300, 150, 400}, true);
+  ScrollAxes::declare(*cliff, {.down = true});
+  cliff->addLabel({10, 20}, "Rank 1", {.size = 24});
+  cliff->addLabel({10, 330}, "Rank 2", {.size = 24});
   journey.run("wait 1s\nto-end\nwait 1s");
   const auto found = broken("last-row");
-  ASSERT_EQ(found.size(), 1u) << each(found);
-  EXPECT_TRUE(names(found, "Row 5")) << each(found);
+  ASSERT_EQ(found.size(), 5u) << each(found);
+  EXPECT_TRUE(names(found, "Row 5") && names(found, "Card 5") && names(found, "Half 5") && names(found, "Rank 2"))
+      << each(found);
+  EXPECT_PRED2(contains, found[0], "lies wholly below the foot");
+  EXPECT_PRED2(contains, found[2], "runs past the foot");
+  EXPECT_PRED2(contains, found[3], "Bitmap");
   EXPECT_PRED2(contains, found[0], "no drag brings it into view");
 }
 
 TEST_F(Guards, LastRowPassesAListAtItsEndAndOneThatNoDragHasBroughtThere) {
-  // Brought to its end, its last row shows whole.
+  // Brought to its end, its last row shows whole, and so does its last card; a ground as tall as the whole list runs on
+  // beneath the foot, as the list's paper does.
   GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, fiveRows(), 340);
+  const auto cards = fiveRows(true);
+  cards->addChildAt(make<Bitmap>(make<BitmapData>(290, 600, true, 0xff403020)), 0);
+  GameManager::gameBox->addAt<SVSimpleScroll>({100, 400}, 300, 200, cards, 340);
+  // A drawer that the screen's edge cuts, in no window of its own, its card waiting below the foot for a toggle.
+  const auto drawer = plate(*GameManager::gameBox, {600, Stage::get().stageHeight() - 100.0, 300, 300}, true);
+  ScrollAxes::declare(*drawer, {.down = true});
+  plate(*drawer, {0, 150, 300, 100})->addLabel({10, 20}, "Waits below", {.size = 24});
   journey.run("wait 1s\nto-end\nwait 1s");
   // A list dragged back up after, and one added since, stand where a drag brings in more.
   const auto later = GameManager::gameBox->addAt<SVSimpleScroll>({500, 100}, 300, 200, fiveRows(), 270);

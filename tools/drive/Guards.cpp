@@ -2143,34 +2143,89 @@ void wordsUnderPicture(const Layout& page, const Text& words, Findings& found) {
   }
 }
 
-// The rules, by the names that docs/journeys.md gives them; a finding starts with its rule's name.
-// The list that the text lies in, where `to-end` brought that list to the end of its range and it stands there still:
-// its node, or none.
-std::optional<int> listAtItsEndHolding(const Scene& scene, const Text& text) {
-  for (const ListAtItsEnd& at : listsAtTheirEnds()) {
-    const Ref<DisplayObject> list = at.list.lock();
-    if (!at.standsStill()) continue;
-    const auto found = scene.index.find(list.get());
-    if (found != scene.index.end() && isAncestor(scene, found->second, text.node)) return found->second;
-  }
-  return std::nullopt;
+// Whether a node draws something that a player would see where it stands, clipped or not: a picture, or a fill that
+// is no unseen area taking taps.
+bool drawsSomething(const Scene& scene, const Node& node) {
+  if (!node.shown || node.alpha < kSurfaceAlpha || node.own.isEmpty() || isEffect(scene, node)) return false;
+  if (node.matrix.determinant() == 0) return false;
+  const Graphics* pen = nullptr;
+  if (auto* sprite = dynamic_cast<Sprite*>(node.object)) pen = &sprite->graphics();
+  if (auto* shape = dynamic_cast<Shape*>(node.object)) pen = &shape->graphics();
+  if (!pen) return true;
+  constexpr double kOpaqueShape = 0.35;
+  const Matrix toLocal = node.matrix.inverted();
+  return shareOf(node.own, [&](Point at) { return pen->opacityAt(toLocal.map(at)) >= kOpaqueShape; }) > 0;
 }
 
-// Rule `last-row`: a list at the end of its range shows its last record whole: a text of it that runs past its window's
-// foot there, or lies wholly below it, is out of reach, since no drag brings it further in (a range one row short).
+// Rule `last-row`: a list that `to-end` brought to the end of its range downwards, and that stands there still, shows
+// the last record that it holds: no drag brings more of it into view. It is judged by what the list holds, not by the
+// range it declares, so a range a row short is found whether its last row is a text or a card: a text of it that runs
+// past its window's foot, or lies wholly below it; a drawing of it (a card's plate, an icon) of which a third or more
+// lies below the foot.
+// A drawing taller than the window is the ground of the whole list, not a record, and what a list within it holds is
+// that list's to show.
 // Only a list that scrolls down is marked at its end (`dragListsToTheirEnds`): a paged list turns to its last page, a
 // window over most of the screen holds a map, and a list that the drags gave up on stands short of its end. One dragged
 // again since, or that moves by itself, no longer stands where it stood, and is not judged.
-void lastRow(const Layout& page, const Text& text, Findings& found) {
-  const std::optional<int> list = listAtItsEndHolding(page.scene, text);
-  if (!list) return;
-  const Rect& window = page.nodeOf(text).clip;
-  if (text.ink.bottom() <= window.bottom() + page.slack) return;
-  found.push_back(concat(describeNode(page.scene, page.nodeOf(text)), " runs past the foot of the window ",
-                         boxText(window), " of ", describeNode(page.scene, page.scene.nodes[*list]),
-                         ", which a drag has brought to its end: no drag brings it into view"));
+void lastRow(const Layout& page, Findings& found) {
+  const Scene& scene = page.scene;
+  std::map<int, const Text*> texts;
+  for (const Text& text : page.texts) texts[text.node] = &text;
+  for (const ListAtItsEnd& at : listsAtTheirEnds()) {
+    const Ref<DisplayObject> list = at.list.lock();
+    if (!list || !at.standsStill()) continue;
+    const auto entry = scene.index.find(list.get());
+    if (entry == scene.index.end()) continue;
+    const int holder = entry->second;
+    // The lowest text past the foot, or else the lowest drawing: a player knows a row by what it says.
+    struct Past {
+      double by = 0;
+      std::string what;
+    } text, drawing;
+    const auto note = [&](Past& furthest, const Node& node, const Rect& box) {
+      const Rect& window = node.clip;
+      if (box.bottom() - window.bottom() <= furthest.by) return;
+      furthest = {box.bottom() - window.bottom(),
+                  concat(describeNode(scene, node),
+                         box.y >= window.bottom() ? " lies wholly below the foot" : " runs past the foot",
+                         " of the window ", boxText(window))};
+    };
+    for (int i = holder + 1; i < static_cast<int>(scene.nodes.size()) && isAncestor(scene, holder, i); ++i) {
+      const Node& node = scene.nodes[i];
+      const ScrollAxes::Ways ways = ScrollAxes::of(*node.object);
+      if (!node.shown || ways.across || ways.down) {
+        while (i + 1 < static_cast<int>(scene.nodes.size()) && isAncestor(scene, node.order, i + 1)) ++i;
+        continue;
+      }
+      // Where only the screen's edge cuts a list, as a cliff laid over the whole screen, its rock runs on below the
+      // foot, and a drawer waits there for its toggle: a text is judged as it shows, where its card shows something,
+      // and no drawing is.
+      const bool screensEdge = node.clipper < 0;
+      const Rect& window = node.clip;
+      if (!textOf(*node.object).empty()) {
+        Rect ink = node.own;
+        if (const auto shown = texts.find(i); shown != texts.end()) {
+          if (shown->second->unseen) continue;
+          ink = shown->second->ink;
+        } else if (screensEdge) {
+          continue;
+        } else if (const auto* field = dynamic_cast<const TextField*>(node.object)) {
+          ink = node.matrix.map(field->inkBounds());
+        }
+        if (ink.bottom() > window.bottom() + page.slack) note(text, node, ink);
+      } else if (!screensEdge && drawsSomething(scene, node) && node.own.height <= window.height) {
+        const double by = node.own.bottom() - window.bottom();
+        if (by > page.slack && by >= node.own.height / 3) note(drawing, node, node.own);
+      }
+    }
+    const std::string& lowest = text.what.empty() ? drawing.what : text.what;
+    if (lowest.empty()) continue;
+    found.push_back(concat(lowest, " of ", describeNode(scene, scene.nodes[holder]),
+                           ", which a drag has brought to its end: no drag brings it into view"));
+  }
 }
 
+// The rules judged on each text, by the names that docs/journeys.md gives them; a finding starts with its rule's name.
 constexpr struct {
   const char* name;
   void (*check)(const Layout&, const Text&, Findings&);
@@ -2190,7 +2245,6 @@ constexpr struct {
     {"control", control},
     {"under-picture", underPicture},
     {"bare-strip", bareStrip},
-    {"last-row", lastRow},
 };
 
 // Whether a drawing of another sheet or paper hides the whole text, as a dialog hides what it stands over; with
@@ -2393,7 +2447,7 @@ GuardReport layoutAtRest() {
     const size_t before = report.faults.size();
     for (const auto& rule : kLayoutRules) {
       // Of a text that does not show at all, only what cuts it away is judged.
-      if (text.lost && rule.check != clip && rule.check != lastRow) continue;
+      if (text.lost && rule.check != clip) continue;
       Findings found;
       rule.check(page, text, found);
       for (const std::string& finding : found) report.faults.push_back(concat(rule.name, ": ", finding));
@@ -2405,6 +2459,16 @@ GuardReport layoutAtRest() {
     Findings found;
     wordsUnderPicture(page, words, found);
     for (const std::string& finding : found) report.faults.push_back(concat("over-words: ", finding));
+  }
+  // The rules judged on all that a list shows, and not text by text.
+  constexpr struct {
+    const char* name;
+    void (*check)(const Layout&, Findings&);
+  } kScreenRules[] = {{"last-row", lastRow}};
+  for (const auto& rule : kScreenRules) {
+    Findings found;
+    rule.check(page, found);
+    for (const std::string& finding : found) report.faults.push_back(concat(rule.name, ": ", finding));
   }
   return report;
 }
