@@ -30,6 +30,7 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/message/STextField.h"
+#include "ui/progress/BasicProgressBar.h"
 #include "ui/scroll/PScroll.h"
 #include "ui/scroll/SEaseDrag.h"
 #include "ui/scroll/SVSimpleScroll.h"
@@ -620,6 +621,44 @@ TEST_F(Guards, LastRowLeavesAListThatTheDragsGaveUpOnBeforeItsEnd) {
   GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 85, rows, 30.0 * kRows);
   journey.run("wait 1s\nto-end\nwait 1s");
   EXPECT_TRUE(broken("last-row").empty()) << faults(drive::checkLayout());
+}
+
+// The toolkit's bar, its fill running from 14 to 324 over a track of 338, drawn with a fill picture of that width.
+Ref<BasicProgressBar> bar(Sprite& parent, Point at, double fillWidth, double current, double total) {
+  const auto shown =
+      parent.addAt<BasicProgressBar>(at, make<BitmapData>(338, 34, true, 0xff303030), Point(),
+                                     make<BitmapData>(fillWidth, 22, true, 0xffc02020), Point(14, 6), 324);
+  shown->update(current, total);
+  return shown;
+}
+
+TEST_F(Guards, BarFillFailsAFillThatShowsAnotherFigureThanItsBar) {
+  // Full, with a fill picture half as wide as the track: the mask that reveals it moves past its end, and an empty bar
+  // says 10/10.
+  bar(*GameManager::gameBox, {100, 100}, 155, 10, 10);
+  // A fill that a screen hid while its figure stands at two thirds.
+  bar(*GameManager::gameBox, {100, 200}, 310, 2, 3)->children()[1]->setVisible(false);
+  journey.run("wait 1s");
+  const auto found = broken("bar-fill");
+  ASSERT_EQ(found.size(), 2u) << each(found);
+  EXPECT_PRED2(contains, found[0], "fills 0% of its track 114,106 310x22, and its figure is 100% of the whole");
+  EXPECT_PRED2(contains, found[1], "fills 0% of its track 114,206 310x22, and its figure is 67%");
+}
+
+TEST_F(Guards, BarFillPassesFillsAtTheirFiguresWhereverTheyAreCut) {
+  bar(*GameManager::gameBox, {100, 100}, 310, 10, 10);
+  bar(*GameManager::gameBox, {100, 150}, 310, 0, 10);
+  // A narrow fill picture is no fault while the figure stays within it.
+  bar(*GameManager::gameBox, {100, 200}, 155, 4, 10);
+  // On its way, the fill is judged where its tween leaves it.
+  bar(*GameManager::gameBox, {100, 250}, 310, 3, 10)->update(7, 10);
+  // A list's window that cuts a bar cuts its track with it, and a hidden bar shows no figure.
+  const auto window = GameManager::gameBox->addAt<RSprite>({500, 100});
+  window->setClipRect(Rect{0, 0, 200, 100});
+  bar(*window, {0, 0}, 310, 10, 10);
+  bar(*GameManager::gameBox, {500, 300}, 155, 10, 10)->setVisible(false);
+  journey.run("wait 100ms");
+  EXPECT_TRUE(broken("bar-fill").empty()) << faults(drive::checkLayout());
 }
 
 TEST_F(Guards, ClipJudgesEachSideByTheWindowThatEndsThere) {

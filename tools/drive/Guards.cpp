@@ -30,6 +30,7 @@
 
 #include <QString>
 #include "ui/alert/PAlertObject.h"
+#include "ui/base/FillFigure.h"
 #include "ui/base/Notice.h"
 #include "ui/base/OwnSheet.h"
 #include "ui/button/RButton.h"
@@ -2225,6 +2226,32 @@ void lastRow(const Layout& page, Findings& found) {
   }
 }
 
+// Rule `bar-fill`: a bar's fill, as it is drawn, covers the share of its track that its figure is of the whole
+// (`FillFigure`): a bar at its full value shows its fill to the track's end, and a picture narrower than the track, or
+// a mask moved short of where the figure puts it, shows another figure than the bar's text says. What the fill's own
+// mask or clip leaves of it is what shows; a window that cuts the whole bar, as a list's, cuts its track as well and
+// is not judged.
+void barFill(const Layout& page, Findings& found) {
+  constexpr double kShareSlack = 0.03;  // Of the track: a fill's rounded end, or a step of a pixel.
+  const Scene& scene = page.scene;
+  for (const Node& node : scene.nodes) {
+    const std::optional<FillFigure::Figure> figure = FillFigure::of(*node.object);
+    // A bar that does not show, or shows nothing past the windows about it, shows no figure.
+    if (!figure || node.parent < 0 || !scene.nodes[node.parent].shown || page.boxes[node.parent].isEmpty()) continue;
+    const Rect track = scene.nodes[node.parent].matrix.map(figure->track);
+    if (track.width <= 0) continue;
+    // Hidden, or faded to nothing, the fill shows none of its track.
+    Rect drawn = node.shown ? page.whole[node.order] : Rect();
+    if (node.object->mask() || node.object->clipRect()) drawn = drawn.intersected(ownClipOf(node));
+    const double from = std::max(drawn.x, track.x), to = std::min(drawn.right(), track.right());
+    const double shown = drawn.isEmpty() || to <= from ? 0 : (to - from) / track.width;
+    if (std::abs(shown - figure->share) * track.width <= std::max(page.slack, track.width * kShareSlack)) continue;
+    found.push_back(concat(describeNode(scene, node), " fills ", std::lround(shown * 100), "% of its track ",
+                           boxText(track), ", and its figure is ", std::lround(figure->share * 100),
+                           "% of the whole: the bar shows another figure than it stands for"));
+  }
+}
+
 // The rules judged on each text, by the names that docs/journeys.md gives them; a finding starts with its rule's name.
 constexpr struct {
   const char* name;
@@ -2460,11 +2487,11 @@ GuardReport layoutAtRest() {
     wordsUnderPicture(page, words, found);
     for (const std::string& finding : found) report.faults.push_back(concat("over-words: ", finding));
   }
-  // The rules judged on all that a list shows, and not text by text.
+  // The rules judged on all that a list or a bar shows, and not text by text.
   constexpr struct {
     const char* name;
     void (*check)(const Layout&, Findings&);
-  } kScreenRules[] = {{"last-row", lastRow}};
+  } kScreenRules[] = {{"last-row", lastRow}, {"bar-fill", barFill}};
   for (const auto& rule : kScreenRules) {
     Findings found;
     rule.check(page, found);

@@ -4,6 +4,7 @@
 
 #include "platform/data/Strings.h"
 #include "platform/display/Shape.h"
+#include "ui/base/FillFigure.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/movie/PMovieTeXiao.h"
 
@@ -73,5 +74,7 @@ void BasicProgressBar::show(const Progress& progress) {
     effectHolder_->add<PMovieTeXiao>(texiaoName_, texiaoOffset_.x, texiaoOffset_.y, 0, nullptr, true);
 
   const double share = isFull ? 1 : progress.current / progress.total;
-  tween(reveal_, 0.3s, {.x = std::trunc(share * std::abs(endX_ - start_.x) + start_.x)});
+  const double range = std::abs(endX_ - start_.x);
+  tween(reveal_, 0.3s, {.x = std::trunc(share * range + start_.x)});
+  FillFigure::declare(*bar_, {.track = {start_.x, start_.y, range, reveal_->height()}, .share = share});
 }

@@ -3,6 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
+#include "ui/base/FillFigure.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
 
@@ -44,5 +45,8 @@ void ArcheryBetweenMaskPanel::updateData(int count, int total) {
   text_->setText(std::to_string(count) + "/" + std::to_string(total));
   const int w = filled(count, total, fill_->width());
   tween(mask_, kSlide, {.x = kMaskFrom + w});
+  // The first few pixels of the fill always show; the figure moves its end over the rest.
+  FillFigure::declare(*fill_, {.track = {kAlwaysShown, 0, fill_->width() - kAlwaysShown, fill_->height()},
+                               .share = total > 0 ? static_cast<double>(count) / total : 0});
   tween(arrow_, kSlide, {.x = w - 1.0});
 }

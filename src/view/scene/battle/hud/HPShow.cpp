@@ -9,6 +9,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/tween/Tween.h"
+#include "ui/base/FillFigure.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 
 namespace {
@@ -48,6 +49,7 @@ void HPShow::setShowHP(int layer, double percentage, Duration time, Action onDon
   back_->setBitmapData(layer > 0 ? scene_.getD(kLayerImages[layer - 1]) : nullptr);
 
   const double x = std::trunc(kFullWindowX - (kBarLength - kBarLength * percentage_ / 100));
+  FillFigure::declare(*front_, {.track = {kBar.x, kBar.y, kBarLength, front_->height()}, .share = percentage_ / 100.0});
   movement_.cancel();
   if (time == 0ms) return window_->setX(x);
   movement_ = tween(window_, time, {.x = x}, {.onComplete = std::move(onDone)});
