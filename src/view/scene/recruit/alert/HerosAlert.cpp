@@ -19,6 +19,9 @@ constexpr int kWidth = 930;
 constexpr int kHeight = 600;
 constexpr int kTopTierTab = 6;
 constexpr Rect kCardArea{30, 172, 870, 376};
+// The collection bar's fill runs the length of its track picture, as the pets' bars of the same pictures do.
+constexpr Point kFillStart{5, 4};
+constexpr double kFillEnd = kFillStart.x + 467;
 
 std::string barPath(const std::string& name) { return concat("assets/images/img/progressBar/mid/bar_", name, ".png"); }
 
@@ -53,7 +56,7 @@ HerosAlert::HerosAlert(const Value& content)
   const auto tabs =
       addAt<PMoveBoxPanel<ItemHeroTab>>({46, 68}, SlidingLayout{.box = {130, 50}, .showNum = 5, .gap = 6});
   addPicture({230, 133}, hallSheet(), "yxp/font_progress");
-  progress_ = addAt<BasicProgressBar>({360, 134}, barPath("bg"), Point{}, barPath("2"), Point{5, 4}, 325);
+  progress_ = addAt<BasicProgressBar>({360, 134}, barPath("bg"), Point{}, barPath("2"), kFillStart, kFillEnd);
   addGrids();
   PAlertPanel::showMyPanel("nowRecruit_herosShow", this, kWidth, kHeight)
       ->setTitle(hallSheet()->getBitmap("yxp/title"));
