@@ -661,6 +661,79 @@ TEST_F(Guards, BarFillPassesFillsAtTheirFiguresWhereverTheyAreCut) {
   EXPECT_TRUE(broken("bar-fill").empty()) << faults(drive::checkLayout());
 }
 
+// What the server answered, so many seconds ago, oldest first, as the run's stand-in lends it to the guard: times left
+// by their names, other numbers and moments.
+void answered(const std::vector<std::tuple<std::string, double, int>>& numbers) {
+  const auto times = std::make_shared<drive::ServerTimes>();
+  const double now = static_cast<double>(Loop::now()) / 1000;
+  for (const auto& [member, value, ago] : numbers) {
+    if (value > 1e9) {
+      times->moments.insert(value);
+      continue;
+    }
+    times->ends.insert(now - ago + value);
+    if (contains(member, "time") || contains(member, "cd")) {
+      times->endsByName[member] = now - ago + value;
+    } else {
+      times->durations.insert(value);
+    }
+  }
+  drive::readServerTimes([times]() -> const drive::ServerTimes& { return *times; });
+}
+
+TEST_F(Guards, CountdownFailsAClockThatDisagreesWithTheServersTimeLeft) {
+  answered({{"ArenaService.info content.left_time", 3600, 0},
+            {"ShopService.info content.refresh_left_time", 90, 30},
+            {"BossService.info content.cd_time", 600, 0}});
+  // Counted from twice the time left, from the time as it was answered half a minute ago, and a minute short.
+  GameManager::gameBox->add<RSprite>()->addLabel({100, 100}, "Ends in 02:00:00", {.size = 24});
+  GameManager::gameBox->add<RSprite>()->addLabel({100, 200}, "01:30", {.size = 24});
+  GameManager::gameBox->add<RSprite>()->addLabel({100, 300}, "Revives in 09:00", {.size = 24});
+  const auto found = broken("countdown");
+  ASSERT_EQ(found.size(), 3u) << each(found);
+  EXPECT_PRED2(contains, found[0], "\"Ends in 02:00:00\"");
+  EXPECT_PRED2(contains, found[0],
+               "counts 7200 s, and no time that the server answered agrees with it, while "
+               "ArenaService.info content.left_time has 3600 s left");
+  EXPECT_PRED2(contains, found[1], "ShopService.info content.refresh_left_time has 60 s left");
+  EXPECT_PRED2(contains, found[2], "BossService.info content.cd_time has 600 s left");
+}
+
+TEST_F(Guards, CountdownPassesClocksOfTheServersTimesAndClocksOfTheClientsOwn) {
+  const double inTenMinutes = static_cast<double>(Loop::wallClock()) / 1000 + 600;
+  answered({{"ArenaService.info content.left_time", 3600, 2},
+            {"TowerService.info content.cd_time", 19815, 0},
+            {"ShopService.info content.refresh_left_time", 10, 20},
+            // A time left that no name says, a duration shown as it stands, and a moment to count to.
+            {"AllianceBattleService.inAllianceBattle content.sec", 5400, 2},
+            {"AllianceBattleService.inAllianceBattle content.para.protect", 300, 30},
+            {"BossService.info content.ends", inTenMinutes, 0},
+            {"InnService.getInfo content.rooms.0.cd_time", 30, 0},
+            // A clock that counts from an earlier answer of a time left than the latest, which says the same time.
+            {"ServerPkService.inRound content.cd_time", 86399, 4},
+            {"ServerPkService.inRound content.cd_time", 86396, 0}});
+  const auto panel = GameManager::gameBox->add<RSprite>();
+  panel->addLabel({100, 100}, "00:59:58", {.size = 24});
+  // A clock of hours and minutes, to the minute.
+  panel->addLabel({100, 150}, "Opens in 05:30", {.size = 24});
+  panel->addLabel({100, 200}, "01:29:58", {.size = 24});
+  panel->addLabel({100, 250}, "Protected for 00:05:00", {.size = 24});
+  panel->addLabel({100, 300}, "10:00", {.size = 24});
+  // Ten seconds past the server's time, so that the room it shows is surely free when it ends.
+  panel->addLabel({300, 100}, "00:40", {.size = 24});
+  panel->addLabel({300, 150}, "23:59:55", {.size = 24});
+  // With each time left of the server's on its clock, a clock of the client's own, and a day's hours, are none of
+  // theirs; a time that ran out ten seconds ago is shown by no clock.
+  panel->addLabel({100, 350}, "Free in 00:07:00", {.size = 24});
+  panel->addLabel({100, 400}, "Open 12:00-14:00", {.size = 24});
+  panel->addLabel({100, 450}, "The ranking settles at 12-31 22:00.", {.size = 24});
+  EXPECT_TRUE(broken("countdown").empty()) << faults(drive::checkLayout());
+  // Nor is a clock judged where the server answered no time left.
+  answered({{"AllianceBattleService.inAllianceBattle content.sec", 5400, 0}});
+  panel->addLabel({100, 500}, "Ends in 02:00:00", {.size = 24});
+  EXPECT_TRUE(broken("countdown").empty()) << faults(drive::checkLayout());
+}
+
 TEST_F(Guards, ClipJudgesEachSideByTheWindowThatEndsThere) {
   // A strip of cards dragged sideways in its window, a card's vertical list slid partly past the window's left: a row
   // that the window's left cuts is brought into view by a drag, one that runs past the list's own right side is not.

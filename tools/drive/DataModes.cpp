@@ -464,6 +464,15 @@ Value transform(DataMode mode, const std::string& key, const Value& value, int a
 
 }  // namespace
 
+std::optional<double> secondsLeftIn(const std::string& key, const Value& value) {
+  const std::string word = lower(key);
+  const bool flag = std::find(kCoolDownFlags.begin(), kCoolDownFlags.end(), word) != kCoolDownFlags.end();
+  if (flag || !(isClock(key) || isCoolDown(key))) return std::nullopt;
+  const auto number = numberIn(value);
+  if (!number || *number <= 0 || *number >= kSecondsNotATime) return std::nullopt;
+  return *number;
+}
+
 DataMode dataModeOf(const std::string& word) {
   if (word == "sample") return DataMode::kSample;
   if (word == "widest") return DataMode::kWidest;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/data/Value.h"
@@ -26,6 +27,10 @@ std::string widestName(int units, int area);
 // The records that each list of an answer held when it first held some, by request and key: a later page that the
 // stand-in leaves empty is filled from them.
 using ListMemory = std::map<std::string, Value>;
+
+// The seconds left that a member of an answer holds, where its key names a clock, a cool-down or a wait ("left_time",
+// "cd_time", "refresh_left_time") and it holds a count of seconds above 0, not a moment.
+std::optional<double> secondsLeftIn(const std::string& key, const Value& value);
 
 // The content of an answer as the mode gives it; `name` and `args` are the request's.
 Value inMode(DataMode mode, const std::string& name, const Value& envelope, int area, const Value& args = Value::list(),

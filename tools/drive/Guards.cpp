@@ -12,6 +12,7 @@
 #include "drive/Screen.h"
 #include "gpu/button/CButton3D.h"
 #include "gpu/button/STabItem3D.h"
+#include "platform/base/Loop.h"
 #include "platform/base/Pending.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
@@ -2252,6 +2253,99 @@ void barFill(const Layout& page, Findings& found) {
   }
 }
 
+std::function<const ServerTimes&()>& serverTimes() {
+  static std::function<const ServerTimes&()> source;
+  return source;
+}
+
+// The readings of the one clock that a text shows, in seconds: "01:59:58" and "Ends in 3:05:00" have one; "59:58" has
+// two, minutes and seconds or hours and minutes, the latter only to the minute. None for a text with no clock or more
+// than one, as a day's hours "12:00-14:00", or whose clock is an hour of a date, as "settles at 12-31 22:00".
+struct ClockReading {
+  double seconds;
+  double within;  // How far off the figure may lie, for a tick to come and for what the clock leaves out.
+};
+std::vector<ClockReading> clockReadings(const std::string& text) {
+  constexpr double kTickSlack = 2;  // Seconds: a tick that has not come yet, and the rounding of the answer.
+  static const std::regex kClock(R"((^|[^\d:])(\d{1,3}):([0-5]\d)(?::([0-5]\d))?(?=$|[^\d:]))");
+  static const std::regex kDateBefore(R"(\d{1,2}[-/.]\d{1,2}\s*$)");
+  std::smatch match;
+  if (!std::regex_search(text, match, kClock)) return {};
+  if (std::regex_search(match.suffix().first, text.end(), kClock)) return {};
+  if (std::regex_search(text.cbegin(), match[2].first, kDateBefore)) return {};
+  const double first = std::stod(match[2]), second = std::stod(match[3]);
+  if (match[4].matched) return {{first * 3600 + second * 60 + std::stod(match[4]), kTickSlack}};
+  return {{first * 60 + second, kTickSlack}, {first * 3600 + second * 60, 60 + kTickSlack}};
+}
+
+// Whether a clock agrees with a time: as far off as its reading allows, or ahead by a few seconds more, as a clock
+// that ends a little after the server's time does, so that what it then asks for or shows is surely there (the inn's
+// rooms count ten seconds past theirs). A clock behind the time ends before it.
+constexpr double kAheadMargin = 10;  // Seconds.
+bool clockAgrees(const std::vector<ClockReading>& readings, double time) {
+  return std::any_of(readings.begin(), readings.end(), [&](const ClockReading& reading) {
+    return reading.seconds - time >= -reading.within && reading.seconds - time <= reading.within + kAheadMargin;
+  });
+}
+
+// Rule `countdown`: a clock that counts down to a time that the server answered shows the time left that the server
+// gave, less what has passed since its answer came: a clock that started from twice the time left, or stands still at
+// the time as it was answered, tells the player a time at which nothing happens. A clock may run ten seconds ahead of
+// the server's time, and not behind it. Which member of an answer a clock shows, the screen does not say: a clock is
+// held to the server's times where some time left that the server answered by its name ("left_time", "cd_time")
+// shows on no clock of the screen, and a clock that agrees with no number of the answers is then that time's, shown
+// wrong. A clock agrees with a number of any answer so far as it counts down from that answer, with a number that is
+// no time left by its name also as it stands (a duration, as a protection's five minutes), and with a moment (seconds
+// or milliseconds since 1970) as the time until it. So a clock of the client's own, with each time of the server's on
+// its clock, is none of theirs; a clock at zero counts nothing, and a time that has run out is shown by no clock.
+//
+// It is a rule of `layout`, though it reads what the server answered: a countdown is a figure that a screen shows, as
+// the texts that the other rules judge are, and so it is judged wherever they are (the journeys' `layout` steps, the
+// walks, the crawls and the data tours), each of which runs with a stand-in whose answers it lends the guard.
+void countdown(const Layout& page, Findings& found) {
+  if (!serverTimes()) return;
+  const ServerTimes& server = serverTimes()();
+  const double now = static_cast<double>(Loop::now()) / 1000;
+  const double wallNow = static_cast<double>(Loop::wallClock()) / 1000;
+  struct Left {
+    const std::string* member;
+    double seconds;
+  };
+  std::vector<Left> unshown;
+  for (const auto& [member, end] : server.endsByName) {
+    if (end > now) unshown.push_back({&member, end - now});
+  }
+  if (unshown.empty()) return;
+  // Whether a set holds a value within a range.
+  const auto holds = [](const std::set<double>& values, double from, double to) {
+    const auto found = values.lower_bound(from);
+    return found != values.end() && *found <= to;
+  };
+  std::vector<std::pair<const Text*, double>> unmatched;
+  for (const Text& text : page.texts) {
+    if (text.unseen || text.lost) continue;
+    const std::vector<ClockReading> readings = clockReadings(text.text);
+    if (readings.empty() || readings.front().seconds == 0) continue;
+    std::erase_if(unshown, [&](const Left& left) { return clockAgrees(readings, left.seconds); });
+    const bool agrees = std::any_of(readings.begin(), readings.end(), [&](const ClockReading& reading) {
+      // The times left that agree with the reading.
+      const double least = reading.seconds - reading.within - kAheadMargin, most = reading.seconds + reading.within;
+      return holds(server.ends, now + least, now + most) || holds(server.durations, least, most) ||
+             holds(server.moments, wallNow + least, wallNow + most);
+    });
+    if (!agrees) unmatched.emplace_back(&text, readings.front().seconds);
+  }
+  if (unshown.empty()) return;
+  for (const auto& [text, shows] : unmatched) {
+    const Left& nearest = *std::min_element(unshown.begin(), unshown.end(), [&](const Left& a, const Left& b) {
+      return std::abs(a.seconds - shows) < std::abs(b.seconds - shows);
+    });
+    found.push_back(concat(page.name(*text), " counts ", std::lround(shows),
+                           " s, and no time that the server answered agrees with it, while ", *nearest.member, " has ",
+                           std::lround(nearest.seconds), " s left and shows on no clock of the screen"));
+  }
+}
+
 // The rules judged on each text, by the names that docs/journeys.md gives them; a finding starts with its rule's name.
 constexpr struct {
   const char* name;
@@ -2292,6 +2386,8 @@ bool behindAnotherSheet(const Layout& page, const Text& text, bool notices = tru
 }  // namespace
 
 bool isLayerObject(const DisplayObject* object) { return GameManager::isLayer(object); }
+
+void readServerTimes(std::function<const ServerTimes&()> source) { serverTimes() = std::move(source); }
 
 const DisplayObject* sheetOf(const DisplayObject& object) {
   for (const DisplayObject* at = &object; at && !isLayerObject(at); at = at->parent()) {
@@ -2491,7 +2587,7 @@ GuardReport layoutAtRest() {
   constexpr struct {
     const char* name;
     void (*check)(const Layout&, Findings&);
-  } kScreenRules[] = {{"last-row", lastRow}, {"bar-fill", barFill}};
+  } kScreenRules[] = {{"last-row", lastRow}, {"bar-fill", barFill}, {"countdown", countdown}};
   for (const auto& rule : kScreenRules) {
     Findings found;
     rule.check(page, found);

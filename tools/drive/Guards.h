@@ -2,6 +2,9 @@
 // text fits where it is drawn (docs/journeys.md, `controls` and `layout`).
 #pragma once
 
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,18 @@ const DisplayObject* sheetOf(const DisplayObject& object);
 bool takesInput(const DisplayObject& object);
 // How a report names an object: its class, its text or picture, and its box in design pixels.
 std::string describeObject(const DisplayObject& object);
+
+// What the server has answered so far, as `layout` reads it to judge the countdowns that show a time of its own
+// (`countdown`). A run lends its stand-in's; without a source no countdown is judged.
+struct ServerTimes {
+  // Of each member that names a time left ("TowerService.getInfo content.left_time", "cd_time"), when the time left
+  // of its latest answer ends, in seconds of the loop's clock.
+  std::map<std::string, double> endsByName;
+  // When each number of each answer would end, counted down as seconds from its answer, in seconds of the loop's
+  // clock; each number as a duration that stands; and each moment, in seconds since 1970.
+  std::set<double> ends, durations, moments;
+};
+void readServerTimes(std::function<const ServerTimes&()> source);
 
 GuardReport checkControls();
 GuardReport checkLayout();

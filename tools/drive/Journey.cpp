@@ -173,9 +173,11 @@ Journey::Journey(std::string folder) : folder_(std::move(folder)) {
   NativeExtension::observeCalls([this](const std::string& name, const Value& arguments) {
     kitCalls_.push_back(concat(name, "(", arguments, ")"));
   });
+  readServerTimes([this]() -> const ServerTimes& { return serverTimes(); });
 }
 
 Journey::~Journey() {
+  readServerTimes(nullptr);
   Log::observeProblems(nullptr);
   SoundChannel::observe(nullptr);
   Device::observeUrls(nullptr);
@@ -346,6 +348,56 @@ void Journey::judgeLedgerSettled(const std::string& when) {
 
 void Journey::finish() {
   if (session_) judgeLedgerSettled("at the journey's end: ");
+}
+
+const ServerTimes& Journey::serverTimes() {
+  constexpr double kLongestCount = 10'000'000;  // Seconds: above it a number is a moment, not a count.
+  constexpr double kFirstMoment = 1e9, kFirstMomentInMilliseconds = 1e12, kLastMomentInMilliseconds = 1e14;
+  if (!session_ || !session_->hasStandin() || !session_->keepsTraffic()) {
+    times_ = {};
+    return times_;
+  }
+  const std::vector<Exchange>& traffic = standin().traffic();
+  // A stand-in started anew for a restart keeps a record of its own.
+  if (timesFrom_ != &standin() || traffic.size() < timesRead_) {
+    times_ = {};
+    timesRead_ = 0;
+    timesFrom_ = &standin();
+  }
+  const std::function<void(const Exchange&, const std::string&, const Value&)> read =
+      [&](const Exchange& exchange, const std::string& path, const Value& value) {
+        const double answered = static_cast<double>(exchange.at) / 1000;
+        for (const auto& [key, member] : value.entries()) {
+          const std::string at = concat(path, ".", key);
+          if (member.isContainer()) {
+            read(exchange, at, member);
+            continue;
+          }
+          if (const std::optional<double> left = secondsLeftIn(key, member)) {
+            times_.endsByName[concat(exchange.name, " ", at)] = answered + *left;
+            times_.ends.insert(answered + *left);
+            continue;
+          }
+          const std::optional<double> number = member.isNumber()   ? std::optional(member.toNumber())
+                                               : member.isString() ? parseNumber(member.toString())
+                                                                   : std::nullopt;
+          if (!number || *number <= 0) continue;
+          if (*number < kLongestCount) {
+            times_.ends.insert(answered + *number);
+            times_.durations.insert(*number);
+          } else if (*number >= kFirstMoment && *number < kFirstMomentInMilliseconds) {
+            times_.moments.insert(*number);
+          } else if (*number >= kFirstMomentInMilliseconds && *number < kLastMomentInMilliseconds) {
+            times_.moments.insert(*number / 1000);
+          }
+        }
+      };
+  for (; timesRead_ < traffic.size(); ++timesRead_) {
+    const Exchange& exchange = traffic[timesRead_];
+    if (exchange.kind == Exchange::Kind::kCall && exchange.answer.isContainer())
+      read(exchange, "content", exchange.answer["content"]);
+  }
+  return times_;
 }
 
 std::vector<std::string> Journey::ledgerFaults(bool patient) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/Guards.h"
 #include "drive/Line.h"
 #include "drive/Session.h"
 
@@ -92,6 +93,8 @@ class Journey {
   static bool isStaging(const std::string& verb);
   // Fails where the account since the last judgement does not add up, once what was told has had the time to arrive.
   void judgeLedgerSettled(const std::string& when);
+  // The times that the answers so far hold, for the guard's `countdown`.
+  const ServerTimes& serverTimes();
 
   std::string folder_;
   std::unique_ptr<Session> session_;
@@ -107,6 +110,9 @@ class Journey {
   std::vector<std::string> kitCalls_;
   Census baseline_{};
   std::unique_ptr<Ledger> ledger_;  // Reads the stand-in: it goes before the session.
+  ServerTimes times_;
+  size_t timesRead_ = 0;  // Of the stand-in's traffic.
+  const standin::Standin* timesFrom_ = nullptr;
 };
 
 }  // namespace drive

@@ -8,6 +8,7 @@
 #include <deque>
 #include <variant>
 
+#include "platform/base/Loop.h"
 #include "platform/data/Amf0.h"
 #include "platform/data/Encoding.h"
 #include "platform/data/Json.h"
@@ -83,6 +84,7 @@ struct Standin::Services {
   std::string url() const { return concat("http://", host(http.front()), "/"); }
 
   void record(Exchange exchange) {
+    exchange.at = Loop::now();
     if (options.keepTraffic) traffic.push_back(std::move(exchange));
   }
 

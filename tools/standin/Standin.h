@@ -48,6 +48,7 @@ struct Exchange {
   Value args;
   std::string text;  // For kHttp: the query and the body, percent-decoded.
   Value answer;      // The envelope of a call; the body of a short text answer; else undefined.
+  int64_t at = 0;    // When it crossed, on the loop's clock, in milliseconds.
   // For kCall and kSocket: which game server took it, the home server or the tournament's.
   static constexpr char kHome[] = "home";
   static constexpr char kTournament[] = "tournament";
