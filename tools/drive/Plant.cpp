@@ -22,6 +22,7 @@
 #include "platform/text/Html.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
+#include "ui/base/FillFigure.h"
 #include "ui/message/STextField.h"
 #include "ui/scroll/ScrollAxes.h"
 #include "ui/tab/RTabBox.h"
@@ -44,7 +45,7 @@ constexpr uint32_t kPictureColour = 0xff7a5a3a;
 
 const std::vector<std::string> kControlKinds = {"container-off", "control-off", "unseen-cover", "greyed-live"};
 const std::vector<std::string> kLayoutKinds = {"moved", "onto-text", "into-control", "under-picture",
-                                               "small", "longer",    "row-short"};
+                                               "small", "longer",    "row-short",    "bar-short"};
 const std::vector<std::string> kTapKinds = {"tap-detached", "tip-dead", "handler-gone"};
 
 // A planted fault: what it was planted on, and how to take it away. `unseen`, where it is given, tells whether the
@@ -570,6 +571,21 @@ std::optional<Planted> plantRowShort() {
   return std::nullopt;
 }
 
+// A bar's fill picture drawn half as wide, as a picture narrower than the track that its bar moves the fill over: at a
+// figure past half the track, the fill shows short of it. The first bar so far along that shows carries it.
+std::optional<Planted> plantBarShort() {
+  constexpr double kPastHalf = 0.6;
+  for (const Sight& sight : visibleObjects()) {
+    const std::optional<FillFigure::Figure> figure = FillFigure::of(*sight.object);
+    if (!figure || figure->share < kPastHalf) continue;
+    DisplayObject& fill = *sight.object;
+    const double was = fill.scaleX();
+    fill.setScaleX(was / 2);
+    return Planted{describeObject(fill), [&fill, was] { fill.setScaleX(was); }};
+  }
+  return std::nullopt;
+}
+
 // The nearest container of the control, below the layers, that does not answer taps itself: one that does acts for
 // its children, as a card does.
 DisplayObject* containerOf(const DisplayObject& control) {
@@ -753,6 +769,7 @@ int plantFaults(const std::vector<std::string>& lines, const std::vector<std::st
         bool kept = true;
         const std::optional<Planted> planted = controls              ? plantControl(kind, place, kept)
                                                : kind == "row-short" ? plantRowShort()
+                                               : kind == "bar-short" ? plantBarShort()
                                                                      : plantText(kind, place);
         if (!planted) {
           std::printf("%s none %zu\n", kind.c_str(), i + 1);
