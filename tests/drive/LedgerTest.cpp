@@ -152,13 +152,23 @@ TEST_F(LedgerFixture, WhatIsToldIsWhatArrives) {
 }
 
 TEST_F(LedgerFixture, APriceThatStoodOnTheScreenWasShown) {
-  const auto label = GameManager::gameBox->add<RSprite>();
-  label->addLabel({100, 100}, "Forge 5000");
-  ledger->glance();
-  label->dispose();
-  serverGives(-5000);
-  Wallet::pay(Player::TYPE_SILVER, 5000);
-  EXPECT_EQ(faults(), "");
+  // On a button, or at the end of a long question.
+  for (const char* shown :
+       {"Forge 5000",
+        "Without a compound charm or gold some of the compounds may fail. Compound the Onyx Gem three "
+        "times for 5000 silver?"}) {
+    SCOPED_TRACE(shown);
+    ledger->mark();
+    const auto label = GameManager::gameBox->add<RSprite>();
+    label->addLabel({100, 100}, shown);
+    ledger->glance();
+    label->dispose();
+    serverGives(-5000);
+    Wallet::pay(Player::TYPE_SILVER, 5000);
+    EXPECT_EQ(faults(), "");
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+  }
 }
 
 TEST_F(LedgerFixture, APriceAndAGainOfOneAnswerAreTold) {

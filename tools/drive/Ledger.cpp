@@ -354,7 +354,10 @@ void Ledger::glance() {
 
 std::set<long long> Ledger::noteNumbers() {
   std::set<long long> visible;
-  for (const long long number : numbersIn(visibleTexts())) visible.insert(std::llabs(number));
+  // Each text whole: a question's price may stand at the end of a long sentence.
+  for (const Sight& sight : visibleObjects()) {
+    for (const long long number : numbersIn(sight.text())) visible.insert(std::llabs(number));
+  }
   shownNumbers_.insert(visible.begin(), visible.end());
   return visible;
 }
