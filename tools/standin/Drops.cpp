@@ -8,6 +8,9 @@ namespace standin::drops {
 namespace {
 
 constexpr int kSundry = 50;
+// The type words of the drop records that move what the player keeps.
+constexpr char kBalance[] = "user";
+constexpr char kItem[] = "matter";
 constexpr int kFirstNewId = 8000;
 constexpr int kFirstForgeStep = 5;
 
@@ -80,6 +83,7 @@ void giveItem(Call& call, const Value& itemId, int count) {
 }
 
 void takeItem(Call& call, const Value& itemId, int count) {
+  call.noteTaken(concat("item:", itemId.toString()), count);
   const std::string stack = call.player().find("items", "sys_matter_id", itemId);
   if (stack.empty()) throw Refusal{1, "You lack something that this needs."};
   const int left = static_cast<int>(call.player().add(stack + ".own_num", -count));
@@ -93,15 +97,83 @@ Value move(Call& call, const Value& drops, int times, int sign) {
   Value moved = Value::list({});
   for (Value drop : drops) {
     const int count = drop["num"].toInt() * times;
-    if (drop["type"].toString() == "user") {
+    if (drop["type"].toString() == kBalance) {
       if (const std::string balance = balanceOf(drop["id"].toInt()); !balance.empty()) call.pay(balance, -sign * count);
-    } else if (drop["type"].toString() == "matter") {
+    } else if (drop["type"].toString() == kItem) {
       (sign > 0 ? giveItem : takeItem)(call, drop["id"], count);
     }
     drop.set("num", count);
     moved.push(drop);
   }
   return moved;
+}
+
+std::string keyOf(const Value& drop) {
+  const std::string type = drop["type"].toString();
+  if (type == kBalance) return balanceOf(drop["id"].toInt());
+  if (type == kItem) return concat("item:", drop["id"].toString());
+  return {};
+}
+
+std::map<std::string, double> holdings(const Player& player) {
+  std::map<std::string, double> held;
+  for (const auto& [balance, amount] : player.get("user_info").entries()) held[balance] = amount.toNumber();
+  for (const Value& stack : player.get("items"))
+    held[concat("item:", stack["sys_matter_id"].toString())] += stack["own_num"].toNumber();
+  for (const Value& piece : player.get("equipment")) held[concat("item:", piece["sys_matter_id"].toString())] += 1;
+  return held;
+}
+
+namespace {
+
+bool isDropRecord(const Value& value) {
+  return value.isObject() && value.has("id") && value.has("num") && !keyOf(value).empty();
+}
+
+void collect(const Value& value, const std::string& path, const std::vector<std::string>& shownOnly,
+             std::vector<Value>& found) {
+  for (const std::string& shown : shownOnly) {
+    if (shown.empty() || path == shown || path.starts_with(shown + ".")) return;
+  }
+  if (isDropRecord(value)) {
+    found.push_back(value);
+  } else if (value.isObject()) {
+    for (const auto& [key, member] : value.entries())
+      collect(member, path.empty() ? key : concat(path, ".", key), shownOnly, found);
+  } else if (value.isList()) {
+    for (const Value& member : value) collect(member, path, shownOnly, found);
+  }
+}
+
+}  // namespace
+
+std::vector<Value> handedOut(const Value& content, const std::vector<std::string>& shownOnly) {
+  std::vector<Value> found;
+  collect(content, "", shownOnly, found);
+  return found;
+}
+
+void bookHandedOut(Call& call, const Player& before, const Value& content, const std::vector<std::string>& shownOnly) {
+  std::map<std::string, double> told;
+  std::map<std::string, Value> records;
+  for (const Value& drop : handedOut(content, shownOnly)) {
+    const std::string key = keyOf(drop);
+    told[key] += drop["num"].toNumber();
+    records.emplace(key, drop);
+  }
+  if (told.empty()) return;
+  const std::map<std::string, double> was = holdings(before), is = holdings(call.player());
+  const auto at = [](const std::map<std::string, double>& figures, const std::string& key) {
+    const auto found = figures.find(key);
+    return found == figures.end() ? 0.0 : found->second;
+  };
+  for (const auto& [key, amount] : told) {
+    const double gained = at(is, key) - at(was, key) + at(call.taken(), key);
+    if (amount <= gained) continue;
+    Value drop = records[key];
+    drop.set("num", amount - gained);
+    move(call, Value::list({drop}));
+  }
 }
 
 }  // namespace standin::drops

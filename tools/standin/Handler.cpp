@@ -34,6 +34,12 @@ const Handler::Function* Handler::find(const std::string& name) {
   return handler == handlers().end() ? nullptr : &handler->second;
 }
 
+std::vector<std::string> Handler::names() {
+  std::vector<std::string> all;
+  for (const auto& [name, function] : handlers()) all.push_back(name);
+  return all;
+}
+
 void Call::logIn(const std::string& account) { player_ = &world_.logIn(account); }
 
 Player* Call::findPlayer(int id) const { return world_.findPlayer(id); }
@@ -55,6 +61,7 @@ void Call::pushTo(const Player& other, Value message, std::string label) {
 double Call::pay(const std::string& balance, double amount) {
   const std::string path = "user_info." + balance;
   if (player().get(path).toNumber() < amount) throw Refusal{shortageCode(balance), "You cannot afford that."};
+  if (amount > 0) noteTaken(balance, amount);
   return player().add(path, -amount);
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ class Call {
 
   // Takes from a balance of "user_info" and gives what is left; refuses with that balance's code when it is short.
   double pay(const std::string& balance, double amount);
+  // Notes a price that the call took, by the key of what it took (drops::keyOf): what it gained of the same thing is
+  // what its holdings moved by and this.
+  void noteTaken(const std::string& key, double amount) { taken_[key] += amount; }
+  const std::map<std::string, double>& taken() const { return taken_; }
   // Sends a system message on the caller's push socket, after the answer.
   void push(Value message, std::string label = "USER_MSG");
   // The same, to the push socket of another player alone.
@@ -67,6 +72,7 @@ class Call {
   World& world_;
   Player* player_;
   Value item_;  // "$i"
+  std::map<std::string, double> taken_;
   int depth_ = 0;
 };
 
@@ -77,6 +83,8 @@ class Handler {
 
   Handler(const std::string& name, Function function);
   static const Function* find(const std::string& name);
+  // Every request that a handler answers.
+  static std::vector<std::string> names();
 };
 
 }  // namespace standin

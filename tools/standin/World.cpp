@@ -10,7 +10,9 @@
 
 #include "platform/base/Loop.h"
 #include "platform/data/Json.h"
+#include "standin/Drops.h"
 #include "standin/Handler.h"
+#include "standin/ShownAwards.h"
 
 namespace standin {
 namespace {
@@ -98,7 +100,11 @@ std::optional<Value> World::answer(const std::string& name, const Value& args, P
   const Player before = player;
   try {
     Call call(*this, player, name, args);
-    return envelope(0, handler ? (*handler)(call) : call.data(), "");
+    Value content = handler ? (*handler)(call) : call.data();
+    // What the answer hands out is the player's, however the answer was made. A log-in, which makes another player
+    // the caller, answers with his state and hands out nothing.
+    if (&call.player() == &player) drops::bookHandedOut(call, before, content, shownPaths(name));
+    return envelope(0, std::move(content), "");
   } catch (const Refusal& refusal) {
     player = before;
     return envelope(refusal.result, Value::list(), refusal.message);

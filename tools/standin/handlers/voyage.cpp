@@ -98,13 +98,16 @@ const Handler kDepart("ShippingService.startSeaway", [](Call& call) {
   for (const Value& event : events) lines.push(event[0]);
   log.set("event", lines);
   player.set("voyage.log", log);
-  return Value::object({{"result", Value::object({{"user_silver", silver},
-                                                  {"user_token", tokens},
-                                                  {"left_time", kVoyageSeconds},
-                                                  {"to_city", events[0][1].toInt() == 2 ? here : city},
-                                                  {"event_info", events},
-                                                  {"other_ship", player.get("voyage.other_ship")},
-                                                  {"drop", player.get("voyage.voyage_drop")}})}});
+  // On the fog road the helm decides the port, and the voyage ends without its award: it brings none.
+  const bool foggy = std::ranges::any_of(events.toList(), [](const Value& event) { return event[1].toInt() == 2; });
+  return Value::object(
+      {{"result", Value::object({{"user_silver", silver},
+                                 {"user_token", tokens},
+                                 {"left_time", kVoyageSeconds},
+                                 {"to_city", events[0][1].toInt() == 2 ? here : city},
+                                 {"event_info", events},
+                                 {"other_ship", player.get("voyage.other_ship")},
+                                 {"drop", foggy ? Value::list() : player.get("voyage.voyage_drop")}})}});
 });
 
 // A won helm: the ship reaches the chosen port.

@@ -1,0 +1,148 @@
+// What an answer hands out, the player keeps: every drop record that the client reads as an award, however the answer
+// was made, moves his balances and his bag by as much, once.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "platform/data/Json.h"
+#include "platform/data/Strings.h"
+#include "standin/Drops.h"
+#include "standin/Handler.h"
+#include "standin/ShownAwards.h"
+#include "standin/World.h"
+#include "support/Paths.h"
+#include "support/StandinTest.h"
+
+namespace {
+
+struct Request {
+  std::string player;
+  std::string name;
+  Value args;
+};
+
+// The lines of a journey, with those of the steps that it includes.
+std::vector<std::string> journeyLines(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.starts_with("include ")) {
+      lines.push_back(line);
+      continue;
+    }
+    for (std::string& included : journeyLines(path.parent_path() / trim(line.substr(8)))) {
+      lines.push_back(std::move(included));
+    }
+  }
+  return lines;
+}
+
+// The remote calls that each journey checks it sent, in its order, with their arguments as the journey writes them (the
+// player's id alone where it writes none), by the player whom the journey plays.
+std::vector<std::vector<Request>> journeysRequests(const std::map<std::string, int>& ids) {
+  std::vector<std::vector<Request>> journeys;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceFolder() + "/tests/journeys")) {
+    if (entry.path().extension() != ".journey") continue;
+    std::string player = "veteran";
+    std::vector<Request> sent;
+    for (const std::string& line : journeyLines(entry.path())) {
+      if (line.starts_with("start")) player = line.find("player=new") != std::string::npos ? "new" : "veteran";
+      if (!line.starts_with("sent ") || line.starts_with("sent /")) continue;
+      const size_t space = line.find(' ', 5);
+      const std::string name = line.substr(5, space - 5);
+      Value args = Value::list({ids.at(player)});
+      if (space != std::string::npos) {
+        std::string written = line.substr(space + 1);
+        for (size_t at; (at = written.find("$uid")) != std::string::npos;) {
+          written.replace(at, 4, concat(ids.at(player)));
+        }
+        const Result<Value> parsed = Json::parseLenient(written);
+        if (parsed && parsed->isList()) args = *parsed;
+      }
+      sent.push_back({player, name, args});
+    }
+    if (!sent.empty()) journeys.push_back(std::move(sent));
+  }
+  return journeys;
+}
+
+// What an answer took of the very balance whose award it shows, which the player keeps less it: the price that the
+// answer names ("cost_gold": the day's gift, ten bangers), or a voyage's fare, which the port's window named.
+double priceOf(const std::string& request, const Value& content, const std::string& key) {
+  if (const Value& named = content[concat("cost_", key)]; named.isNumber() || named.isString()) return named.toNumber();
+  constexpr double kFare = 800;
+  return request == "ShippingService.startSeaway" && key == "silver" ? kFare : 0;
+}
+
+double at(const std::map<std::string, double>& figures, const std::string& key) {
+  const auto found = figures.find(key);
+  return found == figures.end() ? 0 : found->second;
+}
+
+class StandinBooks : public testing::Test {
+ protected:
+  // Each request alone, on the sample's players as they start.
+  const standin::World pristine{sourceFolder() + "/sample", "veteran", {}};
+};
+
+// Every request that the journeys send, as they send it, and every request with the player's id alone: where the
+// answer hands out drop records, the player's balances and bag move by them, once, whether the answer books them
+// itself ("$give", a handler's drops::move) or not. Each request whose answer only shows drop records names them
+// apart, for a reason; each such entry is needed, by some answer that shows drop records there.
+TEST_F(StandinBooks, WhatAnAnswerHandsOutIsKept) {
+  standin::World names = pristine;
+  const std::map<std::string, int> ids = {{"new", names.findPlayer("new")->id()},
+                                          {"veteran", names.findPlayer("veteran")->id()}};
+  // Each journey's calls in turn on the sample's players, and each request alone.
+  std::vector<std::vector<Request>> runs = journeysRequests(ids);
+  // The inn's troublemaker and his fight, whose report the journeys fetch by the id that the talk gave.
+  runs.push_back({{"veteran", "InnService.npc", Value::list({ids.at("veteran"), 15})},
+                  {"veteran", "BattleReportService.getReport", Value::list({9401})}});
+  std::vector<std::string> every = standin::Handler::names();
+  for (const auto& [name, answer] : pristine.answers().entries()) every.push_back(name);
+  for (const std::string& name : every) {
+    if (name.starts_with('/')) continue;
+    for (const auto& [player, id] : ids) runs.push_back({{player, name, Value::list({id})}});
+  }
+  std::set<std::string> shownSeen;
+  int handingOut = 0;
+  for (const std::vector<Request>& run : runs) {
+    standin::World world = pristine;
+    for (const Request& request : run) {
+      standin::Player& player = *world.findPlayer(request.player);
+      world.logIn(request.player);
+      const std::map<std::string, double> before = standin::drops::holdings(player);
+      const std::optional<Value> answer = world.answer(request.name, request.args, player);
+      if (!answer || (*answer)["result"].toInt() != 0) continue;
+      const Value& content = (*answer)["content"];
+      const std::vector<std::string> shown = standin::shownPaths(request.name);
+      for (const std::string& path : shown) {
+        if (standin::drops::handedOut(content, {path}).size() < standin::drops::handedOut(content, {}).size())
+          shownSeen.insert(request.name + " " + path);
+      }
+      std::map<std::string, double> told;
+      for (const Value& drop : standin::drops::handedOut(content, shown)) {
+        told[standin::drops::keyOf(drop)] += drop["num"].toNumber();
+      }
+      if (told.empty()) continue;
+      ++handingOut;
+      const std::map<std::string, double> after = standin::drops::holdings(player);
+      for (const auto& [key, amount] : told) {
+        EXPECT_EQ(at(after, key) - at(before, key), amount - priceOf(request.name, content, key))
+            << request.player << " " << request.name << " " << Json::stringify(request.args) << ": " << key;
+      }
+    }
+  }
+  EXPECT_GT(handingOut, 50);
+
+  const std::set<std::string> known(every.begin(), every.end());
+  for (const standin::ShownAward& entry : standin::shownAwards()) {
+    EXPECT_TRUE(known.contains(entry.request)) << entry.request;
+    EXPECT_GT(std::string(entry.reason).size(), 10u) << entry.request;
+    EXPECT_TRUE(shownSeen.contains(concat(entry.request, " ", entry.path)))
+        << entry.request << " \"" << entry.path << "\" shows no drop record in any answer";
+  }
+}
+
+}  // namespace
