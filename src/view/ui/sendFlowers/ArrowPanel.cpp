@@ -21,6 +21,7 @@ ArrowPanel::ArrowPanel(DropList dataArr, int bless, int btnType, std::function<v
   if (btnType != kPreview && btnType != kClaimable && btnType != kClaimed) return;
   AwardOptions options{.title = bless == kNoBless ? kCheckTitle : kBlessTitle,
                        .isAdd = false,
+                       .preview = btnType == kPreview,
                        .txt = bless == kNoBless ? std::move(str) : Lan::t(kBlessNeeded, bless),
                        .isClose = true};
   if (btnType != kPreview) {
