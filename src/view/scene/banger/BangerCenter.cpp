@@ -10,6 +10,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "ui/amounts/CAssetsTFText.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/base/OwnSheet.h"
 #include "ui/base/RFilter.h"
 #include "ui/icon/ItemDropDataBox.h"
@@ -211,6 +212,8 @@ void BangerCenter::award() {
   FloatEffect::fly({.from = {top_ + kAwardFrom.x, kAwardFrom.y},
                     .to = flightTarget(drop, stage),
                     .icon = make<BangerAwarditem>(drop)});
+  // The flying icon, which names the award and its amount, is how the player is told of it.
+  AwardDropPanel::announced({drop});
   if (const auto item = RGetDropItem::getDropItem(drop)) item->credit();
   nextAward_ = after(kNextAward, [this] { award(); });
 }
