@@ -10,6 +10,7 @@
 #include "model/drop/DropItem.h"
 #include "model/drop/RGetDropItem.h"
 #include "platform/data/Numbers.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "view/scene/feeder/BoardRules.h"
@@ -46,15 +47,16 @@ RandomTxt::Outcome RandomTxt::outcomeOf(const Value& event) {
   switch (event["type"].toInt()) {
     case 4: {
       if (param.empty()) break;
-      const auto drop = RGetDropItem::getDropItem(DropRecord(*param.begin()));
+      const DropRecord record(*param.begin());
+      const auto drop = RGetDropItem::getDropItem(record);
       if (!drop) break;
       if (drop->type == DropRecord::kMatter) {
-        return {Lan::t(3013, RTools::getTFColorHtml(drop->colors), drop->name)};
+        return {Lan::t(3013, RTools::getTFColorHtml(drop->colors), drop->name), {}, 0, {}, record};
       }
       for (const auto& [balance, text] : kBalanceTexts) {
         if (drop->type == balance) {
           return {Lan::t(text, drop->num), balance, static_cast<double>(drop->num),
-                  UserDataManager::getSingleIcon(balance)};
+                  UserDataManager::getSingleIcon(balance), record};
         }
       }
       // Any other balance is credited under the plain text; what is no balance is not credited at all.
@@ -75,6 +77,7 @@ RandomTxt::Outcome RandomTxt::outcomeOf(const Value& event) {
 RandomTxt::RandomTxt(const Value& event) {
   const Outcome outcome = outcomeOf(event);
   if (!outcome.balance.empty()) UserDataManager::getInstance().updateSingleAdd(outcome.balance, outcome.amount);
+  if (outcome.named) AwardDropPanel::announced({*outcome.named});
   const auto frame = add<PGrid9BasicPanel>(kWidth, 84, Padding(30), "assets/images/img/img_guid9.png", "img_guid9");
   addChild(FeederMapScene::getInstance().getB("images/p", 20, -20));
   if (!outcome.icon.empty()) add<PSwfBitmap>(outcome.icon, kIconAt.x, kIconAt.y);

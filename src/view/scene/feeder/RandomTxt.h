@@ -1,6 +1,10 @@
 // The result box of a chance pouch: a frame with the pouch's text. Building it credits a balance that the pouch found.
 #pragma once
 
+#include <optional>
+
+#include "model/drop/DropRecord.h"
+
 #include "platform/data/Value.h"
 #include "ui/base/RSprite.h"
 
@@ -16,6 +20,7 @@ class RandomTxt : public RSprite {
     std::string balance;
     double amount = 0;
     std::string icon;
+    std::optional<DropRecord> named;  // The award that the text names, which the player is told of.
   };
   static Outcome outcomeOf(const Value& event);
 };
