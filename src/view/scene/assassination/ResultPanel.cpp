@@ -8,6 +8,7 @@
 #include "platform/data/Value.h"
 #include "platform/text/TextField.h"
 #include "ui/alert/RAlert.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/base/RFilter.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -63,15 +64,20 @@ ResultPanel::ResultPanel(const Value& drop, int points, Action onClose)
   if (showsNone(drop)) {
     box->addImage({180, 150}, file("none.png"));
   } else {
+    DropList shown;
     for (int i = 0; i < 2; ++i) {
       const DropRecord record(drop[i]);
+      shown.push_back(record);
       const double x = i == 0 ? 180 : 400;
       box->addAt<ItemDropDataBox>({x, 150}, record, 0, 0, 4);
       const auto item = RGetDropItem::getDropItem(record);
       box->addLabel({x + 110, 150}, item ? item->name : std::string(),
                     {.color = 0x9933FF, .size = 24, .width = kItemNameRoom});
       box->addAt<CBmpNumEasy>({x + 110, 220}, static_cast<double>(record.num), 2);
+      // What the game won, which the server has given: the top bar shows it at once, not at the next heartbeat.
+      if (item) item->credit();
     }
+    AwardDropPanel::announced(shown);
   }
   addImage({}, file(canShare(points) ? "tips1.png" : "tips2.png"));
   addImage({0, height - 546}, "assets/images/ui/assassination/killer.png");
