@@ -16,7 +16,7 @@ namespace {
 // For the screens that cannot open without data.
 std::string dataFor(const std::string& key) {
   static const std::map<std::string, std::string> kData = {
-      {GameManager::PK, R"({"pkID": 9001, "type": "arena"})"},
+      {GameManager::PK, R"({"pkID": 9004, "type": "arena"})"},
       // A member is handed on to his own alliance unless he asks for the list of all.
       {GameManager::ALLIANCEUI, R"({"directShow": true})"},
       // The exploration of a hill, as the valley's menu opens it.

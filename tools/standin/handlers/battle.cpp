@@ -109,6 +109,15 @@ Staging::Staging(Call& call, int reportId)
   }
 }
 
+// What the written reports say of every id of a range that holds this one ("8000-8999").
+Value reportsRange(const Value& reports, int reportId) {
+  for (const auto& [key, choice] : reports.entries()) {
+    const std::vector<std::string> ends = split(key, "-");
+    if (ends.size() == 2 && Value(ends[0]).toInt() <= reportId && reportId <= Value(ends[1]).toInt()) return choice;
+  }
+  return {};
+}
+
 Value Staging::choose(int reportId) const {
   int foe = kFirstFoe;
   while (foe < kLastFoe && data_["cast"][foe + 1]["level"].toInt() <= call_.player().get("user_info.level").toInt())
@@ -116,8 +125,8 @@ Value Staging::choose(int reportId) const {
   foe = reportId >= kFirstFoe && reportId <= kLastFoe ? reportId : std::max(kFirstFoe, foe - std::abs(reportId % 3));
 
   Value choice = Value::object({{"script", "short"}, {"foes", Value::list({foe})}, {"award", true}});
-  for (const Value& given : {data_["reports"][reportId], further::fight(call_, reportId),
-                             call_.player().get(concat("battles.", reportId))}) {
+  for (const Value& given : {reportsRange(data_["reports"], reportId), data_["reports"][reportId],
+                             further::fight(call_, reportId), call_.player().get(concat("battles.", reportId))}) {
     if (given.isObject()) choice = merged(choice, given);
   }
   return choice;
