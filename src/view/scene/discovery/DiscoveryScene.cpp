@@ -171,6 +171,7 @@ void DiscoveryScene::dispose() {
   eventTb_ = nullptr;
   isRun_ = isUnLucky = backFromBattle_ = isNpcEvent_ = isBattleCallBackWin_ = false;
   battleAward_.clear();
+  awardHold_.reset();
   bigImages_ = nullptr;
   layer_ = nullptr;
   close_ = nullptr;
@@ -348,6 +349,7 @@ void DiscoveryScene::updateProgressBar(int eventType, bool passed) {
 
 void DiscoveryScene::startBattle(int fightId) {
   isRun_ = false;
+  awardHold_.emplace();
   const Value row = TbResourceManager::getRow(TbResourceManager::TB_PET_EVENT, currEvent_);
   MiniPK::getInstance().show(Value::object({{"pkID", fightId},
                                             {"type", kBattleType},
@@ -359,32 +361,38 @@ void DiscoveryScene::startBattle(int fightId) {
 }
 
 void DiscoveryScene::minipkCallBack(const Value& data) {
-  if (!data["petEvent_Tb"].isObject()) return;
+  if (!data["petEvent_Tb"].isObject()) return awardHold_.reset();
   const PetEventsTb row(data["petEvent_Tb"]);
   const DropList award(data["pkData"]["award2"]);
   const bool won = data["isWin"].toBool();
   switch (row.event_type) {
-    case kOrdinary: return showAwardThen(award, {});
+    case kOrdinary: return showBattleAward(award, {});
     case kNpc:
       if (won) {
         updateProgressBar(row.event_type, true);
-        return showAwardThen(award, {});
+        return showBattleAward(award, {});
       }
       post_.in_find = 0;
-      return showAwardThen(award, guard([this] { PkLoseFunc(); }));
+      return showBattleAward(award, guard([this] { PkLoseFunc(); }));
     case kBoss: {
       if (won) updateProgressBar(row.event_type, true);
       post_.in_find = 0;
       const std::string talk = won ? row.win_boss_talk : row.lose_boss_talk;
       const auto then = guard([this, award, won] {
-        showAwardThen(award, guard([this, won] { won ? PkWinBossAlert() : PkLoseBossAlert(); }));
+        showBattleAward(award, guard([this, won] { won ? PkWinBossAlert() : PkLoseBossAlert(); }));
       });
       if (isSet(talk)) return CTalks::play(*this, GameManager::gameBox, then, talk);
       if (won) return then();
+      awardHold_.reset();
       return PkLoseBossAlert();  // A lost boss without its talk shows no pop-up.
     }
-    default: return;
+    default: return awardHold_.reset();
   }
+}
+
+void DiscoveryScene::showBattleAward(const DropList& award, Action then) {
+  showAwardThen(award, std::move(then));
+  awardHold_.reset();
 }
 
 // ---- Failures and the end.

@@ -3,7 +3,10 @@
 // outcome is the server's; the client only rolls whether a walk within an exploration finds anything.
 #pragma once
 
+#include <optional>
+
 #include "core/scene/IScene.h"
+#include "model/Wallet.h"
 #include "model/drop/DropRecord.h"
 #include "view/scene/BasicScene.h"
 #include "view/scene/discovery/PetScenePostData.h"
@@ -74,6 +77,8 @@ class DiscoveryScene : public BasicScene {
   void PkLoseBossAlert();
   void endAlert(uint32_t text, bool bossWon);
   void leave();
+  // The pop-up of a quick fight's award, which credits it; then the heartbeat may bring the balances again.
+  void showBattleAward(const DropList& award, Action then);
 
   PetScenePostData post_;
   bool hasRecord_ = false;
@@ -87,6 +92,9 @@ class DiscoveryScene : public BasicScene {
   bool isNpcEvent_ = false;
   bool isBattleCallBackWin_ = false;
   DropList battleAward_;
+  // From a quick fight's start until its award pop-up has credited what the server booked with the report: a
+  // heartbeat in between, while a talk plays, would bring the award already and the pop-up add it again.
+  std::optional<Wallet::CreditHold> awardHold_;
   int refusals_ = 0;  // Other choices sent after a refusal of this event.
 
   Ref<CBigImages> bigImages_;

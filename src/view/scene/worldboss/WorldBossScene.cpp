@@ -180,6 +180,7 @@ void WorldBossScene::fought(const Value& content) {
   startFightCountdown();
   const bool report = content["pk_id"].toInt() > 0;
   if (report) {
+    awardHold_.emplace();
     MiniPK::getInstance().show(
         Value::object({{"pkID", content["pk_id"]}, {"type", "worldbossScene"}}),
         guard([this](const Value& data) { overlayClosed(data); }),
@@ -208,13 +209,10 @@ void WorldBossScene::foughtWithoutReport(double damage) {
 
 void WorldBossScene::overlayClosed(const Value& data) {
   const Value& report = data["pkData"];
-  if (isQuick_) {
-    if (!report.isNull()) creditAward(report["award2"]);
-    sendClear();
-    return;
-  }
-  mask_->show(WorldBossMask::kRevive, fightCD_);
+  if (!isQuick_) mask_->show(WorldBossMask::kRevive, fightCD_);
   if (!report.isNull()) creditAward(report["award2"]);
+  awardHold_.reset();
+  if (isQuick_) sendClear();
 }
 
 void WorldBossScene::creditAward(const Value& award) {
@@ -321,6 +319,7 @@ void WorldBossScene::dispose() {
   BasicScene::dispose();
   data_ = Value();
   fightCD_ = 0;
+  awardHold_.reset();
   isQuick_ = false;
   ranking_ = {};
   sheet_ = nullptr;

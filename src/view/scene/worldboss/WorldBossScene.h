@@ -4,8 +4,10 @@
 // stage shows the wait, the revive cool-down and the end, and the end push opens the report.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "model/Wallet.h"
 #include "platform/data/Value.h"
 #include "view/scene/BasicScene.h"
 #include "view/scene/worldboss/BossRanking.h"
@@ -80,6 +82,9 @@ class WorldBossScene : public BasicScene {
 
   Value data_;
   int fightCD_ = 0;
+  // While the quick fight's overlay waits: the report's award, which the server booked with it, is credited when the
+  // overlay closes, and a heartbeat before then would bring it already.
+  std::optional<Wallet::CreditHold> awardHold_;
   bool isQuick_ = false;
   BossRanking ranking_;
 
