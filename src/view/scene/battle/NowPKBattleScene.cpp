@@ -17,12 +17,14 @@
 #include "server/PHPServer.h"
 #include "server/PHPServer_PK_Server.h"
 #include "ui/alert/RAlert.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/sheet/BigImagesManager.h"
 #include "view/LoadingManager.h"
 #include "view/scene/battle/BattleControls.h"
 #include "view/scene/battle/Manager.h"
 #include "view/scene/battle/hud/BattleUI.h"
 #include "view/scene/battle/result/NowBattleResultPanel.h"
+#include "view/scene/battle/result/WinPanel.h"
 #include "view/scene/battle/stage/Battle.h"
 
 namespace {
@@ -61,7 +63,7 @@ void NowPKBattleScene::onShow(const Value& data) {
   startData_ = data;
   addUserData_ = true;
   creditHold_.emplace();
-  awardHandedOver_ = false;
+  awardHandedOver_ = awardCredited_ = false;
   showCover(kTextLoadingReport);
   LoadingManager::getInstance().setSpeed(kCoverTime);
   SoundManager::getInstance().addTexiaoList(kEffectSounds);
@@ -69,6 +71,10 @@ void NowPKBattleScene::onShow(const Value& data) {
 }
 
 void NowPKBattleScene::dispose() {
+  // A first play left before its result credited nothing, yet the fight was fought, and its award booked: it is the
+  // player's all the same, told in passing lines over the screen he went to.
+  if (addUserData_ && !awardCredited_ && battleInfo_ && !hidesAward() && report_["award"].toBool())
+    AwardDropPanel::showAward(WinPanel::toldOf(report_["award"]));
   creditHold_.reset();
   clearPlay();
   BasicScene::dispose();

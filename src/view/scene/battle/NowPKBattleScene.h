@@ -39,6 +39,8 @@ class NowPKBattleScene : public BasicScene {
   bool hidesHelp() const { return startData_["showHelp"] == "not_showHelp"; }
   // Whether this is the first play of a report that the scene fetched itself, whose resources are still to be credited.
   bool addUserData() const { return addUserData_; }
+  // The result has credited the award of this first play.
+  void awardCredited() const { awardCredited_ = true; }
   // The player has pressed the end button.
   bool isOver() const { return isOver_; }
 
@@ -81,6 +83,7 @@ class NowPKBattleScene : public BasicScene {
   int attemptsLeft_ = 0;
   bool addUserData_ = false;
   bool awardHandedOver_ = false;
+  mutable bool awardCredited_ = false;
   bool isOver_ = false;
   bool resultShown_ = false;
   Ref<BigImagesManager> sheets_;

@@ -135,6 +135,7 @@ WinPanel::WinPanel(const NowPKBattleScene& scene, const Value& award) : RSprite(
 }
 
 void WinPanel::listAward(const NowPKBattleScene& scene, const Value& award) {
+  if (scene.addUserData()) scene.awardCredited();
   for (const auto& [key, value] : award["user"].entries()) {
     const double amount = value.toNumber();
     if (scene.addUserData()) credit(key, amount);
@@ -142,19 +143,23 @@ void WinPanel::listAward(const NowPKBattleScene& scene, const Value& award) {
     const Point slot = nextSlot();
     if (amount > 0) addAt<AwardAssets>(slot, scene, key, amount);
   }
+  for (const DropRecord& drop : DropList(award["drop"])) {
+    const Point slot = nextSlot();
+    const Ref<DropItem> shown = RGetDropItem::getDropItem(drop);
+    if (shown && shown->matterTb) addAt<AwardItem>(slot, shown->matterTb);
+  }
+  // A replay shows the same award again, credited once already.
+  if (scene.addUserData()) AwardDropPanel::announced(toldOf(award));
+}
+
+DropList WinPanel::toldOf(const Value& award) {
   DropList told;
   for (const auto& [key, value] : award["user"].entries()) {
     if (const int id = dropIdOf(key); id && value.toNumber() > 0)
       told.emplace_back(DropRecord::kUser, id, value.toInt64());
   }
-  for (const DropRecord& drop : DropList(award["drop"])) {
-    const Point slot = nextSlot();
-    const Ref<DropItem> shown = RGetDropItem::getDropItem(drop);
-    if (shown && shown->matterTb) addAt<AwardItem>(slot, shown->matterTb);
-    told.push_back(drop);
-  }
-  // A replay shows the same award again, credited once already.
-  if (scene.addUserData()) AwardDropPanel::announced(told);
+  told.append(award["drop"]);
+  return told;
 }
 
 Point WinPanel::nextSlot() {

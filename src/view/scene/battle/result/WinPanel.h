@@ -1,6 +1,7 @@
 // The award of a battle, cell by cell, over a hint. On a report's first play, building it credits the resources.
 #pragma once
 
+#include "model/drop/DropRecord.h"
 #include "ui/base/RSprite.h"
 
 class NowPKBattleScene;
@@ -9,6 +10,8 @@ class Value;
 class WinPanel : public RSprite {
  public:
   WinPanel(const NowPKBattleScene& scene, const Value& award);
+  // What a report's award tells the player he receives: its experience, silver and martial spirit, and its drops.
+  static DropList toldOf(const Value& award);
 
  private:
   void listAward(const NowPKBattleScene& scene, const Value& award);
