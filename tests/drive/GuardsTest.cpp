@@ -26,6 +26,7 @@
 #include "ui/base/OwnSheet.h"
 #include "ui/base/RFilter.h"
 #include "ui/base/RSprite.h"
+#include "ui/base/TimeOfDay.h"
 #include "ui/button/CommonButtons.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -689,6 +690,8 @@ TEST_F(Guards, CountdownFailsAClockThatDisagreesWithTheServersTimeLeft) {
   GameManager::gameBox->add<RSprite>()->addLabel({100, 100}, "Ends in 02:00:00", {.size = 24});
   GameManager::gameBox->add<RSprite>()->addLabel({100, 200}, "01:30", {.size = 24});
   GameManager::gameBox->add<RSprite>()->addLabel({100, 300}, "Revives in 09:00", {.size = 24});
+  // An event's opening hour in the week, which its text says it shows, is no countdown.
+  TimeOfDay::declare(*GameManager::gameBox->add<RSprite>()->addLabel({100, 400}, "Sun 20:30", {.size = 24}));
   const auto found = broken("countdown");
   ASSERT_EQ(found.size(), 3u) << each(found);
   EXPECT_PRED2(contains, found[0], "\"Ends in 02:00:00\"");

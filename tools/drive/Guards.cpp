@@ -34,6 +34,7 @@
 #include "ui/base/FillFigure.h"
 #include "ui/base/Notice.h"
 #include "ui/base/OwnSheet.h"
+#include "ui/base/TimeOfDay.h"
 #include "ui/button/RButton.h"
 #include "ui/checkBox/RCheckBox.h"
 #include "ui/digits/CBmpNum.h"
@@ -2297,7 +2298,8 @@ bool clockAgrees(const std::vector<ClockReading>& readings, double time) {
 // wrong. A clock agrees with a number of any answer so far as it counts down from that answer, with a number that is
 // no time left by its name also as it stands (a duration, as a protection's five minutes), and with a moment (seconds
 // or milliseconds since 1970) as the time until it. So a clock of the client's own, with each time of the server's on
-// its clock, is none of theirs; a clock at zero counts nothing, and a time that has run out is shown by no clock.
+// its clock, is none of theirs; a clock at zero counts nothing, and a time that has run out is shown by no clock. A
+// text that shows hours of a day or a week says so (`TimeOfDay`), as an event's "Sun 20:30", which reads as a clock.
 //
 // It is a rule of `layout`, though it reads what the server answered: a countdown is a figure that a screen shows, as
 // the texts that the other rules judge are, and so it is judged wherever they are (the journeys' `layout` steps, the
@@ -2323,7 +2325,7 @@ void countdown(const Layout& page, Findings& found) {
   };
   std::vector<std::pair<const Text*, double>> unmatched;
   for (const Text& text : page.texts) {
-    if (text.unseen || text.lost) continue;
+    if (text.unseen || text.lost || TimeOfDay::isDeclared(*page.scene.nodes[text.node].object)) continue;
     const std::vector<ClockReading> readings = clockReadings(text.text);
     if (readings.empty() || readings.front().seconds == 0) continue;
     std::erase_if(unshown, [&](const Left& left) { return clockAgrees(readings, left.seconds); });

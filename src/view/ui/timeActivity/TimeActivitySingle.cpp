@@ -10,6 +10,7 @@
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
+#include "ui/base/TimeOfDay.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/checkBox/RBmpCheckBox.h"
@@ -92,8 +93,9 @@ void TimeActivitySingle::setInfo(const TimeActivity::Row& row) {
   if (view_) view_->dispose();
   view_ = add<RSprite>(true);
   view_->addPicture(kTitleAt, sheet, "name_" + std::to_string(row.type));
-  view_->addLabel(kTimesAt, timesText(row),
-                  {.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = kTextWidth, .wrap = true});
+  TimeOfDay::declare(
+      *view_->addLabel(kTimesAt, timesText(row),
+                       {.color = ColorManager::TXT_COLOR_BLACK, .size = 22, .width = kTextWidth, .wrap = true}));
   const std::optional<NoticeTb> notice = noticeOf(row.type);
   const int needLevel = notice ? notice->need_level : 0;
   const bool joins = canJoin(UserDataManager::getInstance().level, needLevel, notice ? notice->icon_id : 0);
