@@ -132,8 +132,9 @@ std::vector<long long> numbersIn(const std::string& text) {
         break;
       }
     }
-    // A figure in units, as large balances and prices are shown: "2 W" or "1.2W" in tens of thousands, "250K" or
-    // "1.235M" where the language counts in thousands. The unit ends its word.
+    // A figure in units, as large balances and prices are shown: "2 W" or "1.2W" in tens of thousands, the word of a
+    // hundred million in hundred millions, or "250K" or "1.235M" where the language counts in thousands. The unit ends
+    // its word.
     size_t at = i;
     double fraction = 0;
     if (at + 1 < text.size() && text[at] == '.' && std::isdigit(static_cast<unsigned char>(text[at + 1]))) {
