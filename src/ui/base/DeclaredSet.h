@@ -3,6 +3,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
 
 #include "platform/display/DisplayObject.h"
 
@@ -13,4 +14,27 @@ class DeclaredSet {
 
  private:
   std::unordered_map<const DisplayObject*, Weak<DisplayObject>> objects_;
+};
+
+// The objects that have said something of themselves with a value, as a bar's fill the figure it stands for: each
+// keeps its value until it is disposed, and a later declaration replaces it.
+template <class Value>
+class DeclaredValues {
+ public:
+  void set(DisplayObject& object, Value value) {
+    std::erase_if(entries_, [](const auto& entry) { return !entry.second.object; });
+    entries_[&object] = {&object, std::move(value)};
+  }
+  // None for an object that has declared nothing, or was disposed.
+  const Value* find(const DisplayObject& object) const {
+    const auto found = entries_.find(&object);
+    return found != entries_.end() && found->second.object.get() == &object ? &found->second.value : nullptr;
+  }
+
+ private:
+  struct Entry {
+    Weak<DisplayObject> object;  // Expired once the object is disposed, even if another takes its address.
+    Value value;
+  };
+  std::unordered_map<const DisplayObject*, Entry> entries_;
 };
