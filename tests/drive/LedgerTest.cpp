@@ -195,9 +195,9 @@ TEST_F(LedgerFixture, APriceAndAGainOfOneAnswerAreTold) {
       << hit(300);
 }
 
-TEST_F(LedgerFixture, GainsToldBesidePricesPaidAtTheirOwnGesturesAreTold) {
+TEST_F(LedgerFixture, MovesToldAtTheirOwnGesturesBesideAwardsAreTold) {
   // A long account: awards that pop-ups and floating lines tell, some both, and forgings between them, each at the
-  // price that its button showed then. No screen shows the sum of the prices.
+  // price that its button showed then, or a gain that a message counts by its figure alone. No screen shows the sum.
   struct Gesture {
     const char* before;  // The screen's text before the gesture.
     int moved;           // The server's silver, and the screens'.
@@ -223,6 +223,19 @@ TEST_F(LedgerFixture, GainsToldBesidePricesPaidAtTheirOwnGesturesAreTold) {
        {{"", 6500, 6500, ""}, {"", 500, 500, "Silver +500"}, {"", 200, 0, "Silver +120"}},
        "told-not-given: the player was told \"Silver\" +620 or +7000 or +7120 or +7620, the server's balance moved "
        "by +7200"},
+      {"a day's claim that a message counts by its figure, between two awards",
+       {{"", 6500, 6500, ""}, {"", 300, 0, "You claimed 300 silver."}, {"", 120, 120, ""}},
+       ""},
+      {"a gain that nothing told, between two awards",
+       {{"", 6500, 6500, ""}, {"", 300, 0, ""}, {"", 120, 120, ""}},
+       "told-not-given: the player was told \"Silver\" +6620, the server's balance moved by +6920"},
+      {"a claim that gives more than its message counts",
+       {{"", 6500, 6500, ""}, {"", 600, 0, "You claimed 300 silver."}},
+       "told-not-given: the player was told \"Silver\" +6500, the server's balance moved by +7100"},
+      {"an award booked again at a later gesture, whose figure a line told once",
+       {{"", 120, 0, "Silver +120"}, {"", 6500, 6500, ""}, {"", 120, 0, ""}},
+       "told-not-given: the player was told \"Silver\" +120 or +6500 or +6620, the server's balance moved by "
+       "+6740"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -511,12 +511,18 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   std::map<std::string, std::vector<long long>> floatedEach;
   std::set<std::string> named;
   std::set<long long> floatNumbers;
+  // Each figure that a floating message counts and no name stands right before, once for each time it does: a message
+  // may tell a gain by its figure alone, as "You claimed 300 gold." does.
+  std::multiset<long long> floatFigures;
   // A message that names nothing and counts nothing, as "The compound succeeded!".
   bool plainNews = false;
   for (const std::string& html : floats_) {
     const std::string text = htmlToText(replaceAll(replaceAll(html, "<br/>", "\n"), "<br>", "\n"));
     const std::vector<long long> numbers = numbersIn(text);
-    for (const long long number : numbers) floatNumbers.insert(std::llabs(number));
+    for (const long long number : numbers) {
+      floatNumbers.insert(std::llabs(number));
+      floatFigures.insert(std::llabs(number));
+    }
     bool namesAny = false;
     for (const std::string& line : split(text, "\n")) {
       // The longest name that the line holds: "Steamed Bun Basket" before "Steamed Bun".
@@ -538,6 +544,9 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         if (const auto amount = amountOf(line, at, nameOf(key))) {
           floated[key] += static_cast<double>(*amount);
           floatedEach[key].push_back(*amount);
+          // Told by its name: no other gain's figure.
+          if (const auto figure = floatFigures.find(std::llabs(*amount)); figure != floatFigures.end())
+            floatFigures.erase(figure);
         } else {
           named.insert(key);  // Named without its count: "Sold Star Steel for 200 silver".
         }
@@ -633,19 +642,32 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
              (key == Player::TYPE_GOLD && move < 0 && agreed.contains(amount)) ||
              (balance && move < 0 && paidLessGivenBack(key, amount, before));
     };
-    // Gains told, with losses beside them that the screen told at their own gestures: the prices of a forging paid
-    // between a chapter's fight awards, a bun eaten from its cell.
-    const auto toldBesideLosses = [&](double move) {
+    // Gains told, with moves beside them that the screen told at their own gestures: the prices of a forging paid
+    // between a chapter's fight awards, a bun eaten from its cell, a day's gold that a message counts by its figure
+    // ("You claimed 300 gold.") beside the gold of two pop-ups. A gain beside them is one that no award told by its
+    // amount, and each figure of a message tells one such gain.
+    const auto toldBesideOwnGestures = [&](double move) {
       const auto of = serverPieces_.find(key);
       if (of == serverPieces_.end()) return false;
-      double lost = 0;
+      std::multiset<long long> awards = poppedEach[key];
+      awards.insert(floatedEach[key].begin(), floatedEach[key].end());
+      std::multiset<long long> figures = floatFigures;
+      double lost = 0, gained = 0;
       for (const Piece& piece : of->second) {
-        if (piece.move < 0 && toldByAmount(piece.move, piece.before)) lost += piece.move;
+        const long long amount = std::llround(piece.move);
+        if (amount < 0) {
+          if (toldByAmount(piece.move, piece.before)) lost += piece.move;
+        } else if (const auto award = awards.find(amount); award != awards.end()) {
+          awards.erase(award);
+        } else if (const auto figure = figures.find(amount); figure != figures.end()) {
+          figures.erase(figure);
+          gained += piece.move;
+        }
       }
-      return lost < 0 && toldLessPrice(move - lost);
+      return (lost < 0 && toldLessPrice(move - lost)) || (gained > 0 && toldLessPrice(move - lost - gained));
     };
     if (judgesMoves && !told.empty()) {
-      if (!toldLessPrice(server) && !toldBesideLosses(server))
+      if (!toldLessPrice(server) && !toldBesideOwnGestures(server))
         faults.push_back(concat("told-not-given: the player was told ", name, " ", listed(told),
                                 balance ? ", the server's balance moved by " : ", the bag moved by ", signed_(server)));
       if (shownKept && !toldLessPrice(shown) && std::llround(shown) != std::llround(server))
