@@ -35,6 +35,8 @@ constexpr int kBun = 50001;
 class LedgerFixture : public testing::Test {
  protected:
   void SetUp() override {
+    // No player has logged in before this journey: an earlier test's player would open its account at the start.
+    Player::getInstance().uid = 0;
     journey.run("start until=toolkit");
     // The model of the player whom the stand-in knows, as a login leaves it.
     Player& model = Player::getInstance();
