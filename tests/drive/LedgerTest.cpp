@@ -205,6 +205,7 @@ TEST_F(LedgerFixture, MovesToldAtTheirOwnGesturesBesideAwardsAreTold) {
     int moved;           // The server's silver, and the screens'.
     int popped;          // What a pop-up told; 0 for none.
     const char* floated;
+    const char* after = "";  // The screen's text after it: the award's own figure, as its pop-up shows it.
   };
   struct Case {
     const char* what;
@@ -238,6 +239,14 @@ TEST_F(LedgerFixture, MovesToldAtTheirOwnGesturesBesideAwardsAreTold) {
        {{"", 120, 0, "Silver +120"}, {"", 6500, 6500, ""}, {"", 120, 0, ""}},
        "told-not-given: the player was told \"Silver\" +120 or +6500 or +6620, the server's balance moved by "
        "+6740"},
+      // A great hammer's answer pays its price and gives a chest's 20, which then shows: it reads as well as the
+      // price less what came back.
+      {"a price paid before a hit whose one answer pays its own and gives an award",
+       {{"Cost 70", -70, 0, ""}, {"Spend 297 on a great hammer?", -277, 0, "Silver +20", "20"}},
+       ""},
+      {"a price paid before a hit whose award never came",
+       {{"Cost 70", -70, 0, ""}, {"Spend 297 on a great hammer?", -297, 0, "Silver +20", "20"}},
+       "told-not-given: the player was told \"Silver\" +20, the server's balance moved by -367"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -253,7 +262,10 @@ TEST_F(LedgerFixture, MovesToldAtTheirOwnGesturesBesideAwardsAreTold) {
       Wallet::earn(Player::TYPE_SILVER, gesture.moved);
       if (gesture.popped) AwardDropPanel::announced({{"user", 1, gesture.popped}});
       if (*gesture.floated) SFloatTextEff::getInstance().addNormalFloat(gesture.floated);
+      const auto after = GameManager::gameBox->add<RSprite>();
+      after->addLabel({100, 100}, gesture.after);
       ledger->glance();
+      after->dispose();
     }
     EXPECT_EQ(faults(), c.fault);
     serverGives(0);

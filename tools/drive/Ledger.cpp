@@ -653,10 +653,14 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       awards.insert(floatedEach[key].begin(), floatedEach[key].end());
       std::multiset<long long> figures = floatFigures;
       double lost = 0, gained = 0;
+      std::vector<double> losses;
       for (const Piece& piece : of->second) {
         const long long amount = std::llround(piece.move);
         if (amount < 0) {
-          if (toldByAmount(piece.move, piece.before)) lost += piece.move;
+          if (toldByAmount(piece.move, piece.before)) {
+            lost += piece.move;
+            losses.push_back(piece.move);
+          }
         } else if (const auto award = awards.find(amount); award != awards.end()) {
           awards.erase(award);
         } else if (const auto figure = figures.find(amount); figure != figures.end()) {
@@ -664,7 +668,10 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
           gained += piece.move;
         }
       }
-      return (lost < 0 && toldLessPrice(move - lost)) || (gained > 0 && toldLessPrice(move - lost - gained));
+      if ((lost < 0 && toldLessPrice(move - lost)) || (gained > 0 && toldLessPrice(move - lost - gained))) return true;
+      // The gain may have come in one answer with a price, as a great hammer that pays its hits and opens a chest of
+      // gold: that piece reads as the price less what came back, but the gain is in it, not beside it.
+      return std::ranges::any_of(losses, [&](double own) { return toldLessPrice(move - (lost - own) - gained); });
     };
     if (judgesMoves && !told.empty()) {
       if (!toldLessPrice(server) && !toldBesideOwnGestures(server))
