@@ -18,8 +18,8 @@ void observe(std::function<void(const DropList& drops)> observer);
 // Tells the observer; the pop-up calls it for what it shows.
 void announced(const DropList& drops);
 // Marks a control that holds out an award which the server has booked already and which a tap on it credits and tells,
-// as a quick battle's award button: a check of the player's balances takes it as on its way. Holds until the control
-// is disposed.
+// as a quick battle's award button, or a screen that tells such an award once a talk, a letter or a pop-up has gone:
+// a check of the player's balances takes it as on its way. Holds until the control is disposed or marked again.
 void offer(DisplayObject& control, const DropList& drops);
 // What the control holds out; empty where it holds out nothing.
 DropList offeredBy(const DisplayObject& control);

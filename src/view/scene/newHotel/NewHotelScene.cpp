@@ -13,10 +13,12 @@
 #include "gpu/GpuStageStart.h"
 #include "model/UserDataManager.h"
 #include "model/Wallet.h"
+#include "model/drop/RGetDropItem.h"
 #include "model/rtools/Lookups.h"
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/icon/TequanIcon.h"
 #include "ui/message/RCircleLoading.h"
@@ -101,6 +103,14 @@ void applyAction(const std::string& command, const Value& content) {
   NewHotelScene::getInstance().callBack(command, content);
 }
 
+// What a change record gives the player: its silver, and its goods where asked. Its experience is the inn's own.
+DropList givenBy(const Value& record, bool goods) {
+  DropList drops =
+      RGetDropItem::getUserAwardList(Value::object({{"user", Value::object({{"silver", record["silver"]}})}}));
+  if (goods && record["award"].isList()) drops.append(record["award"]);
+  return drops;
+}
+
 }  // namespace
 
 NewHotelScene::NewHotelScene() = default;
@@ -110,6 +120,8 @@ NewHotelScene::~NewHotelScene() = default;
 bool NewHotelScene::isBuilt() const { return sheets_ && backgroundId_ >= 0 && roomList; }
 
 void NewHotelScene::onShow(const Value& data) {
+  heldOut_.clear();
+  AwardDropPanel::offer(*this, heldOut_);
   InfoBubbleTip& tips = UserDataManager::getInstance().infoTips;
   tips.inn_npc_num = 0;
   UserDataManager::getInstance().emit(UserDataManager::EVENT_UPDATE_TIPS);
@@ -123,6 +135,7 @@ void NewHotelScene::onShow(const Value& data) {
     // a report that the quick battle fetched, so the fight's own award, which the quick battle's award button would
     // have shown, is handed over first.
     battleData_ = data;
+    holdOut(NowPKBattleScene::getInstance().awardHotel, true);
     const DropList fought = data["pkData"].isNull() ? DropList() : MiniPK::pkawardToDrop(data["pkData"]["award"]);
     LoadingManager::getInstance().play(guard([this, fought] {
       const auto talk = guard([this] { startBattleTalk(); });
@@ -304,6 +317,7 @@ void NewHotelScene::showInfo(const Value& content) {
 void NewHotelScene::cleaned(const Value& content) {
   redraw(content);
   const Value record = content["change_info"];
+  holdOut(record, true);
   const auto ending = [record] { NewHotelScene::getInstance().updateChangeInfo(record, Lan::t(kLetterEndText)); };
   const int letter = content["letter"].toInt();
   GameManager::gameBox->addChild(make<ShowPic>(*this, kCleanedPicture, Lan::t(kCleanedText), [this, letter, ending] {
@@ -318,6 +332,23 @@ void NewHotelScene::cleaned(const Value& content) {
 
 // ---- The change record.
 
+// The server books what a guest, a room or the steward gives as it answers, and the scene tells it after the talk, the
+// letter or the award's pop-up that comes first; a look at the balances meanwhile takes it as on its way.
+void NewHotelScene::holdOut(const Value& record, bool goods) {
+  if (!record.isObject()) return;
+  heldOut_.append(givenBy(record, goods));
+  AwardDropPanel::offer(*this, heldOut_);
+}
+
+void NewHotelScene::release(const Value& record, bool goods) {
+  if (!record.isObject()) return;
+  for (const DropRecord& drop : givenBy(record, goods)) {
+    if (const auto found = std::find(heldOut_.begin(), heldOut_.end(), drop); found != heldOut_.end())
+      heldOut_.erase(found);
+  }
+  AwardDropPanel::offer(*this, heldOut_);
+}
+
 void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAward) {
   const int silver = record["silver"].toInt();
   std::string floating;
@@ -327,7 +358,11 @@ void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAw
   // The silver comes, and floats up, once the award pop-up has gone: floated with it, it lay over the pop-up's names
   // while it opened, and the player read only the bun of a service that paid him silver too.
   const std::string message = floating.empty() ? std::string() : concat("<p align='center'>", floating, "</p>");
-  const auto floatUp = [silver, message] {
+  // Until then the silver is held out, as the goods were while a talk or a letter came first.
+  release(record, true);
+  holdOut(record, false);
+  const auto floatUp = [record, silver, message] {
+    NewHotelScene::getInstance().release(record, false);
     if (silver != 0) {
       Wallet::earn(UserDataManager::TYPE_SILVER, silver);
       SoundManager::getInstance().playTexiaoSound("hotel_silver");
@@ -354,6 +389,7 @@ void NewHotelScene::startBattleTalk() {
 
 void NewHotelScene::miniPKFun(const Value& data) {
   battleData_ = data;
+  holdOut(NowPKBattleScene::getInstance().awardHotel, true);
   const Value& levelUp = NowPKBattleScene::getInstance().awardHotel["levelup"];
   if (levelUp.isObject() && down) {
     down->update(Value::object({{"base_info", Value::object({{"inn_level", levelUp["level"]},

@@ -8,6 +8,7 @@
 #include "platform/data/Value.h"
 
 #include "core/scene/ITequanOpen.h"
+#include "model/drop/DropRecord.h"
 #include "model/hotel/InfoHotellData.h"
 #include "view/scene/BasicScene.h"
 
@@ -107,6 +108,9 @@ class NewHotelScene : public BasicScene, public ITequanOpen {
   void readLetter(int letter, Action ending);
   void settleAway(const std::string& command, const Value& content);
   void startBattleTalk();
+  // Holds out, or no longer, what a change record gives that the server has booked and the scene has yet to tell.
+  void holdOut(const Value& record, bool goods);
+  void release(const Value& record, bool goods);
   void updateTequanIcon(Ref<TequanIcon>& icon, int id, bool open, double fromRight);
 
   Ref<BigImagesManager> sheets_;
@@ -116,5 +120,6 @@ class NewHotelScene : public BasicScene, public ITequanOpen {
   Ref<TequanIcon> innIcon_;
   Ref<TequanIcon> stewardIcon_;
   Value battleData_;
+  DropList heldOut_;
   int backgroundId_ = -1;
 };
