@@ -24,6 +24,7 @@ constexpr Duration kCitySettling = 5s;
 constexpr Duration kNoticeFading = 1s;
 constexpr char kStartButton[] = "image:startGameBtn";
 constexpr char kClose[] = "\"Close\"";
+constexpr char kSignIn[] = "\"Sign in\"";
 
 // What a returning player has on the device, so that every edition logs in without a tap.
 void rememberAccount(const Value& settings, const std::string& player) {
@@ -56,7 +57,7 @@ void passKoreanScreens() {
   for (const char* target : {"image:logo_korea/ok01", "image:logo_korea/close01", "image:bg_continue"}) {
     if (!find(target).empty()) tap(locate(target));
   }
-  if (!find("class:KitDialog").empty()) tap(locate("\"Sign in\""));
+  if (!find("class:KitDialog").empty()) tap(locate(kSignIn));
 }
 
 void createRole() {
@@ -100,6 +101,9 @@ void logInAgain() {
     // A notice of the last login may stand over the list, as one that a payment went nowhere on this computer.
     if (!find("class:KitDialog").empty() && !find(kClose).empty()) {
       tap(locate(kClose));
+    } else if (!find("class:KitDialog").empty() && !find(kSignIn).empty()) {
+      // A publisher that forgets its sign-in at the log-out asks for it again: the guest signs in as before.
+      tap(locate(kSignIn));
     } else if (!find(server).empty()) {
       tap(locate(server));
     }
