@@ -1,5 +1,6 @@
 #include "view/scene/voyage/VoyageScene.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/GameManager.h"
@@ -31,14 +32,24 @@ struct SubScene {
   std::string_view name;
   IScene& (*scene)();
   bool hidesChat;
+  const char* key;  // The sub-scene's own registry key, by which it also opens outside the frame.
 };
 
 const SubScene kSubScenes[] = {
-    {VoyageScene::VOYAGE_MAIN_SCENE, []() -> IScene& { return VoyageMainScene::getInstance(); }, false},
-    {VoyageScene::VOYAGE_MAP_SCENE, []() -> IScene& { return MapShowScene::getInstance(); }, true},
-    {VoyageScene::VOYAGE_SAILING_SCENE, []() -> IScene& { return SailingScene::getInstance(); }, true},
-    {VoyageScene::VOYAGE_HARBOR_SCENE, []() -> IScene& { return HarborScene::getInstance(); }, true},
+    {VoyageScene::VOYAGE_MAIN_SCENE, []() -> IScene& { return VoyageMainScene::getInstance(); }, false,
+     GameManager::VOYAGE_MAIN},
+    {VoyageScene::VOYAGE_MAP_SCENE, []() -> IScene& { return MapShowScene::getInstance(); }, true,
+     GameManager::VOYAGE_MAP},
+    {VoyageScene::VOYAGE_SAILING_SCENE, []() -> IScene& { return SailingScene::getInstance(); }, true,
+     GameManager::VOYAGE_SAILING},
+    {VoyageScene::VOYAGE_HARBOR_SCENE, []() -> IScene& { return HarborScene::getInstance(); }, true,
+     GameManager::VOYAGE_HARBOR},
 };
+
+const SubScene* subScene(std::string_view name) {
+  const auto found = std::ranges::find(kSubScenes, name, &SubScene::name);
+  return found == std::end(kSubScenes) ? nullptr : &*found;
+}
 
 struct PanelWord {
   std::string_view word;
@@ -97,6 +108,13 @@ void VoyageScene::onState(const Value& content) {
 }
 
 void VoyageScene::switchScene(const std::string& name, const Value& data) {
+  const SubScene* picked = subScene(name);
+  if (!shown_) {
+    // Asked by a sub-scene opened by its key alone, as the port: one shown in this frame would stand nowhere on the
+    // stage while the asking one stayed, so the next opens by its own key in its place.
+    if (picked) Screens::open(picked->key, data);
+    return;
+  }
   if (name == currentName_) return;
   if (close_) close_->setVisible(false);
   if (current_) {
@@ -104,10 +122,6 @@ void VoyageScene::switchScene(const std::string& name, const Value& data) {
     cover.close(false);
     cover.show();
     cover.setTF(Lan::t(kSwitchingText));
-  }
-  const SubScene* picked = nullptr;
-  for (const SubScene& sub : kSubScenes) {
-    if (sub.name == name) picked = &sub;
   }
   if (picked && picked->hidesChat) MainChatBox::getInstance().setShown(false);
   if (current_) current_->close();

@@ -36,7 +36,7 @@ class VoyageScene : public BasicScene {
 
   void requestLoginData();
   // Closes the sub-scene shown and shows that one with the data; nothing when it is the one shown. An unknown name
-  // only closes.
+  // only closes. While the frame is not shown, a sub-scene opens by its own key instead.
   void switchScene(const std::string& name, const Value& data = nullptr);
   // Opens the panel of a SwitchUI word; any other word does nothing.
   void SwitchUI(const std::string& word, const Value& data = nullptr);
