@@ -95,6 +95,7 @@ TEST_F(VoyageStateTest, UpdateCopiesTheCountersAndKeepsFractionsOnlyForTickets) 
   EXPECT_DOUBLE_EQ(counters.tickets, 3.2);
   counters.updateSingle("unknown", 9);
   EXPECT_EQ(changes, 4) << "an unknown key still announces";
+  listener->dispose();  // The counters outlive the test, and would call it with `changes` gone.
 }
 
 TEST_F(VoyageStateTest, CountdownRunsTenSecondsPastTheStateTimeTicksInOrderAndRefetches) {
