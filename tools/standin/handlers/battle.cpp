@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "standin/Drops.h"
 #include "standin/FurtherChapters.h"
@@ -59,11 +60,13 @@ Value buffBlock(const Fighter& fighter) {
 
 class Staging {
  public:
-  Staging(Call& call, int reportId);
+  // A record of another server's (the tournament's) keeps ids of its own, apart from this server's stages and their
+  // awards: it is a fight that is over, watched again, and gives nothing.
+  Staging(Call& call, int reportId, bool record = false);
   Value report();
 
  private:
-  Value choose(int reportId) const;
+  Value choose(int reportId, bool record) const;
   Value castMember(const Value& foe, double strength, bool named = false) const;
   void enlist(int side, Value head);
   void enlistPlayer();
@@ -83,10 +86,10 @@ class Staging {
   std::array<Value, 2> pets_{Value::object(), Value::object()};  // By position.
 };
 
-Staging::Staging(Call& call, int reportId)
+Staging::Staging(Call& call, int reportId, bool record)
     : call_(call),
       data_(call.data("BattleReportService.scripts")),
-      choice_(choose(reportId)),
+      choice_(choose(reportId, record)),
       script_(data_[choice_["script"]]) {
   if (choice_["pets"].toBool()) {
     pets_[1] = data_["pets"];
@@ -118,18 +121,22 @@ Value reportsRange(const Value& reports, int reportId) {
   return {};
 }
 
-Value Staging::choose(int reportId) const {
+Value Staging::choose(int reportId, bool record) const {
   int foe = kFirstFoe;
   while (foe < kLastFoe && data_["cast"][foe + 1]["level"].toInt() <= call_.player().get("user_info.level").toInt())
     ++foe;
   foe = reportId >= kFirstFoe && reportId <= kLastFoe ? reportId : std::max(kFirstFoe, foe - std::abs(reportId % 3));
 
   Value choice = Value::object({{"script", "short"}, {"foes", Value::list({foe})}, {"award", true}});
-  for (const Value& given : {reportsRange(data_["reports"], reportId), data_["reports"][reportId],
-                             further::fight(call_, reportId), call_.player().get(concat("battles.", reportId))}) {
+  std::vector<Value> chosen = {reportsRange(data_["reports"], reportId), data_["reports"][reportId]};
+  if (!record) {
+    chosen.push_back(further::fight(call_, reportId));
+    chosen.push_back(call_.player().get(concat("battles.", reportId)));
+  }
+  for (const Value& given : chosen) {
     if (given.isObject()) choice = merged(choice, given);
   }
-  return choice;
+  return record ? choice.set("award", false) : choice;
 }
 
 // Sized against the player's first fighter, so that the numbers suit any player. A foe that a stage or a challenge
@@ -343,10 +350,13 @@ Value Staging::report() {
 // Every service takes the report id last.
 Value answer(Call& call) { return Staging(call, call.args[call.args.size() - 1].toInt()).report(); }
 
+// The tournament's fights are fought on its own server at their set times; the player only watches them.
+Value tournamentRecord(Call& call) { return Staging(call, call.args[0].toInt(), true).report(); }
+
 const Handler kServices[] = {
-    {"BattleReportService.getReport", answer},      {"BattleReportService.getAllianceBattleReport", answer},
-    {"BattleReportService.getGroupReport", answer}, {"BattleReportService.getBjReport", answer},
-    {"ServerPkService.getReport", answer},          {"WorldBossService.getReport", answer},
+    {"BattleReportService.getReport", answer},       {"BattleReportService.getAllianceBattleReport", answer},
+    {"BattleReportService.getGroupReport", answer},  {"BattleReportService.getBjReport", answer},
+    {"ServerPkService.getReport", tournamentRecord}, {"WorldBossService.getReport", answer},
     {"XiangyangService.getReport", answer}};
 
 }  // namespace
