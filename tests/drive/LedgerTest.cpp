@@ -806,6 +806,43 @@ TEST_F(LedgerFixture, WhatAJourneyStagesIsNoMoveOfThePlayers) {
   EXPECT_THAT(faults(), testing::StartsWith("told-not-given: the player was told \"Gold\" +100"));
 }
 
+// A push or a scripted answer lays nothing on the server: what the server books in its step answers the client's own
+// requests, as the award of a fight that a push starts, booked as the client fetches its report and told when the
+// result shows. What a `state` lays on the server is the journey's, told or not.
+TEST_F(LedgerFixture, WhatTheServerBooksInAStepThatLaysNothingThereIsThePlayers) {
+  struct Case {
+    const char* what;
+    bool laysOnServer;
+    int silver, buns;   // What the server holds after the step, beyond the start.
+    const char* fault;  // Part of the fault; empty for none.
+  };
+  const Case cases[] = {
+      {"a pushed fight's award, told at its result", false, 3200, 2, ""},
+      {"a pushed fight whose award the server never booked", false, 0, 0,
+       "told-not-given: the player was told \"Steamed Bun\" +2, the bag moved by 0"},
+      {"what a state laid, told as a gain", true, 3200, 2,
+       "told-not-given: the player was told \"Steamed Bun\" +2, the bag moved by 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    serverGives(0);
+    Player::getInstance().updateSingle(Player::TYPE_SILVER, 1000);
+    ledger->mark();
+    const drive::Ledger::Staging staging = ledger->beginStaging(c.laysOnServer);
+    serverGives(c.silver, c.buns);
+    ledger->endStaging(staging);
+    // The result credits and tells the award.
+    Wallet::earn(Player::TYPE_SILVER, 3200);
+    AwardDropPanel::announced({{"user", 1, 3200}, {"matter", kBun, 2}});
+    const std::string found = faults();
+    if (*c.fault) {
+      EXPECT_THAT(found, testing::HasSubstr(c.fault));
+    } else {
+      EXPECT_EQ(found, "");
+    }
+  }
+}
+
 // Where the levels differ, the same experience within them is no agreement: the finding names the levels.
 TEST_F(LedgerFixture, ExperienceIsToldWithTheLevelWhereTheLevelsDiffer) {
   Player& model = Player::getInstance();

@@ -323,7 +323,8 @@ void Journey::step(const std::string& text) {
   // What a staged step moves is the journey's, not the player's: the ledger takes it out of the account.
   const size_t scriptsTaken = session_ && session_->hasStandin() ? standin().scriptsTaken() : 0;
   std::optional<Ledger::Staging> staging;
-  if (ledger_ && ledger_->open() && (isStaging(verb) || standin().hasScripts())) staging = ledger_->beginStaging();
+  if (ledger_ && ledger_->open() && (isStaging(verb) || standin().hasScripts()))
+    staging = ledger_->beginStaging(verb == "state");
   step(*this, line);
   if (!line.atEnd()) throw StepFailure("too many words, from " + line.word());
   Loop::settle();

@@ -384,26 +384,42 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
   visibleBefore_ = std::move(visible);
 }
 
-Ledger::Staging Ledger::beginStaging() const { return {holdingsNow(), told_.size(), floats_.size()}; }
+Ledger::Staging Ledger::beginStaging(bool laysOnServer) const {
+  return {holdingsNow(), told_.size(), floats_.size(), laysOnServer};
+}
 
 void Ledger::endStaging(const Staging& staging) {
   const Holdings after = holdingsNow();
   if (!marked_.loggedIn || !after.loggedIn || !staging.before.loggedIn) return glance();
-  const auto shift = [](std::map<std::string, double>& marked, const std::map<std::string, double>& before,
-                        const std::map<std::string, double>& now) {
+  const auto moveOf = [](const std::map<std::string, double>& before, const std::map<std::string, double>& now,
+                         const std::string& key) {
+    const auto was = before.find(key), is = now.find(key);
+    return (is == now.end() ? 0 : is->second) - (was == before.end() ? 0 : was->second);
+  };
+  // Where the journey laid nothing on the server, what the server booked is the player's, with what the screens
+  // credited of it.
+  std::set<std::string> booked;
+  if (!staging.laysOnServer) {
+    for (const auto* figures : {&staging.before.server, &after.server}) {
+      for (const auto& [key, _] : *figures) {
+        if (std::llround(moveOf(staging.before.server, after.server, key)) != 0) booked.insert(key);
+      }
+    }
+  }
+  const auto shift = [&](std::map<std::string, double>& marked, const std::map<std::string, double>& before,
+                         const std::map<std::string, double>& now) {
     std::set<std::string> keys;
     for (const auto* figures : {&before, &now}) {
       for (const auto& [key, _] : *figures) keys.insert(key);
     }
     for (const std::string& key : keys) {
-      const auto was = before.find(key), is = now.find(key);
-      const double move = (is == now.end() ? 0 : is->second) - (was == before.end() ? 0 : was->second);
-      if (move != 0) marked[key] += move;
+      const double move = moveOf(before, now, key);
+      if (move != 0 && !booked.contains(key)) marked[key] += move;
     }
   };
   shift(marked_.server, staging.before.server, after.server);
   shift(marked_.shown, staging.before.shown, after.shown);
-  marked_.level += after.level - staging.before.level;
+  if (!booked.contains(Player::TYPE_EXP)) marked_.level += after.level - staging.before.level;
   // What the staged step told is the journey's: a scripted answer's gift, a pushed reward.
   for (size_t i = staging.told; i < told_.size(); ++i) {
     int64_t num = 0;
@@ -412,9 +428,12 @@ void Ledger::endStaging(const Staging& staging) {
   if (staging.told < told_.size()) told_.erase(told_.begin() + static_cast<std::ptrdiff_t>(staging.told), told_.end());
   if (staging.floats < floats_.size())
     floats_.erase(floats_.begin() + static_cast<std::ptrdiff_t>(staging.floats), floats_.end());
+  // A balance that the step set apart; not one that the server booked, which the screens may credit later on (a fight
+  // that plays before its result).
   for (const auto& [key, figure] : after.shown) {
     const auto server = after.server.find(key);
-    if (server != after.server.end() && std::llround(figure) != std::llround(server->second)) staged_.insert(key);
+    if (server != after.server.end() && !booked.contains(key) && std::llround(figure) != std::llround(server->second))
+      staged_.insert(key);
   }
   // A power or a count laid on the server stays apart from the screens' until they agree again.
   staged_.insert(kStagedFigures);

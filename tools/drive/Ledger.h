@@ -30,11 +30,14 @@ class Ledger {
   };
 
   // What held before a step that a journey stages on purpose (a `state`, a scripted answer taken, a push): the step's
-  // moves are the journey's, not the player's, and are taken out of the account.
+  // moves are the journey's, not the player's, and are taken out of the account. A push or a scripted answer lays
+  // nothing on the server: what the server books in such a step answers the client's own requests, and is the
+  // player's (a fight that a push starts, whose award the stand-in books as the client fetches its report).
   struct Staging {
     Holdings before;
     size_t told = 0;
     size_t floats = 0;
+    bool laysOnServer = true;  // A `state`: the server's moves are the journey's too.
   };
 
   // Listens to the pop-ups and floating messages from now until it is destroyed; marks where the account starts.
@@ -61,7 +64,7 @@ class Ledger {
   // Starts a new account from what the player holds now.
   void mark();
 
-  Staging beginStaging() const;
+  Staging beginStaging(bool laysOnServer = true) const;
   // Takes the staged step's moves out of the account. A balance that the step set apart on the screens and the
   // server (a figure laid on the server that the client has yet to read, a gift that a scripted answer told and the
   // server never booked) is the journey's until the two agree again: its figures and moves are not judged till then.
