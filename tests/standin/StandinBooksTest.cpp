@@ -129,7 +129,10 @@ TEST_F(StandinBooks, WhatAnAnswerHandsOutIsKept) {
       ++handingOut;
       const std::map<std::string, double> after = standin::drops::holdings(player);
       for (const auto& [key, amount] : told) {
-        EXPECT_EQ(at(after, key) - at(before, key), amount - priceOf(request.name, content, key))
+        // The price that the call took, as its handler paid it, or else as the answer names it.
+        const double price =
+            world.lastTaken().contains(key) ? at(world.lastTaken(), key) : priceOf(request.name, content, key);
+        EXPECT_EQ(at(after, key) - at(before, key), amount - price)
             << request.player << " " << request.name << " " << Json::stringify(request.args) << ": " << key;
       }
     }

@@ -98,12 +98,14 @@ std::optional<Value> World::answer(const std::string& name, const Value& args, P
   const Handler::Function* handler = Handler::find(name);
   if (!handler && !answers_.has(name)) return std::nullopt;
   const Player before = player;
+  lastTaken_.clear();
   try {
     Call call(*this, player, name, args);
     Value content = handler ? (*handler)(call) : call.data();
     // What the answer hands out is the player's, however the answer was made. A log-in, which makes another player
     // the caller, answers with his state and hands out nothing.
     if (&call.player() == &player) drops::bookHandedOut(call, before, content, shownPaths(name));
+    lastTaken_ = call.taken();
     return envelope(0, std::move(content), "");
   } catch (const Refusal& refusal) {
     player = before;

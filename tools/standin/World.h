@@ -28,6 +28,9 @@ class World {
   // The envelope that answers a request; none when nothing is written for it or its handler broke.
   std::optional<Value> answer(const std::string& name, const Value& args, Player& player);
 
+  // The prices that the last answer took, by the key of what it took (drops::keyOf); none after a refusal.
+  const std::map<std::string, double>& lastTaken() const { return lastTaken_; }
+
   const Value& answers() const { return answers_; }
   Value players() const;
   // Each player's state as the sample made it, before a save lay over it: a later run tells from it what play removed
@@ -63,6 +66,7 @@ class World {
   std::string defaultPlayer_;
   std::string current_;
   std::vector<Push> pushes_;
+  std::map<std::string, double> lastTaken_;
 };
 
 // One line on standard error.
