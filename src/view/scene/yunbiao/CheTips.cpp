@@ -41,6 +41,8 @@ constexpr uint32_t kTextColor = 0xFFF1D4;
 constexpr double kLeft = 22;
 constexpr double kRow = 34;
 constexpr double kButtonAboveBottom = 66;
+// The least room between the status line's last letters and the button under it.
+constexpr double kStatusAboveButton = 8;
 constexpr LabelStyle kLineStyle{.color = kTextColor, .size = 20};
 
 }  // namespace
@@ -58,7 +60,7 @@ CheTips::CheTips() : CTipBGBox(kSize.width, kSize.height) {
   alliance_ = addLabel({kLeft, y}, "", kLineStyle);
   y += kRow;
   levelLabel_ = addLabel({kLeft, y}, Lan::t(kLevelText), kLineStyle);
-  level_ = addAt<CBmpNumEasy>({kLeft + 70, y + 2}, 0, 2);
+  level_ = addAt<CBmpNumEasy>({kLeft + levelLabel_->width() + 6, y + 2}, 0, 2);
   y += kRow;
   for (Ref<TextField>* line : {&guard_, &grade_}) {
     *line = addLabel({kLeft, y}, "", kLineStyle);
@@ -86,12 +88,11 @@ void CheTips::update(const Value& record) {
   const int ownerLevel = tips["level"].toInt();
   const double income = tips["income"].toNumber();
   const RoadRules::Share share = RoadRules::share(income, ownerLevel, playerLevel);
-  const Size size = share.reduced ? kWideSize : kSize;
-  setHW(size.width, size.height);
-  title_->setX(std::floor((size.width - title_->width()) / 2));
-  separator_->setX(std::floor((size.width - separator_->width()) / 2));
-  robBtn_->setX(std::floor((size.width - robBtn_->width()) / 2));
-  ownMark_->setX(std::floor((size.width - ownMark_->width()) / 2));
+  width_ = share.reduced ? kWideSize.width : kSize.width;
+  title_->setX(std::floor((width_ - title_->width()) / 2));
+  separator_->setX(std::floor((width_ - separator_->width()) / 2));
+  robBtn_->setX(std::floor((width_ - robBtn_->width()) / 2));
+  ownMark_->setX(std::floor((width_ - ownMark_->width()) / 2));
 
   owner_->setHtml(Lan::t(kOwnerText, kOwnerColor, RTools::escapePlayerName(tips["zm_name"].toString())));
   const std::string alliance = tips["alliance_name"].toString();
@@ -126,9 +127,11 @@ void CheTips::update(const Value& record) {
         [this] {
           status_->setHtml("");
           robBtn_->setEnabled(true);
+          fitHeight();
         },
         [this](int left) {
           if (left > 0) status_->setHtml(Lan::t(kProtectedText, RTools::secToClockStr2(left)));
+          fitHeight();
         });
   } else {
     robBtn_->setEnabled(true);
@@ -140,6 +143,19 @@ void CheTips::update(const Value& record) {
   const bool own = record["uid"].toInt() == playerId();
   robBtn_->setVisible(!own);
   ownMark_->setVisible(own);
+  fitHeight();
+}
+
+// The button keeps its place at the foot of the tip of the set size, unless the status line wraps so far in a longer
+// language that it would run under it: then the button stands below the line and the tip grows by as much.
+void CheTips::fitHeight() {
+  const double text = status_->text().empty() ? 0 : status_->height();
+  const double buttonY =
+      std::max(kSize.height - kButtonAboveBottom, std::ceil(status_->y() + text + kStatusAboveButton));
+  robBtn_->setY(buttonY);
+  ownMark_->setY(buttonY);
+  // Each tick of the countdown comes here; the plate is drawn again only when its size changes.
+  if (width() != width_ || height() != buttonY + kButtonAboveBottom) setHW(width_, buttonY + kButtonAboveBottom);
 }
 
 void CheTips::rob() {

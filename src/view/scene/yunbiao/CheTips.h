@@ -26,8 +26,10 @@ class CheTips : public CTipBGBox {
  private:
   void rob();
   void lineAt(Ref<TextField>& line, double y);
+  void fitHeight();
 
   Value record_;
+  double width_ = kSize.width;
   Ref<TextField> title_;
   Ref<Bitmap> separator_;
   Ref<TextField> owner_;
