@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 #include "ui/alert/PAlertPanel.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
 #include "view/game/FramePorts.h"
 #include "view/scene/battle/NowPKBattleScene.h"
@@ -13,6 +14,7 @@ const Wiring kBattle([] {
     NowPKBattleScene& battle = NowPKBattleScene::getInstance();
     battle.award = {};
     battle.awardHotel = {};
+    AwardDropPanel::forgetOwed();
   });
 });
 

@@ -1,5 +1,6 @@
 #include "ui/award/AwardDropPanel.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "core/ColorManager.h"
@@ -51,6 +52,11 @@ std::unordered_map<const DisplayObject*, std::pair<Weak<DisplayObject>, DropList
   return offers;
 }
 
+std::optional<Wallet::CreditHold>& owed() {
+  static std::optional<Wallet::CreditHold> owed;
+  return owed;
+}
+
 void floatLines(const std::vector<std::string>& lines) {
   if (!lines.empty()) SFloatTextEff::getInstance().addNormalFloatAll(lines, SFloatTextEff::kSize, RAlert::kFloatColor);
 }
@@ -62,6 +68,7 @@ void AwardDropPanel::observe(std::function<void(const DropList& drops)> observer
 }
 
 void AwardDropPanel::announced(const DropList& drops) {
+  if (!drops.empty()) owed().reset();  // Told as it is credited, at once: no beat comes in between.
   if (observer() && !drops.empty()) observer()(drops);
 }
 
@@ -74,6 +81,12 @@ DropList AwardDropPanel::offeredBy(const DisplayObject& control) {
   const auto found = offers().find(&control);
   return found != offers().end() && found->second.first.get() == &control ? found->second.second : DropList();
 }
+
+void AwardDropPanel::owe() {
+  if (!owed()) owed().emplace();
+}
+
+void AwardDropPanel::forgetOwed() { owed().reset(); }
 
 int AwardDropPanel::showUserAward(const Value& userAward) {
   if (observer()) {
@@ -91,11 +104,13 @@ int AwardDropPanel::showUserAward(const Value& userAward) {
     lines.push_back(Lan::t(text, HTML_COLOR_GREEN, amount));
     Wallet::earn(key, amount);
   }
+  if (!lines.empty()) owed().reset();
   floatLines(lines);
   return static_cast<int>(lines.size());
 }
 
 void AwardDropPanel::showAward(const DropList& drops, const std::string& message, bool showText) {
+  if (!drops.empty()) owed().reset();
   std::vector<std::string> lines;
   std::vector<int> teachers;
   for (const DropRecord& drop : drops) {

@@ -23,6 +23,12 @@ void announced(const DropList& drops);
 void offer(DisplayObject& control, const DropList& drops);
 // What the control holds out; empty where it holds out nothing.
 DropList offeredBy(const DisplayObject& control);
+// Holds the heartbeat's balances for an award that the server has booked and that a later screen hands over, as a
+// fight watched in full from a quick battle's outcome gives its award on the way back: the beat's figures hold it
+// already, and the hand-over would credit it a second time. Holds until the next award is told, or it is forgotten
+// as the player logs out.
+void owe();
+void forgetOwed();
 
 // The "user" part of an award object, without its experience. Gives the number of lines.
 int showUserAward(const Value& userAward);

@@ -162,6 +162,9 @@ void MiniPK::showFullBattle() {
     for (const DropRecord& drop : showing_.awards) award.push(drop.toValue());
     NowPKBattleScene::getInstance().award = award;
   }
+  // Until the way back hands it over, a heartbeat would bring the balances with the award in them, and the hand-over
+  // would add it again.
+  if (showing_.options.isShowAward && !showing_.awards.empty()) AwardDropPanel::owe();
   close();
   Screens::open(GameManager::PK, start);
 }
