@@ -618,6 +618,47 @@ TEST_F(LedgerFixture, APatientJudgementWaitsForACellThatCountsLater) {
   cell->dispose();
 }
 
+// A compound that uses up a stack: the server holds none of it, and a gem of the next level that no cell shows yet.
+// The cell counts the three until the line has played, then the new gem as the success plays, and the message that
+// the compound succeeded comes last.
+TEST_F(LedgerFixture, APatientJudgementWaitsForACellWhoseStackIsUsedUp) {
+  constexpr int kGem = 4030002, kNextGem = 4030003;
+  const auto stack = [](int id, int matter, int count) {
+    return Value::object({{"id", id}, {"sys_matter_id", matter}, {"matter_type", 40}, {"own_num", count}});
+  };
+  enum class Shows { kCellAndMessage, kCellAlone, kTheUsedUpStack };
+  for (const Shows shows : {Shows::kCellAndMessage, Shows::kCellAlone, Shows::kTheUsedUpStack}) {
+    SCOPED_TRACE(static_cast<int>(shows));
+    Ref<ItemMatterTbBox> cell = GameManager::gameBox->add<ItemMatterTbBox>(getTb<MatterTb>(kGem));
+    journey.standin().mergeState(Value::object({{"items", Value::list({stack(8, kGem, 3)})}}));
+    cell->showOwnNum(3);
+    ledger->mark();
+    journey.standin().mergeState(Value::object({{"items", Value::list({stack(9, kNextGem, 1)})}}));
+    for (int gesture = 0; gesture < 3; ++gesture) EXPECT_EQ(faults(true), "");
+    if (shows != Shows::kTheUsedUpStack) {
+      cell->dispose();
+      cell = GameManager::gameBox->add<ItemMatterTbBox>(getTb<MatterTb>(kNextGem));
+      cell->showOwnNum(1);
+      for (int gesture = 0; gesture < 3; ++gesture) EXPECT_EQ(faults(true), "");
+    }
+    if (shows == Shows::kCellAndMessage) {
+      SFloatTextEff::getInstance().addNormalFloat("The compound succeeded!");
+      EXPECT_EQ(faults(true), "");
+    } else {
+      // A cell that keeps the used-up stack, or a gem that nothing says was made, is told at last.
+      std::string found;
+      for (int gesture = 0; gesture < 20 && found.empty(); ++gesture) {
+        journey.step("wait 5s");
+        found = faults(true);
+      }
+      EXPECT_THAT(found, testing::HasSubstr("given-untold: \"Onyx Gem 3\" moved by +1"));
+    }
+    cell->dispose();
+    journey.standin().mergeState(Value::object({{"items", Value::list()}}));
+    ledger->mark();
+  }
+}
+
 // A fighter whose stats weigh 3 * 100 + 2 * 50 + 400 / 4 + 10 + 10 + 10 = 530.
 Value fighter(int id, int position) {
   return Value::object({{"id", id},

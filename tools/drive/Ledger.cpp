@@ -723,11 +723,14 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         // Items lost from a cell that then shows what is left, as gems that a failed compound used up: the cell's
         // count tells the loss, with the message that says they are lost. So does it tell items made, as the gems
         // that a compound made and flew into their cell, with a message that says it succeeded.
-        if (!balance && (move < 0 || plainNews) && server == move) {
+        if (!balance && server == move) {
           const auto cell = counts.find(key);
           const auto left = now.server.find(key);
-          if (cell != counts.end() && cell->second.contains(left == now.server.end() ? 0 : std::llround(left->second)))
-            continue;
+          const bool counted =
+              cell != counts.end() && cell->second.contains(left == now.server.end() ? 0 : std::llround(left->second));
+          if (counted && (move < 0 || plainNews)) continue;
+          // The compound counts its gems in their cell as its success plays, and says that it succeeded after.
+          if (counted) behind = true;
         }
         // A level gained turns experience into the level's figures, which the level-up banner shows.
         if (key == Player::TYPE_EXP && levelMoved) continue;
@@ -756,10 +759,13 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   // The screens have yet to book what the server has: an animation holds it back.
   for (const auto& [key, figure] : now.shown)
     behind = behind || (!staged_.contains(key) && std::llround(figure) != std::llround(now.server.at(key)));
-  // So have the item cells that show a count other than the server's, as a compound's gems while they fly.
+  // So have the item cells that show a count other than the server's, as a compound's gems while they fly, and those
+  // that still count a stack that the server has used up since the mark, as the compound that took the last of it.
   for (const auto& [key, shownCounts] : cellCounts()) {
     const auto held = now.server.find(key);
-    behind = behind || (held != now.server.end() && !shownCounts.contains(std::llround(held->second)));
+    const bool usedUp = held == now.server.end() && marked_.server.contains(key);
+    const double count = held != now.server.end() ? held->second : 0;
+    behind = behind || ((held != now.server.end() || usedUp) && !shownCounts.contains(std::llround(count)));
   }
   return faults;
 }
