@@ -24,6 +24,13 @@ class GpuTest : public testing::Test {
     run("start until=toolkit");
     openScene();
   }
+  // The stage and what the test laid on it go with the test: a list left there would take the next test's drags, and
+  // call back into a test that has ended.
+  void TearDown() override {
+    if (scene) scene->dispose();
+    GpuStageStart::stop();
+    Loop::settle();
+  }
 
   void openScene() {
     GpuStageStart::start<Scene>();
