@@ -25,7 +25,6 @@ class CheTips : public CTipBGBox {
 
  private:
   void rob();
-  void lineAt(Ref<TextField>& line, double y);
   void fitHeight();
 
   Value record_;
