@@ -314,6 +314,18 @@ void FeederMapScene::giveUp() {
                                                      .cancel = true});
 }
 
+// The server has given a throw's awards by the time it answers: a board left before its events have played (the
+// close button or a tool-bar button during the walk, a full replay) still tells the awards that were yet to show, in
+// one pop-up over whatever opens next, rather than leaving silver on the account that no screen spoke of.
+void FeederMapScene::tellAwardsLeftUnplayed() {
+  DropList awards;
+  for (const Value& event : queue_) {
+    if (event["type"].toInt() == 2) awards.append(DropList(event["param"]));
+  }
+  queue_.clear();
+  if (!awards.empty()) CAwardShow::show(awards);
+}
+
 void FeederMapScene::dispose() {
   SoundManager::getInstance().clearTexiaoList(kSounds);
   GuideMaskTxtData::getInstance().clearKey(kHelpMask);
@@ -323,6 +335,7 @@ void FeederMapScene::dispose() {
   later_.cancel();
   pickerWait_.cancel();
   if (cover_) cover_->discard();
+  tellAwardsLeftUnplayed();
   BasicScene::dispose();
   sheet_ = nullptr;
   data_ = nullptr;

@@ -61,6 +61,7 @@ class FeederMapScene : public BasicScene {
   void win(const Value& awards);
   void showFail();
   void giveUp();
+  void tellAwardsLeftUnplayed();
 
   Ref<CBigImages> sheet_;
   Value data_;
