@@ -315,12 +315,21 @@ void FeederMapScene::giveUp() {
 }
 
 // The server has given a throw's awards by the time it answers: a board left before its events have played (the
-// close button or a tool-bar button during the walk, a full replay) still tells the awards that were yet to show, in
-// one pop-up over whatever opens next, rather than leaving silver on the account that no screen spoke of.
+// close button or a tool-bar button during the walk, a full replay) still tells the awards, the chance pouches' and
+// the win's that were yet to show, in one pop-up over whatever opens next, rather than leaving silver on the account
+// that no screen spoke of.
 void FeederMapScene::tellAwardsLeftUnplayed() {
   DropList awards;
   for (const Value& event : queue_) {
-    if (event["type"].toInt() == 2) awards.append(DropList(event["param"]));
+    const Value& param = event["param"];
+    switch (event["type"].toInt()) {
+      case 2:
+      case 9: awards.append(DropList(param)); break;
+      case 4:  // The pouch's first record is what it holds.
+        if (!param.empty()) awards.append(DropList{DropRecord(*param.begin())});
+        break;
+      default: break;
+    }
   }
   queue_.clear();
   if (!awards.empty()) CAwardShow::show(awards);
