@@ -55,6 +55,27 @@ TEST_F(ControlsTest, AButtonGivesBackItsPicturesAndMayDisposeItself) {
   EXPECT_FALSE(CCache::cache().isKey(CommonButtons::alertClose().up));
 }
 
+TEST_F(ControlsTest, AButtonMayLeaveTheClearPartOfItsBoxToWhatLiesBeneath) {
+  screen()
+      .add<PBmpButton>(nullptr, "", 100, 100, note("beneath"))
+      ->updateBitmapData(picture("beneath"), picture("beneath"));
+  const auto round = picture("round");
+  round->fillRect({0, 0, 30, 50}, 0);
+  const auto over = screen().add<PBmpButton>(nullptr, "", 100, 100, note("over"));
+  over->updateBitmapData(round, round);
+  const auto tapAt = [&](Point local) {
+    const Point at = over->localToGlobal(local);
+    return concat("wait 1s\ntap ", at.x, ",", at.y);
+  };
+  run(tapAt({10, 25}));
+  EXPECT_EQ(took(), "over");
+  over->setTapsOnArtOnly(true);
+  run(tapAt({10, 25}));
+  EXPECT_EQ(took(), "beneath");
+  run(tapAt({60, 25}));
+  EXPECT_EQ(took(), "over");
+}
+
 TEST_F(ControlsTest, ASheetButtonWaitsForItsSheet) {
   const auto sheet = CBigImages::open(screen(), "assets/images/gpu/sampler");
   const auto button = screen().addAt<PBmpButton>({100, 100}, sheet, "tab_arts_", note("click"));

@@ -26,6 +26,8 @@ class RButton : public RUIComponent {
   void updateBitmapData(Ref<BitmapData> up, Ref<BitmapData> down, Ref<BitmapData> disabled = nullptr);
   // Shows a state's picture, counting from 1.
   void gotoAndStop(int frame) { face_->render(frame - 1); }
+  // See `StateImages::setTapsOnArtOnly`.
+  void setTapsOnArtOnly(bool onArtOnly) { face_->setTapsOnArtOnly(onArtOnly); }
 
   Duration delayed = 0.7s;  // After a click, further ones are dropped for so long.
   bool sound = true;

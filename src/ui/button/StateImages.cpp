@@ -1,5 +1,7 @@
 #include "ui/button/StateImages.h"
 
+#include <cmath>
+
 #include "platform/display/BitmapData.h"
 #include "ui/loaders/cache/CCache.h"
 #include "ui/loaders/queue/RImgQueueLoader.h"
@@ -12,6 +14,16 @@ void StateImages::dispose() {
   pictures_.clear();
   endLoad();
   Bitmap::dispose();
+}
+
+bool StateImages::contentContains(Point local) const {
+  // A pixel fainter than this shows nothing that a player would aim at.
+  constexpr uint32_t kLeastSeenAlpha = 13;
+  if (!Bitmap::contentContains(local)) return false;
+  if (!tapsOnArtOnly_ || !bitmapData()) return true;
+  const uint32_t argb =
+      bitmapData()->pixel(static_cast<int>(std::floor(local.x)), static_cast<int>(std::floor(local.y)));
+  return (argb >> 24) >= kLeastSeenAlpha;
 }
 
 void StateImages::set(std::vector<Ref<BitmapData>> pictures) {

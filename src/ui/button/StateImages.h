@@ -29,11 +29,16 @@ class StateImages : public Bitmap {
   void load(const StatePaths& paths, Source source, Action onLoaded = {});
   // The slot is kept for pictures that arrive later.
   void render(int slot);
+  // Taps only where its picture is drawn, and not on the clear corners of its box, for a round button that stands over
+  // something the player taps too.
+  void setTapsOnArtOnly(bool onArtOnly) { tapsOnArtOnly_ = onArtOnly; }
+  bool contentContains(Point local) const override;
 
  private:
   void endLoad();
 
   std::vector<Ref<BitmapData>> pictures_;
   int slot_ = GOTO_OUT;
+  bool tapsOnArtOnly_ = false;
   Ref<Object> load_;  // Owns the loads, and then the uses of the cache.
 };

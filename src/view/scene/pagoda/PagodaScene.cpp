@@ -111,10 +111,14 @@ void PagodaScene::build() {
       {shown.width - kCloseFromRight, 0},
       StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up"}, [this] { leave(); });
   GuideManager::getInstance().registerWayBack(close, kCloseArrowTip);
-  container_->addAt<PSwfLoaderButton>(
+  // The tower scrolls under the help and the tool bar: a tap on a keeper seen past a round button's edge, in the
+  // clear corner of its box, is the keeper's.
+  const auto help = container_->addAt<PSwfLoaderButton>(
       {shown.width - kHelpFromRight, 0},
       StatePaths{"assets/images/button/btn_help_up", "assets/images/button/btn_help_down"}, [this] { showHelp(); });
-  container_->addAt<BottomButtonList>(StageArea::bottomRight(), std::vector<int>{1, 0, 1, 1, 1, 1, 0, 0});
+  help->setTapsOnArtOnly(true);
+  container_->addAt<BottomButtonList>(StageArea::bottomRight(), std::vector<int>{1, 0, 1, 1, 1, 1, 0, 0})
+      ->setTapsOnArtOnly(true);
   pageBtn = container_->add<PagodaSceneRightPanel>(true);
   pageBtn->initPanel(sheet_, *container_);
   modeButton_ = container_->addAt<BtnMishi>(Point(0, shown.height) + kModeButtonFromBottomLeft,

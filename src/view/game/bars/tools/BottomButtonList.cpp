@@ -66,6 +66,10 @@ BottomButtonList::BottomButtonList(const std::vector<int>& isOpen, bool showEff)
   listen(UserDataManager::getInstance(), UserDataManager::EVENT_LEVEL_UP, [this] { layOut(); });
 }
 
+void BottomButtonList::setTapsOnArtOnly(bool onArtOnly) {
+  for (const auto& entry : entries_) entry.button->setTapsOnArtOnly(onArtOnly);
+}
+
 void BottomButtonList::layOut() {
   if (effects_) effects_->disposeChildren();
   double x = 0;
