@@ -685,6 +685,8 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         } else if (const auto figure = figures.find(amount); figure != figures.end()) {
           figures.erase(figure);
           gained += piece.move;
+        } else if (piece.before.contains(amount)) {
+          gained += piece.move;  // Told by the award that stood on the screen, as a chapter's row beside its button.
         }
       }
       if ((lost < 0 && toldLessPrice(move - lost)) || (gained > 0 && toldLessPrice(move - lost - gained))) return true;
