@@ -206,10 +206,8 @@ const Handler kAward("ZhixianService.getZhixianAward", [](Call& call) {
   const std::string quest = runningQuest(call);
   Player& player = call.player();
   if (secondsLeft(call, player.get(quest)) > 0) throw Refusal{1, "The run has not ended."};
-  for (const Value& drop : player.get(quest + ".auto_drop")) {
-    if (drop["type"].toString() == "user" && drop["id"].toInt() == 1)
-      player.add("user_info.silver", drop["num"].toNumber());
-  }
+  // Every award of the run is the player's, the items as well as the balances that the panel raises itself.
+  drops::move(call, player.get(quest + ".auto_drop"));
   player.set(quest + ".zhixian_auto", 0);
   player.erase(quest + ".auto_end");
   player.erase(quest + ".auto_drop");
