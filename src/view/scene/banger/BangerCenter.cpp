@@ -33,6 +33,13 @@ constexpr double kBannerBelowTop = 45, kBannerWidth = 635, kBannerHeight = 260;
 constexpr Duration kBannerGrow = 0.3s, kBannerShown = 1000ms;
 constexpr Point kAwardFrom{350, 200};  // Right of the top offset.
 constexpr double kItemTextY = 85, kItemTextWidth = 80;
+// What flies crosses the snow of the backdrop: white alone was lost on it, so the amounts are gold and bordered.
+constexpr LabelStyle kAmountStyle{.color = 0xFFEA00, .size = 30, .bold = true, .outline = RFilter::BORDER_BLACK};
+constexpr LabelStyle kItemTextStyle{.color = 0xFFFFFF,
+                                    .size = 22,
+                                    .width = kItemTextWidth,
+                                    .align = TextAlign::Center,
+                                    .outline = RFilter::BORDER_BLACK};
 
 const char* balanceToken(int id) {
   switch (id) {
@@ -93,12 +100,11 @@ class BangerAwarditem : public RSprite {
  public:
   explicit BangerAwarditem(const DropRecord& drop) {
     if (drop.type == DropRecord::kUser) {
-      add<CAssetsTFText>(concat(balanceToken(drop.id), drop.num));
+      add<CAssetsTFText>(concat(balanceToken(drop.id), drop.num), kAmountStyle);
       return;
     }
     add<ItemDropDataBox>(drop);
-    addLabel({0, kItemTextY}, RTools::dropToText(drop),
-             {.color = 0xFFFFFF, .size = 22, .width = kItemTextWidth, .align = TextAlign::Center});
+    addLabel({0, kItemTextY}, RTools::dropToText(drop), kItemTextStyle);
   }
 };
 
