@@ -36,11 +36,14 @@ RefineGains moveToStep(InfoForgeManager& data, const Item& item, int refineId) {
   return {before, item->step()};
 }
 
-void floatGains(const RefineGains& gains, const Value& answer) {
+// The stats' gains float unless the success pop-up that follows tells them; a sale's saving floats with each strike.
+void floatGains(const RefineGains& gains, const Value& answer, bool withStats = true) {
   const int saved = forgeData().onSale ? answer["earn_silver"].toInt() : 0;
   std::vector<std::string> texts;
-  for (const auto& [text, gain] :
-       {std::pair(22009u, gains.attack), {22010, gains.hp}, {22011, gains.defense}, {kTextSaved, saved}}) {
+  for (const auto& [text, gain] : {std::pair(22009u, withStats ? gains.attack : 0),
+                                   {22010, withStats ? gains.hp : 0},
+                                   {22011, withStats ? gains.defense : 0},
+                                   {kTextSaved, saved}}) {
     if (gain > 0) texts.push_back(Lan::t(text, kGainColor, gain));
   }
   RAlert::floatMsgArray(texts);
@@ -100,18 +103,19 @@ void ForgingPanel::showRefined(const Item& item, const Value& answer) {
   const int finalGrade = MatterRefineTb::getDuanByRefineID(finalStep);
   if (finalGrade <= item->duan) return floatGains(moveToStep(forgeData(), item, finalStep), answer);
 
-  // Each strike climbs one grade, and the last lands on the exact step. The pop-up tells the gains of that one.
-  const auto beforeStrike = std::make_shared<MatterRefineTb>(item->step());
+  // Each strike climbs one grade and floats its gains, and the last lands on the exact step. The pop-up tells what the
+  // whole refine gave, as the panel's bonus shows it moved: telling the last grade's alone, it disagreed with the
+  // panel, and that strike's float, drawn behind it, told a part of it a second time.
+  const MatterRefineTb before = item->step();
   const auto strike = [=] {
     const int grade = item->duan + 1;
-    const int step =
-        grade >= finalGrade ? finalStep : MatterRefineTb::getRefineIDByDuan(item->matterTb->refine_id_init, grade);
-    *beforeStrike = item->step();
-    if (step != 0) floatGains(moveToStep(forgeData(), item, step), answer);
+    const bool last = grade >= finalGrade;
+    const int step = last ? finalStep : MatterRefineTb::getRefineIDByDuan(item->matterTb->refine_id_init, grade);
+    if (step != 0) floatGains(moveToStep(forgeData(), item, step), answer, !last);
   };
   const auto finish = [=] {
     if (item->refineID != finalStep) moveToStep(forgeData(), item, finalStep);
-    make<ForgingSuccess>(*item, RefineGains(*beforeStrike, item->step()));
+    make<ForgingSuccess>(*item, RefineGains(before, item->step()));
   };
   ForgeUI::getInstance().add<ForgingMovieChuizi>(finalGrade - item->duan, strike, finish);
 }
