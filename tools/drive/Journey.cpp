@@ -145,11 +145,14 @@ void type(Line& line) {
 }
 
 void raiseOnStage(Line& line) {
+  const std::string event = line.word();
+  // A computer without a browser, or with one again: an address that the client opens opens nothing.
+  if (event == "no-browser" || event == "browser") return Device::setBrowserMissing(event == "no-browser");
   const auto type = choose<EventType<>>({{"background", Stage::kDeactivate},
                                          {"resume", Stage::kActivate},
                                          {"keyboard-shown", Stage::kSoftKeyboardShown},
                                          {"keyboard-hidden", Stage::kSoftKeyboardHidden}},
-                                        line.word());
+                                        event);
   Loop::turn([&] { Stage::get().emit(type); });
 }
 

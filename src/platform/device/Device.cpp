@@ -18,6 +18,7 @@ namespace {
 struct State {
   std::function<void(const std::string&)> urlObserver;
   bool keepAwake = false;
+  bool browserMissing = false;
   std::string description = "Linux " + QSysInfo::kernelVersion().toStdString();
 };
 
@@ -42,8 +43,11 @@ bool openUrl(const std::string& url) {
   const QUrl address(toQString(url).trimmed());
   if (!address.isValid() || !schemes.contains(address.scheme())) return false;
   reportUrl(url);
-  return Loop::isStepped() || QDesktopServices::openUrl(address);
+  if (Loop::isStepped()) return !state().browserMissing;
+  return QDesktopServices::openUrl(address);
 }
+
+void setBrowserMissing(bool missing) { state().browserMissing = missing; }
 
 void observeUrls(std::function<void(const std::string&)> observer) { state().urlObserver = std::move(observer); }
 

@@ -12,6 +12,8 @@ bool openUrl(const std::string& url);
 // Lets a test see each address that is opened, outside the application or in a web view.
 void observeUrls(std::function<void(const std::string& url)> observer);
 void reportUrl(const std::string& url);
+// Under the stepped clock, poses as a machine that has no browser, whose addresses open nothing.
+void setBrowserMissing(bool missing);
 
 // Keeps the screen from blanking, where the desktop allows it.
 void setKeepAwake(bool awake);

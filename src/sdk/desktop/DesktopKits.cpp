@@ -112,8 +112,11 @@ void offerFacebookPost(const Value& arguments) {
   const std::string text = arguments[2].toString();
   const std::string page = withQuery(ConfigManager::settings().facebookUrl + "sharer/sharer.php",
                                      {{"u", arguments[3].toString()}, {"quote", text}});
+  // Without a browser nothing is posted, and the player is told so rather than left waiting for a reward.
   const Action post = [page] {
-    if (Device::openUrl(page)) NativeExtension::report(AndroidTWFacebook::kId, {AndroidTWFacebook::kShareSuccess});
+    if (Device::openUrl(page))
+      return NativeExtension::report(AndroidTWFacebook::kId, {AndroidTWFacebook::kShareSuccess});
+    KitDialog::open("Share on Facebook", "No browser opened on this computer, so nothing was posted.", {{"OK"}});
   };
   KitDialog::open("Share on Facebook", text, {{"Cancel"}, {"Post", post}});
 }
