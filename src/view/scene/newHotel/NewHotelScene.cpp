@@ -355,9 +355,13 @@ void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAw
   if (silver != 0) floating = Lan::t(kSilverText, "#ffea00", silver);
   if (const int exp = record["exp"].toInt(); exp != 0) floating += concat("<br>", Lan::t(kExpText, "#009ef8", exp));
   if (record.has("tempText")) text = record["tempText"].toString();
-  // The silver comes, and floats up, once the award pop-up has gone: floated with it, it lay over the pop-up's names
-  // while it opened, and the player read only the bun of a service that paid him silver too.
-  const std::string message = floating.empty() ? std::string() : concat("<p align='center'>", floating, "</p>");
+  // The silver comes once the award pop-up has gone: floated with it, it lay over the pop-up's names while it opened.
+  // A pop-up with no words of its own says it above its goods, so that the pop-up tells all that the service paid;
+  // else it floats up after the pop-up.
+  const bool toldAbove = showAward && text.empty() && !floating.empty() && !record["award"].empty();
+  if (toldAbove) text = floating;
+  const std::string message =
+      floating.empty() || toldAbove ? std::string() : concat("<p align='center'>", floating, "</p>");
   // Until then the silver is held out, as the goods were while a talk or a letter came first.
   release(record, true);
   holdOut(record, false);
