@@ -9,10 +9,13 @@
 #include "core/GameManager.h"
 #include "drive/Findings.h"
 #include "drive/Journey.h"
+#include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/base/RSprite.h"
+#include "ui/scroll/PScroll.h"
 #include "ui/text/RTextField.h"
 
 namespace {
@@ -200,6 +203,63 @@ TEST_F(Crawl, JudgesEachLookAgainOnceItHasComeToRest) {
         findings);
     EXPECT_EQ(findings.count(), faults);
   }
+}
+
+// A row of cards that opens on its middle, each with its button and a round's clock that counts, as the tournament's
+// rounds do: the crawl meets the buttons once the row has been dragged to its end and back to its start, and a tap
+// that leaves the screen first sends it back to the row's middle. A second button opens a dialog whose first button
+// turns it to a page without the second, and the dialog outlives the screen's closing. Each is tapped where the
+// player finds it again, and the clock brings no list to forty drags.
+TEST_F(Crawl, TapsWhatItMetAgainWhereAPlayerFindsItAgain) {
+  constexpr int kCards = 6, kCardWidth = 300, kOnOpening = 450;
+  std::vector<int> cardTaps(kCards, 0);
+  int inDialog = 0;
+  const auto build = [&] {
+    if (screen) screen->dispose();
+    screen = GameManager::gameBox->add<RSprite>(true);
+    screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+    // Drawn first, so tapped first: the screen is opened anew before any card is tapped.
+    button(*screen, {940, 20, 60, 60}, [this] {
+      ++closes;
+      screen->removeFromParent();
+    });
+    const auto row = make<RSprite>(true);
+    row->graphics().fillRect({0, 0, kCards * kCardWidth, 400}, 0xc0a080);
+    for (int card = 0; card < kCards; ++card) {
+      button(*row, {card * kCardWidth + 100.0, 250, 100, 60}, [&, card] { ++cardTaps[card]; });
+      const auto clock = row->addLabel({card * kCardWidth + 80.0, 100}, "00:09:58", {.size = 24});
+      const auto left = std::make_shared<int>(598);
+      clock->every(1s, [clock = clock.get(), left] {
+        --*left;
+        clock->setText(concat("00:", *left / 600, *left / 60 % 10, ":", *left % 60 / 10, *left % 10));
+      });
+    }
+    const auto scroll =
+        screen->add<PScroll>(0, 100, 1024, 400, row, nullptr, PScroll::AUTO_LEFT, PScroll::MOVE_LEFT_RIGHT);
+    scroll->scrollTo(kOnOpening, 0);
+    button(*screen, {100, 600, 120, 50}, [&] {
+      const auto page = make<RSprite>(true);
+      page->graphics().fillRect({0, 0, 500, 300}, 0x806040);
+      const auto next = std::make_shared<Ref<RSprite>>();
+      const auto count = std::make_shared<Ref<RSprite>>();
+      *next = button(*page, {50, 100, 120, 50}, [next, count] {
+        (*next)->removeFromParent();
+        (*count)->removeFromParent();
+      });
+      *count = button(*page, {300, 100, 120, 50}, [&] { ++inDialog; });
+      PAlertPanel::showPanel(page, 600, 400);
+    });
+  };
+  drive::Findings findings("crawl", 1, "test");
+  const Duration started = Loop::elapsed();
+  drive::crawl(
+      {"rounds", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); },
+      findings);
+  EXPECT_EQ(closes, 1);
+  // The cards whose buttons show whole at the row's start.
+  for (int card = 0; card < 3; ++card) EXPECT_GE(cardTaps[card], 1) << "card " << card;
+  EXPECT_GE(inDialog, 1);
+  EXPECT_LT(Loop::elapsed() - started, 5min);
 }
 
 }  // namespace

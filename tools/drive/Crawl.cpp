@@ -17,6 +17,7 @@
 #include "platform/base/Loop.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
+#include "ui/alert/PAlertObject.h"
 
 namespace drive {
 namespace {
@@ -36,6 +37,18 @@ std::multiset<std::string> shownLines() {
   std::multiset<std::string> lines;
   for (const Value& entry : describeScreen()) lines.insert(Json::stringify(entry));
   return lines;
+}
+
+// A dialog that a tap opened outlives its screen's closing by its key, which no player can do while it shows, and
+// would cover the screen opened anew: it goes, as the player closes it before leaving.
+void closeDialogsLeftOpen() {
+  PAlertObject::manager().clearAll();
+  std::vector<Ref<PAlertObject>> open;
+  for (const Sight& sight : visibleObjects()) {
+    if (auto* dialog = dynamic_cast<PAlertObject*>(sight.object)) open.push_back(Ref<PAlertObject>(dialog));
+  }
+  for (const Ref<PAlertObject>& dialog : open) dialog->forceClose();
+  Loop::settle();
 }
 
 // Taps from the screen's first state, and the world in which they were made from there.
@@ -116,9 +129,11 @@ class Crawler {
   void reopen() {
     ++count_.openings;
     at_.clear();
+    onWay_.clear();
     // A tip that a tap opened outlives its screen's closing by its key, and would cover the controls of the next way:
     // a tap off it closes it, as the player closes it.
     if (const std::optional<Point> spot = emptySpot()) tap(*spot);
+    closeDialogsLeftOpen();
     try {
       target_.open();
       check_();
@@ -136,8 +151,10 @@ class Crawler {
   bool walk(const std::vector<std::string>& taps) {
     reopen();
     for (const std::string& id : taps) {
-      const std::optional<TappableControl> found = control(id);
-      if (!found || !target_.shows()) return false;
+      if (!target_.shows()) return false;
+      std::optional<TappableControl> found = control(id);
+      if (!found && foundWhereItWasMet(id)) found = control(id);
+      if (!found) return false;
       press(*found);
     }
     return target_.shows();
@@ -149,13 +166,22 @@ class Crawler {
   bool standAt(const Way& way, const std::string& then = {}) {
     const auto arrived = [&] { return target_.shows() && (then.empty() || control(then)); };
     if (at_ == way.taps && arrived()) return true;
-    if (walk(way.taps) && arrived()) return true;
+    if (walk(way.taps) && (arrived() || (target_.shows() && foundWhereItWasMet(then)))) return true;
     if (!target_.putBack || openedIn_ == way.world) return false;
     ++count_.putBack;
     Log::line(concat("crawl: ", target_.name, ": the world is put back to walk again ",
                      way.taps.empty() ? std::string("to the first state") : join(way.taps, ", then ")));
     target_.putBack(way.world);
-    return walk(way.taps) && arrived();
+    return walk(way.taps) && (arrived() || (target_.shows() && foundWhereItWasMet(then)));
+  }
+
+  // A control of a list is met once the list has been dragged to its end and back to its start, which may stand
+  // elsewhere than where the list opened, as a row of cards that opens on its middle: the player finds it there.
+  bool foundWhereItWasMet(const std::string& id) {
+    if (id.empty()) return false;
+    dragListsToTheirEnds({.large = true, .back = true});
+    checked();
+    return target_.shows() && control(id);
   }
 
   bool spent() const { return count_.taps >= kMostTaps || Loop::elapsed() - started_ > kLongest || Loop::hasQuit(); }
@@ -203,6 +229,7 @@ class Crawler {
   void pressOn(const std::string& id, int depth) {
     std::string last = look();
     std::set<std::string> seen{last};
+    onWay_.emplace_back(at_.size(), last);
     std::vector<Way> offering;  // The ways to the looks with controls not met before.
     // What ended the run of taps, told where a control brought more than one new look, as a carousel's arrow.
     const auto told = [&](const char* end) {
@@ -231,6 +258,14 @@ class Crawler {
       // Round to a look shown already, or nothing new: a tap that changed nothing is no part of the way here.
       std::string now = look();
       if (now == last) at_.pop_back();
+      // Back to a look met earlier on the way, as a tip closed by its own button: the detour is no part of the way.
+      for (const auto& [taps, shown] : onWay_) {
+        if (taps < at_.size() && shown == now) {
+          at_.resize(taps);
+          break;
+        }
+      }
+      onWay_.emplace_back(at_.size(), now);
       if (!seen.insert(now).second) {
         told("and then one shown before");
         break;
@@ -252,7 +287,9 @@ class Crawler {
   std::set<std::string> guarded_;
   std::set<std::string> dragged_;  // The lists taken to their ends and back, by where they stand and what they show.
   std::vector<std::string> at_;    // The taps since the screen opened.
-  int openedIn_ = 0;               // The world it opened in.
+  // The looks met since the screen opened, each after so many of those taps.
+  std::vector<std::pair<size_t, std::string>> onWay_;
+  int openedIn_ = 0;  // The world it opened in.
   int step_ = 0;
   const Duration started_ = Loop::elapsed();
 };

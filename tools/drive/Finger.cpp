@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <regex>
 
 #include "drive/Guards.h"
 #include "drive/Line.h"
@@ -102,14 +103,22 @@ void dragListsToTheirEnds(const ListDrags& how) {
     }
     lists.push_back({sight.object, window, ways, window.width * window.height > kMostOfScreen * screen});
   }
-  // What the list shows: where the things within it stand and what they say.
+  // What the list shows: where the things within it stand and what they say, but for the time a clock tells, which
+  // counts by itself whatever the drags bring: a round's clock on its card says nothing new of the list, and the card
+  // that it stands on still shows where it stands.
+  static const std::regex clock(R"(\d{1,2}:\d{2}(:\d{2})?)");
   const auto print = [](const DisplayObject& list) {
     std::string shown;
     for (const Sight& sight : visibleObjects()) {
       const Sprite* holder = list.asSprite();
       if (sight.object != &list && !(holder && holder->contains(*sight.object))) continue;
       const Rect& box = sight.bounds;
-      shown += concat(box.x, ",", box.y, ",", box.width, ",", box.height, " ", sight.text(), "\n");
+      const std::string text = sight.text();
+      if (std::regex_search(text, clock)) {
+        shown += concat(box.y, ",", box.height, " ", std::regex_replace(text, clock, "h:m"), "\n");
+        continue;
+      }
+      shown += concat(box.x, ",", box.y, ",", box.width, ",", box.height, " ", text, "\n");
     }
     return shown;
   };
