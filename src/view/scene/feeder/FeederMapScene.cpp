@@ -113,7 +113,9 @@ void FeederMapScene::build() {
         SERVICE_LOAD, {playerId()},
         {.success = guard([this](const std::string& command, const Value& content) { callBack(command, content); })});
   }
-  hud_->addAt<BottomButtonList>(StageArea::bottomRight(), std::vector{1, 1, 1, 1, 1, 1});
+  // The tap reaches the row once its button has opened the feature, whose answers are still to come.
+  listen(hud_->addAt<BottomButtonList>(StageArea::bottomRight(), std::vector{1, 1, 1, 1, 1, 1}), Mouse::kClick,
+         [this] { tellAwardsLeftUnplayed(false); });
   GuideManager::getInstance().registerTargets(*this, {{dice_, kGuide, kPointDie, kDieArrow, GuideDirection::Left}});
 }
 
@@ -142,6 +144,7 @@ void FeederMapScene::callBack(const std::string& command, const Value& content) 
     queue_.push_back(Value::object({{"type", 8}, {"param", 1}}));
   }
   for (const Value& event : events) queue_.push_back(event);
+  creditHold_.emplace();
   walkGuided();
   next();
 }
@@ -223,6 +226,7 @@ void FeederMapScene::walkEnded() {
 
 void FeederMapScene::next() {
   if (queue_.empty()) {
+    creditHold_.reset();
     walkEnded();
     if (status_->hp() <= 0) showFail();
     return;
@@ -317,22 +321,26 @@ void FeederMapScene::giveUp() {
 // The server has given a throw's awards by the time it answers: a board left before its events have played (the
 // close button or a tool-bar button during the walk, a full replay) still tells the awards, the chance pouches' and
 // the win's that were yet to show, in one pop-up over whatever opens next, rather than leaving silver on the account
-// that no screen spoke of.
-void FeederMapScene::tellAwardsLeftUnplayed() {
+// that no screen spoke of. A feature that the tool bar opens over the board takes the awards of the walk beneath it
+// as well: its own answers bring balances that hold them already, which a pop-up after them would credit again. The
+// walk and the win play on under it.
+void FeederMapScene::tellAwardsLeftUnplayed(bool leaving) {
   DropList awards;
-  for (const Value& event : queue_) {
+  std::erase_if(queue_, [&](const Value& event) {
     const Value& param = event["param"];
     switch (event["type"].toInt()) {
-      case 2:
-      case 9: awards.append(DropList(param)); break;
+      case 2: awards.append(DropList(param)); return true;
       case 4:  // The pouch's first record is what it holds.
         if (!param.empty()) awards.append(DropList{DropRecord(*param.begin())});
-        break;
-      default: break;
+        return true;
+      case 9:
+        if (leaving) awards.append(DropList(param));
+        return leaving;
+      default: return leaving;
     }
-  }
-  queue_.clear();
+  });
   if (!awards.empty()) CAwardShow::show(awards);
+  if (queue_.empty()) creditHold_.reset();
 }
 
 void FeederMapScene::dispose() {
@@ -344,7 +352,7 @@ void FeederMapScene::dispose() {
   later_.cancel();
   pickerWait_.cancel();
   if (cover_) cover_->discard();
-  tellAwardsLeftUnplayed();
+  tellAwardsLeftUnplayed(true);
   BasicScene::dispose();
   sheet_ = nullptr;
   data_ = nullptr;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
+#include "model/Wallet.h"
 #include "view/scene/BasicScene.h"
 
 namespace feeder {
@@ -61,11 +63,14 @@ class FeederMapScene : public BasicScene {
   void win(const Value& awards);
   void showFail();
   void giveUp();
-  void tellAwardsLeftUnplayed();
+  void tellAwardsLeftUnplayed(bool leaving);
 
   Ref<CBigImages> sheet_;
   Value data_;
   std::deque<Value> queue_;
+  // The server books a throw's awards as it answers, and the board credits them as their events play: until the last
+  // has played, the heartbeat's balances would hold them already.
+  std::optional<Wallet::CreditHold> creditHold_;
   bool guidedWalk_ = false;        // The tutorial's throw is being played out.
   bool pickerHidesArrow_ = false;  // The tutorial's arrow on the die waits unseen while the start point is chosen.
   Ref<feeder::Player> token_;
