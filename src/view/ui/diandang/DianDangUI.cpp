@@ -247,7 +247,8 @@ void DianDangUI::showFigures(bool withGain) {
   goldFigure_->centerOn({kGoldIcon.x + kIconHalf, kFiguresY + 14});
   awardFigure_->updateNum(award);
   awardFigure_->centerOn({kAwardIcon.x + kIconHalf, kFiguresY + 14});
-  if (withGain) {
+  // A yield that stayed as it was shows no "+0" beside it, which read as an exchange that gave nothing.
+  if (withGain && award != shownAward_) {
     gainFade_.cancel();
     gain_->setText(concat("+", award - shownAward_));
     gain_->setPosition(awardFigure_->bounds().right() + 6, kFiguresY);
