@@ -24,6 +24,8 @@ class World;
 struct Refusal {
   int result = 1;
   std::string message;
+  // What the call noted before refusing stands, as a failed try that counts; otherwise a refusal changes nothing.
+  bool keepsChanges = false;
 };
 
 // One request on its way to an answer.

@@ -108,7 +108,7 @@ std::optional<Value> World::answer(const std::string& name, const Value& args, P
     lastTaken_ = call.taken();
     return envelope(0, std::move(content), "");
   } catch (const Refusal& refusal) {
-    player = before;
+    if (!refusal.keepsChanges) player = before;
     return envelope(refusal.result, Value::list(), refusal.message);
   } catch (const std::exception& error) {
     player = before;

@@ -2,7 +2,6 @@
 // experience; a full skill rises a level by itself, but at its first level and where the break-through needs an item
 // it waits for the break-through. A break-through that needs a manual is a gamble: its first try fails, so that the
 // refusal can be seen. The first level's, which the tutorial leads to, is sure.
-#include <set>
 
 #include "standin/Handler.h"
 
@@ -107,10 +106,11 @@ const Handler kBreak("UserSkillService.levelUp", [](Call& call) {
   Player& player = call.player();
   const Value skill = player.get(path);
   if (skill["exp"].toInt() < fullExp(skill)) throw Refusal{1, "The skill is not ready to break through."};
-  // A refusal takes back every change of the state, so the tries are counted outside it.
-  static std::set<std::string> tried;
-  if (needsItem(skill) && tried.insert(concat(player.id(), ":", skill["system_skill_id"].toInt())).second) {
-    throw Refusal{1, "The break-through failed. Calm your mind and try again."};
+  // The first try of a break-through that asks for an item fails, and counts: the next one succeeds.
+  const std::string tried = concat("library.breakTried.", skill["system_skill_id"].toInt());
+  if (needsItem(skill) && !player.get(tried).toBool()) {
+    player.set(tried, 1);
+    throw Refusal{1, "The break-through failed. Calm your mind and try again.", true};
   }
   return rise(call, path);
 });
