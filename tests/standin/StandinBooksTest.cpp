@@ -1,7 +1,5 @@
 // What an answer hands out, the player keeps: every drop record that the client reads as an award, however the answer
 // was made, moves his balances and his bag by as much, once.
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -11,61 +9,13 @@
 #include "standin/Handler.h"
 #include "standin/ShownAwards.h"
 #include "standin/World.h"
+#include "support/JourneyRequests.h"
 #include "support/Paths.h"
 #include "support/StandinTest.h"
 
 namespace {
 
-struct Request {
-  std::string player;
-  std::string name;
-  Value args;
-};
-
-// The lines of a journey, with those of the steps that it includes.
-std::vector<std::string> journeyLines(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.starts_with("include ")) {
-      lines.push_back(line);
-      continue;
-    }
-    for (std::string& included : journeyLines(path.parent_path() / trim(line.substr(8)))) {
-      lines.push_back(std::move(included));
-    }
-  }
-  return lines;
-}
-
-// The remote calls that each journey checks it sent, in its order, with their arguments as the journey writes them (the
-// player's id alone where it writes none), by the player whom the journey plays.
-std::vector<std::vector<Request>> journeysRequests(const std::map<std::string, int>& ids) {
-  std::vector<std::vector<Request>> journeys;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceFolder() + "/tests/journeys")) {
-    if (entry.path().extension() != ".journey") continue;
-    std::string player = "veteran";
-    std::vector<Request> sent;
-    for (const std::string& line : journeyLines(entry.path())) {
-      if (line.starts_with("start")) player = line.find("player=new") != std::string::npos ? "new" : "veteran";
-      if (!line.starts_with("sent ") || line.starts_with("sent /")) continue;
-      const size_t space = line.find(' ', 5);
-      const std::string name = line.substr(5, space - 5);
-      Value args = Value::list({ids.at(player)});
-      if (space != std::string::npos) {
-        std::string written = line.substr(space + 1);
-        for (size_t at; (at = written.find("$uid")) != std::string::npos;) {
-          written.replace(at, 4, concat(ids.at(player)));
-        }
-        const Result<Value> parsed = Json::parseLenient(written);
-        if (parsed && parsed->isList()) args = *parsed;
-      }
-      sent.push_back({player, name, args});
-    }
-    if (!sent.empty()) journeys.push_back(std::move(sent));
-  }
-  return journeys;
-}
+using Request = JourneyRequest;
 
 // What an answer took of the very balance whose award it shows, which the player keeps less it: the price that the
 // answer names ("cost_gold": the day's gift, ten bangers), or a voyage's fare, which the port's window named.

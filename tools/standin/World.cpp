@@ -76,8 +76,22 @@ World::World(const std::string& sampleFolder, std::string defaultPlayer, const V
     const Value players = readJson(folder + "/players.json");
     for (auto& [name, seed] : seeds) seed = merged(merged(seed, players["all"]), players[name]);
   }
+  layOver(seeds, savedPlayers, savedSeeds);
+}
+
+World::World(const World& sample, const Value& savedPlayers, const Value& savedSeeds)
+    : answers_(sample.answers_),
+      addresses_(sample.addresses_),
+      defaultPlayer_(sample.defaultPlayer_),
+      current_(defaultPlayer_) {
+  std::map<std::string, Value> seeds;
+  for (const auto& [name, seed] : sample.seeds_.entries()) seeds.emplace(name, seed);
+  layOver(seeds, savedPlayers, savedSeeds);
+}
+
+void World::layOver(const std::map<std::string, Value>& seeds, const Value& savedPlayers, const Value& savedSeeds) {
   // A saved state lies over the seed, so that a feature added since then still finds its own part.
-  for (auto& [name, seed] : seeds) {
+  for (auto [name, seed] : seeds) {
     seeds_.set(name, seed);
     for (const auto& [key, saved] : savedPlayers[name].entries()) {
       seed.set(key, filledFromSeed(seed[key], saved, savedSeeds[name][key], savedSeeds.isObject()));

@@ -24,6 +24,9 @@ class World {
   // save that kept none). Throws std::runtime_error for broken sample data.
   World(const std::string& sampleFolder, std::string defaultPlayer, const Value& savedPlayers,
         const Value& savedSeeds = {});
+  // The stand-in started again on the sample that `sample` read, with a save laid over it as above: a test's restart,
+  // which need not read the sample's files once more.
+  World(const World& sample, const Value& savedPlayers, const Value& savedSeeds);
 
   // The envelope that answers a request; none when nothing is written for it or its handler broke.
   std::optional<Value> answer(const std::string& name, const Value& args, Player& player);
@@ -58,6 +61,8 @@ class World {
 
  private:
   void addAnswers(const std::string& path);
+  // Lays the save over each player's seed.
+  void layOver(const std::map<std::string, Value>& seeds, const Value& savedPlayers, const Value& savedSeeds);
 
   Value answers_;
   Value addresses_;

@@ -1,0 +1,159 @@
+// What the stand-in holds, it keeps: a claim marks itself taken, so that sending it again pays nothing more, and a
+// restart of the stand-in on its saved state answers as the stand-in that ran on.
+#include <map>
+#include <set>
+
+#include "platform/base/Random.h"
+#include "platform/data/Json.h"
+#include "platform/data/Strings.h"
+#include "standin/Drops.h"
+#include "standin/ShownAwards.h"
+#include "standin/World.h"
+#include "support/JourneyRequests.h"
+#include "support/Paths.h"
+#include "support/StandinTest.h"
+
+namespace {
+
+class StandinKeeps : public testing::Test {
+ protected:
+  const standin::World pristine{sourceFolder() + "/sample", "veteran", {}};
+
+  std::vector<std::vector<JourneyRequest>> journeys() {
+    standin::World names = pristine;
+    return journeysRequests({{"new", names.findPlayer("new")->id()}, {"veteran", names.findPlayer("veteran")->id()}});
+  }
+};
+
+// What an answer hands out, by the key of each thing; nothing for a refusal.
+std::map<std::string, double> handedOut(const std::string& request, const std::optional<Value>& answer) {
+  std::map<std::string, double> all;
+  if (!answer || (*answer)["result"].toInt() != 0) return all;
+  for (const Value& drop : standin::drops::handedOut((*answer)["content"], standin::shownPaths(request))) {
+    if (drop["num"].toNumber() > 0) all[standin::drops::keyOf(drop)] += drop["num"].toNumber();
+  }
+  return all;
+}
+
+// Whether the player holds less of anything than before: a price, a ticket, a bouquet.
+bool spentSomething(const std::map<std::string, double>& before, const std::map<std::string, double>& after) {
+  for (const auto& [key, amount] : before) {
+    const auto now = after.find(key);
+    if ((now == after.end() ? 0 : now->second) < amount) return true;
+  }
+  return false;
+}
+
+// The requests that still hand out their award each time they are sent, spending nothing: claims that mark nothing
+// taken yet. Each is a fault that stands until its claim keeps a mark; the list keeps a new one from joining them.
+const std::set<std::string> kNotYetMarked = {
+    "ActivationCodeService.useActivationCode",
+    "AllianceActivityService.doneFish",
+    "AllianceActivityService.getFishTopAward",
+    "BaoziService.getAward",
+    "BattleReportService.getBjReport",
+    "BattleReportService.getGroupReport",
+    "BattleReportService.getReport",
+    "ChampionService.championTop100Award",
+    "ChristmasService.sendUpColorsAward",
+    "DailyActivityService.doExchange",
+    "FormationService.open",
+    "InnService.friend",
+    "KillService.getAward",
+    "LadderService.receiveAwards",
+    "NewYearService.baozhu",
+    "ServerGoldCostService.getAward",
+    "ServerPkService.getGuessAward",
+    "ServerPkService.getRankTop",
+    "ShippingService.getMoneyTopAward",
+    "ShippingService.getShareTopAward",
+    "UserService.levelUp",
+    "WendaService.submitWenda",
+    "XiangyangService.getReport",
+    "XinfaService.confirmRecycleDizi",
+    "YuandanService.getTopGift",
+};
+
+std::string described(const JourneyRequest& request) {
+  return concat(request.player, " ", request.name, " ", Json::stringify(request.args));
+}
+
+// Every request of the journeys that hands something out, sent again and again as a player who taps it once more (or
+// an old client that still offers it) would: it must be refused, or hand out nothing, before long, unless each time
+// costs something. A claim that pays on every try, for nothing, is a claim that marks nothing taken.
+TEST_F(StandinKeeps, AClaimSentAgainPaysNoMore) {
+  constexpr int kTries = 20;  // More than any count of a day's claims or a chooser's most.
+  std::set<std::string> endless;
+  for (const std::vector<JourneyRequest>& run : journeys()) {
+    standin::World world = pristine;
+    for (const JourneyRequest& request : run) {
+      world.logIn(request.player);
+      if (handedOut(request.name, world.answer(request.name, request.args, *world.findPlayer(request.player))).empty())
+        continue;
+      standin::World again = world;
+      standin::Player& player = *again.findPlayer(request.player);
+      int paid = 0, free = 0;
+      for (int i = 0; i < kTries; ++i) {
+        const std::map<std::string, double> before = standin::drops::holdings(player);
+        if (handedOut(request.name, again.answer(request.name, request.args, player)).empty()) break;
+        ++(spentSomething(before, standin::drops::holdings(player)) ? paid : free);
+      }
+      if (paid + free == kTries && paid == 0) endless.insert(request.name);
+      if (paid + free == kTries && paid == 0 && !kNotYetMarked.contains(request.name))
+        ADD_FAILURE() << described(request) << " hands out its award on every try and costs nothing";
+    }
+  }
+  for (const std::string& name : kNotYetMarked) {
+    EXPECT_TRUE(endless.contains(name)) << name << " now marks its claim: take it off the list";
+  }
+}
+
+// The state as the stand-in writes it and reads it back.
+Value throughTheSave(const Value& state) { return Json::parse(Json::stringify(state, 1)).valueOr(); }
+
+std::string asSent(const std::optional<Value>& answer) { return answer ? Json::stringify(*answer) : "no answer"; }
+
+// The journeys fall into so many shares, each a test of its own, so that each runs in a test's time.
+constexpr int kShares = 4;
+
+class StandinRestart : public StandinKeeps, public testing::WithParamInterface<int> {};
+
+// Every journey's requests in its order, once on a stand-in that runs on and once on one that is started again on its
+// saved state after each request that changed it: every answer is the same, so that nothing the stand-in holds lives
+// outside the save.
+TEST_P(StandinRestart, ARestartOnTheSavedStateAnswersAsBefore) {
+  const std::vector<std::vector<JourneyRequest>> all = journeys();
+  int compared = 0;
+  for (size_t journey = GetParam(); journey < all.size(); journey += kShares) {
+    const std::vector<JourneyRequest>& run = all[journey];
+    standin::World kept = pristine;
+    standin::World restarted = pristine;
+    std::vector<std::uint64_t> saved;  // The players' versions at the last restart.
+    for (size_t i = 0; i < run.size(); ++i) {
+      const JourneyRequest& request = run[i];
+      // A stand-in saves after each request that changed a player, and is started again on what it saved.
+      if (restarted.versions() != saved) {
+        restarted = standin::World(pristine, throughTheSave(restarted.players()), throughTheSave(restarted.seeds()));
+        saved = restarted.versions();
+      }
+      kept.logIn(request.player);
+      restarted.logIn(request.player);
+      // Each side meets the same chance.
+      Random::seed(i + 1);
+      const std::string once = asSent(kept.answer(request.name, request.args, *kept.findPlayer(request.player)));
+      Random::seed(i + 1);
+      const std::string twice =
+          asSent(restarted.answer(request.name, request.args, *restarted.findPlayer(request.player)));
+      ++compared;
+      if (once == twice) continue;
+      ADD_FAILURE() << described(request) << " answers otherwise after a restart:\n  " << once << "\n  " << twice;
+      restarted = kept;  // One difference is told once.
+      saved.clear();
+    }
+  }
+  EXPECT_GT(compared, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, StandinRestart, testing::Range(0, kShares));
+
+}  // namespace
