@@ -44,6 +44,15 @@ void ItemIconBox::showOwnNum(int64_t num, int showNum) {
   setOwnNum(num, showNum);
 }
 
+void ItemIconBox::showAmount(int64_t num, int showNum) {
+  setOwnNumVisible(true);
+  showNumber(count_, static_cast<double>(num), showNum);
+  // Set smaller where its digits are wider than the icon, so that they stay within its corner.
+  const double scale = std::min(1.0, iconArea().width / count_->width());
+  count_->setScale(scale);
+  count_->setPosition(iconArea().right() - count_->width() * scale, iconArea().bottom() - count_->height() * scale);
+}
+
 void ItemIconBox::placeInCorner(CBmpNumEasy& digits) const {
   digits.setPosition(iconArea().right() - digits.width(), iconArea().bottom() - digits.height());
 }

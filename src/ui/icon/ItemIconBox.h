@@ -29,6 +29,8 @@ class ItemIconBox : public IconBox {
   void setDuan(int num, int showNum = 2);
   // Both steps at once.
   void showOwnNum(int64_t num, int showNum = 2);
+  // The count whole, where the icon stands for an amount that a capped count would misstate: a purse of 3000 silver.
+  void showAmount(int64_t num, int showNum = 2);
   const Ref<CBmpNumEasy>& ownNumText() const { return count_; }
   const Ref<CBmpNumEasy>& duanText() const { return grade_; }
 

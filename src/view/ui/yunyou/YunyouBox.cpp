@@ -67,6 +67,8 @@ void YunyouBox::addItem(int entryId) {
   const std::string icon = reward ? reward->icon : "";
   if (icon_) icon_->dispose();
   icon_ = addAt<ItemMatterBox>(kIconAt, icon, 0, 0, 1, true, fragment ? reward->matterTb->colors : ItemBitmap::kNoMark);
+  // What the box gave stays written on it: the float that names it goes in a moment.
+  if (reward) icon_->showAmount(reward->num);
   setMouseEnabled(false);
 }
 

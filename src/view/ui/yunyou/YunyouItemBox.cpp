@@ -16,7 +16,11 @@ YunyouItemBox::YunyouItemBox(int id) : ItemDropDataBox(std::nullopt, 0, 0, 2, tr
   const auto entry = getTb<YunYouTb>(id);
   if (entry) {
     const DropList leaves = PGetDropArray::getDropArray(entry->itemId);
-    if (!leaves.empty()) updateData(leaves.front());
+    // A find shows how much of it the entry gives, as a turned box does.
+    if (!leaves.empty()) {
+      updateData(leaves.front());
+      showAmount(leaves.front().num);
+    }
     setTipsFun([entry] { return YunyouTips::getInstance().open(entry); });
   }
   mark_ = addChild(YunYouUI::getInstance().getB("else/induce_true"));
