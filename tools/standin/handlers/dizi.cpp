@@ -130,13 +130,26 @@ Value outfitAnswer(Call& call, const Carrier& carrier) {
   return Value::object({{"npc", carrier.body()}, {"npc_info", Value::object({{"basic", carrier.record()}})}});
 }
 
+// The player's alliance as his disciples' box tells it: the level that the alliance screen shows, and the bonuses of
+// that level, which each disciple has; outside an alliance, level 0 and no bonus.
+bool inAlliance(const Player& player) { return player.get("alliance.id").toInt() != 0; }
+
+Value withAllianceBonus(const Player& player, Value disciples) {
+  const Value bonus =
+      inAlliance(player) ? player.get("alliance.bonus") : Value::object({{"hp", 0}, {"attack", 0}, {"defense", 0}});
+  Value each = Value::list({});
+  for (Value disciple : disciples) each.push(disciple.set("alliance_attr", bonus));
+  return each;
+}
+
 const Handler kInfo("DiziService.getInfo", [](Call& call) -> Value {
   Player& player = call.player();
-  const Value fighters = select(player, "disciples", fights);
+  const Value fighters = withAllianceBonus(player, select(player, "disciples", fights));
   Value bodies = Value::list({});
   for (const Value& fighter : fighters) bodies.push(Carrier(player, fighter["id"].toInt()).body());
   return call.data()
       .set("dizi", fighters)
+      .set("alliance_level", inAlliance(player) ? player.get("alliance.level").toInt() : 0)
       .set("dizi_info", bodies)
       .set("dizi_count", static_cast<int>(player.get("disciples").size()))
       .set("pet", select(player, "pets", [](const Value& pet) { return pet["pet_position"].toInt() > 0; }));
@@ -144,11 +157,11 @@ const Handler kInfo("DiziService.getInfo", [](Call& call) -> Value {
 
 const Handler kOthers("DiziService.getUnfightDizi", [](Call& call) -> Value {
   const auto rests = [](const Value& disciple) { return !fights(disciple) && !cheers(disciple); };
-  return Value::object({{"dizi", select(call.player(), "disciples", rests)}});
+  return Value::object({{"dizi", withAllianceBonus(call.player(), select(call.player(), "disciples", rests))}});
 });
 
 const Handler kCheering("DiziService.getFormationDizi", [](Call& call) -> Value {
-  return Value::object({{"dizi", select(call.player(), "disciples", cheers)}});
+  return Value::object({{"dizi", withAllianceBonus(call.player(), select(call.player(), "disciples", cheers))}});
 });
 
 // A player's line-up as his card shows it, in an alliance.
