@@ -47,6 +47,8 @@ FwqWarRankMain::FwqWarRankMain() : RSprite(true) {
   content->creatWidthHeight();
   content->render();
   const auto scroll = add<PScroll>(kList.x, kList.y, kList.width, kList.height, content);
-  // The player's own place, a row down.
-  if (info.my_rank >= kFixedRows) scroll->scrollTo(0, kRowStep);
+  // The player's own place, brought up into the window where it lies below it; one that shows already leaves the
+  // places above it in view.
+  const int below = info.my_rank - kFixedRows - static_cast<int>(kList.height / kRowStep);
+  if (below > 0) scroll->scrollTo(0, below * kRowStep);
 }
