@@ -199,15 +199,26 @@ int levelOf(const Value& listed, int uid) {
 
 // A player whom a written list shows leads his line-up himself, as his sect leader, under the name and with the face
 // that the list shows him with.
+// A hero of the pool who bears his name already stands in the line-up as the hero whom he took the lead from, so that
+// no two fighters share a name and a face.
 void ledByHimself(Value& lineUp, const Value& listed) {
   if (!listed.isObject() || lineUp["npc"].empty()) return;
-  Value leader = lineUp["npc"][0];
+  Value fighters = lineUp["npc"];
+  const Value displaced = fighters[0];
+  Value leader = displaced;
   leader.set("user_npc_name", listed["zm_name"]).set("type", 1);
   if (listed["zm_icon_id"].toInt() > 0) {
     leader.set("system_npc_id", listed["zm_icon_id"]).set("icon_id", listed["zm_icon_id"]);
   }
-  Value fighters = lineUp["npc"];
   fighters.set(static_cast<int64_t>(0), leader);
+  for (int64_t place = 1; place < static_cast<int64_t>(fighters.size()); ++place) {
+    Value fighter = fighters[place];
+    if (fighter["user_npc_name"].toString() != listed["zm_name"].toString()) continue;
+    fighter.set("user_npc_name", displaced["user_npc_name"])
+        .set("system_npc_id", displaced["system_npc_id"])
+        .set("icon_id", displaced["icon_id"]);
+    fighters.set(place, fighter);
+  }
   lineUp.set("npc", fighters);
 }
 
