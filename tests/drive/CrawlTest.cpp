@@ -9,11 +9,15 @@
 #include "core/GameManager.h"
 #include "drive/Findings.h"
 #include "drive/Journey.h"
+#include "drive/Ledger.h"
+#include "model/UserDataManager.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "standin/Player.h"
 #include "ui/alert/PAlertPanel.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/base/RSprite.h"
 #include "ui/scroll/PScroll.h"
 #include "ui/text/RTextField.h"
@@ -260,6 +264,63 @@ TEST_F(Crawl, TapsWhatItMetAgainWhereAPlayerFindsItAgain) {
   for (int card = 0; card < 3; ++card) EXPECT_GE(cardTaps[card], 1) << "card " << card;
   EXPECT_GE(inDialog, 1);
   EXPECT_LT(Loop::elapsed() - started, 5min);
+}
+
+// A screen whose button asks whether to take a Steamed Bun and, at yes, tells the bun in an award pop-up, as its answer
+// comes: once where the stand-in books the bun, once where its answer books nothing. Completing the screen answers
+// the question yes, and the ledger judged after the tap fails the second.
+TEST_F(Crawl, CompletesWhatItOffersAndTheLedgerFailsWhereTheAnswerBooksNothing) {
+  constexpr int kBun = 50001;
+  // The model of the player whom the stand-in knows, as a login leaves it.
+  UserDataManager& model = UserDataManager::getInstance();
+  const standin::Player& server = journey.standin().currentPlayer();
+  model.uid = server.id();
+  model.level = server.get("user_info.level").toInt();
+  model.exp = server.get("user_info.exp").toNumber();
+  for (const auto& [type, field] : {std::pair{UserDataManager::TYPE_SILVER, "silver"},
+                                    {UserDataManager::TYPE_GOLD, "gold"},
+                                    {UserDataManager::TYPE_PHYSICAL, "physical"},
+                                    {UserDataManager::TYPE_SOCIAL, "social_exp"},
+                                    {UserDataManager::TYPE_WUHUN, "action_exp"},
+                                    {UserDataManager::TYPE_CREDIT, "credit"}}) {
+    model.updateSingle(type, server.get(concat("user_info.", field)).toNumber());
+  }
+  for (const bool books : {true, false}) {
+    SCOPED_TRACE(books ? "booked" : "booked nothing");
+    journey.standin().mergeState(Value::object({{"items", Value::list()}}));
+    drive::Ledger ledger(journey.standin());
+    int asked = 0, taken = 0;
+    const auto build = [&] {
+      if (screen) screen->dispose();
+      screen = GameManager::gameBox->add<RSprite>(true);
+      screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+      button(*screen, {400, 600, 160, 60}, [&] {
+        ++asked;
+        const auto question = make<RSprite>(true);
+        question->addLabel({20, 20}, "Take a Steamed Bun?", {.size = 24});
+        PAlertPanel::showPanel(
+            question, 500, 300,
+            {.ok = true, .onOk = [&] {
+               ++taken;
+               if (books) {
+                 journey.standin().mergeState(Value::object(
+                     {{"items",
+                       Value::list({Value::object(
+                           {{"id", 1}, {"sys_matter_id", kBun}, {"matter_type", 50}, {"own_num", taken}})})}}));
+               }
+               AwardDropPanel::announced({{"matter", kBun, 1}});
+             }});
+      });
+    };
+    drive::Findings findings("crawl", 1, "test");
+    const drive::CrawlCount count = drive::crawl(
+        {"bun", build, [this] { return screen && screen->onStage(); }, {}, {}, [&] { return ledger.judge(true); }},
+        [this] { journey.step("wait 0ms"); }, findings);
+    EXPECT_GE(asked, 1);
+    EXPECT_GE(taken, 1);
+    EXPECT_GE(count.answered, 1);
+    EXPECT_EQ(findings.count(), books ? 0 : 1);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "drive/Crawl.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <optional>
 #include <set>
 
 #include "core/ConfigManager.h"
+#include "core/GameManager.h"
 #include "core/scene/SystemEventManager.h"
 #include "drive/Findings.h"
 #include "drive/Finger.h"
@@ -17,6 +19,7 @@
 #include "platform/base/Loop.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
+#include "platform/io/Files.h"
 #include "ui/alert/PAlertObject.h"
 
 namespace drive {
@@ -32,6 +35,7 @@ constexpr Duration kAfterTap = 1s;    // For a dialog, a page or a tip to come u
 constexpr Duration kGlance = 400ms;
 constexpr const char* kLeaveQuestion = "text:1157";  // "Leave the game?"
 constexpr const char* kStay = "image:btn_cancel";
+constexpr int kMostAnswers = 3;  // Questions answered yes in a row: a price, and "are you sure".
 
 std::multiset<std::string> shownLines() {
   std::multiset<std::string> lines;
@@ -124,6 +128,130 @@ class Crawler {
     Loop::settle();
     checked();
     at_.push_back(control.description);
+    if (!completes()) return;
+    judgeAccount();
+    if (walking_ || answering_ == kMostAnswers) return;
+    // The question the tap brought up, answered yes, and the one that brings, so far as they go.
+    if (const std::optional<TappableControl> ok = yes()) {
+      ++answering_;
+      ++count_.answered;
+      press(*ok);
+      --answering_;
+    }
+  }
+
+  bool completes() const { return bool(target_.ledger); }
+
+  void judgeAccount() {
+    const int before = findings_.count();
+    for (const std::string& fault : target_.ledger()) findings_.record(target_.name, step_, "ledger", fault);
+    if (findings_.count() > before) {
+      Log::line(concat("crawl: ", target_.name, ": step ", step_, " is reached by tapping ", join(at_, ", then ")));
+    }
+  }
+
+  std::optional<TappableControl> tappable(const DisplayObject* object) const {
+    for (const TappableControl& control : tappableControls()) {
+      if (control.object == object) return control;
+    }
+    return std::nullopt;
+  }
+
+  // The dialog on top, if any.
+  static PAlertObject* topDialog() {
+    PAlertObject* top = nullptr;
+    for (const Sight& sight : visibleObjects()) {
+      if (auto* dialog = dynamic_cast<PAlertObject*>(sight.object)) top = dialog;
+    }
+    return top;
+  }
+
+  // The yes to the question on top: its dialog's OK, where it takes a tap, unless the dialog chooses an amount, which
+  // is confirmed at each of the chooser's amounts in turn.
+  std::optional<TappableControl> yes() const {
+    PAlertObject* dialog = topDialog();
+    if (!dialog || !dialog->btnOK() || chooserMost(dialog)) return std::nullopt;
+    return tappable(dialog->btnOK().get());
+  }
+
+  // A chooser's button for its most, within `within` where it is given: a control that shows a picture of "max".
+  std::optional<TappableControl> chooserMost(const DisplayObject* within = nullptr) const {
+    const std::function<bool(const DisplayObject&)> showsMost = [&](const DisplayObject& object) {
+      std::string image = object.imageName();
+      std::ranges::transform(image, image.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (Files::fileName(image).find("max") != std::string::npos) return true;
+      const Sprite* sprite = object.asSprite();
+      return sprite && std::ranges::any_of(sprite->children(), [&](const auto& child) { return showsMost(*child); });
+    };
+    const Sprite* holder = within ? within->asSprite() : nullptr;
+    for (const TappableControl& control : tappableControls()) {
+      if (within && !(holder && holder->contains(*control.object))) continue;
+      if (showsMost(*control.object)) return control;
+    }
+    return std::nullopt;
+  }
+
+  // Its step up: the control nearest to the left of the button for the most, on its row.
+  std::optional<TappableControl> stepUpBeside(const TappableControl& most) const {
+    const Rect at = most.object->designBounds();
+    std::optional<TappableControl> nearest;
+    for (const TappableControl& control : tappableControls()) {
+      const Rect box = control.object->designBounds();
+      if (control.object == most.object || box.right() > at.x + at.width / 2 || box.bottom() < at.y ||
+          box.y > at.bottom()) {
+        continue;
+      }
+      if (!nearest || box.x > nearest->object->designBounds().x) nearest = control;
+    }
+    return nearest;
+  }
+
+  // What confirms the chooser's amount: its dialog's OK, or else the controls nearest around the chooser that are no
+  // part of it, as the buttons of a market's row.
+  std::vector<std::string> confirmsOf(const TappableControl& most) const {
+    if (PAlertObject* dialog = topDialog(); dialog && dialog->btnOK() && dialog->contains(*most.object)) {
+      if (const auto ok = tappable(dialog->btnOK().get())) return {ok->description};
+    }
+    const Sprite* chooser = most.object->parent();
+    for (const Sprite* around = chooser ? chooser->parent() : nullptr; around && !GameManager::isLayer(around);
+         around = around->parent()) {
+      std::vector<std::string> found;
+      for (const TappableControl& control : tappableControls()) {
+        if (around->contains(*control.object) && !chooser->contains(*control.object)) {
+          found.push_back(control.description);
+        }
+      }
+      if (!found.empty()) return found;
+    }
+    return {};
+  }
+
+  // Confirms the chooser that shows where the way leads at each amount it offers: as it opens, a step up, its most,
+  // and a step past its most, which it should refuse, each from the way's end anew.
+  void completeChooser(const Way& way) {
+    const std::optional<TappableControl> most = chooserMost();
+    if (!most || !choosers_.insert(concat(join(way.taps, "\n"), "\n", most->description)).second) return;
+    const std::optional<TappableControl> up = stepUpBeside(*most);
+    const std::vector<std::string> confirms = confirmsOf(*most);
+    Log::line(concat("crawl: ", target_.name, ": confirms the amounts of ", most->description, " by ",
+                     confirms.empty() ? std::string("nothing") : join(confirms, ", ")));
+    std::vector<std::vector<std::string>> amounts{{}};
+    if (up) amounts.push_back({up->description});
+    amounts.push_back({most->description});
+    if (up) amounts.push_back({most->description, up->description});
+    for (const std::vector<std::string>& amount : amounts) {
+      for (const std::string& confirm : confirms) {
+        if (spent() || !standAt(way)) return;
+        for (const std::string& id : amount) {
+          if (const auto found = control(id)) press(*found);
+        }
+        const std::optional<TappableControl> found = control(confirm);
+        if (!found) continue;
+        ++count_.amounts;
+        press(*found);
+        if (!target_.shows()) reopen();
+      }
+    }
   }
 
   void reopen() {
@@ -150,14 +278,20 @@ class Crawler {
   // Opens the screen again and makes the taps.
   bool walk(const std::vector<std::string>& taps) {
     reopen();
+    // The taps of a way answer again what they answered: no question is answered anew on the way.
+    walking_ = true;
+    const auto done = [this](bool there) {
+      walking_ = false;
+      return there;
+    };
     for (const std::string& id : taps) {
-      if (!target_.shows()) return false;
+      if (!target_.shows()) return done(false);
       std::optional<TappableControl> found = control(id);
       if (!found && foundWhereItWasMet(id)) found = control(id);
-      if (!found) return false;
+      if (!found) return done(false);
       press(*found);
     }
-    return target_.shows();
+    return done(target_.shows());
   }
 
   // Comes to where the way leads, with the control `then` showing there where one is named: in the world as it
@@ -208,6 +342,7 @@ class Crawler {
   // back at their starts, and the taps that led here lead here again.
   void tapFresh(int depth) {
     const Way way = here();
+    if (completes()) completeChooser(way);
     std::vector<std::string> fresh;
     for (const TappableControl& control : tappableControls()) {
       if (known_.insert(control.description).second) fresh.push_back(control.description);
@@ -272,10 +407,16 @@ class Crawler {
       }
       last = std::move(now);
       lookAround();
-      if (depth + 1 < kDeepest && anyFresh()) offering.push_back(here());
+      // A chooser at the deepest look, as a count dialog that a view's button opens, is confirmed all the same.
+      if ((depth + 1 < kDeepest && anyFresh()) || (completes() && chooserMost())) offering.push_back(here());
     }
     for (auto way = offering.rbegin(); way != offering.rend() && !spent(); ++way) {
-      if (standAt(*way)) tapFresh(depth + 1);
+      if (!standAt(*way)) continue;
+      if (depth + 1 < kDeepest) {
+        tapFresh(depth + 1);
+      } else {
+        completeChooser(*way);
+      }
     }
   }
 
@@ -289,7 +430,10 @@ class Crawler {
   std::vector<std::string> at_;    // The taps since the screen opened.
   // The looks met since the screen opened, each after so many of those taps.
   std::vector<std::pair<size_t, std::string>> onWay_;
-  int openedIn_ = 0;  // The world it opened in.
+  int openedIn_ = 0;                // The world it opened in.
+  std::set<std::string> choosers_;  // Those confirmed at each amount, by the way to them and their button for the most.
+  bool walking_ = false;
+  int answering_ = 0;  // Questions answered yes, one after another.
   int step_ = 0;
   const Duration started_ = Loop::elapsed();
 };
@@ -300,7 +444,7 @@ CrawlCount crawl(const CrawlTarget& target, const std::function<void()>& check, 
   return Crawler(target, check, findings).run();
 }
 
-void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64_t seed) {
+void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64_t seed, bool completes) {
   const SystemEventManager& screens = SystemEventManager::getInstance();
   const std::string area = ConfigManager::areaLan == kAreaChina ? "" : concat("area", int(ConfigManager::areaLan));
   int found = 0;
@@ -339,10 +483,16 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
       journey.putBack(worlds.at(number));
     };
     Findings findings("crawl", seed, concat(runName(area), "-", key));
+    std::function<std::vector<std::string>()> ledger;
+    if (completes) ledger = [&] { return journey.ledgerFaults(true); };
     try {
-      const CrawlCount count = crawl({key, open, shows, world, putBack}, [&] { journey.step("wait 0ms"); }, findings);
+      const CrawlCount count =
+          crawl({key, open, shows, world, putBack, ledger}, [&] { journey.step("wait 0ms"); }, findings);
       Log::line(concat("crawl: ", key, ": ", count.taps, " taps, ", count.views, " views, ", count.openings,
                        " openings, ", count.left, " taps that left it, ", count.putBack, " ways in a world put back, ",
+                       completes
+                           ? concat(count.answered, " questions answered yes, ", count.amounts, " amounts confirmed, ")
+                           : std::string(),
                        findings.count(), " findings"));
     } catch (const StepFailure& failure) {
       findings.record(key, 0, "crawl", failure.what());

@@ -23,6 +23,10 @@ struct CrawlTarget {
   // numbered, with the client in step with it. Empty for a screen whose taps keep nothing.
   std::function<int()> world;
   std::function<void(int)> putBack;
+  // With it, the crawl completes what the screen offers, as a player who goes through with it: it answers each question
+  // that a tap brings up yes, confirms each amount that a chooser offers at its first, its next, its most and one past
+  // its most, and judges the player's account after each tap. What this returns then is a finding each.
+  std::function<std::vector<std::string>()> ledger;
 };
 
 struct CrawlCount {
@@ -31,6 +35,8 @@ struct CrawlCount {
   int openings = 0;  // Of the screen: the first, and each to come back to a view or after a tap that left.
   int left = 0;      // Taps that closed the screen or jumped elsewhere.
   int putBack = 0;   // Ways walked again in the world they were found in, which a later tap had changed.
+  int answered = 0;  // Questions answered yes.
+  int amounts = 0;   // Amounts of a chooser confirmed.
 };
 
 // From the screen's first state: both guards, each list dragged to its end and back to its start with both guards at
@@ -45,6 +51,7 @@ CrawlCount crawl(const CrawlTarget& target, const std::function<void()>& check, 
 
 // The `crawl` step: crawls each screen of the registry, or the one of that key, opened from the home city as the
 // tour opens it. Writes the findings as "crawl-finding" lines, and fails at the end when there were any.
-void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64_t seed);
+// With `completes`, the `complete` step: each screen is crawled so, with the ledger judged after each tap.
+void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64_t seed, bool completes = false);
 
 }  // namespace drive

@@ -266,6 +266,10 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
        [](Journey& j, Line& line) {
          crawlScreens(j, line.atEnd() ? registeredKeys() : std::vector{line.word()}, j.session_->seed());
        }},
+      {"complete",
+       [](Journey& j, Line& line) {
+         crawlScreens(j, line.atEnd() ? registeredKeys() : std::vector{line.word()}, j.session_->seed(), true);
+       }},
       {"explore",
        [](Journey& j, Line& line) {
          // Each gesture ends as a step does: with no I/O pending, the asset store's queue included.
