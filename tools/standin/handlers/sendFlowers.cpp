@@ -5,7 +5,7 @@
 namespace standin {
 namespace {
 
-constexpr int kNoFlowers = 1, kNotClaimable = 1, kNoPurchasesLeft = 1;
+constexpr int kNoFlowers = 1, kNotClaimable = 1, kNoPurchasesLeft = 1, kNoSuchPlayer = 1;
 constexpr int kBlessPerKind[] = {0, 9, 99, 999};
 
 Value counts(Call& call) {
@@ -48,10 +48,34 @@ const Handler kFast("FlowerService.giveFlowerFast", [](Call& call) -> Value {
   return Value::object({{"drop", call.player().get("flowers.gifts")}, {"user_info", counts(call)}});
 });
 
+// Whether the server has a player of that name: one whom the stand-in keeps, or another whom its answers show (the
+// sample's names, the acquaintances, the alliance's members, those who gave the player flowers).
+bool hasPlayerNamed(Call& call, const Value& name) {
+  const auto named = [&name](const Value& each) { return each.toString() == name.toString(); };
+  if (named(call.player().get("user_info.zm_name"))) return true;
+  for (const Player* other : call.others()) {
+    if (named(other->get("user_info.zm_name"))) return true;
+  }
+  for (const auto& [key, each] : call.player().get("names").entries()) {
+    if (named(each)) return true;
+  }
+  for (const Value& each : call.player().get("acquaintances")) {
+    if (named(each["name"])) return true;
+  }
+  for (const Value& each : call.player().get("flowers.log")) {
+    if (named(each["zm_name"])) return true;
+  }
+  for (const Value& each : call.expand(call.data("FlowerService.getAllianceMember"))["members"]) {
+    if (named(each)) return true;
+  }
+  return false;
+}
+
 const Handler kGive("FlowerService.giveFlower", [](Call& call) -> Value {
   Player& player = call.player();
   const int kind = call.args[2].toInt();
   if (kind < 1 || kind > 3) throw Refusal{1, "No such bouquet."};
+  if (!hasPlayerNamed(call, call.args[1])) throw Refusal{kNoSuchPlayer, "No player goes by that name."};
   const std::string held = concat("flowers.held.", kind);
   if (player.get(held).toInt() < 1) throw Refusal{kNoFlowers, "You have no such bouquet."};
   player.add(held, -1);
