@@ -1,5 +1,7 @@
 #include "standin/Handler.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -51,6 +53,19 @@ std::vector<Player*> Call::others() const {
 }
 
 double Call::now() const { return world_.now(); }
+
+double Call::secondsLeft(const std::string& path, double period) {
+  const double written = player().get(path).toNumber();
+  if (written <= 0) return written;
+  const std::string clock = concat("clocks.", path);
+  // The figure that the clock was set from tells a clock set again since.
+  if (player().get(clock + ".from").toNumber() != written) {
+    player().set(clock, Value::object({{"from", written}, {"until", now() + written}}));
+  }
+  const double left = player().get(clock + ".until").toNumber() - now();
+  if (left > 0 || period <= 0) return std::max(0.0, left);
+  return period - std::fmod(-left, period);
+}
 
 void Call::push(Value message, std::string label) { pushTo(*player_, std::move(message), std::move(label)); }
 
@@ -120,6 +135,8 @@ Value Call::expandObject(const Value& pattern) {
   }
   if (pattern.has("$repeat")) return expandRepeat(pattern);
   if (pattern.has("$content")) return expand(pattern["$content"]);
+  if (pattern.has("$left"))
+    return secondsLeft(expand(pattern["$left"]).toString(), expand(pattern["$every"]).toNumber());
 
   Value object = pattern.has("$answer") ? data(pattern["$answer"].toString()) : expand(pattern["$with"]);
   for (const auto& [key, member] : pattern.entries()) {

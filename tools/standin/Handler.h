@@ -63,6 +63,12 @@ class Call {
   void pushTo(const Player& other, Value message, std::string label = "USER_MSG");
   // Seconds since 1970.
   double now() const;
+  // The seconds left on a clock of the player's state, which the sample writes at `path` as the seconds left when the
+  // player first meets it. From then its deadline is kept as a time (under "clocks"), so that the clock runs down
+  // between openings and across restarts, and stops at 0, or with a `period` starts again for the next one, as a
+  // daily settlement does; a new figure written at `path` sets it again. A figure of 0 or less is no clock, and stays
+  // as it is.
+  double secondsLeft(const std::string& path, double period = 0);
 
  private:
   Value lookUp(const std::string& reference);

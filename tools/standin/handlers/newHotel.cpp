@@ -304,10 +304,24 @@ const Handler kFriendChoice("InnService.friendChooseReturnIn", [](Call& call) ->
 
 // ---- The shop. A refresh marks the goods unsold again.
 
+// The mystery shop's list changes by itself when its clock runs out, and the clock starts again for the next list.
+constexpr double kShopPeriod = 2 * 3600;
+
+void restock(Call& call) {
+  for (const std::string& id : inn(call, "shop.items").keys())
+    call.player().set(concat("inn.shop.items.", id, ".buy"), 0);
+}
+
 Value shopAnswer(Call& call) {
-  return Value::object(
-      {{"shop", Value::object({{"items", inn(call, "shop.items")}, {"cd_time", inn(call, "shop.cd")}})},
-       {"need_gold", inn(call, "shop.refreshGold")}});
+  const double left = call.secondsLeft("inn.shop.cd", kShopPeriod);
+  const double listUntil = call.now() + left;
+  const Value kept = inn(call, "shop.listUntil");
+  if (kept.toNumber() != listUntil) {
+    if (!kept.isUndefined()) restock(call);
+    call.player().set("inn.shop.listUntil", listUntil);
+  }
+  return Value::object({{"shop", Value::object({{"items", inn(call, "shop.items")}, {"cd_time", left}})},
+                        {"need_gold", inn(call, "shop.refreshGold")}});
 }
 
 const Handler kShop("InnService.shop", [](Call& call) -> Value { return shopAnswer(call); });
@@ -327,8 +341,7 @@ const Handler kBuyItem("InnService.buyItem", [](Call& call) -> Value {
 
 const Handler kShopRefresh("InnService.goldRefreshShop", [](Call& call) -> Value {
   call.pay("gold", inn(call, "shop.refreshGold").toNumber());
-  Value items = inn(call, "shop.items");
-  for (const std::string& id : items.keys()) call.player().set(concat("inn.shop.items.", id, ".buy"), 0);
+  restock(call);
   call.player().add("inn.shop.refreshes", 1);
   return shopAnswer(call);
 });

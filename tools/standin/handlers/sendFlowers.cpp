@@ -41,7 +41,7 @@ const Handler kInfo("FlowerService.getInfo", [](Call& call) -> Value {
                         {"user_info", user},
                         {"top_info", player.get("flowers.top")},
                         {"tree_status", tree(call)},
-                        {"last_time", player.get("flowers.lastTime")}});
+                        {"last_time", call.secondsLeft("flowers.lastTime")}});
 });
 
 const Handler kFast("FlowerService.giveFlowerFast", [](Call& call) -> Value {
