@@ -27,10 +27,28 @@ const Handler kReceive("MonthRewardService.receive", [](Call& call) -> Value {
   return Value::object({{"info", info(player)}, {"award", award}});
 });
 
+// The offers, each with what is left of its time: an offer's clock runs from the first time the player sees it.
+Value offers(Call& call) {
+  Value::List sale;
+  for (const auto& [index, offer] : call.player().get("sign.sale").entries()) {
+    Value shown = offer;
+    shown.set("last_time", call.secondsLeft(concat("sign.sale.", index, ".last_time")));
+    sale.push_back(std::move(shown));
+  }
+  return Value(std::move(sale));
+}
+
+const Handler kShow("MonthRewardService.show", [](Call& call) -> Value {
+  Value answer = call.expand(call.data());
+  answer.set("sale", offers(call));
+  return answer;
+});
+
 const Handler kBuy("MonthRewardService.buy", [](Call& call) -> Value {
   Player& player = call.player();
   const std::string path = player.find("sign.sale", "sale_id", call.args[1]);
   if (path.empty() || player.get(path + ".num").toInt() <= 0) throw Refusal{1, "That offer is sold out."};
+  if (call.secondsLeft(path + ".last_time") <= 0) throw Refusal{1, "That offer has ended."};
   const double left = call.pay("gold", player.get(path + ".price").toNumber());
   player.add(path + ".num", -1);
   return Value::object({{"gold_balance", left}, {"award", drops::move(call, player.get(path + ".drop"))}});
