@@ -202,7 +202,13 @@ TEST_F(GameSceneTest, TheVersionNotesShowOnceAndHintsPreferTheirOwnLevel) {
   };
   offer("sent-no /v.txt");
   player.level = 10;
-  offer("sent /v.txt\nsee \"Welcome to Velmora\"\nshot version_notes.png\ntap image:btn_alert_close");
+  offer("sent /v.txt\nsee \"Welcome to Velmora\"\nshot version_notes.png");
+  // The notes are longer than their window: the mouse wheel scrolls them as a drag does.
+  DisplayObject* notes = drive::find("\"Welcome to Velmora\"").at(0).object;
+  const double top = notes->designBounds().y;
+  journey.run("wheel \"Welcome to Velmora\" -2\nshot version_notes_wheeled.png");
+  EXPECT_LT(notes->designBounds().y, top);
+  journey.run("tap image:btn_alert_close");
   offer("sent-no /v.txt\nsee-no class:UpdateText");
 
   YuyanTips::getInstance().startTime();

@@ -87,6 +87,13 @@ void dragBetween(Line& line) {
   drag(from, to, time, line.atEnd() ? 0ms : line.duration());
 }
 
+// Notches of the mouse wheel over the target, positive away from the player.
+void turnWheel(Line& line) {
+  const Point at = locate(line.word());
+  Stage::get().wheelTurned(at, Value(line.word()).toNumber());
+  Loop::settle();
+}
+
 void waitFor(Line& line) {
   const std::string target = line.word();
   runUntil(target, [&] { return !find(target).empty(); });
@@ -208,6 +215,7 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
       {"tap", [](Journey&, Line& line) { tap(locate(line.word())); }},
       {"hold", [](Journey&, Line& line) { hold(line); }},
       {"drag", [](Journey&, Line& line) { dragBetween(line); }},
+      {"wheel", [](Journey&, Line& line) { turnWheel(line); }},
       {"to-end", [](Journey&, Line&) { dragListsToTheirEnds(); }},
       {"type", [](Journey&, Line& line) { type(line); }},
       {"key", &Journey::key},

@@ -5,6 +5,7 @@
 
 #include "platform/display/Stage.h"
 #include "ui/scroll/ScrollAxes.h"
+#include "ui/scroll/WheelScroll.h"
 
 DragScroller::DragScroller(Axis axis, Point position, Size window, Ref<Sprite> content)
     : axis_(axis), windowLength_(axis.of(window)), content_(std::move(content)) {
@@ -12,6 +13,7 @@ DragScroller::DragScroller(Axis axis, Point position, Size window, Ref<Sprite> c
   addChild(content_);
   setDraggable(true);
   ScrollAxes::declare(*this, {.across = axis.isHorizontal(), .down = !axis.isHorizontal()});
+  WheelScroll::follow(*this, [this](double distance) { return wheel(distance); });
 }
 
 void DragScroller::update() { tween(content_, 0.3s, axis_.to(0)); }
@@ -21,6 +23,7 @@ void DragScroller::moveUpdateDrag(double position, double length) {
 }
 
 void DragScroller::setDraggable(bool draggable) {
+  draggable_ = draggable;
   presses_ = draggable ? on(Mouse::kDown, [this] { press(); }) : Handle();
 }
 
@@ -34,6 +37,18 @@ void DragScroller::press() {
   Tween::kill(content_);
   const double length = axis_.lengthOf(*content_);
   content_->startDrag(axis_.rect(-length, 2 * length));
+}
+
+// A turn of the wheel moves the content as far, at once, and no further than a drag would leave it.
+bool DragScroller::wheel(double distance) {
+  if (!draggable_ || press_.active()) return false;
+  const double end = std::min(windowLength_ - axis_.lengthOf(*content_), 0.0);
+  const double now = axis_.of(content_->position());
+  const double to = std::trunc(std::clamp(now + distance, end, 0.0));
+  if (to == now) return false;
+  Tween::kill(content_);
+  content_->setPosition(content_->position() + axis_.point(to - now));
+  return true;
 }
 
 void DragScroller::release() {

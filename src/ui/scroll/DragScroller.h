@@ -26,8 +26,10 @@ class DragScroller : public RUIComponent {
 
  private:
   void press();
+  bool wheel(double distance);
 
   const Axis axis_;
+  bool draggable_ = false;
   double windowLength_;
   const Ref<Sprite> content_;
   double pressedAt_ = 0;

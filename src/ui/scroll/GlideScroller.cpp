@@ -6,6 +6,7 @@
 #include "platform/base/Loop.h"
 #include "platform/display/Stage.h"
 #include "ui/scroll/ScrollAxes.h"
+#include "ui/scroll/WheelScroll.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ GlideScroller::GlideScroller(Axis axis, Size window, Ref<DisplayObject> content)
   scrollTo(0);
   on(Mouse::kDown, [this] { press(); });
   ScrollAxes::declare(*this, {.across = axis.isHorizontal(), .down = !axis.isHorizontal()});
+  WheelScroll::follow(*this, [this](double distance) { return wheel(distance); });
 }
 
 double GlideScroller::range() const { return std::max(contentLength_ - axis_.of(window_), 0.0); }
@@ -66,6 +68,18 @@ void GlideScroller::follow() {
   const double pointer = axis_.of(Stage::get().pointer());
   speed_ = std::trunc(speedSample() - std::exchange(lastSample_, speedSample()));
   scrollTo(position_ + std::exchange(lastPointer_, pointer) - pointer);
+}
+
+// A turn of the wheel moves the content on from where it was heading, at once, within its range.
+bool GlideScroller::wheel(double distance) {
+  const double from = restingPosition();
+  const double to = std::trunc(std::clamp(from - distance, 0.0, std::max(range() - endOffset_, 0.0)));
+  if (to == std::trunc(from) && to == position_) return false;
+  glide_.cancel();
+  target_ = to;
+  scrollTo(to);
+  moved(true);
+  return true;
 }
 
 void GlideScroller::glideTo(double target) {

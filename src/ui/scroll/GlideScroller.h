@@ -33,6 +33,7 @@ class GlideScroller : public RUIComponent {
   void press();
   void follow();
   void glideTo(double target);
+  bool wheel(double distance);
   double speedSample() const;
 
   const Axis axis_;

@@ -6,6 +6,7 @@
 #include "platform/display/Shape.h"
 #include "ui/scroll/PScrollContainer.h"
 #include "ui/scroll/ScrollAxes.h"
+#include "ui/scroll/WheelScroll.h"
 
 PScroll::PScroll(double x, double y, double maxWidth, double maxHeight, Ref<Sprite> content,
                  Arg<DisplayObject> mouseObject, Home home, Axis axis)
@@ -21,6 +22,7 @@ PScroll::PScroll(double x, double y, double maxWidth, double maxHeight, Ref<Spri
   content_->setMask(windowMask_);
   addMouseObject(mouseObject ? mouseObject.get() : content_.get());
   ScrollAxes::declare(*this, {.across = axis.isHorizontal(), .down = !axis.isHorizontal()});
+  WheelScroll::follow(*this, [this](double distance) { return wheel(distance); });
 }
 
 void PScroll::addMouseObject(Arg<DisplayObject> object) {
@@ -92,6 +94,19 @@ void PScroll::watchMovement() {
 void PScroll::announce() {
   if (container_) container_->cull();
   moved();
+}
+
+// A turn of the wheel moves the content as far, at once, within the range that a drag springs back into.
+bool PScroll::wheel(double distance) {
+  measure();
+  const Point from = content_->position();
+  const Point to = rangePosition(from + axis_.point(distance));
+  if (std::trunc(axis_.of(to)) == std::trunc(axis_.of(from))) return false;
+  Tween::kill(content_);
+  movement_.cancel();
+  content_->setPosition(to);
+  announce();
+  return true;
 }
 
 void PScroll::press() {

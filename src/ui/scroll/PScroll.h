@@ -54,6 +54,7 @@ class PScroll : public RUIComponent {
   void slide(Point target, Duration time, Action then = {});
   void watchMovement();
   void announce();
+  bool wheel(double distance);
   void press();
 
   Size window_;
