@@ -216,9 +216,10 @@ std::optional<Arrow> arrowOn(const std::vector<Sight>& sights) {
     if (!within(later->object, *bubble.object) && Opacity::hidesBeneath(*later->object, label->bounds.center()))
       return std::nullopt;
   }
-  const Point tip = bubble.object->localToGlobal({0, 0});
+  const Point tip = bubble.object->localToGlobal(static_cast<const GuidePanel*>(bubble.object)->arrowTip());
+  const Point origin = bubble.object->localToGlobal({0, 0});
   const double scale =
-      std::hypot(bubble.object->localToGlobal({1, 0}).x - tip.x, bubble.object->localToGlobal({1, 0}).y - tip.y);
+      std::hypot(bubble.object->localToGlobal({1, 0}).x - origin.x, bubble.object->localToGlobal({1, 0}).y - origin.y);
   // The box stands on the far side of the tip from what the arrow shows.
   const Point middle = label->bounds.center();
   const Point away = middle - tip;

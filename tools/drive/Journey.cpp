@@ -35,6 +35,7 @@
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/guide/GuideManager.h"
+#include "view/guide/GuidePanel.h"
 
 namespace drive {
 namespace {
@@ -117,7 +118,8 @@ void expectGuided(Line& line) {
   const std::string target = line.word();
   const auto bubbles = find("class:GuidePanel");
   if (bubbles.empty()) throw StepFailure("no guide bubble is on the screen. " + visibleTexts());
-  const Point tip = bubbles.front().object->localToGlobal({0, 0});
+  const Point tip =
+      bubbles.front().object->localToGlobal(static_cast<const GuidePanel*>(bubbles.front().object)->arrowTip());
   const double reach = line.atEnd() ? kReach : Value(line.word()).toNumber();
   const auto matches = find(target);
   if (matches.empty()) throw StepFailure(target + " is not on the screen. " + visibleTexts());

@@ -40,18 +40,23 @@ constexpr size_t kCoveredLetters = 2;  // Of a text: a word no longer read whole
 constexpr double kGroundShare = 0.15;  // Of the screen: larger objects are the ground the bubble stands on.
 constexpr int kRecheckFrames = 6;      // Between looks at what the box would cover, as lists fill and bars slide.
 
+// The arrow that points right reaches so far past the bubble's origin: the tool bar's column gives its buttons the
+// point 5 pixels before their left edge, and the arrow ends on the button.
+constexpr double kRightReach = 10;
+
 struct Layout {
   Point box;
   Point bob;
-  Point arrowBase;  // The middle of the arrow's side that touches the box; its tip is the origin.
+  Point arrowBase;  // The middle of the arrow's side that touches the box.
+  Point tip;        // Where the arrow ends.
 };
 
 Layout sideLayout(GuideDirection direction) {
   switch (direction) {
-    case GuideDirection::Up: return {{-86, 30}, {0, 10}, {0, 31}};
-    case GuideDirection::Down: return {{-86, -95}, {0, -10}, {0, -31}};
-    case GuideDirection::Left: return {{30, -33}, {-10, 0}, {31, 0}};
-    default: return {{-203, -33}, {10, 0}, {-29, 0}};
+    case GuideDirection::Up: return {{-86, 30}, {0, 10}, {0, 31}, {}};
+    case GuideDirection::Down: return {{-86, -95}, {0, -10}, {0, -31}, {}};
+    case GuideDirection::Left: return {{30, -33}, {-10, 0}, {31, 0}, {}};
+    default: return {{-203, -33}, {10, 0}, {-29, 0}, {kRightReach, 0}};
   }
 }
 
@@ -296,13 +301,14 @@ int hiddenUnder(const Rect& box, const Surroundings& around) {
 // How many of the texts the arrow would lie across, from its tip to its base on the box, at one of their letters: a
 // letter under it is no longer read, as a button's caption.
 int crossedBy(const DisplayObject& space, Point tip, const Layout& layout, const std::vector<Readable>& readables) {
-  const Point from = space.localToGlobal(tip);
+  const Point from = space.localToGlobal(tip + layout.tip);
   const Point base = space.localToGlobal(tip + layout.arrowBase);
   const Point along = base - from;
   const double length = std::hypot(along.x, along.y);
   if (length < 1) return 0;
-  const double scale =
-      std::hypot(space.localToGlobal(tip + Point(1, 0)).x - from.x, space.localToGlobal(tip + Point(1, 0)).y - from.y);
+  const Point origin = space.localToGlobal(tip);
+  const double scale = std::hypot(space.localToGlobal(tip + Point(1, 0)).x - origin.x,
+                                  space.localToGlobal(tip + Point(1, 0)).y - origin.y);
   // Widening from the tip to the base; near the tip, thinner than a letter, it hides one that it passes close by.
   const auto onArrow = [&](Point at) {
     const double t = ((at.x - from.x) * along.x + (at.y - from.y) * along.y) / (length * length);
@@ -331,10 +337,11 @@ int coveredBy(const Rect& box, const std::vector<Readable>& readables, double sh
 void drawBackground(Graphics& graphics, const Layout& layout) {
   const Point base = layout.arrowBase;
   const Point across = base.x == 0 ? Point(kArrowHalfWidth, 0) : Point(0, kArrowHalfWidth);
-  graphics.lineStyle(2, kPaper).beginFill(kLacquer).moveTo(0, 0);
+  const Point tip = layout.tip;
+  graphics.lineStyle(2, kPaper).beginFill(kLacquer).moveTo(tip.x, tip.y);
   graphics.lineTo(base.x + across.x, base.y + across.y)
       .lineTo(base.x - across.x, base.y - across.y)
-      .lineTo(0, 0)
+      .lineTo(tip.x, tip.y)
       .endFill();
   graphics.lineStyle(3, kLacquer).beginFill(kPaper);
   graphics.drawRoundRect(layout.box.x, layout.box.y, kBox.width, kBox.height, 22).endFill();
@@ -368,6 +375,17 @@ void GuidePanel::build(Place place) {
   tween(content_, 0.5s, {.x = layout.bob.x, .y = layout.bob.y},
         {.ease = Ease::QuadInOut, .repeat = TweenOptions::kForever, .yoyo = true});
 }
+
+Rect GuidePanel::boxAsFarAsItBobs() const {
+  const Layout layout = layoutFor(shown_.direction, shown_.shift, shown_.reach);
+  const auto onScreen = [this](Point topLeft) {
+    const Point from = localToGlobal(topLeft), to = localToGlobal(topLeft + Point(kBox.width, kBox.height));
+    return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+  };
+  return onScreen(layout.box).united(onScreen(layout.box + layout.bob));
+}
+
+Point GuidePanel::arrowTip() const { return layoutFor(shown_.direction, shown_.shift, shown_.reach).tip; }
 
 bool GuidePanel::shows(const std::string& text, const InfoGuideSingleData& record) const {
   return parent() == record.object->parent() && text == text_ && record.object.get() == record_.object.get() &&

@@ -16,6 +16,10 @@ class GuidePanel : public RSprite {
   // What it points at, and says there.
   const DisplayObject* target() const { return record_.object.get(); }
   const std::string& text() const { return text_; }
+  // Where its arrow ends, in its own coordinates, as far as it stands from its box: the origin, or a little past it.
+  Point arrowTip() const;
+  // Its box on the screen, as far as it bobs either way; its arrow aside.
+  Rect boxAsFarAsItBobs() const;
 
  private:
   // The side of the tip on which the box stands, and how far it is slid along that side.

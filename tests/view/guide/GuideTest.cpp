@@ -444,3 +444,21 @@ TEST_F(Guide, ALoginJumpsForwardByLevelAndASecondAccountSavesTheSameGuideAgain) 
 }
 
 }  // namespace
+
+namespace {
+
+// The tool bar's column gives the wandering's point the arrow 5 pixels before the button's left edge, pointing right:
+// the arrow reaches past its origin and ends on the button, where the finger lands.
+TEST(GuideToolBar, TheWanderingsArrowStandsWhereItsTableSaysAndEndsOnItsButton) {
+  drive::Journey journey;
+  journey.run("start player=new guide=1030\nwait 2s\nguided 103001");
+  const auto& bubble = dynamic_cast<const GuidePanel&>(*drive::find("class:GuidePanel").at(0).object);
+  ASSERT_TRUE(bubble.target());
+  EXPECT_EQ(bubble.position() - bubble.target()->position(), Point(-5, 35));
+  const Point tip = bubble.localToGlobal(bubble.arrowTip());
+  const Rect button = drive::find("image:btn_yunyou_").at(0).bounds;
+  EXPECT_TRUE(button.contains(tip)) << tip.x << "," << tip.y << " beside " << button.x << "," << button.y;
+  journey.run("shot guide-wandering-arrow.png\ncontrols\nlayout");
+}
+
+}  // namespace

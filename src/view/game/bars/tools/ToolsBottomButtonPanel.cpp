@@ -38,7 +38,7 @@ struct GuideAim {
 };
 // From above, with the bubble over the city: beside a button it lay over the next one, and its arrow ended short.
 constexpr GuideAim kFromAbove{{45, 4}, GuideDirection::Down};
-constexpr GuideAim kFromLeft{{6, 35}, GuideDirection::Right};
+constexpr GuideAim kFromLeft{{-5, 35}, GuideDirection::Right};
 
 void openPawnShop() {
   if (UserDataManager::getInstance().level >= kPawnChooserLevel) {
