@@ -1,4 +1,4 @@
-// What of the screen the bars over the city leave free, for the city's labels and badges.
+// What of the screen the bars over the city leave free, for the city's badges.
 #pragma once
 
 #include "platform/base/Geometry.h"
@@ -8,8 +8,5 @@ namespace CityBars {
 // The bars over the city and its story and chat strips, drawn at that point of the screen: only they count, whatever
 // lies over them for a while (a panel, the loading cover).
 bool cover(Point global);
-
-// Whether a box of the screen lies on it whole, with none of its points under the bars.
-bool leaveFree(const Rect& global);
 
 }  // namespace CityBars

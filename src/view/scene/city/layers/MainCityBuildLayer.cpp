@@ -5,6 +5,8 @@
 #include "gpu/movie/Movie3D.h"
 #include "gpu/texture/CTextureAtlas.h"
 #include "platform/base/Random.h"
+#include "view/guide/GuideManager.h"
+#include "view/guide/GuidePanel.h"
 #include "view/scene/city/InfoMainCityPanel.h"
 #include "view/scene/city/MainCityScene3D.h"
 #include "view/scene/city/TownLife.h"
@@ -55,12 +57,16 @@ MainCityBuildLayer::MainCityBuildLayer(MainCityScene3D& city) : CSprite3D(false)
   badges_ = add<MainCityTipsLayer>();
   // The bars come and change without the city moving: after the loading cover, as icons open.
   every(kBarsCheckPeriod, [this] { keepClearOfBars(); });
+  onFrame([this] { giveWayToBubble(); });
 }
 
-void MainCityBuildLayer::keepClearOfBars() {
-  badges_->keepClearOfControls();
-  for (const auto& build : builds_) build->keepLabelClear();
+void MainCityBuildLayer::giveWayToBubble() {
+  const auto* bubble = dynamic_cast<const GuidePanel*>(GuideManager::getInstance().shownBubble());
+  const Rect box = bubble ? bubble->boxAsFarAsItBobs() : Rect();
+  for (const auto& build : builds_) build->giveWayTo(bubble ? &box : nullptr);
 }
+
+void MainCityBuildLayer::keepClearOfBars() { badges_->keepClearOfControls(); }
 
 void MainCityBuildLayer::addFish() {
   const auto atlas = CTextureAtlas::open(*this, "assets/images/ui/mainCity/fish");

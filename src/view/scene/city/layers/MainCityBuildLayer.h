@@ -19,15 +19,15 @@ class MainCityBuildLayer : public CSprite3D {
   void openBuildTexiao(const MainCityBuild& build);
   // Ends the effect if it plays on this building.
   void clearBulidTexiao(const MainCityBuild& build);
-  // Of the badges and the name labels, after the ground has moved: see MainCityTipsLayer and MainCityBuild.
+  // Of the badges, after the ground has moved: see MainCityTipsLayer.
   void keepClearOfBars();
-  const MainCityTipsLayer& badges() const { return *badges_; }
 
   // Held from a press on a building until a moment after its release. It goes with the city, so none can keep it.
   bool pressLocked = false;
 
  private:
   void addFish();
+  void giveWayToBubble();
 
   MainCityScene3D& city_;
   Ref<MainCityTipsLayer> badges_;

@@ -1,7 +1,5 @@
 #include "view/scene/city/layers/MainCityTipsLayer.h"
 
-#include <algorithm>
-
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/Lookups.h"
@@ -87,14 +85,4 @@ MainCityTipsLayer::MainCityTipsLayer() : CSprite3D(false) {
 
 void MainCityTipsLayer::keepClearOfControls() {
   for (const auto& bubble : bubbles_) bubble->setAlpha(underControls(*bubble) ? 0 : 1);
-}
-
-bool MainCityTipsLayer::meetsABadge(const Rect& global) const {
-  return std::ranges::any_of(bubbles_, [&](const Ref<BubbleTip3D>& bubble) {
-    const Rect box = bubble->localBounds();
-    if (!bubble->visible() || bubble->alpha() == 0 || box.isEmpty()) return false;
-    const Point top = bubble->localToGlobal({box.x, box.y - kBob}),
-                bottom = bubble->localToGlobal({box.right(), box.bottom() + kBob});
-    return global.intersects({top.x, top.y, bottom.x - top.x, bottom.y - top.y});
-  });
 }

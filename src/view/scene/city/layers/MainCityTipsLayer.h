@@ -14,8 +14,6 @@ class MainCityTipsLayer : public CSprite3D {
   // A badge that the screen's controls cover in good part fades out until the city moves it clear: a "×2" that peeped
   // out beside a control's own count read as one number with it. Called as the ground moves.
   void keepClearOfControls();
-  // Whether a box of the screen meets a badge that shows, wherever it bobs.
-  bool meetsABadge(const Rect& global) const;
 
  private:
   std::vector<Ref<BubbleTip3D>> bubbles_;
