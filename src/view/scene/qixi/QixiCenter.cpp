@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "core/GameManager.h"
 #include "platform/base/Random.h"
 #include "platform/display/Stage.h"
+#include "platform/tween/RestingPose.h"
 #include "platform/tween/Tween.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/movie/MovieBigImages.h"
@@ -167,9 +169,11 @@ class ScrollRole : public RSprite {
 
   void beginShow(Action done) {
     busy_ = true;
+    settleAt(0);
     snap_ = tweenValue(offset_, 0, kSweepTime, [this](double offset) { addAngle(offset_ = offset); },
                        {.ease = Ease::BackOut, .onComplete = [this, done = std::move(done)] {
                           busy_ = false;
+                          settleAt(std::nullopt);
                           markMiddle();
                           if (done) done();
                           if (roles_.size() > 2) snapBy(manager_.getNearSpace(angles_[2]), kLastSnapTime);
@@ -177,6 +181,18 @@ class ScrollRole : public RSprite {
   }
 
  private:
+  // The portraits turn by a value that a tween moves, which no check of the screen follows: each says where the turn
+  // leaves it, so that one judges a wheel in motion where it comes to rest, not where a portrait passes the screen's
+  // edge on the way. None, while a finger turns the wheels.
+  void settleAt(std::optional<double> offset) {
+    for (size_t i = 0; i < roles_.size(); ++i) {
+      RestingPose::settlesAt(
+          *roles_[i],
+          offset ? std::optional(manager_.getPointFromAngle(manager_.cutAngle(*offset, manager_.slotAngles()[i])))
+                 : std::nullopt);
+    }
+  }
+
   Ref<ScrollRoleBtn> roleOf(int groupType) const {
     for (const auto& role : roles_)
       if (role->getInfo().type == groupType) return role;
@@ -202,6 +218,7 @@ class ScrollRole : public RSprite {
   }
 
   void dragStep() {
+    settleAt(std::nullopt);
     const Point now = mouse();
     const double turn = manager_.getAddAngle(last_, now);
     if (!std::isfinite(turn)) return;
@@ -215,6 +232,7 @@ class ScrollRole : public RSprite {
   void followRoll() {
     if (hub().rollRolePanelType == manager_.type()) return;
     busy_ = true;
+    settleAt(std::nullopt);
     offset_ -= hub().rollAddAngle;
     addAngle(offset_);
   }
@@ -234,9 +252,11 @@ class ScrollRole : public RSprite {
 
   void snapBy(double change, Duration time) {
     busy_ = true;
+    settleAt(offset_ + change);
     snap_ = tweenValue(offset_, offset_ + change, time, [this](double offset) { addAngle(offset_ = offset); },
                        {.onComplete = [this] {
                          busy_ = false;
+                         settleAt(std::nullopt);
                          markMiddle();
                        }});
   }
