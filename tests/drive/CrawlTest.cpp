@@ -19,6 +19,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/base/RSprite.h"
+#include "ui/chooser/SAccelerateSteper.h"
 #include "ui/scroll/PScroll.h"
 #include "ui/text/RTextField.h"
 
@@ -321,6 +322,37 @@ TEST_F(Crawl, CompletesWhatItOffersAndTheLedgerFailsWhereTheAnswerBooksNothing) 
     EXPECT_GE(count.answered, 1);
     EXPECT_EQ(findings.count(), books ? 0 : 1);
   }
+}
+
+// A row with a stepper from 1 to 5 and the button that confirms its amount: completing the screen confirms it as it
+// opens, a step up, at its most and a step past its most, which the stepper keeps at its most.
+TEST_F(Crawl, CompletesAChooserAtItsFirstItsNextItsMostAndOnePastItsMost) {
+  std::vector<int> confirmed;
+  const auto build = [&] {
+    if (screen) screen->dispose();
+    screen = GameManager::gameBox->add<RSprite>(true);
+    screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+    const auto row = screen->addAt<RSprite>({100, 300}, true);
+    row->graphics().fillRect({0, 0, 800, 100}, 0xc0a080);
+    const auto stepper = row->addAt<SAccelerateSteper>({300, 20}, 1, 1, 5);
+    button(*row, {600, 20, 140, 56}, [&, stepper = stepper.get()] { confirmed.push_back(stepper->num_curr()); });
+  };
+  drive::Findings findings("crawl", 1, "test");
+  const drive::CrawlCount count = drive::crawl(
+      {"stepper",
+       build,
+       [this] { return screen && screen->onStage(); },
+       {},
+       {},
+       [] { return std::vector<std::string>(); }},
+      [this] { journey.step("wait 0ms"); }, findings);
+  EXPECT_EQ(count.amounts, 4);
+  // The confirm is tapped by the crawl on its own as well, at whatever amount the chooser was left.
+  const std::string amounts = testing::PrintToString(confirmed);
+  for (const int amount : {1, 2}) EXPECT_GE(std::count(confirmed.begin(), confirmed.end(), amount), 1) << amounts;
+  // At its most, and a step past it, which it refuses.
+  EXPECT_GE(std::count(confirmed.begin(), confirmed.end(), 5), 2) << amounts;
+  EXPECT_EQ(*std::ranges::max_element(confirmed), 5) << amounts;
 }
 
 }  // namespace

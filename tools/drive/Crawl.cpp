@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -21,6 +22,7 @@
 #include "platform/data/Strings.h"
 #include "platform/io/Files.h"
 #include "ui/alert/PAlertObject.h"
+#include "ui/chooser/SAccelerateSteper.h"
 
 namespace drive {
 namespace {
@@ -171,6 +173,9 @@ class Crawler {
   std::optional<TappableControl> yes() const {
     PAlertObject* dialog = topDialog();
     if (!dialog || !dialog->btnOK() || chooserMost(dialog)) return std::nullopt;
+    for (const Sight& sight : visibleObjects()) {
+      if (dynamic_cast<const SAccelerateSteper*>(sight.object) && dialog->contains(*sight.object)) return std::nullopt;
+    }
     return tappable(dialog->btnOK().get());
   }
 
@@ -206,50 +211,133 @@ class Crawler {
     return nearest;
   }
 
-  // What confirms the chooser's amount: its dialog's OK, or else the controls nearest around the chooser that are no
-  // part of it, as the buttons of a market's row.
-  std::vector<std::string> confirmsOf(const TappableControl& most) const {
-    if (PAlertObject* dialog = topDialog(); dialog && dialog->btnOK() && dialog->contains(*most.object)) {
-      if (const auto ok = tappable(dialog->btnOK().get())) return {ok->description};
+  // A chooser that shows: its button for the most and the control that steps it up, or a stepper, whose arrows are
+  // pictures that it takes the presses of, and where its arrow up lies.
+  struct Chooser {
+    std::string name;  // Its button for the most, or the stepper.
+    std::optional<TappableControl> most;
+    std::optional<TappableControl> up;
+    Weak<DisplayObject> stepper;
+    Point upAim;                 // Of a stepper, in device pixels.
+    Weak<DisplayObject> holder;  // What it stands in: the controls around it confirm its amount.
+  };
+
+  std::vector<Chooser> choosers() const {
+    if (const std::optional<TappableControl> most = chooserMost()) {
+      return {{most->description, most, stepUpBeside(*most), {}, {}, Weak<DisplayObject>(most->object->parent())}};
     }
-    const Sprite* chooser = most.object->parent();
-    for (const Sprite* around = chooser ? chooser->parent() : nullptr; around && !GameManager::isLayer(around);
-         around = around->parent()) {
-      std::vector<std::string> found;
-      for (const TappableControl& control : tappableControls()) {
-        if (around->contains(*control.object) && !chooser->contains(*control.object)) {
-          found.push_back(control.description);
+    std::vector<Chooser> found;
+    const std::vector<Sight> sights = visibleObjects();
+    for (const Sight& sight : sights) {
+      auto* stepper = dynamic_cast<SAccelerateSteper*>(sight.object);
+      if (!stepper) continue;
+      std::optional<Rect> right;
+      for (const Sight& part : sights) {
+        if (part.object->parent() == stepper && part.bounds.width > 0 && (!right || part.bounds.x > right->x)) {
+          right = part.bounds;
         }
       }
-      if (!found.empty()) return found;
+      if (!right) continue;
+      // Named by where it stands, to ten pixels: a list that opens a little off its start moves it by a few.
+      found.push_back(
+          {concat("stepper [", std::round(sight.bounds.x / 10) * 10, ",", std::round(sight.bounds.y / 10) * 10, "]"),
+           std::nullopt, std::nullopt, Weak<DisplayObject>(stepper), right->center(), Weak<DisplayObject>(stepper)});
+    }
+    return found;
+  }
+
+  // A tap on a stepper's arrow up, which is no control of its own, or on the chooser's step up.
+  void stepUp(const Chooser& chooser, Duration held = 50ms) {
+    if (chooser.up) {
+      if (const auto found = control(chooser.up->description)) press(*found);
+      return;
+    }
+    ++step_;
+    ++count_.taps;
+    tap(chooser.upAim, held);
+    Loop::advance(kAfterTap);
+    Loop::settle();
+    checked();
+    at_.push_back(chooser.name);
+  }
+
+  // Takes the chooser to its most: by its button, or by holding its arrow up until the number stands still.
+  void toMost(const Chooser& chooser) {
+    if (chooser.most) {
+      if (const auto found = control(chooser.most->description)) press(*found);
+      return;
+    }
+    for (int hold = 0; hold < 4; ++hold) {
+      const auto held = chooser.stepper.lock();
+      auto* stepper = dynamic_cast<SAccelerateSteper*>(held.get());
+      if (!stepper) return;
+      const int before = stepper->num_curr();
+      stepUp(chooser, 5s);
+      if (stepper->num_curr() == before) return;
+    }
+  }
+
+  // What confirms the chooser's amount: its dialog's OK, or else the buttons nearest around the chooser that are no
+  // part of it, as a market's row's.
+  std::vector<std::string> confirmsOf(const Chooser& chooser) const {
+    const auto holder = chooser.holder.lock();
+    if (!holder) return {};
+    if (PAlertObject* dialog = topDialog(); dialog && dialog->btnOK() && dialog->contains(*holder)) {
+      if (const auto ok = tappable(dialog->btnOK().get())) return {ok->description};
+    }
+    const Sprite* own = holder->asSprite();
+    for (const Sprite* around = holder->parent(); around && !GameManager::isLayer(around); around = around->parent()) {
+      std::vector<std::string> buttons, others;
+      for (const TappableControl& control : tappableControls()) {
+        if (!around->contains(*control.object) || control.object == holder.get() ||
+            (own && own->contains(*control.object))) {
+          continue;
+        }
+        (control.description.find("Button") != std::string::npos ? buttons : others).push_back(control.description);
+      }
+      if (!buttons.empty()) return buttons;
+      if (!others.empty()) return others;
     }
     return {};
   }
 
-  // Confirms the chooser that shows where the way leads at each amount it offers: as it opens, a step up, its most,
+  // Confirms each chooser that shows where the way leads at each amount it offers: as it opens, a step up, its most,
   // and a step past its most, which it should refuse, each from the way's end anew.
   void completeChooser(const Way& way) {
-    const std::optional<TappableControl> most = chooserMost();
-    if (!most || !choosers_.insert(concat(join(way.taps, "\n"), "\n", most->description)).second) return;
-    const std::optional<TappableControl> up = stepUpBeside(*most);
-    const std::vector<std::string> confirms = confirmsOf(*most);
-    Log::line(concat("crawl: ", target_.name, ": confirms the amounts of ", most->description, " by ",
-                     confirms.empty() ? std::string("nothing") : join(confirms, ", ")));
-    std::vector<std::vector<std::string>> amounts{{}};
-    if (up) amounts.push_back({up->description});
-    amounts.push_back({most->description});
-    if (up) amounts.push_back({most->description, up->description});
-    for (const std::vector<std::string>& amount : amounts) {
-      for (const std::string& confirm : confirms) {
-        if (spent() || !standAt(way)) return;
-        for (const std::string& id : amount) {
-          if (const auto found = control(id)) press(*found);
+    const size_t count = choosers().size();
+    for (size_t index = 0; index < count; ++index) {
+      // What the last amount left over the screen, as its award, goes with the way walked again.
+      if (spent() || !standAt(way)) return;
+      const std::vector<Chooser> all = choosers();
+      if (index >= all.size()) return;
+      const Chooser& first = all[index];
+      // Once for each chooser, wherever the way to it went.
+      if (!choosers_.insert(first.name).second) continue;
+      const std::vector<std::string> confirms = confirmsOf(first);
+      Log::line(concat("crawl: ", target_.name, ": confirms the amounts of ", first.name, " by ",
+                       confirms.empty() ? std::string("nothing") : join(confirms, ", ")));
+      enum class Amount { kOpened, kStepUp, kMost, kPastMost };
+      const bool steps = first.up || first.stepper.lock();
+      std::vector<Amount> amounts{Amount::kOpened};
+      if (steps) amounts.push_back(Amount::kStepUp);
+      amounts.push_back(Amount::kMost);
+      if (steps) amounts.push_back(Amount::kPastMost);
+      for (const Amount amount : amounts) {
+        for (const std::string& confirm : confirms) {
+          if (spent() || !standAt(way)) return;
+          // The chooser as it stands now, where the way has been walked again.
+          const std::vector<Chooser> now = choosers();
+          if (index >= now.size()) return;
+          const Chooser& chooser = now[index];
+          if (amount == Amount::kStepUp) stepUp(chooser);
+          if (amount == Amount::kMost || amount == Amount::kPastMost) toMost(chooser);
+          if (amount == Amount::kPastMost) stepUp(chooser);
+          const std::optional<TappableControl> yes = control(confirm);
+          if (!yes) continue;
+          ++count_.amounts;
+          press(*yes);
+          if (!target_.shows()) reopen();
         }
-        const std::optional<TappableControl> found = control(confirm);
-        if (!found) continue;
-        ++count_.amounts;
-        press(*found);
-        if (!target_.shows()) reopen();
       }
     }
   }
@@ -408,7 +496,7 @@ class Crawler {
       last = std::move(now);
       lookAround();
       // A chooser at the deepest look, as a count dialog that a view's button opens, is confirmed all the same.
-      if ((depth + 1 < kDeepest && anyFresh()) || (completes() && chooserMost())) offering.push_back(here());
+      if ((depth + 1 < kDeepest && anyFresh()) || (completes() && !choosers().empty())) offering.push_back(here());
     }
     for (auto way = offering.rbegin(); way != offering.rend() && !spent(); ++way) {
       if (!standAt(*way)) continue;
