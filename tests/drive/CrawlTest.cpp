@@ -40,6 +40,13 @@ class Crawl : public testing::Test {
  protected:
   void SetUp() override { journey.run("start until=toolkit"); }
 
+  // A screen of its own, in place of the last.
+  void blankScreen() {
+    if (screen) screen->dispose();
+    screen = GameManager::gameBox->add<RSprite>(true);
+    screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+  }
+
   Ref<RSprite> button(Sprite& parent, const Rect& box, std::function<void()> action) {
     const auto control = parent.addAt<RSprite>({box.x, box.y}, true);
     control->graphics().fillRect({0, 0, box.width, box.height}, 0x806040);
@@ -48,9 +55,7 @@ class Crawl : public testing::Test {
   }
 
   void open() {
-    if (screen) screen->dispose();
-    screen = GameManager::gameBox->add<RSprite>(true);
-    screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+    blankScreen();
     shown = 0;
     caption = screen->addLabel({400, 200}, "Entry 0", {.size = 24});
     small = screen->addLabel({400, 240}, "A small note", {.size = 10});
@@ -126,9 +131,7 @@ TEST_F(Crawl, GoesRoundACarouselBothWaysAndAChooserToItsLastEntryAndGuardsEachWi
 TEST_F(Crawl, TapsNothingAgainThatLeftTheScreenAndStopsAtAControlThatBringsNothingNew) {
   // A screen whose only controls are a close and a button that changes nothing.
   const auto build = [this] {
-    if (screen) screen->dispose();
-    screen = GameManager::gameBox->add<RSprite>(true);
-    screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+    blankScreen();
     button(*screen, {940, 20, 60, 60}, [this] {
       ++closes;
       screen->removeFromParent();
@@ -152,9 +155,7 @@ TEST_F(Crawl, WalksEachWayInTheWorldItWasFoundInAndClosesTheTipsLeftOpen) {
   bool joined = false;
   int creates = 0, createsInATeam = 0, leaves = 0, tips = 0;
   const auto build = [&] {
-    if (screen) screen->dispose();
-    screen = GameManager::gameBox->add<RSprite>(true);
-    screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+    blankScreen();
     // Drawn first, so tapped first: the join changes the world before the create is reached.
     button(*screen, {100, 100, 100, 50}, [&] {
       joined = true;
@@ -195,9 +196,7 @@ TEST_F(Crawl, JudgesEachLookAgainOnceItHasComeToRest) {
   for (const auto& [rows, faults] : {std::pair{12, 1}, {8, 0}}) {
     SCOPED_TRACE(concat(rows, " rows"));
     const auto build = [&, rows = rows] {
-      if (screen) screen->dispose();
-      screen = GameManager::gameBox->add<RSprite>(true);
-      screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+      blankScreen();
       const auto laid = std::make_shared<int>(0);
       screen->every(
           300ms, [this, laid] { screen->addLabel({100, 60.0 + kPitch * (*laid)++}, "A row", {.size = 24}); }, rows);
@@ -220,9 +219,7 @@ TEST_F(Crawl, TapsWhatItMetAgainWhereAPlayerFindsItAgain) {
   std::vector<int> cardTaps(kCards, 0);
   int inDialog = 0;
   const auto build = [&] {
-    if (screen) screen->dispose();
-    screen = GameManager::gameBox->add<RSprite>(true);
-    screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+    blankScreen();
     // Drawn first, so tapped first: the screen is opened anew before any card is tapped.
     button(*screen, {940, 20, 60, 60}, [this] {
       ++closes;
@@ -292,9 +289,7 @@ TEST_F(Crawl, CompletesWhatItOffersAndTheLedgerFailsWhereTheAnswerBooksNothing) 
     drive::Ledger ledger(journey.standin());
     int asked = 0, taken = 0;
     const auto build = [&] {
-      if (screen) screen->dispose();
-      screen = GameManager::gameBox->add<RSprite>(true);
-      screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+      blankScreen();
       button(*screen, {400, 600, 160, 60}, [&] {
         ++asked;
         const auto question = make<RSprite>(true);
@@ -329,9 +324,7 @@ TEST_F(Crawl, CompletesWhatItOffersAndTheLedgerFailsWhereTheAnswerBooksNothing) 
 TEST_F(Crawl, CompletesAChooserAtItsFirstItsNextItsMostAndOnePastItsMost) {
   std::vector<int> confirmed;
   const auto build = [&] {
-    if (screen) screen->dispose();
-    screen = GameManager::gameBox->add<RSprite>(true);
-    screen->graphics().fillRect({0, 0, 1024, 768}, 0xe0d0b0);
+    blankScreen();
     const auto row = screen->addAt<RSprite>({100, 300}, true);
     row->graphics().fillRect({0, 0, 800, 100}, 0xc0a080);
     const auto stepper = row->addAt<SAccelerateSteper>({300, 20}, 1, 1, 5);
