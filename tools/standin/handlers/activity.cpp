@@ -27,7 +27,7 @@ const Handler kClaim("ActivityYunYingService.getReward", [](Call& call) -> Value
     throw Refusal{kNotClaimable, "Nothing to claim."};
   const Value reward = player.get(path);
   // An exchange's price and question are written by its row.
-  if (reward["is_special"].toBool()) return call.expand(call.data());
+  if (reward["is_special"].toBool()) return call.data();
   const Value drops = reward["drop"]["drop"];
   drops::move(call, drops);
   player.set(path + ".get_reward", kClaimed);
@@ -38,7 +38,7 @@ const Handler kClaim("ActivityYunYingService.getReward", [](Call& call) -> Value
 
 // An event whose rewards are all claimed no longer glows in the list.
 const Handler kList("ActivityYunYingService.activityList", [](Call& call) -> Value {
-  Value answer = call.expand(call.data());
+  Value answer = call.data();
   Value::List events;
   for (Value entry : answer["list"]) {
     const Value event = call.player().get(eventPath(entry["serial_num"]));

@@ -8,7 +8,7 @@ namespace standin {
 namespace {
 
 const Handler kNotice("AllianceService.updateAffiche", [](Call& call) -> Value {
-  const Value answer = call.expand(call.data());
+  const Value answer = call.data();
   const int alliance = call.player().get("alliance.id").toInt();
   if (alliance == 0 || call.args[1].toInt() != alliance) return answer;
   for (Player* other : call.others()) {
@@ -36,7 +36,7 @@ Value donationsToday(Call& call) {
 // The levels of the written list, with the donations left today in place of each level's daily limit.
 Value buildLevels(Call& call) {
   const Value given = donationsToday(call);
-  Value levels = call.expand(call.data("AllianceService.buildList"))["build"];
+  Value levels = call.data("AllianceService.buildList")["build"];
   Value::List left;
   for (const auto& [level, entry] : levels.entries()) {
     Value row = entry;
@@ -47,7 +47,7 @@ Value buildLevels(Call& call) {
 }
 
 const Handler kBuildList("AllianceService.buildList", [](Call& call) -> Value {
-  Value answer = call.expand(call.data());
+  Value answer = call.data();
   answer.set("build", buildLevels(call));
   return answer;
 });
@@ -56,7 +56,7 @@ const Handler kDonate("AllianceService.upBuild", [](Call& call) -> Value {
   const std::string level = call.args[2].toString();
   const Value row = buildLevels(call)[level];
   if (row["limit"].toNumber() <= 0) throw Refusal{kNoDonationsLeft, "No donations of this kind are left today."};
-  Value answer = call.expand(call.data());
+  Value answer = call.data();
   call.player().add(concat(kDonations, ".", level), 1);
   call.player().add("alliance.contribute", row["award_contribute"].toNumber());
   return answer;

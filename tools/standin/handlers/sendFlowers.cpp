@@ -65,7 +65,7 @@ bool hasPlayerNamed(Call& call, const Value& name) {
   for (const Value& each : call.player().get("flowers.log")) {
     if (named(each["zm_name"])) return true;
   }
-  for (const Value& each : call.expand(call.data("FlowerService.getAllianceMember"))["members"]) {
+  for (const Value& each : call.data("FlowerService.getAllianceMember")["members"]) {
     if (named(each)) return true;
   }
   return false;

@@ -39,7 +39,7 @@ Value offers(Call& call) {
 }
 
 const Handler kShow("MonthRewardService.show", [](Call& call) -> Value {
-  Value answer = call.expand(call.data());
+  Value answer = call.data();
   answer.set("sale", offers(call));
   return answer;
 });
