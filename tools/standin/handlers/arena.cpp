@@ -37,9 +37,20 @@ void climb(Player& player, double before, double after) {
   player.set("arena.rank", std::max(1, player.get("arena.rank").toInt() - passed));
 }
 
+// The daily award's clock, kept as a deadline from its claim: when it runs out the next award is there to take.
+void awardClock(Call& call) {
+  Player& player = call.player();
+  if (player.get("arena.award_time").toNumber() <= 0 || call.secondsLeft("arena.award_time") > 0) return;
+  player.set("arena.award_flag", 1);
+  player.set("arena.award_time", 0);
+  player.erase("clocks.arena.award_time");
+}
+
 const Handler kLogin("ChampionService.championLogin", [](Call& call) -> Value {
+  awardClock(call);
   Value answer = call.data();
   Value standing = answer["champion_data"];
+  standing.set("get_award_time", call.secondsLeft("arena.award_time"));
   standing.set("refresh_left_time", std::max(0.0, std::ceil(refreshAt(call) - call.now())));
   answer.set("champion_data", standing);
   return answer;
