@@ -47,7 +47,6 @@ bool spentSomething(const std::map<std::string, double>& before, const std::map<
 // The requests that still hand out their award each time they are sent, spending nothing: claims that mark nothing
 // taken yet. Each is a fault that stands until its claim keeps a mark; the list keeps a new one from joining them.
 const std::set<std::string> kNotYetMarked = {
-    "ActivationCodeService.useActivationCode",
     "AllianceActivityService.doneFish",
     "AllianceActivityService.getFishTopAward",
     "BaoziService.getAward",
@@ -55,23 +54,16 @@ const std::set<std::string> kNotYetMarked = {
     "BattleReportService.getGroupReport",
     "BattleReportService.getReport",
     "ChampionService.championTop100Award",
-    "ChristmasService.sendUpColorsAward",
     "DailyActivityService.doExchange",
     "FormationService.open",
     "InnService.friend",
     "KillService.getAward",
-    "LadderService.receiveAwards",
     "NewYearService.baozhu",
     "ServerGoldCostService.getAward",
-    "ServerPkService.getGuessAward",
-    "ServerPkService.getRankTop",
     "ShippingService.getMoneyTopAward",
-    "ShippingService.getShareTopAward",
     "UserService.levelUp",
-    "WendaService.submitWenda",
     "XiangyangService.getReport",
     "XinfaService.confirmRecycleDizi",
-    "YuandanService.getTopGift",
 };
 
 std::string described(const JourneyRequest& request) {
