@@ -88,15 +88,17 @@ void AwardDropPanel::owe() {
 
 void AwardDropPanel::forgetOwed() { owed().reset(); }
 
-int AwardDropPanel::showUserAward(const Value& userAward) {
-  if (observer()) {
-    DropList told;
-    for (const auto& amount : kAmounts) {
-      if (const int64_t num = userAward[amount.field].toInt64(); num != 0)
-        told.emplace_back(DropRecord::kUser, amount.dropId, num);
-    }
-    announced(told);
+DropList AwardDropPanel::userDrops(const Value& userAward) {
+  DropList drops;
+  for (const auto& amount : kAmounts) {
+    if (const int64_t num = userAward[amount.field].toInt64(); num != 0)
+      drops.emplace_back(DropRecord::kUser, amount.dropId, num);
   }
+  return drops;
+}
+
+int AwardDropPanel::showUserAward(const Value& userAward) {
+  if (observer()) announced(userDrops(userAward));
   std::vector<std::string> lines;
   for (const auto& [field, text, key, dropId] : kAmounts) {
     const int64_t amount = userAward[field].toInt64();

@@ -32,6 +32,8 @@ void forgetOwed();
 
 // The "user" part of an award object, without its experience. Gives the number of lines.
 int showUserAward(const Value& userAward);
+// The same part as the records that tell it.
+DropList userDrops(const Value& userAward);
 // `message` goes in front of each line.
 void showAward(const DropList& drops, const std::string& message = {}, bool showText = true);
 

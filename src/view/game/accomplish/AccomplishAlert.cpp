@@ -8,6 +8,7 @@
 #include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "platform/tween/Tween.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/list/RPageMovePanel.h"
@@ -31,8 +32,9 @@ void AccomplishAlert::openFromOverview() {
   GameManager::windowLayer->add<AccomplishAlert>(false, Screens::opener(GameManager::NEWCHUANGDANG));
 }
 
-void AccomplishAlert::openAfterChapter(Action onClosed) {
-  GameManager::windowLayer->add<AccomplishAlert>(true, std::move(onClosed));
+// The story has the server's award for the chapter's last step, booked already, and hands it on once the record closes.
+void AccomplishAlert::openAfterChapter(const DropList& heldOut, Action onClosed) {
+  AwardDropPanel::offer(*GameManager::windowLayer->add<AccomplishAlert>(true, std::move(onClosed)), heldOut);
 }
 
 AccomplishAlert::AccomplishAlert(bool figureRuns, Action onClosed) : RSprite(true), figureRuns_(figureRuns) {

@@ -1,10 +1,10 @@
 // The martial record: an overlay with a picture for each chapter, where the awards of completed ones are taken.
 #pragma once
 
+#include "model/drop/DropRecord.h"
 #include "ui/base/RSprite.h"
 
 class ItemPageMove;
-class Value;
 template <class Cell>
 class RPageMovePanel;
 
@@ -13,7 +13,7 @@ class AccomplishAlert : public RSprite {
   // Closing it leads back to the chapter overview.
   static void openFromOverview();
   // The player's figure runs into the chapter just completed.
-  static void openAfterChapter(Action onClosed);
+  static void openAfterChapter(const DropList& heldOut, Action onClosed);
 
   // Use one of the two above.
   AccomplishAlert(bool figureRuns, Action onClosed);

@@ -20,6 +20,7 @@
 #include "ui/alert/AutoUseAlert.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/base/Notice.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/message/SFloatTextEff.h"
@@ -262,7 +263,11 @@ void MainLineStory::onAdvanced(const Value& answer) {
   const bool endsChapter = answer["status"]["chapter_id"].toInt() != chapterLeft && getTb<ChapterTb>(chapterLeft);
   if (!endsChapter) return moveOn(answer);
   clearOther();
-  StoryPorts::showChapterAwards(play_->guard([this, answer] { moveOn(answer); }));
+  const Value& award = answer["award"];
+  DropList heldOut = AwardDropPanel::userDrops(award["user"]);
+  heldOut.append(DropList(award["drop"]));
+  if (!award.empty()) awardHold_.emplace();
+  StoryPorts::showChapterAwards(heldOut, play_->guard([this, answer] { moveOn(answer); }));
 }
 
 void MainLineStory::moveOn(const Value& answer) {
@@ -271,6 +276,7 @@ void MainLineStory::moveOn(const Value& answer) {
   player.chapterID = answer["status"]["chapter_id"].toInt();
   clearOther();
   if (InfoStory::isOver(player.storyID, player.chapterID)) {
+    awardHold_.reset();
     leaveCinema();
     return setTaskInfo(RTools::textAddColor(Lan::t(kTextStoryOver), "#ffff04"));
   }
@@ -284,6 +290,7 @@ void MainLineStory::moveOn(const Value& answer) {
     if (!onAward && sceneType_ == SceneType::Main) onAward = StoryResumer::storyAwardFun;
     if (onAward) onAward(award, pauses);
   }
+  awardHold_.reset();
   if (pauses) return leaveCinema();
 
   row_ = next;
@@ -316,6 +323,7 @@ void MainLineStory::clearOther() {
 
 void MainLineStory::stop() {
   play_->endJobs();
+  awardHold_.reset();
   stageTaps_.cancel();
   mask_->setVisible(false);
   hideTalk();

@@ -2,6 +2,9 @@
 // each stretch. It lies on the frame's chat layer for the whole run. See docs/story.md.
 #pragma once
 
+#include <optional>
+
+#include "model/Wallet.h"
 #include "ui/base/RSprite.h"
 
 class CinemaBars;
@@ -65,6 +68,9 @@ class MainLineStory : public RSprite {
   UniqueHandle stageTaps_;
   UniqueHandle tapLock_;
   UniqueHandle interruption_;
+  // From the answer that finished a chapter to the hand-over of its award, once the martial record has closed: the
+  // server has booked the award, and the heartbeat's balances would hold it before the hand-over credits it.
+  std::optional<Wallet::CreditHold> awardHold_;
 
   Ref<StoryButton> button_;
   Ref<Shape> mask_;

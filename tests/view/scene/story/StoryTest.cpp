@@ -4,6 +4,7 @@
 #include "gpu/GpuStageStart.h"
 #include "gpu/figure/CPlayer3D.h"
 #include "model/UserDataManager.h"
+#include "model/Wallet.h"
 #include "model/story/InfoGetStoryData.h"
 #include "model/tb/story/StoryTb.h"
 #include "platform/data/ByteWriter.h"
@@ -181,14 +182,23 @@ class StoryDriver : public testing::Test {
 TEST_F(StoryDriver, TheEndOfAChapterWaitsForItsAwardsAndTheEndOfTheStoryDropsTheAnswer) {
   startAt(1010580, 2);
   Action close;
-  StoryPorts::showChapterAwards.wire([&](Action onClosed) { close = onClosed; });
+  DropList heldOut;
+  StoryPorts::showChapterAwards.wire([&](const DropList& award, Action onClosed) {
+    heldOut = award;
+    close = onClosed;
+  });
   journey.run(R"(answer StoryService.playStory {"result": 0, "content": {"status": {"chapter_id": 46}, "pk_id": 1,)"
               R"( "award": {"user": {"silver": 5}}}})");
   finishTalk();
   EXPECT_EQ(player.chapterID, 2);
+  // The record holds out the answer's award while it waits, and the heartbeat leaves the balances to it.
+  ASSERT_EQ(heldOut.size(), 1u);
+  EXPECT_EQ(heldOut[0].num, 5);
+  EXPECT_TRUE(Wallet::creditsHeld());
   close();
   journey.run("wait 1s\nsee text:18007\nsee-no class:CAwardShow\nsee-no class:NowPKBattleScene");
   EXPECT_EQ(player.chapterID, 46);
+  EXPECT_FALSE(Wallet::creditsHeld());
 }
 
 TEST_F(StoryDriver, APauseGivesItsAwardButOpensNoBattle) {
