@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "ui/loaders/CImageCache.h"
 #include "ui/scroll/ScrollAxes.h"
+#include "ui/scroll/WheelScroll.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ PagedGrid::PagedGrid(const PageLayout& layout, std::function<Ref<PageCell>()> ma
   pageText_->setVisible(false);
 
   listen(strip_, Mouse::kDown, [this] { press(); });
+  // A notch of the wheel turns a page, as a swipe does.
+  WheelScroll::follow(*this, [this](double distance) {
+    const int to = std::clamp(page_ + (distance < 0 ? 1 : -1), 1, std::max(maxPage(), 1));
+    if (pages_.empty() || to == page_) return false;
+    moveLeftRight(distance > 0);
+    return true;
+  });
   on(PageCell::START_DRAG_EVENT, [this](Event& event) {
     event.stopPropagation();
     if (std::abs(strip_->x() - stripXAtPress_) >= kHoldTravel) return;

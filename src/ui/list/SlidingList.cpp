@@ -7,6 +7,7 @@
 #include "platform/display/Stage.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/scroll/ScrollAxes.h"
+#include "ui/scroll/WheelScroll.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ SlidingList::SlidingList(Axis axis, const SlidingLayout& layout, bool isAutoCent
   buildArrows();
 
   listen(strip_, Mouse::kDown, [this] { press(); });
+  WheelScroll::follow(*this, [this](double distance) { return wheel(distance); });
   on(SlidingBox::kHeld, [this] { press_.end(); });
   on(SlidingBox::BOX_SELECT, [this](Event& event) {
     event.stopPropagation();
@@ -170,6 +172,17 @@ void SlidingList::step(int direction) {
   const auto current = selected_ ? std::find(boxes_.begin(), boxes_.end(), selected_) - boxes_.begin() : -1;
   const auto next = current + direction;
   if (openAutoChange && next >= 0 && next < std::ssize(boxes_)) Ref(boxes_[next])->setSelect(true);
+}
+
+// A notch of the wheel steps the strip by a box, as an arrow does.
+bool SlidingList::wheel(double distance) {
+  if (!canSlide()) return false;
+  const int direction = distance < 0 ? 1 : -1;
+  const double target = stripPosition() - direction * axis_.of(layout_.box);
+  const double to = direction < 0 ? std::min(target, start()) : std::max(target, end());
+  if (std::trunc(to) == std::trunc(stripPosition())) return false;
+  step(direction);
+  return true;
 }
 
 void SlidingList::press() {

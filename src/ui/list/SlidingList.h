@@ -70,6 +70,7 @@ class SlidingList : public RUIComponent {
   void updateBtnArrowStatus();
   void setArrowEnabled(Arrow& arrow, bool enabled, double bobDistance);
   void step(int direction);
+  bool wheel(double distance);
   void choose(SlidingBox& box);
   void press();
   void release();

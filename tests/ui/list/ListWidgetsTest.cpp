@@ -214,6 +214,31 @@ TEST_F(Lists, ASlidingListFlingsStepsAndBringsItsSelectionIntoView) {
   EXPECT_EQ(column->strip()->y(), 59 - 105);
 }
 
+// On the desktop a notch of the wheel turns a grid's page as a swipe does, and steps a sliding list as an arrow does,
+// each no further than its end.
+TEST_F(Lists, TheWheelTurnsAGridsPagesAndStepsASlidingList) {
+  const auto grid = addGrid();
+  grid->setData(numbers(14));
+  Stage& stage = Stage::get();
+  for (const auto& [notches, page] : {std::pair(-1.0, 2), std::pair(-1.0, 3), std::pair(-1.0, 3), std::pair(2.0, 2)}) {
+    stage.wheelTurned({150, 150}, notches);
+    journey.run("wait 1s");
+    EXPECT_EQ(grid->page(), page) << notches;
+  }
+
+  const auto list = screen->addAt<PMoveBoxPanel<Box>>({0, 400}, SlidingLayout{{100, 100}, 3});
+  list->setData(numbers(5));
+  journey.run("wait 1s");
+  const double start = list->strip()->x();
+  stage.wheelTurned({150, 450}, -1);
+  journey.run("wait 1s");
+  EXPECT_EQ(list->strip()->x(), start - 100);
+  stage.wheelTurned({150, 450}, 1);
+  stage.wheelTurned({150, 450}, 1);
+  journey.run("wait 1s");
+  EXPECT_EQ(list->strip()->x(), start);
+}
+
 // A box that takes neither taps nor holds listens for nothing, so it poses as no control, and the list still drags
 // under it; switched on, it takes taps again.
 TEST_F(Lists, ABoxThatTakesNoTapListensForNothingAndTheListDragsUnderIt) {
