@@ -223,7 +223,6 @@ void GemFindPanel::redraw() {
 void GemFindPanel::hammerA() {
   InfoGemFindPanel* page = info();
   if (!page) return;
-  GuideManager::getInstance().done(kHammerPoints);
   if (page->tequan_free > 0) {
     mine(InfoGemFindPanel::kNormal);
     --page->tequan_free;  // The answer brings the true count.
@@ -305,9 +304,12 @@ void GemFindPanel::mine(int hammer, int count) {
        .noticeError = guard([this](const std::string&, int code) { onRefused(code); })});
 }
 
-void GemFindPanel::onMined(const Value&) {
+void GemFindPanel::onMined(const Value& content) {
   if (memory().lastHammer <= InfoGemFindPanel::kGold) playSiteEffect();
   redraw();
+  // The tutorial's strikes are steps taken once the hammer has struck: a hit refused for want of hammers, or the gold
+  // for one declined, leaves the step where it stood.
+  if (content["hammer_type"].toInt() <= InfoGemFindPanel::kGold) GuideManager::getInstance().done(kHammerPoints);
 }
 
 void GemFindPanel::onRefused(int code) {
