@@ -21,6 +21,7 @@
 #include "ui/base/RSprite.h"
 #include "ui/chooser/SAccelerateSteper.h"
 #include "ui/scroll/PScroll.h"
+#include "ui/tab/RTabListPanel.h"
 #include "ui/text/RTextField.h"
 
 namespace {
@@ -346,6 +347,40 @@ TEST_F(Crawl, CompletesAChooserAtItsFirstItsNextItsMostAndOnePastItsMost) {
   // At its most, and a step past it, which it refuses.
   EXPECT_GE(std::count(confirmed.begin(), confirmed.end(), 5), 2) << amounts;
   EXPECT_EQ(*std::ranges::max_element(confirmed), 5) << amounts;
+}
+
+// A screen that opens again on the tab it was left on: the button of the first tab's page is met on that page, and
+// found there again, a tap on its tab away.
+TEST_F(Crawl, FindsWhatItMetOnTheTabThatAScreenLeftOnAnotherShows) {
+  std::string leftOn = "one";
+  int onFirst = 0, onSecond = 0;
+  const auto build = [&] {
+    blankScreen();
+    const auto page = std::make_shared<Ref<RSprite>>();
+    const auto show = [this, page, &onFirst, &onSecond](const std::string& tab) {
+      if (*page) (*page)->dispose();
+      *page = screen->add<RSprite>(true);
+      if (tab == "one") {
+        button(**page, {100, 400, 120, 50}, [&] { ++onFirst; });
+      } else {
+        button(**page, {500, 400, 120, 50}, [&] { ++onSecond; });
+      }
+    };
+    const auto tabs = screen->addAt<RTabListPanel>({100, 100}, [&leftOn, show](const std::string& tab) {
+      leftOn = tab;
+      show(tab);
+    });
+    const auto face = make<BitmapData>(80, 40, true, 0xff806040);
+    tabs->addTabBitmapData(face, face, "one", 0, 0);
+    tabs->addTabBitmapData(face, face, "two", 100, 0);
+    tabs->selectTabType(leftOn);
+    show(leftOn);
+  };
+  drive::Findings findings("crawl", 1, "test");
+  drive::crawl(
+      {"tabs", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); }, findings);
+  EXPECT_EQ(onSecond, 1);
+  EXPECT_EQ(onFirst, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -16,6 +17,7 @@
 #include "drive/Journey.h"
 #include "drive/Screen.h"
 #include "drive/Tour.h"
+#include "gpu/button/STabItem3D.h"
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Json.h"
@@ -23,11 +25,15 @@
 #include "platform/io/Files.h"
 #include "ui/alert/PAlertObject.h"
 #include "ui/chooser/SAccelerateSteper.h"
+#include "ui/tab/RTabBox.h"
 
 namespace drive {
 namespace {
 
 constexpr int kDeepest = 2;  // A view that a tap in a view opened, that a tap on the screen opened.
+// Completing goes a view deeper: the market's row opens the chooser that its Buy confirms, in a view of the screen's
+// activities.
+constexpr int kDeepestCompleted = 3;
 // Taps in a row on one control: more than any carousel, chooser or pager of the game holds entries, and a count
 // that each tap raises stops there.
 constexpr int kMostInARow = 40;
@@ -143,6 +149,7 @@ class Crawler {
   }
 
   bool completes() const { return bool(target_.ledger); }
+  int deepest() const { return completes() ? kDeepestCompleted : kDeepest; }
 
   void judgeAccount() {
     const int before = findings_.count();
@@ -398,20 +405,62 @@ class Crawler {
   }
 
   // A control of a list is met once the list has been dragged to its end and back to its start, which may stand
-  // elsewhere than where the list opened, as a row of cards that opens on its middle: the player finds it there.
+  // elsewhere than where the list opened, as a row of cards that opens on its middle: the player finds it there. A
+  // screen may open again on the tab it was left on: he finds it on its own tab's page, a tap away.
   bool foundWhereItWasMet(const std::string& id) {
     if (id.empty()) return false;
     dragListsToTheirEnds({.large = true, .back = true});
     checked();
-    return target_.shows() && control(id);
+    if (!target_.shows()) return false;
+    if (control(id)) return true;
+    // Met at a list's end: the lists stay there.
+    dragListsToTheirEnds({.large = true});
+    checked();
+    if (!target_.shows()) return false;
+    if (control(id)) return true;
+    std::vector<std::string> all;
+    for (const TappableControl& control : tappableControls()) all.push_back(control.description);
+    for (const std::string& tab : tabsOf(all)) {
+      const std::optional<TappableControl> found = control(tab);
+      if (!found) continue;
+      press(*found);
+      if (!target_.shows()) return false;
+      if (control(id)) return true;
+    }
+    return false;
+  }
+
+  // Of the controls that show, by their descriptions, the tabs.
+  std::vector<std::string> tabsOf(const std::vector<std::string>& ids) const {
+    std::vector<std::string> tabs;
+    for (const TappableControl& control : tappableControls()) {
+      if ((dynamic_cast<const RTabBox*>(control.object) || dynamic_cast<const STabItem3D*>(control.object)) &&
+          std::ranges::find(ids, control.description) != ids.end()) {
+        tabs.push_back(control.description);
+      }
+    }
+    return tabs;
   }
 
   bool spent() const { return count_.taps >= kMostTaps || Loop::elapsed() - started_ > kLongest || Loop::hasQuit(); }
 
   // Guards what shows, and drags its lists to their ends and back to their starts, guarding at each end.
+  // What shows at a list's end is met there too, as the rows below a list's first few: it is tapped in its turn.
   void lookAround() {
     guard();
-    dragListsToTheirEnds({.large = true, .back = true, .atEnd = [this] { guard(); }, .dragged = &dragged_});
+    std::vector<std::string>& atEnds = atEnds_[at_];
+    dragListsToTheirEnds({.large = true,
+                          .back = true,
+                          .atEnd =
+                              [this, &atEnds] {
+                                guard();
+                                for (const TappableControl& control : tappableControls()) {
+                                  if (std::ranges::find(atEnds, control.description) == atEnds.end()) {
+                                    atEnds.push_back(control.description);
+                                  }
+                                }
+                              },
+                          .dragged = &dragged_});
     checked();
   }
 
@@ -423,7 +472,7 @@ class Crawler {
   // Short of the deepest views, looks around and taps what it has not met.
   void visit(int depth) {
     lookAround();
-    if (depth < kDeepest && target_.shows()) tapFresh(depth);
+    if (depth < deepest() && target_.shows()) tapFresh(depth);
   }
 
   // Taps each control that shows and was not met before, each in turn, from where the crawl stands: the lists are
@@ -434,6 +483,9 @@ class Crawler {
     std::vector<std::string> fresh;
     for (const TappableControl& control : tappableControls()) {
       if (known_.insert(control.description).second) fresh.push_back(control.description);
+    }
+    for (const std::string& id : atEnds_[way.taps]) {
+      if (known_.insert(id).second) fresh.push_back(id);
     }
     for (const std::string& id : fresh) {
       if (spent()) return;
@@ -496,11 +548,11 @@ class Crawler {
       last = std::move(now);
       lookAround();
       // A chooser at the deepest look, as a count dialog that a view's button opens, is confirmed all the same.
-      if ((depth + 1 < kDeepest && anyFresh()) || (completes() && !choosers().empty())) offering.push_back(here());
+      if ((depth + 1 < deepest() && anyFresh()) || (completes() && !choosers().empty())) offering.push_back(here());
     }
     for (auto way = offering.rbegin(); way != offering.rend() && !spent(); ++way) {
       if (!standAt(*way)) continue;
-      if (depth + 1 < kDeepest) {
+      if (depth + 1 < deepest()) {
         tapFresh(depth + 1);
       } else {
         completeChooser(*way);
@@ -516,6 +568,8 @@ class Crawler {
   std::set<std::string> guarded_;
   std::set<std::string> dragged_;  // The lists taken to their ends and back, by where they stand and what they show.
   std::vector<std::string> at_;    // The taps since the screen opened.
+  // The controls that showed at the ends of the lists, by the taps that led to where they were dragged.
+  std::map<std::vector<std::string>, std::vector<std::string>> atEnds_;
   // The looks met since the screen opened, each after so many of those taps.
   std::vector<std::pair<size_t, std::string>> onWay_;
   int openedIn_ = 0;                // The world it opened in.
