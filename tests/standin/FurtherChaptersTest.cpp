@@ -167,6 +167,7 @@ TEST_F(FurtherChapters, ALevelUpKeepsTheExperiencePastIt) {
         Case{"UserService.levelUp", 20, 16003, 2 * 20 * 20 * 10}}) {
     newcomer.set("user_info.level", level);
     newcomer.set("user_info.exp", 0);
+    newcomer.add(concat("fought.", report), 1);  // As the stage's fight notes it.
     const int gained = ask("BattleReportService.getReport", Value::list({report}))["award"]["user"]["exp"].toInt();
     ASSERT_GT(gained, level * level * 10) << "more than a level";
     if (kept) ASSERT_GT(gained, kept) << "more than the cap";

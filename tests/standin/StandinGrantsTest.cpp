@@ -38,6 +38,11 @@ class StandinGrants : public testing::Test {
     return {};
   }
   double power() { return ask("LianGongService.getPower")["total"].toNumber(); }
+  // The report of a fight that the newcomer fought, as the fight's answer notes it.
+  Value fight(int report) {
+    newcomer.add(concat("fought.", report), 1);
+    return ask("BattleReportService.getReport", Value::list({report}));
+  }
 
   standin::World world{sourceFolder() + "/sample", "new", {}};
   standin::Player& newcomer = *world.findPlayer("new");
@@ -55,8 +60,8 @@ TEST_F(StandinGrants, AChapterAwardAndAFightsDropReachTheBag) {
   EXPECT_EQ(owned("50002"), 3);
 
   const int buns = owned("50001");
-  for (int fight = 0; fight < 3; ++fight) {
-    const Value drops = ask("BattleReportService.getReport", Value::list({7103}))["award"]["drop"];
+  for (int times = 0; times < 3; ++times) {
+    const Value drops = fight(7103)["award"]["drop"];
     ASSERT_EQ(drops[0]["id"].toString(), "50001");
   }
   EXPECT_EQ(owned("50001"), buns + 3 * 2);
@@ -72,7 +77,7 @@ TEST_F(StandinGrants, AChapterAwardAndAFightsDropReachTheBag) {
 TEST_F(StandinGrants, ShardsFromTheStoryStartTheirBlueprint) {
   const auto blueprints = [this] { return ask("DuanzaoService.getTuZhiInfo"); };
   ASSERT_EQ(blueprints()["progress"].size(), 0);
-  for (int stage : {7301, 7302}) ask("BattleReportService.getReport", Value::list({stage}));
+  for (int stage : {7301, 7302}) fight(stage);
   const Value info = blueprints();
   ASSERT_EQ(info["progress"].size(), 1) << "one record for the shards of both fights";
   EXPECT_EQ(info["progress"][0]["matter_id"].toString(), "10005");
@@ -83,7 +88,7 @@ TEST_F(StandinGrants, ShardsFromTheStoryStartTheirBlueprint) {
   EXPECT_EQ(info["user_matter"][0]["own_num"], Value(4));
 
   ask("DuanzaoService.tuZhiDaZao", Value::list({info["user_matter"][0]["id"], 2}));
-  ask("BattleReportService.getReport", Value::list({7301}));
+  fight(7301);
   EXPECT_EQ(blueprints()["progress"][0]["progress"].toNumber(), 25) << "a later shard keeps the progress made";
   EXPECT_EQ(blueprints()["progress"].size(), 1);
 }

@@ -12,6 +12,7 @@
 #include "platform/data/Json.h"
 #include "standin/Drops.h"
 #include "standin/Handler.h"
+#include "standin/OwnFights.h"
 #include "standin/ShownAwards.h"
 
 namespace standin {
@@ -116,9 +117,7 @@ std::optional<Value> World::answer(const std::string& name, const Value& args, P
   try {
     Call call(*this, player, name, args);
     Value content = handler ? (*handler)(call) : call.data();
-    // What the answer hands out is the player's, however the answer was made. A log-in, which makes another player
-    // the caller, answers with his state and hands out nothing.
-    if (&call.player() == &player) drops::bookHandedOut(call, before, content, shownPaths(name));
+    book(call, player, before, content);
     lastTaken_ = call.taken();
     return envelope(0, std::move(content), "");
   } catch (const Refusal& refusal) {
@@ -129,6 +128,14 @@ std::optional<Value> World::answer(const std::string& name, const Value& args, P
     logLine(concat(name, ": ", error.what()));
     return std::nullopt;
   }
+}
+
+// What the answer hands out is the player's, however the answer was made, and a fight that it names is his. A log-in,
+// which makes another player the caller, answers with his state and hands out nothing.
+void World::book(Call& call, const Player& caller, const Player& before, const Value& content) {
+  if (&call.player() != &caller) return;
+  fights::noteFought(call, content);
+  drops::bookHandedOut(call, before, content, shownPaths(call.name));
 }
 
 Value World::players() const {

@@ -12,6 +12,8 @@
 
 namespace standin {
 
+class Call;
+
 struct Push {
   Value message;
   std::string label;
@@ -63,6 +65,7 @@ class World {
   void addAnswers(const std::string& path);
   // Lays the save over each player's seed.
   void layOver(const std::map<std::string, Value>& seeds, const Value& savedPlayers, const Value& savedSeeds);
+  void book(Call& call, const Player& caller, const Player& before, const Value& content);
 
   Value answers_;
   Value addresses_;

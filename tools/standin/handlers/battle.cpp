@@ -9,6 +9,7 @@
 #include "standin/Drops.h"
 #include "standin/FurtherChapters.h"
 #include "standin/Handler.h"
+#include "standin/OwnFights.h"
 #include "standin/Power.h"
 
 namespace standin {
@@ -60,13 +61,14 @@ Value buffBlock(const Fighter& fighter) {
 
 class Staging {
  public:
-  // A record of another server's (the tournament's) keeps ids of its own, apart from this server's stages and their
-  // awards: it is a fight that is over, watched again, and gives nothing.
-  Staging(Call& call, int reportId, bool record = false);
+  // Only a fight that the player fought himself gives its award (fights::takeFought); any other report is a fight
+  // that is over, watched again. A record of another server's (the tournament's) keeps ids of its own, apart from
+  // this server's stages.
+  Staging(Call& call, int reportId, bool fought, bool record = false);
   Value report();
 
  private:
-  Value choose(int reportId, bool record) const;
+  Value choose(int reportId, bool fought, bool record) const;
   Value castMember(const Value& foe, double strength, bool named = false) const;
   void enlist(int side, Value head);
   void enlistPlayer();
@@ -86,10 +88,10 @@ class Staging {
   std::array<Value, 2> pets_{Value::object(), Value::object()};  // By position.
 };
 
-Staging::Staging(Call& call, int reportId, bool record)
+Staging::Staging(Call& call, int reportId, bool fought, bool record)
     : call_(call),
       data_(call.data("BattleReportService.scripts")),
-      choice_(choose(reportId, record)),
+      choice_(choose(reportId, fought, record)),
       script_(data_[choice_["script"]]) {
   if (choice_["pets"].toBool()) {
     pets_[1] = data_["pets"];
@@ -121,13 +123,13 @@ Value reportsRange(const Value& reports, int reportId) {
   return {};
 }
 
-Value Staging::choose(int reportId, bool record) const {
+Value Staging::choose(int reportId, bool fought, bool record) const {
   int foe = kFirstFoe;
   while (foe < kLastFoe && data_["cast"][foe + 1]["level"].toInt() <= call_.player().get("user_info.level").toInt())
     ++foe;
   foe = reportId >= kFirstFoe && reportId <= kLastFoe ? reportId : std::max(kFirstFoe, foe - std::abs(reportId % 3));
 
-  Value choice = Value::object({{"script", "short"}, {"foes", Value::list({foe})}, {"award", true}});
+  Value choice = Value::object({{"script", "short"}, {"foes", Value::list({foe})}, {"award", fought}});
   std::vector<Value> chosen = {reportsRange(data_["reports"], reportId), data_["reports"][reportId]};
   if (!record) {
     chosen.push_back(further::fight(call_, reportId));
@@ -136,7 +138,8 @@ Value Staging::choose(int reportId, bool record) const {
   for (const Value& given : chosen) {
     if (given.isObject()) choice = merged(choice, given);
   }
-  return record ? choice.set("award", false) : choice;
+  // What the sample writes of a fight may take its award away (a fight lost), never give one to a fight watched.
+  return fought ? choice : choice.set("award", false);
 }
 
 // Sized against the player's first fighter, so that the numbers suit any player. A foe that a stage or a challenge
@@ -348,10 +351,13 @@ Value Staging::report() {
 }
 
 // Every service takes the report id last.
-Value answer(Call& call) { return Staging(call, call.args[call.args.size() - 1].toInt()).report(); }
+Value answer(Call& call) {
+  const int reportId = call.args[call.args.size() - 1].toInt();
+  return Staging(call, reportId, fights::takeFought(call, reportId)).report();
+}
 
 // The tournament's fights are fought on its own server at their set times; the player only watches them.
-Value tournamentRecord(Call& call) { return Staging(call, call.args[0].toInt(), true).report(); }
+Value tournamentRecord(Call& call) { return Staging(call, call.args[0].toInt(), false, true).report(); }
 
 const Handler kServices[] = {
     {"BattleReportService.getReport", answer},       {"BattleReportService.getAllianceBattleReport", answer},
