@@ -837,20 +837,53 @@ TEST_F(LedgerFixture, WhatAJourneyStagesIsNoMoveOfThePlayers) {
   Wallet::earn(Player::TYPE_SILVER, 200);
   EXPECT_THAT(faults(), testing::StartsWith("given-untold: \"Silver\" moved by +200"));
 
-  // A scripted answer's gift, told and credited on the screens and never booked.
-  const auto scriptedGift = [&] {
+  // A pushed gift, told and credited on the screens and never booked.
+  const auto pushedGift = [&] {
     Wallet::earn(Player::TYPE_GOLD, 100);
     AwardDropPanel::announced({{"user", 12, 100}});
   };
-  staging = ledger->beginStaging();
-  scriptedGift();
+  staging = ledger->beginStaging(false);
+  pushedGift();
   ledger->endStaging(staging);
   EXPECT_EQ(faults(), "");
   // The same gift outside staging is the stand-in's fault.
   journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 150}})}}));
   ledger->mark();
-  scriptedGift();
+  pushedGift();
   EXPECT_THAT(faults(), testing::StartsWith("told-not-given: the player was told \"Gold\" +100"));
+}
+
+// A scripted answer is the server's word: the stand-in books what it hands out, and what the step then told the player
+// of it is judged as any other telling.
+TEST_F(LedgerFixture, AScriptedAnswersAwardIsJudgedAsTheServersWord) {
+  struct Case {
+    const char* what;
+    int booked, credited, told;  // The gold that the stand-in booked, the screens credited and a pop-up told.
+    const char* fault;           // Part of the fault; empty for none.
+  };
+  const Case cases[] = {
+      {"told as booked", 100, 100, 100, ""},
+      {"told twice over", 100, 200, 200, "told-not-given: the player was told \"Gold\" +200"},
+      {"credited and told nowhere", 100, 100, 0, "given-untold: \"Gold\" moved by +100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50}})}}));
+    Player::getInstance().updateSingle(Player::TYPE_GOLD, 50);
+    ledger->mark();
+    drive::Ledger::Staging staging = ledger->beginStaging(false);
+    staging.judgesTold = true;
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50 + c.booked}})}}));
+    Wallet::earn(Player::TYPE_GOLD, c.credited);
+    if (c.told) AwardDropPanel::announced({{"user", 12, c.told}});
+    ledger->endStaging(staging);
+    const std::string found = faults();
+    if (*c.fault) {
+      EXPECT_THAT(found, testing::HasSubstr(c.fault));
+    } else {
+      EXPECT_EQ(found, "");
+    }
+  }
 }
 
 // A push or a scripted answer lays nothing on the server: what the server books in its step answers the client's own

@@ -352,6 +352,8 @@ void Journey::step(const std::string& text) {
     ledger_ = std::make_unique<Ledger>(standin());  // Every run keeps the account, from its start.
   if (!ledger_) return;
   if (staging && (isStaging(verb) || standin().scriptsTaken() != scriptsTaken)) {
+    // The stand-in booked what the scripted answers handed out: the player was told of the server's word.
+    staging->judgesTold = !isStaging(verb);
     ledger_->endStaging(*staging);
   } else {
     ledger_->glance();

@@ -420,14 +420,18 @@ void Ledger::endStaging(const Staging& staging) {
   shift(marked_.server, staging.before.server, after.server);
   shift(marked_.shown, staging.before.shown, after.shown);
   if (!booked.contains(Player::TYPE_EXP)) marked_.level += after.level - staging.before.level;
-  // What the staged step told is the journey's: a scripted answer's gift, a pushed reward.
-  for (size_t i = staging.told; i < told_.size(); ++i) {
-    int64_t num = 0;
-    if (const std::string key = keyOf(told_[i], num); !key.empty()) staged_.insert(key);
+  // What a `state` or a push step told is the journey's: a pushed reward. A scripted answer's gift the stand-in booked,
+  // and its telling is judged.
+  if (!staging.judgesTold) {
+    for (size_t i = staging.told; i < told_.size(); ++i) {
+      int64_t num = 0;
+      if (const std::string key = keyOf(told_[i], num); !key.empty()) staged_.insert(key);
+    }
+    if (staging.told < told_.size())
+      told_.erase(told_.begin() + static_cast<std::ptrdiff_t>(staging.told), told_.end());
+    if (staging.floats < floats_.size())
+      floats_.erase(floats_.begin() + static_cast<std::ptrdiff_t>(staging.floats), floats_.end());
   }
-  if (staging.told < told_.size()) told_.erase(told_.begin() + static_cast<std::ptrdiff_t>(staging.told), told_.end());
-  if (staging.floats < floats_.size())
-    floats_.erase(floats_.begin() + static_cast<std::ptrdiff_t>(staging.floats), floats_.end());
   // A balance that the step set apart; not one that the server booked, which the screens may credit later on (a fight
   // that plays before its result).
   for (const auto& [key, figure] : after.shown) {

@@ -32,12 +32,14 @@ class Ledger {
   // What held before a step that a journey stages on purpose (a `state`, a scripted answer taken, a push): the step's
   // moves are the journey's, not the player's, and are taken out of the account. A push or a scripted answer lays
   // nothing on the server: what the server books in such a step answers the client's own requests, and is the
-  // player's (a fight that a push starts, whose award the stand-in books as the client fetches its report).
+  // player's (a fight that a push starts, whose award the stand-in books as the client fetches its report). A
+  // scripted answer is the server's word, booked as the stand-in's own: what the step told is judged with it.
   struct Staging {
     Holdings before;
     size_t told = 0;
     size_t floats = 0;
     bool laysOnServer = true;  // A `state`: the server's moves are the journey's too.
+    bool judgesTold = false;   // Scripted answers, which the stand-in booked: the step's pop-ups and messages count.
   };
 
   // Listens to the pop-ups and floating messages from now until it is destroyed; marks where the account starts.

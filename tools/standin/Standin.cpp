@@ -134,6 +134,9 @@ struct Standin::Services {
 
   Script answerCall(const std::string& name, const Value& args, Player* player, const char* gateway = Exchange::kHome) {
     std::optional<Script> outcome = takeScript(name);
+    // A scripted answer is the server's word: booked as a written one is.
+    if (outcome && player && std::holds_alternative<Value>(*outcome))
+      outcome = world.answerScripted(name, args, *player, std::get<Value>(*outcome));
     if (!outcome && !player) outcome = refusal(kSessionExpired, "Please log in again.");
     if (!outcome) outcome = world.answer(name, args, *player);
     if (!outcome) {

@@ -70,7 +70,8 @@ class Standin {
   const Player& currentPlayer() const;
 
   // Scripts the next answer to a request name (the whole envelope) or to a path that begins with "/" (the body:
-  // a text as it is, anything else as JSON). Scripts for one name are used up in order.
+  // a text as it is, anything else as JSON). Scripts for one name are used up in order. A remote call's scripted
+  // answer is the server's word, answered as a written one (World::answerScripted): what it hands out is booked.
   void answerNext(const std::string& name, Value answer);
   void failNext(const std::string& name, Fault fault);
   // Whether scripted answers or faults wait to be used, and how many have been used so far.

@@ -130,6 +130,28 @@ std::optional<Value> World::answer(const std::string& name, const Value& args, P
   }
 }
 
+Value World::answerScripted(const std::string& name, const Value& args, Player& player, Value scripted) {
+  lastTaken_.clear();
+  // A refusal hands nothing out; nor does an answer whose envelope is beyond reading.
+  if (!scripted.isObject() || scripted["result"].toInt() != 0) return scripted;
+  const Player before = player;
+  try {
+    Call call(*this, player, name, args);
+    Value content = call.expand(scripted["content"]);
+    book(call, player, before, content);
+    lastTaken_ = call.taken();
+    return scripted.set("content", std::move(content));
+  } catch (const Refusal& refusal) {
+    player = before;
+    return envelope(refusal.result, Value::list(), refusal.message);
+  } catch (const std::exception& error) {
+    // The journey's word stands as it was written.
+    player = before;
+    logLine(concat(name, ", as scripted: ", error.what()));
+    return scripted;
+  }
+}
+
 // What the answer hands out is the player's, however the answer was made, and a fight that it names is his. A log-in,
 // which makes another player the caller, answers with his state and hands out nothing.
 void World::book(Call& call, const Player& caller, const Player& before, const Value& content) {

@@ -33,6 +33,10 @@ class World {
   // The envelope that answers a request; none when nothing is written for it or its handler broke.
   std::optional<Value> answer(const std::string& name, const Value& args, Player& player);
 
+  // A journey's scripted envelope, answered as the written ones are: its content's references are filled in and its
+  // effects run, and what it hands out is booked. A refusal is given as it stands.
+  Value answerScripted(const std::string& name, const Value& args, Player& player, Value scripted);
+
   // The prices that the last answer took, by the key of what it took (drops::keyOf); none after a refusal.
   const std::map<std::string, double>& lastTaken() const { return lastTaken_; }
 

@@ -508,6 +508,10 @@ void NewHotelScene::showFriendGifts() {
   if (!_hotelInfo || _hotelInfo->friend_.isNull()) return;
   const auto list = make<NFriendItemList>();
   list->updataData(_hotelInfo->friend_.toList());
+  // The list tells the player what his friends left him, as an award's pop-up does.
+  Value gifts = Value::list();
+  for (const Value& gift : _hotelInfo->friend_) gifts.push(gift["info"]);
+  AwardDropPanel::announced(DropList(gifts));
   _hotelInfo->friend_ = Value::null();
   const auto dialog = PAlertPanel::showUIPanel(list, kGiftsWidth, kGiftsHeight, {.ok = true, .open = false});
   dialog->setTitle(getB("friendGive_title"));

@@ -12,6 +12,7 @@
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "server/PHPServer.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/button/RButton.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/movie/MovieBigImages.h"
@@ -203,6 +204,8 @@ void NFriendPanel::openBox(const Value& content) {
                                   const Size shown = window();
                                   present_ = add<FriendItemUI>(content_["present_id"], kGiftIconSize, true,
                                                                scene().getD("star"), scene().getD("starBG"));
+                                  // The box tells the player what his friend left him.
+                                  AwardDropPanel::announced(DropList(Value::list({content_["present_id"]})));
                                   present_->setPosition(std::floor((shown.width - present_->width()) / 2),
                                                         std::floor(shown.height / 2 - 20 - present_->height() / 2));
                                   present_->setAlpha(0);
