@@ -153,7 +153,7 @@ void UserDataManager::updateUserInfo(const Value& info) {
                {"vip_level", vipLevel},
                {"gold", gold},
                {"skill_point", tejidian}});
-  physical = std::min(physical, kPhysicalCap);
+  physical = static_cast<int>(kept(TYPE_PHYSICAL, physical));
   if (const int limit = info["physical_max"].toInt(); limit > 0) maxPhysical = limit;
   userStatus = info["user_status"].toInt(userStatus);
   alliance = info["alliance"].toInt(alliance);
@@ -171,9 +171,13 @@ void UserDataManager::updateInfoTips(const Value& tips) {
   emit(EVENT_UPDATE_TIPS);
 }
 
+double UserDataManager::kept(std::string_view key, double value) {
+  return key == TYPE_PHYSICAL ? std::min<double>(value, kPhysicalCap) : value;
+}
+
 bool UserDataManager::updateSingle(std::string_view key, double value) {
   const auto field = findResource(key).field;
-  if (key == TYPE_PHYSICAL) value = std::min<double>(value, kPhysicalCap);
+  value = kept(key, value);
   if (const auto* whole = std::get_if<WholeField>(&field)) {
     this->** whole = toInt(value);
   } else if (const auto* real = std::get_if<RealField>(&field)) {

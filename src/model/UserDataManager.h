@@ -74,6 +74,8 @@ class UserDataManager : public Object, public PlayerState {
   static std::string getSingleName(std::string_view key);
   // The quality colour of the name of a player of that level.
   static int colorGrade(int level);
+  // A figure of that type key as the model keeps it: action points stop at their cap, whatever the server holds.
+  static double kept(std::string_view key, double value);
 
   // Takes the answer of the login. Another player or server starts from a clean state.
   void update(const Value& answer);

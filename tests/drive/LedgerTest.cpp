@@ -886,6 +886,24 @@ TEST_F(LedgerFixture, AScriptedAnswersAwardIsJudgedAsTheServersWord) {
   }
 }
 
+// The model keeps no more action points than its cap: the server's figure is read through that cut, and a screen that
+// shows less than the cut figure still differs.
+TEST_F(LedgerFixture, TheServersFigureIsReadThroughTheModelsCut) {
+  for (const auto& [shown, fault] :
+       {std::pair{350, ""}, std::pair{290, "figures-differ: the screens show \"Action Points\" at 290"}}) {
+    SCOPED_TRACE(shown);
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"physical", 350}})}}));
+    Player::getInstance().updateSingle(Player::TYPE_PHYSICAL, shown);
+    ledger->mark();
+    const std::string found = faults();
+    if (*fault) {
+      EXPECT_THAT(found, testing::HasSubstr(fault));
+    } else {
+      EXPECT_EQ(found, "");
+    }
+  }
+}
+
 // A push or a scripted answer lays nothing on the server: what the server books in its step answers the client's own
 // requests, as the award of a fight that a push starts, booked as the client fetches its report and told when the
 // result shows. What a `state` lays on the server is the journey's, told or not.

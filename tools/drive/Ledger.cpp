@@ -300,7 +300,10 @@ Ledger::Holdings Ledger::holdingsNow() const {
   now.shown[Player::TYPE_EXP] = totalExperience(model.level, model.exp);
   now.level = model.level;
   const Value info = server.get("user_info");
-  for (const auto& balance : kBalances) now.server[balance.type] = info[balance.field].toNumber();
+  // The server's figure as the model keeps it: past a cap that the model applies (action points), what the server
+  // holds shows as the cap.
+  for (const auto& balance : kBalances)
+    now.server[balance.type] = Player::kept(balance.type, info[balance.field].toNumber());
   now.server[Player::TYPE_EXP] = totalExperience(info["level"].toInt(), info["exp"].toNumber());
   now.server[kTokens] = server.get("hall.tokens").toNumber();
   now.server[kActivityTokens] = server.get("dailyTask.activity").toNumber();
