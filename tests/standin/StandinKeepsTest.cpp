@@ -50,9 +50,6 @@ const std::set<std::string> kNotYetMarked = {
     "AllianceActivityService.doneFish",
     "AllianceActivityService.getFishTopAward",
     "BaoziService.getAward",
-    "BattleReportService.getBjReport",
-    "BattleReportService.getGroupReport",
-    "BattleReportService.getReport",
     "ChampionService.championTop100Award",
     "DailyActivityService.doExchange",
     "FormationService.open",
@@ -62,7 +59,6 @@ const std::set<std::string> kNotYetMarked = {
     "ServerGoldCostService.getAward",
     "ShippingService.getMoneyTopAward",
     "UserService.levelUp",
-    "XiangyangService.getReport",
     "XinfaService.confirmRecycleDizi",
 };
 
