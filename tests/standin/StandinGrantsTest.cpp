@@ -104,7 +104,7 @@ TEST_F(StandinGrants, AnAwardIsKept) {
     double gained;
   };
   const Case cases[] = {{&newcomer, "MonthRewardService.receive", Value::list(), "silver", 5000},
-                        {&veteran, "DailyActivityService.doExchange", Value::list({1}), "silver", 20000},
+                        {&veteran, "DailyActivityService.doExchange", Value::list({1, 1}), "silver", 20000},
                         {&veteran, "MonthRewardService.getChest", Value::list({1}), "silver", 8000}};
   for (const Case& each : cases) {
     Value args = Value::list({each.who->id()});
@@ -122,6 +122,54 @@ TEST_F(StandinGrants, AnAwardIsKept) {
   const auto before = mail();
   ask("GoldStoreService.buy", Value::list({veteran.id(), 1, 2}), veteran);
   EXPECT_EQ(mail(), before + 2);
+}
+
+// What a purchase or an exchange names is what it gives: the row pressed, at the count chosen, and at that row's price.
+TEST_F(StandinGrants, AnExchangeOrPurchaseGivesTheGoodsOfItsRowAtTheCountChosen) {
+  standin::Player& veteran = *world.findPlayer("veteran");
+  const auto stack = [&](const char* itemId) {
+    int count = 0;
+    for (const Value& each : veteran.get("items")) {
+      if (each["sys_matter_id"].toString() == itemId) count += each["own_num"].toInt();
+    }
+    return count;
+  };
+  const auto result = [&](const char* request, const Value& args) {
+    Value all = Value::list({veteran.id()});
+    for (const Value& arg : args) all.push(arg);
+    return world.answer(request, all, veteran).value()["result"].toInt();
+  };
+
+  // The exchange's Steamed Bun row: three buns a unit at 15 tokens, two units.
+  const double tokens = veteran.get("dailyTask.activity").toNumber();
+  const double silver = veteran.get("user_info.silver").toNumber();
+  const int buns = stack("50001");
+  EXPECT_EQ(result("DailyActivityService.doExchange", Value::list({4, 2})), 0);
+  EXPECT_EQ(stack("50001"), buns + 6);
+  EXPECT_EQ(veteran.get("dailyTask.activity").toNumber(), tokens - 30);
+  EXPECT_EQ(veteran.get("user_info.silver").toNumber(), silver) << "no row gives silver but the silver rows";
+  // Sixteen of the silver row cost 160 tokens, more than are left: refused, and nothing moves.
+  EXPECT_NE(result("DailyActivityService.doExchange", Value::list({1, 16})), 0);
+  EXPECT_EQ(veteran.get("dailyTask.activity").toNumber(), tokens - 30);
+  EXPECT_EQ(veteran.get("user_info.silver").toNumber(), silver);
+
+  // The market's pack of five shards, two packs at 30 gold each.
+  const int shards = stack("70005");
+  const double gold = veteran.get("user_info.gold").toNumber();
+  EXPECT_EQ(result("JianghuMarketService.buy", Value::list({1, 103, 2})), 0);
+  EXPECT_EQ(stack("70005"), shards + 10);
+  EXPECT_EQ(veteran.get("user_info.gold").toNumber(), gold - 60);
+
+  // The lucky wheel's bag, taken whole: its silver, spirit and items all arrive.
+  const double spirit = veteran.get("user_info.action_exp").toNumber();
+  const int charms = stack("33501"), scales = stack("33503");
+  const double silverNow = veteran.get("user_info.silver").toNumber();
+  EXPECT_EQ(result("RouletteService.bagTakenOut", Value::list({0})), 0);
+  EXPECT_EQ(veteran.get("user_info.silver").toNumber(), silverNow + 500);
+  EXPECT_EQ(veteran.get("user_info.action_exp").toNumber(), spirit + 50);
+  EXPECT_EQ(stack("33501"), charms + 1);
+  EXPECT_EQ(stack("33503"), scales + 2);
+  EXPECT_EQ(veteran.get("luckywheel.bag").size(), 0);
 }
 
 // A stage fights the foes it shows, its own at the level it names; a challenge in the arena fights the rival challenged

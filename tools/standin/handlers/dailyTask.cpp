@@ -1,5 +1,6 @@
 // The daily tasks' shares: each message pays its tokens once a day, and the list offers only those not yet shared that
-// day, as the task's own words promise.
+// day, as the task's own words promise. The token exchange takes the offer of the row pressed: so many units as the
+// stepper chose, each at the offer's price in activity tokens, and refuses what the tokens do not cover.
 #include "standin/Handler.h"
 
 namespace standin {
@@ -43,6 +44,25 @@ const Handler kShare("DailyActivityService.shareSuccess", [](Call& call) -> Valu
              Value::object({{"day", static_cast<int64_t>(call.now() / kSecondsADay)}, {"ids", shared}}));
   player.add("dailyTask.activity", award.toNumber());
   return Value::object({{"award_num", award}});
+});
+
+constexpr char kOffers[] = "DailyActivityService.activityExchange";
+
+const Handler kExchange("DailyActivityService.doExchange", [](Call& call) -> Value {
+  Player& player = call.player();
+  const int count = call.args[2].toInt();
+  if (count < 1) throw Refusal{kRefused, "Choose how many to exchange."};
+  for (const Value& offer : call.data(kOffers)["exchange"]) {
+    if (offer["id"].toInt() != call.args[1].toInt()) continue;
+    const double price = offer["need_activity"].toNumber() * count;
+    if (player.get("dailyTask.activity").toNumber() < price) throw Refusal{kRefused, "Not enough activity tokens."};
+    const double left = player.add("dailyTask.activity", -price);
+    Value goods = offer["info"];
+    goods.set("num", goods["num"].toNumber() * count);
+    // The goods are the answer's award, which the stand-in books as it hands them out.
+    return Value::object({{"info", goods}, {"activity", left}});
+  }
+  throw Refusal{kRefused, "No such offer."};
 });
 
 }  // namespace

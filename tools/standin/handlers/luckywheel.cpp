@@ -1,5 +1,7 @@
 // The lucky wheel moves the player's "luckywheel" state: spins spend tickets (or gold for the missing ones) and fill
-// the bag, purchases spend gold or shop tickets, and prizes leave the bag. The slots won follow a fixed rotation.
+// the bag, purchases spend gold or shop tickets, and prizes leave the bag for the player's balances and his own bag.
+// The slots won follow a fixed rotation.
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -75,6 +77,7 @@ const Handler kTakeOut("RouletteService.bagTakenOut", [](Call& call) -> Value {
   const auto credit = [&](const Value& prize) {
     if (prize["type"].toInt() == 1) player.add("user_info.silver", prize["num"].toNumber());
     if (prize["type"].toInt() == 2) player.add("user_info.action_exp", prize["num"].toNumber());
+    if (prize["type"].toInt() > 2) drops::giveItem(call, prize["sys_matter_id"], prize["num"].toInt());
   };
   if (id == 0) {
     for (const Value& prize : player.get("luckywheel.bag")) credit(prize);

@@ -141,11 +141,15 @@ const Handler kMarketPurchase("JianghuMarketService.buy", [](Call& call) {
   }
   const int sellsOut = trader ? player.get(offer + ".buy_type").toInt() == 1 : call.args[1].toInt() == 2;
   if (sellsOut) player.set(offer + ".buy", 1);
+  // The client reads no drop record here: the goods bought are given as the message names them, the pack times the
+  // count.
+  const int pieces = player.get(offer + ".matter_num").toInt() * count;
+  drops::giveItem(call, player.get(offer + ".sys_matter_id"), pieces);
   Value answer = traderTokens(player);
   answer.set("item_id", call.args[2]);
   answer.set("type", call.args[1]);
   answer.set("sys_matter_id", player.get(offer + ".sys_matter_id"));
-  answer.set("num", player.get(offer + ".matter_num").toInt() * count);
+  answer.set("num", pieces);
   answer.set("gold_balance", gold);
   return answer;
 });
