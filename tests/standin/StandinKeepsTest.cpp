@@ -50,8 +50,6 @@ const std::set<std::string> kNotYetMarked = {
     "AllianceActivityService.doneFish",
     "AllianceActivityService.getFishTopAward",
     "BaoziService.getAward",
-    "ChampionService.championTop100Award",
-    "DailyActivityService.doExchange",
     "FormationService.open",
     "InnService.friend",
     "KillService.getAward",
