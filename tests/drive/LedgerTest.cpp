@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "drive/Journey.h"
+#include "drive/Screen.h"
 #include "model/UserDataManager.h"
 #include "model/Wallet.h"
 #include "model/disciple/InfoDiziNpc.h"
@@ -20,6 +21,8 @@
 #include "ui/alert/RAlert.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/base/RSprite.h"
+#include "ui/chooser/SAccelerateSteper.h"
+#include "ui/icon/ItemDropDataBox.h"
 #include "ui/icon/ItemMatterTbBox.h"
 #include "ui/message/SFloatTextEff.h"
 #include "view/game/bars/top/ComTeamPower.h"
@@ -104,6 +107,7 @@ TEST_F(LedgerFixture, WhatIsToldIsWhatArrives) {
       {"silver with nothing shown", 3000, 3000, 0, {}, "", "given-untold: \"Silver\" moved by +3000 on the server"},
       {"a price paid", -5000, -5000, 0, {}, "", "given-untold: \"Silver\" moved by -5000 on the server"},
       {"buns that reached the bag", 0, 0, 20, {{"matter", kBun, 20}}, "", ""},
+      {"a purchase's line that counts its goods after an X", 0, 0, 20, {}, "You bought Steamed Bun X 20.", ""},
       {"buns of which the bag holds fewer",
        0,
        0,
@@ -332,6 +336,11 @@ TEST_F(LedgerFixture, ALineTellsTheCountRightAfterTheName) {
     Wallet::pay(Player::TYPE_SILVER, c.price);
     EXPECT_EQ(faults().empty(), c.told);
   }
+  // The market's line counts its goods after an X: goods that never reached the bag were told all the same.
+  ledger->mark();
+  SFloatTextEff::getInstance().addHtmlFloat("You bought <font color='#ffea00'>Steamed Bun X 10</font>.");
+  EXPECT_THAT(faults(),
+              testing::HasSubstr("told-not-given: the player was told \"Steamed Bun\" +10, the bag moved by 0"));
 }
 
 TEST_F(LedgerFixture, AGainThatNeverCameIsNoPrice) {
@@ -953,6 +962,115 @@ TEST_F(LedgerFixture, ExperienceIsToldWithTheLevelWhereTheLevelsDiffer) {
   EXPECT_THAT(faults(),
               testing::HasSubstr("figures-differ: the screens show \"Experience\" at 1200 at level 4 where the "
                                  "server holds 1200 at level 5"));
+}
+
+// A purchase or an exchange gives the goods of the row that the tap pressed, so many as its chooser shows, at that
+// row's price.
+TEST_F(LedgerFixture, APurchaseGivesTheGoodsOfTheRowPressedAtItsCountAndPrice) {
+  struct Case {
+    const char* what;
+    DropRecord offer;  // What the row holds out, a unit of it.
+    int price, chosen;
+    int tokensPaid, silver, gold, buns;  // What the answer moved.
+    const char* fault;                   // The start of the offer's fault; empty for none.
+  };
+  const Case cases[] = {
+      {"the row's goods at its count and price", {"matter", kBun, 3}, 15, 2, 30, 0, 0, 6, ""},
+      {"the chooser's count of silver", {"user", 1, 20000}, 10, 3, 30, 60000, 0, 0, ""},
+      {"a wrong good for its row",
+       {"user", 12, 20},
+       30,
+       1,
+       30,
+       20000,
+       0,
+       0,
+       "not-the-offer: the tap pressed the offer "
+       "of \"Gold\", and it gave \"Silver\" +20000"},
+      {"a price of another row",
+       {"user", 12, 20},
+       30,
+       1,
+       10,
+       0,
+       20,
+       0,
+       "price-not-the-offer: the tap pressed the offer of \"Gold\", and it took \"Activity Token\" 10"},
+      {"a count other than the chooser's",
+       {"user", 1, 20000},
+       10,
+       16,
+       10,
+       20000,
+       0,
+       0,
+       "count-not-the-offer: the tap pressed the offer of \"Silver\", and it gave \"Silver\" +20000 where a unit is "
+       "20000 times the count chosen, 16"},
+  };
+  const auto offerFaults = [&] {
+    std::vector<std::string> found;
+    for (const std::string& fault : ledger->judge()) {
+      if (fault.find("-the-offer: ") != std::string::npos) found.push_back(fault);
+    }
+    return join(found, "\n");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journey.standin().mergeState(Value::object({{"dailyTask", Value::object({{"activity", 100}})}}));
+    serverGives(0);
+    const auto row = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+    row->addAt<ItemDropDataBox>({0, 0}, c.offer);
+    row->addLabel({120, 10}, concat("Price: ", c.price));
+    row->addAt<SAccelerateSteper>({120, 50}, c.chosen, 1, 999);
+    row->addLabel({400, 40}, "Exchange");
+    ledger->mark();
+    ledger->press(drive::locate("\"Exchange\""));
+    // The answer.
+    journey.standin().mergeState(Value::object({{"dailyTask", Value::object({{"activity", 100 - c.tokensPaid}})}}));
+    serverGives(c.silver, c.buns);
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50 + c.gold}})}}));
+    ledger->glance();
+    if (*c.fault) {
+      EXPECT_THAT(offerFaults(), testing::StartsWith(c.fault));
+    } else {
+      EXPECT_EQ(offerFaults(), "");
+    }
+    row->dispose();
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50}})}}));
+  }
+}
+
+// A press that spends what its row shows, as a stack of the bag used, buys nothing: its gains are not the row's. Nor
+// does a draw from a face-down card buy what a card beside it shows.
+TEST_F(LedgerFixture, ATapThatSpendsTheGoodsOfItsRowOrDrawsACardIsNoPurchaseOfThem) {
+  const auto noOfferFault = [&] {
+    for (const std::string& fault : ledger->judge()) EXPECT_THAT(fault, testing::Not(testing::HasSubstr("-the-offer")));
+  };
+  serverGives(0, 5);
+  const auto row = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+  row->addAt<ItemDropDataBox>({0, 0}, DropRecord("matter", kBun, 5));
+  row->addLabel({400, 40}, "Use");
+  ledger->mark();
+  ledger->press(drive::locate("\"Use\""));
+  serverGives(500, 4);
+  ledger->glance();
+  noOfferFault();
+  row->dispose();
+
+  // Two cards of a grid, as large as a card: one turned up on its gold, one face down.
+  const auto grid = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+  const auto shown = grid->addAt<RSprite>({0, 0}, true);
+  shown->graphics().fillRect({0, 0, 220, 120}, 0x806040);
+  shown->addAt<ItemDropDataBox>({0, 0}, DropRecord("user", 12, 20));
+  const auto faceDown = grid->addAt<RSprite>({240, 0}, true);
+  faceDown->graphics().fillRect({0, 0, 220, 120}, 0x806040);
+  faceDown->addLabel({10, 40}, "Draw for 1000");
+  ledger->mark();
+  ledger->press(drive::locate("\"Draw for\""));
+  serverGives(-500, 6);
+  ledger->glance();
+  noOfferFault();
+  grid->dispose();
 }
 
 TEST(LedgerJourney, ALedgerBeforeAnyLogInSaysSo) {

@@ -58,7 +58,15 @@ bool ListAtItsEnd::standsStill() const {
   return shown && shown->onStage() && heldPlaces(*shown) == stood;
 }
 
+static std::function<void(Point)>& pressWatcher() {
+  static std::function<void(Point)> watcher;
+  return watcher;
+}
+
+void watchPresses(std::function<void(Point)> watcher) { pressWatcher() = std::move(watcher); }
+
 void tap(Point at, Duration held) {
+  if (pressWatcher()) pressWatcher()(at);
   Stage::get().pointerPressed(at);
   Loop::advance(held);
   Stage::get().pointerReleased(at);

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <typeinfo>
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
 #include "core/scene/SystemEventManager.h"
+#include "drive/Finger.h"
 #include "drive/Screen.h"
 #include "model/UserDataManager.h"
 #include "model/disciple/InfoDiziNpc.h"
@@ -21,12 +23,17 @@
 #include "model/tb/player/LevelTb.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/text/Html.h"
 #include "standin/Player.h"
 #include "standin/Standin.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/AwardDropPanel.h"
+#include "ui/chooser/LfRtSeletPanel.h"
+#include "ui/chooser/SAccelerateSteper.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "ui/icon/ItemDropDataBox.h"
 #include "ui/icon/ItemMatterTbBox.h"
 #include "ui/message/SFloatTextEff.h"
 #include "view/game/bars/top/ComTeamPower.h"
@@ -156,12 +163,18 @@ std::vector<long long> numbersIn(const std::string& text) {
   return numbers;
 }
 
-// The amount that a floating line tells of a name: the number right after it, as "Silver +420" or "Steamed Bun x3"
-// write it. A number further on belongs to something else, as the price in "Sold Star Steel for 200 silver".
+// The amount that a floating line tells of a name: the number right after it, as "Silver +420", "Steamed Bun x3" or
+// the market's "Frostmoon Sword Shard X 10" write it. A number further on belongs to something else, as the price in
+// "Sold Star Steel for 200 silver".
 std::optional<long long> amountOf(const std::string& line, size_t at, const std::string& name) {
   size_t i = at + name.size();
   while (i < line.size() && (line[i] == ' ' || line[i] == ':')) ++i;
-  if (i < line.size() && (line[i] == 'x' || line[i] == '+')) ++i;
+  if (i < line.size() && (line[i] == 'x' || line[i] == 'X' || line[i] == '+')) {
+    size_t digits = i + 1;
+    while (digits < line.size() && line[digits] == ' ') ++digits;
+    // A letter that begins a word is no count's sign.
+    if (digits < line.size() && (std::isdigit(static_cast<unsigned char>(line[digits])) || line[i] == '+')) i = digits;
+  }
   if (i >= line.size() || !(std::isdigit(static_cast<unsigned char>(line[i])) || line[i] == '-')) return std::nullopt;
   const auto numbers = numbersIn(line.substr(i));
   return numbers.empty() ? std::nullopt : std::optional(numbers.front());
@@ -273,12 +286,41 @@ void itemCountDiffers(const standin::Player& server, std::vector<std::string>& f
   }
 }
 
+// Whether the object lies within the holder, or is it.
+bool holds(const DisplayObject* holder, const DisplayObject* object) {
+  for (; holder && object; object = object->parent()) {
+    if (object == holder) return true;
+  }
+  return false;
+}
+
+// The largest share of the screen that one offer covers: a row, a card or a dialog, not a panel of many.
+constexpr double kLargestOffer = 0.4;
+// The smallest card of a list, as shares of the screen's width and height: a row or a tile, larger than a button.
+constexpr struct {
+  double width, height;
+} kSmallestCard{0.15, 0.1};
+
+// The count that an icon's digits show: a pack of so many.
+std::optional<long long> countOn(const ItemIconBox& icon) {
+  const auto& digits = icon.ownNumText();
+  if (!digits || !digits->visible() || std::isnan(digits->num())) return std::nullopt;
+  return std::max(1LL, std::llround(digits->num()));
+}
+
+std::string amountsOf(const std::set<long long>& amounts) {
+  std::vector<std::string> texts;
+  for (const long long amount : amounts) texts.push_back(concat(amount));
+  return texts.empty() ? std::string("none") : join(texts, ", ");
+}
+
 }  // namespace
 
 Ledger::Ledger(standin::Standin& standin) : standin_(standin) {
   AwardDropPanel::observe([this](const DropList& drops) { told_.insert(told_.end(), drops.begin(), drops.end()); });
   SFloatTextEff::observe([this](const std::string& html) { floats_.push_back(html); });
   RAlert::observeRememberedGold([this](int gold) { agreedGold_.push_back(gold); });
+  watchPresses([this](Point at) { press(at); });
   mark();
 }
 
@@ -286,6 +328,7 @@ Ledger::~Ledger() {
   AwardDropPanel::observe(nullptr);
   SFloatTextEff::observe(nullptr);
   RAlert::observeRememberedGold(nullptr);
+  watchPresses(nullptr);
 }
 
 Ledger::Holdings Ledger::holdingsNow() const {
@@ -335,6 +378,7 @@ void Ledger::mark() {
   });
   told_.clear();
   floats_.clear();
+  offerFaults_.clear();
   shownNumbers_.clear();
   agreedGold_.clear();
   markedAt_ = Loop::elapsed();
@@ -345,6 +389,149 @@ void Ledger::mark() {
   if (marked_.loggedIn) noteNumbers();
   numbersBefore_ = shownNumbers_;
   visibleBefore_ = shownNumbers_;
+}
+
+void Ledger::press(Point at) {
+  if (!marked_.loggedIn) return;
+  // The press's own moves are those since the glance before it.
+  glance();
+  const std::vector<Sight> sights = visibleObjects();
+  Stage& stage = Stage::get();
+  // What the press goes to, not what is drawn there: a tip that lets taps through holds out nothing that is pressed.
+  DisplayObject* const taker = &stage.targetAt(at);
+  const double screen = static_cast<double>(stage.stageWidth()) * stage.stageHeight();
+  // From it out to ever larger holders, the first that holds goods out is the offer. What a holder holds follows it
+  // in drawing order, deeper than it.
+  std::optional<Offer> found;
+  const auto offerOf = [&](size_t from) {
+    Offer offer;
+    for (size_t i = from; i < sights.size() && (i == from || sights[i].depth > sights[from].depth); ++i) {
+      const DisplayObject* object = sights[i].object;
+      if (const auto* box = dynamic_cast<const ItemDropDataBox*>(object); box && box->data()) {
+        int64_t num = 0;
+        if (const std::string key = keyOf(*box->data(), num); !key.empty()) {
+          offer.goods[key].insert(std::max<int64_t>(num, 1));
+          if (const auto count = countOn(*box)) offer.goods[key].insert(*count);
+        }
+      } else if (const auto* cell = dynamic_cast<const ItemMatterTbBox*>(object); cell && cell->matterTb()) {
+        // A cell of one shows no count.
+        offer.goods[itemKey(cell->matterTb()->sys_matter_id)].insert(countOn(*cell).value_or(1));
+      }
+      if (const auto* stepper = dynamic_cast<const SAccelerateSteper*>(object)) offer.chosen = stepper->num_curr();
+      if (const auto* chooser = dynamic_cast<const LfRtSeletPanel*>(object))
+        offer.chosen = std::llround(chooser->num_curr());
+      if (const auto* digits = dynamic_cast<const CBmpNumEasy*>(object); digits && !std::isnan(digits->num()))
+        offer.figures.insert(std::llabs(std::llround(digits->num())));
+      for (const long long number : numbersIn(sights[i].text())) offer.figures.insert(std::llabs(number));
+    }
+    return offer;
+  };
+  const auto indexOf = [&](const DisplayObject* object) -> std::optional<size_t> {
+    const auto at = std::ranges::find(sights, object, &Sight::object);
+    return at == sights.end() ? std::nullopt : std::optional(static_cast<size_t>(at - sights.begin()));
+  };
+  // A holder of several cards alike is a list: a press on a card of it that holds no goods (a face-down draw) presses
+  // no offer of the others, nor of what lies beside the list. A card is as large as a row or a tile, not a button.
+  const auto listOf = [&](const DisplayObject* holder, const DisplayObject* card) {
+    const Sprite* sprite = holder->asSprite();
+    const auto at = card ? indexOf(card) : std::nullopt;
+    if (!sprite || !at || sights[*at].bounds.width < kSmallestCard.width * stage.stageWidth() ||
+        sights[*at].bounds.height < kSmallestCard.height * stage.stageHeight())
+      return false;
+    return std::ranges::any_of(sprite->children(), [&](const auto& other) {
+      return other.get() != card && typeid(*other) == typeid(*card) && indexOf(other.get());
+    });
+  };
+  if (taker != &stage) {
+    const DisplayObject* card = nullptr;
+    for (const DisplayObject* holder = taker; holder && !found; card = holder, holder = holder->parent()) {
+      const auto at = indexOf(holder);
+      if (!at) continue;
+      if (sights[*at].bounds.width * sights[*at].bounds.height > kLargestOffer * screen || listOf(holder, card)) break;
+      if (Offer offer = offerOf(*at); !offer.goods.empty()) found = offer;
+    }
+    // The screen that the offer lies on, from which a question rises over it.
+    if (found) {
+      for (const DisplayObject* holder = taker; holder; holder = holder->parent()) {
+        const auto at = indexOf(holder);
+        if (at && sights[*at].bounds.width * sights[*at].bounds.height > kLargestOffer * screen) {
+          found->screen = holder;
+          break;
+        }
+      }
+    }
+  }
+  if (found) {
+    offer_ = std::move(found);
+  } else if (offer_ && offer_->judged && !offer_->carried && !holds(offer_->screen, taker)) {
+    // A confirmation of the offer pressed before, risen over its screen: what it asks is a figure of the offer.
+    offer_->carried = true;
+    offer_->judged = false;
+    for (const Sight& sight : sights) {
+      for (const long long number : numbersIn(sight.text())) offer_->figures.insert(std::llabs(number));
+    }
+  } else {
+    offer_.reset();
+  }
+}
+
+void Ledger::judgeOffer(const Holdings& before, const Holdings& now) {
+  if (!offer_ || offer_->judged) return;
+  std::map<std::string, double> gained, paid;
+  for (const auto* figures : {&before.server, &now.server}) {
+    for (const auto& [key, _] : *figures) {
+      if (staged_.contains(key) || key == Player::TYPE_EXP) continue;
+      const auto was = before.server.find(key), is = now.server.find(key);
+      const double move = (is == now.server.end() ? 0 : is->second) - (was == before.server.end() ? 0 : was->second);
+      if (std::llround(move) > 0) gained[key] = move;
+      if (std::llround(move) < 0) paid[key] = -move;
+    }
+  }
+  if (gained.empty() && paid.empty()) {
+    offer_->judged = true;  // It opened a chooser or a question: the next press may go on with it.
+    return;
+  }
+  const Offer offer = *offer_;
+  offer_.reset();
+  // Only a purchase or an exchange is judged: what paid a currency and gained at once. One that spends goods (a bag's
+  // stack used, a forge's or a compound's materials) or action points (a fight, whose awards the offer shows as what
+  // it may drop) buys nothing that the offer shows.
+  const auto currency = [](const std::string& key) {
+    return !isItem(key) && key != Player::TYPE_PHYSICAL && key != Player::TYPE_EXP;
+  };
+  if (gained.empty() || paid.empty() || std::ranges::any_of(paid, [&](const auto& each) {
+        return !currency(each.first) || offer.goods.contains(each.first);
+      }))
+    return;
+  std::vector<std::string> goods;
+  for (const auto& [key, _] : offer.goods) goods.push_back(concat("\"", nameOf(key), "\""));
+  const std::string pressed = concat("the tap pressed the offer of ", join(goods, " and "));
+  const long long chosen = offer.chosen.value_or(1);
+  const std::string times = offer.chosen ? concat(" times the count chosen, ", chosen) : std::string();
+  for (const auto& [key, move] : gained) {
+    const long long amount = std::llround(move);
+    const auto held = offer.goods.find(key);
+    if (held == offer.goods.end()) {
+      offerFaults_.push_back(concat("not-the-offer: ", pressed, ", and it gave \"", nameOf(key), "\" ", signed_(move)));
+      continue;
+    }
+    // A unit is what its icon holds, or a count that the offer shows beside it ("x2" on its card).
+    std::set<long long> units = held->second;
+    units.insert(offer.figures.begin(), offer.figures.end());
+    if (std::ranges::none_of(units, [&](long long unit) { return unit * chosen == amount; }))
+      offerFaults_.push_back(concat("count-not-the-offer: ", pressed, ", and it gave \"", nameOf(key), "\" ",
+                                    signed_(move), " where a unit is ", amountsOf(held->second), times));
+  }
+  for (const auto& [key, move] : paid) {
+    const long long amount = std::llround(move);
+    // A price on the offer, so many times as were chosen, or the total that it shows for them. That a total stands
+    // for the count chosen is the count's to show: the goods must be so many.
+    const bool shown = std::ranges::any_of(
+        offer.figures, [&](long long price) { return price * chosen == amount || price == amount; });
+    if (!shown)
+      offerFaults_.push_back(concat("price-not-the-offer: ", pressed, ", and it took \"", nameOf(key), "\" ", amount,
+                                    " where its figures are ", amountsOf(offer.figures), times));
+  }
 }
 
 void Ledger::glance() {
@@ -382,6 +569,7 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
     };
     note(glanced_.server, now.server, serverPieces_);
     note(glanced_.shown, now.shown, shownPieces_);
+    judgeOffer(glanced_, now);
   }
   glanced_ = now;
   visibleBefore_ = std::move(visible);
@@ -445,6 +633,7 @@ void Ledger::endStaging(const Staging& staging) {
   // A power or a count laid on the server stays apart from the screens' until they agree again.
   staged_.insert(kStagedFigures);
   glanced_ = after;
+  offer_.reset();  // What the staged step moved answers the journey, not the offer pressed.
 }
 
 std::vector<std::string> Ledger::judgeSettled(const std::function<void()>& waitAMoment) {
@@ -480,6 +669,8 @@ std::vector<std::string> Ledger::judge(bool patient) {
   const bool waits =
       !faults.empty() && patient && behind && Loop::elapsed() - markedAt_ < (fighting ? kFightPatience : kPatience);
   if (waits) faults.clear();
+  // An offer's faults are told with the account's, once it is judged: a fault of its gesture is kept till then.
+  if (!waits) faults.insert(faults.end(), offerFaults_.begin(), offerFaults_.end());
   // The figures that the screens show of power and of counts, of what shows now. A patient judgement tells one that
   // the judgement before found as well: an answer on its way or a count that runs up has come to rest by then.
   std::vector<std::string> shown;

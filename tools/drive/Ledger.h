@@ -5,12 +5,16 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "model/drop/DropRecord.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/Time.h"
+
+class DisplayObject;
 
 namespace standin {
 class Standin;
@@ -51,6 +55,11 @@ class Ledger {
   // Notes the numbers that the screen shows now: a move of a balance by a price that stood on the screen was shown.
   // Opens the account at the first glance after a player has logged in.
   void glance();
+  // Notes the offer that a press at this point (device pixels) takes up: the goods that the row, card or dialog under
+  // it holds out, with their counts, its figures and the count that its chooser shows. A purchase or an exchange at
+  // that gesture gives those goods at that count and takes a price that the offer shows. A press on no offer, as on a
+  // confirmation's OK, goes on with the offer pressed just before, if that press moved nothing.
+  void press(Point at);
   // Whether a player has logged in, so that there is an account to keep.
   bool open() const { return marked_.loggedIn; }
   // The faults since the mark, each beginning with its rule; then marks anew. A patient judgement waits while the
@@ -80,7 +89,21 @@ class Ledger {
     std::set<long long> before;
   };
 
+  // What the press took up: the goods held out by key, each with the counts that its icon shows a unit of; the
+  // numbers on the offer; the count chosen.
+  struct Offer {
+    std::map<std::string, std::set<long long>> goods;
+    std::set<long long> figures;
+    std::optional<long long> chosen;
+    bool carried = false;  // A press on no offer of its own goes on with it.
+    bool judged = false;   // Its gesture has been judged and moved nothing: a later press may go on with it.
+    // The screen that it lies on: a press there is no question about it. Compared, never followed.
+    const DisplayObject* screen = nullptr;
+  };
+
   Holdings holdingsNow() const;
+  // Judges a gesture's moves on the server against the offer that it pressed.
+  void judgeOffer(const Holdings& before, const Holdings& now);
   // Notes the numbers that show now, and gives them.
   std::set<long long> noteNumbers();
   // Notes each move since the last glance as a piece, with the numbers that showed at that glance.
@@ -103,6 +126,8 @@ class Ledger {
   std::map<std::string, std::vector<Piece>> serverPieces_, shownPieces_;
   Holdings glanced_;                   // What was held at the last glance.
   std::set<long long> visibleBefore_;  // The numbers that showed at the last glance.
+  std::optional<Offer> offer_;         // Pressed since the last glance, or before it with nothing moved.
+  std::vector<std::string> offerFaults_;
 };
 
 }  // namespace drive
