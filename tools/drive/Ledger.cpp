@@ -286,14 +286,6 @@ void itemCountDiffers(const standin::Player& server, std::vector<std::string>& f
   }
 }
 
-// Whether the object lies within the holder, or is it.
-bool holds(const DisplayObject* holder, const DisplayObject* object) {
-  for (; holder && object; object = object->parent()) {
-    if (object == holder) return true;
-  }
-  return false;
-}
-
 // The largest share of the screen that one offer covers: a row, a card or a dialog, not a panel of many.
 constexpr double kLargestOffer = 0.4;
 // The smallest card of a list, as shares of the screen's width and height: a row or a tile, larger than a button.
@@ -450,29 +442,10 @@ void Ledger::press(Point at) {
       if (sights[*at].bounds.width * sights[*at].bounds.height > kLargestOffer * screen || listOf(holder, card)) break;
       if (Offer offer = offerOf(*at); !offer.goods.empty()) found = offer;
     }
-    // The screen that the offer lies on, from which a question rises over it.
-    if (found) {
-      for (const DisplayObject* holder = taker; holder; holder = holder->parent()) {
-        const auto at = indexOf(holder);
-        if (at && sights[*at].bounds.width * sights[*at].bounds.height > kLargestOffer * screen) {
-          found->screen = holder;
-          break;
-        }
-      }
-    }
   }
-  if (found) {
-    offer_ = std::move(found);
-  } else if (offer_ && offer_->judged && !offer_->carried && !holds(offer_->screen, taker)) {
-    // A confirmation of the offer pressed before, risen over its screen: what it asks is a figure of the offer.
-    offer_->carried = true;
-    offer_->judged = false;
-    for (const Sight& sight : sights) {
-      for (const long long number : numbersIn(sight.text())) offer_->figures.insert(std::llabs(number));
-    }
-  } else {
-    offer_.reset();
-  }
+  // A press on no offer, as a question's OK, judges none: the question may be of another purchase than the row
+  // pressed before it (a fight's button that asks to buy action points).
+  offer_ = std::move(found);
 }
 
 void Ledger::judgeOffer(const Holdings& before, const Holdings& now) {
@@ -488,7 +461,7 @@ void Ledger::judgeOffer(const Holdings& before, const Holdings& now) {
     }
   }
   if (gained.empty() && paid.empty()) {
-    offer_->judged = true;  // It opened a chooser or a question: the next press may go on with it.
+    offer_->judged = true;  // It opened a chooser, a tip or a question.
     return;
   }
   const Offer offer = *offer_;

@@ -14,8 +14,6 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/Time.h"
 
-class DisplayObject;
-
 namespace standin {
 class Standin;
 }
@@ -57,8 +55,7 @@ class Ledger {
   void glance();
   // Notes the offer that a press at this point (device pixels) takes up: the goods that the row, card or dialog under
   // it holds out, with their counts, its figures and the count that its chooser shows. A purchase or an exchange at
-  // that gesture gives those goods at that count and takes a price that the offer shows. A press on no offer, as on a
-  // confirmation's OK, goes on with the offer pressed just before, if that press moved nothing.
+  // that gesture gives those goods at that count and takes a price that the offer shows.
   void press(Point at);
   // Whether a player has logged in, so that there is an account to keep.
   bool open() const { return marked_.loggedIn; }
@@ -95,10 +92,7 @@ class Ledger {
     std::map<std::string, std::set<long long>> goods;
     std::set<long long> figures;
     std::optional<long long> chosen;
-    bool carried = false;  // A press on no offer of its own goes on with it.
-    bool judged = false;   // Its gesture has been judged and moved nothing: a later press may go on with it.
-    // The screen that it lies on: a press there is no question about it. Compared, never followed.
-    const DisplayObject* screen = nullptr;
+    bool judged = false;  // Its gesture has been judged and moved nothing.
   };
 
   Holdings holdingsNow() const;
@@ -126,7 +120,7 @@ class Ledger {
   std::map<std::string, std::vector<Piece>> serverPieces_, shownPieces_;
   Holdings glanced_;                   // What was held at the last glance.
   std::set<long long> visibleBefore_;  // The numbers that showed at the last glance.
-  std::optional<Offer> offer_;         // Pressed since the last glance, or before it with nothing moved.
+  std::optional<Offer> offer_;         // Pressed since the last glance.
   std::vector<std::string> offerFaults_;
 };
 
