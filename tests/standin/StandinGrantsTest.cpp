@@ -201,6 +201,7 @@ TEST_F(StandinGrants, AFightIsAgainstTheFoeNamed) {
 TEST_F(StandinGrants, PowerMovesWithALevelAndAForge) {
   newcomer.set("equipment.0.position_id", 101);
   const double atFirst = power();
+  newcomer.set("user_info.exp", standin::levelNeeds(newcomer.get("user_info.level").toInt()));
   ask("UserService.levelUpAuto");
   const double leveled = power();
   EXPECT_GT(leveled, atFirst);

@@ -62,10 +62,13 @@ namespace {
 const Handler kPower("LianGongService.getPower",
                      [](Call& call) -> Value { return Value::object({{"total", team(call)}}); });
 
-// A level-up spends the experience that the level asks; what lies past it stays the player's, for the next.
+// A level-up spends the experience that the level asks; what lies past it stays the player's, for the next. Without
+// it there is no level-up, nor its award.
 Value levelUp(Call& call) {
   const int level = call.player().get("user_info.level").toInt();
-  const double left = std::max(0.0, call.player().get("user_info.exp").toNumber() - levelNeeds(level));
+  if (call.player().get("user_info.exp").toNumber() < levelNeeds(level))
+    throw Refusal{1, "Not enough experience for the next level."};
+  const double left = call.player().get("user_info.exp").toNumber() - levelNeeds(level);
   Value answer = call.data();
   call.player().set("user_info.exp", left);
   if (answer["user"].isObject()) answer.set("user", Value(answer["user"]).set("exp", left));
