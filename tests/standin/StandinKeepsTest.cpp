@@ -56,7 +56,6 @@ const std::set<std::string> kNotYetMarked = {
     "NewYearService.baozhu",
     "ServerGoldCostService.getAward",
     "ShippingService.getMoneyTopAward",
-    "XinfaService.confirmRecycleDizi",
 };
 
 std::string described(const JourneyRequest& request) {

@@ -71,6 +71,8 @@ const std::vector<ShownAward>& shownAwards() {
       {"WendaService.wenDa", "", "the survey's award, given with its answers by WendaService.submitWenda"},
       {"ZhixianService.inZhixian", "",
        "what each quest's one-key run brings, claimed with ZhixianService.getZhixianAward"},
+      {"XinfaService.confirmRecycleDizi", "award",
+       "what giving up trained heroes returns, asked before XinfaService.recycleDizi hands it out"},
       {"YuandanService.Yuandan", "", "the flag's prizes, before it is shaken"},
       {"YuandanService.topPage", "", "a ranking's prize table"},
   };

@@ -60,21 +60,27 @@ const Handler kRecommend("XinfaService.recommendRecycleDizi", [](Call& call) {
                         {"tequan", call.player().get("jieyi.tequan").toInt()}});
 });
 
+// What giving up trained heroes returns: one token of their training each.
+Value trainingReturn(int trained) {
+  Value award = Value::list();
+  if (trained > 0) award.push(Value::object({{"type", "matter"}, {"id", kTrainingReturn}, {"num", trained}}));
+  return award;
+}
+
+// The question before giving heroes up: what they would return, which the give-up itself hands out.
 const Handler kConfirm("XinfaService.confirmRecycleDizi", [](Call& call) {
   int trained = 0;
   for (const Value& hero : call.player().get(kBackHill)) {
     if (listed(call.args[1], hero) && hero["level"].toInt() >= kTrainedLevel) ++trained;
   }
-  Value award = Value::list();
-  if (trained > 0) award.push(Value::object({{"type", "matter"}, {"id", kTrainingReturn}, {"num", trained}}));
-  return Value::object({{"train_num", trained}, {"award", award}});
+  return Value::object({{"train_num", trained}, {"award", trainingReturn(trained)}});
 });
 
 const Handler kRecycle("XinfaService.recycleDizi", [](Call& call) {
   const std::string sect = sectPath(call.player(), call.args[2]);
   if (sect.empty()) throw Refusal{1, "No such sect."};
   Value kept = Value::list(), given = Value::list(), notGiven = Value::list();
-  int points = 0;
+  int points = 0, trained = 0;
   int kinds[std::size(kGroupKinds)] = {};
   for (const Value& hero : call.player().get(kBackHill)) {
     if (!listed(call.args[1], hero)) {
@@ -84,6 +90,7 @@ const Handler kRecycle("XinfaService.recycleDizi", [](Call& call) {
       notGiven.push(hero["id"]);
     } else {
       given.push(hero["id"]);
+      trained += hero["level"].toInt() >= kTrainedLevel;
       points += pointsOf(hero);
       for (size_t k = 0; k < std::size(kGroupKinds); ++k) kinds[k] += hero["system_npc_id"].toInt() == kGroupKinds[k];
     }
@@ -96,7 +103,7 @@ const Handler kRecycle("XinfaService.recycleDizi", [](Call& call) {
                         {"unRecycle", notGiven},
                         {"exp", total},
                         {"tequan_add", privilege},
-                        {"award", Value::list()}});
+                        {"award", trainingReturn(trained)}});
 });
 
 }  // namespace
