@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kSwipeStep = 20;
 constexpr double kArrowsApart = 145;
+constexpr double kMaxGap = 12;
 
 }  // namespace
 
@@ -26,12 +27,18 @@ int MarketSelectNumPanel::stepDown(int amount, int unit) { return std::max(0, am
 
 MarketSelectNumPanel::MarketSelectNumPanel(Ref<CBigImages> sheet, int unit, int maximum)
     : RSprite(true), unit_(unit), maximum_(maximum) {
+  // The amount stands between the arrows, and the maximum button past the right one: laid over an arrow, it would
+  // take the arrow's taps.
   const auto back = addPicture({}, sheet, "bg_select");
-  arrows_ = add<CRightLeftButton>(
-      kArrowsApart, [this] { setNum(stepUp(num_, unit_, maximum_)); }, [this] { setNum(stepDown(num_, unit_)); });
-  arrows_->setPosition(back->width() / 2 - kArrowsApart / 2 - 20, 4);
-  text_ = addLabel({0, 8}, "0", {.color = 0x530E06, .size = 26, .width = back->width(), .align = TextAlign::Center});
-  max_ = addAt<PBmpButton>({back->width() + 12, 0}, sheet, "btn_max_", [this] { setNum(largest(unit_, maximum_)); });
+  arrows_ = addAt<CRightLeftButton>(
+      {0, 4}, kArrowsApart, [this] { setNum(stepUp(num_, unit_, maximum_)); },
+      [this] { setNum(stepDown(num_, unit_)); });
+  const double amountAt = (arrows_->width() - kArrowsApart) / 2;
+  back->setPosition(amountAt, 0);
+  text_ =
+      addLabel({amountAt, 8}, "0", {.color = 0x530E06, .size = 26, .width = back->width(), .align = TextAlign::Center});
+  max_ = addAt<PBmpButton>({arrows_->width() + kMaxGap, 0}, sheet, "btn_max_",
+                           [this] { setNum(largest(unit_, maximum_)); });
   showSteps();
   on(Mouse::kDown, [this](MouseEvent& event) { swipedFrom_ = event.design.x; });
   on(Mouse::kMove, [this](MouseEvent& event) {
