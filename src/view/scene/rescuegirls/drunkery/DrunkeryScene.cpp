@@ -23,7 +23,7 @@ constexpr char kSheet[] = "assets/images/ui/rescuegirls/1";
 constexpr char kBackground[] = "assets/images/ui/rescuegirls/common/bg1.png";
 constexpr char kBottomShade[] = "assets/images/img/scene_mask_bottom.png";
 constexpr double kShadeHeight = 105;
-constexpr double kCloseFromRight = 90, kHelpFromRight = 180, kShopFromRight = 270;
+constexpr double kCloseFromRight = 90, kHelpFromRight = 180, kShopFromRight = DrunkeryScene::kTopButtonsFromRight;
 constexpr Point kCloseArrowTip{8, 38};
 constexpr int kRescueGuide = 1091;  // Its steps in the war preparation show once the panel has loaded.
 constexpr auto kFadeIn = 0.5s;

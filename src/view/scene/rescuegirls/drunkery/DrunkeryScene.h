@@ -14,6 +14,8 @@ class IPanel;
 class DrunkeryScene : public RSprite, public IScene {
  public:
   static constexpr int kStandBy = 0, kHall = 1;
+  // The buttons at the top right, the market the leftmost, start so far from the screen's right and end this low.
+  static constexpr double kTopButtonsFromRight = 270, kTopButtonsFoot = 84;
 
   static DrunkeryScene& getInstance() { return singleton<DrunkeryScene>(); }
 

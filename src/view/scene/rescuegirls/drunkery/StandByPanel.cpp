@@ -82,8 +82,13 @@ void StandByPanel::build() {
   start_ = bar_->addAt<PBmpButton>({kStartRight, -kStartAbove}, sheet_, "btn_start", [this] { save(); });
   bar_->setVisible(!ChangeDataManager::getInstance().isOnPk);
 
+  // Right of the title, or, where the market's button at the top right reaches there, as on a narrow screen, beneath
+  // its foot: under the button, a tap on the tip would open the market.
   const auto tip = addAt<RSprite>({title_->x() + title_->width() + kTipGap, kTitleY}, true);
-  tip->addPicture({}, sheet_, "img_award");
+  const auto award = tip->addPicture({}, sheet_, "img_award");
+  if (tip->x() + award->width() + kTipGap > width - DrunkeryScene::kTopButtonsFromRight) {
+    tip->setY(DrunkeryScene::kTopButtonsFoot + kTipGap);
+  }
   tip->setMouseChildren(false, InputOff::kShowOnly);
   awardTip_ = tip;
   CTips::bindingTxt(awardTip_, Lan::t(kAwardTip, extra_percent));
