@@ -39,6 +39,8 @@
 #include "ui/tab/RTabListPanel.h"
 #include "ui/text/RTextField.h"
 #include "ui/tips/CTipsBox.h"
+#include "view/guide/GuideOverlay.h"
+#include "view/guide/GuidePanel.h"
 #include "view/scene/rescuegirls/common/TxtMovie.h"
 
 namespace {
@@ -411,6 +413,75 @@ TEST_F(Guards, NothingToTapPassesACardThatAnswersForItsChildren) {
   const drive::GuardReport report = drive::checkControls();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.passed, 2);
+}
+
+TEST_F(Guards, UnderControlFailsAControlThatAnotherOfItsScreenLiesOver) {
+  // An arrow whose right half lies under the maximum button beside it: a tap on the arrow gives the maximum.
+  const auto chooser = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+  button(*chooser, {0, 0, 80, 40});
+  button(*chooser, {30, 0, 80, 40});
+  // A card of the same panel that listens itself, laid over a button by a picture of its own.
+  const auto panel = GameManager::gameBox->addAt<RSprite>({100, 300}, true);
+  button(*panel, {0, 0, 80, 40});
+  const auto card = panel->addAt<RSprite>({20, -10}, true);
+  card->on(Mouse::kClick, [] {});
+  card->addAt<Bitmap>({}, make<BitmapData>(120, 60, false, 0xFF806040));
+  const drive::GuardReport report = drive::checkControls();
+  ASSERT_EQ(report.faults.size(), 2u) << faults(report);
+  for (const std::string& found : report.faults) EXPECT_TRUE(found.starts_with("under-control: ")) << found;
+  EXPECT_PRED2(contains, report.faults[0], "[130,100 80x40] of the same screen lies over it");
+  EXPECT_PRED2(contains, report.faults[1], "[120,290 120x60] of the same screen lies over it");
+  EXPECT_EQ(report.passed, 2);
+}
+
+// A step of the tutorial that waits for a tap anywhere.
+struct TapAnywhere : GuideOverlay {
+  TapAnywhere() : GuideOverlay([] {}) {
+    setAlpha(1);
+    awaitTap();
+  }
+};
+
+TEST_F(Guards, UnderControlPassesControlsUnderADialogAShadeTheTutorialACardAndAListsWindow) {
+  // A dialog opened from the panel, within it, whose button lies over one of the panel's.
+  const auto panel = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+  button(*panel, {0, 0, 80, 40});
+  const auto dialog = panel->addAt<RSprite>({-20, -20}, true);
+  OwnSheet::declare(*dialog);
+  button(*dialog, {20, 10, 120, 60});
+  // The panel's own shade, that takes every tap on what lies beneath it.
+  const auto shaded = GameManager::gameBox->addAt<RSprite>({0, 0}, true);
+  button(*shaded, {300, 100, 80, 40});
+  const auto shade = shaded->add<RSprite>(true);
+  shade->graphics().fillRect({0, 0, Stage::get().stageWidth() * 0.6, Stage::get().stageHeight() * 0.6}, 0, 0.5);
+  shade->on(Mouse::kClick, [] {});
+  // The tutorial's bubble, laid beside its target in the target's own panel, over a button of that panel; and a step
+  // of the tutorial that waits for a tap anywhere over another.
+  const auto guided = GameManager::gameBox->addAt<RSprite>({700, 100}, true);
+  const auto target = button(*guided, {0, 0, 80, 40});
+  button(*guided, {100, 0, 80, 40});
+  guided->addAt<GuidePanel>({}, "Tap here", InfoGuideSingleData{.object = target})->setPosition(90, -10);
+  button(*guided, {0, 200, 80, 40});
+  GameManager::lodingBox->add<TapAnywhere>()->graphics().fillRect({650, 250, 200, 100}, 0, 0.5);
+  // A card that answers for the buttons it shows.
+  const auto card = button(*GameManager::gameBox, {100, 500, 200, 100});
+  card->setMouseChildren(false, InputOff::kShowOnly);
+  button(*card, {20, 20, 80, 40});
+  // A piece laid on its slot, both of one board.
+  const auto board = GameManager::gameBox->addAt<RSprite>({850, 400}, true);
+  button(*board, {0, 0, 90, 90});
+  button(*board, {17, 17, 56, 56});
+  // A toggle's knob, which shows one face over the other.
+  const auto knob = GameManager::gameBox->addAt<RSprite>({400, 500}, true);
+  button(*knob, {0, 0, 60, 44});
+  button(*knob, {0, 0, 60, 44});
+  // A row's button scrolled under the list's window: the list takes the drag there.
+  const auto rows = make<RSprite>(true);
+  button(*rows, {10, 170, 200, 60});
+  GameManager::gameBox->addAt<SVSimpleScroll>({500, 400}, 300, 200, rows, 600);
+  const drive::GuardReport report = drive::checkControls();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+  EXPECT_EQ(report.covered, 6);
 }
 
 // ---- layout: each rule has a fixture that must fail and one that must pass ------------------------------------------

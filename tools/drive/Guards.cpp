@@ -617,6 +617,55 @@ bool coveredFromAnotherSheet(const Scene& scene, const Node& control, Point aim)
   return false;
 }
 
+// The control that answers a tap on the taker: the taker itself or the nearest container that listens, none where only
+// a container of the covered control listens, as a panel's backing does.
+const Node* answeringControl(const Scene& scene, const Node& took, const Node& control) {
+  for (int at = took.order; at >= 0; at = scene.nodes[at].parent) {
+    const Node& node = scene.nodes[at];
+    if (isLayerObject(node.object) || isAncestor(scene, at, control.order)) return nullptr;
+    if (takesInput(*node.object)) return &node;
+  }
+  return nullptr;
+}
+
+// What shows of a node's drawing and its children's.
+Rect shownBox(const Scene& scene, const Node& node) {
+  Rect box = node.ownVisible;
+  for (int i = node.order + 1; i < static_cast<int>(scene.nodes.size()) && isAncestor(scene, node.order, i); ++i) {
+    if (scene.nodes[i].shown) box = box.united(scene.nodes[i].ownVisible);
+  }
+  return box;
+}
+
+// Rule `under-control`: a control that another control of its own screen lies over in part, where no dialog, shade or
+// step of the tutorial stands above them: a tap on it does what the other does, as an arrow under the maximum button
+// that gives the maximum where one step was meant. What covers the screen or an area of it, as a shade, a stage or a
+// list's window, takes the taps by design: only a control of a button's size judges.
+Finding underControl(const Tap& tap) {
+  const Scene& scene = tap.scene;
+  if (!tap.took) return std::nullopt;
+  const Node* over = answeringControl(scene, *tap.took, tap.control);
+  if (!over || over->sheet != tap.control.sheet) return std::nullopt;
+  const Rect box = shownBox(scene, *over);
+  if (box.width * box.height > Stage::get().stageWidth() * Stage::get().stageHeight() * kLargestControlShare) {
+    return std::nullopt;
+  }
+  if (underDialog(scene, tap.control, tap.aim) || coveredFromAnotherSheet(scene, tap.control, tap.aim)) {
+    return std::nullopt;
+  }
+  // One that the other holds wholly is not seen at all, as a toggle's knob shows one face over the other; one laid
+  // wholly on the other is seen on it, as a piece on its slot or an icon with a tip on its card, with the rest of the
+  // other around it. Either way the tap goes where the player sees it go. An area of the screen, as a list, lies
+  // beneath the buttons laid on it.
+  const Rect under = shownBox(scene, tap.control);
+  const double slack = kSlack * scene.scale;
+  if (within(under, box, slack) || within(box, under, slack) ||
+      under.width * under.height > Stage::get().stageWidth() * Stage::get().stageHeight() * kLargestControlShare) {
+    return std::nullopt;
+  }
+  return concat(describeObject(*over->object), " of the same screen lies over it and takes the tap");
+}
+
 Verdict judge(const Scene& scene, const Node& control, Point aim) {
   const std::vector<Switch> switches = switchesOff(scene, control);
   if (offForAReason(switches)) {
@@ -664,6 +713,7 @@ Verdict judge(const Scene& scene, const Node& control, Point aim) {
     if (inPassing(scene, *took, aim)) return {Verdict::kCovered};
     if (Finding why = unseenCover(tap)) return fault("unseen-cover", *why);
     if (Finding why = bareTextOver(tap)) return fault("bare-text-over", *why);
+    if (Finding why = underControl(tap)) return fault("under-control", *why);
     return {Verdict::kCovered};
   }
   if (Finding why = offWithoutReason(tap, switches)) return fault("off-without-reason", *why);

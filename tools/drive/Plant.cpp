@@ -43,7 +43,8 @@ constexpr int kOpaquePixel = 160;   // Of 255.
 constexpr double kOpaqueFill = 0.35;
 constexpr uint32_t kPictureColour = 0xff7a5a3a;
 
-const std::vector<std::string> kControlKinds = {"container-off", "control-off", "unseen-cover", "greyed-live"};
+const std::vector<std::string> kControlKinds = {"container-off", "control-off", "unseen-cover", "greyed-live",
+                                                "under-control"};
 const std::vector<std::string> kLayoutKinds = {"moved", "onto-text", "into-control", "under-picture",
                                                "small", "longer",    "row-short",    "bar-short"};
 const std::vector<std::string> kTapKinds = {"tap-detached", "tip-dead", "handler-gone"};
@@ -628,6 +629,25 @@ std::optional<Planted> plantControl(const std::string& kind, const std::string& 
         sprite->setMouseChildren(false);
         planted = Planted{control.description, [sprite, was] { sprite->setMouseChildren(was); }};
       }
+    } else if (kind == "under-control") {
+      // Another button of the same container, laid just in front of the control and over its middle, reaching past
+      // its right edge: a tap on the control presses that one. It keeps to a button's size, not an area's.
+      Sprite* parent = object.parent();
+      if (!parent || isLayerObject(parent)) continue;
+      constexpr double kLargestShare = 0.1;  // Of the screen.
+      const double areaScale = std::abs(parent->globalMatrix().determinant());
+      if (areaScale == 0) continue;
+      const Rect box = object.boundsIn(parent);
+      const Point aim = parent->globalToLocal(control.aim);
+      const double width = box.width * 0.75;
+      const double most = Stage::get().stageWidth() * Stage::get().stageHeight() * kLargestShare / areaScale;
+      const double height = std::min(box.height, most / std::max(width, 1.0));
+      auto other = make<Sprite>();
+      other->graphics().fillRect({aim.x - width / 4, aim.y - height / 2, width, height}, 0x806040, 1);
+      other->setMouseEnabled(true);
+      other->on(Mouse::kClick, [] {});
+      parent->addChildAt(other, parent->childIndex(&object) + 1);
+      planted = Planted{control.description, [other] { other->removeFromParent(); }};
     } else {
       // A cover that draws nothing, in front of the control in its own container, that takes the taps.
       Sprite* parent = object.parent();
