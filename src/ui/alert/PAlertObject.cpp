@@ -78,8 +78,10 @@ void PAlertObject::close() {
 void PAlertObject::forceClose() {
   if (std::exchange(closing_, true)) return;
   canClick_ = false;
-  // What lies beneath answers as soon as the dialog starts to go, though its fading shade still shows.
-  setMouseEvent(false, InputOff::kHeld);
+  // What lies beneath answers as soon as the dialog starts to go, though its fading shade still shows; but the
+  // dialog's own area takes the taps until it has gone, so that a second quick tap on its button does not land on
+  // what the button lay over.
+  setMouseChildren(false, InputOff::kHeld);
   shade()->setMouseEvent(false, InputOff::kHeld);
   // The deadline also keeps alive a dialog that was still waiting, and so has no parent.
   after(kCloseDeadline, [self = Ref<PAlertObject>(this)] { self->completeClose(); });
