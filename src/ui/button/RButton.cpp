@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/sound/SoundManager.h"
+#include "platform/base/Loop.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
@@ -11,6 +12,22 @@ namespace {
 
 constexpr auto kSpringBackDelay = 300ms;
 constexpr Rect kAreaWhileLoading{0, 0, 120, 50};
+// A button that shows where another was just clicked, as a Start that comes where Collect was once the award is in,
+// or Exchange where Receive was, drops the clicks of so long after that click: the second tap of a quick double tap
+// was meant for the first button.
+constexpr auto kTakenPlaceGuard = 300ms;
+constexpr double kSamePlace = 12;  // Device pixels.
+
+// The latest click that a button took: which button, where, when, and when its press began, which a button that holds
+// it shares, hearing the same tap.
+struct LastClick {
+  uint64_t button = 0;
+  Point at;
+  Duration when{-1h};
+  Duration pressed{-1h};
+};
+LastClick lastClick;
+uint64_t buttonsMade = 0;
 
 }  // namespace
 
@@ -18,7 +35,8 @@ bool isWithinTravel(Point press, Point click, int limit) {
   return limit <= 0 || (std::abs(click.x - press.x) < limit && std::abs(click.y - press.y) < limit);
 }
 
-RButton::RButton(double x, double y, ClickHandler onClick) : face_(add<StateImages>()), onClick_(std::move(onClick)) {
+RButton::RButton(double x, double y, ClickHandler onClick)
+    : face_(add<StateImages>()), onClick_(std::move(onClick)), serial_(++buttonsMade) {
   setPosition(x, y);
   on(Mouse::kDown, [this](const MouseEvent& event) { press(event); });
   if (onClick_) on(Mouse::kClick, [this](MouseEvent& event) { click(event); });
@@ -62,6 +80,7 @@ void RButton::loadPictures(const StatePaths& paths, StateImages::Source source) 
 void RButton::press(const MouseEvent& event) {
   if (!enabled_) return;
   pressedAt_ = event.stage;
+  pressedWhen_ = Loop::elapsed();
   if (sound) SoundManager::getInstance().playTexiaoSound("button_click", 1, true, false);
   springBack_.cancel();
   face_->render(StateImages::GOTO_OVER);
@@ -72,8 +91,15 @@ void RButton::press(const MouseEvent& event) {
 
 void RButton::click(MouseEvent& event) {
   if (coolDown_.active()) return;
+  const Duration now = Loop::elapsed();
+  const Duration since = now - lastClick.when;  // A clock set back, as a test's, leaves no click before it.
+  const bool tookItsPlace = lastClick.button != serial_ && lastClick.pressed != pressedWhen_ && since >= 0ms &&
+                            since < kTakenPlaceGuard && std::abs(event.stage.x - lastClick.at.x) < kSamePlace &&
+                            std::abs(event.stage.y - lastClick.at.y) < kSamePlace;
+  if (tookItsPlace) return;
   if (delayed > 0s) coolDown_ = after(delayed, [] {});
   if (!isWithinTravel(pressedAt_, event.stage, moveClickNum)) return;
+  lastClick = {serial_, event.stage, now, pressedWhen_};
   const ClickHandler handler = onClick_;  // It may dispose the button.
   handler(event);
 }

@@ -52,9 +52,11 @@ class RButton : public RUIComponent {
   Ref<StateImages> face_;
   ClickHandler onClick_;
   Point pressedAt_;
+  Duration pressedWhen_{};
   bool enabled_ = true;
   UniqueHandle wait_;
   UniqueHandle release_;
   UniqueHandle springBack_;
   UniqueHandle coolDown_;
+  uint64_t serial_;  // Tells it from a button made later at the same address.
 };
