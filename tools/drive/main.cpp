@@ -1,6 +1,6 @@
 // velmora-drive FILE: runs one journey. Exits 0, or names the line that failed and leaves a screenshot.
-// With --keys, --calls, --trouble, --controls, --tap-control, --untouched, --plant or --screen-controls it serves
-// scripts/stress. The file
+// With --keys, --calls, --trouble, --controls, --tap-control, --double-tap, --untouched, --plant or --screen-controls
+// it serves scripts/stress. The file
 // "-" takes steps as they are typed; --peer is the second client of a journey's `peer` steps.
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include "drive/Journey.h"
 #include "drive/Peer.h"
 #include "drive/Plant.h"
+#include "drive/SecondTap.h"
 #include "drive/TapEach.h"
 #include "drive/Tour.h"
 #include "drive/Trouble.h"
@@ -142,7 +143,8 @@ int runCommand(std::vector<std::string> words) {
     std::fputs(
         "usage: velmora-drive - | --keys | --plant-kinds guard|tap | --screen-controls KEY | --peer | FILE [--survey] "
         "[--calls | --controls | "
-        "--tap-control LINE INDEX [--plant KIND] | --untouched LINE FILE [elsewhere] | --plant KINDS | --trouble "
+        "--tap-control LINE INDEX [--plant KIND] | --double-tap LINE INDEX | --untouched LINE FILE [elsewhere] | "
+        "--plant KINDS | --trouble "
         "REQUEST KIND | "
         "--resume LINE FOLDER]\n",
         stderr);
@@ -170,6 +172,9 @@ int runCommand(std::vector<std::string> words) {
   if (has("--tap-control", 2)) return drive::tapControl(words[0], lines, std::stoul(words[2]), std::stoul(words[3]));
   if (has("--tap-control", 4) && words[4] == "--plant") {
     return drive::tapControl(words[0], lines, std::stoul(words[2]), 0, words[5]);
+  }
+  if (has("--double-tap", 2)) {
+    return drive::doubleTapControl(words[0], lines, std::stoul(words[2]), std::stoul(words[3]));
   }
   if (has("--untouched", 2) || (has("--untouched", 3) && words[4] == "elsewhere")) {
     return drive::recordUntouched(lines, std::stoul(words[2]), words[3], words.size() == 5);
