@@ -13,6 +13,9 @@
 
 namespace {
 
+// A chapter's part, as the chapter bar draws its numeral.
+constexpr const char* kNumerals[] = {"", "I", "II", "III", "IV", "V"};
+
 struct Stage {
   std::string name;
   int level = 0;
@@ -71,10 +74,11 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
   newcomer.set("login.story_status", json("{story_id: 1012220, chapter_id: 3}"));
   ask("StoryService.playStory");
   const std::map<int, Stage> rows = stageRows();
-  // The Martial Record names a chapter as the place banner that opens it does, and as the task line's place.
+  // The place banner that opens a chapter names it too; the Martial Record names it as the chapter bar draws it.
   const auto banners = column("/sample/story/tables/further.txt", "story", 8,
                               [](const std::vector<std::string>& cells) { return cells[1] == "50"; });
   const auto recordNames = column("/sample/chapters/tables/chapters.txt", "wulinzhi", 1);
+  const auto recordParts = column("/sample/chapters/tables/chapters.txt", "wulinzhi", 3);
   std::set<std::string> names;
   std::set<int> reached;
   int chapter = 3, lastLevel = 0, lastExperience = 0;
@@ -84,7 +88,9 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
     chapter = status["chapter_id"].toInt();
     ASSERT_EQ(status["passed_status"].size(), 3) << "chapter " << chapter;
     ASSERT_TRUE(banners.contains(1020000 + chapter * 1000 + 10)) << "chapter " << chapter;
-    EXPECT_EQ(recordNames.at(chapter), banners.at(1020000 + chapter * 1000 + 10));
+    EXPECT_FALSE(banners.at(1020000 + chapter * 1000 + 10).empty()) << "chapter " << chapter;
+    EXPECT_TRUE(recordNames.at(chapter).ends_with(std::string(" ") + kNumerals[Value(recordParts.at(chapter)).toInt()]))
+        << "chapter " << chapter << " is named " << recordNames.at(chapter);
     EXPECT_EQ(ask("StoryService.getNewStory", Value::list({chapter}))["guanqia"].size(), 1)
         << "the overview shows the stages reached";
     for (const Value& stage : status["passed_status"]) {
@@ -127,7 +133,7 @@ TEST_F(FurtherChapters, GoOnWithRisingEnemiesAndExperience) {
 // The chapter bar names a chapter by its book's title and its part: each book after the first, which opens at the
 // ferry of the prologue, is named as the Martial Record names its first chapter, so that the bar and the record agree
 // where the book begins.
-TEST_F(FurtherChapters, EachBookIsNamedAsItsFirstChapter) {
+TEST_F(FurtherChapters, EachChapterIsNamedAsItsBookAndPart) {
   std::ifstream art(sourceFolder() + "/sample/chapters/art.txt");
   std::vector<std::string> titles;
   for (std::string line; std::getline(art, line);) {
@@ -141,12 +147,13 @@ TEST_F(FurtherChapters, EachBookIsNamedAsItsFirstChapter) {
   const auto parts = column("/sample/chapters/tables/chapters.txt", "wulinzhi", 3);
   for (size_t i = 0; i < titles.size(); ++i) {
     const int book = static_cast<int>(i) + 2;
-    std::optional<std::string> first;
+    int chapters = 0;
     for (const auto& [chapter, name] : names) {
-      if (Value(books.at(chapter)).toInt() == book && Value(parts.at(chapter)).toInt() == 1) first = name;
+      if (Value(books.at(chapter)).toInt() != book) continue;
+      ++chapters;
+      EXPECT_EQ(name, titles[i] + " " + kNumerals[Value(parts.at(chapter)).toInt()]) << "chapter " << chapter;
     }
-    ASSERT_TRUE(first) << "book " << book << " has no first chapter";
-    EXPECT_EQ(titles[i], *first) << "book " << book;
+    EXPECT_GT(chapters, 0) << "book " << book << " has no chapter";
   }
 }
 
