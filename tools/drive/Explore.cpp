@@ -169,6 +169,7 @@ class Walk {
     findings_.guard(shownScreenKeys(), step_);
     if (!atRest_) return;
     awaitRest();
+    check_();  // The ledger notes what the screen shows at rest, as a compound's count left once its gems have landed.
     findings_.guard(shownScreenKeys(), step_);
   }
 

@@ -370,6 +370,7 @@ void Ledger::mark() {
   });
   told_.clear();
   floats_.clear();
+  cellsSeen_.clear();
   offerFaults_.clear();
   shownNumbers_.clear();
   agreedGold_.clear();
@@ -514,6 +515,7 @@ void Ledger::glance() {
     return;
   }
   notePieces(holdingsNow(), noteNumbers());
+  for (const auto& [key, counts] : cellCounts()) cellsSeen_[key].insert(counts.begin(), counts.end());
 }
 
 std::set<long long> Ledger::noteNumbers() {
@@ -782,7 +784,8 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   const auto level = getTb<LevelTb>(model.level);
   const bool expCapped = level && model.level > 0 && model.exp >= 2.0 * level->need_exp;
   const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
-  const auto counts = cellCounts();
+  auto counts = cellCounts();
+  for (const auto& [key, seen] : cellsSeen_) counts[key].insert(seen.begin(), seen.end());
   for (const std::string& key : keys) {
     if (staged_.contains(key)) continue;
     const bool judgesMoves = key != Player::TYPE_EXP || !expCapped;

@@ -111,6 +111,9 @@ class Ledger {
   std::vector<DropRecord> told_;     // By the pop-ups and the award lines, since the mark.
   std::vector<std::string> floats_;  // Every floating message's html, since the mark.
   std::set<long long> shownNumbers_;
+  // The counts that the item cells showed at each glance since the mark: a cell that told what was left may be gone by
+  // the judgement, as a compound's tab that the player leaves once its gems have landed.
+  std::map<std::string, std::set<long long>> cellsSeen_;
   std::set<long long> numbersBefore_;     // Those that showed at the mark, before the gesture: its prices.
   std::vector<std::string> shownBefore_;  // The screens' figures of power and counts that the last judgement found off.
   std::vector<long long> agreedGold_;     // Gold costs that a remembered "do not ask again" agreed to, since the mark.
