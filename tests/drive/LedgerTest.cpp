@@ -748,6 +748,32 @@ TEST(LedgerPlates, APlateShowsTheDisciplesPowerAsHisStatsWeigh) {
                                         " power where his stats weigh ", was + 20, " on the server")));
 }
 
+// A cell that showed the count left tells the loss, though the next gesture has put it away (a tab changed) before the
+// ledger judges; a cell that showed another count does not.
+TEST_F(LedgerFixture, ALossIsToldByTheCountLeftThatACellShowedBeforeItWentAway) {
+  const auto stack = [](int count) {
+    return Value::object({{"id", 7}, {"sys_matter_id", kBun}, {"matter_type", 50}, {"own_num", count}});
+  };
+  for (const auto& [drawn, fault] : {std::pair{1, ""}, std::pair{5, "given-untold: \"Steamed Bun\" moved by -15"}}) {
+    SCOPED_TRACE(drawn);
+    const auto cell = GameManager::gameBox->add<ItemMatterTbBox>(getTb<MatterTb>(kBun));
+    journey.standin().mergeState(Value::object({{"items", Value::list({stack(16)})}}));
+    cell->showOwnNum(16);
+    ledger->mark();
+    journey.standin().mergeState(Value::object({{"items", Value::list({stack(1)})}}));
+    cell->showOwnNum(drawn);
+    ledger->glance();
+    cell->dispose();
+    const std::string found = faults();
+    if (*fault) {
+      EXPECT_TRUE(found.starts_with(fault)) << found;
+    } else {
+      EXPECT_EQ(found, "");
+    }
+  }
+  journey.standin().mergeState(Value::object({{"items", Value::list()}}));
+}
+
 TEST_F(LedgerFixture, ALossIsToldByTheCountLeftOnItsCell) {
   // A failed compound uses up gems and says they are lost; the gem's cell shows what is left. A compound that succeeds
   // says so, naming nothing, and flies what it made into its cell.
