@@ -72,6 +72,9 @@ TEST(BattleOverlayRules, AQuickAwardKeepsItsOrderAndNeedsItsUserPart) {
   EXPECT_TRUE(MiniPK::pkawardToDrop(json("{drop: [{type: 'matter', id: 5, num: 2}]}")).empty());
 }
 
+// The sample's fight 77 as one that the player fought: a report pays only for a fight of his own.
+constexpr const char* kFought = R"(state {"fought": {"77": 1}})";
+
 class BattleOverlay : public testing::Test {
  protected:
   BattleOverlay() { run("start"); }
@@ -90,6 +93,7 @@ class BattleOverlay : public testing::Test {
 };
 
 TEST_F(BattleOverlay, ResourcesAreCreditedOnlyOnTheFirstPlay) {
+  run(kFought);
   openBattle(R"({"pkID": 77})");
   const double before = silver();
   skip();
@@ -184,6 +188,7 @@ TEST_F(BattleOverlay, TheDisplayMovesStepByStep) {
 }
 
 TEST_F(BattleOverlay, AQuickFightLoopsUntilItsReportComesAndHandsTheAwardOver) {
+  run(kFought);
   for (int i = 0; i < 4; ++i) run(R"(answer WorldBossService.getReport {"result": 1, "error_msg": "busy"})");
   showQuick("{pkID: 77, type: 'worldbossScene'}", {.isPktype = MiniPK::kWorldBoss});
   run("wait 1s\nshot quick_fight.png\nwait 2500ms\nsee-no image:btn_show_\nwait 3s\nshot quick_won.png");
