@@ -319,7 +319,7 @@ TEST_F(StandinGrants, APriceThatAnAnswerNamesIsPaid) {
   };
   const Case cases[] = {{"AllianceService.upBuild", Value::list({9001, 3}), "gold", 100},
                         {"AllianceService.upBuild", Value::list({9001, 1}), "silver", 10000},
-                        {"AllianceActivityService.buyHonor", Value::list({5}), "gold", 10},
+                        {"AllianceActivityService.buyHonor", Value::list({100}), "gold", 5},
                         {"ActivityYunYingService.getReward", Value::list({102, 12, 0}), "gold", 50},
                         {"ServerPkService.getFirstReward", Value::list({"vel", 1}), "silver", 20000}};
   for (const Case& each : cases) {
