@@ -46,17 +46,7 @@ bool spentSomething(const std::map<std::string, double>& before, const std::map<
 
 // The requests that still hand out their award each time they are sent, spending nothing: claims that mark nothing
 // taken yet. Each is a fault that stands until its claim keeps a mark; the list keeps a new one from joining them.
-const std::set<std::string> kNotYetMarked = {
-    "AllianceActivityService.doneFish",
-    "AllianceActivityService.getFishTopAward",
-    "BaoziService.getAward",
-    "FormationService.open",
-    "InnService.friend",
-    "KillService.getAward",
-    "NewYearService.baozhu",
-    "ServerGoldCostService.getAward",
-    "ShippingService.getMoneyTopAward",
-};
+const std::set<std::string> kNotYetMarked = {};
 
 std::string described(const JourneyRequest& request) {
   return concat(request.player, " ", request.name, " ", Json::stringify(request.args));

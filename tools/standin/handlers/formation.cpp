@@ -130,6 +130,13 @@ const Handler kOpened("FormationService.inFormation", [](Call& call) -> Value {
   return call.data().set("all_formation", all);
 });
 
+// A formation is discovered once: its award is not paid again.
+const Handler kDiscover("FormationService.open", [](Call& call) -> Value {
+  if (!call.player().find("formations.opened", "id", call.args[1]).empty())
+    throw Refusal{1, "You have already discovered that formation."};
+  return call.data();
+});
+
 const Handler kSpare("FormationService.allDizi", [](Call& call) {
   return listOf(call.player(), [&](const Value& disciple) { return placeOf(call.player(), disciple) == 0; });
 });

@@ -290,8 +290,16 @@ const Handler kBuyEffect("InnService.buyEffect", [](Call& call) -> Value {
 
 // ---- Friends' visits.
 
+// A friend leaves his present once: a visit opened again, as after a visit left before its return gift, finds that he
+// has gone on his way.
 const Handler kFriend("InnService.friend", [](Call& call) -> Value {
-  guestIndex(call, call.args[1].toInt());
+  const int id = call.args[1].toInt();
+  const std::string opened = concat("inn.guests.", guestIndex(call, id), ".opened");
+  if (call.player().get(opened).toInt() == 1) {
+    removeGuest(call, id);
+    throw Refusal{kNoSuchGuest, "Your friend has already gone on his way.", true};
+  }
+  call.player().set(opened, 1);
   return inn(call, "visit");
 });
 
