@@ -116,6 +116,9 @@ void AwardTips::take() {
                                       if (arena.infoData()) arena.infoData()->userArena.canAward = false;
                                       if (arena.boxLeft())
                                         arena.boxLeft()->resetLeaveTime(content["time_left"].toInt());
+                                      // The award's tokens are the server's to count: the window's token display
+                                      // shows them once the standing is asked again, as after the award's clock.
+                                      arena.freshLoginData();
                                     })](const Value& content) {
                          CAwardShow::show(DropList(content["award2"]));
                          redraw(content);
