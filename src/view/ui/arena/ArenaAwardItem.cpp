@@ -7,9 +7,9 @@ namespace {
 
 constexpr int kNameText = 36021;
 constexpr const char* kColors[] = {"#5db10a", "#ffea00", "#E60000", "#ff6204", "#9933FF", "#005a8d"};
-constexpr Point kBoxAt{6, 20}, kTextAt{96, 4};
+constexpr Point kBoxAt{6, 20}, kTextAt{96, 0};
 constexpr double kTextWidth = 176;
-constexpr double kLineY = 120;
+constexpr double kLineY = 121;
 
 }  // namespace
 
