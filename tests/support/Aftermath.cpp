@@ -10,6 +10,7 @@
 #include "platform/base/Loop.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Folders.h"
+#include "view/scene/city/MainCityScene.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void clearScreen() {
   GameManager::GameUILayer = nullptr;
   GameManager::windowLayer = nullptr;
   GameManager::logText = nullptr;
+  // The city opens on the building last entered, and keeps it across log-ins: a new process opens on its first view.
+  MainCityScene::getInstance().clickBuildType = 0;
 }
 
 // As the headers declare them: start-up writes them from the settings file, and a login from its answer.
