@@ -284,6 +284,47 @@ TEST_F(LedgerFixture, MovesToldAtTheirOwnGesturesBesideAwardsAreTold) {
   }
 }
 
+// A purchase whose message names the good without a count ("Bought: Steamed Bun.") tells one gain, beside awards
+// that pop-ups and lines tell by their counts at other gestures of the same account.
+TEST_F(LedgerFixture, AGoodNamedWithoutItsCountIsOneGainBesideAwardsToldByCount) {
+  struct Gesture {
+    int buns;  // What the server's bag gained.
+    int popped;
+    const char* floated;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Gesture> gestures;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a bun bought, one received by a line, one by a pop-up",
+       {{1, 0, "Bought: Steamed Bun."}, {1, 0, "Received Steamed Bun x1"}, {1, 1, ""}},
+       ""},
+      {"a gain that nothing told beside them",
+       {{1, 0, "Bought: Steamed Bun."}, {1, 0, "Received Steamed Bun x1"}, {1, 1, ""}, {1, 0, ""}},
+       "told-not-given: the player was told \"Steamed Bun\" +1 or +2, the bag moved by +4"},
+      {"a purchase of more than one, as its message tells none",
+       {{1, 0, "Received Steamed Bun x1"}, {1, 1, ""}, {3, 0, "Bought: Steamed Bun."}},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    serverGives(0);
+    ledger->mark();
+    int buns = 0;
+    for (const Gesture& gesture : c.gestures) {
+      ledger->glance();
+      buns += gesture.buns;
+      serverGives(0, buns);
+      if (gesture.popped) AwardDropPanel::announced({{"matter", kBun, gesture.popped}});
+      if (*gesture.floated) SFloatTextEff::getInstance().addNormalFloat(gesture.floated);
+      ledger->glance();
+    }
+    EXPECT_EQ(faults(), c.fault);
+  }
+}
+
 TEST_F(LedgerFixture, AGoldCostAgreedToOnceIsTold) {
   // The player ticked "do not ask again" at an earlier purchase: the next one asks nothing and shows no price.
   AlertNoTipsManager::me().setKey("ledger-privilege", AlertNoTipsManager::TYPE_OK);

@@ -702,6 +702,7 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   std::map<std::string, double> floated;
   std::map<std::string, std::vector<long long>> floatedEach;
   std::set<std::string> named;
+  std::map<std::string, int> namedTimes;  // How many lines named each without its count.
   std::set<long long> floatNumbers;
   // Each figure that a floating message counts and no name stands right before, once for each time it does: a message
   // may tell a gain by its figure alone, as "You claimed 300 gold." does.
@@ -741,6 +742,7 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
             floatFigures.erase(figure);
         } else {
           named.insert(key);  // Named without its count: "Sold Star Steel for 200 silver".
+          ++namedTimes[key];
         }
       }
     }
@@ -838,13 +840,15 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
     // Gains told, with moves beside them that the screen told at their own gestures: the prices of a forging paid
     // between a chapter's fight awards, a bun eaten from its cell, a day's gold that a message counts by its figure
     // ("You claimed 300 gold.") beside the gold of two pop-ups. A gain beside them is one that no award told by its
-    // amount, and each figure of a message tells one such gain.
+    // amount, and each figure of a message tells one such gain; so does each line that names an item without its
+    // count, as a purchase's "Bought: Willow Leaf Blade.".
     const auto toldBesideOwnGestures = [&](double move) {
       const auto of = serverPieces_.find(key);
       if (of == serverPieces_.end()) return false;
       std::multiset<long long> awards = poppedEach[key];
       awards.insert(floatedEach[key].begin(), floatedEach[key].end());
       std::multiset<long long> figures = floatFigures;
+      int byName = balance ? 0 : namedTimes[key];
       double lost = 0, gained = 0;
       std::vector<double> losses;
       for (const Piece& piece : of->second) {
@@ -861,6 +865,9 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
           gained += piece.move;
         } else if (piece.before.contains(amount)) {
           gained += piece.move;  // Told by the award that stood on the screen, as a chapter's row beside its button.
+        } else if (byName > 0) {
+          --byName;
+          gained += piece.move;
         }
       }
       if ((lost < 0 && toldLessPrice(move - lost)) || (gained > 0 && toldLessPrice(move - lost - gained))) return true;
