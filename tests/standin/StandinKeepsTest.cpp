@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "platform/base/Loop.h"
 #include "platform/base/Random.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
@@ -86,6 +87,46 @@ TEST_F(StandinKeeps, AClaimSentAgainPaysNoMore) {
 Value throughTheSave(const Value& state) { return Json::parse(Json::stringify(state, 1)).valueOr(); }
 
 std::string asSent(const std::optional<Value>& answer) { return answer ? Json::stringify(*answer) : "no answer"; }
+
+// An event that keeps its end states it, and past it takes no claim: the gift that was not claimed can only be viewed,
+// a claim is refused with nothing paid, and a restart on the saved state keeps the end where it was.
+TEST_F(StandinKeeps, AnEventsGiftIsRefusedPastItsEnd) {
+  using namespace std::chrono_literals;
+  standin::World world = pristine;
+  world.logIn("veteran");
+  const auto ask = [](standin::World& on, const std::string& name, const Value& args) {
+    standin::Player& veteran = *on.findPlayer("veteran");
+    Value all = Value::list({veteran.id()});
+    for (const Value& arg : args) all.push(arg);
+    return on.answer(name, all, veteran).value();
+  };
+  const auto gift = [&](standin::World& on) {
+    return ask(on, "ActivityYunYingService.getInfo", Value::list({103}))["content"]["result"];
+  };
+  const Value open = gift(world);
+  EXPECT_EQ(open["reward_list"][0]["get_reward"].toInt(), 2);
+  const std::string end = open["end_getreward_time"].toString();
+  EXPECT_NE(end, "Dec 31 23:59") << "the stated end is the one kept";
+
+  Loop::advance(47h);
+  EXPECT_EQ(gift(world)["reward_list"][0]["get_reward"].toInt(), 2) << "an hour before its end";
+  Loop::advance(2h);
+  const Value ended = gift(world);
+  EXPECT_EQ(ended["end_getreward_time"].toString(), end);
+  EXPECT_EQ(ended["reward_list"][0]["get_reward"].toInt(), 1);
+  standin::Player& player = *world.findPlayer("veteran");
+  const std::map<std::string, double> before = standin::drops::holdings(player);
+  const Value refused = ask(world, "ActivityYunYingService.getReward", Value::list({103, 21, 0}));
+  EXPECT_EQ(refused["result"].toInt(), 1);
+  EXPECT_EQ(refused["error_msg"].toString(), "The event has ended.");
+  EXPECT_EQ(standin::drops::holdings(player), before);
+
+  standin::World restarted(pristine, Json::parse(Json::stringify(world.players())).valueOr(),
+                           Json::parse(Json::stringify(world.seeds())).valueOr());
+  restarted.logIn("veteran");
+  EXPECT_EQ(gift(restarted)["end_getreward_time"].toString(), end);
+  EXPECT_EQ(ask(restarted, "ActivityYunYingService.getReward", Value::list({103, 21, 0}))["result"].toInt(), 1);
+}
 
 // The journeys fall into so many shares, each a test of its own, so that each runs in a test's time.
 constexpr int kShares = 4;

@@ -67,6 +67,12 @@ double Call::secondsLeft(const std::string& path, double period) {
   return period - std::fmod(-left, period);
 }
 
+double Call::deadline(const std::string& path) {
+  if (player().get(path).toNumber() <= 0) return 0;
+  secondsLeft(path);
+  return player().get(concat("clocks.", path, ".until")).toNumber();
+}
+
 void Call::push(Value message, std::string label) { pushTo(*player_, std::move(message), std::move(label)); }
 
 void Call::pushTo(const Player& other, Value message, std::string label) {

@@ -69,6 +69,8 @@ class Call {
   // daily settlement does; a new figure written at `path` sets it again. A figure of 0 or less is no clock, and stays
   // as it is.
   double secondsLeft(const std::string& path, double period = 0);
+  // The moment at which that clock runs out, in seconds since 1970, set as `secondsLeft` sets it; 0 for no clock.
+  double deadline(const std::string& path);
 
  private:
   Value lookUp(const std::string& reference);
