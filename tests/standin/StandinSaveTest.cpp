@@ -58,6 +58,31 @@ TEST(StandinSave, KeepsANamedFieldThatPlayRemoved) {
   EXPECT_FALSE(after.findPlayer("new")->get("hall").has("tokens"));
 }
 
+// Flowers go to real players only, whatever a save holds: a name that took flowers before unknown names were refused
+// stands in the save's gift log, and is refused all the same, while the sample's givers and the alliance's members
+// still take them.
+TEST(StandinSave, AStrayNameInASavedGiftLogTakesNoFlowers) {
+  standin::World before{sourceFolder() + "/sample", "veteran", {}};
+  standin::Player& giver = *before.findPlayer("veteran");
+  Value log = Value::list({json("{zm_name: 'Nobody Atall', log_info: {flower_type: 1, bless_value: 9}, ago: 60}")});
+  for (const Value& entry : giver.get("flowers.log")) log.push(entry);
+  giver.set("flowers.log", log);
+  giver.set("flowers.held.1", 5);
+  standin::World world{sourceFolder() + "/sample", "veteran", before.players(), before.seeds()};
+  standin::Player& veteran = *world.findPlayer("veteran");
+  struct Case {
+    const char* name;
+    bool taken;
+  };
+  for (const Case& each : {Case{"Nobody Atall", false}, Case{"Xue Skyblade", true}, Case{"Monk Ironbell", true}}) {
+    const int held = veteran.get("flowers.held.1").toInt();
+    const Value answer =
+        world.answer("FlowerService.giveFlower", Value::list({veteran.id(), each.name, 1, 1, "", 0}), veteran).value();
+    EXPECT_EQ(answer["result"].toInt() == 0, each.taken) << each.name << ": " << answer["error_msg"].toString();
+    EXPECT_EQ(veteran.get("flowers.held.1").toInt(), held - (each.taken ? 1 : 0)) << each.name;
+  }
+}
+
 // A mark of the world stands for it as it was: a change makes the world another, and putting the mark back undoes
 // the change for every player, so that the mark stands for the world again.
 TEST_F(StandinMark, PutsBackEveryPlayerAsHeStoodAtTheMark) {

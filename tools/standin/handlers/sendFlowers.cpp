@@ -49,7 +49,8 @@ const Handler kFast("FlowerService.giveFlowerFast", [](Call& call) -> Value {
 });
 
 // Whether the server has a player of that name: one whom the stand-in keeps, or another whom its answers show (the
-// sample's names, the acquaintances, the alliance's members, those who gave the player flowers).
+// sample's names, the acquaintances, the alliance's members). The gift log is no witness: it names whom the player
+// sent flowers to, and a save holds the names that were taken before an unknown one was refused.
 bool hasPlayerNamed(Call& call, const Value& name) {
   const auto named = [&name](const Value& each) { return each.toString() == name.toString(); };
   if (named(call.player().get("user_info.zm_name"))) return true;
@@ -61,9 +62,6 @@ bool hasPlayerNamed(Call& call, const Value& name) {
   }
   for (const Value& each : call.player().get("acquaintances")) {
     if (named(each["name"])) return true;
-  }
-  for (const Value& each : call.player().get("flowers.log")) {
-    if (named(each["zm_name"])) return true;
   }
   for (const Value& each : call.data("FlowerService.getAllianceMember")["members"]) {
     if (named(each)) return true;
