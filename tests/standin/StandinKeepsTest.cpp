@@ -88,6 +88,39 @@ Value throughTheSave(const Value& state) { return Json::parse(Json::stringify(st
 
 std::string asSent(const std::optional<Value>& answer) { return answer ? Json::stringify(*answer) : "no answer"; }
 
+// A game that pays while the day's plays last pays none past the last, and the next day brings the day's plays again.
+TEST_F(StandinKeeps, ADaysPlaysComeBackTheNextDay) {
+  using namespace std::chrono_literals;
+  struct Case {
+    const char* info;
+    const char* claim;
+    Value args;
+  };
+  const Case cases[] = {{"BaoziService.getInfo", "BaoziService.getAward", Value::list({12})},
+                        {"KillService.getInfo", "KillService.getAward", Value::list({40, 1, 1})}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.claim);
+    standin::World world = pristine;
+    world.logIn("veteran");
+    standin::Player& veteran = *world.findPlayer("veteran");
+    const auto ask = [&](const char* name, const Value& args) {
+      Value all = Value::list({veteran.id()});
+      for (const Value& arg : args) all.push(arg);
+      return world.answer(name, all, veteran).value();
+    };
+    const int plays = ask(each.info, Value::list())["content"]["game_num"].toInt();
+    ASSERT_GT(plays, 0);
+    for (int i = 0; i < plays; ++i) EXPECT_EQ(ask(each.claim, each.args)["result"].toInt(), 0);
+    const std::map<std::string, double> before = standin::drops::holdings(veteran);
+    EXPECT_NE(ask(each.claim, each.args)["result"].toInt(), 0);
+    EXPECT_EQ(standin::drops::holdings(veteran), before);
+    EXPECT_EQ(ask(each.info, Value::list())["content"]["game_num"].toInt(), 0);
+    Loop::advance(24h);
+    EXPECT_EQ(ask(each.info, Value::list())["content"]["game_num"].toInt(), plays);
+    EXPECT_EQ(ask(each.claim, each.args)["result"].toInt(), 0);
+  }
+}
+
 // An event that keeps its end states it, and past it takes no claim: the gift that was not claimed can only be viewed,
 // a claim is refused with nothing paid, and a restart on the saved state keeps the end where it was.
 TEST_F(StandinKeeps, AnEventsGiftIsRefusedPastItsEnd) {

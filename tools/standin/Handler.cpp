@@ -67,6 +67,16 @@ double Call::secondsLeft(const std::string& path, double period) {
   return period - std::fmod(-left, period);
 }
 
+double Call::triesToday(const std::string& path, double perDay) {
+  constexpr double kDay = 86400;
+  const double today = std::floor(now() / kDay);
+  const std::string day = concat("days.", path);
+  // The first count met stands for the day it is met on, as the sample or a save wrote it.
+  if (player().get(day).isNumber() && player().get(day).toNumber() != today) player().set(path, perDay);
+  player().set(day, today);
+  return player().get(path).toNumber();
+}
+
 double Call::deadline(const std::string& path) {
   if (player().get(path).toNumber() <= 0) return 0;
   secondsLeft(path);

@@ -69,6 +69,9 @@ class Call {
   // daily settlement does; a new figure written at `path` sets it again. A figure of 0 or less is no clock, and stays
   // as it is.
   double secondsLeft(const std::string& path, double period = 0);
+  // The tries of a day that stand at `path`, as a new day fills them again to `perDay`: the tries left today. The day
+  // that they count for is kept under "days".
+  double triesToday(const std::string& path, double perDay);
   // The moment at which that clock runs out, in seconds since 1970, set as `secondsLeft` sets it; 0 for no clock.
   double deadline(const std::string& path);
 
