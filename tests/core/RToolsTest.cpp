@@ -30,14 +30,19 @@ TEST_F(RToolsTest, LargeNumbersInTenThousandsAreCutWithoutDecimalsAndRoundedWith
                {numCut(19'999, 1e4, 1), "2"}});
 }
 
-// The sample's table counts in thousands: the same amounts as the ten thousands name, no more precise.
-TEST_F(RToolsTest, LargeNumbersInThousandsNameTheAmountThatTheTenThousandsWould) {
+// The sample's table counts in thousands: the same amounts as the ten thousands name, no more precise, but for a
+// thousand's word, which counts its own whole thousands and writes no zero in place of a digit (a mail's 123,456
+// silver read "120K").
+TEST_F(RToolsTest, LargeNumbersInThousandsNameTheAmountThatTheTenThousandsWouldToTheWordsOwnUnit) {
   expectTexts({{numToWan(999'999), "999999"},
                {numToWan(-5e6), "-5000000"},
                {numToWan(1'999'999), "1.99M"},
                {numToWan(1'400'000), "1.4M"},
                {numToWan(250'000, 1e5), "250K"},
-               {numToWan(15'000, 1e4), "10K"},
+               {numToWan(15'000, 1e4), "15K"},
+               {numToWan(123'456, 1e5), "123K"},
+               {numToWan(999'999, 1e5), "999K"},
+               {numToWanYi(123'456, 1e4), "123K"},
                {numToWan(1'234'500, 1e6, 1), "1.235M"},
                {numToWan(1'200'000, 1e6, 2), "1.2M"},
                {numToWanYi(5e8), "500M"},

@@ -101,7 +101,7 @@ TEST_F(IconsTest, PopUpsCreditAtOnceQueueAndStayOpenUnderTheirTooltips) {
       see class:ItemShow[3]
       see "Steamed Bun"
       see "River Splitting Spear"
-      see "120K"
+      see "123K"
       see-no "You have met"
       tap class:ItemMatterTbBox[1]
       wait 1s

@@ -61,9 +61,14 @@ std::string inUnits(double num, double unitNum, int decimal, const std::string& 
                        : decimal > 0 ? std::floor(safeRatio(num * scale, unitNum) + 0.5)
                                      : std::floor(safeRatio(num, unitNum));
   const double amount = parts * unitNum / scale;
+  const double precision = unitNum / scale;
   double step = kThousand * kThousand * kThousand;
   for (int word = 2; word >= 0; --word, step /= kThousand) {
-    if (amount >= step) return formatNumber(amount / step) + thousands[word];
+    if (amount < step) continue;
+    // A word coarser than the units never ends in digits that stand for nothing: 123,456 is "123K", where the whole
+    // ten thousands would write "120K", a figure that reads as exact and is not the amount.
+    const double shown = precision > step ? std::floor(safeRatio(num, step)) * step : amount;
+    return formatNumber(shown / step) + thousands[word];
   }
   return formatNumber(amount);
 }

@@ -25,7 +25,8 @@ std::string numToWan(double num, double changeNum = 1e6, int decimal = 0);
 // As `numToWan`, and in hundred millions from `changeYiNum` on. A threshold of 0 takes its default.
 std::string numToWanYi(double num, double changeWanNum = 0, double changeYiNum = 0, int decimal = 0);
 // `num` cut to a number of `unitNum`s as `numCut` cuts it, followed by `unitWord`; given the thousand words, the
-// same amount in the largest of them that it reaches instead: 25 ten thousands are "250K", 140 are "1.4M".
+// same amount in the largest of them that it reaches instead: 25 ten thousands are "250K", 140 are "1.4M", and a word
+// finer than the units counts its own whole units (123,456 is "123K").
 std::string inUnits(double num, double unitNum, int decimal, const std::string& unitWord,
                     const std::vector<std::string>& thousands = {});
 // num / unitNum: cut without decimals, rounded with them; "0" below one unit.
