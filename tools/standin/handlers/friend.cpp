@@ -73,16 +73,17 @@ const Handler kAgree("FriendService.agreeApply", [](Call& call) {
 const Handler kApply("FriendService.apply", [](Call& call) -> Value {
   Player* other = call.findPlayer(call.args[1].toInt());
   const Player& me = call.player();
-  if (other == nullptr || other == &me) return call.expand(call.data());
-  if (other->find("acquaintances", "uid", me.id()).empty()) {
-    other->append("acquaintances", Value::object({{"uid", std::to_string(me.id())},
-                                                  {"name", me.get("user_info.zm_name")},
-                                                  {"level", me.get("user_info.level").toInt()},
-                                                  {"alliance_name", me.get("user_info.alliance_name").toString()},
-                                                  {"ladder_rank", 0}}));
+  if (other != nullptr && other != &me) {
+    if (other->find("acquaintances", "uid", me.id()).empty()) {
+      other->append("acquaintances", Value::object({{"uid", std::to_string(me.id())},
+                                                    {"name", me.get("user_info.zm_name")},
+                                                    {"level", me.get("user_info.level").toInt()},
+                                                    {"alliance_name", me.get("user_info.alliance_name").toString()},
+                                                    {"ladder_rank", 0}}));
+    }
+    if (std::ranges::count(other->get("applicants").toInts(), me.id()) == 0) other->append("applicants", me.id());
   }
-  if (std::ranges::count(other->get("applicants").toInts(), me.id()) == 0) other->append("applicants", me.id());
-  return call.expand(call.data());
+  return call.data();
 });
 
 const Handler kRefuse("FriendService.refuseApply", [](Call& call) { return strike(call, "applicants"); });

@@ -11,11 +11,11 @@ constexpr int kFirstReport = 7801;
 constexpr size_t kReportsKept = 5;
 
 // The cliff as the player's fights have left it: his rank, the opponents offered him and the reports of his fights,
-// the sample's until a fight moves them.
-Value cliffOf(Call& call) {
+// the sample's until a fight moves them. The login's answer, where the caller has it already, is the sample's.
+Value cliffOf(Call& call, Value login = {}) {
   Player& player = call.player();
   if (!player.get("ladder.cliff").isObject()) {
-    const Value login = call.expand(call.data("LadderService.ladderLogin"));
+    if (login.isUndefined()) login = call.data("LadderService.ladderLogin");
     player.set("ladder.cliff",
                Value::object({{"rank", login["rank"]}, {"opponent", login["opponent"]}, {"report", login["report"]}}));
   }
@@ -55,8 +55,8 @@ void settle(Call& call, int rivalId, int report) {
 }
 
 const Handler kLogin("LadderService.ladderLogin", [](Call& call) -> Value {
-  Value reply = call.expand(call.data());
-  const Value cliff = cliffOf(call);
+  Value reply = call.data();
+  const Value cliff = cliffOf(call, reply);
   for (const char* key : {"rank", "opponent", "report"}) reply.set(key, cliff[key]);
   return reply;
 });

@@ -11,7 +11,7 @@ const Handler kLottery("QixiService.lottery", [](Call& call) -> Value {
   Player& player = call.player();
   const int type = call.args[1].toInt();
   const int count = call.args[2].toInt() == 10 ? 10 : 1;
-  const Value state = call.expand(call.data("QixiService.xyQixi"));
+  const Value state = call.data("QixiService.xyQixi");
   Value group;
   for (const Value& each : state["events"])
     if (each["type"].toInt() == type) group = each;
