@@ -4,7 +4,6 @@
 
 #include "core/ConfigManager.h"
 #include "core/Lan.h"
-#include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
@@ -13,20 +12,24 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/sheet/CBigImages.h"
+#include "ui/text/RTextField.h"
 
 namespace {
 
 constexpr uint32_t kBuyQuestion = 28001;
 constexpr uint32_t kInk = 0x530E06;
 constexpr int kMaxCount = 999;
-constexpr int kLongestName = 6;  // A longer name shows its first five characters and "...".
+// A longer name that its room cannot hold, even set smaller, shows its first five characters and "...": a count meant
+// for wide letters, which cut "Jade Charm Set" to "Jade ...".
+constexpr int kLongestName = 6;
+constexpr double kNameSize = 24;
 
 }  // namespace
 
 SignSaleCard::SignSaleCard(double x, double y, const Ref<CBigImages>& sheet, const Layout& layout) : RSprite(true) {
   setPosition(x, y);
   icon_ = addAt<ItemDropDataBox>(layout.icon, std::nullopt, 0, 0, 5);
-  name_ = addLabel(layout.name, "", {.color = kInk, .size = 24, .width = layout.nameRoom});
+  name_ = addLabel(layout.name, "", {.color = kInk, .size = kNameSize, .width = layout.nameRoom});
   price_ = addAt<PAssetsTF>(layout.price, UserDataManager::TYPE_GOLD, 0);
   button_ = addAt<PBmpButton>(layout.button, sheet, "btn_qianggou_", [this] { buy(); });
   button_->setEnabled(false);
@@ -40,7 +43,9 @@ void SignSaleCard::update(const InfoSignSale& offer) {
     const auto count = std::min<int64_t>(offer.drop.front().num, kMaxCount);
     if (count >= 2) icon_->showOwnNum(count);
   }
-  name_->setText(RTools::getTxtLenToShrinkage(offer.name, kLongestName));
+  // The label sets a name too long for its room smaller, down to the readable size.
+  name_->setText(
+      RTextField::nameWithin(offer.name, kLongestName, name_->shrinkWidth(), kNameSize, TextField::kReadableSize));
   price_->update(offer.price);
   setBuyEnabled(offer.can_buy);
 }
