@@ -2,6 +2,8 @@
 // entry of the scripted event lists of sample/feeder and books what the entry says of the token, the icons and the
 // lives; the board ends with a win, the last life or giving up.
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "standin/Drops.h"
 #include "standin/Handler.h"
@@ -43,13 +45,25 @@ Value questList(Call& call) {
   return list;
 }
 
+// What the player holds of each quest's cost item, as the bag counts it: the board shows it beside the cost.
+Value costItemsHeld(const Player& player) {
+  const std::map<std::string, double> held = drops::holdings(player);
+  Value owned = Value::object();
+  for (const Value& quest : player.get("branch.quests")) {
+    if (quest["need_matter_id"].toInt() <= 0) continue;
+    const auto found = held.find(concat("item:", quest["need_matter_id"].toString()));
+    owned.set(quest["need_matter_id"].toString(), found == held.end() ? 0 : static_cast<int64_t>(found->second));
+  }
+  return owned;
+}
+
 const Handler kList("ZhixianService.inZhixian", [](Call& call) {
   Player& player = call.player();
   const Value board = player.get("branch.board");
   if (board.isObject() && call.args.size() < 2) return Value::object({{"id", board["id"]}});
   return Value::object({{"list", questList(call)},
                         {"tequan", player.get("branch.tequan")},
-                        {"user_matter", player.get("branch.user_matter")},
+                        {"user_matter", costItemsHeld(player)},
                         {"now_time", static_cast<int64_t>(call.now())}});
 });
 
