@@ -197,6 +197,20 @@ TEST(Journey, WithoutTrafficEveryStepThatReadsItFails) {
   }
 }
 
+// A restart is a later moment: the next process goes on from where the clock stood (the offers' clock journey shows a
+// clock that runs on across one), and a clock of its own that would set it back is refused.
+TEST(Journey, ARestartCannotSetTheClockBack) {
+  drive::Journey journey;
+  journey.run("start until=toolkit\nwait 600s");
+  EXPECT_THROW(journey.step("restart"), drive::Restart);
+  try {
+    journey.step("restart clock=1773662700000");
+    ADD_FAILURE() << "a restart five minutes after the first start passed";
+  } catch (const drive::StepFailure& failure) {
+    EXPECT_PRED2(contains, failure.what(), "a restart comes later: clock=1773662700000 is before 17736630");
+  }
+}
+
 // An arrow whose question leads back to the same arrow, as the training's chooser with nobody to choose, fails the
 // follow run: he would otherwise tap it for the hours of his longest run.
 TEST(Journey, AFollowFailsWhereTheArrowComesBackAgainAndAgain) {

@@ -141,11 +141,12 @@ bool inCity() {
   return scene == GameManager::MAIN || scene == GameManager::HOUSHAN;
 }
 
-// His tutorial goes on from where it stands after a restart: a start part-way is not laid over him again.
-std::string withoutGuide(const std::string& startWords) {
+// His tutorial goes on from where it stands after a restart: a start part-way is not laid over him again, nor is the
+// clock set back to the first start's moment.
+std::string restartWords(const std::string& startWords) {
   std::vector<std::string> words;
   for (const std::string& word : split(startWords, " ")) {
-    if (!word.starts_with("guide=")) words.push_back(word);
+    if (!word.starts_with("guide=") && !word.starts_with("clock=")) words.push_back(word);
   }
   return join(words, " ");
 }
@@ -942,7 +943,7 @@ bool Follower::earnBalancesElsewhere(int wanted) {
   Log::line(concat("follow: at ", where(), " while he plays for level ", wanted, " he earns elsewhere ",
                    Json::stringify(earned), ", as the guides he waits through leave him"));
   journey_.step("state " + Json::stringify(Value::object({{"user_info", earned}})));
-  journey_.step("restart player=new " + withoutGuide(startWords_));
+  journey_.step("restart player=new " + restartWords(startWords_));
   return true;
 }
 
@@ -972,7 +973,7 @@ bool Follower::goElsewhere() {
   // Where he asks for each level himself, the hours elsewhere also fill the experience of the next.
   if (const auto row = wanted >= kFirstAskedLevel ? getTb<LevelTb>(wanted) : nullptr) earned.set("exp", row->need_exp);
   journey_.step("state " + Json::stringify(Value::object({{"user_info", earned}})));
-  journey_.step("restart player=new " + withoutGuide(startWords_));
+  journey_.step("restart player=new " + restartWords(startWords_));
   return true;
 }
 
@@ -1011,7 +1012,7 @@ void follow(Journey& journey, Line& line) {
     if (!kept.empty()) startWords = startWords.empty() ? kept : kept + " " + startWords;
     if (!Files::writeText(startFile, startWords)) throw StepFailure("cannot write " + startFile);
   }
-  if (!journey.isRunning()) journey.step("start player=new " + (restarted ? withoutGuide(startWords) : startWords));
+  if (!journey.isRunning()) journey.step("start player=new " + (restarted ? restartWords(startWords) : startWords));
   Follower(journey, startWords, until, playTo, shots).run();
 }
 

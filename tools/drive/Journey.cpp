@@ -43,6 +43,8 @@ namespace {
 using standin::Exchange;
 
 constexpr size_t kRequestsInReport = 25;
+// Where a restart notes the moment at which its process left off, in the journey's folder.
+constexpr const char* kLeftOffFile = "left-off.txt";
 
 template <class T>
 const T& choose(const std::map<std::string, T>& choices, const std::string& word) {
@@ -328,6 +330,9 @@ void Journey::step(const std::string& text) {
   if (verb == "restart" && session_) {
     // What the screens told must have been booked before the client quits: the next one reads the server afresh.
     judgeLedgerSettled("before the restart: ");
+    // The next process starts at the moment this one leaves off: a clock that the player watches goes on.
+    if (!Files::writeText(folder_ + "/" + kLeftOffFile, concat(Loop::wallClock())))
+      throw StepFailure("cannot write " + folder_ + "/" + kLeftOffFile);
     Stage::get().closeRequested();
     checkProblems();
     ledger_.reset();
@@ -460,6 +465,16 @@ void Journey::start(Line& line) {
     options.set(words.back());
   }
   startWords_ = join(words, " ");
+  // A start on the storage that a restart left goes on from the moment it left off, or later.
+  if (const auto leftOff = Files::readText(folder_ + "/" + kLeftOffFile)) {
+    const int64_t moment = std::stoll(*leftOff);
+    const std::string clock = options.peek("clock", "");
+    if (clock.empty()) {
+      options.set(concat("clock=", moment));
+    } else if (std::stoll(clock) < moment) {
+      throw StepFailure(concat("a restart comes later: clock=", clock, " is before ", moment, ", where it left off"));
+    }
+  }
   session_ = std::make_unique<Session>(folder_, std::move(options));
   for (const auto& action : std::exchange(earlyScripts_, {})) action();
   session_->launch();
