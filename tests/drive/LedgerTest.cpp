@@ -20,6 +20,7 @@
 #include "ui/alert/AlertNoTipsManager.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/AwardDropPanel.h"
+#include "ui/award/CAwardShow.h"
 #include "ui/base/RSprite.h"
 #include "ui/chooser/SAccelerateSteper.h"
 #include "ui/icon/ItemDropDataBox.h"
@@ -647,6 +648,36 @@ TEST_F(LedgerFixture, APatientJudgementWaitsForAPopUpThatCreditsLater) {
     found = faults(true);
   }
   EXPECT_TRUE(found.starts_with("given-untold: \"Silver\" moved by +300")) << found;
+}
+
+// One answer's award told in two pop-ups, the second opening once the first has closed, as a sign-in's day and its
+// cumulative award: the gain that the second tells is told. Where no pop-up follows, it is told by none.
+TEST_F(LedgerFixture, AGainToldByThePopUpThatFollowsAtOnceIsTold) {
+  for (const bool follows : {true, false}) {
+    SCOPED_TRACE(follows ? "a pop-up follows" : "no pop-up follows");
+    journey.standin().mergeState(Value::object({{"items", Value::list()}}));
+    ledger->mark();
+    serverGives(500, 2);
+    CAwardShow::show({{"user", 1, 500}}, {.closeComplete = [follows] {
+                       if (follows) CAwardShow::show({{"matter", kBun, 2}});
+                     }});
+    journey.step("wait 2s");
+    EXPECT_EQ(faults(true), "");
+    journey.step("tap 512,200");
+    journey.step("wait 2s");
+    const std::string found = faults(true);
+    if (follows) {
+      EXPECT_EQ(found, "");
+      journey.step("tap 512,200");
+      journey.step("wait 2s");
+      EXPECT_EQ(faults(true), "");
+    } else {
+      EXPECT_TRUE(found.starts_with("given-untold: \"Steamed Bun\" moved by +2")) << found;
+    }
+    Wallet::earn(Player::TYPE_SILVER, -500);
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", 1000}})}}));
+  }
+  journey.standin().mergeState(Value::object({{"items", Value::list()}}));
 }
 
 TEST_F(LedgerFixture, APatientJudgementWaitsForACellThatCountsLater) {

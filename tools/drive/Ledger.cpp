@@ -30,6 +30,7 @@
 #include "standin/Standin.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/AwardDropPanel.h"
+#include "ui/award/CAwardShow.h"
 #include "ui/chooser/LfRtSeletPanel.h"
 #include "ui/chooser/SAccelerateSteper.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -788,6 +789,9 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
   auto counts = cellCounts();
   for (const auto& [key, seen] : cellsSeen_) counts[key].insert(seen.begin(), seen.end());
+  const std::vector<Sight> sights = visibleObjects();
+  const bool awardShows = std::ranges::any_of(
+      sights, [](const Sight& sight) { return dynamic_cast<const CAwardShow*>(sight.object) != nullptr; });
   for (const std::string& key : keys) {
     if (staged_.contains(key)) continue;
     const bool judgesMoves = key != Player::TYPE_EXP || !expCapped;
@@ -917,6 +921,9 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         }
         // A level gained turns experience into the level's figures, which the level-up banner shows.
         if (key == Player::TYPE_EXP && levelMoved) continue;
+        // A reward pop-up that shows may be followed, once it has closed, by another that tells the rest of one
+        // answer's award, as a sign-in's cumulative award after the day's.
+        if (move > 0 && awardShows) behind = true;
         faults.push_back(concat("given-untold: ", name, " moved by ", signed_(move),
                                 move == server ? " on the server" : " on the screens",
                                 " with nothing on the screen that says so"));
