@@ -6,6 +6,7 @@
 #include <set>
 
 #include "model/rtools/Power.h"
+#include "platform/data/Json.h"
 #include "platform/data/Strings.h"
 #include "standin/World.h"
 #include "support/Paths.h"
@@ -122,6 +123,18 @@ TEST_F(StandinGrants, AnAwardIsKept) {
   const auto before = mail();
   ask("GoldStoreService.buy", Value::list({veteran.id(), 1, 2}), veteran);
   EXPECT_EQ(mail(), before + 2);
+}
+
+// The monthly sign-in's cumulative row is what its fourth day gives: the veteran's twelfth day pays the row's gold.
+TEST_F(StandinGrants, TheCumulativeAwardIsTheRowThePanelShows) {
+  standin::Player& veteran = *world.findPlayer("veteran");
+  const Value args = Value::list({veteran.id()});
+  const Value row = ask("MonthRewardService.show", args, veteran)["info"]["total_drop"];
+  ASSERT_GT(row.size(), 0);
+  const double gold = veteran.get("user_info.gold").toNumber();
+  const Value award = ask("MonthRewardService.receive", args, veteran)["award"];
+  EXPECT_EQ(Json::stringify(award["total_days"]), Json::stringify(row));
+  EXPECT_EQ(veteran.get("user_info.gold").toNumber(), gold + 50);
 }
 
 // What a purchase or an exchange names is what it gives: the row pressed, at the count chosen, and at that row's price.

@@ -23,7 +23,7 @@ const Handler kReceive("MonthRewardService.receive", [](Call& call) -> Value {
   player.add("sign.days", 1);
   const int total = static_cast<int>(player.add("sign.total_days", 1));
   Value award = Value::object({{"days", drops::move(call, player.get("sign.drop"))}});
-  if (total % 4 == 0) award.set("total_days", drops::move(call, player.get("sign.total_award")));
+  if (total % 4 == 0) award.set("total_days", drops::move(call, player.get("sign.total_drop")));
   return Value::object({{"info", info(player)}, {"award", award}});
 });
 
