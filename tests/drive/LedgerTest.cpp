@@ -1138,6 +1138,46 @@ TEST_F(LedgerFixture, APurchaseGivesTheGoodsOfTheRowPressedAtItsCountAndPrice) {
   }
 }
 
+// Two of a row at 20 tokens take 40, which no text shows: the row's price and its count tell it. Taken with no row
+// pressed, or more than the row's price times its count, nothing does.
+TEST_F(LedgerFixture, ThePriceOfTheRowPressedTimesItsCountIsTold) {
+  struct Case {
+    const char* what;
+    const char* pressed;  // What the press went to.
+    int tokensPaid;
+    const char* fault;  // A fault that the judgement holds; empty for none.
+  };
+  const Case cases[] = {
+      {"two at the row's price", "\"Exchange\"", 40, ""},
+      {"the same taken with no row pressed", "20,20", 40,
+       "given-untold: \"Activity Token\" moved by -40 on the server"},
+      {"more than the row's price times its count", "\"Exchange\"", 60,
+       "given-untold: \"Activity Token\" moved by -60 on the server"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journey.standin().mergeState(Value::object({{"dailyTask", Value::object({{"activity", 100}})}}));
+    serverGives(0);
+    const auto row = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+    row->addAt<ItemDropDataBox>({0, 0}, DropRecord("matter", kBun, 5));
+    row->addLabel({120, 10}, "Price: 20");
+    row->addAt<SAccelerateSteper>({120, 50}, 2, 1, 999);
+    row->addLabel({400, 40}, "Exchange");
+    ledger->mark();
+    ledger->press(drive::locate(c.pressed));
+    journey.standin().mergeState(Value::object({{"dailyTask", Value::object({{"activity", 100 - c.tokensPaid}})}}));
+    serverGives(0, 10);
+    AwardDropPanel::announced({{"matter", kBun, 10}});
+    const std::string found = faults();
+    if (*c.fault) {
+      EXPECT_THAT(found, testing::HasSubstr(c.fault));
+    } else {
+      EXPECT_EQ(found, "");
+    }
+    row->dispose();
+  }
+}
+
 // A press that spends what its row shows, as a stack of the bag used, buys nothing: its gains are not the row's. Nor
 // does a draw from a face-down card buy what a card beside it shows.
 TEST_F(LedgerFixture, ATapThatSpendsTheGoodsOfItsRowOrDrawsACardIsNoPurchaseOfThem) {

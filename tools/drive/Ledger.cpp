@@ -373,6 +373,7 @@ void Ledger::mark() {
   floats_.clear();
   cellsSeen_.clear();
   offerFaults_.clear();
+  offerPrices_.clear();
   shownNumbers_.clear();
   agreedGold_.clear();
   markedAt_ = Loop::elapsed();
@@ -503,9 +504,13 @@ void Ledger::judgeOffer(const Holdings& before, const Holdings& now) {
     // for the count chosen is the count's to show: the goods must be so many.
     const bool shown = std::ranges::any_of(
         offer.figures, [&](long long price) { return price * chosen == amount || price == amount; });
-    if (!shown)
+    if (!shown) {
       offerFaults_.push_back(concat("price-not-the-offer: ", pressed, ", and it took \"", nameOf(key), "\" ", amount,
                                     " where its figures are ", amountsOf(offer.figures), times));
+    } else {
+      // The row's price and the count beside it tell the whole, which no text need show: two of a row at 20 are 40.
+      offerPrices_[key].insert(amount);
+    }
   }
 }
 
@@ -833,11 +838,14 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
                (shownNumbers_.contains(price) || (key == Player::TYPE_GOLD && agreed.contains(price)));
       });
     };
-    // A move that the screen told by its amount: a price that showed, a message's figure, a price agreed to once, a
-    // price less what the result shows given back (a price that stood before that gesture).
+    // A move that the screen told by its amount: a price that showed, a message's figure, the price of the offer
+    // pressed times the count that it chose, a price agreed to once, a price less what the result shows given back (a
+    // price that stood before that gesture).
     const auto toldByAmount = [&](double move, const std::set<long long>& before) {
       const long long amount = std::llabs(std::llround(move));
+      const auto byOffer = offerPrices_.find(key);
       return amount == 0 || shownNumbers_.contains(amount) || floatNumbers.contains(amount) ||
+             (move < 0 && byOffer != offerPrices_.end() && byOffer->second.contains(amount)) ||
              (key == Player::TYPE_GOLD && move < 0 && agreed.contains(amount)) ||
              (balance && move < 0 && paidLessGivenBack(key, amount, before));
     };

@@ -125,6 +125,8 @@ class Ledger {
   std::set<long long> visibleBefore_;  // The numbers that showed at the last glance.
   std::optional<Offer> offer_;         // Pressed since the last glance.
   std::vector<std::string> offerFaults_;
+  // By key, the prices that an offer pressed told: its price on the row times the count that its chooser showed.
+  std::map<std::string, std::set<long long>> offerPrices_;
 };
 
 }  // namespace drive
