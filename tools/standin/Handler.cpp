@@ -83,6 +83,11 @@ double Call::deadline(const std::string& path) {
   return player().get(concat("clocks.", path, ".until")).toNumber();
 }
 
+void Call::setClock(const std::string& path, double seconds) {
+  player().set(path, seconds);
+  player().set(concat("clocks.", path), Value::object({{"from", seconds}, {"until", now() + seconds}}));
+}
+
 void Call::push(Value message, std::string label) { pushTo(*player_, std::move(message), std::move(label)); }
 
 void Call::pushTo(const Player& other, Value message, std::string label) {

@@ -74,6 +74,8 @@ class Call {
   double triesToday(const std::string& path, double perDay);
   // The moment at which that clock runs out, in seconds since 1970, set as `secondsLeft` sets it; 0 for no clock.
   double deadline(const std::string& path);
+  // Sets the clock at `path` to run for so many seconds from now, though it held the same figure before.
+  void setClock(const std::string& path, double seconds);
 
  private:
   Value lookUp(const std::string& reference);

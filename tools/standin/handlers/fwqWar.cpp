@@ -1,4 +1,6 @@
-// The tournament's gold inspiration: its price rises with each one bought, as the sample table of gold effects says.
+// The tournament: the rounds move on by their clocks, the synchronisation waits out its cool-down, and the gold
+// inspiration's price rises with each one bought, as the sample table of gold effects says.
+#include <algorithm>
 #include <array>
 
 #include "standin/Handler.h"
@@ -17,6 +19,63 @@ const Handler kGoldSupport("ServerPkService.goldSupport", [](Call& call) -> Valu
   call.pay("gold", price);
   player.add("fwq.golds", 1);
   return Value::object({{"cost_gold", price}, {"golds", bought + 1}});
+});
+
+// A round goes from not begun (0) to its bets (1), its fights (2) and its end (3), each step an hour after the one
+// before; a round closed to sign-up (-1) waits for the server's word.
+constexpr int kBetsOpen = 1;
+constexpr int kFinished = 3;
+constexpr double kRoundStep = 3600;
+
+// The round's step now, from the step kept and the moment that it ends: each step that has run out gives way to the
+// next.
+Value stepNow(Value kept, double now) {
+  int status = kept["status"].toInt();
+  double until = kept["until"].toNumber();
+  while (status >= 0 && status < kFinished && until <= now) {
+    ++status;
+    until += kRoundStep;
+  }
+  kept.set("status", status);
+  kept.set("until", until);
+  return kept;
+}
+
+// The rounds as the sample writes them when the player first meets them, each with the seconds left of its step; from
+// then each step's end is kept as a time under "fwq.rounds", so that a card's clock runs down between openings and
+// across restarts, and at its end the round has moved on.
+const Handler kRounds("ServerPkService.inServer", [](Call& call) -> Value {
+  Value answer = call.data();
+  Player& player = call.player();
+  Value rounds = Value::list();
+  int betsOpen = 0, unfinished = 0;
+  for (Value row : answer["round_info"]) {
+    const std::string path = concat("fwq.rounds.", row["round"].toInt());
+    Value kept = player.get(path);
+    if (!kept.isObject()) {
+      kept = Value::object({{"status", row["status"]}, {"until", call.now() + row["cd_time"].toNumber()}});
+    }
+    kept = stepNow(kept, call.now());
+    player.set(path, kept);
+    const int status = kept["status"].toInt();
+    row.set("status", status);
+    row.set("cd_time", status == kFinished ? 0.0 : std::max(0.0, kept["until"].toNumber() - call.now()));
+    if (status == kBetsOpen && row["round"].toInt() > 1 && betsOpen == 0) betsOpen = row["round"].toInt();
+    if (status >= 0 && status < kFinished && unfinished == 0) unfinished = row["round"].toInt();
+    rounds.push(std::move(row));
+  }
+  answer.set("round_info", rounds);
+  if (betsOpen != 0 || unfinished != 0) answer.set("next_round", betsOpen != 0 ? betsOpen : unfinished);
+  return answer;
+});
+
+// A synchronisation starts the cool-down that its answer names and the round list counts; another before it has run
+// out is refused.
+const Handler kSync("ServerPkService.sync", [](Call& call) -> Value {
+  if (call.secondsLeft("fwq.sync_cd") > 0) throw Refusal{1, "Your record was synchronised a moment ago."};
+  Value answer = call.data();
+  call.setClock("fwq.sync_cd", answer["cd_time"].toNumber());
+  return answer;
 });
 
 }  // namespace
