@@ -15,6 +15,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "sdk/desktop/KitDialog.h"
 #include "standin/Player.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/award/AwardDropPanel.h"
@@ -347,6 +348,34 @@ TEST_F(Crawl, CompletesAChooserAtItsFirstItsNextItsMostAndOnePastItsMost) {
   // At its most, and a step past it, which it refuses.
   EXPECT_GE(std::count(confirmed.begin(), confirmed.end(), 5), 2) << amounts;
   EXPECT_EQ(*std::ranges::max_element(confirmed), 5) << amounts;
+}
+
+// A screen whose Switch asks the publisher's sign-in, as the settings' account row does, and whose other button lies
+// where that dialog stands. A sign-in is another session: the crawl takes the dialog for leaving the game, signs in
+// to nothing, and the dialog does not outlive the screen's opening anew to cover the button.
+TEST_F(Crawl, TakesASignInForLeavingTheGameAndSignsInToNothing) {
+  int signedIn = 0, beneath = 0;
+  const auto build = [&] {
+    blankScreen();
+    button(*screen, {800, 100, 120, 50}, [&] {
+      KitDialog::open("Publisher login", "Enter your details.", {{"Cancel"}, {"Sign in", [&] { ++signedIn; }}},
+                      {{"Account"}});
+    });
+    button(*screen, {450, 360, 120, 50}, [&] { ++beneath; });
+  };
+  drive::Findings findings("crawl", 1, "test");
+  const drive::CrawlCount count = drive::crawl(
+      {"sign-in",
+       build,
+       [this] { return screen && screen->onStage(); },
+       {},
+       {},
+       [] { return std::vector<std::string>(); }},
+      [this] { journey.step("wait 0ms"); }, findings);
+  EXPECT_EQ(signedIn, 0);
+  EXPECT_EQ(count.left, 1);
+  EXPECT_GE(beneath, 1);
+  EXPECT_EQ(findings.count(), 0);
 }
 
 // A screen that opens again on the tab it was left on: the button of the first tab's page is met on that page, and

@@ -23,9 +23,13 @@
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
 #include "platform/io/Files.h"
+#include "sdk/desktop/KitDialog.h"
 #include "ui/alert/PAlertObject.h"
 #include "ui/chooser/SAccelerateSteper.h"
 #include "ui/tab/RTabBox.h"
+#include "view/login/account/Login.h"
+#include "view/login/account/UserManagement.h"
+#include "view/login/serverList/ServerList.h"
 
 namespace drive {
 namespace {
@@ -51,15 +55,30 @@ std::multiset<std::string> shownLines() {
   return lines;
 }
 
+// A log-in over the game: the account's form or the list of servers, or a sign-in that a device's own dialog asks, as
+// the publisher's. What it goes on to is a session anew, no part of the screen: the player has left the game.
+bool showsALogIn() {
+  for (const Sight& sight : visibleObjects()) {
+    if (dynamic_cast<const Login*>(sight.object) || dynamic_cast<const ServerList*>(sight.object)) return true;
+  }
+  return !find("class:KitDialog").empty() && !find("\"Sign in\"").empty();
+}
+
 // A dialog that a tap opened outlives its screen's closing by its key, which no player can do while it shows, and
-// would cover the screen opened anew: it goes, as the player closes it before leaving.
+// would cover the screen opened anew: it goes, as the player closes it before leaving. So do a device's own dialogs,
+// which lie above the whole game, and a log-in that a tap opened over it.
 void closeDialogsLeftOpen() {
   PAlertObject::manager().clearAll();
   std::vector<Ref<PAlertObject>> open;
+  std::vector<Ref<DisplayObject>> others;
   for (const Sight& sight : visibleObjects()) {
     if (auto* dialog = dynamic_cast<PAlertObject*>(sight.object)) open.push_back(Ref<PAlertObject>(dialog));
+    if (dynamic_cast<KitDialog*>(sight.object) || dynamic_cast<UserManagement*>(sight.object)) {
+      others.push_back(Ref<DisplayObject>(sight.object));
+    }
   }
   for (const Ref<PAlertObject>& dialog : open) dialog->forceClose();
+  for (const Ref<DisplayObject>& other : others) other->discard();
   Loop::settle();
 }
 
@@ -76,7 +95,7 @@ class Crawler {
 
   CrawlCount run() {
     reopen();
-    if (target_.shows()) visit(0);
+    if (shows()) visit(0);
     return count_;
   }
 
@@ -149,6 +168,8 @@ class Crawler {
   }
 
   bool completes() const { return bool(target_.ledger); }
+  // A tap that brought up a log-in left the game, as one that closed the screen left it.
+  bool shows() const { return target_.shows() && !showsALogIn(); }
   int deepest() const { return completes() ? kDeepestCompleted : kDeepest; }
 
   void judgeAccount() {
@@ -343,7 +364,7 @@ class Crawler {
           if (!yes) continue;
           ++count_.amounts;
           press(*yes);
-          if (!target_.shows()) reopen();
+          if (!shows()) reopen();
         }
       }
     }
@@ -380,28 +401,28 @@ class Crawler {
       return there;
     };
     for (const std::string& id : taps) {
-      if (!target_.shows()) return done(false);
+      if (!shows()) return done(false);
       std::optional<TappableControl> found = control(id);
       if (!found && foundWhereItWasMet(id)) found = control(id);
       if (!found) return done(false);
       press(*found);
     }
-    return done(target_.shows());
+    return done(shows());
   }
 
   // Comes to where the way leads, with the control `then` showing there where one is named: in the world as it
   // stands, opening the screen again where it stands elsewhere, and where an earlier tap changed the world so that the
   // way or the control is gone, in the world the way was found in, put back.
   bool standAt(const Way& way, const std::string& then = {}) {
-    const auto arrived = [&] { return target_.shows() && (then.empty() || control(then)); };
+    const auto arrived = [&] { return shows() && (then.empty() || control(then)); };
     if (at_ == way.taps && arrived()) return true;
-    if (walk(way.taps) && (arrived() || (target_.shows() && foundWhereItWasMet(then)))) return true;
+    if (walk(way.taps) && (arrived() || (shows() && foundWhereItWasMet(then)))) return true;
     if (!target_.putBack || openedIn_ == way.world) return false;
     ++count_.putBack;
     Log::line(concat("crawl: ", target_.name, ": the world is put back to walk again ",
                      way.taps.empty() ? std::string("to the first state") : join(way.taps, ", then ")));
     target_.putBack(way.world);
-    return walk(way.taps) && (arrived() || (target_.shows() && foundWhereItWasMet(then)));
+    return walk(way.taps) && (arrived() || (shows() && foundWhereItWasMet(then)));
   }
 
   // A control of a list is met once the list has been dragged to its end and back to its start, which may stand
@@ -411,12 +432,12 @@ class Crawler {
     if (id.empty()) return false;
     dragListsToTheirEnds({.large = true, .back = true});
     checked();
-    if (!target_.shows()) return false;
+    if (!shows()) return false;
     if (control(id)) return true;
     // Met at a list's end: the lists stay there.
     dragListsToTheirEnds({.large = true});
     checked();
-    if (!target_.shows()) return false;
+    if (!shows()) return false;
     if (control(id)) return true;
     std::vector<std::string> all;
     for (const TappableControl& control : tappableControls()) all.push_back(control.description);
@@ -424,7 +445,7 @@ class Crawler {
       const std::optional<TappableControl> found = control(tab);
       if (!found) continue;
       press(*found);
-      if (!target_.shows()) return false;
+      if (!shows()) return false;
       if (control(id)) return true;
     }
     return false;
@@ -472,7 +493,7 @@ class Crawler {
   // Short of the deepest views, looks around and taps what it has not met.
   void visit(int depth) {
     lookAround();
-    if (depth < deepest() && target_.shows()) tapFresh(depth);
+    if (depth < deepest() && shows()) tapFresh(depth);
   }
 
   // Taps each control that shows and was not met before, each in turn, from where the crawl stands: the lists are
@@ -524,7 +545,7 @@ class Crawler {
       }
       press(*found);
       if (Loop::hasQuit()) return;
-      if (!target_.shows()) {
+      if (!shows()) {
         ++count_.left;
         Log::line(concat("crawl: ", target_.name, ": ", id, " leaves the screen, which opens again"));
         reopen();
@@ -621,6 +642,7 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
       return int(worlds.size() - 1);
     };
     const auto putBack = [&](int number) {
+      closeDialogsLeftOpen();
       returnToCity(journey);
       journey.putBack(worlds.at(number));
     };
