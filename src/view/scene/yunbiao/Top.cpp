@@ -145,11 +145,13 @@ bool Top::finishEnabled() const { return finishBtn_->visible() && finishBtn_->en
 
 void Top::finishNow() {
   PHPServer::getInstance().sendData(
-      YunbiaoScene::BiaojuService_finishNeedGold, {playerId()}, {.success = [](const Value& content) {
-        RAlert::showGold(
-            Lan::t(kFinishText), content["need_gold"].toInt(),
-            [] { PHPServer::getInstance().sendData(YunbiaoScene::BiaojuService_finish, {playerId()}); }, kFinishKey);
-      }});
+      YunbiaoScene::BiaojuService_finishNeedGold, {playerId()},
+      {.success = guard([this](const Value& content) {
+         finishPrice_ = content["need_gold"].toInt();
+         RAlert::showGold(
+             Lan::t(kFinishText), finishPrice_,
+             [] { PHPServer::getInstance().sendData(YunbiaoScene::BiaojuService_finish, {playerId()}); }, kFinishKey);
+       })});
 }
 
 void Top::dispose() {

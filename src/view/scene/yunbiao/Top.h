@@ -31,12 +31,15 @@ class Top : public RSprite {
   const std::vector<Ref<NPCShow>>& heads() const { return list_; }
   int type() const { return type_; }
   bool finishEnabled() const;
+  // The gold that finishing at once was last priced at, which its confirmation showed.
+  int finishPrice() const { return finishPrice_; }
 
  private:
   void finishNow();
   void drawHeads(const Value& events);
 
   int type_ = 0;
+  int finishPrice_ = 0;
   Ref<CBmpNumEasy> robbed_;
   Ref<CBmpNumEasy> robbing_;
   Ref<CBmpNumEasy> cooldown_;

@@ -105,7 +105,11 @@ void YunbiaoScene::callBack(const std::string& command, const Value& content) {
         {}, {.isData = true, .isShowAward = true, .isPktype = MiniPK::kEscort});
     return;
   }
-  if (command == BiaojuService_finish) top_->update(content["my_biaoju"]);
+  if (command == BiaojuService_finish) {
+    // The reply holds the escort alone: the gold that the confirmation priced it at is the player's no more.
+    UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_GOLD, -top_->finishPrice());
+    top_->update(content["my_biaoju"]);
+  }
 }
 
 void YunbiaoScene::onList(const Value& content) {
