@@ -1,5 +1,7 @@
 // A blessing of the Christmas tree spends a candy and adds to the server's points; past the next colour's mark the
-// tree climbs and a colour award waits. A ranking award is claimed once.
+// tree climbs and a colour award waits: the award that the colour's row names, handed out once. A ranking award is
+// claimed once.
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -22,6 +24,17 @@ const Handler kBless("ChristmasService.bless", [](Call& call) -> Value {
     upgraded = true;
   }
   return Value::object({{"result", Value::object({{"is_upgrade", upgraded ? 1 : 0}})}});
+});
+
+const Handler kColourAward("ChristmasService.sendUpColorsAward", [](Call& call) -> Value {
+  Player& player = call.player();
+  if (player.get("xmas.can_receive").toInt() != 1) throw Refusal{1, "Nothing to claim."};
+  const std::string colour = concat("xmas.colors.", player.get("xmas.all_colors").toInt());
+  const Value award = player.get(colour + ".reward");
+  player.set("xmas.can_receive", 0);
+  player.set(colour + ".receive_status", 1);
+  drops::move(call, award);
+  return Value::object({{"result", Value::object({{"reward_info", award}})}});
 });
 
 const Handler kClaim("ChristmasService.receiveAward", [](Call& call) -> Value {

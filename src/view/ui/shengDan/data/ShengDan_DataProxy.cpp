@@ -45,8 +45,9 @@ void ShengDan_DataProxy::onReply(const std::string& command, const Value& conten
   } else if (command == GET_TOP) {
     openRank("pastRank", content);
   } else if (command == GET_ALL_AWARD) {
+    // The pop-up credits what it shows, so that the balances and the bag hold the colour award at once.
     const DropList rewards(content["result"]["reward_info"]);
-    if (!rewards.empty()) CAwardShow::show(rewards, {.isAdd = false});
+    if (!rewards.empty()) CAwardShow::show(rewards, {.isAdd = true});
     panel.getInfo();
   } else if (command == GET_AWARD) {
     if (content["result"]["success"].toInt() != 1) return;
