@@ -1,6 +1,6 @@
-// The tournament's clocks are deadlines that the stand-in keeps: a round's card counts down to the end of its step and
-// then shows the next one, the synchronisation's cool-down runs out and a sync starts it again, and both hold across a
-// restart of the stand-in on its saved state.
+// The tournament's clocks are deadlines that the stand-in keeps: a round's card, and its screen, count down to the end
+// of its step and then show the next one, the synchronisation's cool-down runs out and a sync starts it again, and both
+// hold across a restart of the stand-in on its saved state.
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "standin/World.h"
@@ -25,6 +25,13 @@ class TournamentClocks : public testing::Test {
     return shown;
   }
   int content(const std::string& name, const std::string& field) { return ask(name)["content"][field].toInt(); }
+  // A round's screen, as "status/seconds".
+  std::string round(int which) {
+    standin::Player& veteran = *world.findPlayer("veteran");
+    const Value shown =
+        world.answer("ServerPkService.inRound", Value::list({7, "vel", 3, which, 0, 2}), veteran).value()["content"];
+    return concat(shown["status"].toInt(), "/", shown["cd_time"].toInt());
+  }
 
   standin::World world{sourceFolder() + "/sample", "veteran", {}};
 };
@@ -48,6 +55,18 @@ TEST_F(TournamentClocks, RoundsMoveOnAtTheEndOfEachStep) {
     EXPECT_EQ(rounds(), step.rounds);
     EXPECT_EQ(content("ServerPkService.inServer", "next_round"), step.nextRound);
   }
+}
+
+// A round of the finals shows what its card shows; one that the list has not shown yet, the sample's figures.
+TEST_F(TournamentClocks, AFinalsRoundShowsTheStepOfItsCard) {
+  EXPECT_EQ(round(3), "2/1800");
+  rounds();
+  Loop::advance(3700s);
+  EXPECT_EQ(round(3), "2/3500");
+  EXPECT_EQ(round(2), "3/0");
+  Loop::advance(3500s);
+  EXPECT_EQ(round(3), "3/0");
+  EXPECT_EQ(rounds()[3], "1/3600");
 }
 
 TEST_F(TournamentClocks, TheSyncCoolDownRunsOutAndASyncStartsItAgain) {

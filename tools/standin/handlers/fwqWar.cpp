@@ -41,31 +41,47 @@ Value stepNow(Value kept, double now) {
   return kept;
 }
 
-// The rounds as the sample writes them when the player first meets them, each with the seconds left of its step; from
-// then each step's end is kept as a time under "fwq.rounds", so that a card's clock runs down between openings and
-// across restarts, and at its end the round has moved on.
+// A round's step and the seconds left of it, written into its row, from the step kept under "fwq.rounds": the sample
+// writes each round's step and the seconds left of it as the player first meets them, and from then the step's end is
+// kept as a time, so that a card's clock runs down between openings and across restarts, and at its end the round has
+// moved on.
+void stepOf(Call& call, int round, Value& row) {
+  const std::string path = concat("fwq.rounds.", round);
+  Value kept = call.player().get(path);
+  if (!kept.isObject())
+    kept = Value::object({{"status", row["status"]}, {"until", call.now() + row["cd_time"].toNumber()}});
+  kept = stepNow(kept, call.now());
+  call.player().set(path, kept);
+  const int status = kept["status"].toInt();
+  row.set("status", status);
+  row.set("cd_time", status == kFinished ? 0.0 : std::max(0.0, kept["until"].toNumber() - call.now()));
+}
+
 const Handler kRounds("ServerPkService.inServer", [](Call& call) -> Value {
   Value answer = call.data();
-  Player& player = call.player();
   Value rounds = Value::list();
   int betsOpen = 0, unfinished = 0;
   for (Value row : answer["round_info"]) {
-    const std::string path = concat("fwq.rounds.", row["round"].toInt());
-    Value kept = player.get(path);
-    if (!kept.isObject()) {
-      kept = Value::object({{"status", row["status"]}, {"until", call.now() + row["cd_time"].toNumber()}});
-    }
-    kept = stepNow(kept, call.now());
-    player.set(path, kept);
-    const int status = kept["status"].toInt();
-    row.set("status", status);
-    row.set("cd_time", status == kFinished ? 0.0 : std::max(0.0, kept["until"].toNumber() - call.now()));
+    stepOf(call, row["round"].toInt(), row);
+    const int status = row["status"].toInt();
     if (status == kBetsOpen && row["round"].toInt() > 1 && betsOpen == 0) betsOpen = row["round"].toInt();
     if (status >= 0 && status < kFinished && unfinished == 0) unfinished = row["round"].toInt();
     rounds.push(std::move(row));
   }
   answer.set("round_info", rounds);
   if (betsOpen != 0 || unfinished != 0) answer.set("next_round", betsOpen != 0 ? betsOpen : unfinished);
+  return answer;
+});
+
+// A round of the finals shows the step and the clock of its card; the guessing (round 0) and the preliminary round
+// keep their own.
+constexpr int kFirstFinal = 2;
+
+const Handler kRound("ServerPkService.inRound", [](Call& call) -> Value {
+  Value answer = call.data();
+  const int round = call.args[3].toInt();
+  if (round < kFirstFinal || !call.player().get(concat("fwq.rounds.", round)).isObject()) return answer;
+  stepOf(call, round, answer);
   return answer;
 });
 
