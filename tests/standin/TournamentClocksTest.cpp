@@ -57,10 +57,12 @@ TEST_F(TournamentClocks, RoundsMoveOnAtTheEndOfEachStep) {
   }
 }
 
-// A round of the finals shows what its card shows; one that the list has not shown yet, the sample's figures.
-TEST_F(TournamentClocks, AFinalsRoundShowsTheStepOfItsCard) {
+// A round's screen shows what its card shows; one that the list has not shown yet, the sample's figures.
+TEST_F(TournamentClocks, ARoundsScreenShowsTheStepOfItsCard) {
   EXPECT_EQ(round(3), "2/1800");
+  EXPECT_EQ(round(1), "2/300");
   rounds();
+  EXPECT_EQ(round(1), "3/0") << "the preliminary round, which its card shows finished";
   Loop::advance(3700s);
   EXPECT_EQ(round(3), "2/3500");
   EXPECT_EQ(round(2), "3/0");

@@ -73,14 +73,14 @@ const Handler kRounds("ServerPkService.inServer", [](Call& call) -> Value {
   return answer;
 });
 
-// A round of the finals shows the step and the clock of its card; the guessing (round 0) and the preliminary round
-// keep their own.
-constexpr int kFirstFinal = 2;
+// A round's screen, the preliminary round's or a round of the finals, shows the step and the clock of its card; the
+// guessing (round 0) keeps its own.
+constexpr int kFirstRound = 1;
 
 const Handler kRound("ServerPkService.inRound", [](Call& call) -> Value {
   Value answer = call.data();
   const int round = call.args[3].toInt();
-  if (round < kFirstFinal || !call.player().get(concat("fwq.rounds.", round)).isObject()) return answer;
+  if (round < kFirstRound || !call.player().get(concat("fwq.rounds.", round)).isObject()) return answer;
   stepOf(call, round, answer);
   return answer;
 });

@@ -67,7 +67,8 @@ void FWQ_War_Match_Audition_Panel::build() {
   clock_ = addLabel({}, kZero, {.color = 0x10FEC4, .size = 22, .outline = RFilter::BORDER_BLACK});
   clockLabel_ = addLabel({kLineX, 10}, RTools::textAddColor(Lan::t(kClockText, ""), kWordColor),
                          {.size = 22, .width = kBox.width - 2 * kLineX - clock_->width()});
-  clock_->setPosition(clockLabel_->x() + clockLabel_->textWidth() + 2 * TextField::kGutter, 10);
+  clock_->setY(10);
+  placeClock(false);
   for (int i = 0; i < 5; ++i) {
     const double y = i < 2 ? 44 + kLineStep * i : kBox.height + kBoxGap + 12 + kLineStep * (i - 2);
     // Each line keeps within its paper: the fighter's name of the longest length ran out past its edge.
@@ -98,11 +99,12 @@ void FWQ_War_Match_Audition_Panel::data(const Value& reply) {
 
 void FWQ_War_Match_Audition_Panel::startClock() {
   countDown_ = nullptr;
-  clockLabel_->setVisible(true);
+  placeClock(false);
   clock_->setFilters({RFilter::BORDER_BLACK});
   const int cdTime = reply_["cd_time"].toInt();
   if (cdTime <= 0) {
     if (reply_["status"].toInt() == kFinished) {
+      placeClock(true);  // The round's end is a sentence of its own.
       clock_->setFilters({});
       clock_->setHtml(RTools::textAddColor(Lan::t(kEndedText), kValueColor));
       return;
@@ -114,12 +116,16 @@ void FWQ_War_Match_Audition_Panel::startClock() {
   countDown_ = PCountdown::askAgain(*this, cdTime, clock_, [this] { clockRanOut(); });
 }
 
+void FWQ_War_Match_Audition_Panel::placeClock(bool wholeLine) {
+  clockLabel_->setVisible(!wholeLine);
+  clock_->setX(wholeLine ? clockLabel_->x() : clockLabel_->x() + clockLabel_->textWidth() + 2 * TextField::kGutter);
+  clock_->setShrinkWidth(wholeLine ? kBox.width - 2 * kLineX : 0);
+}
+
 void FWQ_War_Match_Audition_Panel::clockRanOut() {
   if (reply_["status"].toInt() == kFinished) return clock_->setHtml(Lan::t(kFinishedText));
   // The field takes the whole label, with the clock at zero.
-  clockLabel_->setVisible(false);
-  clock_->setX(clockLabel_->x());
-  clock_->setShrinkWidth(kBox.width - 2 * kLineX);
+  placeClock(true);
   clock_->setHtml(RTools::textAddColor(Lan::t(kClockText, RTools::textAddColor(kZero, kClockColor)), kWordColor));
   poll();
 }

@@ -27,6 +27,8 @@ class FWQ_War_Match_Audition_Panel : public RSprite {
   void build();
   void startClock();
   void clockRanOut();
+  // The clock beside its label, or in the label's place on a line of its own, as wide as the paper.
+  void placeClock(bool wholeLine);
 
   Ref<CBigImages> sheet_;
   Value reply_;
