@@ -322,6 +322,26 @@ TEST_F(StandinGrants, AReportsPowersAreThoseOfItsFighters) {
 }
 
 // What the client subtracts from a balance after these answers, the stand-in takes too.
+// The inn's lavish treat serves one of each special dish, and is refused once either has run out, as its button is
+// then off: the sample holds one of the first dish and three of the second.
+TEST_F(StandinGrants, ALavishTreatUsesUpItsDishes) {
+  standin::Player& veteran = *world.findPlayer("veteran");
+  // What the food dialog shows, asked of a guest still in the inn; the hungry carter is 13, the porter 11.
+  const auto stock = [&](int guest, const char* dish) {
+    return ask("InnService.eatFood", Value::list({veteran.id(), guest, -1}), veteran)["food"][dish]["num"].toInt();
+  };
+  ASSERT_EQ(stock(13, "97100005"), 1);
+  ASSERT_EQ(stock(13, "97100006"), 3);
+  const double silver = veteran.get("user_info.silver").toNumber();
+  ask("InnService.eatFood", Value::list({veteran.id(), 13, 1}), veteran);
+  EXPECT_EQ(veteran.get("user_info.silver").toNumber(), silver + 420);
+  EXPECT_EQ(stock(11, "97100005"), 0);
+  EXPECT_EQ(stock(11, "97100006"), 2);
+  const auto again = world.answer("InnService.eatFood", Value::list({veteran.id(), 11, 1}), veteran);
+  EXPECT_NE(again.value()["result"].toInt(), 0) << "no first dish is left";
+  EXPECT_EQ(veteran.get("user_info.silver").toNumber(), silver + 420);
+}
+
 TEST_F(StandinGrants, APriceThatAnAnswerNamesIsPaid) {
   standin::Player& veteran = *world.findPlayer("veteran");
   struct Case {

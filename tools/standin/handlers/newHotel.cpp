@@ -13,6 +13,8 @@ constexpr int kRoomPrice = 100;
 constexpr int kAttractWait = 25;
 constexpr int kRestTime = 20;
 constexpr int kStewardRun = 125;
+// The food guest's two special dishes, of which a lavish treat serves one each.
+constexpr const char* kSpecialDishes[] = {"97100005", "97100006"};
 
 Value inn(Call& call, std::string_view path) { return call.player().get(concat("inn.", path)); }
 
@@ -227,6 +229,14 @@ const Handler kEat("InnService.eatFood", [](Call& call) -> Value {
   const int choice = call.args[2].toInt();
   if (choice < 0) {
     return merged(inn(call, "eat"), Value::object({{"event_type", 0}, {"npc_id", id}}));
+  }
+  // The lavish treat serves one of each special dish from the inn's stock, and only while both are left.
+  if (choice == 1) {
+    for (const char* dish : kSpecialDishes) {
+      if (inn(call, concat("eat.food.", dish, ".num")).toInt() <= 0)
+        throw Refusal{kNotYet, "A special dish has run out."};
+    }
+    for (const char* dish : kSpecialDishes) call.player().add(concat("inn.eat.food.", dish, ".num"), -1);
   }
   Value content =
       served(call, id, Value::object({{"silver", inn(call, choice == 0 ? "eat.silver" : "eat.silver_great")}}));
