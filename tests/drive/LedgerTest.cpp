@@ -650,6 +650,25 @@ TEST_F(LedgerFixture, APatientJudgementWaitsForAPopUpThatCreditsLater) {
   EXPECT_TRUE(found.starts_with("given-untold: \"Silver\" moved by +300")) << found;
 }
 
+// Awards that fly in one by one, each told and credited as it lands, for longer than the patience in all: the
+// judgement waits from the last one told. Once nothing more is told, a gain still untold is found.
+TEST_F(LedgerFixture, APatientJudgementWaitsWhileAwardsArriveOneByOne) {
+  serverGives(1200);
+  for (int award = 0; award < 10; ++award) {
+    journey.step("wait 5s");
+    EXPECT_EQ(faults(true), "") << "award " << award;
+    Wallet::earn(Player::TYPE_SILVER, 100);
+    AwardDropPanel::announced({{"user", 1, 100}});
+  }
+  // 1000 of the 1200 told; the rest never comes.
+  std::string found;
+  for (int gesture = 0; gesture < 20 && found.empty(); ++gesture) {
+    journey.step("wait 5s");
+    found = faults(true);
+  }
+  EXPECT_TRUE(found.starts_with("told-not-given: the player was told \"Silver\" +1000")) << found;
+}
+
 // One answer's award told in two pop-ups, the second opening once the first has closed, as a sign-in's day and its
 // cumulative award: the gain that the second tells is told. Where no pop-up follows, it is told by none.
 TEST_F(LedgerFixture, AGainToldByThePopUpThatFollowsAtOnceIsTold) {

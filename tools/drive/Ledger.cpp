@@ -310,8 +310,14 @@ std::string amountsOf(const std::set<long long>& amounts) {
 }  // namespace
 
 Ledger::Ledger(standin::Standin& standin) : standin_(standin) {
-  AwardDropPanel::observe([this](const DropList& drops) { told_.insert(told_.end(), drops.begin(), drops.end()); });
-  SFloatTextEff::observe([this](const std::string& html) { floats_.push_back(html); });
+  AwardDropPanel::observe([this](const DropList& drops) {
+    told_.insert(told_.end(), drops.begin(), drops.end());
+    toldAt_ = Loop::elapsed();
+  });
+  SFloatTextEff::observe([this](const std::string& html) {
+    floats_.push_back(html);
+    toldAt_ = Loop::elapsed();
+  });
   RAlert::observeRememberedGold([this](int gold) { agreedGold_.push_back(gold); });
   watchPresses([this](Point at) { press(at); });
   mark();
@@ -647,8 +653,10 @@ std::vector<std::string> Ledger::judge(bool patient) {
   bool behind = false;
   std::vector<std::string> faults = assess(now, behind);
   const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
-  const bool waits =
-      !faults.empty() && patient && behind && Loop::elapsed() - markedAt_ < (fighting ? kFightPatience : kPatience);
+  // The patience runs from the mark, or from the last award told since: awards that fly in one by one, as ten
+  // firecrackers', may take longer than it in all.
+  const Duration since = Loop::elapsed() - std::max(markedAt_, toldAt_);
+  const bool waits = !faults.empty() && patient && behind && since < (fighting ? kFightPatience : kPatience);
   if (waits) faults.clear();
   // An offer's faults are told with the account's, once it is judged: a fault of its gesture is kept till then.
   if (!waits) faults.insert(faults.end(), offerFaults_.begin(), offerFaults_.end());
