@@ -128,17 +128,14 @@ void BangerCenter::dispose() {
 }
 
 void BangerCenter::creditRest() {
-  for (const DropRecord& drop : awards_) {
-    if (const auto item = RGetDropItem::getDropItem(drop)) item->credit();
-  }
-  for (const DropList& group : drops_) {
-    for (const DropRecord& drop : group) {
-      if (const auto item = RGetDropItem::getDropItem(drop)) item->credit();
-    }
-  }
+  DropList rest(std::vector<DropRecord>(awards_.begin(), awards_.end()));
+  for (const DropList& group : drops_) rest.insert(rest.end(), group.begin(), group.end());
   awards_.clear();
   drops_.clear();
   levels_.clear();
+  // What had yet to fly when the scene was left, the server has given all the same: it floats up in lines over what
+  // comes next, credited as it is told.
+  AwardDropPanel::showAward(rest);
 }
 
 void BangerCenter::updateName(const Value& names) {
