@@ -177,6 +177,24 @@ TEST_F(ContentBuilderTest, PicturesOfWordsCarryTheirBoxes) {
   EXPECT_TRUE(within(loose->words()[2].box, loose->rect(), 0));
 }
 
+// A title kept to its board leaves the rest of its picture to the captions of the figures that a screen sets there,
+// each from its point, as a card's gold and days stand under its name.
+TEST_F(ContentBuilderTest, ATitleOnItsBoardCaptionsTheFiguresBelowIt) {
+  sample("a/art.txt",
+         "sheet s\n"
+         "  card 420x330 title \"Month Card\" board=200 words=\"20,220,Gold a day;20,280,Days\"\n");
+  ASSERT_EQ(build(), "");
+  const SheetDescription sheet = SheetDescription::parse(asset("images/s.xml"));
+  const DrawnWords& words = sheet.regions.at("card").words;
+  ASSERT_EQ(words.size(), 6u);
+  for (int i = 0; i < 2; ++i) EXPECT_LT(words[i].box.bottom(), 200) << i;
+  for (const auto& [word, top] : {std::pair{2, 220}, {4, 220}, {5, 280}}) {
+    EXPECT_GE(words[word].box.x, 20) << word;
+    EXPECT_GE(words[word].box.y, top) << word;
+    EXPECT_LE(words[word].box.bottom(), top + 30) << word;
+  }
+}
+
 // Along a tall handle or tab a word is turned to read downwards, not stacked a letter to a line.
 TEST_F(ContentBuilderTest, ASidewaysCaptionRunsAlongItsButtonOrTabAsOneWord) {
   sample("a/art.txt",

@@ -1,9 +1,20 @@
 #include "paint/Motifs.h"
 
+#include "source/SourceLine.h"
+
 namespace content {
 
 QLinearGradient gilt(const QRectF& box) {
   return gradient(box.topLeft(), box.bottomLeft(), {{0, light(kGold, 0.7)}, {0.5, kGold}, {1, shade(kGold, 0.35)}});
+}
+
+void figureWords(Canvas& c) {
+  for (const QString& word : c.art.option("words").split(';', Qt::SkipEmptyParts)) {
+    const QStringList parts = word.split(',');
+    if (parts.size() != 3) throw ContentError(c.art.where, "`words` takes x,y,Word;x,y,Word");
+    c.letter(parts[2], {parts[0].toDouble(), parts[1].toDouble(), c.w / 3, 30},
+             {.color = shade(kWood, 0.2), .outline = Qt::transparent, .size = 22, .align = Qt::AlignLeft});
+  }
 }
 
 void lacquer(Canvas& c, const QPainterPath& path, const QColor& color, double rim) {

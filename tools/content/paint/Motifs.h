@@ -10,6 +10,9 @@ void lacquer(Canvas& c, const QPainterPath& path, const QColor& color, double ri
 QLinearGradient gilt(const QRectF& box);
 // A square spiral in each corner of the box.
 void cornerFrets(Canvas& c, const QRectF& box, double size, const QColor& color);
+// The option `words=x,y,Word;...`: labels of the figures that a screen sets beside them, each word's box 30 px high
+// and a third of the picture wide from (x, y).
+void figureWords(Canvas& c);
 
 // A tiled roof with upturned eaves that fills `box`; `ridge` is the share of the width that its top takes.
 void roof(Canvas& c, const QRectF& box, const QColor& color, double ridge = 0.55);

@@ -5,8 +5,10 @@
 namespace content {
 namespace {
 
+// `board=H` keeps the plate to the picture's top H pixels, and `words=` labels the figures set below it.
 void title(Canvas& c) {
-  const QRectF plate = inset(c.box(), 3);
+  const double height = std::min(c.art.number("board", c.h), c.h);
+  const QRectF plate = inset({0, 0, c.w, height}, 3);
   const double tip = std::min(plate.height() * 0.5, plate.width() * 0.15);
   const double y = plate.center().y();
   QPainterPath path = rounded(plate.adjusted(tip * 0.7, 0, -tip * 0.7, 0), tip * 0.5);
@@ -14,8 +16,9 @@ void title(Canvas& c) {
   lacquer(c, path, c.color(shade(kRed, 0.3)), std::clamp(c.h / 24, 1.0, 2.4));
   for (const double x : {plate.left() + tip * 0.55, plate.right() - tip * 0.55})
     c.fillPath(starShape({x, y}, tip * 0.26, tip * 0.12, 4), kGold);
-  c.letter(c.art.caption, plate.adjusted(tip * 1.1, c.h * 0.1, -tip * 1.1, -c.h * 0.1),
+  c.letter(c.art.caption, plate.adjusted(tip * 1.1, height * 0.1, -tip * 1.1, -height * 0.1),
            {.color = light(kGold, 0.6), .size = c.art.number("size", 44)});
+  figureWords(c);
 }
 
 void label(Canvas& c) {

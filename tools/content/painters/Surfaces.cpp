@@ -61,13 +61,7 @@ void paper(Canvas& c) {
   sheetOfPaper(c, inset(c.box(), 1), color, 6);
   c.grain(0.7);
   caption(c, color);
-  // `words=x,y,Word;...` labels the figures that a screen sets beside them, each word's box 30 px high from (x, y).
-  for (const QString& word : c.art.option("words").split(';', Qt::SkipEmptyParts)) {
-    const QStringList parts = word.split(',');
-    if (parts.size() != 3) throw ContentError(c.art.where, "`words` takes x,y,Word;x,y,Word");
-    c.letter(parts[2], {parts[0].toDouble(), parts[1].toDouble(), c.w / 3, 30},
-             {.color = shade(kWood, 0.2), .outline = Qt::transparent, .size = 22, .align = Qt::AlignLeft});
-  }
+  figureWords(c);
 }
 
 void dark(Canvas& c) {

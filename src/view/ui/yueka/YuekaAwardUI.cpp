@@ -12,8 +12,9 @@
 namespace {
 
 constexpr Point kArtAt{250, 80};
-constexpr Point kGoldAt{400, 300};
-constexpr Point kDaysAt{400, 360};
+// Beside their captions on the card's art.
+constexpr Point kGoldAt{430, 300};
+constexpr Point kDaysAt{430, 360};
 constexpr Point kTopUpAt{250, 440};
 constexpr Point kClaimAt{500, 440};
 constexpr uint32_t kClaimed = 13029;
