@@ -1,5 +1,9 @@
 // Bird shooting: each arrow brings down the next bird of the player's list of falls, and a sale pays the table's price
-// and ten experience points a bird for each step of its kind.
+// times the rate that the store shows for the experience held before the sale ("Rate now"), and ten experience points a
+// bird for each step of its kind.
+#include <cmath>
+#include <string>
+
 #include "standin/Handler.h"
 
 namespace standin {
@@ -28,6 +32,19 @@ const Handler kHunt("ShediaoService.hunt", [](Call& call) -> Value {
   return Value::object({{"user_shediao_info", record(player)}, {"bird_hunt", kind}});
 });
 
+// The rate of the event's ladder ("threshold:rate", rising) at so much experience, in tenths, as the store reads it:
+// 1.0 below the first threshold, else the rate of the last threshold reached.
+int rateTenths(const Value& ladder, int exp) {
+  int rate = 10;
+  for (const Value& step : ladder) {
+    const std::string text = step.toString();
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos || std::stoi(text.substr(0, colon)) > exp) break;
+    rate = static_cast<int>(std::lround(std::stod(text.substr(colon + 1)) * 10));
+  }
+  return rate;
+}
+
 const Handler kSell("ShediaoService.sell", [](Call& call) -> Value {
   Player& player = call.player();
   const int kind = call.args[1].toInt();
@@ -35,8 +52,10 @@ const Handler kSell("ShediaoService.sell", [](Call& call) -> Value {
   if (kind < 1 || kind > 5 || number < 1) throw Refusal{1, "No such sale."};
   const std::string held = concat("archery.birds.", kind);
   if (player.get(held).toInt() < number) throw Refusal{kNoBirds, "Not so many birds."};
+  const int rate =
+      rateTenths(call.data("ShediaoService.getInfo")["exp_upgrade_info"], player.get("archery.exp").toInt());
   player.add(held, -number);
-  const int gold = kPrices[kind] * number;
+  const int gold = kPrices[kind] * number * rate / 10;
   const int exp = kExpPerKind * kind * number;
   player.add("user_info.gold", gold);
   player.add("archery.exp", exp);
