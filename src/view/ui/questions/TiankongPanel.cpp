@@ -39,6 +39,9 @@ void TiankongPanel::changed() {
   const std::string text = cleaned(input_->text());
   if (text != input_->text()) input_->setText(text);
   Answers::setSelected(page_, Answers::kText, text);
+  // Each change tells the page, as the focus leaving the field does, so that Submit shows as soon as an answer is
+  // written: a desktop keeps the focus in the field until something else is clicked.
+  emit(QuestionCheckBox::GROUPBOX_CHANGE);
 }
 
 void TiankongPanel::updateGroup(int page) {
