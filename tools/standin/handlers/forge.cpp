@@ -29,15 +29,19 @@ class Piece {
 
   int step() const { return get("refine_id") % kChain; }
   int refineIdOf(int step) const { return get("refine_id") / kChain * kChain + step; }
-  // Where the player's power rule says so, each step adds so much attack to the piece and to the disciple wearing it.
+  // Each step adds to the piece, and to the disciple wearing it, what its chain's step adds ("forge.steps", as the
+  // forge's table writes it and the forge shows it), for every player; the power moves with the wearer's stats.
   void moveTo(int step) {
-    const int gained = (step - this->step()) * player_.get("power.forge").toInt();
+    const int steps = step - this->step();
+    const Value adds = player_.get(concat("forge.steps.", get("refine_id") / kChain));
     set("refine_id", refineIdOf(step));
     set("duan", (step - 1) / kStepsAGrade);
-    if (gained == 0) return;
-    set("attack", get("attack") + gained);
-    if (const std::string wearer = player_.find("disciples", "id", get("position_id")); get("position_id") > 0) {
-      if (!wearer.empty()) player_.add(wearer + ".attack", gained);
+    if (steps == 0 || !adds.isObject()) return;
+    const std::string wearer = get("position_id") > 0 ? player_.find("disciples", "id", get("position_id")) : "";
+    for (const auto& [stat, add] : adds.entries()) {
+      const int gained = steps * add.toInt();
+      set(stat, get(stat) + gained);
+      if (!wearer.empty()) player_.add(concat(wearer, ".", stat), gained);
     }
   }
 
