@@ -669,6 +669,25 @@ TEST_F(LedgerFixture, APatientJudgementWaitsWhileAwardsArriveOneByOne) {
   EXPECT_TRUE(found.starts_with("told-not-given: the player was told \"Silver\" +1000")) << found;
 }
 
+// Plays bought one after another at a price on the screen, each paid on the server at its tap and on the screens a
+// while later, for longer than the patience in all: the judgement waits from the last move booked.
+TEST_F(LedgerFixture, APatientJudgementWaitsThroughPurchasesMadeOneAfterAnother) {
+  const auto label = GameManager::gameBox->add<RSprite>();
+  label->addLabel({100, 100}, "Play again 100");
+  ledger->mark();
+  for (int play = 1; play <= 8; ++play) {
+    serverGives(-100 * play);
+    if (play > 1) Wallet::pay(Player::TYPE_SILVER, 100);
+    journey.step("wait 5s");
+    EXPECT_EQ(faults(true), "") << "play " << play;
+  }
+  Wallet::pay(Player::TYPE_SILVER, 100);
+  EXPECT_EQ(faults(true), "");
+  label->dispose();
+  serverGives(0);
+  Wallet::setBalance(Player::TYPE_SILVER, 1000);
+}
+
 // One answer's award told in two pop-ups, the second opening once the first has closed, as a sign-in's day and its
 // cumulative award: the gain that the second tells is told. Where no pop-up follows, it is told by none.
 TEST_F(LedgerFixture, AGainToldByThePopUpThatFollowsAtOnceIsTold) {

@@ -312,11 +312,11 @@ std::string amountsOf(const std::set<long long>& amounts) {
 Ledger::Ledger(standin::Standin& standin) : standin_(standin) {
   AwardDropPanel::observe([this](const DropList& drops) {
     told_.insert(told_.end(), drops.begin(), drops.end());
-    toldAt_ = Loop::elapsed();
+    newsAt_ = Loop::elapsed();
   });
   SFloatTextEff::observe([this](const std::string& html) {
     floats_.push_back(html);
-    toldAt_ = Loop::elapsed();
+    newsAt_ = Loop::elapsed();
   });
   RAlert::observeRememberedGold([this](int gold) { agreedGold_.push_back(gold); });
   watchPresses([this](Point at) { press(at); });
@@ -554,7 +554,15 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
         if (std::llround(move) != 0) pieces[key].push_back({move, visibleBefore_});
       }
     };
+    const auto moves = [](const std::map<std::string, std::vector<Piece>>& pieces) {
+      size_t count = 0;
+      for (const auto& [_, each] : pieces) count += each.size();
+      return count;
+    };
+    const size_t booked = moves(serverPieces_);
     note(glanced_.server, now.server, serverPieces_);
+    // A new move on the server is news as an award told is: the screens of a purchase made again lag anew.
+    if (moves(serverPieces_) != booked) newsAt_ = Loop::elapsed();
     note(glanced_.shown, now.shown, shownPieces_);
     judgeOffer(glanced_, now);
   }
@@ -653,9 +661,9 @@ std::vector<std::string> Ledger::judge(bool patient) {
   bool behind = false;
   std::vector<std::string> faults = assess(now, behind);
   const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
-  // The patience runs from the mark, or from the last award told since: awards that fly in one by one, as ten
-  // firecrackers', may take longer than it in all.
-  const Duration since = Loop::elapsed() - std::max(markedAt_, toldAt_);
+  // The patience runs from the mark, or from the last award told or move booked since: awards that fly in one by one,
+  // as ten firecrackers', and plays made one after another, each lagging on the screens, take longer than it in all.
+  const Duration since = Loop::elapsed() - std::max(markedAt_, newsAt_);
   const bool waits = !faults.empty() && patient && behind && since < (fighting ? kFightPatience : kPatience);
   if (waits) faults.clear();
   // An offer's faults are told with the account's, once it is judged: a fault of its gesture is kept till then.

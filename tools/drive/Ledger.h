@@ -62,7 +62,7 @@ class Ledger {
   // The faults since the mark, each beginning with its rule; then marks anew. A patient judgement waits while the
   // screens' figures are behind the server's (a fight plays, or a pop-up credits the player once its animation has
   // played, as the inn's letter does), for half a minute, or a minute while a fight shows, from the mark or from the
-  // last award told since: it gives nothing and keeps the mark. A figure of power or of a count that differs is told by
+  // last award told or move booked since: it gives nothing and keeps the mark. A figure of power or of a count that differs is told by
   // a patient judgement once the one before it found it too.
   std::vector<std::string> judge(bool patient = false);
   // As judge(), once what the player was told has had the time to arrive: while the screens' figures are behind the
@@ -118,7 +118,8 @@ class Ledger {
   std::vector<std::string> shownBefore_;  // The screens' figures of power and counts that the last judgement found off.
   std::vector<long long> agreedGold_;     // Gold costs that a remembered "do not ask again" agreed to, since the mark.
   Duration markedAt_{};
-  Duration toldAt_{};             // When a pop-up, an award line or a floating message last told something.
+  // When the server last booked a move, or a pop-up, an award line or a floating message last told one.
+  Duration newsAt_{};
   std::set<std::string> staged_;  // Balances and items that staging set apart, by key.
   // Each key's moves since the mark, gesture by gesture, on the server and on the screens.
   std::map<std::string, std::vector<Piece>> serverPieces_, shownPieces_;
