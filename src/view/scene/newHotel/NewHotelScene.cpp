@@ -245,6 +245,8 @@ void NewHotelScene::callBack(const std::string& command, const Value& content) {
   }
   if (command == kTalk) {
     redraw(content);
+    // What the guest leaves is booked now and told once the talk is over.
+    holdOut(content["change_info"], true);
     keep(make<NpcXK>(content, [this](Value record, std::string text) { updateChangeInfo(record, text); }));
     return;
   }
