@@ -37,6 +37,16 @@ void climb(Player& player, double before, double after) {
   player.set("arena.rank", std::max(1, player.get("arena.rank").toInt() - passed));
 }
 
+// The ranks are settled every evening at nine of the game's clock, as the arena's panel and help say; the award taken,
+// the next waits for the next settlement.
+constexpr double kDay = 86400;
+constexpr double kSettlementAt = 21 * 3600;
+
+double secondsToSettlement(double now) {
+  const double today = std::floor(now / kDay) * kDay + kSettlementAt;
+  return (now < today ? today : today + kDay) - now;
+}
+
 // The daily award's clock, kept as a deadline from its claim: when it runs out the next award is there to take.
 void awardClock(Call& call) {
   Player& player = call.player();
@@ -54,6 +64,13 @@ const Handler kLogin("ChampionService.championLogin", [](Call& call) -> Value {
   standing.set("refresh_left_time", std::max(0.0, std::ceil(refreshAt(call) - call.now())));
   answer.set("champion_data", standing);
   return answer;
+});
+
+const Handler kAward("ChampionService.championTop100Award", [](Call& call) -> Value {
+  Value answer = call.data();
+  const double left = std::ceil(secondsToSettlement(call.now()));
+  call.setClock("arena.award_time", left);
+  return answer.set("time_left", left);
 });
 
 const Handler kMatch("ChampionService.championMatch", [](Call& call) -> Value {
