@@ -126,8 +126,14 @@ void icon(Canvas& c) {
   footnote(c);
 }
 
+// `within=x,y,w,h` draws the symbol in that part of the picture alone: a figure that a screen sets at a card's corner,
+// under its name, and that belongs in the card's open middle.
 void bareSymbol(Canvas& c) {
-  c.symbol(symbolOf(c), inset(c.box(), 1.5 + c.side() * 0.04));
+  const QStringList within = c.art.option("within").split(',');
+  const QRectF box = within.size() == 4 ? QRectF(within[0].toDouble(), within[1].toDouble(), within[2].toDouble(),
+                                                 within[3].toDouble())
+                                        : c.box();
+  c.symbol(symbolOf(c), inset(box, 1.5 + std::min(box.width(), box.height()) * 0.04));
   footnote(c);
 }
 
@@ -209,7 +215,7 @@ auto fixedSymbol(const char* symbol) {
   return [symbol](Canvas& c) { c.symbol(symbol, inset(c.box(), 2 + c.side() * 0.03)); };
 }
 
-const Family kFamily(4, {{"icon", {81, 81}, icon},
+const Family kFamily(5, {{"icon", {81, 81}, icon},
                          {"symbol", {36, 36}, bareSymbol},
                          {"medal", {84, 90}, medal},
                          {"star", {28, 28}, star},
