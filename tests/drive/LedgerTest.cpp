@@ -74,6 +74,15 @@ class LedgerFixture : public testing::Test {
   }
 
   std::string faults(bool patient = false) { return join(ledger->judge(patient), "\n"); }
+  // Patient judgements five seconds apart until one finds a fault, for a hundred seconds at most.
+  std::string faultsAtLast() {
+    std::string found;
+    for (int gesture = 0; gesture < 20 && found.empty(); ++gesture) {
+      journey.step("wait 5s");
+      found = faults(true);
+    }
+    return found;
+  }
 
   drive::Journey journey;
   std::unique_ptr<drive::Ledger> ledger;
@@ -642,11 +651,7 @@ TEST_F(LedgerFixture, APatientJudgementWaitsForAPopUpThatCreditsLater) {
   EXPECT_EQ(faults(true), "");
   // A move that nothing ever tells of is told at last.
   serverGives(800);
-  std::string found;
-  for (int gesture = 0; gesture < 20 && found.empty(); ++gesture) {
-    journey.step("wait 5s");
-    found = faults(true);
-  }
+  const std::string found = faultsAtLast();
   EXPECT_TRUE(found.starts_with("given-untold: \"Silver\" moved by +300")) << found;
 }
 
@@ -661,11 +666,7 @@ TEST_F(LedgerFixture, APatientJudgementWaitsWhileAwardsArriveOneByOne) {
     AwardDropPanel::announced({{"user", 1, 100}});
   }
   // 1000 of the 1200 told; the rest never comes.
-  std::string found;
-  for (int gesture = 0; gesture < 20 && found.empty(); ++gesture) {
-    journey.step("wait 5s");
-    found = faults(true);
-  }
+  const std::string found = faultsAtLast();
   EXPECT_TRUE(found.starts_with("told-not-given: the player was told \"Silver\" +1000")) << found;
 }
 
@@ -733,11 +734,7 @@ TEST_F(LedgerFixture, APatientJudgementWaitsForACellThatCountsLater) {
   EXPECT_EQ(faults(true), "");
   // A cell that never comes to the server's count is told at last.
   journey.standin().mergeState(Value::object({{"items", Value::list({stack(1)})}}));
-  std::string found;
-  for (int gesture = 0; gesture < 20 && found.empty(); ++gesture) {
-    journey.step("wait 5s");
-    found = faults(true);
-  }
+  const std::string found = faultsAtLast();
   EXPECT_TRUE(found.starts_with("given-untold: \"Steamed Bun\" moved by -3")) << found;
   journey.standin().mergeState(Value::object({{"items", Value::list()}}));
   cell->dispose();
