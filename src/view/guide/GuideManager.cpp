@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/assets/AssetReader.h"
+#include "core/scene/ISceneFrame.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
 #include "platform/movie/MovieClip.h"
@@ -38,12 +39,43 @@ bool coveredBy(const DisplayObject& object, const DisplayObject& target) {
   return layer && layer != panels && panels->parent()->childIndex(*layer) < panels->parent()->childIndex(*panels);
 }
 
+bool onPanel(const DisplayObject& object) {
+  const Sprite* panels = GameManager::GameUILayer.get();
+  for (const DisplayObject* at = &object; at; at = at->parent()) {
+    if (at == panels) return true;
+  }
+  return false;
+}
+
 // Whether the object stands on the stage with nothing that holds it hidden.
 bool standsShown(const DisplayObject& object) {
   for (const DisplayObject* at = &object; at; at = at->parent()) {
     if (!at->visible()) return false;
   }
   return object.onStage();
+}
+
+// Whether an open panel stands over the object, which lies on the scene or the bars beneath the panels: the player
+// sees the panel, and a bubble there would point at nothing of it.
+bool underPanel(const DisplayObject& object) {
+  const Sprite* panels = GameManager::GameUILayer.get();
+  if (!panels || !panels->parent() || onPanel(object)) return false;
+  const DisplayObject* layer = &object;
+  while (layer && layer->parent() != panels->parent()) layer = layer->parent();
+  if (!layer || panels->parent()->childIndex(*layer) > panels->parent()->childIndex(*panels)) return false;
+  const Point middle = object.localToGlobal(object.localBounds().center());
+  return std::any_of(panels->children().begin(), panels->children().end(), [&](const Ref<DisplayObject>& panel) {
+    return standsShown(*panel) && panel->hitTestPoint(middle, false);
+  });
+}
+
+// The words of a way back: a panel's close leads back to the scene beneath it, which is the city only where the
+// player opened the panel from there.
+int wayBackWords(const InfoGuideSingleData& record) {
+  const std::string scene = GameManager::game ? GameManager::game->sceneType() : std::string();
+  const bool overCity = scene == GameManager::MAIN || scene == GameManager::HOUSHAN;
+  return record.object && onPanel(*record.object) && !overCity ? GuideSystemData::panelClosePoint
+                                                               : GuideSystemData::wayBackPoint;
 }
 
 bool levelReached(int guideID) { return GuideSystemData::levelOf(guideID) <= playerLevel(); }
@@ -166,7 +198,7 @@ void GuideManager::check() {
     }
     // The screen may come back over this one's way back, or its target show later.
     watch_ = every(kWatchPeriod, [this] { check(); }, 1);
-    return showBubble(*back, {.pointID = GuideSystemData::wayBackPoint});
+    return showBubble(*back, {.pointID = wayBackWords(*back)});
   }
   if (curGuideID_ == GuideSystemData::maxGuide || isOverlayShown() || GuideSystemData::offeredNowhere(curPointID_)) {
     return hideBubble();
@@ -179,6 +211,8 @@ void GuideManager::check() {
     watch_ = every(kWatchPeriod, [this] { check(); }, 1);  // A panel may open over it.
   }
   const InfoGuideSingleData* way = liveRecord(wayPoint);
+  // Not a way back beneath an open panel, but the one that the screen the player sees shows, if any.
+  if (wayPoint == GuideSystemData::wayBackPoint && way && way->object && underPanel(*way->object)) way = back;
   // A panel over the top bar holds the level-up from the player's sight until he has closed it.
   const bool wayCovered = wayPoint == GuideSystemData::levelUpPoint && back && coveredBy(*back->object, *way->object);
   // The way on to the level lies in the city: from a screen over it, the way back leads there first.
@@ -188,6 +222,7 @@ void GuideManager::check() {
     // The screen may close on the city's way on.
     watch_ = every(kWatchPeriod, [this] { check(); }, 1);
   }
+  if (wayPoint == GuideSystemData::wayBackPoint && way) wayPoint = wayBackWords(*way);
   way ? showBubble(*way, {.pointID = wayPoint}) : hideBubble();
 }
 
@@ -235,8 +270,12 @@ const InfoGuideSingleData* GuideManager::shownRecord(int pointID) const {
   const auto found = registry_.find(pointID);
   if (found == registry_.end()) return nullptr;
   const auto& entries = found->second;
-  const auto shown = std::find_if(entries.rbegin(), entries.rend(), [this](const Entry& e) {
-    return offered(e) && e.record.object && standsShown(*e.record.object);
+  // A way back of the scene beneath an open panel, as a stage's back, is no way for the player until he has closed
+  // the panel: its bubble would stand under the panel, over nothing of the screen that he sees.
+  const bool anyScreen = pointID != GuideSystemData::wayBackPoint;
+  const auto shown = std::find_if(entries.rbegin(), entries.rend(), [&](const Entry& e) {
+    return offered(e) && e.record.object && standsShown(*e.record.object) &&
+           (anyScreen || !underPanel(*e.record.object));
   });
   return shown == entries.rend() ? nullptr : &shown->record;
 }

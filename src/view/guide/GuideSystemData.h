@@ -29,6 +29,9 @@ constexpr int wayBackPoint = 2;
 // Not in the chain either: the level-up that the player may ask for now, while the current guide waits for a level. It
 // comes before the way on, whose experience would pass what he may hold.
 constexpr int levelUpPoint = 3;
+// Not in the chain either: the words of a way back on a panel's close over a scene other than the city, which leads to
+// that scene and not yet to the city.
+constexpr int panelClosePoint = 4;
 // Points that no screen offers: the guide waits there for the next one's level, and there is no way back to show.
 bool offeredNowhere(int pointID);
 

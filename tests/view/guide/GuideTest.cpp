@@ -337,6 +337,23 @@ TEST_F(Guide, AHiddenTargetIsReachedByTheWayToEarnIt) {
   EXPECT_TRUE(bubbleBeside(*levelUp));
 }
 
+// A way back of the scene is no way for the player while a panel stands over it: its bubble would stand beneath the
+// panel, over nothing that he sees. It shows again as the panel closes.
+TEST_F(Guide, AWayBackBeneathAnOpenPanelShowsNoBubbleTillThePanelCloses) {
+  begin(1026, 19);
+  const auto scene = GameManager::GameLayer->add<Sprite>();
+  guide.registerTargets(*scene, {{control(*scene, {900, 0}), 0, GuideSystemData::wayBackPoint, {0, 25}, Right}});
+  journey.run("wait 1s\nsee \"Back to the city\"");
+  const auto panel = GameManager::GameUILayer->add<Sprite>();
+  panel->addAt<Shape>({}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x806040);
+  guide.check();
+  journey.run("wait 1s");
+  EXPECT_TRUE(drive::find("class:GuidePanel").empty());
+  panel->discard();
+  guide.check();
+  journey.run("wait 1s\nsee \"Back to the city\"");
+}
+
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
   begin(1034, 30);
   GuideSystemData::redirect(103404, 2041);
