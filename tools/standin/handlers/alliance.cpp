@@ -1,6 +1,7 @@
 // The alliance's notice is the alliance's, not the leader's: every member reads the one the leader saved.
 #include <cmath>
 
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 #include "standin/Player.h"
 
@@ -45,6 +46,46 @@ Value buildLevels(Call& call) {
   }
   return Value(std::move(left));
 }
+
+// The alliance shop sells the row that the buy id and the flag name, at the row's price in honour (a stock row's in
+// gold where its price type says so), one at a time while the row has some left and the member's job allows it; the
+// good goes to the bag, and the honour and the count left are kept.
+Value shopRow(Call& call, const Value& id, const std::string& flag) {
+  const Value store = call.data("AllianceService.store");
+  for (const char* list : {"items", "stock", "award"}) {
+    for (const Value& row : store[list]) {
+      const Value& key = flag == "stock" ? row["id"] : row["item_id"];
+      if (row["flag"].toString() == flag && key.toString() == id.toString()) return row;
+    }
+  }
+  throw Refusal{1, "That good is not on sale."};
+}
+
+const Handler kShopBuy("AllianceService.storeBuy", [](Call& call) -> Value {
+  Player& player = call.player();
+  const std::string flag = call.args[2].toString();
+  const Value row = shopRow(call, call.args[1], flag);
+  const std::string left = concat("shop.left.", call.args[1].toString());
+  if (player.get(left).toInt() < 1) throw Refusal{1, "None left."};
+  if (row["job_limit"].toInt() > 0 && player.get("alliance.job").toInt() > row["job_limit"].toInt())
+    throw Refusal{1, "Your job cannot buy this."};
+  const bool inGold = flag == "stock" && row["item_info"]["price_type"].toInt() != 0;
+  const double price = (flag == "stock" ? row["item_info"]["price"] : row["price"]).toNumber();
+  if (inGold) {
+    call.pay("gold", price);
+  } else {
+    if (player.get("shop.honor").toNumber() < price) throw Refusal{1, "Not enough honour."};
+    player.add("shop.honor", -price);
+  }
+  player.add(left, -1);
+  drops::giveItem(call, row["item_id"], 1);
+  Value answer = Value::object({{"honor", player.get("shop.honor")},
+                                {"alliance_silver", player.get("alliance.silver")},
+                                {"user_silver", player.get("user_info.silver")},
+                                {"drop", Value::object({{"id", row["item_id"]}, {"type", "matter"}, {"num", 1}})}});
+  if (inGold) answer.set("gold_balance", player.get("user_info.gold"));
+  return answer;
+});
 
 const Handler kBuildList("AllianceService.buildList", [](Call& call) -> Value {
   Value answer = call.data();
