@@ -386,6 +386,7 @@ void Ledger::mark() {
   serverPieces_.clear();
   shownPieces_.clear();
   glanced_ = marked_;
+  toldGlanced_ = 0;
   // What shows now stood before the next gesture: a price on its button.
   if (marked_.loggedIn) noteNumbers();
   numbersBefore_ = shownNumbers_;
@@ -551,7 +552,13 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
       for (const std::string& key : keys) {
         const auto before = was.find(key), after = is.find(key);
         const double move = (after == is.end() ? 0 : after->second) - (before == was.end() ? 0 : before->second);
-        if (std::llround(move) != 0) pieces[key].push_back({move, visibleBefore_});
+        if (std::llround(move) == 0) continue;
+        std::multiset<long long> own;
+        for (size_t i = std::min(toldGlanced_, told_.size()); i < told_.size(); ++i) {
+          int64_t num = 0;
+          if (keyOf(told_[i], num) == key) own.insert(num);
+        }
+        pieces[key].push_back({move, visibleBefore_, std::move(own)});
       }
     };
     const auto moves = [](const std::map<std::string, std::vector<Piece>>& pieces) {
@@ -568,6 +575,7 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
   }
   glanced_ = now;
   visibleBefore_ = std::move(visible);
+  toldGlanced_ = told_.size();
 }
 
 Ledger::Staging Ledger::beginStaging(bool laysOnServer) const {
@@ -628,6 +636,7 @@ void Ledger::endStaging(const Staging& staging) {
   // A power or a count laid on the server stays apart from the screens' until they agree again.
   staged_.insert(kStagedFigures);
   glanced_ = after;
+  toldGlanced_ = told_.size();
   offer_.reset();  // What the staged step moved answers the journey, not the offer pressed.
 }
 
@@ -879,23 +888,42 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       int byName = balance ? 0 : namedTimes[key];
       double lost = 0, gained = 0;
       std::vector<double> losses;
+      // The awards go first to the gains that a pop-up told at their own gesture, then to those that nothing else
+      // could tell, and only then to those that their row showed before the tap: a row's award claimed between two
+      // pop-ups' leaves no later pop-up's award untold.
+      std::vector<const Piece*> gains;
       for (const Piece& piece : of->second) {
-        const long long amount = std::llround(piece.move);
-        if (amount < 0) {
-          if (toldByAmount(piece.move, piece.before)) {
-            lost += piece.move;
-            losses.push_back(piece.move);
-          }
-        } else if (const auto award = awards.find(amount); award != awards.end()) {
-          awards.erase(award);
-        } else if (const auto figure = figures.find(amount); figure != figures.end()) {
+        if (std::llround(piece.move) >= 0) {
+          gains.push_back(&piece);
+        } else if (toldByAmount(piece.move, piece.before)) {
+          lost += piece.move;
+          losses.push_back(piece.move);
+        }
+      }
+      const auto takeAward = [&](long long amount) {
+        const auto award = awards.find(amount);
+        if (award == awards.end()) return false;
+        awards.erase(award);
+        return true;
+      };
+      const auto untaken = [&](const std::function<bool(const Piece&, long long)>& takes) {
+        std::erase_if(gains, [&](const Piece* piece) { return takes(*piece, std::llround(piece->move)); });
+      };
+      untaken(
+          [&](const Piece& piece, long long amount) { return piece.ownAwards.contains(amount) && takeAward(amount); });
+      untaken(
+          [&](const Piece& piece, long long amount) { return !piece.before.contains(amount) && takeAward(amount); });
+      for (const Piece* piece : gains) {
+        const long long amount = std::llround(piece->move);
+        if (takeAward(amount)) continue;
+        if (const auto figure = figures.find(amount); figure != figures.end()) {
           figures.erase(figure);
-          gained += piece.move;
-        } else if (piece.before.contains(amount)) {
-          gained += piece.move;  // Told by the award that stood on the screen, as a chapter's row beside its button.
+          gained += piece->move;
+        } else if (piece->before.contains(amount)) {
+          gained += piece->move;  // Told by the award that stood on the screen, as a chapter's row beside its button.
         } else if (byName > 0) {
           --byName;
-          gained += piece.move;
+          gained += piece->move;
         }
       }
       if ((lost < 0 && toldLessPrice(move - lost)) || (gained > 0 && toldLessPrice(move - lost - gained))) return true;

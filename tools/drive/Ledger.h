@@ -84,6 +84,7 @@ class Ledger {
   struct Piece {
     double move = 0;
     std::set<long long> before;
+    std::multiset<long long> ownAwards;  // What the pop-ups that came at its gesture told of it.
   };
 
   // What the press took up: the goods held out by key, each with the counts that its icon shows a unit of; the
@@ -125,6 +126,7 @@ class Ledger {
   std::map<std::string, std::vector<Piece>> serverPieces_, shownPieces_;
   Holdings glanced_;                   // What was held at the last glance.
   std::set<long long> visibleBefore_;  // The numbers that showed at the last glance.
+  size_t toldGlanced_ = 0;             // How many of the pop-ups' awards had come by the last glance.
   std::optional<Offer> offer_;         // Pressed since the last glance.
   std::vector<std::string> offerFaults_;
   // By key, the prices that an offer pressed told: its price on the row times the count that its chooser showed.
