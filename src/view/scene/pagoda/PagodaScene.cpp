@@ -47,6 +47,8 @@ constexpr double kTowerRight = 80, kTowerWidth = 600, kTowerAboveBottom = 100;
 // From the tower's left edge to the screen's right: its right-hand floors' drops and, beside the close, the tutorial's
 // bubble for the way back to the city. On a short screen the top floor's drop comes up beside the close.
 constexpr double kTowerAndBubble = 780;
+// The tower's window reaches past the screen's left, right and top edges by this much, as if it had none there.
+constexpr double kTowerClipMargin = 4000;
 constexpr double kFrameBorder = 60, kFrameAboveBottom = 80;
 constexpr Point kLeftPanelAt{20, 20};
 // The help stands well left of the close: beside the close stands the way back's bubble.
@@ -111,14 +113,21 @@ void PagodaScene::build() {
       {shown.width - kCloseFromRight, 0},
       StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up"}, [this] { leave(); });
   GuideManager::getInstance().registerWayBack(close, kCloseArrowTip);
-  // The tower scrolls under the help and the tool bar: a tap on a keeper seen past a round button's edge, in the
-  // clear corner of its box, is the keeper's.
+  // The tower scrolls under the help: a tap on a keeper seen past the round button's edge, in the clear corner of its
+  // box, is the keeper's.
   const auto help = container_->addAt<PSwfLoaderButton>(
       {shown.width - kHelpFromRight, 0},
       StatePaths{"assets/images/button/btn_help_up", "assets/images/button/btn_help_down"}, [this] { showHelp(); });
   help->setTapsOnArtOnly(true);
-  container_->addAt<BottomButtonList>(StageArea::bottomRight(), std::vector<int>{1, 0, 1, 1, 1, 1, 0, 0})
-      ->setTapsOnArtOnly(true);
+  const auto row =
+      container_->addAt<BottomButtonList>(StageArea::bottomRight(), std::vector<int>{1, 0, 1, 1, 1, 1, 0, 0});
+  row->setTapsOnArtOnly(true);
+  // The tower scrolls down behind the tool bar's row and ends at its top: no keeper or drop that the player scrolls
+  // there lies under one of the row's buttons, which would take his tap, and a tap beside them does nothing.
+  if (const Rect band = row->boundsIn(tower); !band.isEmpty()) {
+    tower->setClipRect(
+        Rect(-kTowerClipMargin, -kTowerClipMargin, shown.width + 2 * kTowerClipMargin, band.y + kTowerClipMargin));
+  }
   pageBtn = container_->add<PagodaSceneRightPanel>(true);
   pageBtn->initPanel(sheet_, *container_);
   modeButton_ = container_->addAt<BtnMishi>(Point(0, shown.height) + kModeButtonFromBottomLeft,
