@@ -215,6 +215,43 @@ TEST_F(ContentBuilderTest, ASidewaysCaptionRunsAlongItsButtonOrTabAsOneWord) {
   }
 }
 
+// A button's frames are counted by its name's last number, with noughts before it or not: the third is drawn
+// greyed, the second pressed. A number that counts something else is a frame of its own, drawn as it is.
+TEST_F(ContentBuilderTest, AButtonsThirdFrameIsGreyedWhateverNoughtsLeadItsNumber) {
+  sample("a/art.txt",
+         "sheet s\n"
+         "  bare{1..3} 100x40 button \"Go\" color=red\n"
+         "  padded0{1..3} 100x40 button \"Go\" color=red\n"
+         "  twice00{1..3} 100x40 button \"Go\" color=red\n"
+         "  floor1{1..3} 100x40 button \"Go\" color=red\n");
+  ASSERT_EQ(build(), "");
+  const SheetDescription sheet = SheetDescription::parse(asset("images/s.xml"));
+  const QImage whole = picture("images/s");
+  // The most saturated colour of a frame: a greyed one has none.
+  const auto colourOf = [&](const std::string& region) {
+    const QImage frame = whole.copy(toQRect(sheet.regions.at(region).area));
+    int most = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+      for (int x = 0; x < frame.width(); ++x) {
+        const QColor pixel = frame.pixelColor(x, y);
+        if (pixel.alpha() > 200) most = std::max(most, pixel.hsvSaturation());
+      }
+    }
+    return most;
+  };
+  constexpr int kGrey = 40;
+  for (const std::string name : {"bare", "padded0", "twice00"}) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(colourOf(name + "1"), kGrey);
+    EXPECT_GT(colourOf(name + "2"), kGrey);
+    EXPECT_LT(colourOf(name + "3"), kGrey);
+    EXPECT_FALSE(whole.copy(toQRect(sheet.regions.at(name + "1").area)) ==
+                 whole.copy(toQRect(sheet.regions.at(name + "2").area)))
+        << "the pressed frame is drawn as the normal one";
+  }
+  EXPECT_GT(colourOf("floor13"), kGrey);
+}
+
 TEST_F(ContentBuilderTest, MoviesPicturesOfWordsCarryTheirBoxes) {
   sample("a/art.txt",
          "movie m 300x100\n"

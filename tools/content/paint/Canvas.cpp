@@ -137,7 +137,9 @@ State Canvas::state() const {
                                      "minus",  "help",  "back",  "tab",   "check"};
   static const QRegularExpression kDown("(^|[_-])(down|on|select|selected)$|(Down|Selected)$");
   static const QRegularExpression kDisabled("[dD]isabled?$");
-  static const QRegularExpression kDigit(R"((?<!\d)[23]$)");
+  // A name's last number counts its frames, one for each state, padded with noughts or not: `ok2`, `ok02` and `ok002`
+  // are pressed, `ok3`, `ok03` and `ok003` disabled; `level12` or `year2023` count something else.
+  static const QRegularExpression kDigit(R"((?<!\d)0*[23]$)");
   const QString name = art.option("state", art.baseName());
   if (kDisabled.match(name).hasMatch()) return State::Disabled;
   if (kDown.match(name).hasMatch()) return State::Down;
