@@ -9,9 +9,10 @@
 namespace standin {
 namespace {
 
-// The day's schedule, as the state's "lotter_time" tells it: tickets until 20:00, the draw at 21:00, and its prizes
-// waiting until 23:59, the end of its day.
+// The day's schedule, as the state's "lotter_time" tells it: tickets from 09:00 until 20:00, the draw at 21:00, and its
+// prizes waiting until 23:59, the end of its day.
 constexpr double kDay = 86400;
+constexpr double kTicketsFrom = 9 * 3600, kTicketsUntil = 20 * 3600;
 constexpr double kDrawAt = 21 * 3600;
 
 // A draw by its day, counted from the epoch.
@@ -55,8 +56,11 @@ const Handler kState("LuckyService.getInfo", [](Call& call) -> Value {
   return answer;
 });
 
+// A ticket is scratched in the day's hours for it only; outside them it is refused, and the player keeps his cover.
 const Handler kEnter("LuckyService.getLotterNum", [](Call& call) -> Value {
-  return call.data().set("next_lotter_time", std::floor(drawsAt(call.now()).secondsToNext));
+  const double now = call.now(), hour = now - std::floor(now / kDay) * kDay;
+  if (hour < kTicketsFrom || hour >= kTicketsUntil) throw Refusal{1, "Tickets are scratched from 09:00 to 20:00."};
+  return call.data().set("next_lotter_time", std::floor(drawsAt(now).secondsToNext));
 });
 
 // The past draws, the last one first, each a day before the one above it.

@@ -158,10 +158,14 @@ void ScratchAndWinTickets::getLotterNum() {
   Loop::forever().after(kRegisterAfter, [this, number, nextDate] {
     if (ticket_) ticket_->setMouseEvent(false, InputOff::kHeld);
     RCircleLoading::showAlpha();
+    // A refused ticket comes back whole and may be scratched again only when the panel opens again: it shows so.
     const auto failed = [this] {
       RCircleLoading::close();
       isClose_ = true;
-      if (ticket_) ticket_->touchSprRmove(false);
+      if (!ticket_) return;
+      ticket_->touchSprRmove(false);
+      ticket_->setMouseEvent(false, InputOff::kGreyed);
+      ticket_->setFilter(RFilter::COLOR_MATRIX_BW);
     };
     PHPServer::getInstance().sendData(
         SEND_GETLOTTERNUM, {playerId(), number},
