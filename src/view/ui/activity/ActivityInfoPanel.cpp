@@ -154,6 +154,9 @@ ActivityAwardHotBar::ActivityAwardHotBar(const DropList& drops) : RSprite(true) 
     const int colors = matter && matter->type == kFragment ? matter->colors : ItemBitmap::kNoMark;
     const auto box = addAt<ItemMatterBox>({20 + kIconPitch * static_cast<double>(i), 10}, item ? item->icon : "", 0, 0,
                                           1, true, colors);
+    // The amount stands in the icon's corner, as the reward pop-up shows it, so that the gift is known before it
+    // is claimed; an item's tooltip tells no count.
+    box->showAmount(drop.num, 1);
     if (matter) {
       box->setTipsData(make<MatterTipsData>(matter));
       box->setOpenTips(true);
