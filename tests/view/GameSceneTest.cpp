@@ -68,6 +68,9 @@ struct Shop : BasicUI {
 
 class GameSceneTest : public testing::Test {
  protected:
+  // What one test's scenes and ports logged and it never read (a scene that it opened and left) is not the next's.
+  void TearDown() override { events.clear(); }
+
   void start(const std::string& options = "", int level = 100) {
     journey.run(concat(R"(state {"user_info": {"level": )", level, "}}\nstart ", options));
     SystemEventManager& opener = SystemEventManager::getInstance();
