@@ -122,9 +122,11 @@ void ArcheryStoreUI::getTotalBetween() {
 void ArcheryStoreUI::settleSale(const Value& content) {
   ArcheryScene& scene = ArcheryScene::getInstance();
   scene.user_shediao_info = ShediaoInfo(content["user_shediao_info"]);
-  RAlert::floatMsg(concat("<p align='center'><br>", Lan::t(kExpText, "#ffea00", content["exp_add"].toInt()), "</p>"));
+  // The gold's pop-up opens before the experience floats, so that the message keeps clear of the pop-up's amount
+  // rather than rising over it from the middle of the screen.
   if (const int64_t gold = content["gold_add"].toInt(); gold != 0)
     CAwardShow::show(DropList{DropRecord(DropRecord::kUser, kGoldResource, gold)});
+  RAlert::floatMsg(concat("<p align='center'><br>", Lan::t(kExpText, "#ffea00", content["exp_add"].toInt()), "</p>"));
   if (scene.parent()) scene.updateBirdCount();
 }
 
