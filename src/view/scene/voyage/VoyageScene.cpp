@@ -110,8 +110,8 @@ void VoyageScene::onState(const Value& content) {
 void VoyageScene::switchScene(const std::string& name, const Value& data) {
   const SubScene* picked = subScene(name);
   if (!shown_) {
-    // Asked by a sub-scene opened by its key alone, as the port: one shown in this frame would stand nowhere on the
-    // stage while the asking one stayed, so the next opens by its own key in its place.
+    // Asked by a sub-scene opened by its key alone, as the harbor: one shown in this frame would stand nowhere on the
+    // stage while the asking one stayed, so the next opens by its own key in its place (the port by the voyage).
     if (picked) Screens::open(picked->key, data);
     return;
   }
@@ -128,6 +128,11 @@ void VoyageScene::switchScene(const std::string& name, const Value& data) {
   current_ = picked ? &picked->scene() : nullptr;
   currentName_ = name;
   if (current_) current_->show(*this, data);
+}
+
+void VoyageScene::childAdded(DisplayObject& child) {
+  // A sub-scene stands at the frame's origin, also one that stood alone on the scene layer before, at the layout's.
+  if (auto* scene = dynamic_cast<BasicScene*>(&child)) scene->setPosition(0, 0);
 }
 
 void VoyageScene::SwitchUI(const std::string& word, const Value& data) {

@@ -43,6 +43,9 @@ class VoyageScene : public BasicScene {
 
   const std::string& currentSceneName() const { return currentName_; }
 
+ protected:
+  void childAdded(DisplayObject& child) override;
+
  private:
   void onShow(const Value& data) override;
   void onState(const Value& content);

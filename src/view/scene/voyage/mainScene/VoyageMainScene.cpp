@@ -70,6 +70,10 @@ VoyageMainScene::VoyageMainScene() = default;
 VoyageMainScene::~VoyageMainScene() = default;
 
 void VoyageMainScene::onShow(const Value& data) {
+  // Opened by its key alone, outside the voyage, the port would have no voyage state: its clock would stand at its
+  // first text and its counters at nothing, whatever the server keeps. The voyage asks for the state and shows the port
+  // in its frame with it, or the sea while the ship sails.
+  if (parent() != &VoyageScene::getInstance()) return Screens::open(GameManager::VOYAGE, data);
   const auto& state = LoginDataManger::getInstance().data();
   if (data.has("city")) {
     city_ = data["city"].toInt();
