@@ -32,6 +32,14 @@ class TournamentClocks : public testing::Test {
         world.answer("ServerPkService.inRound", Value::list({7, "vel", 3, which, 0, 2}), veteran).value()["content"];
     return concat(shown["status"].toInt(), "/", shown["cd_time"].toInt());
   }
+  // The guessing, as "round status/seconds first pair".
+  std::string guessing() {
+    standin::Player& veteran = *world.findPlayer("veteran");
+    const Value shown =
+        world.answer("ServerPkService.inRound", Value::list({7, "vel", 3, 0, 0, 2}), veteran).value()["content"];
+    return concat(shown["round"].toInt(), " ", shown["status"].toInt(), "/", shown["cd_time"].toInt(), " ",
+                  shown["all_event"][0]["id"].toInt());
+  }
 
   standin::World world{sourceFolder() + "/sample", "veteran", {}};
 };
@@ -69,6 +77,51 @@ TEST_F(TournamentClocks, ARoundsScreenShowsTheStepOfItsCard) {
   Loop::advance(3500s);
   EXPECT_EQ(round(3), "3/0");
   EXPECT_EQ(rounds()[3], "1/3600");
+}
+
+// The guessing is that of the round whose bets are open, with its card's step and clock and its own pairs; while the
+// bets are closed, of the round whose fights run, and once the final has ended, of the final.
+TEST_F(TournamentClocks, TheGuessingIsOfTheRoundWhoseBetsAreOpen) {
+  const struct {
+    std::chrono::seconds later;  // Since the step before.
+    std::string guessing;
+  } steps[] = {
+      {0s, "3 1/3600 31"}, {3600s, "3 2/3600 31"}, {3600s, "4 1/3600 41"},
+      {2h, "5 1/3600 51"}, {2h, "6 1/3600 61"},    {2h, "6 3/0 61"},
+  };
+  for (const auto& step : steps) {
+    Loop::advance(step.later);
+    SCOPED_TRACE(step.later.count());
+    EXPECT_EQ(guessing(), step.guessing);
+  }
+}
+
+// A day after the final the next tournament begins, and again a day after its final: its preliminary round takes
+// sign-ups for an hour, each later round waits for the one before it, and the player is asked to sign up again.
+TEST_F(TournamentClocks, TheNextTournamentBeginsADayAfterTheFinal) {
+  const std::vector<std::string> over(6, "3/0");
+  const std::vector<std::string> begun{"0/3600", "0/10800", "0/18000", "0/25200", "0/32400", "0/39600"};
+  rounds();
+  Loop::advance(8h);
+  EXPECT_EQ(rounds(), over) << "the final has ended";
+  Loop::advance(24h - 1s);
+  EXPECT_EQ(rounds(), over);
+  EXPECT_EQ(content("ServerPkService.inServer", "server_uid"), 30001);
+  Loop::advance(1s);
+  EXPECT_EQ(rounds(), begun);
+  EXPECT_EQ(content("ServerPkService.inServer", "server_uid"), 0);
+  Loop::advance(3h);
+  EXPECT_EQ(rounds(), (std::vector<std::string>{"3/0", "1/3600", "0/7200", "0/14400", "0/21600", "0/28800"}));
+  EXPECT_EQ(content("ServerPkService.inServer", "next_round"), 2);
+  EXPECT_EQ(guessing(), "2 1/3600 21");
+  // That tournament's final ends ten hours later; a day after it the next begins, and one unmet for longer still
+  // begins on the day after its last final.
+  Loop::advance(34h - 1s);
+  EXPECT_EQ(rounds(), over);
+  Loop::advance(1s);
+  EXPECT_EQ(rounds(), begun);
+  Loop::advance(2 * 37h + 30min);
+  EXPECT_EQ(rounds(), (std::vector<std::string>{"0/1800", "0/9000", "0/16200", "0/23400", "0/30600", "0/37800"}));
 }
 
 TEST_F(TournamentClocks, TheSyncCoolDownRunsOutAndASyncStartsItAgain) {
