@@ -1038,7 +1038,7 @@ TEST_F(LedgerFixture, AScriptedAnswersAwardIsJudgedAsTheServersWord) {
 // shows less than the cut figure still differs.
 TEST_F(LedgerFixture, TheServersFigureIsReadThroughTheModelsCut) {
   for (const auto& [shown, fault] :
-       {std::pair{350, ""}, std::pair{290, "figures-differ: the screens show \"Action Points\" at 290"}}) {
+       {std::pair{350, ""}, std::pair{290, "figures-differ: the screens show \"Action points\" at 290"}}) {
     SCOPED_TRACE(shown);
     journey.standin().mergeState(Value::object({{"user_info", Value::object({{"physical", 350}})}}));
     Player::getInstance().updateSingle(Player::TYPE_PHYSICAL, shown);

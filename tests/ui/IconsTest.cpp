@@ -155,6 +155,24 @@ TEST_F(IconsTest, FloatingAwardsCreditWithOrWithoutTheirLines) {
   EXPECT_EQ(friends, std::vector{3001});
 }
 
+// A balance goes by one name: the float of a credited drop, the line of an award's amounts and the drop's own record,
+// as the bag and the pop-up's cells show it, all say the same.
+TEST_F(IconsTest, EveryBalanceIsNamedAlikeByItsFloatsAndItsRecord) {
+  int amount = 10;
+  for (const char* field : {"silver", "credit", "gold", "physical", "action_exp", "social_exp"}) {
+    SCOPED_TRACE(field);
+    const Value award = Value::object({{field, ++amount}});
+    const DropList drops = AwardDropPanel::userDrops(award);
+    ASSERT_EQ(drops.size(), 1u);
+    const auto record = RGetDropItem::getDropItem(drops.front());
+    EXPECT_EQ(record->text.rfind(record->name, 0), 0u) << record->text;
+    AwardDropPanel::showUserAward(award);
+    run(concat("see \"", record->name, " +", amount, "\""));
+    AwardDropPanel::showAward({{drops.front().type, drops.front().id, amount + 50}});
+    run(concat("see \"", record->name, " +", amount + 50, "\""));
+  }
+}
+
 TEST_F(IconsTest, AStoryAwardFloatsBelowLevelTwentyAndPopsUpFromThere) {
   const Value award =
       *Json::parse(R"({"user": {"silver": "30"}, "drop": [{"type": "matter", "id": 50001, "num": 2}]})");
