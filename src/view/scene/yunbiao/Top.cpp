@@ -77,6 +77,8 @@ void Top::update(const Value& record) {
   credit_->update(record["income_credit"].toInt());
   type_ = record["type"].toInt();
   const int sec = record["sec"].toInt();
+  load_ = {record["income"].toInt(), record["income_credit"].toInt()};
+  ended_ = type_ != 2 && sec <= 0;
   const bool waiting = type_ == 2;
 
   if (escortClock_) escortClock_->dispose();
@@ -139,6 +141,12 @@ void Top::drawHeads(const Value& events) {
     list_[i]->setVisible(true);
     ++i;
   }
+}
+
+std::pair<int, int> Top::takeLoad() {
+  if (!ended_) return {0, 0};
+  ended_ = false;
+  return std::exchange(load_, {0, 0});
 }
 
 bool Top::finishEnabled() const { return finishBtn_->visible() && finishBtn_->enabled(); }

@@ -2,6 +2,7 @@
 // time to departure or to arrival and the finish-now button; and under it the heads of those who robbed him.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/data/Value.h"
@@ -33,6 +34,9 @@ class Top : public RSprite {
   bool finishEnabled() const;
   // The gold that finishing at once was last priced at, which its confirmation showed.
   int finishPrice() const { return finishPrice_; }
+  // The silver and credit of an escort that has ended, once: the road credits them when its cart arrives. An escort
+  // still under way, or one already credited, gives nothing.
+  std::pair<int, int> takeLoad();
 
  private:
   void finishNow();
@@ -40,6 +44,8 @@ class Top : public RSprite {
 
   int type_ = 0;
   int finishPrice_ = 0;
+  bool ended_ = false;
+  std::pair<int, int> load_;
   Ref<CBmpNumEasy> robbed_;
   Ref<CBmpNumEasy> robbing_;
   Ref<CBmpNumEasy> cooldown_;

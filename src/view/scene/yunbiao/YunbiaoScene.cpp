@@ -266,7 +266,15 @@ void YunbiaoScene::onPush(const Value& message) {
       RAlert::floatMsg(Lan::t(kEndedText));
       Screens::open(GameManager::MAIN);
       break;
-    case kDone: RAlert::show(Lan::t(kArrivedText)); break;
+    case kDone: {
+      // The cart has arrived: the load of the escort that ended is the player's, as the message says.
+      const auto [silver, credit] = top_->takeLoad();
+      UserDataManager& player = UserDataManager::getInstance();
+      if (silver != 0) player.updateSingleAdd(UserDataManager::TYPE_SILVER, silver);
+      if (credit != 0) player.updateSingleAdd(UserDataManager::TYPE_CREDIT, credit);
+      RAlert::show(Lan::t(kArrivedText));
+      break;
+    }
     default: break;
   }
 }
