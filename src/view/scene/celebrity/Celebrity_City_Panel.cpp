@@ -1,5 +1,7 @@
 #include "view/scene/celebrity/Celebrity_City_Panel.h"
 
+#include <algorithm>
+
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
@@ -49,6 +51,7 @@ constexpr uint32_t kShortOfRenownText = 41310;
 constexpr uint32_t kNotInvitedText = 41155;
 
 constexpr int kPointHouse = 101802, kPointInvite = 102003, kPointExchange = 102802;
+constexpr int kGuideArea = 1;  // Where the tutorial leads to invite a master.
 // The exchange step (first card) points up onto the card's button from below: our card sets its buttons lower than 305
 // and 325, below the name plate and the room a long name takes, so that the box above the button would hide the
 // master's name, and beside it the next card's button. The tip stays inside the button's bottom edge as it bobs.
@@ -276,9 +279,23 @@ void Celebrity_City_Panel::updataCity_MingRenList() {
   const InfoMingren::Teachers& source =
       lastArea == kAll ? record->teacherListAll : record->teacher[std::clamp(lastArea, 1, InfoMingren::kAreaCount) - 1];
   _pane->data(getList(source, trainingRows(), lastArea, showNotJieShi));
+  passInviteStepIfNoneToInvite();
   scroller_->setDisplayObjectX(0, true);
   const double window = StageArea::shown().width;
   scroller_->setX(kScroller.width < window ? (window - kScroller.width) / 2 : 0);
+}
+
+// The tutorial's invitation step leads to the first area and asks for an invitation there. A player who invited its
+// masters before the step came, as at the guide before it, finds none left to invite: its arrow stood on another
+// card's exchange, which did not end the step, and then on the clock's "+", which charges gold. The step's work is
+// done already, so it is passed, once the panel stands in the house and its way back can show.
+void Celebrity_City_Panel::passInviteStepIfNoneToInvite() {
+  if (lastArea != kGuideArea) return;
+  const auto& cards = _pane->cards();
+  const bool canInvite = std::any_of(cards.begin(), cards.end(), [](const auto& card) {
+    return card && card->action() == Celebrity_City_Bar_Panel_Item::Action::Invite;
+  });
+  if (!canInvite) after(0ms, [] { GuideManager::getInstance().pass({kPointInvite}); });
 }
 
 void Celebrity_City_Panel::updateJiaoLiuNum() {

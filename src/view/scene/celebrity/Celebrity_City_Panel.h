@@ -50,6 +50,7 @@ class Celebrity_City_Panel : public RSprite {
  private:
   void updataCity_MingRenList();
   void updateJiaoLiuNum();
+  void passInviteStepIfNoneToInvite();
   void tabChanged(int area);
   void cardTapped(Celebrity_City_Bar_Panel_Item& card);
   const Value::List& trainingRows();
