@@ -10,13 +10,6 @@
 
 namespace {
 
-// Runs the stepped clock on to the next moment of the day that stands so many seconds after midnight.
-void runTo(int secondOfDay) {
-  const int64_t now = static_cast<int64_t>(std::floor(Loop::wallClock() / 1000.0));
-  const int64_t wait = ((secondOfDay - now % 86400) % 86400 + 86400) % 86400;
-  Loop::advance(std::chrono::seconds(wait));
-}
-
 TEST(ArenaAwardClock, TakenAwardWaitsForTheNextNineInTheEvening) {
   const struct {
     int takenAt;  // Seconds after midnight.
@@ -29,7 +22,7 @@ TEST(ArenaAwardClock, TakenAwardWaitsForTheNextNineInTheEvening) {
     SCOPED_TRACE(concat("taken at ", claim.takenAt));
     standin::World world{sourceFolder() + "/sample", "veteran", {}};
     standin::Player& veteran = *world.findPlayer("veteran");
-    runTo(claim.takenAt);
+    runClockTo(claim.takenAt);
     const auto ask = [&](const std::string& name) {
       return world.answer(name, Value::list({veteran.id()}), veteran).value();
     };

@@ -161,6 +161,47 @@ TEST_F(StandinKeeps, AnEventsGiftIsRefusedPastItsEnd) {
   EXPECT_EQ(ask(restarted, "ActivityYunYingService.getReward", Value::list({103, 21, 0}))["result"].toInt(), 1);
 }
 
+// A scratched ticket is the player's in the next draw, once: the state shows its number, uncovered, before the draw,
+// after a restart on the saved state too, and marked by the draw's number once it is held; a second scratch for that
+// draw is refused. The next day a new ticket waits under its cover.
+TEST_F(StandinKeeps, AScratchedTicketIsKeptForItsDraw) {
+  using namespace std::chrono_literals;
+  runClockTo(16 * 3600);  // In the afternoon's hours of tickets.
+  standin::World world = pristine;
+  world.logIn("veteran");
+  const auto ask = [](standin::World& on, const std::string& name, const Value& args = Value::list()) {
+    standin::Player& veteran = *on.findPlayer("veteran");
+    Value all = Value::list({veteran.id()});
+    for (const Value& arg : args) all.push(arg);
+    return on.answer(name, all, veteran).value();
+  };
+  const auto ticket = [&](standin::World& on) { return ask(on, "LuckyService.getInfo")["content"]; };
+  ASSERT_EQ(ticket(world)["is_scrap"].toInt(), 1);
+  const std::string dealt = ticket(world)["user_next_lotter"].toString();
+  EXPECT_EQ(ask(world, "LuckyService.getLotterNum", Value::list({"4,0,7,1"}))["result"].toInt(), 0);
+  EXPECT_EQ(ticket(world)["is_scrap"].toInt(), 0);
+  EXPECT_EQ(ticket(world)["cur_info"]["user_num"].toString(), dealt);
+  EXPECT_EQ(ask(world, "LuckyService.getLotterNum", Value::list({"4,0,7,1"}))["result"].toInt(), 1);
+
+  standin::World restarted(pristine, Json::parse(Json::stringify(world.players())).valueOr(),
+                           Json::parse(Json::stringify(world.seeds())).valueOr());
+  restarted.logIn("veteran");
+  const Value kept = ticket(restarted);
+  EXPECT_EQ(kept["is_scrap"].toInt(), 0);
+  EXPECT_EQ(kept["cur_info"]["user_num"].toString(), dealt);
+  EXPECT_EQ(kept["cur_info"]["cur_date"].toString(), kept["next_date"].toString()) << "it is in the draw to come";
+  EXPECT_EQ(ask(restarted, "LuckyService.getLotterNum", Value::list({"4,0,7,1"}))["result"].toInt(), 1);
+
+  Loop::advance(6h);  // The draw at nine in the evening is held.
+  const Value drawn = ticket(restarted);
+  EXPECT_EQ(drawn["is_scrap"].toInt(), 2);
+  EXPECT_EQ(drawn["cur_info"]["user_num"].toString(), dealt);
+  EXPECT_GT(drawn["cur_info"]["lotter_num"].toInt(), 0);
+  EXPECT_EQ(ask(restarted, "LuckyService.history")["content"]["history"][0]["user_num"].toString(), dealt);
+  Loop::advance(18h);
+  EXPECT_EQ(ticket(restarted)["is_scrap"].toInt(), 1) << "a new day's ticket waits under its cover";
+}
+
 // The journeys fall into so many shares, each a test of its own, so that each runs in a test's time.
 constexpr int kShares = 4;
 

@@ -1,5 +1,7 @@
 #include "support/StandinTest.h"
 
+#include <cmath>
+
 #include "core/ConfigManager.h"
 #include "core/Settings.h"
 #include "platform/base/Loop.h"
@@ -9,6 +11,12 @@
 #include "support/Paths.h"
 
 Value json(std::string_view text) { return *Json::parseLenient(text); }
+
+void runClockTo(int secondOfDay) {
+  const int64_t now = static_cast<int64_t>(std::floor(Loop::wallClock() / 1000.0));
+  const int64_t wait = ((secondOfDay - now % 86400) % 86400 + 86400) % 86400;
+  Loop::advance(std::chrono::seconds(wait));
+}
 
 StandinTest::StandinTest()
     : server({.sampleFolder = sourceFolder() + "/sample", .contentFolder = buildFolder() + "/content/server"}) {

@@ -7,6 +7,8 @@
 
 // The value of a JSON text, which may use single quotes and bare keys.
 Value json(std::string_view text);
+// Runs the stepped clock on to the next moment of the day that stands so many seconds after midnight.
+void runClockTo(int secondOfDay);
 
 class StandinTest : public testing::Test {
  protected:

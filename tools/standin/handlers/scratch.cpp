@@ -1,5 +1,6 @@
-// The scratch tickets' draws, one a day, and their prizes. A claimed tier is claimed once: its state turns to 2 and its
-// rewards are given.
+// The scratch tickets' draws, one a day, and their prizes. A scratched ticket is kept, with the draw it entered, under
+// "scratch.entered", so that the ticket shows that number until the day of its draw ends. A claimed tier is claimed
+// once: its state turns to 2 and its rewards are given.
 #include <cmath>
 #include <ctime>
 
@@ -38,13 +39,31 @@ Draws drawsAt(double now) {
   return {drawnToday ? today : today - 1, drawnToday, next * kDay + kDrawAt - now};
 }
 
+// The ticket of the draw that the player entered, while that draw is to come or its prizes wait: the number he
+// scratched, against no winning number yet, or against the draw's once it is held. Undefined when he is in none.
+Value enteredTicket(const Player& player, const Draws& draws, const Value& lastDraw) {
+  const Value entered = player.get("scratch.entered");
+  if (!entered.isObject()) return Value();
+  const double day = entered["day"].toNumber();
+  const bool toCome = day == draws.last + 1, held = day == draws.last && draws.prizesWait;
+  if (!toCome && !held) return Value();
+  return Value::object({{"cur_date", drawDate(day)},
+                        {"lotter_num", held ? lastDraw["lotter_num"] : Value("0")},
+                        {"user_num", entered["num"]}});
+}
+
 // The state as the clock has it: the last draw and the next, dated, and the time until the next; a prize that the
-// last draw won is claimable only until its day ends, and shows as not won after.
+// last draw won is claimable only until its day ends, and shows as not won after. A scratched ticket shows its number
+// until its draw's day ends: before the draw uncovered, after it as a draw that is done; then a new cover waits.
 const Handler kState("LuckyService.getInfo", [](Call& call) -> Value {
   Value answer = call.data();
   const Draws draws = drawsAt(call.now());
   if (answer["cur_info"].isObject())
     answer.set("cur_info", Value(answer["cur_info"]).set("cur_date", drawDate(draws.last)));
+  if (const Value ticket = enteredTicket(call.player(), draws, answer["cur_info"]); ticket.isObject()) {
+    answer.set("cur_info", ticket);
+    answer.set("is_scrap", ticket["lotter_num"].toNumber() > 0 ? 2 : 0);
+  }
   answer.set("next_date", drawDate(draws.last + 1));
   answer.set("next_lotter_time", std::floor(draws.secondsToNext));
   if (!draws.prizesWait && answer["award_list"].isList()) {
@@ -57,18 +76,30 @@ const Handler kState("LuckyService.getInfo", [](Call& call) -> Value {
 });
 
 // A ticket is scratched in the day's hours for it only; outside them it is refused, and the player keeps his cover.
+// The ticket dealt to him enters the next draw, once.
 const Handler kEnter("LuckyService.getLotterNum", [](Call& call) -> Value {
   const double now = call.now(), hour = now - std::floor(now / kDay) * kDay;
   if (hour < kTicketsFrom || hour >= kTicketsUntil) throw Refusal{1, "Tickets are scratched from 09:00 to 20:00."};
-  return call.data().set("next_lotter_time", std::floor(drawsAt(now).secondsToNext));
+  const Draws draws = drawsAt(now);
+  Player& player = call.player();
+  if (player.get("scratch.entered.day").toNumber() == draws.last + 1)
+    throw Refusal{1, "Your ticket is in this draw already."};
+  player.set("scratch.entered", Value::object({{"day", draws.last + 1}, {"num", player.get("scratch.next")}}));
+  return call.data().set("next_lotter_time", std::floor(draws.secondsToNext));
 });
 
-// The past draws, the last one first, each a day before the one above it.
+// The past draws, the last one first, each a day before the one above it; the one that the player's kept ticket
+// entered shows its number.
 const Handler kHistory("LuckyService.history", [](Call& call) -> Value {
   Value answer = call.data();
   const double last = drawsAt(call.now()).last;
+  const Value entered = call.player().get("scratch.entered");
   Value rows = Value::list({});
-  for (Value row : answer["history"]) rows.push(row.set("date_time", drawDate(last - rows.size())));
+  for (Value row : answer["history"]) {
+    const double day = last - rows.size();
+    if (entered.isObject() && entered["day"].toNumber() == day) row.set("user_num", entered["num"]);
+    rows.push(row.set("date_time", drawDate(day)));
+  }
   return answer.set("history", rows);
 });
 
