@@ -1,6 +1,6 @@
-// A blessing of the Christmas tree spends a candy and adds to the server's points; past the next colour's mark the
-// tree climbs and a colour award waits: the award that the colour's row names, handed out once. A ranking award is
-// claimed once.
+// A blessing of the Christmas tree spends a candy and adds to the server's points; past each colour's mark the tree
+// climbs. Every colour that the tree has reached hands out the award that its row names, once: an award waits while a
+// reached colour's box is not yet given, and each claim gives the lowest such box. A ranking award is claimed once.
 #include "standin/Drops.h"
 #include "standin/Handler.h"
 
@@ -10,28 +10,39 @@ namespace {
 constexpr int kPointsABlessing = 200;
 constexpr int kTopColour = 5;
 
+// The path of the lowest colour that the tree has reached and whose award is not yet given; empty when none waits.
+std::string waitingColour(const Player& player) {
+  const int reached = player.get("xmas.all_colors").toInt();
+  for (int colour = 1; colour <= reached; ++colour) {
+    const std::string path = concat("xmas.colors.", colour);
+    if (player.get(path + ".receive_status").toInt() != 1) return path;
+  }
+  return {};
+}
+
+const Handler kInfo("ChristmasService.getInfo", [](Call& call) -> Value {
+  return call.data().set("can_receive", waitingColour(call.player()).empty() ? 0 : 1);
+});
+
 const Handler kBless("ChristmasService.bless", [](Call& call) -> Value {
   Player& player = call.player();
   if (player.get("xmas.candy_num").toInt() < 1) throw Refusal{1, "No candies left."};
   player.add("xmas.candy_num", -1);
   player.add("xmas.contribution", 1);
   const int points = static_cast<int>(player.add("xmas.all_bless_exp", kPointsABlessing));
-  const int colours = player.get("xmas.all_colors").toInt();
-  bool upgraded = false;
-  if (colours < kTopColour && points >= player.get(concat("xmas.colors.", colours + 1, ".bless_point")).toInt()) {
-    player.set("xmas.all_colors", colours + 1);
-    player.set("xmas.can_receive", 1);
-    upgraded = true;
-  }
-  return Value::object({{"result", Value::object({{"is_upgrade", upgraded ? 1 : 0}})}});
+  const int before = player.get("xmas.all_colors").toInt();
+  int colours = before;
+  while (colours < kTopColour && points >= player.get(concat("xmas.colors.", colours + 1, ".bless_point")).toInt())
+    ++colours;
+  player.set("xmas.all_colors", colours);
+  return Value::object({{"result", Value::object({{"is_upgrade", colours > before ? 1 : 0}})}});
 });
 
 const Handler kColourAward("ChristmasService.sendUpColorsAward", [](Call& call) -> Value {
   Player& player = call.player();
-  if (player.get("xmas.can_receive").toInt() != 1) throw Refusal{1, "Nothing to claim."};
-  const std::string colour = concat("xmas.colors.", player.get("xmas.all_colors").toInt());
+  const std::string colour = waitingColour(player);
+  if (colour.empty()) throw Refusal{1, "Nothing to claim."};
   const Value award = player.get(colour + ".reward");
-  player.set("xmas.can_receive", 0);
   player.set(colour + ".receive_status", 1);
   drops::move(call, award);
   return Value::object({{"result", Value::object({{"reward_info", award}})}});
