@@ -1,6 +1,7 @@
-// The branch quests keep the player's quests, a board under way and a one-key run in "branch". A throw plays the next
-// entry of the scripted event lists of sample/feeder and books what the entry says of the token, the icons and the
-// lives; the board ends with a win, the last life or giving up.
+// The branch quests keep the player's quests, a board under way and a one-key run in "branch". A start takes the
+// quest's stamina, its cost item from the bag and one of its tries. A throw plays the next entry of the scripted event
+// lists of sample/feeder and books what the entry says of the token, the icons and the lives; the board ends with a
+// win, the last life or giving up.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -45,14 +46,19 @@ Value questList(Call& call) {
   return list;
 }
 
+// What the bag holds of an item.
+int64_t heldOf(const std::map<std::string, double>& held, const Value& item) {
+  const auto found = held.find(concat("item:", item.toString()));
+  return found == held.end() ? 0 : static_cast<int64_t>(found->second);
+}
+
 // What the player holds of each quest's cost item, as the bag counts it: the board shows it beside the cost.
 Value costItemsHeld(const Player& player) {
   const std::map<std::string, double> held = drops::holdings(player);
   Value owned = Value::object();
   for (const Value& quest : player.get("branch.quests")) {
     if (quest["need_matter_id"].toInt() <= 0) continue;
-    const auto found = held.find(concat("item:", quest["need_matter_id"].toString()));
-    owned.set(quest["need_matter_id"].toString(), found == held.end() ? 0 : static_cast<int64_t>(found->second));
+    owned.set(quest["need_matter_id"].toString(), heldOf(held, quest["need_matter_id"]));
   }
   return owned;
 }
@@ -85,6 +91,19 @@ Value boardOf(Player& player) {
   return board;
 }
 
+// A quest that asks for an item takes it from the bag at the start; one that the bag cannot pay is refused, in words
+// that the board shows (a message led by "@"), and nothing is spent.
+void spendCostItem(Call& call, const Value& quest) {
+  const Value item = quest["need_matter_id"];
+  const int needed = quest["need_matter_num"].toInt();
+  if (item.toInt() <= 0 || needed <= 0) return;
+  const int64_t owned = heldOf(drops::holdings(call.player()), item);
+  if (owned < needed)
+    throw Refusal{1,
+                  concat("@This quest asks for ", needed, " of the item shown beside its cost; you hold ", owned, ".")};
+  drops::takeItem(call, item, needed);
+}
+
 const Handler kStart("ZhixianService.changelle", [](Call& call) {
   Player& player = call.player();
   const int boardId = call.args[1].toInt();
@@ -97,6 +116,7 @@ const Handler kStart("ZhixianService.changelle", [](Call& call) {
   if (player.get(quest + ".open").toInt() != 1) throw Refusal{1, "This quest is locked."};
   if (player.get(quest + ".events_only").toInt() == 1) throw Refusal{122, "Only during the festival."};
   if (player.get(quest + ".changelle_num").toInt() <= 0) throw Refusal{1, "No tries left today."};
+  spendCostItem(call, player.get(quest));
   call.pay("physical", player.get(quest + ".physical_cost").toNumber());
   player.add(quest + ".changelle_num", -1);
   const Value user = Value::object({{"pos", kStartCell},
