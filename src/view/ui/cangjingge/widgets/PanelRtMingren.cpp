@@ -25,7 +25,10 @@ constexpr Point kHeadAt{0, 48};
 constexpr Point kNameAt{92, 50};
 constexpr Point kRelationLabelAt{92, 80};
 constexpr Point kGoAt{176, 108};
-constexpr Point kNoteAt{0, 186};
+// The relation's caption stands under the head, and what the relation brings right under it, so that the two stay
+// together within the library's window; beside the visit button the text starts below the button.
+constexpr double kHeadHeight = 62;
+constexpr double kCaptionGap = 2, kNoteGap = 0;
 constexpr double kNoteWidth = 280;
 constexpr uint32_t kRelationLabel = 17002;
 constexpr uint32_t kNote = 17004;
@@ -41,8 +44,6 @@ PanelRtMingren::PanelRtMingren(ICultivationImages* host) : RSprite(true) {
   const auto label = addLabel(kRelationLabelAt, Lan::t(kRelationLabel), {.color = kTextColor, .size = 20});
   txt_relation = addLabel({kRelationLabelAt.x + label->width() + 6, kRelationLabelAt.y}, "",
                           {.color = kRelationColor, .size = 20, .bold = true});
-  addChild(images.getB("cangJingge/bg/sj", kNoteAt.x, kNoteAt.y - 28));
-  addLabel(kNoteAt, Lan::t(kNote), {.color = kTextColor, .size = 18, .width = kNoteWidth, .wrap = true});
   if (RTools::systemModeIsOpen(kCelebrityCityFeature)) {
     goButton = addChild(make<RBmpButton>(images.getD("cangJingge/btn_up_up"), images.getD("cangJingge/btn_up_down"),
                                          images.getD("cangJingge/btn_up_disable"), kGoAt.x, kGoAt.y, [this] {
@@ -51,6 +52,10 @@ PanelRtMingren::PanelRtMingren(ICultivationImages* host) : RSprite(true) {
                                            }
                                          }));
   }
+  const auto caption = addChild(images.getB("cangJingge/bg/sj", 0, kHeadAt.y + kHeadHeight + kCaptionGap));
+  double noteY = caption->y() + caption->height() + kNoteGap;
+  if (goButton) noteY = std::max(noteY, goButton->y() + goButton->height() + kNoteGap);
+  addLabel({0, noteY}, Lan::t(kNote), {.color = kTextColor, .size = 18, .width = kNoteWidth, .wrap = true});
 }
 
 std::string PanelRtMingren::relationText(int count, int maximum) {
