@@ -15,7 +15,9 @@
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/item/MatterTb.h"
 #include "model/tb/player/LevelTb.h"
+#include "platform/data/Amf0.h"
 #include "platform/data/Strings.h"
+#include "platform/io/Http.h"
 #include "standin/Player.h"
 #include "ui/alert/AlertNoTipsManager.h"
 #include "ui/alert/RAlert.h"
@@ -1250,6 +1252,80 @@ TEST_F(LedgerFixture, ATapThatSpendsTheGoodsOfItsRowOrDrawsACardIsNoPurchaseOfTh
   ledger->glance();
   noOfferFault();
   grid->dispose();
+}
+
+// A yes to a question takes the price that the question asks, in the balance that it names, by its words or by the
+// picture before its figure; whatever else the screen shows. A figure beside no balance asks nothing.
+TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
+  struct Case {
+    const char* what;
+    const char* words;       // The question's words; empty for a gold question at 80, its price beside gold's picture.
+    int gold, silver, buns;  // What the answer moved.
+    int goldTold;            // The gold that its pop-up told as given.
+    bool granted;            // Whether the yes sends a call that is granted.
+    const char* fault;       // The start of the question's fault; empty for none.
+  };
+  const Case cases[] = {
+      {"the price asked", "", -80, 0, 0, 0, false, ""},
+      {"the price asked in words", "Spend Gold 60 to refresh the list?", -60, 0, 0, 0, false, ""},
+      {"the price less the gold that its pack gave", "", -20, 0, 0, 60, false, ""},
+      {"a half price taken", "", -40, 0, 0, 0, false,
+       "price-not-the-question: the question asked \"Gold\" 80, and the answer took \"Gold\" 40"},
+      {"the price of another row", "", -60, 0, 0, 0, false,
+       "price-not-the-question: the question asked \"Gold\" 80, and the answer took \"Gold\" 60"},
+      {"another balance taken", "Spend 80 gold to invite this guard?", 0, -80, 0, 0, false,
+       "price-not-the-question: the question asked \"Gold\" 80, and the answer took \"Silver\" 80"},
+      {"nothing taken for the goods", "Spend 80 gold for 5 buns?", 0, 0, 5, 0, false,
+       "price-not-the-question: the question asked \"Gold\" 80, and the answer took none of it"},
+      {"nothing taken, the call granted", "", 0, 0, 0, 0, true,
+       "price-not-the-question: the question asked \"Gold\" 80, and the answer to UserRecordService.get took nothing"},
+      {"a gain that the question names", "Spend 20 gold for 500 silver?", -20, 500, 0, 0, false, ""},
+      {"figures that are no price", "Reach level 30 to open 5 more slots in 12 hours?", 0, -500, 0, 0, true, ""},
+      {"the gold that the player holds", "Grey Herons is founded. 50 gold is left. Go there now?", 0, 0, 0, 0, true,
+       ""},
+  };
+  const auto questionFaults = [&] {
+    std::vector<std::string> found;
+    for (const std::string& fault : ledger->judge()) {
+      if (fault.find("-the-question: ") != std::string::npos) found.push_back(fault);
+    }
+    return join(found, "\n");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    serverGives(0);
+    // A row of another price behind the question.
+    const auto row = GameManager::gameBox->addAt<RSprite>({20, 20}, true);
+    row->addLabel({0, 0}, "Iron Gao: 60 gold");
+    const Ref<PAlertPanel> dialog =
+        *c.words ? RAlert::confirm(c.words, [] {}) : RAlert::showGold("to invite?", 80, [] {});
+    journey.step("wait 1s");
+    ledger->mark();
+    ledger->press(drive::locate("image:btn_ok_up"));
+    // The answer.
+    serverGives(c.silver, c.buns);
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50 + c.gold}})}}));
+    if (c.goldTold) AwardDropPanel::announced({{"user", 12, c.goldTold}});
+    if (c.granted) {
+      // A call that the stand-in grants, as the yes would send.
+      const std::string host = split(journey.standin().settings()["contentUrl"].toString(), "/").at(2);
+      const Amf0::Envelope call{
+          .messages = {{"UserRecordService.get", "/1", Value(Value::List{journey.standin().playerId()})}}};
+      Http::post(*GameManager::gameBox, concat("http://", host, "/amf/gateway.php"), Amf0::kContentType,
+                 Amf0::encodeEnvelope(call), [](const Http::Response&) {});
+      journey.step("wait 100ms");
+    }
+    ledger->glance();
+    if (*c.fault) {
+      EXPECT_THAT(questionFaults(), testing::StartsWith(c.fault));
+    } else {
+      EXPECT_EQ(questionFaults(), "");
+    }
+    dialog->forceClose();
+    row->dispose();
+    journey.step("wait 1s");
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50}})}}));
+  }
 }
 
 TEST(LedgerJourney, ALedgerBeforeAnyLogInSaysSo) {

@@ -28,6 +28,7 @@
 #include "platform/text/Html.h"
 #include "standin/Player.h"
 #include "standin/Standin.h"
+#include "ui/alert/PAlert.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
@@ -307,6 +308,100 @@ std::string amountsOf(const std::set<long long>& amounts) {
   return texts.empty() ? std::string("none") : join(texts, ", ");
 }
 
+// The balances that a question may ask as its price.
+std::vector<std::string> priceKeys() {
+  std::vector<std::string> keys;
+  for (const auto& balance : kBalances) {
+    if (std::string_view(balance.type) != Player::TYPE_EXP) keys.emplace_back(balance.type);
+  }
+  keys.emplace_back(kTokens);
+  keys.emplace_back(kActivityTokens);
+  return keys;
+}
+
+bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Letters of the Latin alphabet in small type: the other bytes of a text stay as they are, and where they stand.
+std::string lowered(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// The prices that a question's words ask, by balance: a figure right before or right after a balance's name ("Spend 80
+// gold to invite this guard?", "Spend Gold 60", "Silver: 500"). A figure beside another word asks nothing (a count, a
+// level, a time), nor does a balance's name that begins the name of a good ("Silver Needle", "Gold Chest").
+void pricesIn(const std::string& text, std::map<std::string, std::set<long long>>& prices) {
+  const std::string lower = lowered(text);
+  for (const std::string& key : priceKeys()) {
+    const std::string name = lowered(nameOf(key));
+    if (name.empty()) continue;
+    for (size_t at = lower.find(name); at != std::string::npos; at = lower.find(name, at + 1)) {
+      size_t end = at + name.size();
+      if (end < lower.size() && lower[end] == 's' && (end + 1 == lower.size() || !isLetter(lower[end + 1]))) ++end;
+      if ((at > 0 && isLetter(lower[at - 1])) || (end < lower.size() && isLetter(lower[end]))) continue;
+      const size_t next = text.find_first_not_of(' ', end);
+      if (next != std::string::npos && next > end && std::isupper(static_cast<unsigned char>(text[next]))) continue;
+      size_t before = at;
+      while (before > 0 && (lower[before - 1] == ' ' || lower[before - 1] == ':')) --before;
+      std::optional<long long> figure;
+      if (before > 0 && isDigit(lower[before - 1])) {
+        size_t start = before;
+        while (start > 0 &&
+               (isDigit(lower[start - 1]) || (lower[start - 1] == ',' && start > 1 && isDigit(lower[start - 2]))))
+          --start;
+        if (const auto numbers = numbersIn(text.substr(start, before - start)); !numbers.empty())
+          figure = numbers.back();
+      } else {
+        figure = amountOf(text, at, text.substr(at, end - at));
+      }
+      if (figure && *figure != 0) prices[key].insert(std::llabs(*figure));
+    }
+  }
+}
+
+// A figure that a picture of a balance stands before, as a gold question's "Spend", gold's picture and "60": the
+// nearest figure to its right on its line.
+void pricesByPictures(const std::vector<const Sight*>& sights, std::map<std::string, std::set<long long>>& prices) {
+  for (const Sight* picture : sights) {
+    const std::string image = picture->object->imageName();
+    if (image.empty()) continue;
+    for (const std::string& key : priceKeys()) {
+      std::string file = Player::getSingleIcon(key);
+      if (file.empty()) continue;
+      file = file.substr(file.rfind('/') + 1);
+      file = file.substr(0, file.rfind('.'));
+      if (image.find(file) == std::string::npos) continue;
+      const Rect& icon = picture->bounds;
+      std::optional<std::pair<double, long long>> nearest;
+      for (const Sight* other : sights) {
+        const Rect& at = other->bounds;
+        const double gap = at.x - (icon.x + icon.width / 2);
+        const double apart = std::abs((at.y + at.height / 2) - (icon.y + icon.height / 2));
+        if (other == picture || gap < 0 || gap > 3 * icon.width || apart > std::max(icon.height, at.height) / 2)
+          continue;
+        std::optional<long long> figure;
+        if (const auto* digits = dynamic_cast<const CBmpNumEasy*>(other->object);
+            digits && !std::isnan(digits->num())) {
+          figure = std::llround(digits->num());
+        } else if (const std::string text = trim(other->text()); !text.empty() && isDigit(text.front())) {
+          figure = numbersIn(text).front();
+        }
+        if (figure && *figure != 0 && (!nearest || gap < nearest->first)) nearest = std::pair{gap, std::llabs(*figure)};
+      }
+      if (nearest) prices[key].insert(nearest->second);
+    }
+  }
+}
+
+std::string askedOf(const std::map<std::string, std::set<long long>>& prices) {
+  std::vector<std::string> texts;
+  for (const auto& [key, amounts] : prices) texts.push_back(concat("\"", nameOf(key), "\" ", amountsOf(amounts)));
+  return join(texts, " or ");
+}
+
 }  // namespace
 
 Ledger::Ledger(standin::Standin& standin) : standin_(standin) {
@@ -377,6 +472,7 @@ void Ledger::mark() {
   });
   told_.clear();
   floats_.clear();
+  if (question_) question_->told = question_->floats = 0;
   cellsSeen_.clear();
   offerFaults_.clear();
   offerPrices_.clear();
@@ -456,6 +552,147 @@ void Ledger::press(Point at) {
   // A press on no offer, as a question's OK, judges none: the question may be of another purchase than the row
   // pressed before it (a fight's button that asks to buy action points).
   offer_ = std::move(found);
+
+  // A yes to a question takes the price that the question asks, whatever row opened it.
+  judgeQuestion();
+  question_.reset();
+  const PAlert* dialog = nullptr;
+  for (const DisplayObject* object = taker; object && object != &stage; object = object->parent()) {
+    if (const auto* alert = dynamic_cast<const PAlert*>(object->parent())) {
+      if (alert->btnOK().get() == object) dialog = alert;
+      break;
+    }
+  }
+  if (!dialog) return;
+  std::vector<const Sight*> asked;
+  for (const Sight& sight : sights) {
+    for (const DisplayObject* holder = sight.object->parent(); holder; holder = holder->parent()) {
+      if (holder == dialog) {
+        if (sight.object != dialog->btnOK().get()) asked.push_back(&sight);
+        break;
+      }
+    }
+  }
+  Question question{.traffic = standin_.traffic().size(), .told = told_.size(), .floats = floats_.size()};
+  for (const Sight* sight : asked) {
+    pricesIn(sight->text(), question.prices);
+    if (const auto* stepper = dynamic_cast<const SAccelerateSteper*>(sight->object))
+      question.chosen = stepper->num_curr();
+    if (const auto* chooser = dynamic_cast<const LfRtSeletPanel*>(sight->object))
+      question.chosen = std::llround(chooser->num_curr());
+  }
+  pricesByPictures(asked, question.prices);
+  // A figure of what the player holds is no price: "49450 gold is left".
+  for (auto& [key, prices] : question.prices) {
+    for (const auto* figures : {&glanced_.shown, &glanced_.server}) {
+      if (const auto held = figures->find(key); held != figures->end()) prices.erase(std::llround(held->second));
+    }
+  }
+  std::erase_if(question.prices, [](const auto& each) { return each.second.empty(); });
+  if (!question.prices.empty()) question_ = std::move(question);
+}
+
+void Ledger::noteQuestion(const Holdings& before, const Holdings& now) {
+  if (!question_) return;
+  std::set<std::string> keys;
+  for (const auto* figures : {&before.server, &now.server}) {
+    for (const auto& [key, _] : *figures) keys.insert(key);
+  }
+  for (const std::string& key : keys) {
+    const auto was = before.server.find(key), is = now.server.find(key);
+    const double move = (is == now.server.end() ? 0 : is->second) - (was == before.server.end() ? 0 : was->second);
+    if (std::llround(move) == 0) continue;
+    question_->moved = true;
+    if (!isItem(key) && key != Player::TYPE_EXP) question_->moves[key] += move;
+  }
+  // The question's price times the count that it chose tells the whole, which no text need show.
+  const long long chosen = std::max(1LL, question_->chosen.value_or(1));
+  for (const auto& [key, prices] : question_->prices) {
+    const auto move = question_->moves.find(key);
+    const long long taken = move == question_->moves.end() ? 0 : -std::llround(move->second);
+    if (taken > 0 && taken % chosen == 0 && prices.contains(taken / chosen)) offerPrices_[key].insert(taken);
+  }
+  if (question_->moved) return;
+  // The answer may be on its way, or the yes opened a further step. Once the call that it sent was granted, a yes
+  // that moved nothing took nothing of what it asked.
+  const auto& traffic = standin_.traffic();
+  for (size_t i = question_->traffic; i < traffic.size(); ++i) {
+    if (traffic[i].kind != standin::Exchange::Kind::kCall) continue;
+    if (traffic[i].answer.isObject() && traffic[i].answer["result"].toInt() == 0)
+      offerFaults_.push_back(concat("price-not-the-question: the question asked ", askedOf(question_->prices),
+                                    ", and the answer to ", traffic[i].name, " took nothing"));
+    question_.reset();
+    return;
+  }
+}
+
+void Ledger::judgeQuestion() {
+  if (!question_ || !question_->moved) return;
+  const Question question = *question_;
+  question_.reset();
+  // A balance that staging set apart is the journey's: what the question asked of it is not judged.
+  if (std::ranges::any_of(question.prices, [&](const auto& each) { return staged_.contains(each.first); })) return;
+  // What the pop-ups and the floating messages told of the answer's awards, by balance: a pack bought for 120 gold
+  // that holds 80 moves the balance by 40.
+  std::map<std::string, double> popped, floated;
+  for (size_t i = std::min(question.told, told_.size()); i < told_.size(); ++i) {
+    int64_t num = 0;
+    if (const std::string key = keyOf(told_[i], num); !key.empty() && num > 0) popped[key] += static_cast<double>(num);
+  }
+  for (size_t i = std::min(question.floats, floats_.size()); i < floats_.size(); ++i) {
+    const std::string text = htmlToText(replaceAll(replaceAll(floats_[i], "<br/>", "\n"), "<br>", "\n"));
+    for (const auto& [key, _] : question.moves) {
+      const std::string name = nameOf(key);
+      for (size_t at = name.empty() ? std::string::npos : text.find(name); at != std::string::npos;
+           at = text.find(name, at + 1)) {
+        if (const auto amount = amountOf(text, at, name); amount && *amount > 0)
+          floated[key] += static_cast<double>(*amount);
+      }
+    }
+  }
+  const long long chosen = question.chosen.value_or(1);
+  const std::string asked = concat("the question asked ", askedOf(question.prices));
+  std::vector<std::string> faults;
+  bool paysOne = false, asksAPrice = false;
+  std::set<std::string> keys;
+  for (const auto& [key, _] : question.prices) keys.insert(key);
+  for (const auto& [key, _] : question.moves) keys.insert(key);
+  for (const std::string& key : keys) {
+    if (staged_.contains(key)) continue;
+    const auto moved = question.moves.find(key);
+    const long long move = moved == question.moves.end() ? 0 : std::llround(moved->second);
+    const long long pop = std::llround(popped[key]), line = std::llround(floated[key]);
+    // What the answer took: what it gave, as told, less what the balance moved by.
+    std::set<long long> taken;
+    for (const long long given : {0LL, pop, line, pop + line}) {
+      if (given - move > 0) taken.insert(given - move);
+    }
+    const auto prices = question.prices.find(key);
+    if (prices == question.prices.end()) {
+      // A fight that the yes starts spends its action points.
+      if (move < 0 && key != Player::TYPE_PHYSICAL && pop == 0 && line == 0)
+        faults.push_back(
+            concat("price-not-the-question: ", asked, ", and the answer took \"", nameOf(key), "\" ", -move));
+      continue;
+    }
+    const bool asks = std::ranges::any_of(taken, [&](long long amount) {
+      return std::ranges::any_of(prices->second,
+                                 [&](long long price) { return price == amount || price * chosen == amount; });
+    });
+    if (asks) {
+      paysOne = true;
+      continue;
+    }
+    // A balance that the question names and the answer gives is its gain: "Spend 20 gold for 500 silver?".
+    if (move > 0) continue;
+    asksAPrice = true;
+    if (move < 0)
+      faults.push_back(
+          concat("price-not-the-question: ", asked, ", and the answer took \"", nameOf(key), "\" ", -move));
+  }
+  if (faults.empty() && asksAPrice && !paysOne)
+    faults.push_back(concat("price-not-the-question: ", asked, ", and the answer took none of it"));
+  offerFaults_.insert(offerFaults_.end(), faults.begin(), faults.end());
 }
 
 void Ledger::judgeOffer(const Holdings& before, const Holdings& now) {
@@ -572,6 +809,7 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
     if (moves(serverPieces_) != booked) newsAt_ = Loop::elapsed();
     note(glanced_.shown, now.shown, shownPieces_);
     judgeOffer(glanced_, now);
+    noteQuestion(glanced_, now);
   }
   glanced_ = now;
   visibleBefore_ = std::move(visible);
@@ -637,7 +875,9 @@ void Ledger::endStaging(const Staging& staging) {
   staged_.insert(kStagedFigures);
   glanced_ = after;
   toldGlanced_ = told_.size();
-  offer_.reset();  // What the staged step moved answers the journey, not the offer pressed.
+  // What the staged step moved answers the journey, not the offer pressed nor the question answered.
+  offer_.reset();
+  question_.reset();
 }
 
 std::vector<std::string> Ledger::judgeSettled(const std::function<void()>& waitAMoment) {
@@ -676,7 +916,10 @@ std::vector<std::string> Ledger::judge(bool patient) {
   const bool waits = !faults.empty() && patient && behind && since < (fighting ? kFightPatience : kPatience);
   if (waits) faults.clear();
   // An offer's faults are told with the account's, once it is judged: a fault of its gesture is kept till then.
-  if (!waits) faults.insert(faults.end(), offerFaults_.begin(), offerFaults_.end());
+  if (!waits) {
+    judgeQuestion();
+    faults.insert(faults.end(), offerFaults_.begin(), offerFaults_.end());
+  }
   // The figures that the screens show of power and of counts, of what shows now. A patient judgement tells one that
   // the judgement before found as well: an answer on its way or a count that runs up has come to rest by then.
   std::vector<std::string> shown;

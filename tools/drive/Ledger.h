@@ -96,9 +96,25 @@ class Ledger {
     bool judged = false;  // Its gesture has been judged and moved nothing.
   };
 
+  // What a yes to a question took up: the prices that its words or its priced figures ask, by balance, and the count
+  // that a chooser in it shows. A figure beside no balance's name or picture asks nothing (a count, a level, a time),
+  // nor does one that is what the player holds ("49450 gold is left").
+  struct Question {
+    std::map<std::string, std::set<long long>> prices;
+    std::optional<long long> chosen;
+    size_t traffic = 0;           // What had crossed the network at the press: the call that the yes sends comes after.
+    size_t told = 0, floats = 0;  // The pop-ups' awards and the floating messages that had come by the press.
+    std::map<std::string, double> moves;  // The server's moves of the balances since, gesture by gesture.
+    bool moved = false;                   // Anything moved since, a staged balance or an item too.
+  };
   Holdings holdingsNow() const;
   // Judges a gesture's moves on the server against the offer that it pressed.
   void judgeOffer(const Holdings& before, const Holdings& now);
+  // Notes what the server moved since the yes to a question; judges a yes whose granted call moved nothing.
+  void noteQuestion(const Holdings& before, const Holdings& now);
+  // Judges what the yes took against the price that the question asked, once the awards told of its answer have come:
+  // at the next press or judgement.
+  void judgeQuestion();
   // Notes the numbers that show now, and gives them.
   std::set<long long> noteNumbers();
   // Notes each move since the last glance as a piece, with the numbers that showed at that glance.
@@ -124,11 +140,12 @@ class Ledger {
   std::set<std::string> staged_;  // Balances and items that staging set apart, by key.
   // Each key's moves since the mark, gesture by gesture, on the server and on the screens.
   std::map<std::string, std::vector<Piece>> serverPieces_, shownPieces_;
-  Holdings glanced_;                   // What was held at the last glance.
-  std::set<long long> visibleBefore_;  // The numbers that showed at the last glance.
-  size_t toldGlanced_ = 0;             // How many of the pop-ups' awards had come by the last glance.
-  std::optional<Offer> offer_;         // Pressed since the last glance.
-  std::vector<std::string> offerFaults_;
+  Holdings glanced_;                      // What was held at the last glance.
+  std::set<long long> visibleBefore_;     // The numbers that showed at the last glance.
+  size_t toldGlanced_ = 0;                // How many of the pop-ups' awards had come by the last glance.
+  std::optional<Offer> offer_;            // Pressed since the last glance.
+  std::optional<Question> question_;      // Answered yes by the last press, until the answer has moved what it asked.
+  std::vector<std::string> offerFaults_;  // Of the offers pressed and the questions answered.
   // By key, the prices that an offer pressed told: its price on the row times the count that its chooser showed.
   std::map<std::string, std::set<long long>> offerPrices_;
 };
