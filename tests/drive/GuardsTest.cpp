@@ -1508,6 +1508,39 @@ Ref<Bitmap> pictureOfWords(Sprite& parent, Point at, uint32_t argb, DrawnWords w
   return parent.addAt<Bitmap>(at, pixels);
 }
 
+TEST_F(Guards, ClipFailsWordsDrawnIntoPicturesCutOrPushedWhollyPastTheScreensEdge) {
+  // A scene that kept the layout's origin within a frame that had placed it already: it stands 32 left and 64 up, the
+  // harbour button's caption cut at the screen's left and the city's name on its plate above the screen's top, while
+  // the clock beneath them shows.
+  const auto port = GameManager::gameBox->addAt<RSprite>({-32, -64});
+  const auto top = port->add<RSprite>();
+  pictureOfWords(*top, {10, 100}, 0xFFB03227, {{{10, 8, 120, 24}, 6}});
+  pictureOfWords(*top, {400, 10}, 0xFFB03227, {{{20, 8, 100, 24}, 4}});
+  top->addLabel({420, 150}, "00:30:07", {.size = 24});
+  const auto found = broken("clip");
+  EXPECT_EQ(found.size(), 2u) << each(found);
+  EXPECT_PRED2(contains, each(found), "the words drawn into Bitmap [-22,36 240x40] are cut by the edge of the screen");
+  EXPECT_PRED2(contains, each(found), "the words drawn into Bitmap [368,-54 240x40] are cut away wholly by the edge");
+}
+
+TEST_F(Guards, ClipPassesWordsDrawnIntoPicturesThatADragBringsInOrThatArePutAwayWhole) {
+  // A map dragged sideways, its signs past the screen's edge; a list's row whose caption its window cuts.
+  const auto map = plate(*GameManager::gameBox, {0, 500, Stage::get().stageWidth() + 400, 80});
+  map->keep(make<SEaseDrag>(map, Rect{-400, 500, 400, 0}));
+  pictureOfWords(*map, {Stage::get().stageWidth() - 100, 20}, 0xFFB03227, {{{20, 8, 200, 24}, 9}});
+  pictureOfWords(*map, {Stage::get().stageWidth() + 100, 20}, 0xFFB03227, {{{20, 8, 200, 24}, 9}});
+  const auto rows = make<RSprite>();
+  pictureOfWords(*rows, {0, 180}, 0xFFB03227, {{{20, 8, 160, 24}, 8}});
+  GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, rows, 600);
+  // A folded menu's window shut to nothing, and a ribbon that shows whole.
+  const auto menu = GameManager::gameBox->addAt<RSprite>({600, 100});
+  pictureOfWords(*menu, {0, 0}, 0xFFB03227, {{{20, 8, 160, 24}, 8}});
+  menu->setClipRect(Rect{0, 0, 240, 0});
+  pictureOfWords(*GameManager::gameBox, {600, 300}, 0xFFB03227, {{{20, 8, 160, 24}, 8}});
+  const drive::GuardReport report = drive::checkLayout();
+  EXPECT_TRUE(report.faults.empty()) << faults(report);
+}
+
 TEST_F(Guards, OverWordsFailsATextOverOrUnderTheWordsDrawnIntoAPicture) {
   const auto panel = plate(*GameManager::gameBox, {50, 50, 600, 400});
   pictureOfWords(*panel, {40, 40}, 0xFFB03227, {{{20, 8, 160, 24}, 11}});

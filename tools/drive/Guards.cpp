@@ -820,8 +820,9 @@ struct Text {
   Rect ink;                  // Unclipped; of a field being typed in, only what its box shows.
   Rect visible;              // What shows of it.
   bool cutByBox = false;
-  bool unseen = false;  // Wholly hidden by a drawing of another sheet.
-  bool lost = false;    // Wholly cut away by a window or the screen's edge: not a letter of it shows.
+  bool unseen = false;   // Wholly hidden by a drawing of another sheet.
+  bool lost = false;     // Wholly cut away by a window or the screen's edge: not a letter of it shows.
+  bool drawnIn = false;  // The words drawn into a picture, named so rather than by the picture.
 };
 
 // Whether the node's drawing hides a letter at a point: as `hidesAt` has it, but a picture of the GPU layer hides only
@@ -1228,7 +1229,7 @@ struct Layout {
   std::vector<Text> words = {};
 
   const Node& nodeOf(const Text& text) const { return scene.nodes[text.node]; }
-  std::string name(const Text& text) const { return describeNode(scene, nodeOf(text)); }
+  std::string name(const Text& text) const { return text.drawnIn ? text.text : describeNode(scene, nodeOf(text)); }
 };
 
 using Findings = std::vector<std::string>;
@@ -1372,7 +1373,8 @@ bool cutOnAWholePage(const Layout& page, const Text& text, const Rect& window) {
 // `clip`: no clip or edge of the screen cuts a text, but a scroller's, a dragged map's or a ticker's window along the
 // way in which it moves more into view, where a drag brings the text in. A vertical list cuts no text at its top or
 // bottom, and every text at its sides, and no window cuts a text that strayed off what shows whole beside it, nor a
-// paged list's a text of a page that shows whole there. Each side is judged by the window that ends there.
+// paged list's a text of a page that shows whole there. Each side is judged by the window that ends there. The words
+// drawn into a picture are judged so too: a button's caption in its art is read as a text is.
 void clip(const Layout& page, const Text& text, Findings& found) {
   struct Side {
     bool cuts;
@@ -1398,8 +1400,8 @@ void clip(const Layout& page, const Text& text, Findings& found) {
     const bool strayed = scrolls && !onAWholePage && cutBesideItsCard(page, text, clip);
     if (scrolls && !strayed && !onAWholePage) continue;
     const std::string by = cutter >= 0 ? describeNode(scene, scene.nodes[cutter]) : "the screen";
-    found.push_back(concat(page.name(text),
-                           text.lost ? " is cut away wholly by the edge of " : " is cut by the edge of ", by, " at ",
+    found.push_back(concat(page.name(text), text.drawnIn ? " are" : " is",
+                           text.lost ? " cut away wholly by the edge of " : " cut by the edge of ", by, " at ",
                            boxText(clip),
                            strayed        ? ", where what it strayed off shows whole"
                            : onAWholePage ? ", on a page that shows whole there, which a drag does not bring in"
@@ -2519,13 +2521,16 @@ std::vector<TappableControl> tappableControls() {
 namespace {
 
 // The words drawn into the pictures that show: a text for each picture, with a glyph for each letter where it shows.
-std::vector<Text> drawnWordsOf(const Scene& scene) {
+// Words that a window or the screen's edge cuts away wholly are kept, as a text's are, where something else of the
+// container that holds the picture still shows: a city's name on its plate pushed off the top of the screen.
+std::vector<Text> drawnWordsOf(const Scene& scene, const std::vector<Rect>& boxes) {
   std::vector<Text> all;
   for (const Node& node : scene.nodes) {
     if (!node.shown) continue;
     const DrawnWords drawn = ::drawnWordsOf(*node.object);
     if (drawn.empty()) continue;
     Text words{node.order, concat("the words drawn into ", describeNode(scene, node))};
+    words.drawnIn = true;
     for (const DrawnWord& word : drawn) {
       for (const Rect& letter : letterBoxes(word)) {
         const Rect box = node.matrix.map(letter);
@@ -2534,7 +2539,9 @@ std::vector<Text> drawnWordsOf(const Scene& scene) {
       }
     }
     words.visible = words.ink.intersected(node.ownVisible);
-    if (!words.glyphs.empty()) all.push_back(std::move(words));
+    words.lost = words.glyphs.empty() && !words.ink.intersected(node.own).isEmpty() && !node.clip.isEmpty() &&
+                 holderShows(scene, boxes, node);
+    if (!words.glyphs.empty() || words.lost) all.push_back(std::move(words));
   }
   return all;
 }
@@ -2544,7 +2551,7 @@ Layout laidOut(const Scene& scene) {
   Layout page{scene, visibleBoxes(scene), subtreeBoxes(scene, &Node::own), {}, {}, kSlack * scene.scale};
   page.texts = textsOf(scene, page.boxes, page.whole);
   for (Text& text : page.texts) text.unseen = behindAnotherSheet(page, text);
-  page.words = drawnWordsOf(scene);
+  page.words = drawnWordsOf(scene, page.boxes);
   for (Text& words : page.words) words.unseen = behindAnotherSheet(page, words);
   return page;
 }
@@ -2631,6 +2638,11 @@ GuardReport layoutAtRest() {
   }
   for (const Text& words : page.words) {
     if (words.unseen) continue;
+    // Words drawn into a picture read as a text does: a window or the screen's edge cuts them as it would a text.
+    Findings cut;
+    clip(page, words, cut);
+    for (const std::string& finding : cut) report.faults.push_back(concat("clip: ", finding));
+    if (words.lost) continue;
     Findings found;
     wordsUnderPicture(page, words, found);
     for (const std::string& finding : found) report.faults.push_back(concat("over-words: ", finding));
