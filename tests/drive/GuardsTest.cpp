@@ -1524,11 +1524,17 @@ TEST_F(Guards, ClipFailsWordsDrawnIntoPicturesCutOrPushedWhollyPastTheScreensEdg
 }
 
 TEST_F(Guards, ClipPassesWordsDrawnIntoPicturesThatADragBringsInOrThatArePutAwayWhole) {
-  // A map dragged sideways, its signs past the screen's edge; a list's row whose caption its window cuts.
-  const auto map = plate(*GameManager::gameBox, {0, 500, Stage::get().stageWidth() + 400, 80});
-  map->keep(make<SEaseDrag>(map, Rect{-400, 500, 400, 0}));
-  pictureOfWords(*map, {Stage::get().stageWidth() - 100, 20}, 0xFFB03227, {{{20, 8, 200, 24}, 9}});
-  pictureOfWords(*map, {Stage::get().stageWidth() + 100, 20}, 0xFFB03227, {{{20, 8, 200, 24}, 9}});
+  // A map dragged sideways, its layer of signs spread over it, the last ones past the screen's edge, far from the rest;
+  // a list's row whose caption its window cuts.
+  const double width = Stage::get().stageWidth(), height = Stage::get().stageHeight();
+  const auto map = plate(*GameManager::gameBox, {0, 0, width + 400, height});
+  map->keep(make<SEaseDrag>(map, Rect{-400, 0, 400, 0}));
+  const auto signs = map->add<RSprite>();
+  pictureOfWords(*signs, {40, 420}, 0xFFB03227, {{{20, 8, 200, 24}, 9}});
+  pictureOfWords(*signs, {300, height - 60}, 0xFFB03227, {{{20, 8, 200, 24}, 9}});
+  pictureOfWords(*signs, {500, 360}, 0xFFB03227, {{{20, 8, 200, 24}, 9}});
+  pictureOfWords(*signs, {width - 40, 500}, 0xFFB03227, {{{20, 8, 200, 24}, 9}});
+  pictureOfWords(*map, {width + 100, 600}, 0xFFB03227, {{{20, 8, 200, 24}, 9}});
   const auto rows = make<RSprite>();
   pictureOfWords(*rows, {0, 180}, 0xFFB03227, {{{20, 8, 160, 24}, 8}});
   GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, rows, 600);

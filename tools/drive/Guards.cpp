@@ -1343,12 +1343,15 @@ constexpr double kAwayLetters = 3;  // Heights of its letters that a text may st
 // Whether a window cuts a text that strayed off what its container draws, within what a scroller moves, on a side
 // where that shows whole: a drag brings the text into view only with the rest, which shows already, as a row's name
 // moved up off the row past the list's top. A text near the rest, as a section's title just above its row, or a
-// description under its bar, comes into view with it.
+// description under its bar, comes into view with it. What spreads over a quarter of the screen or more is no row: a
+// map's layer of signs, the last of which a drag brings in as it brings the rest.
 bool cutBesideItsCard(const Layout& page, const Text& text, const Rect& window) {
+  constexpr double kRowShare = 0.25;  // Of the screen.
   const Node& node = page.nodeOf(text);
   const auto near = neighbourhoodOf(page.scene, node, true);
   if (!near) return false;
   const Rect& card = near->second;
+  if (card.width * card.height >= Stage::get().stageWidth() * Stage::get().stageHeight() * kRowShare) return false;
   const Rect& ink = text.ink;
   if (gapTo(ink, card, true) <= letterSizeOf(page.scene, node, text) * kAwayLetters) return false;
   const double slack = page.slack;
