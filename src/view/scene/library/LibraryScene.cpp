@@ -265,8 +265,11 @@ void LibraryScene::breakAnswered(const Value& answer) {
 }
 
 void LibraryScene::showSelectSkillPanel(const SkillEntries& list) {
+  // The chooser is laid out from the screen's corner, as the view is: on the scene itself, at the design's origin, its
+  // shade would leave a band of the screen bare and its title would stand off the top on a wide or a low screen.
+  if (!view_) return;
   const auto dialog =
-      make<SelectListAlert>(*this, 0, 0,
+      make<SelectListAlert>(*view_, 0, 0,
                             SelectListAlert::Options{.arr = list,
                                                      .back =
                                                          [](const Ref<InfoSkillEntry>& entry) {
