@@ -1,7 +1,10 @@
 // The escort keeps the cart that the player sent in "escort.road": its grade, its guard and its load, with the time
 // left to its arrival as a clock that runs from the departure. The road shows that cart among the others; finishing
 // at once for gold, or the road's answer once the time is out, hands the load over, ends the escort and tells the
-// road that the cart has arrived, and the agency offers the next cart.
+// road that the cart has arrived, and the agency offers the next cart. The escort log tells of the last escort sent:
+// when it set out and, once it has arrived, the load that it brought in.
+#include <ctime>
+
 #include "standin/Handler.h"
 
 namespace standin {
@@ -9,6 +12,7 @@ namespace {
 
 constexpr char kRoad[] = "escort.road";
 constexpr char kLeft[] = "escort.road.sec";
+constexpr char kLast[] = "escort.last";  // The last escort that arrived, as the log tells it.
 constexpr int kRunning = 2;
 constexpr int kOnTheRoad = 3;  // The own escort's type once it has set out.
 constexpr int kLeaves = 104;   // The road's push that takes a cart off it.
@@ -63,6 +67,10 @@ Value arrive(Call& call) {
   player.add("user_info.credit", record["income_credit"].toNumber());
   player.set("escort.status", 0);
   player.set("escort.my_biaoju", player.get("escort.next"));
+  player.set(kLast, Value::object({{"silver", record["income"]},
+                                   {"credit", record["income_credit"]},
+                                   {"start", player.get(kRoad)["start"]},
+                                   {"events", record["events"]}}));
   player.erase(kRoad);
   player.erase(std::string("clocks.") + kLeft);
   call.push(
@@ -86,7 +94,8 @@ const Handler kSubmit("BiaojuService.submitBiaoju", [](Call& call) -> Value {
                                    {"hijack_me_num", 0},
                                    {"hijack_num", 0},
                                    {"hijack_cd_time", 0},
-                                   {"events", Value::list({})}}));
+                                   {"events", Value::list({})},
+                                   {"start", call.now()}}));
   call.setClock(kLeft, player.get("escort.lasts").toNumber());
   player.set("escort.status", kRunning);
   return Value::object();
@@ -115,6 +124,42 @@ const Handler kFinish("BiaojuService.finish", [](Call& call) -> Value {
   if (!running(call.player()) || timeIsOut(call)) throw Refusal{1, "Your escort has ended."};
   call.pay("gold", call.data("BiaojuService.finishNeedGold")["need_gold"].toNumber());
   return Value::object({{"my_biaoju", arrive(call)}});
+});
+
+// A moment as the log writes when an escort set out: "Mar 16 12:00".
+std::string startText(const Value& seconds) {
+  const auto time = static_cast<std::time_t>(seconds.toNumber());
+  std::tm date{};
+  gmtime_r(&time, &date);
+  char text[24];
+  std::strftime(text, sizeof text, "%b %e %H:%M", &date);
+  return text;
+}
+
+// The log of an escort: when it set out and what it brought in, with the robberies of its cart as losses.
+Value logOf(Value answer, const Value& start, double silver, double credit, const Value& robberies) {
+  Value::List lost;
+  for (const Value& robbery : robberies) lost.push_back(robbery);
+  Value log = answer["biaoju_log"].isObject() ? answer["biaoju_log"] : Value::object({{"zd", Value::list({})}});
+  log.set("bd", Value(std::move(lost)));
+  answer.set("biaoju_log", log);
+  return answer.set("biaoju", Value::object({{"silver", silver},
+                                             {"credit", credit},
+                                             {"start_time", start.isNumber() ? startText(start) : ""}}));
+}
+
+// The escort under way has brought in nothing yet; one that has arrived brought in its load. Before any escort the
+// log is empty.
+const Handler kLog("BiaojuService.biaojuLog", [](Call& call) -> Value {
+  if (timeIsOut(call)) arrive(call);
+  const Player& player = call.player();
+  if (running(player)) {
+    const Value road = player.get(kRoad);
+    return logOf(call.data(), road["start"], 0, 0, road["events"]);
+  }
+  const Value last = player.get(kLast);
+  if (!last.isObject()) return logOf(call.data(), Value(), 0, 0, Value::list({}));
+  return logOf(call.data(), last["start"], last["silver"].toNumber(), last["credit"].toNumber(), last["events"]);
 });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/data/Strings.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/amounts/CAssetsTFText.h"
+#include "ui/base/TimeOfDay.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/loaders/CImageCache.h"
 #include "ui/scroll/SHSimpleScroll.h"
@@ -39,7 +40,9 @@ YunBiaoLog::YunBiaoLog(const Value& record) : RSprite(true) {
   silver_ = addAt<CAssetsTFText>({140, 82}, "{silver}0", 0, 0, kAmountColor, 22);
   credit_ = addAt<CAssetsTFText>({300, 82}, "{credit}0", 0, 0, kAmountColor, 22);
   addAt<CImageCache>({470, 80}, "assets/images/ui/biaoju/log/font_time.png");
+  // The moment the escort set out, not a time left.
   startTime_ = addLabel({570, 84}, "", {.color = 0x00538D, .size = 22, .bold = true});
+  TimeOfDay::declare(*startTime_);
   cards_ = make<RSprite>(true);
   scroller_ = addAt<SHSimpleScroll>(kRowAt, kRow.width, kRow.height, cards_);
   addAt<CImageCache>({40, 492}, "assets/images/img/gantanhao.png");
