@@ -269,11 +269,9 @@ TEST_F(Crawl, TapsWhatItMetAgainWhereAPlayerFindsItAgain) {
 // A screen whose button asks whether to take a Steamed Bun and, at yes, tells the bun in an award pop-up, as its answer
 // comes: once where the stand-in books the bun, once where its answer books nothing. Completing the screen answers
 // the question yes, and the ledger judged after the tap fails the second.
-TEST_F(Crawl, CompletesWhatItOffersAndTheLedgerFailsWhereTheAnswerBooksNothing) {
-  constexpr int kBun = 50001;
-  // The model of the player whom the stand-in knows, as a login leaves it.
+// The model of the player whom the stand-in knows, as a login leaves it.
+void logInTheModel(const standin::Player& server) {
   UserDataManager& model = UserDataManager::getInstance();
-  const standin::Player& server = journey.standin().currentPlayer();
   model.uid = server.id();
   model.level = server.get("user_info.level").toInt();
   model.exp = server.get("user_info.exp").toNumber();
@@ -285,6 +283,11 @@ TEST_F(Crawl, CompletesWhatItOffersAndTheLedgerFailsWhereTheAnswerBooksNothing) 
                                     {UserDataManager::TYPE_CREDIT, "credit"}}) {
     model.updateSingle(type, server.get(concat("user_info.", field)).toNumber());
   }
+}
+
+TEST_F(Crawl, CompletesWhatItOffersAndTheLedgerFailsWhereTheAnswerBooksNothing) {
+  constexpr int kBun = 50001;
+  logInTheModel(journey.standin().currentPlayer());
   for (const bool books : {true, false}) {
     SCOPED_TRACE(books ? "booked" : "booked nothing");
     journey.standin().mergeState(Value::object({{"items", Value::list()}}));
@@ -319,6 +322,54 @@ TEST_F(Crawl, CompletesWhatItOffersAndTheLedgerFailsWhereTheAnswerBooksNothing) 
     EXPECT_GE(count.answered, 1);
     EXPECT_EQ(findings.count(), books ? 0 : 1);
   }
+}
+
+// A guest's talk over the whole screen, paid for by the tap that began it and told by its last line: leaving by the
+// screen's key drops the talk, as going back to the city does, and the screen opened anew shows the silver untold. No
+// player leaves past the talk; completing, neither does the crawl: it taps the talk to its end first.
+TEST_F(Crawl, CompletesATalkOverTheScreenBeforeItLeavesIt) {
+  constexpr int kLines = 3, kPaid = 380;
+  const standin::Player& server = journey.standin().currentPlayer();
+  logInTheModel(server);
+  UserDataManager& model = UserDataManager::getInstance();
+  const auto silver = [&] { return server.get("user_info.silver").toNumber(); };
+  drive::Ledger ledger(journey.standin());
+  Ref<RSprite> talk;
+  int talks = 0, ended = 0;
+  const auto build = [&] {
+    if (talk) talk->removeFromParent();
+    model.updateSingle(UserDataManager::TYPE_SILVER, silver());
+    blankScreen();
+    // Another way, which the crawl walks from the screen opened anew after the talk's.
+    button(*screen, {400, 200, 160, 60}, [&] {
+      ++talks;
+      journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", silver() + kPaid}})}}));
+      talk = GameManager::gameBox->add<RSprite>(true);
+      talk->graphics().fillRect({0, 0, 1024, 768}, 0x302010);
+      const auto line = talk->addLabel({300, 300}, "Line 1", {.size = 24});
+      talk->on(Mouse::kClick, [&, line, said = std::make_shared<int>(1)] {
+        if (++*said <= kLines) {
+          line->setText(concat("Line ", *said));
+          return;
+        }
+        ++ended;
+        talk->removeFromParent();
+        model.updateSingle(UserDataManager::TYPE_SILVER, silver());
+        screen->addLabel({400, 100}, concat("Silver +", kPaid), {.size = 24});
+      });
+    });
+    // Another way, which the crawl walks from the screen opened anew after the talk's.
+    const auto note = screen->addLabel({400, 500}, "A note", {.size = 24});
+    note->setVisible(false);
+    button(*screen, {400, 600, 160, 60}, [note] { note->setVisible(true); });
+  };
+  drive::Findings findings("crawl", 1, "test");
+  drive::crawl(
+      {"talk", build, [this] { return screen && screen->onStage(); }, {}, {}, [&] { return ledger.judge(true); }},
+      [this] { journey.step("wait 0ms"); }, findings);
+  EXPECT_GE(talks, 1);
+  EXPECT_EQ(ended, talks);
+  EXPECT_EQ(findings.count(), 0);
 }
 
 // A row with a stepper from 1 to 5 and the button that confirms its amount: completing the screen confirms it as it

@@ -22,6 +22,7 @@
 #include "platform/base/Loop.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "sdk/desktop/KitDialog.h"
 #include "ui/alert/PAlertObject.h"
@@ -48,6 +49,8 @@ constexpr Duration kGlance = 400ms;
 constexpr const char* kLeaveQuestion = "text:1157";  // "Leave the game?"
 constexpr const char* kStay = "image:btn_cancel";
 constexpr int kMostAnswers = 3;  // Questions answered yes in a row: a price, and "are you sure".
+// Taps on a cover that waits for the player before he can leave: the lines of the longest talk, and its award.
+constexpr int kMostTapsAway = 40;
 
 std::multiset<std::string> shownLines() {
   std::multiset<std::string> lines;
@@ -62,6 +65,23 @@ bool showsALogIn() {
     if (dynamic_cast<const Login*>(sight.object) || dynamic_cast<const ServerList*>(sight.object)) return true;
   }
   return !find("class:KitDialog").empty() && !find("\"Sign in\"").empty();
+}
+
+// What lies over the whole screen and waits for a tap anywhere, as a guest's talk or a picture notice: a thing of its
+// own over the scene frame, not a dialog, that takes the tap at the stage's middle. No player leaves the screen past
+// it, and what it ends in (the talk's award) is his once he has tapped it away.
+bool coverWaitsForATap() {
+  if (showsALogIn()) return false;
+  Stage& stage = Stage::get();
+  const Point middle(stage.stageWidth() / 2.0, stage.stageHeight() / 2.0);
+  const DisplayObject* cover = &stage.targetAt(middle);
+  while (cover && cover->parent() && cover->parent() != GameManager::gameBox.get()) cover = cover->parent();
+  if (!cover || !cover->parent() || GameManager::isLayer(cover) || dynamic_cast<const PAlertObject*>(cover))
+    return false;
+  const auto sights = visibleObjects();
+  const auto sight = std::ranges::find(sights, cover, &Sight::object);
+  return sight != sights.end() && sight->bounds.x <= 0 && sight->bounds.y <= 0 &&
+         sight->bounds.right() >= stage.stageWidth() && sight->bounds.bottom() >= stage.stageHeight();
 }
 
 // A dialog that a tap opened outlives its screen's closing by its key, which no player can do while it shows, and
@@ -374,6 +394,14 @@ class Crawler {
     ++count_.openings;
     at_.clear();
     onWay_.clear();
+    // The player who goes through with it leaves only once what covers the screen has had its taps: a talk that he
+    // began ends in what the guest leaves him, which leaving by the screen's key would lose untold.
+    for (int taps = 0; completes() && taps < kMostTapsAway && coverWaitsForATap(); ++taps) {
+      const Stage& stage = Stage::get();
+      tap(Point(stage.stageWidth() / 2.0, stage.stageHeight() / 2.0));
+      Loop::advance(kAfterTap);
+      Loop::settle();
+    }
     // A tip that a tap opened outlives its screen's closing by its key, and would cover the controls of the next way:
     // a tap off it closes it, as the player closes it.
     if (const std::optional<Point> spot = emptySpot()) tap(*spot);
