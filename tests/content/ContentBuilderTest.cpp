@@ -9,6 +9,7 @@
 #include "platform/data/Amf3.h"
 #include "platform/data/Database.h"
 #include "platform/data/Json.h"
+#include "platform/data/Strings.h"
 #include "platform/data/Xml.h"
 #include "platform/data/Zlib.h"
 #include "platform/display/BitmapData.h"
@@ -136,19 +137,21 @@ TEST_F(ContentBuilderTest, AtlasDescribesTrimmedAndTurnedRegions) {
   EXPECT_EQ(number(2, "width"), 60);
 }
 
-// A title's or label's words go with the picture, in its sheet's description or its own PNG, where its ink is; a
-// symbol, digit cells and a panel's caption are no words to read there, nor a card's unless it says its caption is.
+// A title's or label's words go with the picture, in its sheet's description or its own PNG, where its ink is and
+// with what they say; a symbol, digit cells and a panel's caption are no words to read there, nor a card's unless it
+// says its caption is.
 TEST_F(ContentBuilderTest, PicturesOfWordsCarryTheirBoxes) {
   sample("a/art.txt",
          "sheet s\n"
          "  name 200x40 label \"Gate of Winds\" size=22\n"
+         "  price 300x40 label \"50 gold, at once\"\n"
          "  trimmed 300x64 title \"Rewards\" trim\n"
          "  num 22x30 digits \"0123\"\n"
          "  sign 40x40 symbol symbol=A\n"
          "  board 300x200 panel \"Notice\"\n"
          "  card 200x200 card \"Side Quests\"\n"
          "  choice 200x200 card \"Side Quests\" words\n"
-         "loose 240x40 ribbon \"The Jade Cave\"\n");
+         "loose 240x40 ribbon \"The Jade Café\"\n");
   ASSERT_EQ(build(), "");
   const SheetDescription sheet = SheetDescription::parse(asset("images/s.xml"));
   const DrawnWords& name = sheet.regions.at("name").words;
@@ -156,6 +159,13 @@ TEST_F(ContentBuilderTest, PicturesOfWordsCarryTheirBoxes) {
   EXPECT_EQ(name[0].letters, 4);
   EXPECT_EQ(name[2].letters, 5);
   EXPECT_LT(name[0].box.right(), name[1].box.x) << "apart by a blank";
+  const auto said = [](const DrawnWords& words) {
+    std::vector<std::string> texts;
+    for (const DrawnWord& word : words) texts.push_back(word.text);
+    return join(texts, "|");
+  };
+  EXPECT_EQ(said(name), "Gate|of|Winds");
+  EXPECT_EQ(said(sheet.regions.at("price").words), "50|gold,|at|once");
   EXPECT_EQ(sheet.regions.at("choice").words.size(), 2u);
   for (const char* bare : {"num", "sign", "board", "card"}) EXPECT_TRUE(sheet.regions.at(bare).words.empty()) << bare;
   ASSERT_EQ(sheet.regions.at("trimmed").words.size(), 1u);
@@ -174,6 +184,7 @@ TEST_F(ContentBuilderTest, PicturesOfWordsCarryTheirBoxes) {
   ASSERT_TRUE(loose);
   ASSERT_EQ(loose->words().size(), 3u);
   EXPECT_EQ(loose->words()[2].letters, 4);
+  EXPECT_EQ(said(loose->words()), "The|Jade|Café");
   EXPECT_TRUE(within(loose->words()[2].box, loose->rect(), 0));
 }
 

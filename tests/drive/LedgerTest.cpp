@@ -17,6 +17,8 @@
 #include "model/tb/player/LevelTb.h"
 #include "platform/data/Amf0.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/io/Http.h"
 #include "standin/Player.h"
 #include "ui/alert/AlertNoTipsManager.h"
@@ -184,6 +186,30 @@ TEST_F(LedgerFixture, APriceThatStoodOnTheScreenWasShown) {
     serverGives(-5000);
     Wallet::pay(Player::TYPE_SILVER, 5000);
     EXPECT_EQ(faults(), "");
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+  }
+}
+
+// A page of explanation states its price in the words that its art drew, which the player reads as he reads a text;
+// a picture whose words are only boxes tells no figure.
+TEST_F(LedgerFixture, APriceThatAPicturesWordsStateWasShown) {
+  for (const bool said : {true, false}) {
+    SCOPED_TRACE(said ? "its words said" : "its words unsaid");
+    ledger->mark();
+    const auto page = make<BitmapData>(400, 120, false, 0xFFE0D0B0);
+    const auto word = [&](double x, const char* text) { return DrawnWord{{x, 20, 60, 30}, 4, said ? text : ""}; };
+    page->setWords({word(20, "For"), word(90, "5000"), word(160, "silver")});
+    const auto picture = GameManager::gameBox->addAt<Bitmap>({100, 100}, page);
+    ledger->glance();
+    picture->dispose();
+    serverGives(-5000);
+    Wallet::pay(Player::TYPE_SILVER, 5000);
+    if (said) {
+      EXPECT_EQ(faults(), "");
+    } else {
+      EXPECT_THAT(faults(), testing::HasSubstr("given-untold: \"Silver\" moved by -5000"));
+    }
     serverGives(0);
     Wallet::setBalance(Player::TYPE_SILVER, 1000);
   }

@@ -520,7 +520,7 @@ void Ledger::press(Point at) {
         offer.chosen = std::llround(chooser->num_curr());
       if (const auto* digits = dynamic_cast<const CBmpNumEasy*>(object); digits && !std::isnan(digits->num()))
         offer.figures.insert(std::llabs(std::llround(digits->num())));
-      for (const long long number : numbersIn(sights[i].text())) offer.figures.insert(std::llabs(number));
+      for (const long long number : numbersIn(sights[i].told())) offer.figures.insert(std::llabs(number));
     }
     return offer;
   };
@@ -770,9 +770,9 @@ void Ledger::glance() {
 
 std::set<long long> Ledger::noteNumbers() {
   std::set<long long> visible;
-  // Each text whole: a question's price may stand at the end of a long sentence.
+  // Each text whole: a question's price may stand at the end of a long sentence, or a page of explanation drawn.
   for (const Sight& sight : visibleObjects()) {
-    for (const long long number : numbersIn(sight.text())) visible.insert(std::llabs(number));
+    for (const long long number : numbersIn(sight.told())) visible.insert(std::llabs(number));
   }
   shownNumbers_.insert(visible.begin(), visible.end());
   return visible;

@@ -17,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/Html.h"
 #include "platform/text/TextField.h"
+#include "platform/texture/DrawnWords.h"
 
 namespace drive {
 namespace {
@@ -112,6 +113,15 @@ std::string Sight::text() const {
   }
   const std::string image = object->imageName();
   return image.starts_with(kTextPrefix) ? htmlToText(image.substr(kTextPrefix.size())) : std::string();
+}
+
+std::string Sight::told() const {
+  if (std::string own = text(); !own.empty()) return own;
+  std::vector<std::string> words;
+  for (const DrawnWord& word : drawnWordsOf(*object)) {
+    if (!word.text.empty()) words.push_back(word.text);
+  }
+  return join(words, " ");
 }
 
 std::vector<Sight> visibleObjects() {

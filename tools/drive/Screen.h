@@ -20,6 +20,9 @@ struct Sight {
   std::string className() const;
   // A text field's text, or that of a picture whose source is named "text:...".
   std::string text() const;
+  // What it tells the player in words: its text, or else the words that its art drew into its picture, as a page of
+  // explanation states a price.
+  std::string told() const;
 };
 
 // Everything visible, from back to front.

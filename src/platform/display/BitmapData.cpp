@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/base/Loop.h"
+#include "platform/data/Encoding.h"
 #include "platform/data/Numbers.h"
 #include "platform/data/QtBridge.h"
 #include "platform/data/Strings.h"
@@ -227,9 +228,10 @@ DrawnWords wordsFromText(std::string_view described) {
   DrawnWords words;
   for (const std::string& word : split(described, " ")) {
     const auto numbers = split(word, ",");
-    if (numbers.size() != 5) continue;
+    if (numbers.size() != 5 && numbers.size() != 6) continue;
     const DrawnWord drawn{{toNumber(numbers[0]), toNumber(numbers[1]), toNumber(numbers[2]), toNumber(numbers[3])},
-                          static_cast<int>(toNumber(numbers[4]))};
+                          static_cast<int>(toNumber(numbers[4])),
+                          numbers.size() == 6 ? percentDecode(numbers[5]) : std::string()};
     if (!drawn.box.isEmpty() && drawn.letters > 0) words.push_back(drawn);
   }
   return words;
@@ -260,7 +262,10 @@ std::shared_ptr<const DrawnWords> wordsWithin(const std::shared_ptr<const DrawnW
   DrawnWords within;
   for (const DrawnWord& word : *words) {
     const Rect shown = word.box.intersected(area);
-    if (!shown.isEmpty()) within.push_back({shown.translated({-area.x, -area.y}), word.letters});
+    // A word cut by the part's edge no longer reads as itself.
+    const bool whole = shown.width == word.box.width && shown.height == word.box.height;
+    if (!shown.isEmpty())
+      within.push_back({shown.translated({-area.x, -area.y}), word.letters, whole ? word.text : std::string()});
   }
   return within.empty() ? nullptr : std::make_shared<const DrawnWords>(std::move(within));
 }

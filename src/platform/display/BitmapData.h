@@ -27,15 +27,18 @@ struct DrawOptions {
   std::optional<Rect> clip;
 };
 
-// A word drawn into a picture, as a title's name on its plate: the box of its ink, and how many letters it has.
+// A word drawn into a picture, as a title's name on its plate: the box of its ink, how many letters it has, and
+// what it says, where the picture's description tells it.
 struct DrawnWord {
   Rect box;
   int letters = 1;
+  std::string text = {};
 };
 using DrawnWords = std::vector<DrawnWord>;
 
-// As a sheet's description or a PNG's text chunk "words" carries them: "x,y,w,h,letters" a word, apart by blanks.
-// What does not read so is left out.
+// As a sheet's description or a PNG's text chunk "words" carries them: "x,y,w,h,letters" a word, apart by blanks,
+// with ",text" after the letters where the word's own letters are told, percent-encoded. What does not read so is left
+// out.
 DrawnWords wordsFromText(std::string_view described);
 // The boxes of a word's letters, taken as equally wide: enough to tell how many of them something covers.
 std::vector<Rect> letterBoxes(const DrawnWord& word);

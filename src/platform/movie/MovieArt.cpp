@@ -30,7 +30,8 @@ class PictureRect : public DisplayObject {
       if (part.isEmpty()) continue;
       shown.push_back({{target_.x + (part.x - source_.x) * across, target_.y + (part.y - source_.y) * down,
                         part.width * across, part.height * down},
-                       word.letters});
+                       word.letters,
+                       part.width == word.box.width && part.height == word.box.height ? word.text : std::string()});
     }
     return shown;
   }

@@ -16,7 +16,8 @@ DrawnWords drawnWordsOf(const DisplayObject& object) {
   DrawnWords words;
   for (const DrawnWord& word : texture.words()) {
     const Rect& at = word.box;
-    words.push_back({{box.x + at.x * across, box.y + at.y * down, at.width * across, at.height * down}, word.letters});
+    words.push_back(
+        {{box.x + at.x * across, box.y + at.y * down, at.width * across, at.height * down}, word.letters, word.text});
   }
   return words;
 }

@@ -25,7 +25,7 @@ Texture::Texture(Ref<BitmapData> pixels, double scale)
   if (pixels_->words().empty()) return;
   DrawnWords words;
   const Matrix toUnits = toPixels_.inverted();
-  for (const DrawnWord& word : pixels_->words()) words.push_back({toUnits.map(word.box), word.letters});
+  for (const DrawnWord& word : pixels_->words()) words.push_back({toUnits.map(word.box), word.letters, word.text});
   words_ = std::make_shared<const DrawnWords>(std::move(words));
 }
 

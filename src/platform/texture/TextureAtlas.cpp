@@ -20,7 +20,8 @@ TextureRegion regionOf(const XmlElement& element, double unitsPerPixel) {
     const Rect& box = word.box;
     region.words.push_back(
         {{box.x * unitsPerPixel, box.y * unitsPerPixel, box.width * unitsPerPixel, box.height * unitsPerPixel},
-         word.letters});
+         word.letters,
+         word.text});
   }
   return region;
 }

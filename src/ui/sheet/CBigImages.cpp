@@ -28,8 +28,8 @@ FrameDate cutFrame(const BitmapData& image, const std::string& name, const Sheet
     DrawnWords words;
     for (const DrawnWord& word : region.words) {
       const Rect box = word.box.translated({-whole.x, -whole.y});
-      words.push_back(
-          {region.rotated ? Rect(area.width - box.bottom(), box.x, box.height, box.width) : box, word.letters});
+      words.push_back({region.rotated ? Rect(area.width - box.bottom(), box.x, box.height, box.width) : box,
+                       word.letters, word.text});
     }
     pixels->setWords(std::move(words));
   }
@@ -48,7 +48,7 @@ Ref<BitmapData> wholePicture(const FrameDate& frame) {
     const double across = frame.bitmapdata->width();
     for (const DrawnWord& word : frame.bitmapdata->words()) {
       const Rect& box = word.box;
-      words.push_back({{box.y, across - box.right(), box.height, box.width}, word.letters});
+      words.push_back({{box.y, across - box.right(), box.height, box.width}, word.letters, word.text});
     }
     upright->setWords(std::move(words));
   }
@@ -59,7 +59,7 @@ Ref<BitmapData> wholePicture(const FrameDate& frame) {
     whole->copyPixels(*upright, upright->rect(), {frame.x, frame.y});
     DrawnWords words;
     for (const DrawnWord& word : upright->words())
-      words.push_back({word.box.translated(Point(frame.x, frame.y)), word.letters});
+      words.push_back({word.box.translated(Point(frame.x, frame.y)), word.letters, word.text});
     whole->setWords(std::move(words));
   }
   whole->setSource(frame.name);

@@ -1,6 +1,7 @@
 #include "formats/Atlas.h"
 
 #include <QPainter>
+#include <QUrl>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cmath>
@@ -82,8 +83,12 @@ QString describeWords(const std::vector<PaintedWord>& words, QSize picture) {
   for (const PaintedWord& word : words) {
     const QRect box = word.box.toAlignedRect().intersected(QRect(QPoint(), picture));
     if (box.isEmpty() || word.letters <= 0) continue;
-    described
-        << QString("%1,%2,%3,%4,%5").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(word.letters);
+    QString each =
+        QString("%1,%2,%3,%4,%5").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(word.letters);
+    // Cut by the picture's edge, the word no longer reads as itself.
+    if (!word.text.isEmpty() && box == word.box.toAlignedRect())
+      each += ',' + QString::fromLatin1(QUrl::toPercentEncoding(word.text));
+    described << each;
   }
   return described.join(' ');
 }

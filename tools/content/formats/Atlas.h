@@ -26,8 +26,8 @@ struct Atlas {
 std::vector<Region> paintRegions(const Art& art);
 Atlas packAtlas(std::vector<Region> regions);
 
-// The words of a picture as its description carries them: "x,y,w,h,letters" a word, apart by blanks, in whole pixels
-// of the picture and within it. Empty for none.
+// The words of a picture as its description carries them: "x,y,w,h,letters,text" a word, apart by blanks, in whole
+// pixels of the picture and within it, the word's text percent-encoded. Empty for none.
 QString describeWords(const std::vector<PaintedWord>& words, QSize picture);
 
 // At least one pixel.

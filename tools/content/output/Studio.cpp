@@ -16,6 +16,8 @@ namespace {
 
 // Raise this when a change in paint/ or formats/ alters the output of every family.
 constexpr int kStudioVersion = 2;
+// Raise this when the description of the words that pictures keep changes: it keys those pictures alone.
+constexpr int kWordsVersion = 1;
 
 const QString kPetAnchors = "assets/images/battle/pet/point.xml";
 
@@ -23,6 +25,7 @@ void describe(QDataStream& out, const Art& art) {
   const Kind* kind = findKind(art.kind);
   out << int(art.role) << art.name << art.size << art.kind << (kind ? kind->version : 0) << art.caption << art.options
       << int(art.children.size());
+  if (kind && (kind->keepsWords || art.has("words"))) out << kWordsVersion;
   for (const Art& child : art.children) describe(out, child);
 }
 

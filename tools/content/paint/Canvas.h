@@ -66,10 +66,11 @@ double noise(double x, quint32 seed);
 
 enum class State { Normal, Down, Disabled };
 
-// A word that `letter` drew: the box of its ink in the picture's pixels, and how many letters it has.
+// A word that `letter` drew: the box of its ink in the picture's pixels, how many letters it has, and the word.
 struct PaintedWord {
   QRectF box;
   int letters = 0;
+  QString text = {};
 };
 
 struct Lettering {

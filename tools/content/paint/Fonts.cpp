@@ -70,7 +70,7 @@ Block fitText(const QString& text, const QRectF& box, const Lettering& style) {
       if (!word.trimmed().isEmpty()) {
         QPainterPath ink;
         ink.addText(start + metrics.horizontalAdvance(line.left(from)), baseline, font, word);
-        words.push_back({place.mapRect(ink.boundingRect()), int(word.toUcs4().size())});
+        words.push_back({place.mapRect(ink.boundingRect()), int(word.toUcs4().size()), word});
       }
       from += word.size() + 1;
     }
@@ -133,7 +133,7 @@ void Canvas::letter(const QString& text, const QRectF& box, const Lettering& sty
   const QBrush fill = downward(block.glyphs.boundingRect(), light(style.color, 0.12), shade(style.color, 0.08));
   fillPath(block.glyphs, fill);
   outline(block.glyphs, fill, block.size * 0.015);
-  for (const PaintedWord& word : block.words) words.push_back({transform().mapRect(word.box), word.letters});
+  for (const PaintedWord& word : block.words) words.push_back({transform().mapRect(word.box), word.letters, word.text});
 }
 
 void Canvas::symbol(const QString& symbol, const QRectF& box) {
