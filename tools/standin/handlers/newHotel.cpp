@@ -18,8 +18,13 @@ constexpr const char* kSpecialDishes[] = {"97100005", "97100006"};
 
 Value inn(Call& call, std::string_view path) { return call.player().get(concat("inn.", path)); }
 
+// The plaque's time left, which runs down between openings and across restarts.
+constexpr char kPlaqueClock[] = "inn.base_info.effect_last_time";
+
 Value info(Call& call) {
-  return Value::object({{"base_info", inn(call, "base_info")},
+  Value base = inn(call, "base_info");
+  base.set("effect_last_time", call.secondsLeft(kPlaqueClock));
+  return Value::object({{"base_info", base},
                         {"room_list", inn(call, "rooms")},
                         {"room_max_num", inn(call, "room_max_num")},
                         {"npc_list", inn(call, "guests")}});
@@ -288,7 +293,7 @@ const Handler kTalk("InnService.npc", [](Call& call) -> Value {
 const Handler kBuyEffect("InnService.buyEffect", [](Call& call) -> Value {
   const Value offer = inn(call, "plaque");
   call.pay("gold", offer["price"].toInt());
-  call.player().set("inn.base_info.effect_last_time", offer["seconds"]);
+  call.setClock(kPlaqueClock, offer["seconds"].toNumber());
   call.player().set("inn.base_info.effect_name", offer["name"]);
   call.player().set("inn.base_info.effect_type", offer["type"]);
   call.player().add("user_info.credit", offer["credit"].toNumber());
