@@ -18,10 +18,32 @@ constexpr const char* kSpecialDishes[] = {"97100005", "97100006"};
 
 Value inn(Call& call, std::string_view path) { return call.player().get(concat("inn.", path)); }
 
+// An occupied room whose guest's time has run out is dirty.
+void settleRooms(Call& call) {
+  Value rooms = inn(call, "rooms");
+  for (std::size_t i = 0; i < rooms.size(); ++i) {
+    Value room = rooms[i];
+    if (room["status"].toInt() != 2) continue;
+    if (room["until"].toNumber() == 0) room.set("until", call.now() + room["cd_time"].toNumber());
+    const double left = room["until"].toNumber() - call.now();
+    if (left <= 0) {
+      room.set("status", 3);
+      room.set("cd_time", 0);
+    } else {
+      room.set("cd_time", static_cast<int>(left));
+    }
+    rooms.set(static_cast<int64_t>(i), room);
+  }
+  call.player().set("inn.rooms", rooms);
+}
+
 // The plaque's time left, which runs down between openings and across restarts.
 constexpr char kPlaqueClock[] = "inn.base_info.effect_last_time";
 
+// The inn as it stands now: each answer that tells the rooms tells their clocks as they have run, not as they stood
+// when the inn was last opened.
 Value info(Call& call) {
+  settleRooms(call);
   Value base = inn(call, "base_info");
   base.set("effect_last_time", call.secondsLeft(kPlaqueClock));
   return Value::object({{"base_info", base},
@@ -96,25 +118,6 @@ int attract(Call& call, int count) {
   player.set("inn.guests", guests);
   player.set("inn.line", line);
   return brought;
-}
-
-// An occupied room whose guest's time has run out is dirty.
-void settleRooms(Call& call) {
-  Value rooms = inn(call, "rooms");
-  for (std::size_t i = 0; i < rooms.size(); ++i) {
-    Value room = rooms[i];
-    if (room["status"].toInt() != 2) continue;
-    if (room["until"].toNumber() == 0) room.set("until", call.now() + room["cd_time"].toNumber());
-    const double left = room["until"].toNumber() - call.now();
-    if (left <= 0) {
-      room.set("status", 3);
-      room.set("cd_time", 0);
-    } else {
-      room.set("cd_time", static_cast<int>(left));
-    }
-    rooms.set(static_cast<int64_t>(i), room);
-  }
-  call.player().set("inn.rooms", rooms);
 }
 
 const Handler kInfo("InnService.getInfo", [](Call& call) -> Value {
