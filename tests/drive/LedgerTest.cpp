@@ -1207,6 +1207,47 @@ TEST_F(LedgerFixture, APurchaseGivesTheGoodsOfTheRowPressedAtItsCountAndPrice) {
   }
 }
 
+// The arena's token shop tells a purchase by the good's name alone ("Bought: Leather Vest."): the row's good and
+// price times the count chosen hold the arena tokens taken and the goods given.
+TEST_F(LedgerFixture, AnArenaPurchaseIsHeldToItsRowInArenaTokens) {
+  struct Case {
+    const char* what;
+    int tokensPaid, buns;
+    const char* fault;  // The start of the offer's fault; empty for none.
+  };
+  const Case cases[] = {
+      {"two at the row's price", 60, 2, ""},
+      {"more goods than the count chosen", 60, 3, "count-not-the-offer: the tap pressed the offer of \"Steamed Bun\""},
+      {"more tokens than the price times the count", 90, 2,
+       "price-not-the-offer: the tap pressed the offer of \"Steamed Bun\", and it took \"Arena Token\" 90"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journey.standin().mergeState(Value::object({{"arena", Value::object({{"lingpai", 100}})}}));
+    serverGives(0);
+    const auto row = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+    row->addAt<ItemMatterTbBox>({0, 0}, getTb<MatterTb>(kBun));
+    row->addLabel({120, 10}, "Price: 30");
+    row->addAt<SAccelerateSteper>({120, 50}, 2, 1, 99);
+    row->addLabel({400, 40}, "Buy");
+    ledger->mark();
+    ledger->press(drive::locate("\"Buy\""));
+    journey.standin().mergeState(Value::object({{"arena", Value::object({{"lingpai", 100 - c.tokensPaid}})}}));
+    serverGives(0, c.buns);
+    ledger->glance();
+    std::vector<std::string> found;
+    for (const std::string& fault : ledger->judge()) {
+      if (fault.find("-the-offer: ") != std::string::npos) found.push_back(fault);
+    }
+    if (*c.fault) {
+      EXPECT_THAT(join(found, "\n"), testing::StartsWith(c.fault));
+    } else {
+      EXPECT_EQ(join(found, "\n"), "");
+    }
+    row->dispose();
+  }
+}
+
 // Two of a row at 20 tokens take 40, which no text shows: the row's price and its count tell it. Taken with no row
 // pressed, or more than the row's price times its count, nothing does.
 TEST_F(LedgerFixture, ThePriceOfTheRowPressedTimesItsCountIsTold) {

@@ -86,6 +86,16 @@ std::string activityTokensName() {
   return row && !row->name.empty() ? row->name : std::string(kActivityTokens);
 }
 
+// The arena's tokens, which the player model does not keep: the server's count alone is judged, under the name of
+// the resource that the daily award's pop-up shows them as ("Arena Token 150").
+constexpr char kArenaTokens[] = "arena-tokens";
+constexpr int kArenaTokenResource = 720;
+
+std::string arenaTokensName() {
+  const auto row = getTb<OtherResourceTb>(kArenaTokenResource);
+  return row && !row->name.empty() ? row->name : std::string(kArenaTokens);
+}
+
 std::string itemKey(int id) { return concat("item:", id); }
 bool isItem(const std::string& key) { return key.starts_with("item:"); }
 int itemOf(const std::string& key) { return std::atoi(key.c_str() + 5); }
@@ -102,6 +112,7 @@ double totalExperience(int level, double exp) {
 std::string nameOf(const std::string& key) {
   if (key == kTokens) return tokensName();
   if (key == kActivityTokens) return activityTokensName();
+  if (key == kArenaTokens) return arenaTokensName();
   if (!isItem(key)) return Player::getSingleName(key);
   const auto row = MatterTb::getOrBlank(itemOf(key));
   return row->name().empty() ? key : row->name();
@@ -114,6 +125,7 @@ std::string keyOf(const DropRecord& drop, int64_t& num) {
   num = reward->num;
   if (reward->type == DropRecord::kMatter && reward->matterTb) return itemKey(reward->matterTb->sys_matter_id);
   if (reward->otherResourceTb && reward->otherResourceTb->id == kActivityTokenResource) return kActivityTokens;
+  if (reward->otherResourceTb && reward->otherResourceTb->id == kArenaTokenResource) return kArenaTokens;
   for (const auto& balance : kBalances) {
     if (reward->type == balance.type) return balance.type;
   }
@@ -444,6 +456,7 @@ Ledger::Holdings Ledger::holdingsNow() const {
   now.server[Player::TYPE_EXP] = totalExperience(info["level"].toInt(), info["exp"].toNumber());
   now.server[kTokens] = server.get("hall.tokens").toNumber();
   now.server[kActivityTokens] = server.get("dailyTask.activity").toNumber();
+  now.server[kArenaTokens] = server.get("arena.lingpai").toNumber();
   for (const char* list : {"items", "equipment"}) {
     for (const Value& item : server.get(list)) {
       now.server[itemKey(item["sys_matter_id"].toInt())] += list[0] == 'i' ? item["own_num"].toNumber() : 1;
