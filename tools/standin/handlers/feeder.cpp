@@ -1,7 +1,7 @@
 // The branch quests keep the player's quests, a board under way and a one-key run in "branch". A start takes the
-// quest's stamina, its cost item from the bag and one of its tries. A throw plays the next entry of the scripted event
-// lists of sample/feeder and books what the entry says of the token, the icons and the lives; the board ends with a
-// win, the last life or giving up.
+// quest's stamina, its cost item from the bag and one of its tries; so does a quick run. A throw plays the next entry
+// of the scripted event lists of sample/feeder and books what the entry says of the token, the icons and the lives; the
+// board ends with a win, the last life or giving up.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -213,6 +213,8 @@ const Handler kAutoStart("ZhixianService.autoZhixianStart", [](Call& call) {
   const std::string quest = questPath(call, "zid", call.args[1]);
   if (player.get(quest + ".zhixian_star").toInt() < 1) throw Refusal{1, "Win the quest with a star first."};
   if (player.get(quest + ".changelle_num").toInt() <= 0) throw Refusal{1, "No tries left today."};
+  // A quick run is one try of the quest, and pays its cost item as a start by hand does.
+  spendCostItem(call, player.get(quest));
   call.pay("physical", player.get(quest + ".physical_cost").toNumber());
   player.add(quest + ".changelle_num", -1);
   player.set(quest + ".zhixian_auto", 1);
