@@ -16,7 +16,11 @@ PlayerItem::PlayerItem(int index) : RSprite(true), i(index) {
   selection_->setVisible(false);
   name_ = addLabel({0, 8}, "", {.color = kOut, .size = 20, .width = plate_->width(), .align = TextAlign::Center});
   guessMark_ = addChild(scene.getD("竞猜标签"));
-  guessMark_->setPosition(plate_->width() - guessMark_->width() / 2, -guessMark_->height() / 3);
+  // The mark rides the plate's inner corner, toward the bracket's middle: a right-half plate ends at the screen's
+  // edge, and a mark on its outer corner would stand half off the screen.
+  const bool rightHalf = i >= 16;
+  const double markX = rightHalf ? -guessMark_->width() / 2 : plate_->width() - guessMark_->width() / 2;
+  guessMark_->setPosition(markX, -guessMark_->height() / 3);
   guessMark_->setVisible(false);
 }
 
