@@ -1331,6 +1331,7 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
     int goldTold;            // The gold that its pop-up told as given.
     bool granted;            // Whether the yes sends a call that is granted.
     const char* fault;       // The start of the question's fault; empty for none.
+    bool toldLate = false;   // Whether its awards are told only after a further press, as the scene is left.
   };
   const Case cases[] = {
       {"the price asked", "", -80, 0, 0, 0, false, ""},
@@ -1350,6 +1351,13 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
       {"figures that are no price", "Reach level 30 to open 5 more slots in 12 hours?", 0, -500, 0, 0, true, ""},
       {"the gold that the player holds", "Grey Herons is founded. 50 gold is left. Go there now?", 0, 0, 0, 0, true,
        ""},
+      {"the price less the gold told after the scene is left", "", -20, 0, 0, 60, false, "", true},
+      {"a half price taken, the scene left", "", -40, 0, 0, 0, false,
+       "price-not-the-question: the question asked \"Gold\" 80, and the answer took \"Gold\" 40", true},
+      {"the goods that it asks as the other way to pay", "Open the next hole for 8 buns, or for 8 gold?", 0, 0, -8, 0,
+       false, ""},
+      {"goods taken by no count that it asks", "Open the next hole for 8 buns, or for 8 gold?", 0, 0, -5, 0, false,
+       "price-not-the-question: the question asked \"Gold\" 8, and the answer took none of it"},
   };
   const auto questionFaults = [&] {
     std::vector<std::string> found;
@@ -1360,7 +1368,8 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    serverGives(0);
+    const int bunsHeld = c.buns < 0 ? 10 : 0;  // Buns that the answer may take.
+    serverGives(0, bunsHeld);
     // A row of another price behind the question.
     const auto row = GameManager::gameBox->addAt<RSprite>({20, 20}, true);
     row->addLabel({0, 0}, "Iron Gao: 60 gold");
@@ -1370,8 +1379,12 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
     ledger->mark();
     ledger->press(drive::locate("image:btn_ok_up"));
     // The answer.
-    serverGives(c.silver, c.buns);
+    serverGives(c.silver, bunsHeld + c.buns);
     journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50 + c.gold}})}}));
+    if (c.toldLate) {
+      ledger->glance();
+      ledger->press({1, 1});
+    }
     if (c.goldTold) AwardDropPanel::announced({{"user", 12, c.goldTold}});
     if (c.granted) {
       // A call that the stand-in grants, as the yes would send.

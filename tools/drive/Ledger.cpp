@@ -486,6 +486,7 @@ void Ledger::mark() {
   told_.clear();
   floats_.clear();
   if (question_) question_->told = question_->floats = 0;
+  for (Question& question : answered_) question.told = question.floats = 0;
   cellsSeen_.clear();
   offerFaults_.clear();
   offerPrices_.clear();
@@ -567,7 +568,7 @@ void Ledger::press(Point at) {
   offer_ = std::move(found);
 
   // A yes to a question takes the price that the question asks, whatever row opened it.
-  judgeQuestion();
+  judgeQuestion(false);
   question_.reset();
   const PAlert* dialog = nullptr;
   for (const DisplayObject* object = taker; object && object != &stage; object = object->parent()) {
@@ -589,6 +590,7 @@ void Ledger::press(Point at) {
   Question question{.traffic = standin_.traffic().size(), .told = told_.size(), .floats = floats_.size()};
   for (const Sight* sight : asked) {
     pricesIn(sight->text(), question.prices);
+    for (const long long figure : numbersIn(sight->text())) question.figures.insert(std::llabs(figure));
     if (const auto* stepper = dynamic_cast<const SAccelerateSteper*>(sight->object))
       question.chosen = stepper->num_curr();
     if (const auto* chooser = dynamic_cast<const LfRtSeletPanel*>(sight->object))
@@ -616,7 +618,10 @@ void Ledger::noteQuestion(const Holdings& before, const Holdings& now) {
     const double move = (is == now.server.end() ? 0 : is->second) - (was == before.server.end() ? 0 : was->second);
     if (std::llround(move) == 0) continue;
     question_->moved = true;
-    if (!isItem(key) && key != Player::TYPE_EXP) question_->moves[key] += move;
+    if (isItem(key))
+      question_->goods[key] += move;
+    else if (key != Player::TYPE_EXP)
+      question_->moves[key] += move;
   }
   // The question's price times the count that it chose tells the whole, which no text need show.
   const long long chosen = std::max(1LL, question_->chosen.value_or(1));
@@ -639,12 +644,22 @@ void Ledger::noteQuestion(const Holdings& before, const Holdings& now) {
   }
 }
 
-void Ledger::judgeQuestion() {
-  if (!question_ || !question_->moved) return;
-  const Question question = *question_;
-  question_.reset();
+void Ledger::judgeQuestion(bool settled) {
+  if (question_ && question_->moved) {
+    answered_.push_back(*question_);
+    question_.reset();
+  }
+  std::erase_if(answered_, [&](const Question& question) {
+    std::vector<std::string> faults = questionFaults(question);
+    if (!faults.empty() && !settled) return false;
+    offerFaults_.insert(offerFaults_.end(), faults.begin(), faults.end());
+    return true;
+  });
+}
+
+std::vector<std::string> Ledger::questionFaults(const Question& question) const {
   // A balance that staging set apart is the journey's: what the question asked of it is not judged.
-  if (std::ranges::any_of(question.prices, [&](const auto& each) { return staged_.contains(each.first); })) return;
+  if (std::ranges::any_of(question.prices, [&](const auto& each) { return staged_.contains(each.first); })) return {};
   // What the pop-ups and the floating messages told of the answer's awards, by balance: a pack bought for 120 gold
   // that holds 80 moves the balance by 40.
   std::map<std::string, double> popped, floated;
@@ -703,9 +718,15 @@ void Ledger::judgeQuestion() {
       faults.push_back(
           concat("price-not-the-question: ", asked, ", and the answer took \"", nameOf(key), "\" ", -move));
   }
-  if (faults.empty() && asksAPrice && !paysOne)
+  // A question may ask goods as another way to pay, by their count: "Open the next hole for 8 awls, or for 8 gold?".
+  const bool paysInGoods = std::ranges::any_of(question.goods, [&](const auto& each) {
+    const long long taken = -std::llround(each.second);
+    return taken > 0 && (question.figures.contains(taken) ||
+                         (chosen > 1 && taken % chosen == 0 && question.figures.contains(taken / chosen)));
+  });
+  if (faults.empty() && asksAPrice && !paysOne && !paysInGoods)
     faults.push_back(concat("price-not-the-question: ", asked, ", and the answer took none of it"));
-  offerFaults_.insert(offerFaults_.end(), faults.begin(), faults.end());
+  return faults;
 }
 
 void Ledger::judgeOffer(const Holdings& before, const Holdings& now) {
@@ -930,7 +951,7 @@ std::vector<std::string> Ledger::judge(bool patient) {
   if (waits) faults.clear();
   // An offer's faults are told with the account's, once it is judged: a fault of its gesture is kept till then.
   if (!waits) {
-    judgeQuestion();
+    judgeQuestion(true);
     faults.insert(faults.end(), offerFaults_.begin(), offerFaults_.end());
   }
   // The figures that the screens show of power and of counts, of what shows now. A patient judgement tells one that

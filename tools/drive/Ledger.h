@@ -102,9 +102,11 @@ class Ledger {
   struct Question {
     std::map<std::string, std::set<long long>> prices;
     std::optional<long long> chosen;
+    std::set<long long> figures;  // Every figure in its words: a count of goods that it asks as another way to pay.
     size_t traffic = 0;           // What had crossed the network at the press: the call that the yes sends comes after.
     size_t told = 0, floats = 0;  // The pop-ups' awards and the floating messages that had come by the press.
     std::map<std::string, double> moves;  // The server's moves of the balances since, gesture by gesture.
+    std::map<std::string, double> goods;  // And of the items.
     bool moved = false;                   // Anything moved since, a staged balance or an item too.
   };
   Holdings holdingsNow() const;
@@ -112,9 +114,11 @@ class Ledger {
   void judgeOffer(const Holdings& before, const Holdings& now);
   // Notes what the server moved since the yes to a question; judges a yes whose granted call moved nothing.
   void noteQuestion(const Holdings& before, const Holdings& now);
-  // Judges what the yes took against the price that the question asked, once the awards told of its answer have come:
-  // at the next press or judgement.
-  void judgeQuestion();
+  // Judges what the yes took against the price that the question asked, once the awards told of its answer have come.
+  // At the next press the question is closed to further moves: one that passes is done, one that does not waits for
+  // the judgement (settled), as the awards of its answer may still be told after the scene is left.
+  void judgeQuestion(bool settled);
+  std::vector<std::string> questionFaults(const Question& question) const;
   // Notes the numbers that show now, and gives them.
   std::set<long long> noteNumbers();
   // Notes each move since the last glance as a piece, with the numbers that showed at that glance.
@@ -140,11 +144,12 @@ class Ledger {
   std::set<std::string> staged_;  // Balances and items that staging set apart, by key.
   // Each key's moves since the mark, gesture by gesture, on the server and on the screens.
   std::map<std::string, std::vector<Piece>> serverPieces_, shownPieces_;
-  Holdings glanced_;                      // What was held at the last glance.
-  std::set<long long> visibleBefore_;     // The numbers that showed at the last glance.
-  size_t toldGlanced_ = 0;                // How many of the pop-ups' awards had come by the last glance.
-  std::optional<Offer> offer_;            // Pressed since the last glance.
-  std::optional<Question> question_;      // Answered yes by the last press, until the answer has moved what it asked.
+  Holdings glanced_;                   // What was held at the last glance.
+  std::set<long long> visibleBefore_;  // The numbers that showed at the last glance.
+  size_t toldGlanced_ = 0;             // How many of the pop-ups' awards had come by the last glance.
+  std::optional<Offer> offer_;         // Pressed since the last glance.
+  std::optional<Question> question_;   // Answered yes by the last press, until the answer has moved what it asked.
+  std::vector<Question> answered_;     // Closed by a later press, their awards still to be told, until the judgement.
   std::vector<std::string> offerFaults_;  // Of the offers pressed and the questions answered.
   // By key, the prices that an offer pressed told: its price on the row times the count that its chooser showed.
   std::map<std::string, std::set<long long>> offerPrices_;
