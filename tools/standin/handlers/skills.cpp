@@ -1,8 +1,10 @@
 // The player's martial skills: their levels, cultivation experience, new marks and teacher relation. A step adds
 // experience; a full skill rises a level by itself, but at its first level and where the break-through needs an item
 // it waits for the break-through. A break-through that needs a manual is a gamble: its first try fails, so that the
-// refusal can be seen. The first level's, which the tutorial leads to, is sure.
+// refusal can be seen. The first level's, which the tutorial leads to, is sure. A step is the manual read that the
+// day's task asks.
 
+#include "standin/DailyTasks.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -88,6 +90,7 @@ const Handler kStep("UserSkillService.next", [](Call& call) -> Value {
   if (skill["level"].toInt() >= kTopLevel) throw Refusal{1, "This skill stands at its top level."};
   if (skill["exp"].toInt() >= fullExp(skill)) throw Refusal{1, "Break through first."};
   const double left = call.pay("action_exp", kStepCost);
+  daily::count(player, daily::kManualRead, 1);
   const Value balance = Value::object({{"gold", player.get("user_info.gold")}, {"action_exp", left}});
   const int exp = std::min(fullExp(skill), skill["exp"].toInt() + kStepGain);
   player.set(path + ".relation", std::min(kRelationMax, skill["relation"].toInt() + 1));

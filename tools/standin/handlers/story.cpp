@@ -1,6 +1,7 @@
 // The story: the player's place, the stages won and the rest between them.
 #include <algorithm>
 
+#include "standin/DailyTasks.h"
 #include "standin/FurtherChapters.h"
 #include "standin/Handler.h"
 
@@ -10,12 +11,8 @@ namespace {
 constexpr char kPlace[] = "login.story_status";
 constexpr int kFirstReport = 7000;  // Plus the stage's id.
 constexpr int kExperienceDrop = 20;
-constexpr int kStageStamina = 2;  // As a roaming boss's fight.
-// The day's task of story wins, and the wins it asks, as the daily tasks' table writes them
-// (sample/dailyTask/tables/tasks.txt).
-constexpr int kStoryWinsTask = 1;
-constexpr int kStoryWinsAsked = 5;
-constexpr int kTaskOpen = -1, kTaskDone = 0;  // A task's status; 1 is claimed.
+constexpr int kStageStamina = 2;    // As a roaming boss's fight.
+constexpr int kStoryWinsAsked = 5;  // As the daily tasks' table writes it.
 
 int restLeft(Call& call) {
   return std::max(0, static_cast<int>(call.player().get("story.coolDownUntil").toNumber() - call.now()));
@@ -37,16 +34,6 @@ Value giveAward(Player& player, const Value& step) {
     award.set("drop", Value::list({Value::object({{"type", "user"}, {"id", kExperienceDrop}, {"num", exp}})}));
   }
   return award;
-}
-
-// A stage won counts towards the day's task of story wins, which is done, to be claimed, once they are as many as it
-// asks.
-void countWin(Player& player) {
-  for (const auto& [key, task] : player.get("dailyTask.info").entries()) {
-    if (task["task_id"].toInt() != kStoryWinsTask || task["status"].toInt() != kTaskOpen) continue;
-    const std::string path = concat("dailyTask.info.", key);
-    if (player.add(path + ".task_para", 1) >= kStoryWinsAsked) player.set(path + ".status", kTaskDone);
-  }
 }
 
 // As answers.json writes it, or past the sample's chapters as the story goes on.
@@ -75,7 +62,7 @@ const Handler kAdvance("StoryService.playStory", [](Call& call) -> Value {
     const double left = call.pay("physical", kStageStamina);
     player.set(concat("battles.", kFirstReport + stage, ".stamina"), left);
     player.set("story.passed", stage);
-    countWin(player);
+    daily::count(player, daily::kStoryWins, kStoryWinsAsked);
     // No rest after a stage that asks none, whatever the clock of a client that logs in later reads.
     const int rest = step["rest"].toInt();
     player.set("story.coolDownUntil", rest > 0 ? call.now() + rest : 0);
