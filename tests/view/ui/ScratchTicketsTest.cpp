@@ -23,6 +23,26 @@ TEST(ScratchTickets, ADigitIsMarkedAsOftenAsBothNumbersHoldIt) {
   EXPECT_EQ(ScratchAndWinTickets::commaDigits("7"), "7");
 }
 
+// The moment of the server's day is the draw's time less the seconds until it.
+TEST(ScratchTickets, TicketsAreScratchedOnlyInTheSchedulesHours) {
+  struct Case {
+    const char* schedule;
+    double secondsToDraw;
+    bool open;
+  };
+  constexpr double kHour = 3600;
+  for (const Case& c : {Case{"09:00|20:00|21:00|23:59", 12 * kHour + 29 * 60, false},  // 08:31
+                        Case{"09:00|20:00|21:00|23:59", 12 * kHour, true},             // 09:00
+                        Case{"09:00|20:00|21:00|23:59", kHour, false},                 // 20:00
+                        Case{"09:00|20:00|21:00|23:59", kHour + 1, true},              // 19:59:59
+                        Case{"09:00|20:00|21:00|23:59", 23 * kHour, false},            // 22:00, tomorrow's draw
+                        Case{"22:00|02:00|03:00|04:00", 2 * kHour, true},              // 01:00, past midnight
+                        Case{"22:00|02:00|03:00|04:00", 6 * kHour, false},             // 21:00
+                        Case{"", 5 * kHour, true}, Case{"soon|later|21:00", 5 * kHour, true}})
+    EXPECT_EQ(ScratchAndWinTickets::scratchesNow(c.schedule, c.secondsToDraw), c.open)
+        << c.schedule << " " << c.secondsToDraw;
+}
+
 class ScratchHistory : public SampleWorldTest {};
 
 TEST_F(ScratchHistory, OnlyTheSingleZeroMeansThePlayerStayedOut) {

@@ -1,5 +1,9 @@
 #include "view/ui/scratchAndWinTickets/ScratchAndWinTickets.h"
 
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
@@ -31,7 +35,7 @@ constexpr Point kTimeStripAt{445, 150};  // clear of the prize list's right edge
 constexpr Point kCueAt{505, 410};
 constexpr double kCueWidth = 220;
 constexpr auto kRegisterAfter = 3s;
-constexpr uint32_t kDateText = 41120, kDrawnCue = 41122, kNextCue = 41123, kRegistered = 41129;
+constexpr uint32_t kDateText = 41120, kSchedule = 41121, kDrawnCue = 41122, kNextCue = 41123, kRegistered = 41129;
 constexpr char kRed[] = "#B90000";
 
 std::string inRed(const std::string& text) { return concat("<font color='", kRed, "'>", text, "</font>"); }
@@ -77,6 +81,43 @@ std::string ScratchAndWinTickets::commaDigits(const std::string& number) {
   return joined;
 }
 
+namespace {
+
+constexpr double kDaySeconds = 86400;
+
+// "09:00" as seconds into the day; nothing where it is no such time.
+std::optional<double> secondsOfDay(const std::string& hours) {
+  int hour = 0, minute = 0;
+  char colon = 0, rest = 0;
+  if (std::sscanf(hours.c_str(), "%d%c%d%c", &hour, &colon, &minute, &rest) != 3 || colon != ':') return std::nullopt;
+  if (hour < 0 || hour > 24 || minute < 0 || minute > 59) return std::nullopt;
+  return hour * 3600.0 + minute * 60.0;
+}
+
+}  // namespace
+
+bool ScratchAndWinTickets::scratchesNow(const std::string& lotterTime, double secondsToDraw) {
+  const auto parts = split(lotterTime, "|");
+  if (parts.size() < 3) return true;
+  const auto from = secondsOfDay(parts[0]), until = secondsOfDay(parts[1]), draw = secondsOfDay(parts[2]);
+  if (!from || !until || !draw || !(secondsToDraw >= 0)) return true;
+  const double now = std::fmod(std::fmod(*draw - secondsToDraw, kDaySeconds) + kDaySeconds, kDaySeconds);
+  return *from <= *until ? *from <= now && now < *until : now >= *from || now < *until;
+}
+
+bool ScratchAndWinTickets::mayScratch() {
+  const double left = state_["next_lotter_time"].toNumber() - double(Loop::wallClock() - stateAt_) / 1000;
+  if (scratchesNow(state_["lotter_time"].toString(), left)) return true;
+  RAlert::show(scheduleText(state_["lotter_time"].toString()));
+  return false;
+}
+
+std::string ScratchAndWinTickets::scheduleText(const std::string& lotterTime) {
+  const auto parts = split(lotterTime, "|");
+  const auto part = [&](size_t index) { return inRed(index < parts.size() ? parts[index] : ""); };
+  return Lan::t(kSchedule, part(0), part(1), part(2), part(3));
+}
+
 void ScratchAndWinTickets::onShow(const Value&) {
   // The window's own background, a whole picture of its size, covers the common one, which was decoded for nothing.
   initUI(false);
@@ -111,6 +152,7 @@ void ScratchAndWinTickets::callBack(const std::string& command, const Value& con
 
 void ScratchAndWinTickets::onState(const Value& content) {
   state_ = content;
+  stateAt_ = Loop::wallClock();
   gifts_->upDate(content);
   const Value& current = content["cur_info"];
   switch (content["is_scrap"].toInt(-1)) {

@@ -30,11 +30,18 @@ class ScratchAndWinTickets : public BasicUI {
   static std::vector<Digit> checkNum(const std::string& player, const std::string& winning);
   // "3,0,7,5" for the ticket 3075.
   static std::string commaDigits(const std::string& number);
+  // Whether tickets are scratched at this moment of the server's day, which the seconds until the draw tell against
+  // the schedule's draw time: its "from|until|draw|prizes" hours. A schedule that cannot be read leaves it to the
+  // server. The schedule's four hours in red, in their sentence.
+  static std::string scheduleText(const std::string& lotterTime);
+  static bool scratchesNow(const std::string& lotterTime, double secondsToDraw);
 
   void callBack(const std::string& command, const Value& content) override;
   void dispose() override;
   void initInfo();
   void getLotterNum();
+  // The first touch on the cover outside the tickets' hours is refused in words, before the cover gives anything away.
+  bool mayScratch();
   void getArrow(int id);
 
   const Ref<CBigImages>& bigImages() const { return sheet_; }
@@ -52,6 +59,7 @@ class ScratchAndWinTickets : public BasicUI {
   void openHistory();
 
   Value state_;
+  int64_t stateAt_ = 0;  // The wall clock when the state came, from which its countdown runs.
   Ref<ScratchAndWinTickets_Touch_Panel> ticket_;
   Ref<ScratchAndWinTickets_Gift_Panel> gifts_;
   Ref<RSprite> timeStrip_;

@@ -20,7 +20,7 @@ constexpr Point kScheduleAt{28, 24};
 constexpr double kScheduleWidth = 340;
 // The buttons pivot on their centres: these are centres, a quarter of the frame in from either side.
 constexpr Point kTierAt[] = {{100, 230}, {296, 230}, {100, 340}, {296, 340}};
-constexpr uint32_t kSchedule = 41121, kTierPreview = 41123;
+constexpr uint32_t kTierPreview = 41123;
 constexpr Point kEffectAt{-5, -15};  // The halo frames the button.
 constexpr auto kPulse = 0.5s;
 constexpr int kPulses = 100000;
@@ -41,12 +41,8 @@ ScratchAndWinTickets_Gift_Panel::ScratchAndWinTickets_Gift_Panel() : RSprite(tru
 }
 
 void ScratchAndWinTickets_Gift_Panel::upDate(const Value& state) {
-  const auto parts = split(state["lotter_time"].toString(), "|");
-  const auto part = [&](size_t index) {
-    return concat("<font color='#B90000'>", index < parts.size() ? parts[index] : "", "</font>");
-  };
   schedule_->setHtml(concat(std::string(24, ' '), "<font color='#005A8D'>",
-                            Lan::t(kSchedule, part(0), part(1), part(2), part(3)), "</font>"));
+                            ScratchAndWinTickets::scheduleText(state["lotter_time"].toString()), "</font>"));
   if (tiers_.empty())
     for (int tier = 1; tier <= 4; ++tier) tiers_.push_back(addAt<scratchAndWinTickets::Btn>(kTierAt[tier - 1], tier));
   auto& panel = ScratchAndWinTickets::getInstance();

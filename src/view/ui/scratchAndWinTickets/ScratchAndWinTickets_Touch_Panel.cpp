@@ -64,9 +64,11 @@ void ScratchAndWinTickets_Touch_Panel::addSnow(const Value& state) {
   showNumber(state["user_next_lotter"].toString(), "");
 }
 
-// Only the first touch registers the ticket; every touch erases.
+// Only the first touch registers the ticket; every touch erases. Outside the tickets' hours the first touch is refused
+// and erases nothing, so that no number shows that the ticket will not enter.
 void ScratchAndWinTickets_Touch_Panel::press() {
   if (isSnow_) {
+    if (!ScratchAndWinTickets::getInstance().mayScratch()) return;
     isSnow_ = false;
     ScratchAndWinTickets::getInstance().getLotterNum();
   }
