@@ -21,6 +21,8 @@ constexpr uint32_t kWarningText = 13050;
 constexpr double kWarningX = 70, kBackFromRight = 130;
 constexpr double kBelowMiddle = 30;
 constexpr double kArrowInset = 30;
+// What the pair of arrows spans beyond the distance between them: both arrows' widths.
+constexpr double kBothArrows = 98;
 constexpr double kChooseScale = 0.8;
 constexpr double kShadeHeight = 105;
 
@@ -46,7 +48,7 @@ BiaoshiPanel::BiaoshiPanel() : RSprite(true), sheet_(scene().bigImages()) {
   rightBack->setScaleX(-1);
   rightBack->setPosition(shown.width - kArrowInset + 20, arrowY - 60);
   arrows_ = add<CRightLeftButton>(
-      shown.width - 2 * kArrowInset - 50,
+      shown.width - 2 * kArrowInset - kBothArrows,
       [this] {
         index_ = stepIndex(index_, 1, pageCount_);
         refresh();

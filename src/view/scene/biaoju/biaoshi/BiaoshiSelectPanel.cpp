@@ -17,6 +17,7 @@ constexpr double kColumn = 350;
 constexpr double kRow = 160;
 constexpr int kPerColumn = 3;
 constexpr double kStripHeight = 163;
+constexpr Point kTitleAt{10, 22};
 
 }  // namespace
 
@@ -31,8 +32,10 @@ BiaoshiSelectPanel::BiaoshiSelectPanel(std::function<void(int)> onChoose)
   add<PGrid9BasicPanel>(shown.width, kStripHeight, Padding(1, 2), "assets/images/img/selectPanelBg.png",
                         "selectPanelBg");
   addAt<CImageCache>({0, 20}, "assets/images/img/leftTitleBg.png");
-
   const BiaojuScene& scene = BiaojuScene::getInstance();
+  // The backdrop carries the panel's own title: bare, it lay as a red smear over the dimmed title beneath.
+  addPicture(kTitleAt, scene.bigImages(), "biaoshi/title_scene");
+
   const auto entries = make<Sprite>();
   const auto& guards = scene.info()->npcList;
   for (int i = 0; i < static_cast<int>(guards.size()); ++i) {
