@@ -7,7 +7,6 @@
 #include "model/Wallet.h"
 #include "model/mail/InfoEmailManager.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/Stage.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PBmpButton.h"
@@ -60,8 +59,7 @@ void WriteEmailPanel::build(const std::string& name) {
 }
 
 void WriteEmailPanel::checkAndSend() {
-  Stage::get().setFocus(nullptr);  // Leaving a field checks its length.
-  if (fields_->isMoreDesc()) {
+  if (fields_->isMoreDesc() || fields_->isMoreTitle()) {
     RAlert::show(Lan::t(WritePanel::kTextTooLong));
   } else if (fields_->isEmpty()) {
     RAlert::show(Lan::t(kTextIncomplete));

@@ -20,12 +20,9 @@ constexpr double kWellMargin = 6;
 constexpr Point kCounter{657, 424};
 constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 
-struct Limits {
-  int recipient;
-  int title;
-};
-constexpr Limits kChineseLimits{6, 16};
-constexpr Limits kOtherLimits{10, 20};
+// The title's limit by language area. The recipient has none: the game's players carry longer names than a limit
+// would let through, and it is the server that knows whether a name is a player's.
+constexpr int kChineseTitleLimit = 16, kOtherTitleLimit = 20;
 constexpr int kBodyLimit = 110;
 
 constexpr uint32_t kTextExcess = 13019;
@@ -50,15 +47,13 @@ WritePanel::WritePanel(Ref<CBigImages> sheet, Ref<InfoEmailManager> file, bool i
   counterPlate_ = addAt<Bitmap>(kCounter);
   counter_ = addLabel(kCounter + Point(10, 2), "", {.size = 20, .width = 240, .align = TextAlign::Center});
 
-  const bool isChinese = ConfigManager::areaLan == kAreaChina || ConfigManager::areaLan == kAreaTaiwan;
-  const Limits& limits = isChinese ? kChineseLimits : kOtherLimits;
   InfoEmailManager::Letter& letter = file_->msg;
   if (isGroupMail) {
     addLabel(kRecipientBox.topLeft(), escapeHtml(std::exchange(letter.name, {})), {.color = kInk});
   } else {
-    addLimitedInput(kRecipientBox, letter.name, limits.recipient);
+    addInput(kRecipientBox, letter.name);
   }
-  addLimitedInput(kTitleBox, letter.title, limits.title);
+  addTitleInput(kTitleBox, letter.title);
 
   const auto body = addInput(kBodyBox, letter.desc);
   body->setWH(kBodyBox.width, kBodyBox.height, true);
@@ -81,15 +76,19 @@ Ref<PInputText> WritePanel::addInput(const Rect& box, std::string& text) {
   return input;
 }
 
-void WritePanel::addLimitedInput(const Rect& box, std::string& text, int limit) {
+// An over-long title is said so when the field is left, and kept as typed, for the player to shorten.
+void WritePanel::addTitleInput(const Rect& box, std::string& text) {
   PInputText& input = *addInput(box, text);
-  const auto check = [&input, limit] {
-    if (lengthOf(input.text(), ConfigManager::areaLan) <= limit) return;
-    input.setText("");
-    RAlert::show(Lan::t(kTextTooLong));
+  const auto check = [this] {
+    if (isMoreTitle()) RAlert::show(Lan::t(kTextTooLong));
   };
   listen(input, Keyboard::kFocusOut, check);
   check();
+}
+
+bool WritePanel::isMoreTitle() const {
+  const bool isChinese = ConfigManager::areaLan == kAreaChina || ConfigManager::areaLan == kAreaTaiwan;
+  return lengthOf(file_->msg.title, ConfigManager::areaLan) > (isChinese ? kChineseTitleLimit : kOtherTitleLimit);
 }
 
 int WritePanel::remaining() const { return kBodyLimit - lengthOf(file_->msg.desc, ConfigManager::areaLan); }

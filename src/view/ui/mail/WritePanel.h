@@ -19,12 +19,13 @@ class WritePanel : public RSprite {
   WritePanel(Ref<CBigImages> sheet, Ref<InfoEmailManager> file, bool isGroupMail);
 
   bool isMoreDesc() const { return remaining() < 0; }
+  bool isMoreTitle() const;
   bool isEmpty() const;
 
  private:
   // The input edits `text`, which belongs to the unsent letter.
   Ref<PInputText> addInput(const Rect& box, std::string& text);
-  void addLimitedInput(const Rect& box, std::string& text, int limit);
+  void addTitleInput(const Rect& box, std::string& text);
   int remaining() const;
   void showCounter();
 
