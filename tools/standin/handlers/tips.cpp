@@ -1,0 +1,34 @@
+// The badge counters that the log-in and the heartbeat carry follow what they count: the free firecrackers left, the
+// arena's challenges left and the branch quests' tries left today, as the player's state holds them now. Counters of
+// which he holds no such state are as the sample writes them.
+#include "standin/Handler.h"
+
+namespace standin {
+namespace {
+
+// The tries left today of the branch quests that are open.
+double questTriesLeft(const Value& quests) {
+  double tries = 0;
+  for (const Value& quest : quests)
+    if (quest["open"].toInt() != 0) tries += std::max(0.0, quest["changelle_num"].toNumber());
+  return tries;
+}
+
+Value withCounters(const Player& player, Value answer) {
+  Value tips = answer["tips"];
+  if (!tips.isObject()) return answer;
+  if (const Value free = player.get("banger.free"); !free.isNull()) tips.set("new_year_free_num", free);
+  Value counts = tips["num"].isObject() ? tips["num"] : Value::object({});
+  if (const Value challenges = player.get("arena.match_num"); !challenges.isNull())
+    counts.set("champion_num", challenges);
+  if (const Value quests = player.get("branch.quests"); quests.isContainer())
+    counts.set("zhixian_num", questTriesLeft(quests));
+  if (counts.size() > 0) tips.set("num", counts);
+  return answer.set("tips", tips);
+}
+
+const Handler kLogin("LoginService.login", [](Call& call) { return withCounters(call.player(), call.data()); });
+const Handler kHeartbeat("LoginService.refresh", [](Call& call) { return withCounters(call.player(), call.data()); });
+
+}  // namespace
+}  // namespace standin
