@@ -118,11 +118,15 @@ const Handler kTree("FlowerService.treeAward", [](Call& call) -> Value {
   return Value::object({{"drop_info", tiers[tier]["drop"]}});
 });
 
+// The ranking's award is the one that the player's row shows at his place: its item, at its count.
 const Handler kRank("FlowerService.receiveAward", [](Call& call) -> Value {
   Player& player = call.player();
   if (player.get("flowers.canAccept").toInt() <= 0) throw Refusal{kNotClaimable, "Nothing to claim."};
+  const Value row = player.get("flowers.top")[player.get("flowers.rank").toInt() - 1];
+  if (row["num"].toInt() <= 0) throw Refusal{kNotClaimable, "Nothing to claim."};
   player.set("flowers.canAccept", 0);
-  return Value::object({{"drop_info", player.get("flowers.rankAward")}});
+  const Value drop = Value::object({{"type", "matter"}, {"id", row["matter_id"]}, {"num", row["num"]}});
+  return Value::object({{"drop_info", Value::list({drop})}});
 });
 
 const Handler kLog("FlowerService.giveLog", [](Call& call) -> Value {
