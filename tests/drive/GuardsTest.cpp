@@ -1967,8 +1967,10 @@ TEST_F(Guards, ExploreFailsAScreenThatNothingOnItMovesOnAndPassesOneThatATapAnyw
   // A shade over the whole screen that hears nothing, as a cover left behind by a screen that went.
   const auto shade = GameManager::gameBox->add<RSprite>();
   shade->graphics().fillRect({0, 0, 1024, 768}, 0, 0.6);
-  EXPECT_EQ(
-      drive::explore(kPastStuck, 1, [] {}, [] { return std::vector<std::string>(); }, [] { return std::string(); }), 1);
+  EXPECT_EQ(drive::explore(
+                kPastStuck, 1, [] {}, [] { return std::vector<std::pair<std::string, std::string>>(); },
+                [] { return std::string(); }),
+            1);
   shade->dispose();
   // A help over the whole screen that says to tap anywhere, and comes again after each tap: no control, being as
   // large as the screen, but the player taps it as it says and goes on.
@@ -1977,7 +1979,9 @@ TEST_F(Guards, ExploreFailsAScreenThatNothingOnItMovesOnAndPassesOneThatATapAnyw
   help->addLabel({400, 700}, "Tap anywhere to continue", {.size = 24});
   int taps = 0;
   help->on(Mouse::kClick, [&] { ++taps; });
-  EXPECT_EQ(
-      drive::explore(kPastStuck, 1, [] {}, [] { return std::vector<std::string>(); }, [] { return std::string(); }), 0);
+  EXPECT_EQ(drive::explore(
+                kPastStuck, 1, [] {}, [] { return std::vector<std::pair<std::string, std::string>>(); },
+                [] { return std::string(); }),
+            0);
   EXPECT_GT(taps, 0);
 }

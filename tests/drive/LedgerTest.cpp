@@ -563,6 +563,52 @@ TEST_F(LedgerFixture, AMonkeyNotesThePricesThatItsGesturesShow) {
   }
 }
 
+TEST_F(LedgerFixture, AMonkeysFindingNamesItsGestureAndWhatMovedItsFigure) {
+  // A walk whose second gesture pays gold, and two more after it: the finding names the gesture that paid, its screen
+  // and the move, not a sum at the walk's end.
+  struct Case {
+    const char* caption;
+    std::vector<const char*> fault;  // Empty for none.
+  };
+  const Case cases[] = {
+      {"Spend 20 gold", {}},
+      {"Spend the gold",
+       {"the first at gesture 2 on city: given-untold: \"Gold\" moved by -20 on the server", "2. tap 4",
+        "the server moved \"Gold\" by no request -20; told by nothing"}},
+  };
+  journey.run("wait 100ms");  // The journey's account opens at the step after the log-in.
+  int gold = 50;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const auto look = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
+    look->addLabel({}, "Look");
+    look->on(Mouse::kClick, [&, look, caption = std::string(c.caption)] {
+      look->dispose();
+      const auto buy = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
+      buy->addLabel({}, caption);
+      buy->on(Mouse::kClick, [&, buy] {
+        buy->dispose();
+        gold -= 20;
+        journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", gold}})}}));
+        Wallet::pay(Player::TYPE_GOLD, 20);
+        const auto rest = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
+        rest->addLabel({}, "Rest");
+        rest->on(Mouse::kClick, [] {});
+      });
+    });
+    std::string found;
+    try {
+      journey.run("monkey 4");
+    } catch (const drive::StepFailure& failure) {
+      found = failure.what();
+    }
+    EXPECT_EQ(gold, 50 - 20 * (&c - cases + 1)) << "the monkey did not pay";
+    for (const char* part : c.fault) EXPECT_THAT(found, testing::HasSubstr(part));
+    if (c.fault.empty()) EXPECT_EQ(found, "");
+    GameManager::gameBox->removeChildren();
+  }
+}
+
 TEST_F(LedgerFixture, AnAwardHeldOutToBeTakenIsOnItsWay) {
   // A quick battle's award: the server books it with the report, and the button that holds it out credits and tells
   // it when tapped.

@@ -63,7 +63,8 @@ Value shownNow() { return describeScreen(); }
 
 class Walk {
  public:
-  Walk(uint64_t seed, const std::function<void()>& check, const std::function<std::vector<std::string>()>& ledger,
+  Walk(uint64_t seed, const std::function<void()>& check,
+       const std::function<std::vector<std::pair<std::string, std::string>>()>& ledger,
        const std::function<std::string()>& tutorial, bool atRest)
       : atRest_(atRest),
         engine_(seed),
@@ -80,7 +81,7 @@ class Walk {
       Loop::advance(Duration(static_cast<int>(chance() * kLongestRest.count())));
       Loop::settle();
       check_();
-      for (const std::string& fault : ledger_()) record("ledger", fault);
+      for (const auto& [fault, where] : ledger_()) record("ledger", fault, where);
       if (const std::string fault = tutorial_(); !fault.empty()) record("tutorial", fault);
       const std::string now = Json::stringify(shownNow());
       if (now != before) {
@@ -173,14 +174,14 @@ class Walk {
     findings_.guard(shownScreenKeys(), step_);
   }
 
-  void record(const std::string& guard, const std::string& fault) {
-    findings_.record(shownScreenKeys(), step_, guard, fault);
+  void record(const std::string& guard, const std::string& fault, const std::string& where = {}) {
+    findings_.record(shownScreenKeys(), step_, guard, fault, where);
   }
 
   const bool atRest_;
   std::mt19937_64 engine_;  // Its own source, so that it does not shift the client's random numbers.
   const std::function<void()>& check_;
-  const std::function<std::vector<std::string>()>& ledger_;
+  const std::function<std::vector<std::pair<std::string, std::string>>()>& ledger_;
   const std::function<std::string()>& tutorial_;
   Findings findings_;
   int step_ = 0;
@@ -193,8 +194,8 @@ class Walk {
 }  // namespace
 
 int explore(int gestures, uint64_t seed, const std::function<void()>& check,
-            const std::function<std::vector<std::string>()>& ledger, const std::function<std::string()>& tutorial,
-            bool atRest) {
+            const std::function<std::vector<std::pair<std::string, std::string>>()>& ledger,
+            const std::function<std::string()>& tutorial, bool atRest) {
   return Walk(seed, check, ledger, tutorial, atRest).run(gestures);
 }
 

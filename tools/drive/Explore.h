@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace drive {
@@ -14,12 +15,12 @@ namespace drive {
 // writes each new finding to standard error as a line "explore-finding", with the seed, the gesture's number, the
 // screen, the object, the rule, the screenshot and the fault, tab-separated. `check` runs after each gesture and may
 // end the walk by throwing, and `ledger` judges what the gesture gave and took, as the `ledger` step does, and gives
-// its faults (none where the journey keeps no account); `tutorial` judges whether the gesture moved the tutorial on
-// from a step that did not happen, and gives the fault or nothing. With `atRest` it runs both guards again once the
-// screen has come to rest, before the next gesture, so that an entrance that lays its rows in after a while is judged
-// where they come to stand. Returns how many findings there were.
+// its faults, each with where it came from (none where the journey keeps no account); `tutorial` judges whether the
+// gesture moved the tutorial on from a step that did not happen, and gives the fault or nothing. With `atRest` it runs
+// both guards again once the screen has come to rest, before the next gesture, so that an entrance that lays its rows
+// in after a while is judged where they come to stand. Returns how many findings there were.
 int explore(int gestures, uint64_t seed, const std::function<void()>& check,
-            const std::function<std::vector<std::string>()>& ledger, const std::function<std::string()>& tutorial,
-            bool atRest = false);
+            const std::function<std::vector<std::pair<std::string, std::string>>()>& ledger,
+            const std::function<std::string()>& tutorial, bool atRest = false);
 
 }  // namespace drive

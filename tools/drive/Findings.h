@@ -18,9 +18,13 @@ class Findings {
   // Runs `controls` and `layout` on the screen now, and records what they find.
   void guard(const std::string& screen, int step);
   // A finding is told the first time its screen, object and rule come together: a line "KIND-finding" with the seed,
-  // the step, the screen, the object, the rule, the screenshot and the fault, tab-separated.
-  void record(const std::string& screen, int step, const std::string& guard, const std::string& fault);
+  // the step, the screen, the object, the rule, the screenshot and the fault, tab-separated, and `where` after them
+  // where it is given (the gestures before it, the requests that moved its figure, what was told of it).
+  void record(const std::string& screen, int step, const std::string& guard, const std::string& fault,
+              const std::string& where = {});
   int count() const { return count_; }
+  // The first finding, as "gesture 12 on SCREEN: FAULT (WHERE)", for a failure to name; empty for none.
+  const std::string& first() const { return first_; }
 
  private:
   const std::string kind_;
@@ -28,6 +32,7 @@ class Findings {
   const std::string run_;
   std::set<std::string> told_;
   int count_ = 0;
+  std::string first_;
 };
 
 // A guard's fault as "object" and "rule": the object it names first, without its box, and the rest with the boxes,

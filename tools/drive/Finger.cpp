@@ -221,7 +221,7 @@ void dragListsToTheirEnds(const ListDrags& how) {
   }
 }
 
-void monkey(int gestures, uint64_t seed, const std::function<void()>& check) {
+void monkey(int gestures, uint64_t seed, const std::function<void(int, const std::string&)>& check) {
   // Its own source, so that it does not shift the client's random numbers.
   std::mt19937_64 engine(seed);
   const auto chance = [&] { return std::generate_canonical<double, 32>(engine); };
@@ -238,6 +238,7 @@ void monkey(int gestures, uint64_t seed, const std::function<void()>& check) {
                                " gestures: the player cannot go on"));
     }
     Point at(chance() * stage.stageWidth(), chance() * stage.stageHeight());
+    std::string aimed = "nothing";
     for (int tries = 0; tries < kAimingTries && !sights.empty(); ++tries) {
       const Sight& sight = sights[engine() % sights.size()];
       const Point point(sight.bounds.x + chance() * sight.bounds.width,
@@ -245,15 +246,26 @@ void monkey(int gestures, uint64_t seed, const std::function<void()>& check) {
       const DisplayObject& taker = stage.targetAt(point);
       if (&taker != sight.object && !(sight.object->asSprite() && sight.object->asSprite()->contains(taker))) continue;
       at = point;
+      aimed = describeObject(*sight.object);
       break;
     }
+    const Matrix toDesign = stage.designMatrix().inverted();
+    const auto design = [&](Point point) {
+      const Point mapped = toDesign.map(point);
+      return concat(std::lround(mapped.x), ",", std::lround(mapped.y));
+    };
+    std::string gesture;
     if (chance() < kDragShare) {
-      drag(at, at + Point(chance() * 2 - 1, chance() * 2 - 1) * kLongestMonkeyDrag, 200ms);
+      const Point to = at + Point(chance() * 2 - 1, chance() * 2 - 1) * kLongestMonkeyDrag;
+      drag(at, to, 200ms);
+      gesture = concat("drag ", design(at), " ", design(to), " 200ms");
     } else {
       tap(at);
+      gesture = concat("tap ", design(at));
     }
-    Loop::advance(Duration(chance() * 600));
-    check();
+    const Duration rest(chance() * 600);
+    Loop::advance(rest);
+    check(i + 1, concat(gesture, " on ", aimed, ", then ", std::lround(rest.count()), "ms"));
   }
 }
 

@@ -50,7 +50,8 @@ struct ListAtItsEnd {
 const std::vector<ListAtItsEnd>& listsAtTheirEnds();
 // Takes the list to stand at the end of its range where it stands now.
 void markAtItsEnd(DisplayObject& list);
-// Random taps and drags on things that take input; `check` runs after each.
-void monkey(int gestures, uint64_t seed, const std::function<void()>& check);
+// Random taps and drags on things that take input; `check` runs after each, with the gesture's number, from 1, and the
+// gesture as a journey's step in design pixels, with what it aimed at ("tap 512,300 on Button \"OK\" [...]").
+void monkey(int gestures, uint64_t seed, const std::function<void(int, const std::string&)>& check);
 
 }  // namespace drive

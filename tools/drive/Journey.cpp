@@ -12,6 +12,7 @@
 #include "core/scene/SystemEventManager.h"
 #include "drive/Crawl.h"
 #include "drive/Explore.h"
+#include "drive/Findings.h"
 #include "drive/Finger.h"
 #include "drive/Follow.h"
 #include "drive/Guards.h"
@@ -66,6 +67,10 @@ bool fits(const Value& wanted, const Value& actual) {
   return actual.isContainer() && actual.size() == wanted.size() &&
          std::all_of(entries.begin(), entries.end(), [&](const auto& e) { return fits(e.second, actual[e.first]); });
 }
+
+// The most gestures that a monkey's finding names, the latest before it.
+constexpr size_t kGesturesInFinding = 6;
+constexpr const char* kSent = ", sent ";
 
 std::string describe(const Exchange& exchange) {
   return concat(exchange.name, " ",
@@ -289,22 +294,13 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
          const int gestures = Value(line.word()).toInt();
          const bool atRest = !line.atEnd() && choose<bool>({{"at-rest", true}}, line.word());
          const int found = explore(
-             gestures, j.session_->seed(), [&] { j.step("wait 0ms"); },
-             [&] { return j.ledger_ ? j.ledgerFaults(true) : std::vector<std::string>(); },
+             gestures, j.session_->seed(), [&] { j.step("wait 0ms"); }, [&] { return j.walkLedgerFaults(); },
              [&] { return tutorial.afterGesture(); }, atRest);
          if (found)
            throw StepFailure(
                concat("the walk met ", found, " faults of the guards and the ledger (the explore-finding lines)"));
        }},
-      {"monkey",
-       [](Journey& j, Line& line) {
-         // The ledger notes what each gesture shows: a question's price that the next gesture agrees to is gone by
-         // the step's end.
-         monkey(Value(line.word()).toInt(), j.session_->seed(), [&] {
-           j.checkProblems();
-           if (j.ledger_) j.ledger_->glance();
-         });
-       }},
+      {"monkey", &Journey::walkAtRandom},
   };
   return kSteps;
 }
@@ -434,6 +430,69 @@ std::vector<std::string> Journey::ledgerFaults(bool patient) {
     return {};
   }
   return ledger_->judge(patient);
+}
+
+std::vector<std::pair<std::string, std::string>> Journey::walkLedgerFaults() {
+  std::vector<std::pair<std::string, std::string>> faults;
+  if (!ledger_) return faults;
+  for (const std::string& fault : ledgerFaults(true))
+    faults.emplace_back(fault, ledger_ ? ledger_->whereOf(fault) : "");
+  return faults;
+}
+
+// `monkey N`: the ledger judges patiently after each gesture, as on the other walks, so that each finding names its
+// gesture, its screen, the gestures before it and the requests that moved its figure; the step fails at the end on
+// any (the monkey-finding lines). `start seed=S` and `monkey K` replay the walk to gesture K.
+void Journey::walkAtRandom(Line& line) {
+  const int gestures = Value(line.word()).toInt();
+  const uint64_t seed = session_->seed();
+  Findings findings("monkey", seed, runName(concat(seed)));
+  std::vector<std::string> since;  // The gestures since the account was last marked: the fault lies among them.
+  int last = 0;
+  const auto record = [&](const std::vector<std::pair<std::string, std::string>>& faults) {
+    // Of them, those that sent a request, and the last, which the judgement followed.
+    std::vector<std::string> named;
+    for (size_t i = 0; i < since.size(); ++i) {
+      if (i + 1 == since.size() || since[i].find(kSent) != std::string::npos) named.push_back(since[i]);
+    }
+    if (named.size() > kGesturesInFinding) named.erase(named.begin(), named.end() - kGesturesInFinding);
+    const std::string gestured =
+        concat(since.size(),
+               " gestures since the last clean judgement, those that sent requests and the last: ", join(named, "; "));
+    for (const auto& [fault, where] : faults)
+      findings.record(shownScreenKeys(), last, "ledger", fault,
+                      where.empty() ? gestured : concat(gestured, "\t", where));
+  };
+  std::optional<Duration> marked;
+  size_t crossed = standin().traffic().size();
+  monkey(gestures, seed, [&](int gesture, const std::string& what) {
+    checkProblems();
+    last = gesture;
+    // With the calls that it sent, so that a finding shows which gesture sent the request that moved its figure.
+    std::vector<std::string> calls;
+    const auto& traffic = standin().traffic();
+    for (size_t i = std::min(crossed, traffic.size()); i < traffic.size(); ++i) {
+      if (traffic[i].kind == Exchange::Kind::kCall) calls.push_back(traffic[i].name);
+    }
+    crossed = traffic.size();
+    since.push_back(concat(gesture, ". ", what, calls.empty() ? std::string() : concat(kSent, join(calls, "+"))));
+    record(walkLedgerFaults());
+    // A patient judgement that waits keeps its mark, and the gestures since it.
+    if (ledger_ && ledger_->markedAt() != marked) {
+      marked = ledger_->markedAt();
+      since.clear();
+    }
+  });
+  // What the last gestures told must have come by the walk's end.
+  if (ledger_ && session_->dataMode() == DataMode::kSample) {
+    std::vector<std::pair<std::string, std::string>> faults;
+    for (const std::string& fault : ledger_->judgeSettled([this] { step("wait 500ms"); }))
+      faults.emplace_back(fault, ledger_->whereOf(fault));
+    record(faults);
+  }
+  if (findings.count())
+    throw StepFailure(concat("the walk met ", findings.count(),
+                             " faults of the ledger (the monkey-finding lines), the first at ", findings.first()));
 }
 
 void Journey::run(const std::string& steps) {

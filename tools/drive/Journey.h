@@ -61,6 +61,9 @@ class Journey {
   // The faults of the ledger since its last judgement (docs/journeys.md, `ledger`). The account opens with the
   // start, or with the first log-in after it. A patient judgement waits while the account is young.
   std::vector<std::string> ledgerFaults(bool patient);
+  // A walk's patient judgement after a gesture: each fault with where it came from (the requests that moved its
+  // figure, what was told of it); none where the run keeps no account.
+  std::vector<std::pair<std::string, std::string>> walkLedgerFaults();
   // Ends the journey: the ledger judges what came since its last judgement, once what was told has had the time to
   // arrive. Throws StepFailure.
   void finish();
@@ -88,6 +91,7 @@ class Journey {
   void expectEvent(std::vector<std::string>& events, const std::string& wanted);
   const std::vector<standin::Exchange>& keptTraffic();
   void writeTraffic(Line& line);
+  void walkAtRandom(Line& line);
   void expectNoLeak();
   static Census census();
   static bool isStaging(const std::string& verb);

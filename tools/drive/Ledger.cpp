@@ -813,6 +813,14 @@ std::set<long long> Ledger::noteNumbers() {
 }
 
 void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
+  // The calls that crossed since the last glance answered this gesture; a stand-in started anew keeps a record of its
+  // own.
+  const auto& traffic = standin_.traffic();
+  std::vector<std::string> calls;
+  for (size_t i = trafficGlanced_ <= traffic.size() ? trafficGlanced_ : 0; i < traffic.size(); ++i) {
+    if (traffic[i].kind == standin::Exchange::Kind::kCall) calls.push_back(traffic[i].name);
+  }
+  trafficGlanced_ = traffic.size();
   if (now.loggedIn && glanced_.loggedIn) {
     const auto note = [&](const std::map<std::string, double>& was, const std::map<std::string, double>& is,
                           std::map<std::string, std::vector<Piece>>& pieces) {
@@ -829,7 +837,7 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
           int64_t num = 0;
           if (keyOf(told_[i], num) == key) own.insert(num);
         }
-        pieces[key].push_back({move, visibleBefore_, std::move(own)});
+        pieces[key].push_back({move, visibleBefore_, std::move(own), calls});
       }
     };
     const auto moves = [](const std::map<std::string, std::vector<Piece>>& pieces) {
@@ -971,8 +979,41 @@ std::vector<std::string> Ledger::judge(bool patient) {
     if (!patient || std::ranges::find(shownBefore_, fault) != shownBefore_.end()) faults.push_back(fault);
   }
   shownBefore_ = shown;
+  whereOf_.clear();
+  for (const std::string& fault : faults) whereOf_[fault] = evidenceOf(fault);
   if (!waits) mark();
   return faults;
+}
+
+std::string Ledger::whereOf(const std::string& fault) const {
+  const auto found = whereOf_.find(fault);
+  return found == whereOf_.end() ? std::string() : found->second;
+}
+
+std::string Ledger::evidenceOf(const std::string& fault) const {
+  // A fault names its balance or item first, in quotes.
+  const size_t open = fault.find('"'), close = open == std::string::npos ? open : fault.find('"', open + 1);
+  if (close == std::string::npos) return {};
+  const std::string name = fault.substr(open + 1, close - open - 1);
+  std::vector<std::string> moved, told;
+  for (const auto& [key, pieces] : serverPieces_) {
+    if (nameOf(key) != name) continue;
+    for (const Piece& piece : pieces) {
+      moved.push_back(
+          concat(piece.calls.empty() ? std::string("no request") : join(piece.calls, "+"), " ", signed_(piece.move)));
+    }
+  }
+  for (const DropRecord& drop : told_) {
+    int64_t num = 0;
+    if (const std::string key = keyOf(drop, num); !key.empty() && nameOf(key) == name)
+      told.push_back(concat("a pop-up's ", signed_(static_cast<double>(num))));
+  }
+  for (const std::string& html : floats_) {
+    const std::string text = trim(htmlToText(replaceAll(replaceAll(html, "<br/>", " "), "<br>", " ")));
+    if (text.find(name) != std::string::npos) told.push_back(concat("a message's \"", text, "\""));
+  }
+  return concat("the server moved \"", name, "\" by ", moved.empty() ? std::string("nothing") : join(moved, ", "),
+                "; told by ", told.empty() ? std::string("nothing") : join(told, ", "));
 }
 
 // Experience is kept counted from the first level; it is told as the level and the experience within it, which may be

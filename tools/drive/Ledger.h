@@ -71,6 +71,11 @@ class Ledger {
   std::vector<std::string> judgeSettled(const std::function<void()>& waitAMoment);
   // Starts a new account from what the player holds now.
   void mark();
+  // Where a fault that the last judgement gave came from: the requests whose answers moved the balance or item that
+  // it names, each with its move, and what the pop-ups and floating messages told of it; empty for one it did not give.
+  std::string whereOf(const std::string& fault) const;
+  // When the account was last marked: a patient judgement that waits keeps the mark.
+  Duration markedAt() const { return markedAt_; }
 
   Staging beginStaging(bool laysOnServer = true) const;
   // Takes the staged step's moves out of the account. A balance that the step set apart on the screens and the
@@ -85,6 +90,7 @@ class Ledger {
     double move = 0;
     std::set<long long> before;
     std::multiset<long long> ownAwards;  // What the pop-ups that came at its gesture told of it.
+    std::vector<std::string> calls;      // The remote calls that crossed at its gesture, whose answers moved it.
   };
 
   // What the press took up: the goods held out by key, each with the counts that its icon shows a unit of; the
@@ -124,6 +130,8 @@ class Ledger {
   // Notes each move since the last glance as a piece, with the numbers that showed at that glance.
   void notePieces(const Holdings& now, std::set<long long> visible);
   std::string figureOf(const std::string& key, bool shown) const;
+  // The requests and the tellings behind a fault that names a balance or an item, since the mark.
+  std::string evidenceOf(const std::string& fault) const;
   // The faults since the mark, and whether the screens are behind the server; marks nothing.
   std::vector<std::string> assess(const Holdings& now, bool& behind);
 
@@ -144,12 +152,14 @@ class Ledger {
   std::set<std::string> staged_;  // Balances and items that staging set apart, by key.
   // Each key's moves since the mark, gesture by gesture, on the server and on the screens.
   std::map<std::string, std::vector<Piece>> serverPieces_, shownPieces_;
-  Holdings glanced_;                   // What was held at the last glance.
-  std::set<long long> visibleBefore_;  // The numbers that showed at the last glance.
-  size_t toldGlanced_ = 0;             // How many of the pop-ups' awards had come by the last glance.
-  std::optional<Offer> offer_;         // Pressed since the last glance.
-  std::optional<Question> question_;   // Answered yes by the last press, until the answer has moved what it asked.
-  std::vector<Question> answered_;     // Closed by a later press, their awards still to be told, until the judgement.
+  Holdings glanced_;                            // What was held at the last glance.
+  std::set<long long> visibleBefore_;           // The numbers that showed at the last glance.
+  size_t toldGlanced_ = 0;                      // How many of the pop-ups' awards had come by the last glance.
+  size_t trafficGlanced_ = 0;                   // How much had crossed the network by the last glance.
+  std::map<std::string, std::string> whereOf_;  // The last judgement's faults, each with where it came from.
+  std::optional<Offer> offer_;                  // Pressed since the last glance.
+  std::optional<Question> question_;  // Answered yes by the last press, until the answer has moved what it asked.
+  std::vector<Question> answered_;    // Closed by a later press, their awards still to be told, until the judgement.
   std::vector<std::string> offerFaults_;  // Of the offers pressed and the questions answered.
   // By key, the prices that an offer pressed told: its price on the row times the count that its chooser showed.
   std::map<std::string, std::set<long long>> offerPrices_;
