@@ -7,6 +7,7 @@
 #include "platform/display/Bitmap.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/sheet/CBigImages.h"
@@ -40,6 +41,16 @@ BangerBottom::BangerBottom(Lit lit) : RSprite(true), lit_(std::move(lit)) {
 }
 
 void BangerBottom::dispose() {
+  // A lighting whose fuse or launch still played as the scene was left has been given by the server all the same:
+  // its awards float up in lines over what comes next, credited as they are told, as those yet to fly do.
+  if (reply_.isObject()) {
+    DropList won;
+    for (const Value& group : reply_["drop"]) {
+      const DropList drops(group);
+      won.insert(won.end(), drops.begin(), drops.end());
+    }
+    AwardDropPanel::showAward(won);
+  }
   RSprite::dispose();
   ten_ = one_ = nullptr;
   price_ = nullptr;
