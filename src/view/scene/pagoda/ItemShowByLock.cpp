@@ -1,6 +1,7 @@
 #include "view/scene/pagoda/ItemShowByLock.h"
 
 #include "platform/display/Shape.h"
+#include "ui/digits/CBmpNumEasy.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/sheet/CBigImages.h"
 
@@ -15,8 +16,12 @@ ItemShowByLock::ItemShowByLock(const DropRecord& drop, double x, double y, int b
                                bool locked, Arg<CBigImages> sheet)
     : RSprite(true) {
   setPosition(x, y);
-  add<ItemDropDataBox>(drop, 0, 0, bigType, showBg, openTips);
+  // The lot's count stands in the icon's corner, so that the price is known to buy five keys, not one.
+  const auto box = add<ItemDropDataBox>(drop, 0, 0, bigType, showBg, openTips);
+  box->showAmount(drop.num);
   if (!locked) return;
   add<Shape>(kShade, 0x000000, 0.5)->setMouseEnabled(false);
   addChild(sheet->getBitmap("lock"), kLockAt);
+  // Over the shade, still to be read; the box stands at this icon's origin, so the count keeps its corner.
+  if (const auto& count = box->ownNumText(); count && count->visible()) addChild(count);
 }
