@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "model/rtools/Power.h"
 #include "platform/data/Json.h"
@@ -383,12 +384,14 @@ std::map<std::string, std::map<std::string, std::string>> heroRows() {
 }
 
 // A recruit joins with his own record, as the heroes' table writes him, whoever stood last in the line-up: never the
-// sect leader's level, stats and power. Each grade's four heroes are drawn in turn.
+// sect leader's level, stats and power. Each grade's four heroes are drawn in turn, and no two share their figures:
+// two recruits of one grade stood side by side with the same life, attack and all.
 TEST_F(StandinGrants, ARecruitJoinsWithTheRecordAndBondsOfTheDraw) {
   const auto rows = heroRows();
   newcomer.set("user_info.level", 30);
   newcomer.set("hall.souls", json("{resource2: 999, resource3: 999, resource4: 999, resource5: 999}"));
   std::set<std::string> joined;
+  std::set<std::vector<int>> figures;
   for (int grade = 2; grade <= 5; ++grade) {
     for (int turn = 0; turn < 4; ++turn) {
       const Value drawn = ask("RecruitService.shuajiang", Value::list({grade, 0}));
@@ -419,9 +422,14 @@ TEST_F(StandinGrants, ARecruitJoinsWithTheRecordAndBondsOfTheDraw) {
       EXPECT_TRUE(std::ranges::any_of(others, [&](const Value& other) { return other["id"] == hero["id"]; }))
           << heroId << " is not among the heroes outside the line-up";
       joined.insert(heroId);
+      std::vector<int> own;
+      for (const char* stat : {"hp", "attack", "defense", "shenfa", "bone", "in_force"})
+        own.push_back(hero[stat].toInt());
+      figures.insert(own);
     }
   }
   EXPECT_EQ(joined.size(), 16u) << "every hero of the hall";
+  EXPECT_EQ(figures.size(), 16u) << "each hero with figures of his own";
   const Value leader = newcomer.get("disciples")[0];
   EXPECT_EQ(leader["level"].toInt(), 30) << "the sect leader is as he was";
 }
