@@ -6,6 +6,7 @@
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "drive/Journey.h"
+#include "drive/Screen.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Digest.h"
 #include "platform/data/Json.h"
@@ -134,3 +135,14 @@ TEST(Bars, ReviewIsOfferedOnceAtItsLevelsWithFullExperience) {
 }
 
 }  // namespace
+
+// Level 30 offers five hints, and all five stand whole in the features box's window: the fifth was cut at the right.
+TEST(Bars, PreviewShowsFiveHintsWhole) {
+  drive::Journey journey;
+  journey.run("start");
+  make<LevelShowPanel>()->initPanel(30, DropList());
+  journey.run("wait 2s\nsee image:strongImg");
+  const auto cells = drive::find("image:strongBg_1");
+  ASSERT_EQ(cells.size(), 5u);
+  for (const drive::Sight& cell : cells) EXPECT_EQ(cell.bounds.width, cells.front().bounds.width);
+}
