@@ -1378,6 +1378,7 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
     bool granted;            // Whether the yes sends a call that is granted.
     const char* fault;       // The start of the question's fault; empty for none.
     bool toldLate = false;   // Whether its awards are told only after a further press, as the scene is left.
+    int physical = 0;        // The action points that the answer gave, for a gold question at 50 that asks them.
   };
   const Case cases[] = {
       {"the price asked", "", -80, 0, 0, 0, false, ""},
@@ -1404,6 +1405,8 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
        false, ""},
       {"goods taken by no count that it asks", "Open the next hole for 8 buns, or for 8 gold?", 0, 0, -5, 0, false,
        "price-not-the-question: the question asked \"Gold\" 8, and the answer took none of it"},
+      {"the price beside gold's picture that is all the player holds, for action points", "", -50, 0, 0, 0, false, "",
+       false, 40},
   };
   const auto questionFaults = [&] {
     std::vector<std::string> found;
@@ -1419,14 +1422,17 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
     // A row of another price behind the question.
     const auto row = GameManager::gameBox->addAt<RSprite>({20, 20}, true);
     row->addLabel({0, 0}, "Iron Gao: 60 gold");
-    const Ref<PAlertPanel> dialog =
-        *c.words ? RAlert::confirm(c.words, [] {}) : RAlert::showGold("to invite?", 80, [] {});
+    const Ref<PAlertPanel> dialog = *c.words ? RAlert::confirm(c.words, [] {})
+                                    : c.physical
+                                        ? RAlert::showGold(concat("for ", c.physical, " action points?"), 50, [] {})
+                                        : RAlert::showGold("to invite?", 80, [] {});
     journey.step("wait 1s");
     ledger->mark();
     ledger->press(drive::locate("image:btn_ok_up"));
     // The answer.
     serverGives(c.silver, bunsHeld + c.buns);
-    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50 + c.gold}})}}));
+    journey.standin().mergeState(
+        Value::object({{"user_info", Value::object({{"gold", 50 + c.gold}, {"physical", 100 + c.physical}})}}));
     if (c.toldLate) {
       ledger->glance();
       ledger->press({1, 1});
@@ -1450,7 +1456,7 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
     dialog->forceClose();
     row->dispose();
     journey.step("wait 1s");
-    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50}})}}));
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50}, {"physical", 100}})}}));
   }
 }
 

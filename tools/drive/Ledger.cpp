@@ -596,13 +596,14 @@ void Ledger::press(Point at) {
     if (const auto* chooser = dynamic_cast<const LfRtSeletPanel*>(sight->object))
       question.chosen = std::llround(chooser->num_curr());
   }
-  pricesByPictures(asked, question.prices);
-  // A figure of what the player holds is no price: "49450 gold is left".
+  // A figure in its words of what the player holds is no price: "49450 gold is left". One beside a balance's picture
+  // is, even where it is all that he holds: "Spend", gold's picture, "20", with 20 gold left.
   for (auto& [key, prices] : question.prices) {
     for (const auto* figures : {&glanced_.shown, &glanced_.server}) {
       if (const auto held = figures->find(key); held != figures->end()) prices.erase(std::llround(held->second));
     }
   }
+  pricesByPictures(asked, question.prices);
   std::erase_if(question.prices, [](const auto& each) { return each.second.empty(); });
   if (!question.prices.empty()) question_ = std::move(question);
 }
