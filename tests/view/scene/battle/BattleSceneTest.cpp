@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/Journey.h"
+#include "drive/Screen.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Json.h"
 #include "server/PHPServer_PK_Server.h"
@@ -114,4 +115,16 @@ TEST_F(BattleScene, FetchesATournamentReportFromItsOwnGateway) {
 TEST_F(BattleScene, AReportWithoutBoutsTakesTheCoverDown) {
   run("open pk " + Json::stringify(Value::object({{"pkData", report("")}})));
   run("wait 2s\nsee-no class:LoadingManager\nsee-no image:btn_end");
+}
+
+// The result names a fighter's own power apart from his side's total, which the top bar shows: two figures both called
+// "Power" stood one above the other.
+TEST_F(BattleScene, TheResultNamesAFightersOwnPowerApartFromHisSides) {
+  run("open pk {\"pkID\": 7100, \"type\": \"arena\"}\nwait 3s\ntap image:btn_end_up\nwait 3s");
+  const auto side = drive::find("image:总战力");
+  const auto own = drive::find("image:弟子战力");
+  ASSERT_FALSE(side.empty());
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(side[0].told(), "Power");
+  EXPECT_EQ(own[0].told(), "Own power");
 }
