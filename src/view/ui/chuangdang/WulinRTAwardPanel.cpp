@@ -28,8 +28,10 @@ Point placeOf(size_t card) {
   return kMiddle + Point((card % 2 - 0.5) * kPitch.width, (card / 2 - 0.5) * kPitch.height);
 }
 
+// The drawn card is told and credited at once, as the other awards are: the silver shown is what the server booked.
 void announce(const DropList& award) {
   const auto reward = award.empty() ? nullptr : RGetDropItem::getDropItem(award.front());
+  if (reward) reward->credit();
   RAlert::floatMsg(reward ? Lan::t(kWonText, reward->name, award.front().num) : Lan::t(kAwardTakenText));
 }
 
