@@ -373,8 +373,7 @@ std::string offBuildings(const DisplayObject& target, Point at) {
   std::string nearest;
   double distance = 1e9;
   for (const InfoMainCityBuild& building : buildings) {
-    Rect box(building.pointList.front().x, building.pointList.front().y, 0, 0);
-    for (const Point& corner : building.pointList) box = box.united(Rect(corner.x, corner.y, 1, 1));
+    const Rect box = building.bounds();
     const double away = std::hypot(box.center().x - local.x, box.center().y - local.y);
     if (away < distance) {
       distance = away;
@@ -383,6 +382,23 @@ std::string offBuildings(const DisplayObject& target, Point at) {
   }
   return concat("the arrow points at the city's ground at ", std::lround(local.x), ",", std::lround(local.y),
                 " of its picture, where no building stands; the nearest is ", nearest);
+}
+
+// The building of the city that the arrow points at, as the player is to find it: the bubble beside it leaves it to be
+// seen, and one over a fifth of it hides what he is sent to. Empty off the city's ground.
+std::string overBuilding(const DisplayObject& target, const Arrow& arrow) {
+  const DisplayObject* ground = &target;
+  while (ground && !dynamic_cast<const MainCityGround*>(ground)) ground = ground->parent();
+  if (!ground) return {};
+  const auto& buildings = InfoMainCityPanel::get().dataList;
+  const Point local = ground->globalToLocal(arrow.aim);
+  const auto aimed = std::find_if(buildings.begin(), buildings.end(), [&](const auto& b) { return b.contains(local); });
+  if (aimed == buildings.end()) return {};
+  const Rect face = ground->globalMatrix().map(aimed->bounds());
+  const Rect under = face.intersected(arrow.swept);
+  if (under.isEmpty() || area(under) <= kCoveredShare * area(face)) return {};
+  return concat("the bubble lies over building ", aimed->type, " that its arrow points at, ",
+                std::lround(100 * area(under) / area(face)), "% of it");
 }
 
 class Follower {
@@ -565,6 +581,7 @@ std::string Follower::faultOf(const Arrow& arrow) const {
     return concat("the arrow points at ", describeObject(Stage::get().targetAt(arrow.aim)), ", which takes no tap");
   }
   if (const std::string ground = offBuildings(*target, arrow.aim); !ground.empty()) return ground;
+  if (const std::string over = overBuilding(*target, arrow); !over.empty()) return over;
   return coverOf(sights_, arrow);
 }
 

@@ -456,7 +456,8 @@ GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
   constexpr double kAcrossShifts[] = {0, 30, -30, 60, -60, 90, -90, 120, -120};
   constexpr double kAlongShifts[] = {0, 20, -20, 40, -40, 60, -60, 75, -75};
   const Surroundings around = surroundings(*this, space);
-  const std::vector<Readable>& texts = around.readables;
+  std::vector<Readable> texts = around.readables;
+  if (!record_.face.isEmpty()) texts.push_back({target.globalMatrix().map(record_.face), {}});
   const Point tip = target.position() + record_.offset;
   const Stage& stage = Stage::get();
   std::optional<Place> best;

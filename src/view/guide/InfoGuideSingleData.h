@@ -16,4 +16,8 @@ struct InfoGuideSingleData {
   int pointID = 0;
   Point offset;  // Of the arrow's tip from the object's position, in its parent's coordinates.
   GuideDirection direction = GuideDirection::None;
+  // What the arrow points at, in the object's own coordinates, where the object is larger than it: a building of the
+  // city's ground. The bubble leaves it to be seen, as it leaves the texts and controls around it. Empty where the
+  // object is all that it points at.
+  Rect face;
 };

@@ -7,6 +7,7 @@
 #include "model/UserDataManager.h"
 #include "view/game/FramePorts.h"
 #include "view/guide/GuideManager.h"
+#include "view/scene/city/InfoMainCityPanel.h"
 #include "view/scene/city/MainCityBuildType.h"
 #include "view/scene/houshan/QsgEntrancePanel.h"
 
@@ -42,7 +43,7 @@ const Entrance kEntrances[] = {
     {WLYX, GameManager::WUYINYOUXUE, {203201, 106101}, {700, 370}, Left},
     {TTT, GameManager::PAGODA, {208001}, {2685, 525}, Right},
     {YWY, GameManager::HOSPITAL, {209001}, {2175, 595}, Right},
-    {QSG, "", {108101, 309001}, {2005, 370}, Left},
+    {QSG, "", {108101, 309001}, {1830, 350}, Left},
     {CHENGJIUG, GameManager::ACHIEVEMENT_MAIN},
     {MRXZ, GameManager::SCENE_RECUEGIRLS, {109101}, {2563, 305}, Up},
     {MRRW, GameManager::UI_DAILY_TASK, {103401}, {565, 665}, Left},
@@ -87,16 +88,19 @@ std::optional<Point> arrowOf(int pointID) {
 }
 
 std::vector<InfoGuideSingleData> guideTargets(DisplayObject& object, const std::vector<int>& points, Point arrow,
-                                              GuideDirection direction) {
+                                              GuideDirection direction, Rect face) {
   std::vector<InfoGuideSingleData> targets;
-  for (const int point : points) targets.push_back({&object, point / kPointsPerGuide, point, arrow, direction});
+  for (const int point : points) targets.push_back({&object, point / kPointsPerGuide, point, arrow, direction, face});
   return targets;
 }
 
+// The bubble stands beside the building that its arrow points at, which the player is to find, not over it.
 void registerGuideTargets(DisplayObject& buildings) {
   for (const Entrance& entrance : kEntrances) {
+    const InfoMainCityBuild* const building = InfoMainCityPanel::get().getInfo(entrance.type);
     GuideManager::getInstance().registerTargets(
-        buildings, guideTargets(buildings, entrance.guidePoints, entrance.arrow, entrance.direction));
+        buildings, guideTargets(buildings, entrance.guidePoints, entrance.arrow, entrance.direction,
+                                building ? building->bounds() : Rect()));
   }
 }
 

@@ -14,9 +14,10 @@ void enter(int buildType);
 std::vector<int> guidePointsOf(int buildType);
 // Where the tutorial's arrow ends at the point, in the city's picture; nothing for a point that no building shows.
 std::optional<Point> arrowOf(int pointID);
-// One record for each of the points, all with the same arrow.
+// One record for each of the points, all with the same arrow, and the same face where the object is larger than what
+// they point at.
 std::vector<InfoGuideSingleData> guideTargets(DisplayObject& object, const std::vector<int>& points, Point arrow,
-                                              GuideDirection direction);
+                                              GuideDirection direction, Rect face = {});
 // Offers the tutorial all the doors of the home city, for as long as `buildings` lasts.
 void registerGuideTargets(DisplayObject& buildings);
 

@@ -32,6 +32,16 @@ bool InfoMainCityBuild::contains(Point point) const {
   return inside;
 }
 
+Rect InfoMainCityBuild::bounds() const {
+  if (pointList.empty()) return {};
+  double left = pointList.front().x, top = pointList.front().y, right = left, bottom = top;
+  for (const Point& corner : pointList) {
+    left = std::min(left, corner.x), right = std::max(right, corner.x);
+    top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
 InfoMainCityPanel::InfoMainCityPanel(const Value& records) {
   for (const Value& record : records) dataList.emplace_back(record);
 }

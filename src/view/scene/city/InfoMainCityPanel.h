@@ -13,6 +13,8 @@ struct InfoMainCityBuild {
 
   // By the even-odd rule.
   bool contains(Point point) const;
+  // The box about its outline; empty for a building without one.
+  Rect bounds() const;
 
   int type = 0;  // A MainCityBuildType.
   std::vector<Point> pointList;
