@@ -8,6 +8,7 @@
 #include "ui/chooser/LfRtCancelOk.h"
 #include "ui/chooser/LfRtSeletPanel.h"
 #include "ui/loaders/PSwfBitmap.h"
+#include "view/guide/GuideManager.h"
 
 namespace {
 
@@ -44,4 +45,12 @@ ContinueForgingAlert::ContinueForgingAlert(const InfoSynthesisItem& blueprint, c
   };
   add<LfRtCancelOk>(kWidth, kHeight, confirm, close);
   dialog_ = PAlertPanel::showMyPanel("shop_buy_alert", this, kWidth, kHeight, {.title = CountDialog::kUseItemsTitle});
+  // The dialog lies over the craft button, and would show the tutorial's bubble that bids to add the shards half
+  // under it: the bubble waits until the amount is chosen or the dialog put away.
+  GuideManager::getInstance().hide(true);
+}
+
+void ContinueForgingAlert::dispose() {
+  GuideManager::getInstance().hide(false);
+  RSprite::dispose();
 }

@@ -10,6 +10,7 @@ class ContinueForgingAlert : public RSprite {
  public:
   ContinueForgingAlert(const InfoSynthesisItem& blueprint, const InfoSynthesisFragments& stack,
                        std::function<void(int count)> onSure);
+  void dispose() override;
 
  private:
   Weak<PAlertPanel> dialog_;
