@@ -1,6 +1,10 @@
 #include "view/ui/arena/AwardTips.h"
 
+#include <algorithm>
+
+#include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "platform/display/Stage.h"
@@ -95,10 +99,13 @@ void AwardTips::stageTap(DisplayObject* target) {
   const auto* asSprite = dynamic_cast<const Sprite*>(button.get());
   const bool onButton = target == button.get() || (asSprite && asSprite->contains(target));
   if (onButton) {
-    ArenaUI& arena = ArenaUI::getInstance();
-    const Point top = arena.globalToLocal(button->localToGlobal({button->width() + kGapRight, -kAbove}));
-    setPosition(top.x, std::max(top.y, 0.0));
-    arena.addChild(this);
+    // On the game layer, beside the button and far above it, but never past the screen's edges.
+    Sprite& layer = *GameManager::gameBox;
+    const Point top = layer.globalToLocal(button->localToGlobal({button->width() + kGapRight, -kAbove}));
+    const Size shown = StageArea::shown();
+    setPosition(std::clamp(top.x, 0.0, std::max(0.0, shown.width - kPanel.width)),
+                std::clamp(top.y, 0.0, std::max(0.0, shown.height - kPanel.height)));
+    layer.addChild(this);
     return;
   }
   if (target == this || contains(target)) return;
