@@ -19,6 +19,8 @@ constexpr double kHeight = 465;
 // centred below them (640 high), the block starts under them instead, and its boxes still end above the chat button.
 constexpr double kBelowTopView = 110;
 constexpr double kSlide = 30, kBoxGap = 70, kArrowGap = 16;
+// The pair's caption keeps within the gap between the boxes, a little clear of either.
+constexpr double kCaptionRoom = 2 * kBoxGap - 16, kNumberGap = 6, kNumberDrop = 4;
 constexpr Duration kSlideTime = 300ms;
 const StatePaths kArrow{"assets/images/button/btn_arrow_up.png", "assets/images/button/btn_arrow_down.png",
                         "assets/images/button/btn_arrow_disable.png"};
@@ -32,11 +34,12 @@ BetCenter::BetCenter(FwqWarBetScene& scene) : RSprite(true), scene_(scene) {
   const double top = std::max(std::floor((shown.height - kHeight) / 2), kBelowTopView);
   const auto vs = addPicture({}, sheet, "VS");
   vs->setPosition(middle - std::floor(vs->width() / 2), top + 150);
-  const auto caption = make<RSprite>();
-  caption->addPicture({}, sheet, "第XX组");
-  number_ = caption->addAt<CBmpNumEasy>({caption->width() + 6, 4}, 1, 9);
-  addChild(caption);
-  caption->setPosition(middle - std::floor(caption->width() / 2), vs->y() + vs->height() + 10);
+  caption_ = make<RSprite>();
+  const auto word = caption_->addPicture({}, sheet, "第XX组");
+  number_ = caption_->addAt<CBmpNumEasy>({word->width() + kNumberGap, kNumberDrop}, 1, 9);
+  addChild(caption_);
+  caption_->setY(vs->y() + vs->height() + 10);
+  middle_ = middle;
 
   for (int side = 0; side < 2; ++side) {
     boxes_[side] = add<BetNpcBox>(scene);
@@ -55,6 +58,17 @@ BetCenter::BetCenter(FwqWarBetScene& scene) : RSprite(true), scene_(scene) {
   update();
 }
 
+// A pair's number of many digits is set smaller, so that it does not reach under the right box, and the caption is
+// centred again on its new width.
+void BetCenter::showNumber(int number) {
+  number_->setScale(1);
+  number_->setY(kNumberDrop);
+  number_->update(number);
+  number_->fitTo(kCaptionRoom - number_->x());
+  const double width = number_->x() + number_->width() * number_->scaleX();
+  caption_->setX(middle_ - std::floor(width / 2));
+}
+
 void BetCenter::turn(int step) {
   index_ += step;
   update();
@@ -65,7 +79,7 @@ void BetCenter::update() {
   const int last = static_cast<int>(pairs.size()) - 1;
   previous_->setEnabled(index_ > 0);
   next_->setEnabled(index_ < last);
-  number_->update(index_ + 1);
+  showNumber(index_ + 1);
   number_->setVisible(last >= 0);
   // A round without pairs has nothing to show in its boxes.
   for (int side = 0; side < 2; ++side) {

@@ -21,12 +21,15 @@ class BetCenter : public RSprite {
 
  private:
   void turn(int step);
+  void showNumber(int number);
 
   FwqWarBetScene& scene_;
   int index_ = 0;
   Ref<BetNpcBox> boxes_[2];
   Point places_[2];
+  Ref<RSprite> caption_;
   Ref<CBmpNumEasy> number_;
+  double middle_ = 0;
   Ref<PSwfLoaderButton> previous_;
   Ref<PSwfLoaderButton> next_;
 };
