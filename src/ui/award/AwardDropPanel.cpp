@@ -111,6 +111,11 @@ int AwardDropPanel::showUserAward(const Value& userAward) {
   return static_cast<int>(lines.size());
 }
 
+std::string AwardDropPanel::toldLine(const DropRecord& drop) {
+  const auto reward = RGetDropItem::getDropItem(drop);
+  return reward ? lineOf(*reward, false, {}) : std::string();
+}
+
 void AwardDropPanel::showAward(const DropList& drops, const std::string& message, bool showText) {
   if (!drops.empty()) owed().reset();
   std::vector<std::string> lines;

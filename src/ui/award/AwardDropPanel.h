@@ -34,6 +34,8 @@ void forgetOwed();
 int showUserAward(const Value& userAward);
 // The same part as the records that tell it.
 DropList userDrops(const Value& userAward);
+// The line that tells a reward as the floating lines do, credited by nothing; empty for a drop that names nothing.
+std::string toldLine(const DropRecord& drop);
 // `message` goes in front of each line.
 void showAward(const DropList& drops, const std::string& message = {}, bool showText = true);
 

@@ -9,6 +9,7 @@
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -233,11 +234,27 @@ void TabPacket::onTakenOut(const Value& content, const Value&) {
 void TabPacket::takenAll() {
   for (const auto& cell : grid_->getAllItem()) cell->reset();
   if (bound_.empty()) return;
-  const Credit credit = creditOf(bound_);
+  const Value taken = bound_;
+  const Credit credit = creditOf(taken);
   bound_ = Value::list();
   auto& player = UserDataManager::getInstance();
   std::vector<std::string> lines;
   if (credit.items) lines.push_back(Lan::t(kItemsGot));
+  // Each good by its name and the count taken of it, so that the player learns what went to his bag.
+  DropList goods;
+  for (const Value& record : taken) {
+    if (record["type"].toInt() <= kSpirit) continue;
+    const int id = record["sys_matter_id"].toInt();
+    const auto same = std::ranges::find(goods, id, &DropRecord::id);
+    if (same == goods.end()) {
+      goods.emplace_back(DropRecord::kMatter, id, record["num"].toInt64());
+    } else {
+      same->num += record["num"].toInt64();
+    }
+  }
+  for (const DropRecord& good : goods) {
+    if (const std::string line = AwardDropPanel::toldLine(good); !line.empty()) lines.push_back(line);
+  }
   if (credit.silver > 0) {
     player.updateSingleAdd(UserDataManager::TYPE_SILVER, credit.silver);
     lines.push_back(Lan::t(kSilverGot, kAmountColor, credit.silver));
