@@ -15,6 +15,7 @@
 #include "drive/Finger.h"
 #include "drive/Guards.h"
 #include "drive/Journey.h"
+#include "drive/Restarts.h"
 #include "drive/Screen.h"
 #include "drive/Tour.h"
 #include "gpu/button/STabItem3D.h"
@@ -635,11 +636,41 @@ CrawlCount crawl(const CrawlTarget& target, const std::function<void()>& check, 
   return Crawler(target, check, findings).run();
 }
 
-void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64_t seed, bool completes) {
+namespace {
+
+// After a restart within the crawl: the screen that it crawled last, opened again in the new process, shows the
+// server's figures and passes both guards.
+int judgeAfterRestart(Journey& journey, const std::string& key, uint64_t seed, const std::string& area) {
+  Findings findings("crawl", seed, concat(runName(area), "-", key, "-restarted"));
+  try {
+    enterScreen(journey, key);
+    awaitRest();
+    for (const std::string& fault : journey.ledgerFaults(true))
+      findings.record(key, 0, "ledger after a restart", fault);
+    findings.guard(key, 0);
+    closeDialogsLeftOpen();
+    returnToCity(journey);
+  } catch (const StepFailure& failure) {
+    findings.record(key, 0, "crawl after a restart", failure.what());
+  }
+  return findings.count();
+}
+
+}  // namespace
+
+void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64_t seed, bool completes,
+                  bool restarts) {
   const SystemEventManager& screens = SystemEventManager::getInstance();
   const std::string area = ConfigManager::areaLan == kAreaChina ? "" : concat("area", int(ConfigManager::areaLan));
-  int found = 0;
-  for (const std::string& key : keys) {
+  // Where a restart left off: the findings so far, and the screen crawled last.
+  const Value resumed = journey.takeWalkNote();
+  int found = resumed["found"].toInt();
+  if (!resumed.isUndefined()) {
+    Log::line(concat("crawl: ", keys.at(resumed["at"].toInt()), ": judged again after a restart"));
+    found += judgeAfterRestart(journey, keys.at(resumed["at"].toInt()), seed, area);
+  }
+  for (size_t at = resumed.isUndefined() ? 0 : resumed["at"].toInt() + 1; at < keys.size(); ++at) {
+    const std::string& key = keys[at];
     if (journey.dataMode() == DataMode::kEmpty && opensByARecord(key)) {
       Log::line(concat("crawl: ", key, " passed over: it opens by a record that the empty world does not hold"));
       continue;
@@ -675,6 +706,9 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
       journey.putBack(worlds.at(number));
     };
     Findings findings("crawl", seed, concat(runName(area), "-", key));
+    // Once the screen's claims, purchases and removals are made, the client and the stand-in start again on what
+    // they saved, which must hold them.
+    RestartPoints restartPoint(journey.standin(), 1);
     std::function<std::vector<std::string>()> ledger;
     if (completes) ledger = [&] { return journey.ledgerFaults(true); };
     try {
@@ -690,6 +724,11 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
       findings.record(key, 0, "crawl", failure.what());
     }
     found += findings.count();
+    if (restarts && restartPoint.due()) {
+      closeDialogsLeftOpen();
+      returnToCity(journey);
+      journey.restartWithin(Value::object({{"at", int(at)}, {"found", found}}));
+    }
   }
   returnToCity(journey);
   if (found) throw StepFailure(concat("the crawl met ", found, " faults (the crawl-finding lines)"));

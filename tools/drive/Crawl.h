@@ -51,7 +51,10 @@ CrawlCount crawl(const CrawlTarget& target, const std::function<void()>& check, 
 
 // The `crawl` step: crawls each screen of the registry, or the one of that key, opened from the home city as the
 // tour opens it. Writes the findings as "crawl-finding" lines, and fails at the end when there were any.
-// With `completes`, the `complete` step: each screen is crawled so, with the ledger judged after each tap.
-void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64_t seed, bool completes = false);
+// With `completes`, the `complete` step: each screen is crawled so, with the ledger judged after each tap. With
+// `restarts`, after a screen whose crawl moved what the player holds or removed an entry of his, the client and the
+// stand-in restart (a new process takes the step up again), and the screen is opened and judged once more.
+void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64_t seed, bool completes = false,
+                  bool restarts = false);
 
 }  // namespace drive

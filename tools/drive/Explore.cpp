@@ -9,6 +9,7 @@
 #include "drive/Finger.h"
 #include "drive/Guards.h"
 #include "drive/Journey.h"
+#include "drive/Restarts.h"
 #include "drive/Screen.h"
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
@@ -65,8 +66,9 @@ class Walk {
  public:
   Walk(uint64_t seed, const std::function<void()>& check,
        const std::function<std::vector<std::pair<std::string, std::string>>()>& ledger,
-       const std::function<std::string()>& tutorial, bool atRest)
+       const std::function<std::string()>& tutorial, bool atRest, const WalkRestarts& restarts)
       : atRest_(atRest),
+        restarts_(restarts),
         engine_(seed),
         check_(check),
         ledger_(ledger),
@@ -76,7 +78,8 @@ class Walk {
   int run(int gestures) {
     Stage& stage = Stage::get();
     std::string before = Json::stringify(shownNow());
-    for (step_ = 1; step_ <= gestures && !Loop::hasQuit(); ++step_) {
+    goOn(restarts_.resumed);
+    for (++step_; step_ <= gestures && !Loop::hasQuit(); ++step_) {
       gesture(stage);
       Loop::advance(Duration(static_cast<int>(chance() * kLongestRest.count())));
       Loop::settle();
@@ -89,14 +92,39 @@ class Walk {
         ++guarded_;
       }
       before = now;
+      if (restarts_.on() && step_ < gestures && restarts_.due()) restarts_.restart(kept());
     }
     Log::line(concat("explore: ", step_ - 1, " gestures, ", taps_, " taps on controls, ", backs_,
                      " back keys, both guards on ", guarded_, " screens, ", findings_.count(), " findings",
+                     restarted_ ? concat(", ", restarted_, " restarts") : std::string(),
                      Loop::hasQuit() ? "; the player left the game" : ""));
     return findings_.count();
   }
 
  private:
+  // What the walk needs to go on after a restart, and the going on.
+  Value kept() const {
+    return Value::object({{"engine", engineText(engine_)},
+                          {"step", step_},
+                          {"stuck", stuck_},
+                          {"guarded", guarded_},
+                          {"taps", taps_},
+                          {"backs", backs_},
+                          {"findings", findings_.kept()},
+                          {"restarted", restarted_ + 1}});
+  }
+  void goOn(const Value& walk) {
+    if (walk.isUndefined()) return;
+    engine_ = engineFrom(walk["engine"].toString());
+    step_ = walk["step"].toInt();
+    stuck_ = walk["stuck"].toInt();
+    guarded_ = walk["guarded"].toInt();
+    taps_ = walk["taps"].toInt();
+    backs_ = walk["backs"].toInt();
+    findings_.takeUp(walk["findings"]);
+    restarted_ = walk["restarted"].toInt();
+  }
+
   double chance() { return std::generate_canonical<double, 32>(engine_); }
   size_t pick(size_t count) { return static_cast<size_t>(engine_() % count); }
 
@@ -179,6 +207,7 @@ class Walk {
   }
 
   const bool atRest_;
+  const WalkRestarts& restarts_;
   std::mt19937_64 engine_;  // Its own source, so that it does not shift the client's random numbers.
   const std::function<void()>& check_;
   const std::function<std::vector<std::pair<std::string, std::string>>()>& ledger_;
@@ -189,14 +218,15 @@ class Walk {
   int guarded_ = 0;
   int taps_ = 0;
   int backs_ = 0;
+  int restarted_ = 0;
 };
 
 }  // namespace
 
 int explore(int gestures, uint64_t seed, const std::function<void()>& check,
             const std::function<std::vector<std::pair<std::string, std::string>>()>& ledger,
-            const std::function<std::string()>& tutorial, bool atRest) {
-  return Walk(seed, check, ledger, tutorial, atRest).run(gestures);
+            const std::function<std::string()>& tutorial, bool atRest, const WalkRestarts& restarts) {
+  return Walk(seed, check, ledger, tutorial, atRest, restarts).run(gestures);
 }
 
 }  // namespace drive

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "drive/Restarts.h"
+
 namespace drive {
 
 // Walks so many gestures from the screen that shows: taps on controls that pass `controls`, drags on scrollers, the
@@ -18,9 +20,10 @@ namespace drive {
 // its faults, each with where it came from (none where the journey keeps no account); `tutorial` judges whether the
 // gesture moved the tutorial on from a step that did not happen, and gives the fault or nothing. With `atRest` it runs
 // both guards again once the screen has come to rest, before the next gesture, so that an entrance that lays its rows
-// in after a while is judged where they come to stand. Returns how many findings there were.
+// in after a while is judged where they come to stand. With `restarts` on, it restarts the client at their points and
+// goes on from there in the next process. Returns how many findings there were, those before its restarts included.
 int explore(int gestures, uint64_t seed, const std::function<void()>& check,
             const std::function<std::vector<std::pair<std::string, std::string>>()>& ledger,
-            const std::function<std::string()>& tutorial, bool atRest = false);
+            const std::function<std::string()>& tutorial, bool atRest = false, const WalkRestarts& restarts = {});
 
 }  // namespace drive

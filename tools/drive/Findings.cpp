@@ -21,6 +21,13 @@ void Findings::guard(const std::string& screen, int step) {
   }
 }
 
+Value Findings::kept() const { return Value::object({{"count", count_}, {"first", first_}}); }
+
+void Findings::takeUp(const Value& kept) {
+  count_ += kept["count"].toInt();
+  if (first_.empty()) first_ = kept["first"].toString();
+}
+
 void Findings::record(const std::string& screen, int step, const std::string& guard, const std::string& fault,
                       const std::string& where) {
   const auto [object, rule] = objectAndRule(fault);

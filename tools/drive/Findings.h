@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/data/Value.h"
+
 namespace drive {
 
 class Findings {
@@ -25,6 +27,9 @@ class Findings {
   int count() const { return count_; }
   // The first finding, as "gesture 12 on SCREEN: FAULT (WHERE)", for a failure to name; empty for none.
   const std::string& first() const { return first_; }
+  // What a walk that restarts keeps of its findings, and takes up again in the next process: their count and the first.
+  Value kept() const;
+  void takeUp(const Value& kept);
 
  private:
   const std::string kind_;

@@ -221,14 +221,21 @@ void dragListsToTheirEnds(const ListDrags& how) {
   }
 }
 
-void monkey(int gestures, uint64_t seed, const std::function<void(int, const std::string&)>& check) {
+void monkey(int gestures, uint64_t seed, const std::function<void(int, const std::string&)>& check,
+            const WalkRestarts& restarts) {
   // Its own source, so that it does not shift the client's random numbers.
   std::mt19937_64 engine(seed);
   const auto chance = [&] { return std::generate_canonical<double, 32>(engine); };
   Stage& stage = Stage::get();
   int stuck = 0;
+  int first = 0;
+  if (const Value& walk = restarts.resumed; !walk.isUndefined()) {
+    engine = engineFrom(walk["engine"].toString());
+    first = walk["step"].toInt();
+    stuck = walk["stuck"].toInt();
+  }
 
-  for (int i = 0; i < gestures && !Loop::hasQuit(); ++i) {
+  for (int i = first; i < gestures && !Loop::hasQuit(); ++i) {
     std::vector<Sight> sights = visibleObjects();
     std::erase_if(sights, [&](const Sight& sight) { return sight.object == &stage || !takesInput(*sight.object); });
     // A screen that nothing on it can leave is a dead end for the player, even if nothing has failed.
@@ -266,6 +273,9 @@ void monkey(int gestures, uint64_t seed, const std::function<void(int, const std
     const Duration rest(chance() * 600);
     Loop::advance(rest);
     check(i + 1, concat(gesture, " on ", aimed, ", then ", std::lround(rest.count()), "ms"));
+    if (restarts.on() && i + 1 < gestures && restarts.due()) {
+      restarts.restart(Value::object({{"engine", engineText(engine)}, {"step", i + 1}, {"stuck", stuck}}));
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/Restarts.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Time.h"
@@ -51,7 +52,9 @@ const std::vector<ListAtItsEnd>& listsAtTheirEnds();
 // Takes the list to stand at the end of its range where it stands now.
 void markAtItsEnd(DisplayObject& list);
 // Random taps and drags on things that take input; `check` runs after each, with the gesture's number, from 1, and the
-// gesture as a journey's step in design pixels, with what it aimed at ("tap 512,300 on Button \"OK\" [...]").
-void monkey(int gestures, uint64_t seed, const std::function<void(int, const std::string&)>& check);
+// gesture as a journey's step in design pixels, with what it aimed at ("tap 512,300 on Button \"OK\" [...]"). With
+// `restarts` on, it restarts the client at their points and goes on from there in the next process.
+void monkey(int gestures, uint64_t seed, const std::function<void(int, const std::string&)>& check,
+            const WalkRestarts& restarts = {});
 
 }  // namespace drive

@@ -18,6 +18,7 @@
 #include "drive/Guards.h"
 #include "drive/Ledger.h"
 #include "drive/Peer.h"
+#include "drive/Restarts.h"
 #include "drive/RoadToCity.h"
 #include "drive/Screen.h"
 #include "drive/StepEffect.h"
@@ -46,6 +47,8 @@ using standin::Exchange;
 constexpr size_t kRequestsInReport = 25;
 // Where a restart notes the moment at which its process left off, in the journey's folder.
 constexpr const char* kLeftOffFile = "left-off.txt";
+// Where a walk or crawl that restarts on its way notes what it needs to go on, for the next process.
+constexpr const char* kWalkFile = "walk.json";
 
 template <class T>
 const T& choose(const std::map<std::string, T>& choices, const std::string& word) {
@@ -285,17 +288,26 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
        }},
       {"complete",
        [](Journey& j, Line& line) {
-         crawlScreens(j, line.atEnd() ? registeredKeys() : std::vector{line.word()}, j.session_->seed(), true);
+         std::vector<std::string> keys;
+         bool restarts = false;
+         while (!line.atEnd()) {
+           const std::string word = line.word();
+           word == "restarts" ? void(restarts = true) : keys.push_back(word);
+         }
+         crawlScreens(j, keys.empty() ? registeredKeys() : keys, j.session_->seed(), true, restarts);
        }},
       {"explore",
        [](Journey& j, Line& line) {
          // Each gesture ends as a step does: with no I/O pending, the asset store's queue included.
          StepWatch tutorial(j);
          const int gestures = Value(line.word()).toInt();
-         const bool atRest = !line.atEnd() && choose<bool>({{"at-rest", true}}, line.word());
+         std::set<std::string> words;
+         while (!line.atEnd())
+           words.insert(choose<std::string>({{"at-rest", "at-rest"}, {"restarts", "restarts"}}, line.word()));
+         const WalkRestarts restarts = j.walkRestarts(words.contains("restarts"));
          const int found = explore(
              gestures, j.session_->seed(), [&] { j.step("wait 0ms"); }, [&] { return j.walkLedgerFaults(); },
-             [&] { return tutorial.afterGesture(); }, atRest);
+             [&] { return tutorial.afterGesture(); }, words.contains("at-rest"), restarts);
          if (found)
            throw StepFailure(
                concat("the walk met ", found, " faults of the guards and the ledger (the explore-finding lines)"));
@@ -323,17 +335,11 @@ void Journey::step(const std::string& text) {
   if (line.atEnd()) return;
   const std::string verb = line.word();
   const Step& step = choose(steps(), verb);
-  if (verb == "restart" && session_) {
-    // What the screens told must have been booked before the client quits: the next one reads the server afresh.
-    judgeLedgerSettled("before the restart: ");
-    // The next process starts at the moment this one leaves off: a clock that the player watches goes on.
-    if (!Files::writeText(folder_ + "/" + kLeftOffFile, concat(Loop::wallClock())))
-      throw StepFailure("cannot write " + folder_ + "/" + kLeftOffFile);
-    Stage::get().closeRequested();
-    checkProblems();
-    ledger_.reset();
-    session_.reset();
-    throw Restart();
+  if (verb == "restart" && session_) leave();
+  // A walk or crawl that restarted on its way goes on in this process, started as the one before it was.
+  if (!session_ && isWalk(verb)) {
+    if (const auto note = Files::readText(folder_ + "/" + kWalkFile))
+      Journey::step("restart " + Json::parse(*note).valueOr()["words"].toString());
   }
   // A run that follows the tutorial starts the client again where it left off for a restart of its own.
   if (!session_ && !verb.ends_with("start") && !isPreparation(verb) && verb != "follow")
@@ -359,6 +365,50 @@ void Journey::step(const std::string& text) {
   } else {
     ledger_->glance();
   }
+}
+
+void Journey::leave() {
+  // What the screens told must have been booked before the client quits: the next one reads the server afresh.
+  judgeLedgerSettled("before the restart: ");
+  // The next process starts at the moment this one leaves off: a clock that the player watches goes on.
+  if (!Files::writeText(folder_ + "/" + kLeftOffFile, concat(Loop::wallClock())))
+    throw StepFailure("cannot write " + folder_ + "/" + kLeftOffFile);
+  Stage::get().closeRequested();
+  checkProblems();
+  if (session_->hasStandin()) session_->noteWhatStands();
+  ledger_.reset();
+  session_.reset();
+  throw Restart();
+}
+
+bool Journey::isWalk(const std::string& verb) { return verb == "monkey" || verb == "explore" || verb == "complete"; }
+
+void Journey::restartWithin(const Value& walk) {
+  Log::line(concat("the client restarts on the way",
+                   walk.has("step") ? concat(", after gesture ", walk["step"].toInt()) : std::string()));
+  const std::string path = folder_ + "/" + kWalkFile;
+  if (!Files::writeText(path, Json::stringify(Value::object({{"words", startWords_}, {"walk", walk}}))))
+    throw StepFailure("cannot write " + path);
+  leave();
+}
+
+WalkRestarts Journey::walkRestarts(bool wanted) {
+  // Gestures from a restart to the next at the least: a restart costs about as much as ten.
+  constexpr int kGesturesBetweenRestarts = 100;
+  WalkRestarts restarts{.resumed = takeWalkNote()};
+  if (!wanted || !session_->hasStandin()) return restarts;
+  auto points = std::make_shared<RestartPoints>(standin(), kGesturesBetweenRestarts);
+  restarts.due = [points] { return points->due(); };
+  restarts.restart = [this](const Value& walk) { restartWithin(walk); };
+  return restarts;
+}
+
+Value Journey::takeWalkNote() {
+  const std::string path = folder_ + "/" + kWalkFile;
+  const auto note = Files::readText(path);
+  if (!note) return {};
+  Files::remove(path);
+  return Json::parse(*note).valueOr()["walk"];
 }
 
 void Journey::judgeLedgerSettled(const std::string& when) {
@@ -445,8 +495,17 @@ std::vector<std::pair<std::string, std::string>> Journey::walkLedgerFaults() {
 // any (the monkey-finding lines). `start seed=S` and `monkey K` replay the walk to gesture K.
 void Journey::walkAtRandom(Line& line) {
   const int gestures = Value(line.word()).toInt();
+  const bool restarting = !line.atEnd() && choose<bool>({{"restarts", true}}, line.word());
   const uint64_t seed = session_->seed();
   Findings findings("monkey", seed, runName(concat(seed)));
+  WalkRestarts restarts = walkRestarts(restarting);
+  findings.takeUp(restarts.resumed["findings"]);
+  if (restarts.on()) {
+    restarts.restart = [this, &findings](Value walk) {
+      walk.set("findings", findings.kept());
+      restartWithin(walk);
+    };
+  }
   std::vector<std::string> since;  // The gestures since the account was last marked: the fault lies among them.
   int last = 0;
   const auto record = [&](const std::vector<std::pair<std::string, std::string>>& faults) {
@@ -465,24 +524,27 @@ void Journey::walkAtRandom(Line& line) {
   };
   std::optional<Duration> marked;
   size_t crossed = standin().traffic().size();
-  monkey(gestures, seed, [&](int gesture, const std::string& what) {
-    checkProblems();
-    last = gesture;
-    // With the calls that it sent, so that a finding shows which gesture sent the request that moved its figure.
-    std::vector<std::string> calls;
-    const auto& traffic = standin().traffic();
-    for (size_t i = std::min(crossed, traffic.size()); i < traffic.size(); ++i) {
-      if (traffic[i].kind == Exchange::Kind::kCall) calls.push_back(traffic[i].name);
-    }
-    crossed = traffic.size();
-    since.push_back(concat(gesture, ". ", what, calls.empty() ? std::string() : concat(kSent, join(calls, "+"))));
-    record(walkLedgerFaults());
-    // A patient judgement that waits keeps its mark, and the gestures since it.
-    if (ledger_ && ledger_->markedAt() != marked) {
-      marked = ledger_->markedAt();
-      since.clear();
-    }
-  });
+  monkey(
+      gestures, seed,
+      [&](int gesture, const std::string& what) {
+        checkProblems();
+        last = gesture;
+        // With the calls that it sent, so that a finding shows which gesture sent the request that moved its figure.
+        std::vector<std::string> calls;
+        const auto& traffic = standin().traffic();
+        for (size_t i = std::min(crossed, traffic.size()); i < traffic.size(); ++i) {
+          if (traffic[i].kind == Exchange::Kind::kCall) calls.push_back(traffic[i].name);
+        }
+        crossed = traffic.size();
+        since.push_back(concat(gesture, ". ", what, calls.empty() ? std::string() : concat(kSent, join(calls, "+"))));
+        record(walkLedgerFaults());
+        // A patient judgement that waits keeps its mark, and the gestures since it.
+        if (ledger_ && ledger_->markedAt() != marked) {
+          marked = ledger_->markedAt();
+          since.clear();
+        }
+      },
+      restarts);
   // What the last gestures told must have come by the walk's end.
   if (ledger_ && session_->dataMode() == DataMode::kSample) {
     std::vector<std::pair<std::string, std::string>> faults;

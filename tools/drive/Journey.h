@@ -10,6 +10,7 @@
 
 #include "drive/Guards.h"
 #include "drive/Line.h"
+#include "drive/Restarts.h"
 #include "drive/Session.h"
 
 namespace drive {
@@ -67,6 +68,15 @@ class Journey {
   // Ends the journey: the ledger judges what came since its last judgement, once what was told has had the time to
   // arrive. Throws StepFailure.
   void finish();
+  // Restarts the client in the middle of a walk or crawl (`restart` within it, throwing Restart), keeping `walk`, what
+  // the step needs to go on, in the folder. The next process starts with the words of this one's start and takes the
+  // step up again, which reads `walk` back with takeWalkNote().
+  [[noreturn]] void restartWithin(const Value& walk);
+  // What the walk that restarted kept, once; undefined at a walk's own start.
+  Value takeWalkNote();
+  // The restarts of a walk: with `wanted`, at points spaced so many gestures apart at the least (RestartPoints), and
+  // with what the walk kept at the last one.
+  WalkRestarts walkRestarts(bool wanted);
   // Fails on what went wrong in the client since the last step: an exception, a missing text or asset, a request
   // that the stand-in could not answer.
   void checkProblems();
@@ -95,6 +105,9 @@ class Journey {
   void expectNoLeak();
   static Census census();
   static bool isStaging(const std::string& verb);
+  static bool isWalk(const std::string& verb);
+  // `restart`: judges the ledger, notes the moment and what the stand-in holds, and quits (throws Restart).
+  [[noreturn]] void leave();
   // Fails where the account since the last judgement does not add up, once what was told has had the time to arrive.
   void judgeLedgerSettled(const std::string& when);
   // The times that the answers so far hold, for the guard's `countdown`.

@@ -28,6 +28,50 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kDefaultClock = "1773662400000";  // A Monday noon in spring.
+// Where a restart notes what the stand-in held as the process left off, in the run's folder.
+constexpr const char* kStoodFile = "stood.json";
+constexpr size_t kDifferencesTold = 6;
+
+Value playersOf(const standin::Standin& standin) {
+  Value players = Value::object();
+  for (const auto& [name, player] : standin.mark().players) players.set(name, player.state());
+  return players;
+}
+
+// How a player's state after a restart differs from the one before it, a line for each part, as far as `told`.
+void differ(const Value& before, const Value& after, const std::string& path, std::vector<std::string>& told) {
+  if (told.size() >= kDifferencesTold || before == after) return;
+  if (!before.isContainer() || !after.isContainer()) {
+    if (before.isUndefined()) {
+      told.push_back(concat(path, ", which play had taken away, is back: ", Json::stringify(after)));
+    } else if (after.isUndefined()) {
+      told.push_back(concat(path, " is lost"));
+    } else {
+      told.push_back(concat(path, " was ", Json::stringify(before), " and is ", Json::stringify(after)));
+    }
+    return;
+  }
+  const std::string within = path.empty() ? path : path + ".";
+  for (const auto& [key, value] : before.entries()) differ(value, after[key], within + key, told);
+  for (const auto& [key, value] : after.entries()) {
+    if (!before.has(key)) differ(Value(), value, within + key, told);
+  }
+}
+
+// A stand-in started on the save of the one before it holds what that one held as it left off: what play removed
+// stays removed, a gift claimed stays claimed, and every balance and stack is as it was.
+void judgeRestored(const standin::Standin& standin, const std::string& folder) {
+  const auto text = Files::readText(concat(folder, "/", kStoodFile));
+  if (!text) return;
+  const Value stood = Json::parse(*text).valueOr();
+  const Value now = playersOf(standin);
+  std::vector<std::string> told;
+  for (const auto& [name, state] : stood.entries()) differ(state, now[name], name, told);
+  if (!told.empty()) {
+    throw StepFailure(
+        concat("after the restart the stand-in does not hold what it held before it: ", join(told, "; ")));
+  }
+}
 
 // Start-up as far as the open asset store, with an empty screen: for tests that put up widgets of their own.
 void runToToolkit() {
@@ -89,6 +133,7 @@ Session::Session(std::string folder, StartOptions options)
                                                                  .savesEachChange = false,
                                                                  .tournament = true,
                                                                  .keepTraffic = keepsTraffic_});
+  judgeRestored(*standin_, folder_);
   if (const std::string guide = options_.take("guide", ""); !guide.empty()) {
     standin_->mergeState(tutorialStart(sample + "/guide/progress.json", Value(guide).toInt()));
   }
@@ -96,6 +141,12 @@ Session::Session(std::string folder, StartOptions options)
   answerInMode(*standin_, dataMode_, Value(options_.peek("area", concat(Settings{}.area))).toInt());
   Loop::setPeerProbe({.heldCalls = [this] { return standin_->hangingCalls(); },
                       .busy = [this] { return standin_->hasBytesInFlight(); }});
+}
+
+void Session::noteWhatStands() const {
+  if (!standin_) return;
+  const std::string path = concat(folder_, "/", kStoodFile);
+  if (!Files::writeText(path, Json::stringify(playersOf(*standin_)))) throw StepFailure("cannot write " + path);
 }
 
 standin::Standin& Session::standin() {

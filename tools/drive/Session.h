@@ -37,6 +37,9 @@ class Session {
   void launch();
 
   bool hasStandin() const { return standin_ != nullptr; }
+  // Notes what the stand-in holds as the process leaves off for a restart: the session started next on this folder
+  // fails where its stand-in, started on the save, holds anything else (StepFailure).
+  void noteWhatStands() const;
   // Throws StepFailure for a session that has joined another's stand-in.
   standin::Standin& standin();
   uint64_t seed() const { return seed_; }

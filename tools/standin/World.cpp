@@ -6,7 +6,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/base/Loop.h"
 #include "platform/data/Json.h"
@@ -52,12 +54,30 @@ bool isIdKey(const std::string& key) {
   return !key.empty() && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
+// A fault planted for the driver's fixtures, which must catch it: with VELMORA_PLANT_RESTORE=removed the restore fills
+// in all that the save lacks from the seed, entries of lists too, so that what play removed (a claimed gift of the
+// city's list, a prize taken out of the wheel's bag) comes back.
+bool restoresWhatPlayRemoved() {
+  static const bool planted = std::string_view(std::getenv("VELMORA_PLANT_RESTORE") ?: "") == "removed";
+  return planted;
+}
+
+// The entries of the seed's list that the saved list lacks, put back: the planted fault's way with a list.
+Value withSeedsEntries(const Value& seed, Value saved) {
+  for (const Value& entry : seed) {
+    const auto same = [&](const Value& kept) { return entry.has("id") ? kept["id"] == entry["id"] : kept == entry; };
+    if (std::none_of(saved.begin(), saved.end(), same)) saved.push(entry);
+  }
+  return saved;
+}
+
 Value filledFromSeed(const Value& seed, Value saved, const Value& before, bool beforeKnown) {
+  if (restoresWhatPlayRemoved() && seed.isList() && saved.isList()) return withSeedsEntries(seed, std::move(saved));
   if (!seed.isObject() || !saved.isObject()) return saved;
   for (const auto& [key, value] : seed.entries()) {
     if (saved.has(key)) {
       saved.set(key, filledFromSeed(value, saved[key], before[key], beforeKnown));
-    } else if (beforeKnown ? !before.has(key) : !isIdKey(key)) {
+    } else if (restoresWhatPlayRemoved() || (beforeKnown ? !before.has(key) : !isIdKey(key))) {
       saved.set(key, value);
     }
   }
