@@ -33,7 +33,7 @@ const Entrance kEntrances[] = {
     {MRT, GameManager::CELEBRITY_HOUSE, {101801, 102001, 102801}, {1562, 617}, Down},
     {TM, GameManager::ALLIANCEUI},
     {DD, GameManager::DADIAN, {102501}, {1460, 432}, Down},  // Its bubble on the hall's face, above its label.
-    {DZJ, GameManager::FORGE, {101001, 101201, 102701}, {805, 600}, Left},
+    {DZJ, GameManager::FORGE, {101001, 101201, 102701}, {640, 600}, Left},
     {CJG, "", {100801, 103301}, {925, 470}, Left},
     {KZ, GameManager::HOTEL, {101401}, {405, 530}, Left},
     {QYH, GameManager::RECRUIT, {102301, 104005, 202301, 204004}, {1030, 715}, Down},
