@@ -4,9 +4,28 @@
 #include "platform/display/Sprite.h"
 
 namespace CityBars {
+namespace {
+
+constexpr int kAcross = 5, kDown = 3;
+
+}  // namespace
 
 bool cover(Point global) {
   return GameManager::GameLayer->hitTestPoint(global) || GameManager::chatLayer->hitTestPoint(global);
+}
+
+bool coverPart(const DisplayObject& object, double share, double reachBelow) {
+  const Rect box = object.localBounds();
+  if (box.isEmpty()) return false;
+  int covered = 0;
+  for (int row = 0; row < kDown; ++row) {
+    for (int column = 0; column < kAcross; ++column) {
+      const Point at{box.x + box.width * (column + 0.5) / kAcross,
+                     box.y + (box.height + reachBelow) * (row + 0.5) / kDown};
+      if (cover(object.localToGlobal(at))) ++covered;
+    }
+  }
+  return covered >= share * kAcross * kDown;
 }
 
 }  // namespace CityBars

@@ -3,10 +3,16 @@
 
 #include "platform/base/Geometry.h"
 
+class DisplayObject;
+
 namespace CityBars {
 
 // The bars over the city and its story and chat strips, drawn at that point of the screen: only they count, whatever
 // lies over them for a while (a panel, the loading cover).
 bool cover(Point global);
+
+// Whether they cover more than `share` of a grid of points over the object, and as far as it reaches below its box (a
+// badge that bobs). A control's own box may reach a little past its picture, and what stands beside it stays.
+bool coverPart(const DisplayObject& object, double share, double reachBelow = 0);
 
 }  // namespace CityBars

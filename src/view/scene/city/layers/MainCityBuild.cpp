@@ -12,6 +12,7 @@
 #include "view/scene/city/InfoMainCityPanel.h"
 #include "view/scene/city/MainCityEventManager.h"
 #include "view/scene/city/MainCityScene3D.h"
+#include "view/scene/city/layers/CityBars.h"
 #include "view/scene/city/layers/MainCityBuildLayer.h"
 
 namespace {
@@ -21,6 +22,8 @@ constexpr double kGrownScale = 2;
 constexpr Point kGrownOffset{-23, -72};
 constexpr auto kGrowTime = 0.2s;
 constexpr auto kPressLockTime = 700ms;
+// Of a label under the bars: a name whose end a button hides still reads, and its building takes the tap beside it.
+constexpr double kCoveredShare = 0.5;
 
 }  // namespace
 
@@ -41,15 +44,26 @@ void MainCityBuild::applyLevel() {
     label_ = layer_.addAt<Image>(record_.namePoint,
                                  layer_.city().bigTexture().texture(concat("label/b", record_.type, "_1")));
   }
-  label_->setAlpha(shownAlpha());
+  showLabel();
   presses_ = listen(MainCityEventManager::getInstance(), MainCityEventManager::EVENT_MOUSE_DOWN, [this] { onPress(); });
 }
 
 double MainCityBuild::shownAlpha() const { return open_ ? 1 : kLockedAlpha; }
 
+void MainCityBuild::showLabel() {
+  if (label_) label_->setAlpha(underBubble_ || underBars_ ? 0 : shownAlpha());
+}
+
 void MainCityBuild::giveWayTo(const Rect* bubble) {
   if (!label_) return;
-  label_->setAlpha(bubble && bubble->intersects(label_->boundsIn(nullptr)) ? 0 : shownAlpha());
+  underBubble_ = bubble && bubble->intersects(label_->boundsIn(nullptr));
+  showLabel();
+}
+
+void MainCityBuild::keepClearOfBars() {
+  if (!label_) return;
+  underBars_ = CityBars::coverPart(*label_, kCoveredShare);
+  showLabel();
 }
 
 void MainCityBuild::onLevelUp() {

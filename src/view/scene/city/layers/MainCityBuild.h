@@ -18,10 +18,14 @@ class MainCityBuild : public Object {
   // The label keeps its place at the building's foot; while the tutorial's bubble, as far as it bobs, lies over it, it
   // gives way, showing again once the bubble has gone.
   void giveWayTo(const Rect* bubble);
+  // So it does while the bars over the city cover it in good part, as the chat strip, whose tap opens the chat: a
+  // name that showed there was tapped for its building. Called as the ground moves.
+  void keepClearOfBars();
 
  private:
   void applyLevel();
   double shownAlpha() const;
+  void showLabel();
   void onLevelUp();
   void onPress();
   void onRelease(Point at);
@@ -31,5 +35,6 @@ class MainCityBuild : public Object {
   Ref<SystemNumTb> feature_;
   Ref<Image> label_;  // Empty while the building is hidden.
   bool open_ = false;
+  bool underBubble_ = false, underBars_ = false;
   UniqueHandle presses_;
 };

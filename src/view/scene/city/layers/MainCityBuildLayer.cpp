@@ -66,7 +66,10 @@ void MainCityBuildLayer::giveWayToBubble() {
   for (const auto& build : builds_) build->giveWayTo(bubble ? &box : nullptr);
 }
 
-void MainCityBuildLayer::keepClearOfBars() { badges_->keepClearOfControls(); }
+void MainCityBuildLayer::keepClearOfBars() {
+  badges_->keepClearOfControls();
+  for (const auto& build : builds_) build->keepClearOfBars();
+}
 
 void MainCityBuildLayer::addFish() {
   const auto atlas = CTextureAtlas::open(*this, "assets/images/ui/mainCity/fish");

@@ -40,24 +40,8 @@ constexpr Badge kBadges[] = {
     {KZ, 1, KZ, [](Tips tips) { return tips.inn_npc_num; }},
 };
 
-constexpr double kBob = 8;  // How far a badge bobs below its place.
-constexpr int kAcross = 5, kDown = 3;
-constexpr int kCoveredFrom = 3;  // Of the points below: a fifth of the badge. A control's own box may reach a little
-                                 // past its picture, and a badge beside it stays.
-
-// Whether the bars cover a good part of a grid of points over the badge, wherever it bobs.
-bool underControls(const DisplayObject& bubble) {
-  const Rect box = bubble.localBounds();
-  if (box.isEmpty()) return false;
-  int covered = 0;
-  for (int row = 0; row < kDown; ++row) {
-    for (int column = 0; column < kAcross; ++column) {
-      const Point at{box.x + box.width * (column + 0.5) / kAcross, box.y + (box.height + kBob) * (row + 0.5) / kDown};
-      if (CityBars::cover(bubble.localToGlobal(at))) ++covered;
-    }
-  }
-  return covered >= kCoveredFrom;
-}
+constexpr double kBob = 8;             // How far a badge bobs below its place.
+constexpr double kCoveredShare = 0.2;  // Of a badge: a "×2" that peeps out beside a control's own count reads as one.
 
 void refresh(BubbleTip3D& bubble, const Badge& badge) {
   const int count = badge.count(UserDataManager::getInstance().infoTips);
@@ -84,5 +68,5 @@ MainCityTipsLayer::MainCityTipsLayer() : CSprite3D(false) {
 }
 
 void MainCityTipsLayer::keepClearOfControls() {
-  for (const auto& bubble : bubbles_) bubble->setAlpha(underControls(*bubble) ? 0 : 1);
+  for (const auto& bubble : bubbles_) bubble->setAlpha(CityBars::coverPart(*bubble, kCoveredShare, kBob) ? 0 : 1);
 }
