@@ -6,6 +6,7 @@
 
 #include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
+#include "platform/data/Numbers.h"
 #include "ui/amounts/StaminaPurchase.h"
 #include "ui/button/CommonButtons.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -55,6 +56,11 @@ std::string amountText(const std::string& key, double value) {
   return key == Player::TYPE_GOLD ? concat(value) : RTools::numToWan(value);
 }
 
+// The amount in full, where the shown text may be short of it.
+std::string exactText(const std::string& key, double value) {
+  return key == Player::TYPE_PHYSICAL ? amountText(key, value) : formatNumber(value);
+}
+
 }  // namespace
 
 RUserAssetsTF::RUserAssetsTF(std::string type, uint32_t color, double x, double y, bool follow,
@@ -65,8 +71,9 @@ RUserAssetsTF::RUserAssetsTF(std::string type, uint32_t color, double x, double 
   const bool largeIcon = type_ == Player::TYPE_GOLD || type_ == Player::TYPE_SILVER;
   addAt<CImageCache>(largeIcon ? Point() : kSmallIconAt, icon);
   amount_ = addLabel(kAmountAt, {}, {.color = color, .size = 28});
-  // An amount cut to the room that `setRoom` gives it shows whole in its tip.
-  RTextField::offerWholeText(amount_);
+  // An amount cut to the room that `setRoom` gives it, or written in ten thousands, shows its exact figure in its tip:
+  // nowhere else does a player of more than a million see what he holds.
+  recheckTip_ = RTextField::offerWholeText(amount_, [this] { return exactText(modelKey_, value_); });
 
   Player& player = Player::getInstance();
   if (follow && !icon.empty()) {
@@ -92,5 +99,6 @@ void RUserAssetsTF::update(double value) {
   amount_->setText(amountText(modelKey_, value));
   if (flicker_ && value != value_) CTextFlicker::start(amount_, value < value_ ? kFallColor : kRiseColor);
   value_ = value;
+  if (recheckTip_) recheckTip_();
   if (plus_) plus_->setX(kAmountAt.x + amount_->textWidth() + kButtonGap);
 }

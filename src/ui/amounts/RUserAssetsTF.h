@@ -36,5 +36,6 @@ class RUserAssetsTF : public RSprite {
   double value_ = 0;
   bool flicker_ = false;
   Ref<TextField> amount_;
+  Action recheckTip_;
   Ref<RButton> plus_;
 };

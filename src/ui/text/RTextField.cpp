@@ -67,24 +67,27 @@ namespace RTextField {
 
 // A label cut to its room shows its whole text in a tip, unless it stands on something that takes the tap itself,
 // such as a row or a name plate that opens the card with the whole name, or where its container takes no input.
-void offerWholeText(const Ref<TextField>& field) {
-  const auto bind = [field = field.get()] {
+Action offerWholeText(const Ref<TextField>& field, std::function<std::string()> whole) {
+  const auto wholeText = [field = field.get(), whole = std::move(whole)] { return whole ? whole() : field->text(); };
+  const auto bind = [field = field.get(), wholeText] {
+    const bool shortened = field->isCut() || wholeText() != field->text();
     // On a taker, the label leaves the tap to it: a tip of the label's own would keep the tap from it.
-    if (!field->isCut() || inputTurnedOffAbove(*field) || standsOnATaker(*field)) {
+    if (!shortened || inputTurnedOffAbove(*field) || standsOnATaker(*field)) {
       if (!CTips::getCTips(field)) return;
       CTips::delBinding(field);
       field->setMouseEnabled(false);
       return;
     }
     if (CTips::getCTips(field)) return;
-    CTips::binding(field, [field]() -> Ref<DisplayObject> {
+    CTips::binding(field, [field, wholeText]() -> Ref<DisplayObject> {
       if (takesTaps(*field) || standsOnATaker(*field)) return nullptr;
-      return CTips::CreateRTipsText(escapeHtml(field->text()), kWholeTextTipWidth);
+      return CTips::CreateRTipsText(escapeHtml(wholeText()), kWholeTextTipWidth);
     });
   };
   field->on(TextField::kCut, bind);
   field->on(DisplayObject::kAddedToStage, bind);
   bind();
+  return bind;
 }
 
 Ref<TextField> label(Point position, std::string html, const LabelStyle& style) {

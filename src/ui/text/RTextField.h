@@ -41,8 +41,10 @@ namespace RTextField {
 
 Ref<TextField> label(Point position, std::string html, const LabelStyle& style = {});
 // A field that something else fits to a room (`TextField::setShrinkWidth`) shows its whole text in a tip while it is
-// cut, as a label with a width does.
-void offerWholeText(const Ref<TextField>& field);
+// cut, as a label with a width does. Given `whole`, the tip shows that instead, and also while the field shows a
+// shorter form of it: the exact figure of an amount written in ten thousands. The action given back looks again, for
+// a field whose text has changed.
+Action offerWholeText(const Ref<TextField>& field, std::function<std::string()> whole = {});
 // A plain name (it is escaped) in a quality colour "#rrggbb", on a dark plate. A dark colour keeps its meaning and gets
 // a pale glow, so that it still reads there; the style's own outline gives way to it.
 Ref<TextField> nameOnDark(Point position, std::string_view name, std::string_view color, LabelStyle style = {});
