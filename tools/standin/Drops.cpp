@@ -11,6 +11,20 @@ constexpr int kSundry = 50;
 // The type words of the drop records that move what the player keeps.
 constexpr char kBalance[] = "user";
 constexpr char kItem[] = "matter";
+constexpr char kOther[] = "other";
+// The other resources that the player keeps: the pagoda's two tokens, where its floors and store keep them.
+constexpr struct {
+  int id;
+  const char* path;
+} kKeptOthers[] = {{360, "tower.user_tower.token_1"}, {370, "tower.user_tower.token_2"}};
+
+const char* keptOther(const Value& drop) {
+  if (drop["type"].toString() != kOther) return nullptr;
+  for (const auto& other : kKeptOthers) {
+    if (other.id == drop["id"].toInt()) return other.path;
+  }
+  return nullptr;
+}
 constexpr int kFirstNewId = 8000;
 constexpr int kFirstForgeStep = 5;
 
@@ -101,6 +115,9 @@ Value move(Call& call, const Value& drops, int times, int sign) {
       if (const std::string balance = balanceOf(drop["id"].toInt()); !balance.empty()) call.pay(balance, -sign * count);
     } else if (drop["type"].toString() == kItem) {
       (sign > 0 ? giveItem : takeItem)(call, drop["id"], count);
+    } else if (const char* other = keptOther(drop)) {
+      if (sign < 0) call.noteTaken(other, count);
+      if (call.player().add(other, sign * count) < 0) throw Refusal{1, "You do not have that many."};
     }
     drop.set("num", count);
     moved.push(drop);
@@ -112,6 +129,7 @@ std::string keyOf(const Value& drop) {
   const std::string type = drop["type"].toString();
   if (type == kBalance) return balanceOf(drop["id"].toInt());
   if (type == kItem) return concat("item:", drop["id"].toString());
+  if (const char* other = keptOther(drop)) return other;
   return {};
 }
 
@@ -121,6 +139,7 @@ std::map<std::string, double> holdings(const Player& player) {
   for (const Value& stack : player.get("items"))
     held[concat("item:", stack["sys_matter_id"].toString())] += stack["own_num"].toNumber();
   for (const Value& piece : player.get("equipment")) held[concat("item:", piece["sys_matter_id"].toString())] += 1;
+  for (const auto& other : kKeptOthers) held[other.path] = player.get(other.path).toNumber();
   return held;
 }
 

@@ -1,6 +1,8 @@
-// The pagoda: fights move the floors and lives, the sweep climbs to the sweep floor, lives and cleared rests are paid
-// in gold, the store's limited goods run out, and rooms are taken and given up.
+// The pagoda: fights move the floors and lives, a floor finished pays the rewards its card shows, the sweep climbs to
+// the sweep floor paying each floor's, lives and cleared rests are paid in gold, the store's limited goods run out,
+// and rooms are taken and given up.
 #include <algorithm>
+#include <vector>
 
 #include "standin/Handler.h"
 
@@ -10,11 +12,24 @@ namespace {
 constexpr char kUser[] = "tower.user_tower";
 constexpr int kMostLives = 3, kGuardians = 3;
 constexpr int kFirstGuardian = 38001, kBoss = 38004;
-constexpr int kWonBattle = 2001, kLostBattle = 9002, kRoomBattle = 2003;
+constexpr int kFirstBattle = 6401, kRoomBattle = 2003;
 constexpr int kLifePrice = 40, kRestPrice = 20;
 constexpr int kPlainReward = 38104, kFifthReward = 38105;
 
 Value userTower(Call& call) { return call.player().get(kUser); }
+
+int dropOf(int floor) { return floor % 5 == 0 ? kFifthReward : kPlainReward; }
+
+// What a floor's card lists under its rewards.
+Value rewardsOf(Call& call, int floor) { return call.data("TowerService.floorRewards")[dropOf(floor)]; }
+
+// The floor's fighters in fighting order, the boss last.
+std::vector<int> guardiansOf(int floor) {
+  std::vector<int> guardians;
+  for (int order = 0; order < kGuardians - 1; ++order) guardians.push_back(kFirstGuardian + (floor + order) % 3);
+  guardians.push_back(kBoss);
+  return guardians;
+}
 
 Value floorsOf(Call& call) {
   Player& player = call.player();
@@ -25,7 +40,7 @@ Value floorsOf(Call& call) {
     const Value npc = Value::object({{"icon_id", 39001 + level % 3},
                                      {"color", 2 + level % 4},
                                      {"name", concat("Keeper of Floor ", level)},
-                                     {"sys_drop_id", level % 5 == 0 ? kFifthReward : kPlainReward}});
+                                     {"sys_drop_id", dropOf(level)}});
     floors.push(Value::object(
         {{"level", level},
          {"npc", npc},
@@ -40,31 +55,46 @@ const Handler kInfo("TowerService.getInfo", [](Call& call) {
 });
 
 const Handler kLevel("TowerService.getLevelInfo", [](Call& call) {
-  const int floor = call.args[1].toInt();
   Value guardians = Value::list();
-  for (int order = 0; order < kGuardians; ++order) {
-    const bool boss = order == kGuardians - 1;
-    guardians.push(Value::object(
-        {{"sys_npc_id", boss ? kBoss : kFirstGuardian + (floor + order) % 3}, {"group_type", boss ? "1" : "0"}}));
+  for (const int guardian : guardiansOf(call.args[1].toInt())) {
+    guardians.push(Value::object({{"sys_npc_id", guardian}, {"group_type", guardian == kBoss ? "1" : "0"}}));
   }
   return Value::object({{"tower_info", guardians}, {"user_tower", userTower(call)}});
 });
 
-// The next guardian falls unless the state asks for a loss, which costs a life.
+// A guardian as the fight's report shows him: the one the floor's panel showed, at his own level.
+Value fighterOf(Call& call, int guardian) {
+  return merged(call.data("TowerService.guardians")[guardian], Value::object({{"id", guardian}}));
+}
+
+// The next guardian of the floor falls unless the state asks for a loss, which costs a life. The fight is a duel
+// against him; the one that finishes the floor pays the rewards that its card lists, in the fight's award.
 const Handler kChallenge("TowerService.challenge", [](Call& call) {
   Player& player = call.player();
   const std::string user = kUser;
   if (player.get(user + ".life_left_count").toInt() <= 0) throw Refusal{1, "No life is left."};
+  const int floor = player.get(user + ".passed_tower_level").toInt() + 1;
+  const int order = std::clamp(player.get(user + ".passed_npc_order").toInt(), 0, kGuardians - 1);
+  const Value guardian = fighterOf(call, guardiansOf(floor)[order]);
+  const int report = kFirstBattle + static_cast<int>(player.add("tower.reports", 1)) - 1;
   if (player.get("tower.lose_next").toInt() == 1) {
     player.set("tower.lose_next", 0);
     player.add(user + ".life_left_count", -1);
-    return Value::object({{"pk_id", kLostBattle}});
+    player.set(
+        concat("battles.", report),
+        Value::object({{"script", "lost"}, {"foes", Value::list({guardian})}, {"named", true}, {"award", false}}));
+    return Value::object({{"pk_id", report}});
   }
+  Value fight = Value::object({{"script", "duel"}, {"foes", Value::list({guardian})}, {"named", true}});
   if (player.add(user + ".passed_npc_order", 1) >= kGuardians) {
     player.set(user + ".passed_npc_order", 0);
     player.add(user + ".passed_tower_level", 1);
+    fight.set("drop", rewardsOf(call, floor)).set("exp", 0).set("silver", 0);
+  } else {
+    fight.set("award", false);
   }
-  return Value::object({{"pk_id", kWonBattle}});
+  player.set(concat("battles.", report), fight);
+  return Value::object({{"pk_id", report}});
 });
 
 const Handler kBuyLife("TowerService.buyLife", [](Call& call) {
@@ -84,10 +114,23 @@ const Handler kSweep("TowerService.sweep", [](Call& call) {
   if (from >= to) throw Refusal{1, "Nothing to sweep."};
   player.set(user + ".passed_tower_level", to);
   player.set(user + ".passed_npc_order", 0);
-  player.add(user + ".token_1", (to - from) * 20);
-  return Value::object(
-      {{"award", Value::list({Value::object({{"type", "other"}, {"id", 360}, {"num", (to - from) * 20}}),
-                              Value::object({{"type", "user"}, {"id", 1}, {"num", (to - from) * 500}})})}});
+  // Each floor swept pays what its card lists, the same goods added up; the answer's award is booked as it is told.
+  std::vector<Value> goods;
+  for (int floor = from + 1; floor <= to; ++floor) {
+    for (const Value& reward : rewardsOf(call, floor)) {
+      const auto same = std::ranges::find_if(goods, [&](const Value& good) {
+        return good["type"].toString() == reward["type"].toString() && good["id"].toInt() == reward["id"].toInt();
+      });
+      if (same == goods.end()) {
+        goods.push_back(reward);
+      } else {
+        same->set("num", (*same)["num"].toNumber() + reward["num"].toNumber());
+      }
+    }
+  }
+  Value award = Value::list();
+  for (const Value& good : goods) award.push(good);
+  return Value::object({{"award", award}});
 });
 
 const Handler kMarketBuy("TowerService.marketBuy", [](Call& call) {

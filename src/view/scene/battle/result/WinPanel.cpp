@@ -18,6 +18,7 @@
 #include "platform/tween/Tween.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "ui/icon/ItemDropDataBox.h"
 #include "ui/icon/ItemMatterTbBox.h"
 #include "ui/loaders/CSpriteImageCache.h"
 #include "ui/text/RTextField.h"
@@ -105,6 +106,22 @@ class AwardItem : public RSprite {
   static constexpr int kIconSizeClass = 3, kNameGap = 10;
 };
 
+// A reward that is no item, as a token: its icon with its count, and its name beside, as an item's.
+class AwardOther : public RSprite {
+ public:
+  AwardOther(const DropRecord& drop, const DropItem& shown) : RSprite(true) {
+    const auto icon = add<ItemDropDataBox>(drop, 0, 0, kIconSizeClass);
+    icon->showOwnNum(drop.num);
+    const double room = kSlot.width - icon->width() - 2 * kNameGap;
+    const auto name =
+        addChild(RTextField::nameOnDark({}, shown.name, RTools::getTipsTFColor(shown.colors), {.width = room}));
+    name->setPosition(icon->width() + kNameGap, (icon->height() - name->height()) / 2);
+  }
+
+ private:
+  static constexpr int kIconSizeClass = 3, kNameGap = 10;
+};
+
 // A word of advice for the player's level.
 class Prompt : public RSprite {
  public:
@@ -146,7 +163,14 @@ void WinPanel::listAward(const NowPKBattleScene& scene, const Value& award) {
   for (const DropRecord& drop : DropList(award["drop"])) {
     const Point slot = nextSlot();
     const Ref<DropItem> shown = RGetDropItem::getDropItem(drop);
-    if (shown && shown->matterTb) addAt<AwardItem>(slot, shown->matterTb);
+    if (!shown) continue;
+    if (shown->matterTb) {
+      addAt<AwardItem>(slot, shown->matterTb);
+      continue;
+    }
+    // A balance that the player model keeps, as the pagoda's tokens, is credited as it is shown.
+    if (scene.addUserData()) shown->credit();
+    addAt<AwardOther>(slot, drop, *shown);
   }
   // A replay shows the same award again, credited once already.
   if (scene.addUserData()) AwardDropPanel::announced(toldOf(award));
