@@ -32,6 +32,8 @@ const std::vector<ShownAward>& shownAwards() {
       {"GirlService.storeInfo", "", "the market's goods, bought with GirlService.exchange"},
       {"GuanqiaService.getGuanqia", "", "what the stage may drop, before it is fought"},
       {"GuanqiaService.roamingBosses", "", "what each roaming boss may drop, before he is fought"},
+      {"InnService.friend", "return_in_1", "a gift that the player may send back to the friend who visits"},
+      {"InnService.friend", "return_in_2", "a gift that the player may send back to the friend who visits"},
       {"LadderService.showRankAward", "", "the ladder's prize table, claimed with LadderService.receiveAwards"},
       {"LuckyService.getInfo", "", "the scratch tickets' prizes, before a ticket is scratched"},
       {"MonthRewardService.getDraw", "draw_drop", "the boxes that the draw may open, beside what it gave"},
