@@ -609,6 +609,36 @@ TEST_F(LedgerFixture, AMonkeysFindingNamesItsGestureAndWhatMovedItsFigure) {
   }
 }
 
+TEST_F(LedgerFixture, APopUpThatTellsAGainOfTheGestureBeforeTellsItOnce) {
+  // An inn's box: the visit's answer books the present, which a pop-up tells once the box has opened, a gesture later.
+  struct Case {
+    const char* what;
+    bool toldAtOnce;  // Whether a pop-up told it at its own gesture too.
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"told a gesture later", false, ""},
+      {"told at once and again later", true,
+       "told-not-given: the player was told \"Steamed Bun\" +2, the bag moved by 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto box = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
+    box->addLabel({}, "Open the box: 2 taps");
+    ledger->mark();
+    serverGives(0, 2);
+    if (c.toldAtOnce) AwardDropPanel::announced({{"matter", kBun, 2}});
+    EXPECT_EQ(faults(true), "");
+    journey.step("wait 1s");
+    AwardDropPanel::announced({{"matter", kBun, 2}});
+    EXPECT_EQ(faults(true), c.fault);
+    box->dispose();
+    journey.step("wait 20s");  // Past the time within which a pop-up may tell it late.
+    serverGives(0);
+    ledger->mark();
+  }
+}
+
 TEST_F(LedgerFixture, AnAwardHeldOutToBeTakenIsOnItsWay) {
   // A quick battle's award: the server books it with the report, and the button that holds it out credits and tells
   // it when tapped.

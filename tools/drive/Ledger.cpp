@@ -60,6 +60,8 @@ constexpr struct {
 // How long an animation may hold back what the answer brought: a pop-up's, or a fight that plays before its result
 // shows what the fight's answer gave.
 constexpr Duration kPatience = 30s;
+// How long a gain that passed untold may yet be told by a pop-up: a box's or a chest's opening.
+constexpr Duration kLateTelling = 10s;
 constexpr Duration kFightPatience = 60s;
 
 // The staged key of the powers and counts that the screens show.
@@ -982,7 +984,17 @@ std::vector<std::string> Ledger::judge(bool patient) {
   shownBefore_ = shown;
   whereOf_.clear();
   for (const std::string& fault : faults) whereOf_[fault] = evidenceOf(fault);
-  if (!waits) mark();
+  if (!waits) {
+    // The gains told late in this account are told; those that passed untold may be told in the next ones.
+    std::vector<LateTelling> carried;
+    for (size_t i = 0; i < toldLate_.size(); ++i) {
+      if (std::ranges::find(lateTold_, i) == lateTold_.end() && Loop::elapsed() - toldLate_[i].at < kLateTelling)
+        carried.push_back(toldLate_[i]);
+    }
+    carried.insert(carried.end(), passedUntold_.begin(), passedUntold_.end());
+    toldLate_ = std::move(carried);
+    mark();
+  }
   return faults;
 }
 
@@ -1033,12 +1045,24 @@ std::string Ledger::figureOf(const std::string& key, bool shown) const {
 }
 
 std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
-  // What the pop-ups and award lines told, by key; then what the floating messages told, read from their words.
+  // What the pop-ups and award lines told, by key; then what the floating messages told, read from their words. A
+  // pop-up that tells a gain of an account before, which nothing told then, tells that gain.
   std::map<std::string, double> popped;
   std::map<std::string, std::multiset<long long>> poppedEach;
+  passedUntold_.clear();
+  lateTold_.clear();
   for (const DropRecord& drop : told_) {
     int64_t num = 0;
-    if (const std::string key = keyOf(drop, num); !key.empty()) {
+    const std::string key = keyOf(drop, num);
+    const auto late = std::ranges::find_if(toldLate_, [&](const LateTelling& gain) {
+      const size_t at = static_cast<size_t>(&gain - toldLate_.data());
+      return gain.key == key && gain.amount == num && std::ranges::find(lateTold_, at) == lateTold_.end();
+    });
+    if (late != toldLate_.end()) {
+      lateTold_.push_back(static_cast<size_t>(late - toldLate_.begin()));
+      continue;
+    }
+    if (!key.empty()) {
       popped[key] += static_cast<double>(num);
       poppedEach[key].insert(num);
     }
@@ -1143,6 +1167,7 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       sights, [](const Sight& sight) { return dynamic_cast<const CAwardShow*>(sight.object) != nullptr; });
   for (const std::string& key : keys) {
     if (staged_.contains(key)) continue;
+    const size_t faultsBefore = faults.size();
     const bool judgesMoves = key != Player::TYPE_EXP || !expCapped;
     const bool balance = !isItem(key);
     const double server = moveOf(marked_.server, now.server, key);
@@ -1299,6 +1324,14 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
                                 move == server ? " on the server" : " on the screens",
                                 " with nothing on the screen that says so"));
         break;
+      }
+    }
+    // A gain that passes with nothing that tells it by name may be told by a pop-up that comes after.
+    if (told.empty() && judgesMoves && server > 0 && faults.size() == faultsBefore) {
+      if (const auto of = serverPieces_.find(key); of != serverPieces_.end()) {
+        for (const Piece& piece : of->second) {
+          if (std::llround(piece.move) > 0) passedUntold_.push_back({key, std::llround(piece.move), Loop::elapsed()});
+        }
       }
     }
     if (shownKept) {

@@ -157,9 +157,20 @@ class Ledger {
   size_t toldGlanced_ = 0;                      // How many of the pop-ups' awards had come by the last glance.
   size_t trafficGlanced_ = 0;                   // How much had crossed the network by the last glance.
   std::map<std::string, std::string> whereOf_;  // The last judgement's faults, each with where it came from.
-  std::optional<Offer> offer_;                  // Pressed since the last glance.
-  std::optional<Question> question_;  // Answered yes by the last press, until the answer has moved what it asked.
-  std::vector<Question> answered_;    // Closed by a later press, their awards still to be told, until the judgement.
+  // A gain that an account passed with no pop-up or message to tell it, by its key and amount, and when: a pop-up that
+  // tells it a gesture or two later, as an inn's box once it has opened on the present booked when it was tapped,
+  // tells that gain, not another.
+  struct LateTelling {
+    std::string key;
+    long long amount = 0;
+    Duration at{};
+  };
+  std::vector<LateTelling> toldLate_;
+  std::vector<LateTelling> passedUntold_;  // Of the last assessment, to be carried once the judgement marks.
+  std::vector<size_t> lateTold_;           // The carried gains that the last assessment found told, by index.
+  std::optional<Offer> offer_;             // Pressed since the last glance.
+  std::optional<Question> question_;       // Answered yes by the last press, until the answer has moved what it asked.
+  std::vector<Question> answered_;  // Closed by a later press, their awards still to be told, until the judgement.
   std::vector<std::string> offerFaults_;  // Of the offers pressed and the questions answered.
   // By key, the prices that an offer pressed told: its price on the row times the count that its chooser showed.
   std::map<std::string, std::set<long long>> offerPrices_;
