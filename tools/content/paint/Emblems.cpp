@@ -121,7 +121,8 @@ void tally(Canvas& c) {
   c.rotate(12);
   c.shape(polygon({{0, -49}, {29, -30}, {25, 46}, {-25, 46}, {-29, -30}}), gilt(kSquare), kInk, kPen);
   c.shape(rounded({-18, -24, 36, 62}, 4), shade(kRed, 0.2), kInk, 1.5);
-  c.letter("令", {-17, -20, 34, 54}, {.outline = Qt::transparent});
+  // A star, not a written word: the tally is read in every language area.
+  c.fillPath(starShape({0, 7}, 14, 6, 5), kGold);
 }
 
 void pouch(Canvas& c) {

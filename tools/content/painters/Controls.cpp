@@ -131,7 +131,7 @@ void track(Canvas& c) {
 
 void knob(Canvas& c) { lacquer(c, rounded(inset(c.box(), 2), c.side()), press(c, c.color(kJade)), 1.3); }
 
-const Family kFamily(6,
+const Family kFamily(7,
                      {{"button", {120, 52}, button},
                       {"round", {64, 64}, roundButton},
                       {"close", {56, 56}, close},

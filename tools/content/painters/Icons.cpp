@@ -90,7 +90,7 @@ const Meaning kMeanings[] = {
 };
 
 QString symbolOf(Canvas& c) {
-  static const char* const kUnnamed[] = {"🏮", "📜", "🔮", "🎐", "🪶", "🧧", "🏺", "📿", "☯", "🎋", "🔔", "🍃"};
+  static const char* const kUnnamed[] = {"🏮", "📜", "🔮", "🎐", "🪶", "🏵", "🏺", "📿", "☯", "🎋", "🔔", "🍃"};
   static const auto kPatterns = [] {
     std::vector<QRegularExpression> patterns;
     for (const Meaning& meaning : kMeanings) patterns.emplace_back(QString("(?<![a-z])(%1)").arg(meaning.words));
@@ -215,7 +215,7 @@ auto fixedSymbol(const char* symbol) {
   return [symbol](Canvas& c) { c.symbol(symbol, inset(c.box(), 2 + c.side() * 0.03)); };
 }
 
-const Family kFamily(5, {{"icon", {81, 81}, icon},
+const Family kFamily(6, {{"icon", {81, 81}, icon},
                          {"symbol", {36, 36}, bareSymbol},
                          {"medal", {84, 90}, medal},
                          {"star", {28, 28}, star},
