@@ -1501,3 +1501,21 @@ TEST(LedgerJourney, ALedgerBeforeAnyLogInSaysSo) {
     EXPECT_THAT(failure.what(), testing::HasSubstr("no player has logged in yet"));
   }
 }
+
+TEST(LedgerJourney, APatientJudgementWaitsThroughAFightWatchedInFull) {
+  // A roaming boss's fight watched in full lasts longer than a minute: its award, booked with the report, is credited
+  // as the fight ends, and a walk that judges at each gesture waits for it as long as the fight shows.
+  Player::getInstance().uid = 0;
+  drive::Journey journey;
+  journey.run(
+      "start seed=1\ntap image:btn_wulin_\nwait 3s\ntap class:NpcRedBox[0]\nwait 1s\ntap image:btn_capture\nwait 4s\n"
+      "tap image:btn_show_");
+  std::vector<std::string> found;
+  for (int gesture = 0; gesture < 15; ++gesture) {
+    journey.step("wait 5s");
+    for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
+  }
+  journey.run("tap image:else/btn01\nwait 7s\ntap \"Tap anywhere to continue\"\nwait 2s");
+  for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
+  EXPECT_EQ(join(found, "\n"), "");
+}

@@ -62,7 +62,9 @@ constexpr struct {
 constexpr Duration kPatience = 30s;
 // How long a gain that passed untold may yet be told by a pop-up: a box's or a chest's opening.
 constexpr Duration kLateTelling = 10s;
-constexpr Duration kFightPatience = 60s;
+// A fight credits its award as it ends, and one watched in full, its rounds played again, lasts minutes: the screens
+// are let lag as long as it shows, up to this.
+constexpr Duration kFightPatience = 5min;
 
 // The staged key of the powers and counts that the screens show.
 constexpr char kStagedFigures[] = "figures";

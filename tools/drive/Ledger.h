@@ -61,13 +61,13 @@ class Ledger {
   bool open() const { return marked_.loggedIn; }
   // The faults since the mark, each beginning with its rule; then marks anew. A patient judgement waits while the
   // screens' figures are behind the server's (a fight plays, or a pop-up credits the player once its animation has
-  // played, as the inn's letter does), for half a minute, or a minute while a fight shows, from the mark or from the
-  // last award told or move booked since: it gives nothing and keeps the mark. A figure of power or of a count that
-  // differs is told by a patient judgement once the one before it found it too.
+  // played, as the inn's letter does), for half a minute, or while a fight shows (five minutes at most), from the mark
+  // or from the last award told or move booked since: it gives nothing and keeps the mark. A figure of power or of a
+  // count that differs is told by a patient judgement once the one before it found it too.
   std::vector<std::string> judge(bool patient = false);
   // As judge(), once what the player was told has had the time to arrive: while the screens' figures are behind the
-  // server's and a fault stands, the clock is let run, half a minute at most (a minute while a fight shows). For the
-  // end of a run, and for a `ledger` step.
+  // server's and a fault stands, the clock is let run, half a minute at most (while a fight shows, five minutes). For
+  // the end of a run, and for a `ledger` step.
   std::vector<std::string> judgeSettled(const std::function<void()>& waitAMoment);
   // Starts a new account from what the player holds now.
   void mark();
