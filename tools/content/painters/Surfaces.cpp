@@ -194,13 +194,17 @@ void fadeEnds(Canvas& c) {
       gradient({}, end, {{0, Qt::transparent}, {fade, Qt::black}, {1 - fade, Qt::black}, {1, Qt::transparent}}));
 }
 
+// `align=left` sets the caption at the left end, out of the way of figures that a screen centres on the strip.
 void strip(Canvas& c) {
   const QColor color = c.color(kInk);
   c.fillRect(c.box(), withAlpha(color, 0.8));
   c.outline(rounded(c.w >= c.h ? c.box().adjusted(-2, 1, 2, -1) : c.box().adjusted(1, -2, -1, 2), 0),
             withAlpha(kGold, 0.7), 1);
   fadeEnds(c);
-  caption(c, color);
+  if (c.art.option("align") != "left") return caption(c, color);
+  const double inset = c.side() * 0.12;
+  c.letter(c.art.caption, {c.w * 0.1, inset, c.w * 0.25, c.h - 2 * inset},
+           {.color = kCream, .outline = Qt::transparent, .size = c.art.number("size", 24), .align = Qt::AlignLeft});
 }
 
 void rule(Canvas& c) {
