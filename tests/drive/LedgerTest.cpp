@@ -614,12 +614,14 @@ TEST_F(LedgerFixture, APopUpThatTellsAGainOfTheGestureBeforeTellsItOnce) {
   struct Case {
     const char* what;
     bool toldAtOnce;  // Whether a pop-up told it at its own gesture too.
+    bool secondGain;  // Whether the later pop-up tells a gain as large of its own gesture.
     const char* fault;
   };
   const Case cases[] = {
-      {"told a gesture later", false, ""},
-      {"told at once and again later", true,
+      {"told a gesture later", false, false, ""},
+      {"told at once and again later", true, false,
        "told-not-given: the player was told \"Steamed Bun\" +2, the bag moved by 0"},
+      {"a later gain as large, told by its own pop-up", false, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -629,10 +631,12 @@ TEST_F(LedgerFixture, APopUpThatTellsAGainOfTheGestureBeforeTellsItOnce) {
     serverGives(0, 2);
     if (c.toldAtOnce) AwardDropPanel::announced({{"matter", kBun, 2}});
     EXPECT_EQ(faults(true), "");
+    box->dispose();
     journey.step("wait 1s");
+    ledger->mark();  // With nothing standing that counts two.
+    if (c.secondGain) serverGives(0, 4);
     AwardDropPanel::announced({{"matter", kBun, 2}});
     EXPECT_EQ(faults(true), c.fault);
-    box->dispose();
     journey.step("wait 20s");  // Past the time within which a pop-up may tell it late.
     serverGives(0);
     ledger->mark();

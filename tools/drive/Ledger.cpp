@@ -1056,9 +1056,14 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   for (const DropRecord& drop : told_) {
     int64_t num = 0;
     const std::string key = keyOf(drop, num);
+    // Unless a gain of its own account is as large: a purchase's pop-up after a gift that its cell told.
+    const auto pieces = serverPieces_.find(key);
+    const bool ownGain = pieces != serverPieces_.end() && std::ranges::any_of(pieces->second, [&](const Piece& piece) {
+                           return std::llround(piece.move) == num;
+                         });
     const auto late = std::ranges::find_if(toldLate_, [&](const LateTelling& gain) {
       const size_t at = static_cast<size_t>(&gain - toldLate_.data());
-      return gain.key == key && gain.amount == num && std::ranges::find(lateTold_, at) == lateTold_.end();
+      return !ownGain && gain.key == key && gain.amount == num && std::ranges::find(lateTold_, at) == lateTold_.end();
     });
     if (late != toldLate_.end()) {
       lateTold_.push_back(static_cast<size_t>(late - toldLate_.begin()));
