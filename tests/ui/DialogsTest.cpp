@@ -12,6 +12,7 @@
 #include "support/ToolkitTest.h"
 #include "ui/alert/AutoUseAlert.h"
 #include "ui/alert/HelpAlert.h"
+#include "ui/alert/IAlert.h"
 #include "ui/alert/OneKeyUseAlert.h"
 #include "ui/alert/PAlertObject.h"
 #include "ui/alert/PAlertPanel.h"
@@ -273,6 +274,30 @@ TEST_F(DialogsTest, AFloatingMessageKeepsClearOfTheDialogItAnswers) {
   RAlert::floatMsg("Nothing open");
   run("wait 300ms");
   EXPECT_NEAR(messageBounds().y + messageBounds().height / 2, GameManager::stageHeight / 2.0, 2);
+}
+
+// A question over the dialog that asked it, as a price's confirmation over a store's offer: the answer's message stood
+// just above the question, on the title of the dialog beneath. It keeps clear of both.
+TEST_F(DialogsTest, AFloatingMessageKeepsClearOfTheDialogsBeneathTheTopOne) {
+  const auto content = make<Sprite>();
+  content->graphics().fillRect({0, 0, 700, 460}, 0x333333);
+  PAlertPanel::showPanel(content, 760, 460, {});
+  run("wait 1s");
+  RAlert::forceShow("Spend 50 gold?");
+  run("wait 1s");
+  RAlert::floatMsg("Yours for seven days");
+  run("wait 300ms");
+  const Sprite& layer = *GameManager::notMouseBox;
+  const Rect message = layer.children().back()->boundsIn(GameManager::notMouseBox);
+  int dialogs = 0;
+  for (const auto& child : GameManager::gameBox->children()) {
+    if (!child.as<IAlert>()) continue;
+    ++dialogs;
+    EXPECT_FALSE(message.intersects(child->boundsIn(GameManager::notMouseBox)));
+  }
+  EXPECT_EQ(dialogs, 2);
+  EXPECT_GE(message.y, 0);
+  PAlertObject::manager().clearAll();
 }
 
 TEST_F(DialogsTest, AScriptIsTypedAndTappedThrough) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "platform/data/Numbers.h"
@@ -19,25 +20,45 @@ constexpr size_t kMergeFrom = 10;
 constexpr double kDialogClearance = 24;
 constexpr double kEdgeMargin = 8;
 
-// The dialog or pop-up on top of the game, in the messages' layer: the message most likely answers it.
-std::optional<Rect> topDialog() {
+// The dialogs and pop-ups over the game, in the messages' layer, topmost first: the top one most likely is what the
+// message answers.
+std::vector<Rect> openDialogs() {
+  std::vector<Rect> dialogs;
   const auto& children = GameManager::gameBox->children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if ((*child)->visible() && child->as<IAlert>()) return (*child)->boundsIn(GameManager::notMouseBox);
+    if ((*child)->visible() && child->as<IAlert>()) dialogs.push_back((*child)->boundsIn(GameManager::notMouseBox));
   }
-  return std::nullopt;
+  return dialogs;
 }
 
-// At the centre, unless that would cover the dialog that shows what the message is about (a count, an amount): then
-// just above the dialog, or below it, and where neither has room, at the top of the screen, over its title at most.
-double messageY(const Rect& centred) {
-  const std::optional<Rect> dialog = topDialog();
-  if (!dialog || !dialog->inflated(kDialogClearance).intersects(centred)) return centred.y;
-  const double above = dialog->y - kDialogClearance - centred.height;
+// Just below the dialogs, or above them, and where neither has room, at the top of the screen, over a title at most.
+// Below first: above a dialog stands the title of the window that opened it, as a store's over its offer.
+double besideY(const Rect& dialogs, double height) {
+  const double below = dialogs.bottom() + kDialogClearance;
+  if (below + height <= GameManager::stageHeight - kEdgeMargin) return below;
+  const double above = dialogs.y - kDialogClearance - height;
   if (above >= kEdgeMargin) return above;
-  const double below = dialog->bottom() + kDialogClearance;
-  if (below + centred.height <= GameManager::stageHeight - kEdgeMargin) return below;
   return kEdgeMargin;
+}
+
+// At the centre, unless that would cover a dialog that shows what the message is about (a count, an amount): then
+// beside it. A place beside one dialog may lie on another, as above a question closing over the dialog that asked it,
+// where the message stood on the title of that dialog: the message keeps clear of those too.
+double messageY(const Rect& centred) {
+  const std::vector<Rect> dialogs = openDialogs();
+  std::optional<Rect> covered;
+  Rect at = centred;
+  for (bool met = true; met;) {
+    met = false;
+    for (const Rect& dialog : dialogs) {
+      if (!dialog.inflated(kDialogClearance).intersects(at) || (covered && covered->united(dialog) == *covered))
+        continue;
+      covered = covered ? covered->united(dialog) : dialog;
+      at.y = besideY(*covered, centred.height);
+      met = true;
+    }
+  }
+  return at.y;
 }
 
 std::function<void(const std::string&)>& observer() {
