@@ -59,6 +59,7 @@ void WriteEmailPanel::build(const std::string& name) {
 }
 
 void WriteEmailPanel::checkAndSend() {
+  fields_->leaveFields();
   if (fields_->isMoreDesc() || fields_->isMoreTitle()) {
     RAlert::show(Lan::t(WritePanel::kTextTooLong));
   } else if (fields_->isEmpty()) {

@@ -6,6 +6,7 @@
 #include "model/mail/InfoEmailManager.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
 #include "ui/alert/RAlert.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
@@ -80,10 +81,16 @@ Ref<PInputText> WritePanel::addInput(const Rect& box, std::string& text) {
 void WritePanel::addTitleInput(const Rect& box, std::string& text) {
   PInputText& input = *addInput(box, text);
   const auto check = [this] {
-    if (isMoreTitle()) RAlert::show(Lan::t(kTextTooLong));
+    if (!leaving_ && isMoreTitle()) RAlert::show(Lan::t(kTextTooLong));
   };
   listen(input, Keyboard::kFocusOut, check);
   check();
+}
+
+void WritePanel::leaveFields() {
+  leaving_ = true;
+  Stage::get().setFocus(nullptr);
+  leaving_ = false;
 }
 
 bool WritePanel::isMoreTitle() const {

@@ -20,6 +20,8 @@ class WritePanel : public RSprite {
 
   bool isMoreDesc() const { return remaining() < 0; }
   bool isMoreTitle() const;
+  // Takes the focus from the fields, as Send does, without a word: Send says itself what is too long.
+  void leaveFields();
   bool isEmpty() const;
 
  private:
@@ -32,6 +34,7 @@ class WritePanel : public RSprite {
   Ref<CBigImages> sheet_;
   Ref<InfoEmailManager> file_;
   bool isGroupMail_;
+  bool leaving_ = false;
   Ref<Bitmap> counterPlate_;
   Ref<TextField> counter_;
 };
