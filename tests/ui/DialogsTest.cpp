@@ -300,6 +300,21 @@ TEST_F(DialogsTest, AFloatingMessageKeepsClearOfTheDialogsBeneathTheTopOne) {
   PAlertObject::manager().clearAll();
 }
 
+// A refusal's message, then the offer that follows it ("You have no hammers left." and a strike paid in gold): the
+// message stood in the middle of the offer. It moves clear of it as the offer opens.
+TEST_F(DialogsTest, AFloatingMessageMakesWayForADialogThatOpensAfterIt) {
+  RAlert::floatMsg("You have no hammers left.");
+  run("wait 100ms");
+  RAlert::forceShow("Spend 7 gold on one hit?");
+  run("wait 1s");
+  const Rect message = GameManager::notMouseBox->children().back()->boundsIn(GameManager::notMouseBox);
+  const Rect dialog = GameManager::gameBox->children().back()->boundsIn(GameManager::notMouseBox);
+  EXPECT_FALSE(message.intersects(dialog))
+      << message.y << " " << message.height << " / " << dialog.y << " " << dialog.height;
+  EXPECT_LE(message.bottom(), GameManager::stageHeight);
+  PAlertObject::manager().clearAll();
+}
+
 TEST_F(DialogsTest, AScriptIsTypedAndTappedThrough) {
   UserDataManager::getInstance().name = "<b>{Li}";
   UserDataManager::getInstance().iconID = "1002";

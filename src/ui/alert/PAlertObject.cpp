@@ -10,6 +10,7 @@
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 #include "ui/alert/PAlertMouseEventLayer.h"
+#include "ui/message/SFloatTextEff.h"
 
 namespace {
 
@@ -128,6 +129,8 @@ void PAlertObject::stayOnTop() {
 void PAlertObject::completeShow() {
   setMouseEvent(true);
   canClick_ = true;
+  // Laid out and at rest, it moves the messages that came before it out of its way.
+  SFloatTextEff::getInstance().keepClearOfDialogs();
   emit(ALERT_SHOW_COMPLETE);
   if (const Action handler = showCompleteFun) handler();
 }

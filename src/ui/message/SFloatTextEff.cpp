@@ -61,6 +61,11 @@ double messageY(const Rect& centred) {
   return at.y;
 }
 
+Rect centredRect(const STextField& message) {
+  return {std::floor((GameManager::stageWidth - message.width()) / 2),
+          std::floor((GameManager::stageHeight - message.textHeight()) / 2), message.width(), message.textHeight()};
+}
+
 std::function<void(const std::string&)>& observer() {
   static std::function<void(const std::string&)> observer;
   return observer;
@@ -125,6 +130,18 @@ bool SFloatTextEff::showing() {
   return !shown_.empty() || !waiting_.empty();
 }
 
+void SFloatTextEff::keepClearOfDialogs() {
+  std::erase_if(shown_, [](const auto& earlier) { return !earlier || !earlier->parent(); });
+  if (shown_.empty()) return;
+  // The newest where a new one would stand now, and the earlier ones above it, as they stack.
+  double y = toInt(messageY(centredRect(*shown_.back().lock())));
+  for (auto message = shown_.rbegin(); message != shown_.rend(); ++message) {
+    const auto shown = message->lock();
+    if (message != shown_.rbegin()) y -= shown->textHeight();
+    shown->moveTo(y);
+  }
+}
+
 bool SFloatTextEff::floating() {
   std::erase_if(shown_, [](const auto& earlier) { return !earlier || !earlier->parent(); });
   return !shown_.empty();
@@ -134,9 +151,7 @@ void SFloatTextEff::showNext() {
   fadeIn_.cancel();
   if (waiting_.empty() || held()) return;
   const auto message = GameManager::notMouseBox->add<STextField>(takeNext(), kSize, kColor);
-  const Rect centred{std::floor((GameManager::stageWidth - message->width()) / 2),
-                     std::floor((GameManager::stageHeight - message->textHeight()) / 2), message->width(),
-                     message->textHeight()};
+  const Rect centred = centredRect(*message);
   message->setPosition(centred.x, toInt(messageY(centred)));
 
   // The earlier ones rise until the newest of them stands just above the new one.

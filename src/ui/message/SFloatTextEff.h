@@ -35,6 +35,9 @@ class SFloatTextEff : public Object {
   bool showing();
   // Whether a message is on the screen now.
   bool floating();
+  // Moves the messages on the screen clear of the dialogs, as one that opens after them does: a refusal's message
+  // stood in the middle of the offer that followed it.
+  void keepClearOfDialogs();
   // Lets a test read each message as it is queued.
   static void observe(std::function<void(const std::string& html)> observer);
 

@@ -41,6 +41,11 @@ void STextField::moveUp(double y) {
   tween(this, kFadeTime, {.y = y});
 }
 
+void STextField::moveTo(double y) {
+  if (!standing_) return setY(y);
+  moveUp(y);
+}
+
 void STextField::goOut() {
   if (!std::exchange(standing_, false)) return;
   tween(this, kFadeTime, {.y = y() - height(), .alpha = 0}, {.onComplete = [this] { discard(); }});

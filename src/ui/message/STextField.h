@@ -11,6 +11,8 @@ class STextField : public TextField {
   void goIn();
   // Only while it stands; one moved above the screen's top fades out at once.
   void moveUp(double y);
+  // Stands at `y` from now on: at once while it fades in, else as `moveUp` moves it.
+  void moveTo(double y);
 
  private:
   void goOut();
