@@ -107,18 +107,14 @@ void installKoreanPublisher() {
   offer(kKoreanKitId, "DeviceKey", Device::identifier);
 }
 
-// The post itself is made in the browser.
+// The post itself is made in the browser, whose page shows the text and asks for the post: the player, who has said
+// yes to sharing in the game already, is asked nothing more here.
 void offerFacebookPost(const Value& arguments) {
-  const std::string text = arguments[2].toString();
   const std::string page = withQuery(ConfigManager::settings().facebookUrl + "sharer/sharer.php",
-                                     {{"u", arguments[3].toString()}, {"quote", text}});
+                                     {{"u", arguments[3].toString()}, {"quote", arguments[2].toString()}});
+  if (Device::openUrl(page)) return NativeExtension::report(AndroidTWFacebook::kId, {AndroidTWFacebook::kShareSuccess});
   // Without a browser nothing is posted, and the player is told so rather than left waiting for a reward.
-  const Action post = [page] {
-    if (Device::openUrl(page))
-      return NativeExtension::report(AndroidTWFacebook::kId, {AndroidTWFacebook::kShareSuccess});
-    KitDialog::open("Share on Facebook", "No browser opened on this computer, so nothing was posted.", {{"OK"}});
-  };
-  KitDialog::open("Share on Facebook", text, {{"Cancel"}, {"Post", post}});
+  KitDialog::open("Share on Facebook", "No browser opened on this computer, so nothing was posted.", {{"OK"}});
 }
 
 void installFacebook() {
