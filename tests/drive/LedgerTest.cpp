@@ -1093,6 +1093,16 @@ TEST_F(LedgerFixture, WhatAJourneyStagesIsNoMoveOfThePlayers) {
   Wallet::earn(Player::TYPE_SILVER, 200);
   EXPECT_THAT(faults(), testing::StartsWith("given-untold: \"Silver\" moved by +200"));
 
+  // A balance that only the server keeps, laid by a step that marks the account once it has laid it, as a `state`
+  // does: held once, not twice. Then a move of its own is found.
+  staging = ledger->beginStaging();
+  journey.standin().mergeState(Value::object({{"arena", Value::object({{"lingpai", 9000}})}}));
+  ledger->mark();
+  ledger->endStaging(staging);
+  EXPECT_EQ(faults(), "");
+  journey.standin().mergeState(Value::object({{"arena", Value::object({{"lingpai", 9040}})}}));
+  EXPECT_THAT(faults(), testing::StartsWith("given-untold: \"Arena Token\" moved by +40"));
+
   // A pushed gift, told and credited on the screens and never booked.
   const auto pushedGift = [&] {
     Wallet::earn(Player::TYPE_GOLD, 100);

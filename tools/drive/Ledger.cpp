@@ -100,6 +100,15 @@ std::string arenaTokensName() {
   return row && !row->name.empty() ? row->name : std::string(kArenaTokens);
 }
 
+// The pagoda's two tokens, which the player model holds only once the pagoda has been opened: the server's counts
+// alone are judged, under the names of their resources, as the floors' and the store's awards show them.
+constexpr struct {
+  int resource;
+  const char* key;
+  const char* path;
+} kPagodaTokens[] = {{360, "pagoda-scrolls", "tower.user_tower.token_1"},
+                     {370, "pagoda-tokens", "tower.user_tower.token_2"}};
+
 std::string itemKey(int id) { return concat("item:", id); }
 bool isItem(const std::string& key) { return key.starts_with("item:"); }
 int itemOf(const std::string& key) { return std::atoi(key.c_str() + 5); }
@@ -117,6 +126,11 @@ std::string nameOf(const std::string& key) {
   if (key == kTokens) return tokensName();
   if (key == kActivityTokens) return activityTokensName();
   if (key == kArenaTokens) return arenaTokensName();
+  for (const auto& token : kPagodaTokens) {
+    if (key != token.key) continue;
+    const auto row = getTb<OtherResourceTb>(token.resource);
+    return row && !row->name.empty() ? row->name : key;
+  }
   if (!isItem(key)) return Player::getSingleName(key);
   const auto row = MatterTb::getOrBlank(itemOf(key));
   return row->name().empty() ? key : row->name();
@@ -130,6 +144,9 @@ std::string keyOf(const DropRecord& drop, int64_t& num) {
   if (reward->type == DropRecord::kMatter && reward->matterTb) return itemKey(reward->matterTb->sys_matter_id);
   if (reward->otherResourceTb && reward->otherResourceTb->id == kActivityTokenResource) return kActivityTokens;
   if (reward->otherResourceTb && reward->otherResourceTb->id == kArenaTokenResource) return kArenaTokens;
+  for (const auto& token : kPagodaTokens) {
+    if (reward->otherResourceTb && reward->otherResourceTb->id == token.resource) return token.key;
+  }
   for (const auto& balance : kBalances) {
     if (reward->type == balance.type) return balance.type;
   }
@@ -461,6 +478,7 @@ Ledger::Holdings Ledger::holdingsNow() const {
   now.server[kTokens] = server.get("hall.tokens").toNumber();
   now.server[kActivityTokens] = server.get("dailyTask.activity").toNumber();
   now.server[kArenaTokens] = server.get("arena.lingpai").toNumber();
+  for (const auto& token : kPagodaTokens) now.server[token.key] = server.get(token.path).toNumber();
   for (const char* list : {"items", "equipment"}) {
     for (const Value& item : server.get(list)) {
       now.server[itemKey(item["sys_matter_id"].toInt())] += list[0] == 'i' ? item["own_num"].toNumber() : 1;
@@ -479,6 +497,7 @@ Ledger::Holdings Ledger::holdingsNow() const {
 
 void Ledger::mark() {
   marked_ = holdingsNow();
+  ++marks_;
   // A staged balance is the player's again once the screens and the server agree on it; a staged item from the next
   // account on.
   std::erase_if(staged_, [&](const std::string& key) {
@@ -864,7 +883,7 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
 }
 
 Ledger::Staging Ledger::beginStaging(bool laysOnServer) const {
-  return {holdingsNow(), told_.size(), floats_.size(), laysOnServer};
+  return {holdingsNow(), told_.size(), floats_.size(), laysOnServer, false, marks_};
 }
 
 void Ledger::endStaging(const Staging& staging) {
@@ -896,9 +915,12 @@ void Ledger::endStaging(const Staging& staging) {
       if (move != 0 && !booked.contains(key)) marked[key] += move;
     }
   };
-  shift(marked_.server, staging.before.server, after.server);
-  shift(marked_.shown, staging.before.shown, after.shown);
-  if (!booked.contains(Player::TYPE_EXP)) marked_.level += after.level - staging.before.level;
+  // A step that marked the account afresh, as a `state` does once it has laid its state, holds its moves already.
+  if (staging.marks == marks_) {
+    shift(marked_.server, staging.before.server, after.server);
+    shift(marked_.shown, staging.before.shown, after.shown);
+    if (!booked.contains(Player::TYPE_EXP)) marked_.level += after.level - staging.before.level;
+  }
   // What a `state` or a push step told is the journey's: a pushed reward. A scripted answer's gift the stand-in booked,
   // and its telling is judged.
   if (!staging.judgesTold) {

@@ -42,6 +42,7 @@ class Ledger {
     size_t floats = 0;
     bool laysOnServer = true;  // A `state`: the server's moves are the journey's too.
     bool judgesTold = false;   // Scripted answers, which the stand-in booked: the step's pop-ups and messages count.
+    size_t marks = 0;          // How often the account had been marked when the step began.
   };
 
   // Listens to the pop-ups and floating messages from now until it is destroyed; marks where the account starts.
@@ -137,6 +138,7 @@ class Ledger {
 
   standin::Standin& standin_;
   Holdings marked_;
+  size_t marks_ = 0;  // How often the account has been marked, so that a step which marks it is not shifted again.
   std::vector<DropRecord> told_;     // By the pop-ups and the award lines, since the mark.
   std::vector<std::string> floats_;  // Every floating message's html, since the mark.
   std::set<long long> shownNumbers_;

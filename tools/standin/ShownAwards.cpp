@@ -69,6 +69,8 @@ const std::vector<ShownAward>& shownAwards() {
       {"StoryService.getNewStory", "", "what the chapter's stages may drop and its award, before they are won"},
       {"StoryService.getStoryStatus", "", "what the chapter's stages may drop, before they are won"},
       {"StoryService.showChapterAward", "", "the chapter's award, claimed with StoryService.getChapterAward"},
+      {"TowerService.floorRewards", "", "what each pagoda floor pays, as the stand-in's own table, never asked for"},
+      {"TowerService.getGrapReport", "", "the grab log's awards, each claimed with TowerService.getGrapAwards"},
       {"TowerService.marketPage", "", "the pagoda market's goods, bought with TowerService.marketBuy"},
       {"WendaService.wenDa", "", "the survey's award, given with its answers by WendaService.submitWenda"},
       {"ZhixianService.inZhixian", "",
