@@ -1423,6 +1423,7 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
     const char* fault;       // The start of the question's fault; empty for none.
     bool toldLate = false;   // Whether its awards are told only after a further press, as the scene is left.
     int physical = 0;        // The action points that the answer gave, for a gold question at 50 that asks them.
+    bool otherCall = false;  // Whether a call that the yes did not send is granted at a later gesture.
   };
   const Case cases[] = {
       {"the price asked", "", -80, 0, 0, 0, false, ""},
@@ -1451,6 +1452,7 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
        "price-not-the-question: the question asked \"Gold\" 8, and the answer took none of it"},
       {"the price beside gold's picture that is all the player holds, for action points", "", -50, 0, 0, 0, false, "",
        false, 40},
+      {"a yes that the screen refused, and the heartbeat's call after", "", 0, 0, 0, 0, false, "", false, 0, true},
   };
   const auto questionFaults = [&] {
     std::vector<std::string> found;
@@ -1482,16 +1484,21 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
       ledger->press({1, 1});
     }
     if (c.goldTold) AwardDropPanel::announced({{"user", 12, c.goldTold}});
-    if (c.granted) {
-      // A call that the stand-in grants, as the yes would send.
+    // A call that the stand-in grants, as the yes would send.
+    const auto grantedCall = [&] {
       const std::string host = split(journey.standin().settings()["contentUrl"].toString(), "/").at(2);
       const Amf0::Envelope call{
           .messages = {{"UserRecordService.get", "/1", Value(Value::List{journey.standin().playerId()})}}};
       Http::post(*GameManager::gameBox, concat("http://", host, "/amf/gateway.php"), Amf0::kContentType,
                  Amf0::encodeEnvelope(call), [](const Http::Response&) {});
       journey.step("wait 100ms");
-    }
+    };
+    if (c.granted) grantedCall();
     ledger->glance();
+    if (c.otherCall) {
+      grantedCall();
+      ledger->glance();
+    }
     if (*c.fault) {
       EXPECT_THAT(questionFaults(), testing::StartsWith(c.fault));
     } else {

@@ -656,9 +656,11 @@ void Ledger::noteQuestion(const Holdings& before, const Holdings& now) {
   }
   if (question_->moved) return;
   // The answer may be on its way, or the yes opened a further step. Once the call that it sent was granted, a yes
-  // that moved nothing took nothing of what it asked.
+  // that moved nothing took nothing of what it asked. A call that its gesture did not send is another's, as the
+  // heartbeat's after a yes that the screen refused ("Type a name first.").
   const auto& traffic = standin_.traffic();
-  for (size_t i = question_->traffic; i < traffic.size(); ++i) {
+  if (!question_->sentBy) question_->sentBy = traffic.size();
+  for (size_t i = question_->traffic; i < std::min(*question_->sentBy, traffic.size()); ++i) {
     if (traffic[i].kind != standin::Exchange::Kind::kCall) continue;
     if (traffic[i].answer.isObject() && traffic[i].answer["result"].toInt() == 0)
       offerFaults_.push_back(concat("price-not-the-question: the question asked ", askedOf(question_->prices),
@@ -666,6 +668,8 @@ void Ledger::noteQuestion(const Holdings& before, const Holdings& now) {
     question_.reset();
     return;
   }
+  // Nothing sent and nothing moved: the yes was refused on the screen, or opened a further step.
+  if (*question_->sentBy == question_->traffic) question_.reset();
 }
 
 void Ledger::judgeQuestion(bool settled) {

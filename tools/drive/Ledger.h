@@ -111,7 +111,8 @@ class Ledger {
     std::optional<long long> chosen;
     std::set<long long> figures;  // Every figure in its words: a count of goods that it asks as another way to pay.
     size_t traffic = 0;           // What had crossed the network at the press: the call that the yes sends comes after.
-    size_t told = 0, floats = 0;  // The pop-ups' awards and the floating messages that had come by the press.
+    std::optional<size_t> sentBy;  // And by the first glance after it: a yes sends its call within its own gesture.
+    size_t told = 0, floats = 0;   // The pop-ups' awards and the floating messages that had come by the press.
     std::map<std::string, double> moves;  // The server's moves of the balances since, gesture by gesture.
     std::map<std::string, double> goods;  // And of the items.
     bool moved = false;                   // Anything moved since, a staged balance or an item too.
