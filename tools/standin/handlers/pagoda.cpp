@@ -82,7 +82,7 @@ const Handler kChallenge("TowerService.challenge", [](Call& call) {
     player.add(user + ".life_left_count", -1);
     player.set(
         concat("battles.", report),
-        Value::object({{"script", "lost"}, {"foes", Value::list({guardian})}, {"named", true}, {"award", false}}));
+        Value::object({{"script", "held"}, {"foes", Value::list({guardian})}, {"named", true}, {"award", false}}));
     return Value::object({{"pk_id", report}});
   }
   Value fight = Value::object({{"script", "duel"}, {"foes", Value::list({guardian})}, {"named", true}});
