@@ -55,6 +55,7 @@ void BangerBottom::dispose() {
   ten_ = one_ = nullptr;
   price_ = nullptr;
   reply_ = Value();
+  crediting_.reset();
 }
 
 void BangerBottom::updataData(int freeNum) {
@@ -74,6 +75,8 @@ void BangerBottom::drawPrice() {
 }
 
 void BangerBottom::setBtnEnable(bool enabled) {
+  // The buttons come back once the lighting's awards are all credited, or when it was refused.
+  if (enabled) crediting_.reset();
   if (!one_) return;
   one_->setEnabled(enabled);
   ten_->setEnabled(enabled);
@@ -108,6 +111,7 @@ void BangerBottom::start(int kind) {
 
 void BangerBottom::lit(const Value& reply) {
   reply_ = reply;
+  crediting_.emplace();
   UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_GOLD, -reply["cost_gold"].toNumber());
   BangerScene& scene = BangerScene::getInstance();
   if (scene.movieImages) return launch();

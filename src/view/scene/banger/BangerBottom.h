@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "model/Wallet.h"
 #include "platform/data/Value.h"
 #include "ui/base/RSprite.h"
 
@@ -32,6 +34,9 @@ class BangerBottom : public RSprite {
   int freeNum_ = 0;
   int kind_ = kOne;
   Value reply_;
+  // From a lighting's answer until its awards have all flown in and been credited: the heartbeat's balances, which
+  // hold them already, would have them credited twice.
+  std::optional<Wallet::CreditHold> crediting_;
   Ref<PBmpButton> ten_;
   Ref<PBmpButton> one_;
   Ref<RSprite> price_;
