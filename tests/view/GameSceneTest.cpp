@@ -143,12 +143,12 @@ TEST_F(GameSceneTest, JumpsAreGatedByLevelAndFindTheWayBack) {
     SystemJumpManager::jump(record);
     return after("wait 500ms\n" + steps);
   };
-  EXPECT_EQ(jump(make<InfoSystemJump>("baoshi_hecheng"), "see \"Opens at level 23.\""), "");
+  EXPECT_EQ(jump(make<InfoSystemJump>("baoshi_hecheng"), "see \"Opens at level 25.\""), "");
   EXPECT_EQ(jump(make<InfoSystemJump>("nowhere_fast"), "see \": nowhere\""), "");
   EXPECT_EQ(jump(nullptr, "see \": null\""), "");
   EXPECT_FALSE(SystemJumpManager::level(987654));
 
-  player.level = 25;
+  player.level = 26;
   player.alliance = 3;
   EXPECT_EQ(jump(make<InfoSystemJump>("baoshi_hecheng", 5, make<InfoSystemJump>("tongmeng_renwu"))), "shop");
   const Ref<InfoSystemJump> received = Shop::getInstance().jump;
