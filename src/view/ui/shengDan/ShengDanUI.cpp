@@ -32,7 +32,7 @@ constexpr char kBlueStar[] = "蓝/动态星星", kPinkStar[] = "粉/动态星星
 // The bar stands between the tree and the short ranking, whose rows would cross it further left, and leaves the
 // caption a column between it and the tree's boxes.
 constexpr Point kTimeAt{40, 30}, kFuAt{40, 70}, kTreeAt{220, -15}, kProgressFoot{586, 600}, kAwardsAt{680, 90},
-    kRankAt{618, 440}, kSettlementAt{40, 606}, kBlessAt{40, 520}, kBurstAt{400, 370};
+    kRankAt{618, 440}, kSettlementAt{40, 606}, kBlessAt{40, 520}, kOverAt{40, 484}, kBurstAt{400, 370};
 constexpr Point kTreeBox[] = {{200, 575}, {120, 470}, {220, 385}, {135, 300}, {200, 190}};
 constexpr double kBarHeight = 520;
 // The caption's column left of the bar, narrow enough to pass the tree's boxes: a long caption takes more lines.
@@ -41,7 +41,7 @@ constexpr auto kUpgradeAfter = 1200ms, kCandyMessageAfter = 900ms, kFlight = 500
 constexpr int kStars = 20;
 constexpr uint32_t kPeriod = 500009, kSettlement = 500007, kNoCandy = 500008, kBlessed = 500006, kPoints = 500010,
                    kNextAward = 500011, kMine = 500012, kPlace = 500013, kNotRanked = 500014, kBoxAward = 500015,
-                   kRankRow = 500019;
+                   kRankRow = 500019, kOver = 500042;
 
 }  // namespace
 
@@ -391,6 +391,10 @@ void ShengDanUI::updata(const ShengDan_Info& info) {
   widgets_->rank->updata(info);
   widgets_->tree->updata(info);
   blessButton_->setEnabled(info.open != 0);
+  // A greyed Bless says why: the tree's days are over.
+  if (info.open == 0 && !over_)
+    over_ = addLabel(kOverAt, Lan::t(kOver), {.color = 0xFFF1D4, .size = 22, .outline = RFilter::BORDER_BLACK});
+  if (over_) over_->setVisible(info.open == 0);
   const int receive = info.can_receive;
   upgradeDelay_ = after(kUpgradeAfter, [this, receive] {
     if (receive == 1) playUpgrade();
@@ -456,6 +460,7 @@ void ShengDanUI::dispose() {
   widgets_.reset();
   blessButton_ = nullptr;
   settlement_ = nullptr;
+  over_ = nullptr;
   upgrade_ = nullptr;
   flight_ = nullptr;
   candy_ = 0;

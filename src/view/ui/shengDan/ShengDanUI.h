@@ -49,6 +49,7 @@ class ShengDanUI : public BasicUI {
   std::shared_ptr<shengDan::Widgets> widgets_;
   Ref<PBmpButton> blessButton_;
   Ref<TextField> settlement_;
+  Ref<TextField> over_;  // Beside the greyed Bless once the event's days are over.
   Ref<RSprite> upgrade_;
   Ref<MovieBigImages> flight_;
   UniqueHandle upgradeDelay_;
