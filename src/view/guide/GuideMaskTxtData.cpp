@@ -72,10 +72,19 @@ std::optional<Point> GuideMaskTxtData::originOf(const std::string& key) const {
   return found->second.object->localTo(GameManager::lodingBox);
 }
 
+// A window that starts on its object's corner is cut around that object: it leaves the whole object open, with the
+// same margin, where the object's picture is larger than the window its table gives.
 std::vector<Rect> GuideMaskTxtData::getEmptyRectList(int pointID) const {
   std::vector<Rect> holes;
   for (const auto& hole : kExplanations.at(pointID).holes) {
-    if (const auto origin = originOf(hole.objKey)) holes.push_back(hole.area.translated(*origin));
+    const auto origin = originOf(hole.objKey);
+    if (!origin) continue;
+    Rect open = hole.area.translated(*origin);
+    if (hole.area.x <= 0 && hole.area.y <= 0) {
+      const Rect object = anchors_.at(hole.objKey).object->boundsIn(GameManager::lodingBox);
+      if (object.width > 0 && object.height > 0) open = open.united(object.inflated(-hole.area.x));
+    }
+    holes.push_back(open);
   }
   return holes;
 }

@@ -381,6 +381,27 @@ TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
   )");
 }
 
+// The daily tasks' Exchange button is wider than the window its table gives: the window opens all of it, and a
+// window laid away from its object keeps its own place and size.
+TEST_F(Guide, AMaskWindowOpensTheWholeObjectItStartsOn) {
+  begin(1034, 30);
+  GuideMaskTxtData& masks = GuideMaskTxtData::getInstance();
+  const auto exchange = screen->addAt<Shape>({770, 62}, Rect(0, 0, 150, 56), 0x3366AA);
+  masks.regist(exchange, "103404_1");
+  masks.regist(control(*screen, {0, 0}), "103221_1");
+  const Rect button = exchange->boundsIn(GameManager::lodingBox);
+  const auto holes = masks.getEmptyRectList(103404);
+  ASSERT_EQ(holes.size(), 1u);
+  EXPECT_LE(holes[0].x, button.x - 5);
+  EXPECT_LE(holes[0].y, button.y - 5);
+  EXPECT_GE(holes[0].right(), button.right() + 5);
+  EXPECT_GE(holes[0].bottom(), button.bottom() + 5);
+  const Point origin = screen->localTo(GameManager::lodingBox);
+  EXPECT_EQ(masks.getEmptyRectList(103202), std::vector<Rect>{Rect(430, 65, 380, 190).translated(origin)});
+  masks.clearKey("103404_1");
+  masks.clearKey("103221_1");
+}
+
 TEST_F(Guide, AnExplanationKeepsItsBoxOnTheScreenWhereItsOffsetWouldTakeItOff) {
   begin(2033, 42);
   // The sea map's back button, low on the left: the box is asked for 400 px to its left.
