@@ -19,10 +19,14 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/io/Files.h"
 #include "platform/io/Http.h"
 #include "standin/Player.h"
+#include "support/DriveRun.h"
+#include "support/Paths.h"
 #include "ui/alert/AlertNoTipsManager.h"
 #include "ui/alert/RAlert.h"
+#include "ui/amounts/RUserAssetsTF.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/base/RSprite.h"
@@ -212,6 +216,90 @@ TEST_F(LedgerFixture, APriceThatAPicturesWordsStateWasShown) {
     }
     serverGives(0);
     Wallet::setBalance(Player::TYPE_SILVER, 1000);
+  }
+}
+
+// What stood on the screen before a cost and stands there after it tells nothing of it: a clock that runs through the
+// figure, the player's own gold beside its icon. A question's price tells it, and so does a price beside gold's icon
+// that is no balance of his.
+TEST_F(LedgerFixture, AFigureThatStoodOnTheScreenIsNoPrice) {
+  struct Case {
+    const char* what;
+    std::function<void(RSprite&)> show;
+    int taken;  // Gold.
+    bool told;
+  };
+  const Case cases[] = {
+      {"a clock", [](RSprite& dialog) { dialog.addLabel({100, 100}, "00:29:30"); }, 30, false},
+      {"the player's gold beside its icon",
+       [](RSprite& dialog) { dialog.addAt<RUserAssetsTF>({100, 100}, RUserAssetsTF::TYPE_GOLD2); }, 50, false},
+      {"a question's price", [](RSprite& dialog) { dialog.addLabel({100, 100}, "Spend 30 gold to raise it?"); }, 30,
+       true},
+      {"a price beside gold's icon",
+       [](RSprite& dialog) {
+         dialog.addAt<RUserAssetsTF>({100, 100}, RUserAssetsTF::TYPE_GOLD2, 0xFFF1D4, 0, 0, false, 30);
+       },
+       30, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ledger->mark();
+    const auto dialog = GameManager::gameBox->add<RSprite>();
+    c.show(*dialog);
+    ledger->glance();
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50 - c.taken}})}}));
+    Wallet::pay(Player::TYPE_GOLD, c.taken);
+    const std::string found = faults();
+    if (c.told) {
+      EXPECT_EQ(found, "");
+    } else {
+      EXPECT_THAT(found, testing::HasSubstr(concat("given-untold: \"Gold\" moved by -", c.taken, " on the server")));
+    }
+    dialog->dispose();
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50}})}}));
+    Wallet::setBalance(Player::TYPE_GOLD, 50);
+    ledger->mark();
+  }
+}
+
+// A reward told twice is two rewards told, though its figure stood on the ranking's table beside its button and a
+// log-in then puts the screens' figure right.
+TEST_F(LedgerFixture, OneGainToldTwiceIsTwoGainsTold) {
+  struct Case {
+    const char* what;
+    int popUps, lines, credited;  // Of a reward of 1200 silver that the server pays once.
+    bool loggedInAgain;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a pop-up", 1, 0, 1, false, ""},
+      {"a pop-up and its line", 1, 1, 1, false, ""},
+      {"a pop-up twice, credited twice and put right by a log-in", 2, 0, 2, true,
+       "told-not-given: the player was told \"Silver\" +2400, the server's balance moved by +1200"},
+      {"a line twice", 0, 2, 1, false,
+       "told-not-given: the player was told \"Silver\" +2400, the server's balance moved by +1200"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ledger->mark();
+    const auto table = GameManager::gameBox->add<RSprite>();
+    table->addLabel({100, 100}, "Yesterday's reward: 1200 silver");
+    ledger->glance();
+    serverGives(1200);
+    for (int i = 0; i < c.popUps; ++i) AwardDropPanel::announced({{"user", 1, 1200}});
+    for (int i = 0; i < c.lines; ++i) SFloatTextEff::getInstance().addHtmlFloat("Silver +1200");
+    Wallet::earn(Player::TYPE_SILVER, 1200 * c.credited);
+    if (c.loggedInAgain) Wallet::setBalance(Player::TYPE_SILVER, 2200);
+    const std::string found = faults();
+    if (*c.fault) {
+      EXPECT_TRUE(found.starts_with(c.fault)) << found;
+    } else {
+      EXPECT_EQ(found, "");
+    }
+    table->dispose();
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+    ledger->mark();
   }
 }
 
@@ -1539,4 +1627,14 @@ TEST(LedgerJourney, APatientJudgementWaitsThroughAFightWatchedInFull) {
   journey.run("tap image:else/btn01\nwait 7s\ntap \"Tap anywhere to continue\"\nwait 2s");
   for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
   EXPECT_EQ(join(found, "\n"), "");
+}
+
+// A price change by card that takes gold as well, planted in the stand-in: the dialog's gold beside its icon and the
+// market's clocks stand on the screen through it, and tell none of it. The journey passes on the sound stand-in.
+TEST(LedgerJourney, AChangeByCardThatAlsoTakesGoldIsUntold) {
+  const auto steps = Files::readText(sourceFolder() + "/tests/journeys/voyageTrade/priceCard.journey");
+  ASSERT_TRUE(steps);
+  const DriveRun planted = driveJourney(*steps, {{"VELMORA_PLANT_LEDGER", "card-gold"}});
+  EXPECT_EQ(planted.status, 1);
+  EXPECT_PRED2(contains, planted.errors, "given-untold: \"Gold\" moved by -30 on the server");
 }

@@ -3,38 +3,22 @@
 // `restart`.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QTemporaryDir>
-
 #include "platform/data/Strings.h"
 #include "platform/io/Files.h"
+#include "support/DriveRun.h"
 #include "support/Paths.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string errors;
-};
-
-Outcome drive(const std::string& steps, bool planted) {
-  QTemporaryDir folder;
-  const std::string journey = folder.filePath("run.journey").toStdString();
-  EXPECT_TRUE(Files::writeText(journey, steps));
-  QProcess run;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  if (planted) environment.insert("VELMORA_PLANT_RESTORE", "removed");
-  run.setProcessEnvironment(environment);
-  run.start(QString::fromStdString(buildFolder() + "/bin/velmora-drive"), {QString::fromStdString(journey)});
-  EXPECT_TRUE(run.waitForFinished(110'000));
-  return {run.exitCode(), run.readAllStandardError().toStdString()};
+DriveRun drive(const std::string& steps, bool planted) {
+  return driveJourney(steps, planted ? std::map<std::string, std::string>{{"VELMORA_PLANT_RESTORE", "removed"}}
+                                     : std::map<std::string, std::string>{});
 }
 
 // The wheel's crawl takes all out of the prize bag, and the restart that follows finds the prizes back in it. The crawl
 // on a sound restore is CI's completing crawl of the wheel.
 TEST(Restarts, ACrawlFailsWhereTheRestoreBringsBackWhatPlayRemoved) {
-  const Outcome crawl = drive("start\ncomplete luckywheel restarts\n", true);
+  const DriveRun crawl = drive("start\ncomplete luckywheel restarts\n", true);
   EXPECT_EQ(crawl.status, 1);
   EXPECT_PRED2(contains, crawl.errors, "complete luckywheel restarts");
   EXPECT_PRED2(contains, crawl.errors, "veteran.luckywheel.bag.1, which play had taken away, is back");
@@ -44,7 +28,7 @@ TEST(Restarts, ACrawlFailsWhereTheRestoreBringsBackWhatPlayRemoved) {
 TEST(Restarts, ARestartFailsWhereTheRestoreBringsBackAClaimedGift) {
   const auto steps = Files::readText(sourceFolder() + "/tests/journeys/bars/gift-stays-claimed.journey");
   ASSERT_TRUE(steps);
-  const Outcome gift = drive(*steps, true);
+  const DriveRun gift = drive(*steps, true);
   EXPECT_EQ(gift.status, 1);
   EXPECT_PRED2(contains, gift.errors, "veteran.gifts.2, which play had taken away, is back");
 }

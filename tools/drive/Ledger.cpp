@@ -30,6 +30,7 @@
 #include "standin/Standin.h"
 #include "ui/alert/PAlert.h"
 #include "ui/alert/RAlert.h"
+#include "ui/amounts/RUserAssetsTF.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/chooser/LfRtSeletPanel.h"
@@ -435,6 +436,29 @@ std::string askedOf(const std::map<std::string, std::set<long long>>& prices) {
   return join(texts, " or ");
 }
 
+// A clock's time ("00:29:59", "12:05") counts down or up by itself: its figures are no price.
+std::string withoutTimes(std::string text) {
+  const auto digit = [&](size_t at) { return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); };
+  for (size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
+    if (colon == 0 || !digit(colon - 1) || !digit(colon + 1) || !digit(colon + 2)) continue;
+    size_t from = colon;
+    while (from > 0 && digit(from - 1)) --from;
+    size_t to = colon + 1;
+    while (to < text.size() && (digit(to) || (text[to] == ':' && digit(to + 1)))) ++to;
+    text.replace(from, to - from, to - from, ' ');
+  }
+  return text;
+}
+
+// A figure of what the player holds, as a dialog's gold beside its icon: it stood before the move and stands after
+// it, and tells nothing of it.
+bool standsForAHolding(const DisplayObject& object) {
+  for (const DisplayObject* at = &object; at; at = at->parent()) {
+    if (const auto* assets = dynamic_cast<const RUserAssetsTF*>(at)) return assets->follows();
+  }
+  return false;
+}
+
 }  // namespace
 
 Ledger::Ledger(standin::Standin& standin) : standin_(standin) {
@@ -514,6 +538,7 @@ void Ledger::mark() {
   offerFaults_.clear();
   offerPrices_.clear();
   shownNumbers_.clear();
+  shownFigures_.clear();
   agreedGold_.clear();
   markedAt_ = Loop::elapsed();
   serverPieces_.clear();
@@ -832,9 +857,16 @@ void Ledger::glance() {
 
 std::set<long long> Ledger::noteNumbers() {
   std::set<long long> visible;
-  // Each text whole: a question's price may stand at the end of a long sentence, or a page of explanation drawn.
+  // Each text whole: a question's price may stand at the end of a long sentence, or a page of explanation drawn. What
+  // the player holds and a clock stand there too, and tell no price.
   for (const Sight& sight : visibleObjects()) {
-    for (const long long number : numbersIn(sight.told())) visible.insert(std::llabs(number));
+    const std::vector<long long> numbers = numbersIn(withoutTimes(sight.told()));
+    if (numbers.empty()) continue;
+    const bool tellsNoPrice = standsForAHolding(*sight.object);
+    for (const long long number : numbers) {
+      if (!tellsNoPrice) visible.insert(std::llabs(number));
+      shownFigures_.insert(std::llabs(number));
+    }
   }
   shownNumbers_.insert(visible.begin(), visible.end());
   return visible;
@@ -1233,10 +1265,17 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       if (told.contains(amount)) return true;
       if (!balance) return false;
       // A price as large as the gain leaves nothing moved: that is a gain that never came, whose own figure stands in
-      // the message that tells it.
+      // the message that tells it. Nor is an award told a price: one gain told twice is two gains told, not a gain
+      // and a price of its own figure.
+      const auto toldAsAnAward = [&](long long price) {
+        const auto each = poppedEach.find(key);
+        const auto lines = floatedEach.find(key);
+        return (each != poppedEach.end() && each->second.contains(price)) ||
+               (lines != floatedEach.end() && std::ranges::find(lines->second, price) != lines->second.end());
+      };
       return std::ranges::any_of(told, [&](long long gain) {
         const long long price = gain - amount;
-        return price > 0 && price != gain &&
+        return price > 0 && price != gain && !toldAsAnAward(price) &&
                (shownNumbers_.contains(price) || (key == Player::TYPE_GOLD && agreed.contains(price)));
       });
     };
@@ -1334,7 +1373,7 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         // Action points show as their figure, value over maximum, where they are spent, and a fight's cost is the
         // fight's: the new figure, or the fight, tells it.
         if (key == Player::TYPE_PHYSICAL &&
-            (shownNumbers_.contains(std::llround(now.server.at(key))) || (fighting && move < 0)))
+            (shownFigures_.contains(std::llround(now.server.at(key))) || (fighting && move < 0)))
           continue;
         // Items lost from a cell that then shows what is left, as gems that a failed compound used up: the cell's
         // count tells the loss, with the message that says they are lost. So does it tell items made, as the gems

@@ -76,7 +76,8 @@ RUserAssetsTF::RUserAssetsTF(std::string type, uint32_t color, double x, double 
   recheckTip_ = RTextField::offerWholeText(amount_, [this] { return exactText(modelKey_, value_); });
 
   Player& player = Player::getInstance();
-  if (follow && !icon.empty()) {
+  follows_ = follow && !icon.empty();
+  if (follows_) {
     if (modelKey_ == Player::TYPE_GOLD) plus_ = add<PSwfLoaderButton>(CommonButtons::add(), [] { openTopUp(); });
     if (modelKey_ == Player::TYPE_PHYSICAL) plus_ = add<PSwfLoaderButton>(CommonButtons::add(), buyPhysical);
     listen(player, Player::USER_UPDATE_EVENT, [this, &player] { update(player.getSingle(modelKey_)); });

@@ -29,12 +29,15 @@ class RUserAssetsTF : public RSprite {
   void setRoom(double width);
   const std::string& type() const { return type_; }
   double num() const { return value_; }
+  // Whether it shows what the player holds, following the model, rather than an amount of its own (a price).
+  bool follows() const { return follows_; }
 
  private:
   std::string type_;
   std::string modelKey_;
   double value_ = 0;
   bool flicker_ = false;
+  bool follows_ = false;
   Ref<TextField> amount_;
   Action recheckTip_;
   Ref<RButton> plus_;

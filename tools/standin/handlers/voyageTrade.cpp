@@ -2,6 +2,8 @@
 // "voyage.hold"; buying and selling move tickets, goods and load between them, and a price change moves a price.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 #include "standin/Handler.h"
 
@@ -139,11 +141,19 @@ const Handler kBargain("ShippingService.sellBargain", [](Call& call) -> Value {
   return Value::object({{"result", Value::object({{"left_volume", load(player)}})}});
 });
 
+// A fault planted for the driver's fixtures, which the ledger must catch: with VELMORA_PLANT_LEDGER=card-gold a price
+// change made with a card takes the gold of one made without it as well, and the dialog says nothing of it.
+bool takesGoldBesideTheCard() {
+  static const bool planted = std::string_view(std::getenv("VELMORA_PLANT_LEDGER") ?: "") == "card-gold";
+  return planted;
+}
+
 const Handler kGamble("ShippingService.startGamble", [](Call& call) -> Value {
   Player& player = call.player();
   const std::string entryPath = concat(cityPath(player), ".goods.", marketIndex(call, call.args[1].toInt()));
   if (player.get("voyage.cards").toInt() > 0) {
     player.add("voyage.cards", -1);
+    if (takesGoldBesideTheCard()) call.pay("gold", player.get("voyage.card_cost_gold").toNumber());
   } else {
     call.pay("gold", player.get("voyage.card_cost_gold").toNumber());
   }
