@@ -35,6 +35,8 @@ constexpr Point kTimeAt{40, 30}, kFuAt{40, 70}, kTreeAt{220, -15}, kProgressFoot
     kRankAt{618, 440}, kSettlementAt{40, 606}, kBlessAt{40, 520}, kOverAt{40, 484}, kBurstAt{400, 370};
 constexpr Point kTreeBox[] = {{200, 575}, {120, 470}, {220, 385}, {135, 300}, {200, 190}};
 constexpr double kBarHeight = 520;
+// The note of the event's end keeps left of the lowest reached box beside it: a longer text is set smaller.
+constexpr double kOverWidth = 250;
 // The caption's column left of the bar, narrow enough to pass the tree's boxes: a long caption takes more lines.
 constexpr double kCaptionWidth = 90, kCaptionGap = 4, kCaptionTop = 8;
 constexpr auto kUpgradeAfter = 1200ms, kCandyMessageAfter = 900ms, kFlight = 500ms;
@@ -393,7 +395,8 @@ void ShengDanUI::updata(const ShengDan_Info& info) {
   blessButton_->setEnabled(info.open != 0);
   // A greyed Bless says why: the tree's days are over.
   if (info.open == 0 && !over_)
-    over_ = addLabel(kOverAt, Lan::t(kOver), {.color = 0xFFF1D4, .size = 22, .outline = RFilter::BORDER_BLACK});
+    over_ = addLabel(kOverAt, Lan::t(kOver),
+                     {.color = 0xFFF1D4, .size = 22, .width = kOverWidth, .outline = RFilter::BORDER_BLACK});
   if (over_) over_->setVisible(info.open == 0);
   const int receive = info.can_receive;
   upgradeDelay_ = after(kUpgradeAfter, [this, receive] {
