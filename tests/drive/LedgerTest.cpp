@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/GameManager.h"
 #include "drive/Journey.h"
 #include "drive/Screen.h"
@@ -68,6 +70,25 @@ class LedgerFixture : public testing::Test {
     model.updateSingle(Player::TYPE_GOLD, 50);
     model.updateSingle(Player::TYPE_PHYSICAL, 100);
     ledger = std::make_unique<drive::Ledger>(journey.standin());
+  }
+
+  // A control captioned `first` whose tap puts one captioned `second` in its place, whose tap pays 20 gold on both
+  // sides and then does `after`: two gestures of a walk, the second of which pays.
+  void stagePurchase(const char* first, const char* second, int& gold, std::function<void()> after = {}) {
+    const auto opener = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
+    opener->addLabel({}, first);
+    opener->on(Mouse::kClick, [this, &gold, opener, caption = std::string(second), after] {
+      opener->dispose();
+      const auto pays = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
+      pays->addLabel({}, caption);
+      pays->on(Mouse::kClick, [this, &gold, pays, after] {
+        pays->dispose();
+        gold -= 20;
+        journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", gold}})}}));
+        Wallet::pay(Player::TYPE_GOLD, 20);
+        if (after) after();
+      });
+    });
   }
 
   // The server's silver and bag, as an answer would leave them.
@@ -622,19 +643,7 @@ TEST_F(LedgerFixture, AMonkeyNotesThePricesThatItsGesturesShow) {
   int gold = 50;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);
-    const auto buy = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
-    buy->addLabel({}, "Buy");
-    buy->on(Mouse::kClick, [&, buy, question = std::string(c.question)] {
-      buy->dispose();
-      const auto asked = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
-      asked->addLabel({}, question);
-      asked->on(Mouse::kClick, [&, asked] {
-        asked->dispose();
-        gold -= 20;
-        journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", gold}})}}));
-        Wallet::pay(Player::TYPE_GOLD, 20);
-      });
-    });
+    stagePurchase("Buy", c.question, gold);
     std::string found;
     try {
       journey.run("monkey 2");
@@ -668,21 +677,10 @@ TEST_F(LedgerFixture, AMonkeysFindingNamesItsGestureAndWhatMovedItsFigure) {
   int gold = 50;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
-    const auto look = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
-    look->addLabel({}, "Look");
-    look->on(Mouse::kClick, [&, look, caption = std::string(c.caption)] {
-      look->dispose();
-      const auto buy = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
-      buy->addLabel({}, caption);
-      buy->on(Mouse::kClick, [&, buy] {
-        buy->dispose();
-        gold -= 20;
-        journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", gold}})}}));
-        Wallet::pay(Player::TYPE_GOLD, 20);
-        const auto rest = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
-        rest->addLabel({}, "Rest");
-        rest->on(Mouse::kClick, [] {});
-      });
+    stagePurchase("Look", c.caption, gold, [] {
+      const auto rest = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
+      rest->addLabel({}, "Rest");
+      rest->on(Mouse::kClick, [] {});
     });
     std::string found;
     try {
