@@ -145,25 +145,30 @@ Value Staging::choose(int reportId, bool fought, bool record) const {
 // Sized against the player's first fighter, so that the numbers suit any player. A foe that a stage or a challenge
 // named keeps the level it was shown with, and where the cast writes his stats he fights with his own, grown by a
 // tenth with each level above the cast's, so that he is as strong in every fight, whoever meets him; one given whole,
-// as another player is, fights with the skills of the cast member whose face he wears.
+// as another player is, fights with the skills of the cast member whose face he wears. A foe given with his stats, as
+// a guardian whose card listed them, fights with those as they are, and with the table row that his card was drawn
+// from when he names it.
 Value Staging::castMember(const Value& foe, double strength, bool named) const {
   constexpr const char* kStats[] = {"hp", "attack", "defense", "bone", "shenfa", "in_force"};
   const Value& leader = teams_[0].front().head;
   const Value npcId = foe.isObject() ? foe["icon_id"] : foe;
+  const bool givenStats = foe.isObject() && foe["hp"].toNumber() > 0;
   Value member = data_["cast"][npcId];
   if (member.isUndefined()) member = data_["cast"][data_["allies"][0]];
   const double castLevel = member["level"].toNumber();
   if (foe.isObject()) member = merged(member, foe);
   const bool ownStats = named && member["hp"].toNumber() > 0;
   const double growth = (10 + member["level"].toNumber()) / (10 + castLevel);
-  for (const char* stat : kStats) {
-    member.set(stat, std::round(ownStats ? member[stat].toNumber() * growth : leader[stat].toNumber() * strength));
+  if (!givenStats) {
+    for (const char* stat : kStats) {
+      member.set(stat, std::round(ownStats ? member[stat].toNumber() * growth : leader[stat].toNumber() * strength));
+    }
+    // A rival whose card showed his power fights with it.
+    if (foe.isObject() && foe["power"].toNumber() > 0) member = power::scaledTo(member, foe["power"].toNumber());
   }
-  // A rival whose card showed his power fights with it.
-  if (foe.isObject() && foe["power"].toNumber() > 0) member = power::scaledTo(member, foe["power"].toNumber());
   const int color = member["color"].toInt();
   return member.set("id", foe.isObject() ? foe["id"] : npcId)
-      .set("sys_npc_id", npcId)
+      .set("sys_npc_id", givenStats && foe.has("sys_npc_id") ? foe["sys_npc_id"] : npcId)
       .set("icon_id", npcId)
       .set("level", named ? member["level"] : leader["level"])
       .set("rate", color / 2)

@@ -62,9 +62,11 @@ const Handler kLevel("TowerService.getLevelInfo", [](Call& call) {
   return Value::object({{"tower_info", guardians}, {"user_tower", userTower(call)}});
 });
 
-// A guardian as the fight's report shows him: the one the floor's panel showed, at his own level.
+// A guardian as the fight's report shows him: the one the floor's panel showed, his row of the table of fighters, with
+// the level, stats and skills that it lists.
 Value fighterOf(Call& call, int guardian) {
-  return merged(call.data("TowerService.guardians")[guardian], Value::object({{"id", guardian}}));
+  return merged(call.data("TowerService.guardians")[guardian],
+                Value::object({{"id", guardian}, {"sys_npc_id", guardian}}));
 }
 
 // The next guardian of the floor falls unless the state asks for a loss, which costs a life. The fight is a duel
