@@ -19,6 +19,7 @@ namespace {
 constexpr int kTextTimes = 1222;
 constexpr int kTextNotTriggered = 8006;
 constexpr int kTextRounds = 8007;
+constexpr int kTextNoSkills = 8013;
 // The fixed names of the three skill slots, which the Vietnamese area shows in place of the skills' own.
 constexpr int kTextSlotNames[] = {8010, 8011, 8012};
 
@@ -82,6 +83,12 @@ void NpcInfoShow::setNpcID(int id, int opponentId) {
       line->addChild(RTextField::nameOnDark({}, fighter->name, RTools::getTFColorHtml2(fighter->color), kTextStyle));
   line->addLabel({name->width(), 0}, " " + Lan::t(kTextRounds, own->round), kTextStyle);
   squeezeTo(*line, kFrame.width - kLeft - kFrameBorder);
+  // A fighter who took no skill into the fight (a newcomer's, before he learns one) would leave the rows under
+  // "Skills used" blank, as if they had failed to show.
+  if (own->skill.empty()) {
+    squeezeTo(*figures_->addLabel({kLeft, kSkillRowsY[0]}, Lan::t(kTextNoSkills), kTextStyle),
+              kFrame.width - kLeft - kFrameBorder);
+  }
   for (int slot = 0; slot < std::min(std::ssize(own->skill), std::ssize(kSkillRowsY)); ++slot) {
     const double opponentHurt = slot < std::ssize(opponent.skill) ? opponent.skill[slot].hurt : 0;
     figures_->addAt<SkillShow>({kLeft, kSkillRowsY[slot]}, slot, own->skill[slot], opponentHurt);
