@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kNoSuchSlot = 1, kNoSuchDisciple = 1, kLocked = 1, kNotNow = 1;
 constexpr int kChapters = 15, kFightCost = 10, kBattleReport = 7601;
+constexpr int kCaptorLevel = 20, kCaptorLevels = 5, kCaptorPower = 2000, kCaptorGrowth = 1500;
 
 Value rescue(Call& call, std::string_view path) { return call.player().get(concat("rescue.", path)); }
 
@@ -170,13 +171,14 @@ const Handler kInitPk("GirlService.initPk", [](Call& call) -> Value {
       {{"cur_chapter", current}, {"is_reward", rescue(call, "chapter.is_reward")}, {"res", Value(rows)}});
 });
 
-// The line-up as the battle knows it, with the health it has left; and the stage's defender.
+// The line-up as the battle knows it, with the health it has left; and the stage's defender, who grows with the
+// chapters from the strength of a player's own disciples of level 20 or so.
 const Handler kChapterInfo("GirlService.showChapterInfo", [](Call& call) -> Value {
   const int chapter = call.args[1].toInt();
   if (chapter != rescue(call, "chapter.cur").toInt()) throw Refusal{kNotNow, "That chapter is not open."};
   Value defender = rescue(call, "defender");
-  defender.set("level", 50 + chapter * 3);
-  defender.set("power", 150000 + chapter * 12000);
+  defender.set("level", kCaptorLevel + chapter * kCaptorLevels);
+  defender.set("power", kCaptorPower + chapter * kCaptorGrowth);
   return Value::object({{"att_info", lineup(call)},
                         {"def_info", defender},
                         {"alliance_name", rescue(call, "alliance")},
