@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 
+#include "platform/data/Database.h"
 #include "platform/data/Strings.h"
 #include "support/Paths.h"
 
@@ -35,4 +37,26 @@ TEST(SampleArt, IconsCarryNoWrittenMarkThatOnlyAChineseReaderReads) {
     }
   }
   EXPECT_GT(checked, 100) << "the lists were read";
+}
+
+// A fighter is drawn with his row's battle figure and head, which the art list paints once for each name, with the sex
+// of the first row that names it: rows that share a figure or a head are of one sex, or a woman fights as a man.
+TEST(SampleArt, FightersWhoShareAFigureOrAHeadShareTheirSex) {
+  const auto tables = Database::open(buildFolder() + "/content/installed/assets/data.sqlite");
+  ASSERT_TRUE(tables) << tables.error();
+  const auto rows = (*tables).query("SELECT name, action_name, icon_id, sex, type FROM t_system_npc");
+  ASSERT_TRUE(rows) << rows.error();
+  constexpr int kPlayersFigure = 1;                          // Such a row is drawn as the icon its player chose.
+  std::map<std::string, std::pair<int, std::string>> drawn;  // A figure's or head's sex, and whose row gave it.
+  for (const Value& row : *rows) {
+    const int sex = row["sex"].toInt();
+    const std::string name = row["name"].toString();
+    for (const auto& [kind, column] : {std::pair("figure", "action_name"), std::pair("head", "icon_id")}) {
+      if (std::string_view(kind) == "figure" && row["type"].toInt() == kPlayersFigure) continue;
+      const std::string key = concat(kind, " ", row[column].toString());
+      const auto [first, fresh] = drawn.try_emplace(key, sex, name);
+      EXPECT_EQ(first->second.first, sex) << key << ": " << name << " drawn as " << first->second.second;
+    }
+  }
+  EXPECT_GT(drawn.size(), 60u) << "the table was read";
 }
