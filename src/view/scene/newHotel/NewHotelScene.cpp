@@ -5,6 +5,7 @@
 #include "platform/data/Strings.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
@@ -28,7 +29,6 @@
 #include "view/LoadingManager.h"
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/scene/battle/NowPKBattleScene.h"
-#include "view/scene/battle/quick/MiniPK.h"
 #include "view/scene/newHotel/Down.h"
 #include "view/scene/newHotel/EatShow.h"
 #include "view/scene/newHotel/HotelBg3D.h"
@@ -132,11 +132,11 @@ void NewHotelScene::onShow(const Value& data) {
   infoJump = InfoSystemJump::fromData(data);
   if (!infoJump && !data.isNull()) {
     // Back from a guest's battle: the guest speaks once the loading cover has gone. A full battle credits nothing of
-    // a report that the quick battle fetched, so the fight's own award, which the quick battle's award button would
-    // have shown, is handed over first.
+    // a report that the quick battle fetched, so the fight's own award, which the quick battle left for the way back,
+    // is handed over first, and taken: the frame shows it no more.
     battleData_ = data;
     holdOut(NowPKBattleScene::getInstance().awardHotel, true);
-    const DropList fought = data["pkData"].isNull() ? DropList() : MiniPK::pkawardToDrop(data["pkData"]["award"]);
+    const DropList fought(std::exchange(NowPKBattleScene::getInstance().award, Value()));
     LoadingManager::getInstance().play(guard([this, fought] {
       const auto talk = guard([this] { startBattleTalk(); });
       if (fought.empty() || !CAwardShow::show(fought, {.onClose = talk})) talk();

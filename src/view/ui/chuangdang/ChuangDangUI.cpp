@@ -6,11 +6,9 @@
 #include "ui/alert/HelpAlert.h"
 #include "ui/alert/PAlertObject.h"
 #include "ui/amounts/RUserAssetsTF.h"
-#include "ui/award/CAwardShow.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/game/systemJump/InfoSystemJump.h"
 #include "view/game/systemJump/SystemJumpManager.h"
-#include "view/scene/battle/quick/MiniPK.h"
 #include "view/ui/chuangdang/ItemWulinBoss.h"
 #include "view/ui/chuangdang/WulinBossListUI.h"
 #include "view/ui/chuangdang/WulinBossPkUI.h"
@@ -53,10 +51,6 @@ void ChuangDangUI::build(const Value& data) {
 
   const auto boss = bossFought(data["data"]);
   boss ? showBoss(boss) : showList(data["showXuanshang"].toBool());
-  // Back from the full battle, which credits nothing of a report that the quick battle fetched: its award is handed
-  // over here, as the quick battle's award button would have done.
-  if (const Value& report = data["data"]["pkData"]; !report.isNull())
-    CAwardShow::show(MiniPK::pkawardToDrop(report["award"]));
 }
 
 void ChuangDangUI::showComplete() {

@@ -150,21 +150,22 @@ void MiniPK::showOutcome() {
   const auto take =
       add<PBmpButton>(sheet_, showing_.awards.empty() ? "btn_close_" : "btn_award_", [this] { btn2Click(); });
   take->centerOn(fromMiddle(kTakeButton));
-  if (showing_.options.isShowAward) AwardDropPanel::offer(*take, showing_.awards);
+  // The button hands the award over, by its own pop-up or through the screen that fought, as the world boss's does.
+  AwardDropPanel::offer(*take, showing_.awards);
 }
 
 void MiniPK::showFullBattle() {
   const Value start = showing_.data.set("pkData", showing_.report);
-  // The full battle credits nothing of the report it is given, and one that hides its award hands none over: the
-  // award that this overlay's button would have shown waits for the way back, where the frame shows it.
-  if (showing_.options.isShowAward && !showing_.awards.empty() && start["showAddAward"] == "not_showAddAward") {
+  // The full battle credits nothing of the report it is given: the award that this overlay would have handed over,
+  // by its button or to the screen that fought, waits for the next screen the player reaches, where the frame shows
+  // it. That is the battle's way back, or whatever he opens before the battle has even loaded.
+  if (!showing_.awards.empty()) {
     Value award = Value::list();
     for (const DropRecord& drop : showing_.awards) award.push(drop.toValue());
     NowPKBattleScene::getInstance().award = award;
+    // Until then, a heartbeat would bring the balances with the award in them, and the hand-over would add it again.
+    AwardDropPanel::owe();
   }
-  // Until the way back hands it over, a heartbeat would bring the balances with the award in them, and the hand-over
-  // would add it again.
-  if (showing_.options.isShowAward && !showing_.awards.empty()) AwardDropPanel::owe();
   close();
   Screens::open(GameManager::PK, start);
 }
