@@ -75,6 +75,7 @@ struct State {
 
   std::mutex mutex;  // Guards the rest.
   uint64_t nextTicket = 0;
+  uint64_t firstLiveTicket = 0;  // Those taken before a resume belong to the client before it.
   int openTickets = 0;
   std::map<uint64_t, Action> completions;
 };
@@ -172,7 +173,7 @@ struct IoTicket::State {
   void close(Action completion) {
     {
       const std::lock_guard lock(state().mutex);
-      if (std::exchange(closed, true)) return;
+      if (std::exchange(closed, true) || number < state().firstLiveTicket) return;
       --state().openTickets;
       if (completion) state().completions.emplace(number, std::move(completion));
     }
@@ -260,6 +261,8 @@ void resume() {
   {
     const std::lock_guard lock(s.mutex);
     s.completions.clear();
+    s.firstLiveTicket = s.nextTicket;
+    s.openTickets = 0;
   }
   s.quitting = false;
   s.exitStatus = 0;

@@ -60,8 +60,9 @@ Object& forever();
 int run();
 void quit(int status = 0);
 bool hasQuit();
-// Takes back a `quit` and drops the completions of I/O not yet run, so that a client started again in the same process
-// runs on. Timers, tweens and frame listeners end with their owners; the clock runs on where it stood.
+// Takes back a `quit` and drops the completions of I/O not yet run, and those of I/O still under way whenever it ends,
+// so that a client started again in the same process runs on and meets nothing of the one before. Timers, tweens and
+// frame listeners end with their owners; the clock runs on where it stood.
 void resume();
 
 // Behind Object's `after`, `every` and `onFrame`.

@@ -6,6 +6,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
+#include "platform/base/Pending.h"
 
 namespace {
 
@@ -86,6 +87,20 @@ TEST(Loop, SteppedCompletionsRunInTheOrderOfTheirStart) {
   Loop::inBackground(*owner, [] {}, [&] { order += 'c'; }).cancel();
   Loop::settle();
   EXPECT_EQ(order, "ab");
+}
+
+// A client started again in the same process meets nothing of the one before: neither the completions that were
+// waiting nor those of I/O still under way, such as a request that its old server answers only as it goes away.
+TEST(Loop, AResumeDropsWhatTheClientBeforeItLeftUnderWay) {
+  std::string order;
+  const IoTicket waiting = Loop::beginIo(), underWay = Loop::beginIo();
+  waiting.finish([&] { order += 'w'; });
+  Loop::resume();
+  EXPECT_FALSE(Pending::ioOpen()) << "no I/O of the new client is open";
+  underWay.finish([&] { order += 'u'; });
+  Loop::beginIo().finish([&] { order += 'n'; });
+  Loop::settle();
+  EXPECT_EQ(order, "n");
 }
 
 }  // namespace
