@@ -33,6 +33,7 @@
 #include "ui/message/STextField.h"
 #include "ui/progress/BasicProgressBar.h"
 #include "ui/scroll/PScroll.h"
+#include "ui/scroll/RVScrollBar.h"
 #include "ui/scroll/SEaseDrag.h"
 #include "ui/scroll/SVSimpleScroll.h"
 #include "ui/scroll/ScrollAxes.h"
@@ -682,6 +683,21 @@ TEST_F(Guards, LastRowLeavesAListThatChangesByItselfWhereItStands) {
   GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, rows, 340);
   journey.run("wait 1s\nto-end\nwait 1s");
   EXPECT_TRUE(broken("last-row").empty()) << faults(drive::checkLayout());
+}
+
+TEST_F(Guards, LastRowJudgesAListOfRowsThatLookAlikeWhereItsRangeEnds) {
+  // A log of thirty gifts alike but the last, as the widest data gives it: a drag that moves it by whole rows shows the
+  // window as it looked before, yet the rows moved. It is dragged on to its true end, where its last line shows whole.
+  const auto rows = make<RSprite>(true);
+  constexpr int kRows = 30;
+  for (int i = 0; i < kRows; ++i) {
+    rows->addLabel({10, 80.0 * i + 20}, i == kRows - 1 ? "Last gift" : "Rose from Far Crane", {.size = 24});
+  }
+  rows->graphics().fillRect({0, 0, 500, 80.0 * kRows}, 0, 0);
+  GameManager::gameBox->add<RVScrollBar>(100, 100, 500, 400, rows, true);
+  journey.run("wait 1s\nto-end\nwait 1s");
+  EXPECT_TRUE(broken("last-row").empty()) << faults(drive::checkLayout());
+  EXPECT_EQ(rows->globalMatrix().ty, 100 - 80.0 * kRows + 400) << "the list stands at the end of its range";
 }
 
 TEST_F(Guards, LastRowLeavesAListThatTheDragsGaveUpOnBeforeItsEnd) {

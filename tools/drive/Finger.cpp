@@ -143,11 +143,23 @@ void dragListsToTheirEnds(const ListDrags& how) {
     std::string around;
     bool aroundStill = false;
   };
+  // Where the list's own pieces stand, its rows' holder among them: rows that look alike, as the widest data gives a
+  // log, show the window as it was after a drag of whole rows, yet the drag moved them.
+  const auto shows = [&](const DisplayObject& list) {
+    std::string shown = print(list);
+    if (const Sprite* holder = list.asSprite()) {
+      for (const auto& piece : holder->children()) {
+        const Matrix place = piece->globalMatrix();
+        shown += concat("at ", place.tx, ",", place.ty, "\n");
+      }
+    }
+    return shown;
+  };
   const auto settled = [&](const DisplayObject& list) -> std::optional<Look> {
-    Look seen{print(list), printAround(list)};
+    Look seen{shows(list), printAround(list)};
     for (int rest = 0; rest < kMostRests; ++rest) {
       Loop::advance(kRest);
-      Look now{print(list), printAround(list)};
+      Look now{shows(list), printAround(list)};
       now.aroundStill = now.around == seen.around;
       if (now.list == seen.list) return now;
       seen = std::move(now);
@@ -198,7 +210,7 @@ void dragListsToTheirEnds(const ListDrags& how) {
           drag(list.window.center() + reach, list.window.center() - reach);
           Loop::advance(kRest);
           if (!object->onStage()) break;
-          if (same(*before, print(*object), printAround(*object))) {
+          if (same(*before, shows(*object), printAround(*object))) {
             ended = true;
             break;
           }
