@@ -206,6 +206,40 @@ TEST_F(ContentBuilderTest, ATitleOnItsBoardCaptionsTheFiguresBelowIt) {
   }
 }
 
+// A medal's caption without a plate stands below its ring, whatever the medal's shape: on a square medal, or one wider
+// than tall as the arena's chest, the ring's lower edge ran through its letters.
+TEST_F(ContentBuilderTest, AMedalsCaptionStandsBelowItsRing) {
+  const std::vector<std::string> sizes = {"100x78", "96x96", "60x60", "110x136"};
+  std::string art;
+  for (const std::string& size : sizes) {
+    for (const char* color : {"gold", "jade"}) {
+      art += concat(color, "_", size, " ", size, " medal \"Daily Award\" symbol=🎁 color=", color, " words\n");
+    }
+  }
+  sample("a/art.txt", art);
+  ASSERT_EQ(build(), "");
+  for (const std::string& size : sizes) {
+    SCOPED_TRACE(size);
+    const QImage gold = picture("images/gold_" + size), jade = picture("images/jade_" + size);
+    ASSERT_FALSE(gold.isNull());
+    ASSERT_EQ(gold.size(), jade.size());
+    // The ring is what the two colours differ by; the caption and the symbol are the same on both.
+    int ringFoot = -1;
+    for (int y = 0; y < gold.height(); ++y) {
+      for (int x = 0; x < gold.width(); ++x) {
+        if (gold.pixel(x, y) != jade.pixel(x, y)) ringFoot = y;
+      }
+    }
+    ASSERT_GE(ringFoot, 0) << "the rings were drawn";
+    const auto decoded = BitmapData::decode(toBytes(asset("images/gold_" + size)));
+    ASSERT_TRUE(decoded);
+    ASSERT_FALSE(decoded->words().empty());
+    double wordsTop = gold.height();
+    for (const DrawnWord& word : decoded->words()) wordsTop = std::min(wordsTop, word.box.y);
+    EXPECT_LT(ringFoot, wordsTop);
+  }
+}
+
 // Along a tall handle or tab a word is turned to read downwards, not stacked a letter to a line.
 TEST_F(ContentBuilderTest, ASidewaysCaptionRunsAlongItsButtonOrTabAsOneWord) {
   sample("a/art.txt",

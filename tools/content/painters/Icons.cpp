@@ -109,8 +109,10 @@ QColor tint(Canvas& c) {
   return c.color(c.dice.pick(kTints));
 }
 
+double footnoteHeight(const Canvas& c) { return std::clamp(c.h * 0.3, 14.0, 28.0); }
+
 void footnote(Canvas& c) {
-  const double height = std::clamp(c.h * 0.3, 14.0, 28.0);
+  const double height = footnoteHeight(c);
   c.letter(c.art.caption, {2, c.h - height - 1, c.w - 4, height});
 }
 
@@ -147,8 +149,12 @@ void namePlate(Canvas& c) {
 }
 
 void medal(Canvas& c) {
-  const double radius = std::min(c.w, c.art.caption.isEmpty() ? c.h : c.h * 0.9) / 2 - 4;
-  const QPointF middle(c.w / 2, c.art.caption.isEmpty() ? c.h / 2 : radius + 3);
+  // A name plate is laid across the medal's foot; a caption without one stands below the ring, its letters clear of
+  // the ring's lower edge and rim, however short the medal.
+  const bool captioned = !c.art.caption.isEmpty();
+  const double room = !captioned ? c.h : c.art.has("plate") ? c.h * 0.9 : c.h - footnoteHeight(c) - 2;
+  const double radius = std::min(c.w, room) / 2 - 4;
+  const QPointF middle(c.w / 2, captioned ? radius + 3 : c.h / 2);
   const QColor color = shade(tint(c), c.state() == State::Down ? 0.5 : 0.2);
   lacquer(c, circle(middle, radius), color, std::clamp(radius / 12, 1.0, 3.0));
   c.glow(middle, radius * 0.9, radius * 0.9, light(color, 0.55));
@@ -215,7 +221,7 @@ auto fixedSymbol(const char* symbol) {
   return [symbol](Canvas& c) { c.symbol(symbol, inset(c.box(), 2 + c.side() * 0.03)); };
 }
 
-const Family kFamily(6, {{"icon", {81, 81}, icon},
+const Family kFamily(7, {{"icon", {81, 81}, icon},
                          {"symbol", {36, 36}, bareSymbol},
                          {"medal", {84, 90}, medal},
                          {"star", {28, 28}, star},
