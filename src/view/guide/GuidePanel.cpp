@@ -272,7 +272,8 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
 }
 
 // How much of the box a drawing laid over the bubble's place would hide: its text, at its middle or towards a corner
-// (`kTextHidden`), or only its frame, in a corner, as a panel's close drawn over it would (`kFrameHidden`).
+// (`kTextHidden` for each point of it hidden), or only its frame, in a corner, as a panel's close drawn over it would
+// (`kFrameHidden`).
 constexpr int kTextHidden = 10000, kFrameHidden = 50;
 int hiddenUnder(const Rect& box, const Surroundings& around) {
   constexpr double kInset = 2;
@@ -288,14 +289,15 @@ int hiddenUnder(const Rect& box, const Surroundings& around) {
                            {box.right() - kInset, box.y + kInset},
                            {box.x + kInset, box.bottom() - kInset},
                            {box.right() - kInset, box.bottom() - kInset}};
-  const auto hides = [&](const auto& points) {
+  const auto hidden = [&](Point at) {
     return std::any_of(around.over.begin(), around.over.end(), [&](const auto& over) {
-      return over.second.intersects(box) && std::any_of(std::begin(points), std::end(points), [&](Point at) {
-               return Opacity::hidesBeneath(*over.first, at);
-             });
+      return over.second.intersects(box) && Opacity::hidesBeneath(*over.first, at);
     });
   };
-  return hides(inner) ? kTextHidden : hides(corners) ? kFrameHidden : 0;
+  // The more of the text hidden, the worse: a bar over the box's edge hides less than one over most of it.
+  if (const auto count = std::count_if(inner.begin(), inner.end(), hidden); count > 0)
+    return kTextHidden * static_cast<int>(count);
+  return std::any_of(std::begin(corners), std::end(corners), hidden) ? kFrameHidden : 0;
 }
 
 // How many of the texts the arrow would lie across, from its tip to its base on the box, at one of their letters: a
@@ -440,19 +442,19 @@ void GuidePanel::follow() {
   // The place is looked for again as the target moves, and now and then as the screen around it changes.
   if (position() == before && frames_++ % kRecheckFrames != 0) return;
   if (const Place place = placeFor(*target); place != shown_) build(place);
+  placed_ = true;
 }
 
 // The asked side first, then its mirror, each first where the arrow meets the box's middle and then slid along its
 // side: the first place on the screen, and past the sheet only as asked, that hides no text or control of the bubble's
 // screen (words drawn into its pictures among its texts) and that nothing drawn later hides; then the same further off
 // along the arrow, past what stands beside the target. Where each place hides one, the one beside the tip that hides
-// the fewest. The arrow ends where the point asks. The asked side comes back as soon as it is clear again, as when the
-// player drags the city.
+// the fewest. The arrow ends where the point asks. Once placed, the bubble keeps its side while a place on it is clear,
+// and its place where no other hides less: a box that jumped across its target as the player dragged the city and the
+// bars slid back lost him the bubble.
 GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
   const DisplayObject& space = *target.parent();
-  using enum GuideDirection;
   const GuideDirection wanted = record_.direction, mirror = mirrorOf(wanted);
-  const GuideDirection sides[] = {wanted, mirror};
   constexpr double kAcrossShifts[] = {0, 30, -30, 60, -60, 90, -90, 120, -120};
   constexpr double kAlongShifts[] = {0, 20, -20, 40, -40, 60, -60, 75, -75};
   const Surroundings around = surroundings(*this, space);
@@ -460,38 +462,70 @@ GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
   if (!record_.face.isEmpty()) texts.push_back({target.globalMatrix().map(record_.face), {}});
   const Point tip = target.position() + record_.offset;
   const Stage& stage = Stage::get();
-  std::optional<Place> best;
-  int fewest = 0;
-  // Where no place beside the tip is clear, one further off along the arrow may be, past a button beside the target:
-  // only a clear one is taken so, with the arrow over what lies between, but across no text.
-  constexpr double kReaches[] = {0, 60, 120};
-  for (const double reach : kReaches) {
-    for (size_t shiftIndex = 0; shiftIndex < std::size(kAcrossShifts); ++shiftIndex) {
-      for (const GuideDirection side : sides) {
-        Place place{side, across(side) ? kAcrossShifts[shiftIndex] : kAlongShifts[shiftIndex], reach};
-        Rect box = boxOnScreen(space, tip, layoutFor(place.direction, place.shift, reach));
-        // A box that runs off the screen along its side slides back onto it.
-        const double scale = box.width / kBox.width;
-        const double start = across(side) ? box.x : box.y, end = across(side) ? box.right() : box.bottom();
-        const double limit = across(side) ? stage.stageWidth() : stage.stageHeight();
-        if (start < 0) place.shift -= start / scale;
-        if (end > limit) place.shift -= (end - limit) / scale;
-        const Layout layout = layoutFor(place.direction, place.shift, reach);
-        box = boxOnScreen(space, tip, layout);
-        // Only the asked place may reach past the sheet, as a bubble over a bar's button does.
-        const bool asPointed = side == wanted && place.shift == 0 && reach == 0;
-        if (!fitsOnScreen(box) || (!asPointed && around.sheet.intersected(box) != box)) continue;
-        // As far as it bobs, too.
-        const Rect bobbed = boxOnScreen(space, tip + layout.bob, layout);
-        // Better a sliver of one under it than most of another.
-        const Rect swept = box.united(bobbed);
-        const int covered = hiddenUnder(box, around) + coveredBy(swept, texts, kCoveredShare, kCoveredLetters) * 100 +
-                            crossedBy(space, tip, layout, texts) * 100 + coveredBy(swept, texts, kTouchedShare, 1);
-        if (covered == 0) return place;
-        if (reach == 0 && (!best || covered < fewest)) best = place, fewest = covered;
+
+  struct Judged {
+    Place place;
+    int covered;
+  };
+  // The place slid back onto the screen along its side, and what it would hide; none where it cannot stand.
+  const auto judge = [&](Place place) -> std::optional<Judged> {
+    const GuideDirection side = place.direction;
+    Rect box = boxOnScreen(space, tip, layoutFor(side, place.shift, place.reach));
+    // A box that runs off the screen along its side slides back onto it.
+    const double scale = box.width / kBox.width;
+    const double start = across(side) ? box.x : box.y, end = across(side) ? box.right() : box.bottom();
+    const double limit = across(side) ? stage.stageWidth() : stage.stageHeight();
+    if (start < 0) place.shift -= start / scale;
+    if (end > limit) place.shift -= (end - limit) / scale;
+    const Layout layout = layoutFor(side, place.shift, place.reach);
+    box = boxOnScreen(space, tip, layout);
+    // Only the asked place may reach past the sheet, as a bubble over a bar's button does.
+    const bool asPointed = side == wanted && place.shift == 0 && place.reach == 0;
+    if (!fitsOnScreen(box) || (!asPointed && around.sheet.intersected(box) != box)) return std::nullopt;
+    // As far as it bobs, too.
+    const Rect bobbed = boxOnScreen(space, tip + layout.bob, layout);
+    // Better a sliver of one under it than most of another.
+    const Rect swept = box.united(bobbed);
+    return Judged{place, hiddenUnder(box, around) + coveredBy(swept, texts, kCoveredShare, kCoveredLetters) * 100 +
+                             crossedBy(space, tip, layout, texts) * 100 + coveredBy(swept, texts, kTouchedShare, 1)};
+  };
+  // The first clear place of `sides`, `first` before all; else, unless `clearOnly`, the one beside the tip that hides
+  // the fewest, `first` where none beside the tip hides fewer than it does. With `clearOnly`, only beside the tip.
+  const auto search = [&](std::initializer_list<GuideDirection> sides, const std::optional<Place>& first,
+                          bool clearOnly) -> std::optional<Place> {
+    std::optional<Place> best;
+    int fewest = 0;
+    const auto clear = [&](Place place, bool mayBeBest) {
+      const auto judged = judge(place);
+      if (!judged) return false;
+      if (judged->covered == 0) return best = judged->place, true;
+      if (!clearOnly && mayBeBest && (!best || judged->covered < fewest))
+        best = judged->place, fewest = judged->covered;
+      return false;
+    };
+    if (first && clear(*first, first->reach == 0)) return best;
+    // Where no place beside the tip is clear, one further off along the arrow may be, past a button beside the
+    // target: only a clear one is taken so, with the arrow over what lies between, but across no text.
+    constexpr double kReaches[] = {0, 60, 120};
+    for (const double reach : kReaches) {
+      if (clearOnly && reach > 0) break;
+      for (size_t shiftIndex = 0; shiftIndex < std::size(kAcrossShifts); ++shiftIndex) {
+        for (const GuideDirection side : sides) {
+          const double shift = across(side) ? kAcrossShifts[shiftIndex] : kAlongShifts[shiftIndex];
+          if (clear({side, shift, reach}, reach == 0)) return best;
+        }
       }
     }
+    return best;
+  };
+  const std::optional<Place> shown = placed_ ? std::optional(shown_) : std::nullopt;
+  if (shown) {
+    // Beside the tip on its side, where it stands if it is clear there; then where it stands, if clear.
+    const std::optional<Place> beside = shown->reach == 0 ? shown : std::nullopt;
+    if (const auto kept = search({shown->direction}, beside, true)) return *kept;
+    if (const auto kept = judge(*shown); kept && kept->covered == 0) return kept->place;
   }
+  const auto best = search({wanted, mirror}, shown, false);
   if (best) return *best;
   // Nowhere fits: the mirror, where the asked side leaves the screen and the mirror does not.
   const bool wantedFits = fitsOnScreen(boxOnScreen(space, tip, layoutFor(wanted)));

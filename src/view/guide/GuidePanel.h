@@ -1,5 +1,6 @@
 // The tutorial's bobbing arrow bubble. It lives in its target's parent, on either layer, and follows the target. Its
-// box stands where it fits on the screen and hides no text or control: on the asked side where it can.
+// box stands where it fits on the screen and hides no text or control: on the asked side where it can, and once
+// placed, on the side it took while that side still holds it.
 #pragma once
 
 #include "ui/base/RSprite.h"
@@ -36,6 +37,7 @@ class GuidePanel : public RSprite {
   const std::string text_;
   const InfoGuideSingleData record_;
   Place shown_;
+  bool placed_ = false;  // Once the place is first looked for: the bubble stands as asked till then.
   int frames_ = 0;
   Ref<RSprite> content_;
 };

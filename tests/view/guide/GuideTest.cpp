@@ -161,10 +161,30 @@ TEST_F(Guide, TheBubbleStandsClearOfTheControlsAndTextsAroundItsTarget) {
       << "the box slides clear of the button";
   journey.run("shot guide-bubble-clear.png\nlayout");
 
+  // Once placed it stays while its place is clear, whatever changes around it.
+  const Rect placed = drive::find("\"Visit the library\"").at(0).bounds;
   neighbour->setVisible(false);
   journey.run("wait 1s");
-  EXPECT_GE(drive::find("\"Visit the library\"").at(0).bounds.x, neighbour->boundsIn(nullptr).x - 10)
-      << "back on the asked side once it is clear";
+  EXPECT_EQ(drive::find("\"Visit the library\"").at(0).bounds.topLeft(), placed.topLeft());
+}
+
+// A bar that comes back over the bubble, as the city's when its drag ends, moves the box along its side, clear of the
+// bar, where there is room: it no longer jumps across its target to the other side.
+TEST_F(Guide, ABubbleKeepsItsSideAsABarComesBackOverIt) {
+  begin(1008, 6);
+  screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
+  const auto building = screen->addAt<Sprite>({300, 200});
+  guide.registerTargets(*screen, {{building, 1008, 100801, {100, 100}, Left}});
+  journey.run("wait 1s");
+  ASSERT_GE(drive::find("\"Visit the library\"").at(0).bounds.x, 400) << "right of the arrow, as asked";
+
+  const auto bar =
+      GameManager::gameBox->add<Sprite>()->addAt<Bitmap>({420, 270}, make<BitmapData>(200, 60, false, 0xFF335577));
+  journey.run("wait 1s\nshot guide-bubble-bar-back.png");
+  const Rect label = drive::find("\"Visit the library\"").at(0).bounds;
+  EXPECT_GE(label.x, 400) << "still right of the arrow";
+  EXPECT_FALSE(label.intersects(bar->boundsIn(nullptr))) << "slid clear of the bar";
+  EXPECT_EQ(drive::bubbleCover(), "");
 }
 
 TEST_F(Guide, TheFollowRunSeesABubbleOverAButtonWhosePictureIsItsFace) {
