@@ -1,4 +1,5 @@
-// The rescue's own fighters are the player's disciples, at the level and power that his disciple screens show.
+// The rescue's own fighters are the player's disciples, at the level, grade, stars and power that his disciple screens
+// show.
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
 #include "standin/Power.h"
@@ -35,7 +36,8 @@ class RescueFighters : public testing::Test {
     SCOPED_TRACE(fighter["user_npc_name"].toString());
     const Value own = disciple(fighter);
     ASSERT_TRUE(own.isObject()) << "no disciple of the player's";
-    EXPECT_EQ(fighter["level"].toInt(), own["level"].toInt());
+    for (const char* figure : {"level", "colors", "rate"})
+      EXPECT_EQ(fighter[figure].toInt(), own[figure].toInt()) << figure;
     EXPECT_EQ(fighter["power"].toNumber(), standin::power::of(own));
   }
 
@@ -58,7 +60,9 @@ TEST_F(RescueFighters, AreThePlayersDisciplesAtTheirOwnFigures) {
   EXPECT_GE(own, 4);
   const Value chapter = ask("GirlService.initPk");
   for (const Value& fighter : ask("GirlService.showChapterInfo", Value::list({chapter["cur_chapter"]}))["att_info"]) {
-    if (fighter["owner_id"].toInt() == veteran.id()) expectOwn(fighter);
+    if (fighter["owner_id"].toInt() != veteran.id()) continue;
+    expectOwn(fighter);
+    EXPECT_EQ(fighter["zm_name"].toString(), veteran.get("user_info.zm_name").toString()) << "his own sect leader";
   }
 }
 

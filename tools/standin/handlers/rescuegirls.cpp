@@ -37,10 +37,14 @@ int fighters(Call& call) {
   return count;
 }
 
+// The fighters in their slots; the player's own name his sect leader's line beside his own disciples.
 Value lineup(Call& call) {
   Value::List list;
-  for (const Value& fighter : rescue(call, "lineup.slots")) {
-    if (fighter["system_npc_id"].toInt() > 0) list.push_back(fighter);
+  for (Value fighter : rescue(call, "lineup.slots")) {
+    if (fighter["system_npc_id"].toInt() <= 0) continue;
+    if (fighter["owner_id"].toInt() == call.player().id())
+      fighter.set("zm_name", call.player().get("user_info.zm_name"));
+    list.push_back(fighter);
   }
   return Value(list);
 }
