@@ -1,5 +1,7 @@
 // The rescue's own fighters are the player's disciples, at the level, grade, stars and power that his disciple screens
 // show.
+#include <array>
+
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
 #include "standin/Power.h"
@@ -64,6 +66,28 @@ TEST_F(RescueFighters, AreThePlayersDisciplesAtTheirOwnFigures) {
     expectOwn(fighter);
     EXPECT_EQ(fighter["zm_name"].toString(), veteran.get("user_info.zm_name").toString()) << "his own sect leader";
   }
+}
+
+// A stage's fight is a duel of the fighter chosen on the battle panel against the stage's defender, each at the level
+// and power that the panel showed.
+TEST_F(RescueFighters, AStagesFightIsThePanelsTwoFighters) {
+  const int chapter = ask("GirlService.initPk")["cur_chapter"].toInt();
+  const Value panel = ask("GirlService.showChapterInfo", Value::list({chapter}));
+  ASSERT_FALSE(panel["att_info"].empty());
+  const Value chosen = panel["att_info"][0];
+  const int report = ask("GirlService.doPk", Value::list({chosen["pos_id"]}))["pk_id"].toInt();
+  const Value fight = world.answer("BattleReportService.getReport", Value::list({report}), veteran).value()["content"];
+  std::array<int, 2> sides{};
+  for (const Value& fighter : fight["load_data"]["npc_info"]) {
+    const int side = fighter["order"].toInt();
+    ++sides.at(side);
+    const Value& shown = side == 0 ? chosen : panel["def_info"];
+    SCOPED_TRACE(shown["user_npc_name"].toString());
+    EXPECT_EQ(fighter["name"].toString(), shown["user_npc_name"].toString());
+    EXPECT_EQ(fighter["level"].toInt(), shown["level"].toInt());
+    EXPECT_EQ(standin::power::of(fighter), shown["power"].toNumber());
+  }
+  EXPECT_EQ(sides, (std::array{1, 1}));
 }
 
 }  // namespace

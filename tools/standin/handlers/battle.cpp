@@ -21,6 +21,7 @@ constexpr int kMaxQi = 6;
 constexpr int kLifePerPotential = 800;
 constexpr int kBleeding = 1;
 constexpr int kMending = 7;
+constexpr const char* kStats[] = {"hp", "attack", "defense", "bone", "shenfa", "in_force"};
 
 struct Fighter {
   explicit Fighter(Value entry) : head(std::move(entry)), hp(maxHp()) {}
@@ -72,6 +73,7 @@ class Staging {
   Value castMember(const Value& foe, double strength, bool named = false) const;
   void enlist(int side, Value head);
   void enlistPlayer();
+  void enlistNamed(const Value& fighters);
   Value bout(const Value& script);
   Value opening(int side, const Fighter& fighter, const Value& script) const;
   Value act(int side, Fighter& actor, Fighter& target, const Value& move);
@@ -97,7 +99,11 @@ Staging::Staging(Call& call, int reportId, bool fought, bool record)
     pets_[1] = data_["pets"];
     for (const Value& pet : call.player().get("pets")) pets_[0].set(pet["pet_position"], pet);
   }
-  enlistPlayer();
+  if (choice_["own"].empty()) {
+    enlistPlayer();
+  } else {
+    enlistNamed(choice_["own"]);
+  }
 
   // A team that is too small for the script is filled up; a lone foe comes last, behind its henchmen.
   Value::List foes = choice_["foes"].toList();
@@ -149,7 +155,6 @@ Value Staging::choose(int reportId, bool fought, bool record) const {
 // a guardian whose card listed them, fights with those as they are, and with the table row that his card was drawn
 // from when he names it.
 Value Staging::castMember(const Value& foe, double strength, bool named) const {
-  constexpr const char* kStats[] = {"hp", "attack", "defense", "bone", "shenfa", "in_force"};
   const Value& leader = teams_[0].front().head;
   const Value npcId = foe.isObject() ? foe["icon_id"] : foe;
   const bool givenStats = foe.isObject() && foe["hp"].toNumber() > 0;
@@ -198,6 +203,29 @@ void Staging::enlistPlayer() {
     enlist(0, head.set("xinfa", head["xinfa"]["valid_xinfa"].toInt()).set("skill", skills));
   }
   if (teams_[0].empty()) throw Refusal{.message = "Nobody is in the line-up."};
+}
+
+// Fighters that the fight's answer named for the player's side, as a feature's own line-up holds them (a card with a
+// level, a power and skills, not the stats of the disciple screens): each fights at the power that his card showed,
+// with the proportions of the player's first fighter.
+void Staging::enlistNamed(const Value& fighters) {
+  const Value leader = call_.player().get(call_.player().find("disciples", "position", 1));
+  for (const Value& fighter : fighters) {
+    Value head = Value::object();
+    for (const char* stat : kStats) head.set(stat, leader[stat]);
+    head = power::scaledTo(head, fighter["power"].toNumber());
+    Value skills = Value::list();
+    for (const Value& skill : fighter["skill"]) skills.push(skill["system_skill_id"]);
+    enlist(0, head.set("id", fighter["user_npc_id"])
+                  .set("name", fighter["user_npc_name"])
+                  .set("sys_npc_id", fighter["system_npc_id"])
+                  .set("icon_id", fighter["icon_id"])
+                  .set("level", fighter["level"])
+                  .set("color", fighter["colors"])
+                  .set("rate", fighter["rate"])
+                  .set("xinfa", fighter["xinfa"].toInt())
+                  .set("skill", skills));
+  }
 }
 
 Value Staging::bout(const Value& script) {

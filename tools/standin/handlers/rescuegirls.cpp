@@ -175,23 +175,40 @@ const Handler kInitPk("GirlService.initPk", [](Call& call) -> Value {
       {{"cur_chapter", current}, {"is_reward", rescue(call, "chapter.is_reward")}, {"res", Value(rows)}});
 });
 
-// The line-up as the battle knows it, with the health it has left; and the stage's defender, who grows with the
-// chapters from the strength of a player's own disciples of level 20 or so.
+// The stage's defender, who grows with the chapters from the strength of a player's own disciples of level 20 or so.
+Value defenderOf(Call& call, int chapter) {
+  Value defender = rescue(call, "defender");
+  defender.set("level", kCaptorLevel + chapter * kCaptorLevels);
+  return defender.set("power", kCaptorPower + chapter * kCaptorGrowth);
+}
+
+// The line-up as the battle knows it, with the health it has left; and the stage's defender.
 const Handler kChapterInfo("GirlService.showChapterInfo", [](Call& call) -> Value {
   const int chapter = call.args[1].toInt();
   if (chapter != rescue(call, "chapter.cur").toInt()) throw Refusal{kNotNow, "That chapter is not open."};
-  Value defender = rescue(call, "defender");
-  defender.set("level", kCaptorLevel + chapter * kCaptorLevels);
-  defender.set("power", kCaptorPower + chapter * kCaptorGrowth);
   return Value::object({{"att_info", lineup(call)},
-                        {"def_info", defender},
+                        {"def_info", defenderOf(call, chapter)},
                         {"alliance_name", rescue(call, "alliance")},
                         {"need_wuhun", kFightCost}});
 });
 
+// The fight is a duel of the fighter chosen on the battle panel against the stage's defender, both as the panel showed
+// them, and it is won.
 const Handler kDoPk("GirlService.doPk", [](Call& call) -> Value {
+  const Value chosen = findIn(lineup(call), "pos_id", call.args[1].toInt());
+  if (chosen.isNull()) throw Refusal{kNoSuchSlot, "Nobody stands in that slot."};
   const double left = call.pay("action_exp", kFightCost);
   Player& player = call.player();
+  const Value defender = defenderOf(call, rescue(call, "chapter.cur").toInt());
+  const Value foe = Value::object({{"id", defender["user_npc_id"]},
+                                   {"icon_id", defender["system_npc_id"]},
+                                   {"name", defender["user_npc_name"]},
+                                   {"color", defender["colors"]},
+                                   {"level", defender["level"]},
+                                   {"power", defender["power"]}});
+  player.set(concat("battles.", kBattleReport),
+             Value::object(
+                 {{"script", "duel"}, {"own", Value::list({chosen})}, {"foes", Value::list({foe})}, {"named", true}}));
   player.add("rescue.chapter.cur", 1);
   player.set("rescue.chapter.is_reward", 1);
   return Value::object({{"wuhun_bal", left}, {"pk_id", kBattleReport}});
