@@ -13,6 +13,7 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/grid9/PGrid9Panel.h"
+#include "ui/loaders/PSwfBitmap.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/scroll/RVScrollBar.h"
 #include "view/ui/arena/ArenaAwardItem.h"
@@ -27,6 +28,7 @@ constexpr int kTitleText = 26007;
 constexpr Size kPanel{280, 545}, kHighlight{280, 130};
 constexpr Rect kScroller{0, 33, 280, 460};
 constexpr double kTakeY = 497;
+constexpr double kTitleY = 4, kEdgeAbove = 3;
 constexpr double kGapRight = 10, kAbove = 500;
 
 Ref<AwardTips>& instance() {
@@ -65,12 +67,16 @@ void AwardTips::Bind(Arg<DisplayObject> button) {
   rows_ = static_cast<int>(rows.size());
   if (rows.empty()) return;
   // Red on the tip's dark plate reads by the pale glow.
-  addLabel({0, 6}, Lan::t(kTitleText),
+  addLabel({0, kTitleY}, Lan::t(kTitleText),
            {.color = 0xE60000,
             .size = 20,
             .width = kPanel.width,
             .align = TextAlign::Center,
             .outline = RFilter::GLOW_PALE});
+  // The rows' own rule along the window's top, across the panel: a row scrolled up is cut at the list's edge, not
+  // under the title.
+  add<PSwfBitmap>("assets/images/img/img_line", 0, kScroller.y - kEdgeAbove,
+                  [](PSwfBitmap& line) { line.setWidth(kPanel.width); });
   for (int i = 0; i < rows_; ++i) column->addChild(make<ArenaAwardItem>(rows[i]), {0, double(kRowPitch * i)});
   column->addChild(highlight_);
   take_ = add<PSwfLoaderButton>("assets/images/button/btn_go_award_1.png", "assets/images/button/btn_go_award_2.png",
