@@ -201,6 +201,18 @@ TEST(PseudoLanguage, BracketsAccentsAndLengthensATextAndKeepsItsPlaceholdersAndM
   EXPECT_EQ(drive::pseudoText(""), "[]");
 }
 
+// The data tables are not made over, so a message may name a balance in the words that its language text held: the
+// ledger reads them back from the made-over name.
+TEST(PseudoLanguage, GivesBackTheWordsThatATextWasMadeOf) {
+  for (const char* source : {"Silver", "Steamed Bun", "Spend {gold} %1% <b>now</b> &amp; later", "Gold x10 + 2"}) {
+    EXPECT_EQ(drive::sourceText(drive::pseudoText(source)), source);
+  }
+  // Nothing that the language tables were made into: plain words, a bracket of a player's name, a made-over text cut.
+  for (const char* other : {"Silver", "[Silver]", "[Šílvér ō]", "[Šílvér ōnē", ""}) {
+    EXPECT_EQ(drive::sourceText(other), "") << other;
+  }
+}
+
 }  // namespace
 
 // The far end of progress: a table of answers as the sample gives them and as a player who has done everything

@@ -12,6 +12,7 @@
 #include "core/rtools/Format.h"
 #include "core/scene/SystemEventManager.h"
 #include "drive/Finger.h"
+#include "drive/PseudoLanguage.h"
 #include "drive/Screen.h"
 #include "model/UserDataManager.h"
 #include "model/disciple/InfoDiziNpc.h"
@@ -135,6 +136,15 @@ std::string nameOf(const std::string& key) {
   if (!isItem(key)) return Player::getSingleName(key);
   const auto row = MatterTb::getOrBlank(itemOf(key));
   return row->name().empty() ? key : row->name();
+}
+
+// The names that a message may give it: its own, and under the pseudo-language also the words that the data tables
+// write, which are not made over ("You found Silver x3000." names a wandering entry of the table).
+std::vector<std::string> namesOf(const std::string& key) {
+  std::vector<std::string> names{nameOf(key)};
+  if (std::string source = sourceText(names.front()); !source.empty() && source != names.front())
+    names.push_back(std::move(source));
+  return names;
 }
 
 // The key that a pop-up's or an award line's reward moves; empty for one that holds no count (a skill, a celebrity).
@@ -723,11 +733,12 @@ std::vector<std::string> Ledger::questionFaults(const Question& question) const 
   for (size_t i = std::min(question.floats, floats_.size()); i < floats_.size(); ++i) {
     const std::string text = htmlToText(replaceAll(replaceAll(floats_[i], "<br/>", "\n"), "<br>", "\n"));
     for (const auto& [key, _] : question.moves) {
-      const std::string name = nameOf(key);
-      for (size_t at = name.empty() ? std::string::npos : text.find(name); at != std::string::npos;
-           at = text.find(name, at + 1)) {
-        if (const auto amount = amountOf(text, at, name); amount && *amount > 0)
-          floated[key] += static_cast<double>(*amount);
+      for (const std::string& name : namesOf(key)) {
+        for (size_t at = name.empty() ? std::string::npos : text.find(name); at != std::string::npos;
+             at = text.find(name, at + 1)) {
+          if (const auto amount = amountOf(text, at, name); amount && *amount > 0)
+            floated[key] += static_cast<double>(*amount);
+        }
       }
     }
   }
@@ -1081,9 +1092,11 @@ std::string Ledger::evidenceOf(const std::string& fault) const {
     if (const std::string key = keyOf(drop, num); !key.empty() && nameOf(key) == name)
       told.push_back(concat("a pop-up's ", signed_(static_cast<double>(num))));
   }
+  const std::string source = sourceText(name);
   for (const std::string& html : floats_) {
     const std::string text = trim(htmlToText(replaceAll(replaceAll(html, "<br/>", " "), "<br>", " ")));
-    if (text.find(name) != std::string::npos) told.push_back(concat("a message's \"", text, "\""));
+    if (text.find(name) != std::string::npos || (!source.empty() && text.find(source) != std::string::npos))
+      told.push_back(concat("a message's \"", text, "\""));
   }
   return concat("the server moved \"", name, "\" by ", moved.empty() ? std::string("nothing") : join(moved, ", "),
                 "; told by ", told.empty() ? std::string("nothing") : join(told, ", "));
@@ -1136,8 +1149,14 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   for (const auto& [key, _] : now.server) keys.insert(key);
   for (const auto& [key, _] : marked_.server) keys.insert(key);
   for (const auto& [key, _] : popped) keys.insert(key);
-  std::vector<std::string> longestFirst(keys.begin(), keys.end());
-  std::ranges::stable_sort(longestFirst, std::greater{}, [](const std::string& key) { return nameOf(key).size(); });
+  // Each key by each of its names, the longest name first.
+  std::vector<std::pair<std::string, std::string>> longestFirst;
+  for (const std::string& key : keys) {
+    for (std::string& name : namesOf(key)) {
+      if (!name.empty()) longestFirst.emplace_back(key, std::move(name));
+    }
+  }
+  std::ranges::stable_sort(longestFirst, std::greater{}, [](const auto& named) { return named.second.size(); });
   std::map<std::string, double> floated;
   std::map<std::string, std::vector<long long>> floatedEach;
   std::set<std::string> named;
@@ -1159,21 +1178,22 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
     for (const std::string& line : split(text, "\n")) {
       // The longest name that the line holds: "Steamed Bun Basket" before "Steamed Bun".
       // Each name that the line holds, the longest first where one holds another ("Steamed Bun Basket").
-      std::vector<std::pair<size_t, std::string>> found;
-      for (const std::string& key : longestFirst) {
-        const std::string name = nameOf(key);
-        if (name.empty()) continue;
+      struct Found {
+        size_t at;
+        std::string key, name;
+      };
+      std::vector<Found> found;
+      for (const auto& [key, name] : longestFirst) {
         for (size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
-          const bool within = std::ranges::any_of(found, [&](const auto& other) {
-            const std::string otherName = nameOf(other.second);
-            return other.first <= at && at + name.size() <= other.first + otherName.size();
+          const bool within = std::ranges::any_of(found, [&](const Found& other) {
+            return other.at <= at && at + name.size() <= other.at + other.name.size();
           });
-          if (!within) found.emplace_back(at, key);
+          if (!within) found.push_back({at, key, name});
         }
       }
       namesAny = namesAny || !found.empty();
-      for (const auto& [at, key] : found) {
-        if (const auto amount = amountOf(line, at, nameOf(key))) {
+      for (const auto& [at, key, name] : found) {
+        if (const auto amount = amountOf(line, at, name)) {
           floated[key] += static_cast<double>(*amount);
           floatedEach[key].push_back(*amount);
           // Told by its name: no other gain's figure.

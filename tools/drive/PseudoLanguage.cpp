@@ -1,5 +1,6 @@
 #include "drive/PseudoLanguage.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -80,6 +81,22 @@ std::string pseudoText(std::string_view text) {
   for (size_t i = 0; i < more; ++i) result += kFiller[i % kFiller.size()];
   result += U']';
   return fromCodePoints(result);
+}
+
+std::string sourceText(std::string_view made) {
+  std::u32string inner = toCodePoints(made);
+  if (inner.size() < 2 || inner.front() != U'[' || inner.back() != U']') return {};
+  inner = inner.substr(1, inner.size() - 2);
+  for (char32_t& character : inner) {
+    const auto plain = std::ranges::find(accents(), character, [](const auto& pair) { return pair.second; });
+    if (plain != accents().end()) character = plain->first;
+  }
+  // The filler ends it, as long as a share of what comes before: the source is the longest start made into this.
+  for (size_t length = inner.size() + 1; length-- > 0;) {
+    std::string source = fromCodePoints(inner.substr(0, length));
+    if (pseudoText(source) == made) return source;
+  }
+  return {};
 }
 
 std::string pseudoPackage(const std::string& package, const std::string& folder) {

@@ -10,6 +10,9 @@ namespace drive {
 
 // Placeholders (%1%), markup tags, entities and the game's colour codes are kept as they are.
 std::string pseudoText(std::string_view text);
+// The text that pseudoText made this one of; empty where it is none that it made. The data tables are not made over:
+// a text of theirs names a balance in the words that the language table held before.
+std::string sourceText(std::string_view made);
 
 // A copy of the application package in `folder`, files hard-linked, with every language table made over; made once.
 // Returns the copy's path.
