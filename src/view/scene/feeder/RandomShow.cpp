@@ -1,7 +1,9 @@
 #include "view/scene/feeder/RandomShow.h"
 
+#include "model/drop/DropRecord.h"
 #include "platform/tween/Tween.h"
 #include "ui/alert/PAlertPanel.h"
+#include "ui/award/AwardDropPanel.h"
 #include "view/scene/feeder/FeederMapScene.h"
 #include "view/scene/feeder/RandomItem.h"
 
@@ -13,6 +15,7 @@ constexpr Point kRowAt{20, 80};
 constexpr double kPitch = 150;
 constexpr double kMiddle = 3 * 150 - 70 - 5;
 constexpr Duration kSlide = 1s;
+constexpr int kPouchEvent = 4;  // The chance pouches that hold an award; others tell a change of lives or buffs.
 
 }  // namespace
 
@@ -33,9 +36,13 @@ RandomShow::RandomShow(const Value& event, Action done) : RSprite(true), done_(s
     });
     pouches_.push_back(pouch);
   }
+  // The server gave the pouch's award with the throw: it is held out to the player until his pick opens and tells it.
+  if (event["type"].toInt() == kPouchEvent && !event["param"].empty())
+    AwardDropPanel::offer(*this, DropList{DropRecord(*event["param"].begin())});
 }
 
 void RandomShow::choose(const Ref<RandomItem>& pouch) {
+  AwardDropPanel::offer(*this, {});  // The opening pouch tells and credits it now.
   for (const auto& other : pouches_) {
     other->setMouseEvent(false, InputOff::kHeld);
     if (other != pouch) other->setVisible(false);
