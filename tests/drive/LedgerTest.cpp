@@ -695,6 +695,60 @@ TEST_F(LedgerFixture, AMonkeysFindingNamesItsGestureAndWhatMovedItsFigure) {
   }
 }
 
+TEST_F(LedgerFixture, WhatTheJudgementBeforeARestartFindsIsTheFindingOfItsGesture) {
+  // A walk that restarts after a gesture that moved what the player holds judges the account first: a payment that the
+  // screens have not caught up with when the restart comes is that gesture's finding, with the gestures before it, as
+  // at the walk's end; a payment told and credited lets the walk restart.
+  struct Case {
+    const char* caption;
+    bool credited;      // Whether the screens pay it too.
+    const char* fault;  // Empty for a walk that restarts.
+  };
+  const Case cases[] = {
+      {"Spend the gold", false, "faults of the ledger (the monkey-finding lines), the first at gesture 1"},
+      {"Spend 20 gold", true, ""},
+  };
+  constexpr int kTapsBeforeThePayment = 100;  // A walk restarts a hundred gestures apart at the least.
+  journey.run("wait 100ms");                  // The journey's account opens at the step after the log-in.
+  int gold = 50;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    int taps = 0;
+    const auto pays = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
+    pays->addLabel({}, c.caption);
+    pays->on(Mouse::kClick, [this, &c, &taps, &gold] {
+      if (++taps != kTapsBeforeThePayment) return;
+      gold -= 20;
+      journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", gold}})}}));
+      if (c.credited) Wallet::pay(Player::TYPE_GOLD, 20);
+    });
+    std::string found;
+    bool restarted = false;
+    try {
+      journey.run("monkey 400 restarts");
+    } catch (const drive::Restart&) {
+      restarted = true;
+    } catch (const drive::StepFailure& failure) {
+      found = failure.what();
+    }
+    EXPECT_GE(taps, kTapsBeforeThePayment) << "the monkey did not pay";
+    if (*c.fault) {
+      EXPECT_THAT(found, testing::HasSubstr(c.fault));
+      EXPECT_THAT(found, testing::HasSubstr("given-untold: \"Gold\" moved by -20 on the server"));
+      EXPECT_THAT(found, testing::Not(testing::HasSubstr("before the restart")));
+    } else {
+      EXPECT_EQ(found, "");
+      EXPECT_TRUE(restarted);
+    }
+    GameManager::gameBox->removeChildren();
+    if (restarted) break;  // The client has left: the walk goes on in a new process, which this test does not start.
+    // The screens catch up, and the next case's account opens on what both hold.
+    Player::getInstance().updateSingle(Player::TYPE_GOLD, gold);
+    ledger->mark();
+    journey.run("wait 100ms");
+  }
+}
+
 TEST_F(LedgerFixture, APopUpThatTellsAGainOfTheGestureBeforeTellsItOnce) {
   // An inn's box: the visit's answer books the present, which a pop-up tells once the box has opened, a gesture later.
   struct Case {

@@ -79,7 +79,8 @@ class Walk {
     Stage& stage = Stage::get();
     std::string before = Json::stringify(shownNow());
     goOn(restarts_.resumed);
-    for (++step_; step_ <= gestures && !Loop::hasQuit(); ++step_) {
+    bool ended = false;
+    for (++step_; step_ <= gestures && !ended && !Loop::hasQuit(); ++step_) {
       gesture(stage);
       Loop::advance(Duration(static_cast<int>(chance() * kLongestRest.count())));
       Loop::settle();
@@ -92,7 +93,13 @@ class Walk {
         ++guarded_;
       }
       before = now;
-      if (restarts_.on() && step_ < gestures && restarts_.due()) restarts_.restart(kept());
+      if (restarts_.on() && step_ < gestures && restarts_.due()) {
+        // What the restart's judgement finds is this gesture's finding, and the walk ends at it.
+        const auto faults = restarts_.settled();
+        for (const auto& [fault, where] : faults) record("ledger", fault, where);
+        ended = !faults.empty();
+        if (!ended) restarts_.restart(kept());
+      }
     }
     Log::line(concat("explore: ", step_ - 1, " gestures, ", taps_, " taps on controls, ", backs_,
                      " back keys, both guards on ", guarded_, " screens, ", findings_.count(), " findings",

@@ -399,6 +399,7 @@ WalkRestarts Journey::walkRestarts(bool wanted) {
   if (!wanted || !session_->hasStandin()) return restarts;
   auto points = std::make_shared<RestartPoints>(standin(), kGesturesBetweenRestarts);
   restarts.due = [points] { return points->due(); };
+  restarts.settled = [this] { return settledLedgerFaults(); };
   restarts.restart = [this](const Value& walk) { restartWithin(walk); };
   return restarts;
 }
@@ -482,6 +483,14 @@ std::vector<std::string> Journey::ledgerFaults(bool patient) {
   return ledger_->judge(patient);
 }
 
+std::vector<std::pair<std::string, std::string>> Journey::settledLedgerFaults() {
+  std::vector<std::pair<std::string, std::string>> faults;
+  if (!ledger_ || !session_ || !session_->hasStandin() || session_->dataMode() != DataMode::kSample) return faults;
+  for (const std::string& fault : ledger_->judgeSettled([this] { step("wait 500ms"); }))
+    faults.emplace_back(fault, ledger_->whereOf(fault));
+  return faults;
+}
+
 std::vector<std::pair<std::string, std::string>> Journey::walkLedgerFaults() {
   std::vector<std::pair<std::string, std::string>> faults;
   if (!ledger_) return faults;
@@ -500,12 +509,6 @@ void Journey::walkAtRandom(Line& line) {
   Findings findings("monkey", seed, runName(concat(seed)));
   WalkRestarts restarts = walkRestarts(restarting);
   findings.takeUp(restarts.resumed["findings"]);
-  if (restarts.on()) {
-    restarts.restart = [this, &findings](Value walk) {
-      walk.set("findings", findings.kept());
-      restartWithin(walk);
-    };
-  }
   std::vector<std::string> since;  // The gestures since the account was last marked: the fault lies among them.
   int last = 0;
   const auto record = [&](const std::vector<std::pair<std::string, std::string>>& faults) {
@@ -522,6 +525,21 @@ void Journey::walkAtRandom(Line& line) {
       findings.record(shownScreenKeys(), last, "ledger", fault,
                       where.empty() ? gestured : concat(gestured, "\t", where));
   };
+  const auto fail = [&] {
+    throw StepFailure(concat("the walk met ", findings.count(),
+                             " faults of the ledger (the monkey-finding lines), the first at ", findings.first()));
+  };
+  if (restarts.on()) {
+    restarts.restart = [&](Value walk) {
+      // What the restart's judgement finds is this gesture's finding, and the walk ends at it.
+      if (const auto faults = restarts.settled(); !faults.empty()) {
+        record(faults);
+        fail();
+      }
+      walk.set("findings", findings.kept());
+      restartWithin(walk);
+    };
+  }
   std::optional<Duration> marked;
   size_t crossed = standin().traffic().size();
   monkey(
@@ -546,15 +564,8 @@ void Journey::walkAtRandom(Line& line) {
       },
       restarts);
   // What the last gestures told must have come by the walk's end.
-  if (ledger_ && session_->dataMode() == DataMode::kSample) {
-    std::vector<std::pair<std::string, std::string>> faults;
-    for (const std::string& fault : ledger_->judgeSettled([this] { step("wait 500ms"); }))
-      faults.emplace_back(fault, ledger_->whereOf(fault));
-    record(faults);
-  }
-  if (findings.count())
-    throw StepFailure(concat("the walk met ", findings.count(),
-                             " faults of the ledger (the monkey-finding lines), the first at ", findings.first()));
+  record(settledLedgerFaults());
+  if (findings.count()) fail();
 }
 
 void Journey::run(const std::string& steps) {

@@ -65,6 +65,9 @@ class Journey {
   // A walk's patient judgement after a gesture: each fault with where it came from (the requests that moved its
   // figure, what was told of it); none where the run keeps no account.
   std::vector<std::pair<std::string, std::string>> walkLedgerFaults();
+  // The judgement that a restart or a walk's end makes, once what was told has had the time to arrive, each fault with
+  // where it came from.
+  std::vector<std::pair<std::string, std::string>> settledLedgerFaults();
   // Ends the journey: the ledger judges what came since its last judgement, once what was told has had the time to
   // arrive. Throws StepFailure.
   void finish();

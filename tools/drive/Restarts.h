@@ -7,6 +7,8 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/data/Value.h"
 
@@ -16,10 +18,13 @@ class Standin;
 
 namespace drive {
 
-// What a walk needs to restart on its way: whether the gesture just made is a point to restart at, the restart (which
-// does not return), and what the walk kept at the restart that it goes on from (undefined at its own start).
+// What a walk needs to restart on its way: whether the gesture just made is a point to restart at, the account as the
+// restart will judge it (each fault with where it came from: the walk records them as its gesture's findings and ends
+// there, rather than restart), the restart (which does not return), and what the walk kept at the restart that it goes
+// on from (undefined at its own start).
 struct WalkRestarts {
   std::function<bool()> due;
+  std::function<std::vector<std::pair<std::string, std::string>>()> settled;
   std::function<void(const Value&)> restart;
   Value resumed;
 
