@@ -7,6 +7,7 @@ namespace CityBars {
 namespace {
 
 constexpr int kAcross = 5, kDown = 3;
+constexpr int kAcrossText = 10;  // Across a name: a tenth of it, about a letter.
 
 }  // namespace
 
@@ -26,6 +27,27 @@ bool coverPart(const DisplayObject& object, double share, double reachBelow) {
     }
   }
   return covered >= share * kAcross * kDown;
+}
+
+bool cutBeyondEnd(const DisplayObject& object, double end) {
+  const Rect box = object.localBounds();
+  if (box.isEmpty()) return false;
+  const int endColumns = static_cast<int>(end * kAcrossText);
+  bool left = false, right = false;
+  for (int column = 0; column < kAcrossText; ++column) {
+    for (int row = 0; row < kDown; ++row) {
+      const Point at{box.x + box.width * (column + 0.5) / kAcrossText, box.y + box.height * (row + 0.5) / kDown};
+      if (!cover(object.localToGlobal(at))) continue;
+      if (column < endColumns) {
+        left = true;
+      } else if (column >= kAcrossText - endColumns) {
+        right = true;
+      } else {
+        return true;
+      }
+    }
+  }
+  return left && right;
 }
 
 }  // namespace CityBars

@@ -23,7 +23,7 @@ constexpr Point kGrownOffset{-23, -72};
 constexpr auto kGrowTime = 0.2s;
 constexpr auto kPressLockTime = 700ms;
 // Of a label under the bars: a name whose end a button hides still reads, and its building takes the tap beside it.
-constexpr double kCoveredShare = 0.5;
+constexpr double kReadableEnd = 0.2;
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void MainCityBuild::giveWayTo(const Rect* bubble) {
 
 void MainCityBuild::keepClearOfBars() {
   if (!label_) return;
-  underBars_ = CityBars::coverPart(*label_, kCoveredShare);
+  underBars_ = CityBars::cutBeyondEnd(*label_, kReadableEnd);
   showLabel();
 }
 

@@ -18,8 +18,9 @@ class MainCityBuild : public Object {
   // The label keeps its place at the building's foot; while the tutorial's bubble, as far as it bobs, lies over it, it
   // gives way, showing again once the bubble has gone.
   void giveWayTo(const Rect* bubble);
-  // So it does while the bars over the city cover it in good part, as the chat strip, whose tap opens the chat: a
-  // name that showed there was tapped for its building. Called as the ground moves.
+  // So it does while the bars over the city cut into it past its end, or cover both its ends, one piece or several, as
+  // the chat strip, whose tap opens the chat: a name that showed there was tapped for its building, and one between
+  // two buttons was read as neither. Called as the ground moves.
   void keepClearOfBars();
 
  private:
