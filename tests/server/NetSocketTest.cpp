@@ -5,7 +5,9 @@
 #include "platform/base/Loop.h"
 #include "platform/data/ByteWriter.h"
 #include "platform/data/Strings.h"
+#include "platform/io/Folders.h"
 #include "server/ServerPorts.h"
+#include "support/Aftermath.h"
 #include "support/StandinTest.h"
 
 namespace {
@@ -148,6 +150,21 @@ TEST_F(NetSocketTest, AQuietHalfMinuteEndsTheBurstAndACloseEndsReconnection) {
   socket.connectClose();
   Loop::advance(5s);
   EXPECT_EQ(server.pushClients(), 0);
+}
+
+// One test's drops are not the next one's: in one process they would add up to a burst that gives up during a later
+// test's log-in.
+TEST_F(NetSocketTest, TheNextTestLogsInWithoutTheDropsOfThisOne) {
+  const int port = ConfigManager::settings().pushPort;
+  drop(11);
+  clearAfterTest(Folders::cache());
+  Loop::advance(5s);
+  EXPECT_EQ(server.pushClients(), 0);
+
+  socket.connect("127.0.0.1", port);
+  Loop::settle();
+  EXPECT_EQ(drop(), Lines{});
+  EXPECT_EQ(server.pushClients(), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/base/Loop.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Folders.h"
+#include "server/NetSocket.h"
 #include "view/scene/city/MainCityScene.h"
 
 namespace {
@@ -91,6 +92,9 @@ void clearConfiguration() {
 void clearAfterTest(const std::string& cache) {
   clearScreen();
   clearConfiguration();
+  // A new process has no push socket. Left open, it would go on reconnecting to a stand-in that is gone, and its drops
+  // would add up with the next tests' into one burst, until the give-up dialog opened in the middle of a later log-in.
+  NetSocket::getNetSocket().connectClose();
   Loop::resume();
   Folders::setPackage(QCoreApplication::applicationDirPath().toStdString() + "/package");
   Folders::setCache(cache);
