@@ -102,6 +102,15 @@ class LedgerFixture : public testing::Test {
     journey.standin().mergeState(state);
   }
 
+  // Sends the player's request to the stand-in as the client would, and waits for its answer.
+  void call(const char* request) {
+    const std::string host = split(journey.standin().settings()["contentUrl"].toString(), "/").at(2);
+    const Amf0::Envelope envelope{.messages = {{request, "/1", Value(Value::List{journey.standin().playerId()})}}};
+    Http::post(*GameManager::gameBox, concat("http://", host, "/amf/gateway.php"), Amf0::kContentType,
+               Amf0::encodeEnvelope(envelope), [](const Http::Response&) {});
+    journey.step("wait 100ms");
+  }
+
   std::string faults(bool patient = false) { return join(ledger->judge(patient), "\n"); }
   // Patient judgements five seconds apart until one finds a fault, for a hundred seconds at most.
   std::string faultsAtLast() {
@@ -1625,14 +1634,7 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
     }
     if (c.goldTold) AwardDropPanel::announced({{"user", 12, c.goldTold}});
     // A call that the stand-in grants, as the yes would send.
-    const auto grantedCall = [&] {
-      const std::string host = split(journey.standin().settings()["contentUrl"].toString(), "/").at(2);
-      const Amf0::Envelope call{
-          .messages = {{"UserRecordService.get", "/1", Value(Value::List{journey.standin().playerId()})}}};
-      Http::post(*GameManager::gameBox, concat("http://", host, "/amf/gateway.php"), Amf0::kContentType,
-                 Amf0::encodeEnvelope(call), [](const Http::Response&) {});
-      journey.step("wait 100ms");
-    };
+    const auto grantedCall = [&] { call("UserRecordService.get"); };
     if (c.granted) grantedCall();
     ledger->glance();
     if (c.otherCall) {
@@ -1648,6 +1650,53 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
     row->dispose();
     journey.step("wait 1s");
     journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", 50}, {"physical", 100}})}}));
+  }
+}
+
+TEST_F(LedgerFixture, AQuestionThatTheServerAsksInAnswerToAYesAsksItsPriceAgain) {
+  // An exchange asks its price; the server refuses the yes with a question of its own, which names none, and its yes
+  // pays. A judgement comes between the two, as on a walk.
+  struct Case {
+    const char* what;
+    bool firstAnswered;  // Whether the yes to the priced question came first, refused by the server.
+    const char* fault;   // Empty for none.
+  };
+  const Case cases[] = {
+      {"the price asked, then the server's question", true, ""},
+      {"the server's question alone", false, "given-untold: \"Gold\" moved by -80 on the server"},
+  };
+  int gold = 50 + 80 * 2;
+  journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", gold}})}}));
+  Player::getInstance().updateSingle(Player::TYPE_GOLD, gold);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ledger->mark();
+    if (c.firstAnswered) {
+      const Ref<PAlertPanel> priced = RAlert::showGold("to take the ingot?", 80, [] {});
+      journey.step("wait 1s");
+      ledger->press(drive::locate("image:btn_ok_up"));
+      call("ZhixianService.load");  // The server refuses it: no board is under way.
+      ledger->glance();
+      priced->forceClose();
+      journey.step("wait 1s");
+      EXPECT_EQ(faults(), "");
+    }
+    const Ref<PAlertPanel> again = RAlert::confirm("Only one is left today. Take it?", [] {});
+    journey.step("wait 1s");
+    ledger->glance();
+    ledger->press(drive::locate("image:btn_ok_up"));
+    gold -= 80;
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"gold", gold}})}}));
+    Wallet::pay(Player::TYPE_GOLD, 80);
+    journey.step("wait 100ms");
+    ledger->glance();
+    if (*c.fault) {
+      EXPECT_THAT(faults(), testing::HasSubstr(c.fault));
+    } else {
+      EXPECT_EQ(faults(), "");
+    }
+    again->forceClose();
+    journey.step("wait 1s");
   }
 }
 

@@ -628,6 +628,7 @@ void Ledger::press(Point at) {
   // A yes to a question takes the price that the question asks, whatever row opened it.
   judgeQuestion(false);
   question_.reset();
+  const std::optional<Question> askedBefore = std::exchange(askedAgain_, std::nullopt);
   const PAlert* dialog = nullptr;
   for (const DisplayObject* object = taker; object && object != &stage; object = object->parent()) {
     if (const auto* alert = dynamic_cast<const PAlert*>(object->parent())) {
@@ -663,6 +664,12 @@ void Ledger::press(Point at) {
   }
   pricesByPictures(asked, question.prices);
   std::erase_if(question.prices, [](const auto& each) { return each.second.empty(); });
+  // The server's question in answer to a yes, naming no price of its own, asks the price of the yes before it.
+  if (question.prices.empty() && askedBefore) {
+    question.prices = askedBefore->prices;
+    question.chosen = askedBefore->chosen;
+    question.figures.insert(askedBefore->figures.begin(), askedBefore->figures.end());
+  }
   if (!question.prices.empty()) question_ = std::move(question);
 }
 
@@ -700,6 +707,8 @@ void Ledger::noteQuestion(const Holdings& before, const Holdings& now) {
     if (traffic[i].answer.isObject() && traffic[i].answer["result"].toInt() == 0)
       offerFaults_.push_back(concat("price-not-the-question: the question asked ", askedOf(question_->prices),
                                     ", and the answer to ", traffic[i].name, " took nothing"));
+    else
+      askedAgain_ = std::move(*question_);
     question_.reset();
     return;
   }

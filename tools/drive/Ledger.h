@@ -175,6 +175,9 @@ class Ledger {
   std::optional<Offer> offer_;             // Pressed since the last glance.
   std::optional<Question> question_;       // Answered yes by the last press, until the answer has moved what it asked.
   std::vector<Question> answered_;  // Closed by a later press, their awards still to be told, until the judgement.
+  // A yes whose call the server refused, as with a further question ("Only one is left. Take it?"): the yes to that
+  // question, at the next press, takes the price that this one asked.
+  std::optional<Question> askedAgain_;
   std::vector<std::string> offerFaults_;  // Of the offers pressed and the questions answered.
   // By key, the prices that an offer pressed told: its price on the row times the count that its chooser showed.
   std::map<std::string, std::set<long long>> offerPrices_;
