@@ -104,6 +104,11 @@ void applyAction(const std::string& command, const Value& content) {
 }
 
 // What a change record gives the player: its silver, and its goods where asked. Its experience is the inn's own.
+// Whether two change records give the same: a talk's record comes back with its words added.
+bool givesAlike(const Value& one, const Value& other) {
+  return one["silver"] == other["silver"] && one["award"] == other["award"];
+}
+
 DropList givenBy(const Value& record, bool goods) {
   DropList drops =
       RGetDropItem::getUserAwardList(Value::object({{"user", Value::object({{"silver", record["silver"]}})}}));
@@ -121,6 +126,7 @@ bool NewHotelScene::isBuilt() const { return sheets_ && backgroundId_ >= 0 && ro
 
 void NewHotelScene::onShow(const Value& data) {
   heldOut_.clear();
+  untold_.clear();
   AwardDropPanel::offer(*this, heldOut_);
   InfoBubbleTip& tips = UserDataManager::getInstance().infoTips;
   tips.inn_npc_num = 0;
@@ -339,6 +345,7 @@ void NewHotelScene::cleaned(const Value& content) {
 void NewHotelScene::holdOut(const Value& record, bool goods) {
   if (!record.isObject()) return;
   heldOut_.append(givenBy(record, goods));
+  if (goods) untold_.push_back(record);
   AwardDropPanel::offer(*this, heldOut_);
 }
 
@@ -365,6 +372,9 @@ void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAw
   const std::string message =
       floating.empty() || toldAbove ? std::string() : concat("<p align='center'>", floating, "</p>");
   // Until then the silver is held out, as the goods were while a talk or a letter came first.
+  if (const auto found = std::ranges::find_if(untold_, [&](const Value& held) { return givesAlike(held, record); });
+      found != untold_.end())
+    untold_.erase(found);
   release(record, true);
   holdOut(record, false);
   const auto floatUp = [record, silver, message] {
@@ -477,6 +487,14 @@ void NewHotelScene::dispose() {
   GpuStageStart::stop();
   SoundManager::getInstance().setDefaultBackSound();
   infoJump = nullptr;
+  // Left while a notice, a letter or a talk still stood before what the server has booked: the player is told it now,
+  // as an answer that comes once the inn has gone is told. A fight's award that the way back from the fight tells
+  // waits for it.
+  const Value& afterTheFight = NowPKBattleScene::getInstance().awardHotel;
+  for (const Value& record : std::exchange(untold_, {})) {
+    if (afterTheFight.isObject() && givesAlike(record, afterTheFight)) continue;
+    updateChangeInfo(record);
+  }
 }
 
 void NewHotelScene::clickBack(const Ref<DisplayObject>& cell) {

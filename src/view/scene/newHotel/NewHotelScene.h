@@ -121,5 +121,7 @@ class NewHotelScene : public BasicScene, public ITequanOpen {
   Ref<TequanIcon> stewardIcon_;
   Value battleData_;
   DropList heldOut_;
+  // The change records held out whose telling has yet to begin: a scene that goes first tells them as it goes.
+  std::vector<Value> untold_;
   int backgroundId_ = -1;
 };
