@@ -1,3 +1,4 @@
+#include "core/GameManager.h"
 #include "drive/Screen.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Graphics.h"
@@ -206,6 +207,31 @@ TEST_F(TipsTest, OlderTipsAndPopUpsCloseAndGoWithTheirObject) {
   quiet->graphics().fillRect({0, 0, 80, 80}, 0x806040);
   CTips::bindingTxt(quiet, "A quiet hint");
   run("tap 940,340\nwait 10ms\nsee \"A quiet hint\"\ntap 100,100");
+}
+
+// A tip tells more of what it stands by: it keeps that in sight, below it, above it near the foot, beside it where the
+// screen has no room over or under.
+TEST_F(TipsTest, AnOlderTipStandsBelowAboveOrBesideWhatItExplains) {
+  const struct {
+    Point at;
+    Size icon;
+  } cases[] = {{{400, 100}, {80, 80}}, {{400, 650}, {80, 80}}, {{100, 0}, {80, 768}}};
+  for (const auto& [at, size] : cases) {
+    const auto icon = screen().addAt<RSprite>(at, true);
+    icon->graphics().fillRect({0, 0, size.width, size.height}, 0x806040);
+    CTips::bindingTxt(icon, "8,060,000 silver, and a long line more of what it holds");
+    const Point centre = Rect{at.x, at.y, size.width, size.height}.center();
+    run(concat("tap ", centre.x, ",", centre.y, "\nwait 10ms\nsee \"8,060,000 silver\""));
+    const auto tips = drive::find("class:RTips");
+    ASSERT_EQ(tips.size(), 1U);
+    const Rect tip = tips[0].object->boundsIn(GameManager::gameBox);
+    EXPECT_FALSE(tip.intersects(icon->boundsIn(GameManager::gameBox))) << at.x << "," << at.y;
+    EXPECT_GE(tip.x, 0);
+    EXPECT_LE(tip.right(), 1024);
+    EXPECT_LE(tip.bottom(), 768);
+    icon->discard();
+    run("tap 1000,10");
+  }
 }
 
 // What the guards ask of an older binding: whether a tap on its object opens anything.

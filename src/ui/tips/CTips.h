@@ -1,4 +1,5 @@
-// The older tip binding: a tap on the object builds a display at the pointer, and the next tap disposes it.
+// The older tip binding: a tap on the object builds a display below or beside it, by the pointer, and the next tap
+// disposes it.
 //
 //   CTips::bindingTxt(icon, Lan::t(kHint));
 #pragma once
@@ -36,6 +37,8 @@ class CTips : public Object {
   Factory factory_;
   bool clickClose_;
   bool onTap_ = false;
+  // The bound object, which ends the binding on its disposal.
+  const DisplayObject* subject_ = nullptr;
   Ref<DisplayObject> display_;
   UniqueHandle objectDisposal_;
   UniqueHandle arming_;
