@@ -324,6 +324,57 @@ TEST_F(Crawl, CompletesWhatItOffersAndTheLedgerFailsWhereTheAnswerBooksNothing) 
   }
 }
 
+// A ranking's reward that pops up and is credited on the screens twice for the once that the server pays: the claim
+// takes the board's other way away, and the crawl puts the world back to walk it, logging in again, which sets the
+// screens to the server's figure. The account is judged before that, as it stood.
+TEST_F(Crawl, CompletingJudgesTheAccountBeforeTheWorldIsPutBack) {
+  constexpr double kReward = 1200;
+  const standin::Player& server = journey.standin().currentPlayer();
+  UserDataManager& model = UserDataManager::getInstance();
+  const auto silver = [&] { return server.get("user_info.silver").toNumber(); };
+  const double before = silver();
+  for (const int told : {1, 2}) {
+    SCOPED_TRACE(concat("told ", told, " times"));
+    logInTheModel(server);
+    drive::Ledger ledger(journey.standin());
+    bool claimed = false;
+    int others = 0;
+    const auto build = [&] {
+      blankScreen();
+      // Drawn first, so tapped first: the claim takes the other way away before it is reached.
+      if (!claimed) {
+        button(*screen, {100, 100, 160, 60}, [&] {
+          claimed = true;
+          screen->removeChildren();
+          journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", before + kReward}})}}));
+          for (int i = 0; i < told; ++i) {
+            AwardDropPanel::announced({{"user", 1, static_cast<int>(kReward)}});
+            model.updateSingleAdd(UserDataManager::TYPE_SILVER, kReward);
+          }
+        });
+        button(*screen, {100, 400, 160, 60}, [&] { ++others; });
+      }
+    };
+    const auto putBack = [&](int world) {
+      claimed = world == 1;
+      journey.standin().mergeState(
+          Value::object({{"user_info", Value::object({{"silver", before + (claimed ? kReward : 0)}})}}));
+      logInTheModel(server);
+      ledger.mark();
+    };
+    drive::Findings findings("crawl", 1, "test");
+    const drive::CrawlCount count = drive::crawl(
+        {"ranking", build, [this] { return screen && screen->onStage(); }, [&] { return claimed ? 1 : 0; }, putBack,
+         [&] { return ledger.judge(true); },
+         [&] { return ledger.judgeSettled([this] { journey.step("wait 500ms"); }); }},
+        [this] { journey.step("wait 0ms"); }, findings);
+    EXPECT_GE(count.putBack, 1);
+    EXPECT_GE(others, 1);
+    EXPECT_EQ(findings.count() > 0, told == 2);
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", before}})}}));
+  }
+}
+
 // A guest's talk over the whole screen, paid for by the tap that began it and told by its last line: leaving by the
 // screen's key drops the talk, as going back to the city does, and the screen opened anew shows the silver untold. No
 // player leaves past the talk; completing, neither does the crawl: it taps the talk to its end first.

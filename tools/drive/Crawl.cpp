@@ -193,9 +193,11 @@ class Crawler {
   bool shows() const { return target_.shows() && !showsALogIn(); }
   int deepest() const { return completes() ? kDeepestCompleted : kDeepest; }
 
-  void judgeAccount() {
+  void judgeAccount() { record(target_.ledger()); }
+
+  void record(const std::vector<std::string>& faults) {
     const int before = findings_.count();
-    for (const std::string& fault : target_.ledger()) findings_.record(target_.name, step_, "ledger", fault);
+    for (const std::string& fault : faults) findings_.record(target_.name, step_, "ledger", fault);
     if (findings_.count() > before) {
       Log::line(concat("crawl: ", target_.name, ": step ", step_, " is reached by tapping ", join(at_, ", then ")));
     }
@@ -448,6 +450,7 @@ class Crawler {
     if (walk(way.taps) && (arrived() || (shows() && foundWhereItWasMet(then)))) return true;
     if (!target_.putBack || openedIn_ == way.world) return false;
     ++count_.putBack;
+    if (target_.settle) record(target_.settle());
     Log::line(concat("crawl: ", target_.name, ": the world is put back to walk again ",
                      way.taps.empty() ? std::string("to the first state") : join(way.taps, ", then ")));
     target_.putBack(way.world);
@@ -709,11 +712,18 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
     // Once the screen's claims, purchases and removals are made, the client and the stand-in start again on what
     // they saved, which must hold them.
     RestartPoints restartPoint(journey.standin(), 1);
-    std::function<std::vector<std::string>()> ledger;
-    if (completes) ledger = [&] { return journey.ledgerFaults(true); };
+    std::function<std::vector<std::string>()> ledger, settle;
+    if (completes) {
+      ledger = [&] { return journey.ledgerFaults(true); };
+      settle = [&] {
+        std::vector<std::string> faults;
+        for (const auto& [fault, where] : journey.settledLedgerFaults()) faults.push_back(fault);
+        return faults;
+      };
+    }
     try {
       const CrawlCount count =
-          crawl({key, open, shows, world, putBack, ledger}, [&] { journey.step("wait 0ms"); }, findings);
+          crawl({key, open, shows, world, putBack, ledger, settle}, [&] { journey.step("wait 0ms"); }, findings);
       Log::line(concat("crawl: ", key, ": ", count.taps, " taps, ", count.views, " views, ", count.openings,
                        " openings, ", count.left, " taps that left it, ", count.putBack, " ways in a world put back, ",
                        completes

@@ -27,6 +27,9 @@ struct CrawlTarget {
   // that a tap brings up yes, confirms each amount that a chooser offers at its first, its next, its most and one past
   // its most, and judges the player's account after each tap. What this returns then is a finding each.
   std::function<std::vector<std::string>()> ledger;
+  // And this, before the world is put back: the account as it stands, once what was told has had the time to arrive.
+  // The log-in that follows a put back shows the server's figures, which would hide what the screens showed before.
+  std::function<std::vector<std::string>()> settle;
 };
 
 struct CrawlCount {
