@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "core/GameManager.h"
 #include "drive/Findings.h"
 #include "drive/Journey.h"
 #include "drive/Ledger.h"
 #include "model/UserDataManager.h"
+#include "model/Wallet.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
@@ -19,6 +21,7 @@
 #include "standin/Player.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/award/AwardDropPanel.h"
+#include "ui/award/CAwardShow.h"
 #include "ui/base/RSprite.h"
 #include "ui/chooser/SAccelerateSteper.h"
 #include "ui/scroll/PScroll.h"
@@ -373,6 +376,56 @@ TEST_F(Crawl, CompletingJudgesTheAccountBeforeTheWorldIsPutBack) {
     EXPECT_EQ(findings.count() > 0, told == 2);
     journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", before}})}}));
   }
+}
+
+// A room that offers a claim and another way; once claimed, the room is cleaned at its tap, which the server pays and
+// whose pop-up credits the silver as it goes, at the player's tap. Walking to the other way again taps the room in the
+// claimed world, and the pop-up is open as the way is found gone: the player taps it away before he leaves, and the
+// account is judged after that, before the world is put back.
+TEST_F(Crawl, CompletingJudgesTheAccountOnceWhatAwaitsATapHasHadIt) {
+  constexpr int kPay = 100;
+  const standin::Player& server = journey.standin().currentPlayer();
+  UserDataManager& model = UserDataManager::getInstance();
+  const auto silver = [&] { return server.get("user_info.silver").toNumber(); };
+  logInTheModel(server);
+  drive::Ledger ledger(journey.standin());
+  bool claimed = false;
+  int others = 0;
+  const auto clean = [&] {
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", silver() + kPay}})}}));
+    const auto credit = [&model, hold = std::make_shared<Wallet::CreditHold>()]() mutable {
+      model.updateSingleAdd(UserDataManager::TYPE_SILVER, kPay);
+      hold.reset();
+    };
+    CAwardShow::show({{"user", 1, kPay}}, {.onClose = credit, .isAdd = false});
+  };
+  const auto build = [&] {
+    blankScreen();
+    button(*screen, {100, 100, 160, 60}, [&, opened = false]() mutable {
+      if (claimed) return clean();
+      if (std::exchange(opened, true)) return;
+      // Drawn first, so tapped first: the claim takes the other way away before it is reached.
+      const auto other = std::make_shared<Ref<RSprite>>();
+      button(*screen, {400, 400, 160, 60}, [&claimed, other] {
+        claimed = true;
+        (*other)->dispose();
+      });
+      *other = button(*screen, {700, 400, 160, 60}, [&] { ++others; });
+    });
+  };
+  const auto putBack = [&](int world) {
+    claimed = world == 1;
+    logInTheModel(server);
+    ledger.mark();
+  };
+  drive::Findings findings("crawl", 1, "test");
+  const drive::CrawlCount count = drive::crawl(
+      {"inn", build, [this] { return screen && screen->onStage(); }, [&] { return claimed ? 1 : 0; }, putBack,
+       [&] { return ledger.judge(true); }, [&] { return ledger.judgeSettled([this] { journey.step("wait 500ms"); }); }},
+      [this] { journey.step("wait 0ms"); }, findings);
+  EXPECT_GE(count.putBack, 1);
+  EXPECT_GE(others, 1);
+  EXPECT_EQ(findings.count(), 0);
 }
 
 // A guest's talk over the whole screen, paid for by the tap that began it and told by its last line: leaving by the

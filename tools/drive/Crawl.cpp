@@ -397,6 +397,19 @@ class Crawler {
     ++count_.openings;
     at_.clear();
     onWay_.clear();
+    leave();
+    try {
+      target_.open();
+      check_();
+    } catch (const StepFailure& failure) {
+      // What went wrong on the way in: the screen may show all the same, and then the crawl goes on.
+      findings_.record(target_.name, step_, "client", failure.what());
+    }
+    openedIn_ = target_.world ? target_.world() : 0;
+  }
+
+  // What lies over the screen goes as the player makes it go before he leaves.
+  void leave() {
     // The player who goes through with it leaves only once what covers the screen has had its taps: a talk that he
     // began ends in what the guest leaves him, which leaving by the screen's key would lose untold.
     for (int taps = 0; completes() && taps < kMostTapsAway && coverWaitsForATap(); ++taps) {
@@ -409,14 +422,6 @@ class Crawler {
     // a tap off it closes it, as the player closes it.
     if (const std::optional<Point> spot = emptySpot()) tap(*spot);
     closeDialogsLeftOpen();
-    try {
-      target_.open();
-      check_();
-    } catch (const StepFailure& failure) {
-      // What went wrong on the way in: the screen may show all the same, and then the crawl goes on.
-      findings_.record(target_.name, step_, "client", failure.what());
-    }
-    openedIn_ = target_.world ? target_.world() : 0;
   }
 
   // The taps since the screen opened, in the world it opened in.
@@ -450,7 +455,11 @@ class Crawler {
     if (walk(way.taps) && (arrived() || (shows() && foundWhereItWasMet(then)))) return true;
     if (!target_.putBack || openedIn_ == way.world) return false;
     ++count_.putBack;
-    if (target_.settle) record(target_.settle());
+    // Judged as the player leaves: a pop-up that awaits its tap credits what it tells only then.
+    if (target_.settle) {
+      leave();
+      record(target_.settle());
+    }
     Log::line(concat("crawl: ", target_.name, ": the world is put back to walk again ",
                      way.taps.empty() ? std::string("to the first state") : join(way.taps, ", then ")));
     target_.putBack(way.world);
@@ -714,12 +723,17 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
     RestartPoints restartPoint(journey.standin(), 1);
     std::function<std::vector<std::string>()> ledger, settle;
     if (completes) {
-      ledger = [&] { return journey.ledgerFaults(true); };
-      settle = [&] {
+      // Each fault with the requests that moved its figure and what was told of it.
+      const auto traced = [&key](const std::vector<std::pair<std::string, std::string>>& found) {
         std::vector<std::string> faults;
-        for (const auto& [fault, where] : journey.settledLedgerFaults()) faults.push_back(fault);
+        for (const auto& [fault, where] : found) {
+          if (!where.empty()) Log::line(concat("crawl: ", key, ": ", fault, ": ", where));
+          faults.push_back(fault);
+        }
         return faults;
       };
+      ledger = [&journey, traced] { return traced(journey.walkLedgerFaults()); };
+      settle = [&journey, traced] { return traced(journey.settledLedgerFaults()); };
     }
     try {
       const CrawlCount count =
