@@ -127,7 +127,7 @@ bool NewHotelScene::isBuilt() const { return sheets_ && backgroundId_ >= 0 && ro
 void NewHotelScene::onShow(const Value& data) {
   heldOut_.clear();
   untold_.clear();
-  AwardDropPanel::offer(*this, heldOut_);
+  offerHeldOut();
   InfoBubbleTip& tips = UserDataManager::getInstance().infoTips;
   tips.inn_npc_num = 0;
   UserDataManager::getInstance().emit(UserDataManager::EVENT_UPDATE_TIPS);
@@ -346,7 +346,7 @@ void NewHotelScene::holdOut(const Value& record, bool goods) {
   if (!record.isObject()) return;
   heldOut_.append(givenBy(record, goods));
   if (goods) untold_.push_back(record);
-  AwardDropPanel::offer(*this, heldOut_);
+  offerHeldOut();
 }
 
 void NewHotelScene::release(const Value& record, bool goods) {
@@ -355,7 +355,20 @@ void NewHotelScene::release(const Value& record, bool goods) {
     if (const auto found = std::find(heldOut_.begin(), heldOut_.end(), drop); found != heldOut_.end())
       heldOut_.erase(found);
   }
+  offerHeldOut();
+}
+
+void NewHotelScene::offerHeldOut() {
   AwardDropPanel::offer(*this, heldOut_);
+  // The heartbeat's balances hold the silver that is held out already: set to them, the screens would have it credited
+  // a second time once it is told.
+  const bool balance =
+      std::ranges::any_of(heldOut_, [](const DropRecord& drop) { return drop.type == DropRecord::kUser; });
+  if (!balance) {
+    crediting_.reset();
+  } else if (!crediting_) {
+    crediting_.emplace();
+  }
 }
 
 void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAward) {
@@ -474,6 +487,10 @@ void NewHotelScene::dispose() {
   shop = nullptr;
   battleData_ = Value();
   backgroundId_ = -1;
+  // What the scene held out goes with it; what is left untold is told below, each telling holding the heartbeat's
+  // balances until it has credited.
+  heldOut_.clear();
+  crediting_.reset();
   BasicScene::dispose();
   view_ = nullptr;
   roomList = nullptr;

@@ -3,11 +3,13 @@
 // applies every answer and hands it to the parts that redraw from it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 #include "platform/data/Value.h"
 
 #include "core/scene/ITequanOpen.h"
+#include "model/Wallet.h"
 #include "model/drop/DropRecord.h"
 #include "model/hotel/InfoHotellData.h"
 #include "view/scene/BasicScene.h"
@@ -111,6 +113,7 @@ class NewHotelScene : public BasicScene, public ITequanOpen {
   // Holds out, or no longer, what a change record gives that the server has booked and the scene has yet to tell.
   void holdOut(const Value& record, bool goods);
   void release(const Value& record, bool goods);
+  void offerHeldOut();
   void updateTequanIcon(Ref<TequanIcon>& icon, int id, bool open, double fromRight);
 
   Ref<BigImagesManager> sheets_;
@@ -123,5 +126,7 @@ class NewHotelScene : public BasicScene, public ITequanOpen {
   DropList heldOut_;
   // The change records held out whose telling has yet to begin: a scene that goes first tells them as it goes.
   std::vector<Value> untold_;
+  // While silver that the server has booked is held out, until the scene credits it.
+  std::optional<Wallet::CreditHold> crediting_;
   int backgroundId_ = -1;
 };
