@@ -1739,3 +1739,15 @@ TEST(LedgerJourney, AChangeByCardThatAlsoTakesGoldIsUntold) {
   EXPECT_EQ(planted.status, 1);
   EXPECT_PRED2(contains, planted.errors, "given-untold: \"Gold\" moved by -30 on the server");
 }
+
+// The wealth ranking's reward answered twice for the once that the server books, planted in the stand-in: it pops up
+// twice and the screens credit it twice. The completing crawl of the ranking, which claims it, finds it; on the sound
+// stand-in it finds nothing.
+TEST(LedgerJourney, TheCompletingCrawlFindsARewardCreditedTwice) {
+  const std::string steps = "start\ncomplete voyage_xingshang\n";
+  const DriveRun planted = driveJourney(steps, {{"VELMORA_PLANT_LEDGER", "rank-twice"}});
+  EXPECT_EQ(planted.status, 1);
+  EXPECT_PRED2(contains, planted.errors, "the screens show \"Insight\" at 900240 where the server holds 900120");
+  const DriveRun sound = driveJourney(steps);
+  EXPECT_EQ(sound.status, 0) << sound.errors;
+}

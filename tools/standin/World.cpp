@@ -62,6 +62,18 @@ bool restoresWhatPlayRemoved() {
   return planted;
 }
 
+// Another, with VELMORA_PLANT_LEDGER=rank-twice: the wealth ranking's reward, booked once, is answered twice, so that
+// its pop-up tells it twice and the screens credit it twice.
+Value answeredTwice(const std::string& name, Value content) {
+  static const bool planted = std::string_view(std::getenv("VELMORA_PLANT_LEDGER") ?: "") == "rank-twice";
+  if (!planted || name != "ShippingService.getMoneyTopAward") return content;
+  Value twice = Value::list();
+  for (int i = 0; i < 2; ++i) {
+    for (const Value& drop : content["drop"]) twice.push(drop);
+  }
+  return content.set("drop", std::move(twice));
+}
+
 // The entries of the seed's list that the saved list lacks, put back: the planted fault's way with a list.
 Value withSeedsEntries(const Value& seed, Value saved) {
   for (const Value& entry : seed) {
@@ -139,7 +151,7 @@ std::optional<Value> World::answer(const std::string& name, const Value& args, P
     Value content = handler ? (*handler)(call) : call.data();
     book(call, player, before, content);
     lastTaken_ = call.taken();
-    return envelope(0, std::move(content), "");
+    return envelope(0, answeredTwice(name, std::move(content)), "");
   } catch (const Refusal& refusal) {
     if (!refusal.keepsChanges) player = before;
     return envelope(refusal.result, Value::list(), refusal.message);
