@@ -261,6 +261,13 @@ TEST_F(LedgerFixture, AFigureThatStoodOnTheScreenIsNoPrice) {
   };
   const Case cases[] = {
       {"a clock", [](RSprite& dialog) { dialog.addLabel({100, 100}, "00:29:30"); }, 30, false},
+      // Nor a price less what is given back: 130 less 30 is a figure that stands beside it.
+      {"a load over its most",
+       [](RSprite& dialog) {
+         dialog.addLabel({100, 100}, "Load 48/130");
+         dialog.addLabel({100, 200}, "Volume 100");
+       },
+       30, false},
       {"the player's gold beside its icon",
        [](RSprite& dialog) { dialog.addAt<RUserAssetsTF>({100, 100}, RUserAssetsTF::TYPE_GOLD2); }, 50, false},
       {"a question's price", [](RSprite& dialog) { dialog.addLabel({100, 100}, "Spend 30 gold to raise it?"); }, 30,
@@ -564,17 +571,22 @@ TEST_F(LedgerFixture, APriceLessWhatIsGivenBackIsTold) {
     const char* what;
     const char *before, *after;  // The screen's texts before the gesture and after it.
     bool told;
+    bool cameAfterTheMark = false;  // The price came up after the account was marked, before the gesture.
   };
   const Case cases[] = {
       {"a price and what came back", "Cost 500", "Given back: 150", true},
       {"a price and nothing back", "Cost 500", "The run is over", false},
       {"the balance before and after", "Silver 1000", "Silver 650", false},
+      // A play again: the judgement came while the last play's bar ran, and its result with the price came after.
+      {"a price that came up after the mark", "Cost 500", "Given back: 150", true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.cameAfterTheMark) ledger->mark();
     const auto before = GameManager::gameBox->add<RSprite>();
     before->addLabel({100, 100}, c.before);
-    ledger->mark();
+    // The glance of the gesture's press, or the mark.
+    c.cameAfterTheMark ? ledger->glance() : ledger->mark();
     before->dispose();
     const auto after = GameManager::gameBox->add<RSprite>();
     after->addLabel({100, 100}, c.after);

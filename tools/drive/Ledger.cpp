@@ -460,6 +460,21 @@ std::string withoutTimes(std::string text) {
   return text;
 }
 
+// A count over its most ("48/130", a ship's load or a page of pages) says how full something is: its figures are no
+// price.
+std::string withoutCountsOverTheirMost(std::string text) {
+  const auto digit = [&](size_t at) { return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); };
+  for (size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', slash + 1)) {
+    if (slash == 0 || !digit(slash - 1) || !digit(slash + 1)) continue;
+    size_t from = slash;
+    while (from > 0 && digit(from - 1)) --from;
+    size_t to = slash + 1;
+    while (digit(to)) ++to;
+    text.replace(from, to - from, to - from, ' ');
+  }
+  return text;
+}
+
 // A figure of what the player holds, as a dialog's gold beside its icon: it stood before the move and stands after
 // it, and tells nothing of it.
 bool standsForAHolding(const DisplayObject& object) {
@@ -880,13 +895,12 @@ std::set<long long> Ledger::noteNumbers() {
   // Each text whole: a question's price may stand at the end of a long sentence, or a page of explanation drawn. What
   // the player holds and a clock stand there too, and tell no price.
   for (const Sight& sight : visibleObjects()) {
-    const std::vector<long long> numbers = numbersIn(withoutTimes(sight.told()));
+    const std::string told = withoutTimes(sight.told());
+    const std::vector<long long> numbers = numbersIn(told);
     if (numbers.empty()) continue;
-    const bool tellsNoPrice = standsForAHolding(*sight.object);
-    for (const long long number : numbers) {
-      if (!tellsNoPrice) visible.insert(std::llabs(number));
-      shownFigures_.insert(std::llabs(number));
-    }
+    for (const long long number : numbers) shownFigures_.insert(std::llabs(number));
+    if (standsForAHolding(*sight.object)) continue;
+    for (const long long number : numbersIn(withoutCountsOverTheirMost(told))) visible.insert(std::llabs(number));
   }
   shownNumbers_.insert(visible.begin(), visible.end());
   return visible;
@@ -1388,7 +1402,13 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
            {std::pair{server, &serverPieces_}, std::pair{shown, shownKept ? &shownPieces_ : &serverPieces_}}) {
         // An item named without its count is told by name ("Sold Star Steel for 200 silver"); a balance named so is
         // not: "You found Silver pouch." says nothing of how much silver came.
-        if (toldByAmount(move, numbersBefore_) || (!balance && named.contains(key))) continue;
+        // A price that stood before the gesture, at the mark or at the gesture's own press: a play again whose result
+        // and price came up after a judgement made while the last play ran.
+        std::set<long long> before = numbersBefore_;
+        if (const auto of = pieces->find(key); of != pieces->end()) {
+          for (const Piece& piece : of->second) before.insert(piece.before.begin(), piece.before.end());
+        }
+        if (toldByAmount(move, before) || (!balance && named.contains(key))) continue;
         // A run of gestures that moved it, each by an amount that the screen told: two purchases at the prices that
         // their buttons showed, whose sum no screen shows. A piece that nothing told leaves the whole untold.
         if (const auto of = pieces->find(key); of != pieces->end() && of->second.size() > 1) {
