@@ -930,6 +930,45 @@ TEST_F(LedgerFixture, APatientJudgementWaitsForAPopUpThatCreditsLater) {
   EXPECT_TRUE(found.starts_with("given-untold: \"Silver\" moved by +300")) << found;
 }
 
+// A refresh that puts the screens right excuses nothing that they showed before it: a reward credited twice on the
+// screens for the once that the server booked is a fault as soon as the answer has come, though a heartbeat sets the
+// screens to the server's figure before the next gesture. A credit that comes late, and once, is waited for.
+TEST_F(LedgerFixture, ScreensAheadOfTheServerAreAFaultThenAndThere) {
+  struct Case {
+    const char* what;
+    int creditedAtOnce, creditedLater;  // Of a reward of 500 silver that the server pays once.
+    bool fails;
+  };
+  const Case cases[] = {
+      {"credited twice, then put right by a heartbeat", 2, 0, true},
+      {"credited late, once", 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ledger->mark();
+    serverGives(500);
+    AwardDropPanel::announced({{"user", 1, 500}});
+    Wallet::earn(Player::TYPE_SILVER, 500 * c.creditedAtOnce);
+    std::string found = faults(true);
+    journey.step("wait 5s");
+    // The heartbeat's figures, or the late credit.
+    if (c.creditedAtOnce > 0) Wallet::setBalance(Player::TYPE_SILVER, 1500);
+    Wallet::earn(Player::TYPE_SILVER, 500 * c.creditedLater);
+    found += faults(true);
+    if (c.fails) {
+      EXPECT_TRUE(
+          found.starts_with("told-not-given: the player was told \"Silver\" +500, the screens' figure moved "
+                            "by +1000"))
+          << found;
+    } else {
+      EXPECT_EQ(found, "");
+    }
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+    ledger->mark();
+  }
+}
+
 // Awards that fly in one by one, each told and credited as it lands, for longer than the patience in all: the
 // judgement waits from the last one told. Once nothing more is told, a gain still untold is found.
 TEST_F(LedgerFixture, APatientJudgementWaitsWhileAwardsArriveOneByOne) {
@@ -945,19 +984,22 @@ TEST_F(LedgerFixture, APatientJudgementWaitsWhileAwardsArriveOneByOne) {
   EXPECT_TRUE(found.starts_with("told-not-given: the player was told \"Silver\" +1000")) << found;
 }
 
-// Plays bought one after another at a price on the screen, each paid on the server at its tap and on the screens a
-// while later, for longer than the patience in all: the judgement waits from the last move booked.
+// Plays bought one after another at a price on the screen, each giving some back: the server books both at its tap,
+// the screens pay the price then and credit what came back a while later, for longer than the patience in all. The
+// judgement waits from the last move booked.
 TEST_F(LedgerFixture, APatientJudgementWaitsThroughPurchasesMadeOneAfterAnother) {
   const auto label = GameManager::gameBox->add<RSprite>();
   label->addLabel({100, 100}, "Play again 100");
+  label->addLabel({100, 200}, "Given back: 20");
   ledger->mark();
   for (int play = 1; play <= 8; ++play) {
-    serverGives(-100 * play);
-    if (play > 1) Wallet::pay(Player::TYPE_SILVER, 100);
+    serverGives(-80 * play);
+    Wallet::pay(Player::TYPE_SILVER, 100);
+    if (play > 1) Wallet::earn(Player::TYPE_SILVER, 20);
     journey.step("wait 5s");
     EXPECT_EQ(faults(true), "") << "play " << play;
   }
-  Wallet::pay(Player::TYPE_SILVER, 100);
+  Wallet::earn(Player::TYPE_SILVER, 20);
   EXPECT_EQ(faults(true), "");
   label->dispose();
   serverGives(0);

@@ -1019,6 +1019,14 @@ void Ledger::endStaging(const Staging& staging) {
   question_.reset();
 }
 
+bool Ledger::screensAhead(const Holdings& now) const {
+  return std::ranges::any_of(now.shown, [&](const auto& entry) {
+    const auto server = now.server.find(entry.first);
+    return !staged_.contains(entry.first) && server != now.server.end() &&
+           std::llround(entry.second) > std::llround(server->second);
+  });
+}
+
 std::vector<std::string> Ledger::judgeSettled(const std::function<void()>& waitAMoment) {
   const Duration began = Loop::elapsed();
   for (;;) {
@@ -1033,7 +1041,9 @@ std::vector<std::string> Ledger::judgeSettled(const std::function<void()>& waitA
       itemCountDiffers(standin_.currentPlayer(), faults);
     }
     const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
-    if (faults.empty() || Loop::elapsed() - began >= (fighting ? kFightPatience : kPatience)) break;
+    // Screens that show more than the server booked are not waited for: a beat that sets them right excuses nothing.
+    if (faults.empty() || screensAhead(now) || Loop::elapsed() - began >= (fighting ? kFightPatience : kPatience))
+      break;
     waitAMoment();
   }
   return judge(false);
@@ -1052,7 +1062,8 @@ std::vector<std::string> Ledger::judge(bool patient) {
   // The patience runs from the mark, or from the last award told or move booked since: awards that fly in one by one,
   // as ten firecrackers', and plays made one after another, each lagging on the screens, take longer than it in all.
   const Duration since = Loop::elapsed() - std::max(markedAt_, newsAt_);
-  const bool waits = !faults.empty() && patient && behind && since < (fighting ? kFightPatience : kPatience);
+  const bool waits =
+      !faults.empty() && patient && behind && !screensAhead(now) && since < (fighting ? kFightPatience : kPatience);
   if (waits) faults.clear();
   // An offer's faults are told with the account's, once it is judged: a fault of its gesture is kept till then.
   if (!waits) {
@@ -1471,9 +1482,10 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
                      floats_.size());
     }
   }
-  // The screens have yet to book what the server has: an animation holds it back.
+  // The screens have yet to book what the server has: an animation holds it back. Screens ahead of the server are not
+  // behind: they showed more than it booked, and a refresh that puts them right later excuses nothing.
   for (const auto& [key, figure] : now.shown)
-    behind = behind || (!staged_.contains(key) && std::llround(figure) != std::llround(now.server.at(key)));
+    behind = behind || (!staged_.contains(key) && std::llround(figure) < std::llround(now.server.at(key)));
   // So have the item cells that show a count other than the server's, as a compound's gems while they fly, and those
   // that still count a stack that the server has used up since the mark, as the compound that took the last of it.
   for (const auto& [key, shownCounts] : cellCounts()) {

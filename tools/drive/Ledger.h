@@ -64,11 +64,12 @@ class Ledger {
   // screens' figures are behind the server's (a fight plays, or a pop-up credits the player once its animation has
   // played, as the inn's letter does), for half a minute, or while a fight shows (five minutes at most), from the mark
   // or from the last award told or move booked since: it gives nothing and keeps the mark. A figure of power or of a
-  // count that differs is told by a patient judgement once the one before it found it too.
+  // count that differs is told by a patient judgement once the one before it found it too. Screens that show more
+  // than the server booked are not waited for.
   std::vector<std::string> judge(bool patient = false);
   // As judge(), once what the player was told has had the time to arrive: while the screens' figures are behind the
-  // server's and a fault stands, the clock is let run, half a minute at most (while a fight shows, five minutes). For
-  // the end of a run, and for a `ledger` step.
+  // server's and a fault stands, the clock is let run, half a minute at most (while a fight shows, five minutes); not
+  // while they show more than it booked. For the end of a run, and for a `ledger` step.
   std::vector<std::string> judgeSettled(const std::function<void()>& waitAMoment);
   // Starts a new account from what the player holds now.
   void mark();
@@ -134,6 +135,8 @@ class Ledger {
   std::string figureOf(const std::string& key, bool shown) const;
   // The requests and the tellings behind a fault that names a balance or an item, since the mark.
   std::string evidenceOf(const std::string& fault) const;
+  // Whether a balance on the screens stands above the server's, which no animation excuses.
+  bool screensAhead(const Holdings& now) const;
   // The faults since the mark, and whether the screens are behind the server; marks nothing.
   std::vector<std::string> assess(const Holdings& now, bool& behind);
 
