@@ -103,5 +103,21 @@ const Handler kDonate("AllianceService.upBuild", [](Call& call) -> Value {
   return answer;
 });
 
+// The honour market's own offer, collected once it has ended or ended early for the market's fee: the gold of what it
+// sold, at the rate the market shows, which the offer's row shows to collect.
+const Handler kFinishHonor("AllianceActivityService.finishHonor", [](Call& call) -> Value {
+  Player& player = call.player();
+  const Value sale = player.get("market.my_sale");
+  if (!sale.isObject()) throw Refusal{1, "You have no offer on the market."};
+  const Value market = call.data("AllianceActivityService.inMarket");
+  const double gold =
+      sale["total_sale_num"].toNumber() / market["honor_unit"].toNumber() * market["sale_honor_2_gold"].toNumber();
+  const double fee = sale["status"].toInt() == 0 ? market["cancel_cost_silver"].toNumber() : 0;
+  call.pay("silver", fee);
+  player.add("user_info.gold", gold);
+  player.set("market.my_sale", Value::list());
+  return Value::object({{"add_gold", gold}, {"cost_silver", fee}});
+});
+
 }  // namespace
 }  // namespace standin
