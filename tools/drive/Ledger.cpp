@@ -460,6 +460,13 @@ std::string withoutTimes(std::string text) {
   return text;
 }
 
+// How far a figure moved from one set of figures to another; one that is missing is nothing.
+double movedBetween(const std::map<std::string, double>& was, const std::map<std::string, double>& is,
+                    const std::string& key) {
+  const auto before = was.find(key), after = is.find(key);
+  return (after == is.end() ? 0 : after->second) - (before == was.end() ? 0 : before->second);
+}
+
 // A count over its most ("48/130", a ship's load or a page of pages) says how full something is: its figures are no
 // price.
 std::string withoutCountsOverTheirMost(std::string text) {
@@ -959,18 +966,13 @@ Ledger::Staging Ledger::beginStaging(bool laysOnServer) const {
 void Ledger::endStaging(const Staging& staging) {
   const Holdings after = holdingsNow();
   if (!marked_.loggedIn || !after.loggedIn || !staging.before.loggedIn) return glance();
-  const auto moveOf = [](const std::map<std::string, double>& before, const std::map<std::string, double>& now,
-                         const std::string& key) {
-    const auto was = before.find(key), is = now.find(key);
-    return (is == now.end() ? 0 : is->second) - (was == before.end() ? 0 : was->second);
-  };
   // Where the journey laid nothing on the server, what the server booked is the player's, with what the screens
   // credited of it.
   std::set<std::string> booked;
   if (!staging.laysOnServer) {
     for (const auto* figures : {&staging.before.server, &after.server}) {
       for (const auto& [key, _] : *figures) {
-        if (std::llround(moveOf(staging.before.server, after.server, key)) != 0) booked.insert(key);
+        if (std::llround(movedBetween(staging.before.server, after.server, key)) != 0) booked.insert(key);
       }
     }
   }
@@ -981,7 +983,7 @@ void Ledger::endStaging(const Staging& staging) {
       for (const auto& [key, _] : *figures) keys.insert(key);
     }
     for (const std::string& key : keys) {
-      const double move = moveOf(before, now, key);
+      const double move = movedBetween(before, now, key);
       if (move != 0 && !booked.contains(key)) marked[key] += move;
     }
   };
@@ -1020,10 +1022,15 @@ void Ledger::endStaging(const Staging& staging) {
 }
 
 bool Ledger::screensAhead(const Holdings& now) const {
+  // Credited: a price that the screens pay once an animation has played (a fight's action points, a flag's shake)
+  // lags as a gain does.
   return std::ranges::any_of(now.shown, [&](const auto& entry) {
-    const auto server = now.server.find(entry.first);
-    return !staged_.contains(entry.first) && server != now.server.end() &&
-           std::llround(entry.second) > std::llround(server->second);
+    const std::string& key = entry.first;
+    const auto server = now.server.find(key);
+    if (staged_.contains(key) || server == now.server.end() || !marked_.shown.contains(key)) return false;
+    const long long credited = std::llround(movedBetween(marked_.shown, now.shown, key));
+    return credited > 0 && std::llround(entry.second) > std::llround(server->second) &&
+           credited > std::llround(movedBetween(marked_.server, now.server, key));
   });
 }
 
@@ -1267,11 +1274,6 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   };
 
   std::vector<std::string> faults;
-  const auto moveOf = [](const std::map<std::string, double>& before, const std::map<std::string, double>& after,
-                         const std::string& key) {
-    const auto was = before.find(key), is = after.find(key);
-    return (is == after.end() ? 0 : is->second) - (was == before.end() ? 0 : was->second);
-  };
   const bool levelMoved = now.level != marked_.level;
   // The model keeps no more experience than two levels' worth and tells the player so; past that what was told is not
   // judged, but the server must hold the same figure.
@@ -1289,9 +1291,9 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
     const size_t faultsBefore = faults.size();
     const bool judgesMoves = key != Player::TYPE_EXP || !expCapped;
     const bool balance = !isItem(key);
-    const double server = moveOf(marked_.server, now.server, key);
+    const double server = movedBetween(marked_.server, now.server, key);
     const bool shownKept = balance && now.shown.contains(key) && marked_.shown.contains(key);
-    const double shown = shownKept ? moveOf(marked_.shown, now.shown, key) : server;
+    const double shown = shownKept ? movedBetween(marked_.shown, now.shown, key) : server;
     std::set<long long> told;
     const auto pop = popped.find(key);
     const auto line = floated.find(key);
