@@ -1,6 +1,7 @@
 #include "view/scene/newHotel/NewHotelScene.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/data/Strings.h"
 
@@ -390,14 +391,18 @@ void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAw
     untold_.erase(found);
   release(record, true);
   holdOut(record, false);
-  const auto floatUp = [record, silver, message] {
+  // The pop-up may outlive the scene: the heartbeat's balances stay held until it has credited the silver.
+  auto hold = silver != 0 ? std::make_shared<Wallet::CreditHold>() : nullptr;
+  auto floatUp = [record, silver, message, hold]() mutable {
     NewHotelScene::getInstance().release(record, false);
     if (silver != 0) {
       Wallet::earn(UserDataManager::TYPE_SILVER, silver);
       SoundManager::getInstance().playTexiaoSound("hotel_silver");
     }
+    hold.reset();
     if (!message.empty()) RAlert::floatMsg(message);
   };
+  hold.reset();
   if (!showAward || !CAwardShow::show(record["award"], {.onClose = floatUp, .txt = text})) floatUp();
   // The floor may not be there: after a battle the talk can end before the sheets have loaded.
   if (!npcList || !isBuilt()) return;
