@@ -564,6 +564,7 @@ void Ledger::mark() {
   });
   told_.clear();
   floats_.clear();
+  askedWords_.clear();
   if (question_) question_->told = question_->floats = 0;
   for (Question& question : answered_) question.told = question.floats = 0;
   cellsSeen_.clear();
@@ -670,6 +671,7 @@ void Ledger::press(Point at) {
   }
   Question question{.traffic = standin_.traffic().size(), .told = told_.size(), .floats = floats_.size()};
   for (const Sight* sight : asked) {
+    askedWords_.push_back(sight->text());
     pricesIn(sight->text(), question.prices);
     for (const long long figure : numbersIn(sight->text())) question.figures.insert(std::llabs(figure));
     if (const auto* stepper = dynamic_cast<const SAccelerateSteper*>(sight->object))
@@ -1247,6 +1249,15 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       }
     }
     plainNews = plainNews || (numbers.empty() && !namesAny && !trim(text).empty());
+  }
+  // A question said yes to that names an item without its count tells that it goes: "Sell Dragon Pearl for 3600
+  // silver?". What it asks of the balances is the question's own judgement.
+  for (const std::string& words : askedWords_) {
+    for (const auto& [key, name] : longestFirst) {
+      const size_t at = words.find(name);
+      if (at != std::string::npos && isItem(key) && !amountOf(words, at, name) && named.insert(key).second)
+        ++namedTimes[key];
+    }
   }
 
   // A gold cost that the player agreed to once, ticking "do not ask again", is paid unasked: he was told it then.

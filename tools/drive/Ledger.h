@@ -144,10 +144,11 @@ class Ledger {
   standin::Standin& standin_;
   Holdings marked_;
   size_t marks_ = 0;  // How often the account has been marked, so that a step which marks it is not shifted again.
-  std::vector<DropRecord> told_;      // By the pop-ups and the award lines, since the mark.
-  std::vector<std::string> floats_;   // Every floating message's html, since the mark.
-  std::set<long long> shownNumbers_;  // That may tell a price, since the mark.
-  std::set<long long> shownFigures_;  // Every figure shown since the mark, the holdings' too.
+  std::vector<DropRecord> told_;         // By the pop-ups and the award lines, since the mark.
+  std::vector<std::string> floats_;      // Every floating message's html, since the mark.
+  std::vector<std::string> askedWords_;  // The words of each question said yes to, since the mark.
+  std::set<long long> shownNumbers_;     // That may tell a price, since the mark.
+  std::set<long long> shownFigures_;     // Every figure shown since the mark, the holdings' too.
   // The counts that the item cells showed at each glance since the mark: a cell that told what was left may be gone by
   // the judgement, as a compound's tab that the player leaves once its gems have landed.
   std::map<std::string, std::set<long long>> cellsSeen_;
