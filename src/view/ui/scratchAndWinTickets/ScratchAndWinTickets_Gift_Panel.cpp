@@ -1,8 +1,13 @@
 #include "view/ui/scratchAndWinTickets/ScratchAndWinTickets_Gift_Panel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Lan.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
@@ -18,6 +23,9 @@ namespace {
 constexpr Size kFrame{396, 460};
 constexpr Point kScheduleAt{28, 24};
 constexpr double kScheduleWidth = 340;
+// The blank between the heading's last letter and the schedule's first, and the blanks that measure a blank's width.
+constexpr double kAfterHeading = 8;
+constexpr int kMeasuringBlanks = 24;
 // The buttons pivot on their centres: these are centres, a quarter of the frame in from either side.
 constexpr Point kTierAt[] = {{100, 230}, {296, 230}, {100, 340}, {296, 340}};
 constexpr uint32_t kTierPreview = 41123;
@@ -27,6 +35,22 @@ constexpr int kPulses = 100000;
 
 const Ref<CBigImages>& sheet() { return ScratchAndWinTickets::getInstance().bigImages(); }
 
+// Where the heading's words end, from its left edge: the ink of the words drawn into it, or else the whole picture.
+double headingEnd(const Bitmap& heading) {
+  double end = 0;
+  for (const DrawnWord& word : heading.drawnWords()) end = std::max(end, word.box.right());
+  return end > 0 ? end : heading.width();
+}
+
+// The heading lies over the schedule's first line, so blanks lead that line past it. A fixed count would leave a gap
+// as wide as the heading again in a font of wider blanks: the count is measured in the schedule's own letters.
+std::string ledPast(TextField& field, double end, const std::string& html) {
+  field.setHtml(std::string(kMeasuringBlanks, ' ') + html);
+  const double blank = (field.charBounds(kMeasuringBlanks).x - TextField::kGutter) / kMeasuringBlanks;
+  const int blanks = blank > 0 ? int(std::ceil((end + kAfterHeading - TextField::kGutter) / blank)) : kMeasuringBlanks;
+  return std::string(std::max(blanks, 0), ' ') + html;
+}
+
 }  // namespace
 
 ScratchAndWinTickets_Gift_Panel::ScratchAndWinTickets_Gift_Panel() : RSprite(true) {
@@ -35,14 +59,15 @@ ScratchAndWinTickets_Gift_Panel::ScratchAndWinTickets_Gift_Panel() : RSprite(tru
       frame.updateBitmapData(
           RTools::getGrid9BitmapData(frame.bitmapData(), int(kFrame.width), int(kFrame.height), {10}));
   }));
-  addPicture({kScheduleAt.x, kScheduleAt.y - 4}, sheet(), "txt");
+  headingEnd_ = headingEnd(*addPicture({kScheduleAt.x, kScheduleAt.y - 4}, sheet(), "txt"));
   schedule_ =
       addLabel(kScheduleAt, "", {.size = 22, .bold = true, .width = kScheduleWidth, .wrap = true, .leading = 3});
 }
 
 void ScratchAndWinTickets_Gift_Panel::upDate(const Value& state) {
-  schedule_->setHtml(concat(std::string(24, ' '), "<font color='#005A8D'>",
-                            ScratchAndWinTickets::scheduleText(state["lotter_time"].toString()), "</font>"));
+  const std::string schedule =
+      concat("<font color='#005A8D'>", ScratchAndWinTickets::scheduleText(state["lotter_time"].toString()), "</font>");
+  schedule_->setHtml(ledPast(*schedule_, headingEnd_, schedule));
   if (tiers_.empty())
     for (int tier = 1; tier <= 4; ++tier) tiers_.push_back(addAt<scratchAndWinTickets::Btn>(kTierAt[tier - 1], tier));
   auto& panel = ScratchAndWinTickets::getInstance();

@@ -18,6 +18,7 @@ class ScratchAndWinTickets_Gift_Panel : public RSprite {
 
  private:
   Ref<TextField> schedule_;
+  double headingEnd_ = 0;
   std::vector<Ref<scratchAndWinTickets::Btn>> tiers_;
 };
 
