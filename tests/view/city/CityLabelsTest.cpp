@@ -4,7 +4,10 @@
 #include "drive/Screen.h"
 #include "platform/data/Strings.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
 #include "view/scene/city/InfoMainCityPanel.h"
+#include "view/scene/city/MainCityBuildType.h"
+#include "view/scene/city/MainCityScene.h"
 
 namespace {
 
@@ -33,4 +36,37 @@ TEST(CityLabels, StandAtTheirBuildingsFeetAtEveryVisit) {
   expectLabelsAtTheirFeet("dragged");
 }
 
+// How much of a shown name the screen's edge may cut: an end of it, never its top or foot, nor half of it.
+constexpr double kEndPastTheEdge = 0.25, kLinePastTheEdge = 0.3;
+
+void expectNoLabelHalfOffTheScreen(const std::string& when) {
+  const Rect screen(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
+  for (const InfoMainCityBuild& record : InfoMainCityPanel::get().dataList) {
+    for (const drive::Sight& sight : drive::find(concat("image:label/b", record.type, "_1"))) {
+      const Rect whole = sight.object->boundsIn(nullptr);
+      const double across = std::max(screen.x - whole.x, whole.right() - screen.right());
+      const double down = std::max(screen.y - whole.y, whole.bottom() - screen.bottom());
+      EXPECT_LT(across, whole.width * kEndPastTheEdge) << "the label of " << record.type << " " << when;
+      EXPECT_LT(down, whole.height * kLinePastTheEdge) << "the label of " << record.type << " " << when;
+    }
+  }
+}
+
 }  // namespace
+
+// The city opens centred on the building last opened, as far as the ground reaches: back from the celebrities' house
+// on a 1024x768 screen the summit's name stood half above the screen's top. Whatever the screen cuts past an end
+// gives way, as under the bars.
+TEST(CityLabels, NoneStandsHalfOffTheScreenWhereTheCityOpensOnABuilding) {
+  const int returns[] = {MainCityBuildType::MRT, MainCityBuildType::TM, MainCityBuildType::CJG};
+  for (const char* screen : {"960x640", "1024x768", "1280x720", "2048x1536"}) {
+    drive::Journey journey;
+    journey.run(concat("start screen=", screen, "\nwait 3s"));
+    for (const int building : returns) {
+      MainCityScene::getInstance().clickBuildType = building;
+      journey.run("open library\nwait 3s\nsee-no class:MainCityScene3D\nopen main\nwait 3s\nrest");
+      expectNoLabelHalfOffTheScreen(concat("back from ", building, " at ", screen));
+    }
+  }
+  MainCityScene::getInstance().clickBuildType = 0;  // The next test's city opens on its first view.
+}

@@ -2,12 +2,18 @@
 
 #include "core/GameManager.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 
 namespace CityBars {
 namespace {
 
 constexpr int kAcross = 5, kDown = 3;
 constexpr int kAcrossText = 10;  // Across a name: a tenth of it, about a letter.
+
+bool offScreen(Point global) {
+  const Stage& stage = Stage::get();
+  return global.x < 0 || global.y < 0 || global.x >= stage.stageWidth() || global.y >= stage.stageHeight();
+}
 
 }  // namespace
 
@@ -37,7 +43,7 @@ bool cutBeyondEnd(const DisplayObject& object, double end) {
   for (int column = 0; column < kAcrossText; ++column) {
     for (int row = 0; row < kDown; ++row) {
       const Point at{box.x + box.width * (column + 0.5) / kAcrossText, box.y + box.height * (row + 0.5) / kDown};
-      if (!cover(object.localToGlobal(at))) continue;
+      if (const Point global = object.localToGlobal(at); !cover(global) && !offScreen(global)) continue;
       if (column < endColumns) {
         left = true;
       } else if (column >= kAcrossText - endColumns) {

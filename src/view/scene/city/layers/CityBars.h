@@ -15,8 +15,9 @@ bool cover(Point global);
 // badge that bobs). A control's own box may reach a little past its picture, and what stands beside it stays.
 bool coverPart(const DisplayObject& object, double share, double reachBelow = 0);
 
-// Whether they cut into a name past `end` of its width at either end, or cover both its ends, whatever number of them
-// does it: a name whose one end a button hides still reads, one cut in its middle or at both sides does not.
+// Whether they, or the screen's edge, cut into a name past `end` of its width at either end, or cover both its ends,
+// whatever number of them does it: a name whose one end a button hides or the screen's side cuts still reads, one cut
+// in its middle, at both sides, or along its top or foot by the screen's edge does not.
 bool cutBeyondEnd(const DisplayObject& object, double end);
 
 }  // namespace CityBars

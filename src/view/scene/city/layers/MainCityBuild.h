@@ -20,7 +20,8 @@ class MainCityBuild : public Object {
   void giveWayTo(const Rect* bubble);
   // So it does while the bars over the city cut into it past its end, or cover both its ends, one piece or several, as
   // the chat strip, whose tap opens the chat: a name that showed there was tapped for its building, and one between
-  // two buttons was read as neither. Called as the ground moves.
+  // two buttons was read as neither. So too where the screen's edge cuts it so: the city opens centred on a building
+  // as far as its ground reaches, which left names half above the screen. Called as the ground moves.
   void keepClearOfBars();
 
  private:
