@@ -204,8 +204,10 @@ const Handler kClean("InnService.clean", [](Call& call) -> Value {
     room.erase("npc_name");
     rooms.set(static_cast<int64_t>(i), room);
     call.player().set("inn.rooms", rooms);
+    // As for a guest served, the inn's state is told after the cleaning has paid.
+    const Value record = earn(call, 3, Value::object({{"room_id", id}}));
     Value content = info(call);
-    content.set("change_info", earn(call, 3, Value::object({{"room_id", id}})));
+    content.set("change_info", record);
     if (const Value letters = inn(call, "letters"); !letters.empty()) {
       const int turn = static_cast<int>(call.player().add("inn.lettersGiven", 1)) - 1;
       content.set("letter", letters[turn % static_cast<int>(letters.size())]);
