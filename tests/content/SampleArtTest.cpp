@@ -60,3 +60,21 @@ TEST(SampleArt, FightersWhoShareAFigureOrAHeadShareTheirSex) {
   }
   EXPECT_GT(drawn.size(), 60u) << "the table was read";
 }
+
+// The arena's tokens show as a count beside the gold, in the award pop-up and on the token shop's prices: a price under
+// another mark than the count's reads as a second currency, and Buy's "Not enough arena tokens." then names one that the
+// player cannot find on the screen.
+TEST(SampleArt, TheArenaTokensWearOneMarkOnTheirCountAndTheirPrices) {
+  const auto symbolOf = [](const std::string& folder, const std::regex& region) {
+    std::ifstream file(sourceFolder() + "/sample/" + folder + "/art.txt");
+    const std::regex symbol(R"(symbol=(\S+))");
+    std::smatch found;
+    for (std::string line; std::getline(file, line);) {
+      if (std::regex_search(line, region) && std::regex_search(line, found, symbol)) return found[1].str();
+    }
+    return std::string();
+  };
+  const std::string count = symbolOf("ui", std::regex(R"(^img/token_\{[^}]*\bgold\b)"));
+  ASSERT_FALSE(count.empty()) << "the token display's picture is listed";
+  EXPECT_EQ(symbolOf("arena", std::regex(R"(^\s*else/icon_token_small\s)")), count);
+}
