@@ -62,8 +62,8 @@ TEST(SampleArt, FightersWhoShareAFigureOrAHeadShareTheirSex) {
 }
 
 // The arena's tokens show as a count beside the gold, in the award pop-up and on the token shop's prices: a price under
-// another mark than the count's reads as a second currency, and Buy's "Not enough arena tokens." then names one that the
-// player cannot find on the screen.
+// another mark than the count's reads as a second currency, and Buy's "Not enough arena tokens." then names one that
+// the player cannot find on the screen.
 TEST(SampleArt, TheArenaTokensWearOneMarkOnTheirCountAndTheirPrices) {
   const auto symbolOf = [](const std::string& folder, const std::regex& region) {
     std::ifstream file(sourceFolder() + "/sample/" + folder + "/art.txt");
