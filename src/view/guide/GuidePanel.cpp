@@ -19,6 +19,7 @@
 #include "platform/tween/RestingPose.h"
 #include "platform/tween/Tween.h"
 #include "ui/base/OwnSheet.h"
+#include "ui/base/SlideHome.h"
 #include "ui/digits/CBmpNum.h"
 
 namespace {
@@ -158,12 +159,25 @@ std::optional<Readable> digitsOf(const DisplayObject& object) {
   return read;
 }
 
+// A drawing laid over the bubble's place, where it stands or, while it has slid away, will stand again.
+struct Drawing {
+  const DisplayObject* object;
+  Rect box;
+  Point home;  // How far it stands off that place, as the city's bars while the player drags it.
+};
+
+Drawing drawing(const DisplayObject& object) {
+  const Point home = SlideHome::towardsHome(object);
+  const Rect box = object.boundsIn(nullptr);
+  return {&object, {box.x + home.x, box.y + home.y, box.width, box.height}, home};
+}
+
 // What stands around the bubble on its screen: the texts and controls to leave clear, and the drawings laid over the
 // bubble's place, which would hide its box.
 struct Surroundings {
   std::vector<Readable> readables;
-  std::vector<std::pair<const DisplayObject*, Rect>> over;
-  Rect sheet;  // The box stays on it, clear of the bars and panels of other sheets.
+  std::vector<Drawing> over;  // Where they stand, or will stand again.
+  Rect sheet;                 // The box stays on it, clear of the bars and panels of other sheets.
 };
 
 Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& space) {
@@ -183,7 +197,7 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
     if (&object == &bubble) bubbleAt = drawn.size();
     if (&object == &bubble || !object.visible() || object.alpha() <= 0 || object.isMask()) return;
     if (bubbleAt && !object.contentBounds().isEmpty() && !dynamic_cast<const TextField*>(&object)) {
-      around.over.emplace_back(&object, object.boundsIn(nullptr));
+      around.over.push_back(drawing(object));
     }
     const auto* text = dynamic_cast<const TextField*>(&object);
     // A text of the GPU layer, as a formation's heroes, is read by its box.
@@ -215,7 +229,7 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
   const auto laid = [&](const auto& self, const DisplayObject& object) -> void {
     if (!object.visible() || object.alpha() <= 0 || object.isMask()) return;
     if (!object.contentBounds().isEmpty() && !dynamic_cast<const TextField*>(&object)) {
-      around.over.emplace_back(&object, object.boundsIn(nullptr));
+      around.over.push_back(drawing(object));
     }
     if (const Sprite* sprite = object.asSprite()) {
       for (const auto& child : sprite->children()) self(self, *child);
@@ -291,7 +305,7 @@ int hiddenUnder(const Rect& box, const Surroundings& around) {
                            {box.right() - kInset, box.bottom() - kInset}};
   const auto hidden = [&](Point at) {
     return std::any_of(around.over.begin(), around.over.end(), [&](const auto& over) {
-      return over.second.intersects(box) && Opacity::hidesBeneath(*over.first, at);
+      return over.box.intersects(box) && Opacity::hidesBeneath(*over.object, at - over.home);
     });
   };
   // The more of the text hidden, the worse: a bar over the box's edge hides less than one over most of it.

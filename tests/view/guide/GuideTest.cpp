@@ -21,6 +21,7 @@
 #include "view/guide/GuideMaskTxtData.h"
 #include "view/guide/GuidePanel.h"
 #include "view/guide/GuideSystemData.h"
+#include "view/scene/city/MainCityEventManager.h"
 
 namespace {
 
@@ -184,6 +185,31 @@ TEST_F(Guide, ABubbleKeepsItsSideAsABarComesBackOverIt) {
   const Rect label = drive::find("\"Visit the library\"").at(0).bounds;
   EXPECT_GE(label.x, 400) << "still right of the arrow";
   EXPECT_FALSE(label.intersects(bar->boundsIn(nullptr))) << "slid clear of the bar";
+  EXPECT_EQ(drive::bubbleCover(), "");
+}
+
+// A bar that slid off as the player dragged the city stands over the asked side once it is back, as the story button by
+// the forge's bubble: the bubble stands where the bar leaves room from the first, and does not jump across its target
+// as the bar comes home.
+TEST_F(Guide, ABubbleStandsClearOfWhereABarThatSlidAwayComesBack) {
+  begin(1008, 6);
+  screen->addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
+  const auto building = screen->addAt<Sprite>({300, 200});
+  const auto bar = GameManager::gameBox->add<Sprite>();
+  bar->addAt<Bitmap>({420, 0},
+                     make<BitmapData>(GameManager::stageWidth - 420, GameManager::stageHeight, false, 0xFF335577));
+  MainCityEventManager& city = MainCityEventManager::getInstance();
+  MainCityEventManager::follow(*bar, [bar] { bar->setX(GameManager::stageWidth); }, [bar] { bar->setX(0); });
+  city.sendEvent(MainCityEventManager::EVENT_MOUSE_MOVE_START);
+  guide.registerTargets(*screen, {{building, 1008, 100801, {100, 100}, Left}});
+  journey.run("wait 1s");
+  const Rect placed = drive::find("\"Visit the library\"").at(0).bounds;
+
+  city.sendEvent(MainCityEventManager::EVENT_MOUSE_MOVE_END);
+  journey.run("wait 1s\nshot guide-bubble-bar-home.png");
+  const Rect now = drive::find("\"Visit the library\"").at(0).bounds;
+  EXPECT_NEAR(now.x, placed.x, 1) << "where it stood while the bar was away";
+  EXPECT_NEAR(now.y, placed.y, 1) << "where it stood while the bar was away";
   EXPECT_EQ(drive::bubbleCover(), "");
 }
 

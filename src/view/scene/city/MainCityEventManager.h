@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/base/Object.h"
+#include "platform/display/DisplayObject.h"
+#include "ui/base/SlideHome.h"
 
 class MainCityEventManager : public Object {
  public:
@@ -13,13 +15,25 @@ class MainCityEventManager : public Object {
   static constexpr EventType<> EVENT_MOUSE_MOVE_END{"event_mouse_move_end"};
   // The time in which a bar slides away or back.
   static constexpr Duration UI_MOVE_TIME = 0.3s;
+  // After which a bar that slid back stands at home: a frame past its slide.
+  static constexpr Duration kSettle = 0.1s;
 
   static MainCityEventManager& getInstance() { return singleton<MainCityEventManager>(); }
 
-  // For a bar: runs `away` when the city opens or is dragged, and `back` when it has come to rest.
+  // For a bar: runs `away` when the city opens or is dragged, and `back` when it has come to rest. Meanwhile a bar that
+  // slides away tells where it will stand again (`SlideHome`).
   static void follow(Object& owner, const Action& away, const Action& back) {
-    for (const auto type : {EVENT_SHOW_BEGIN, EVENT_MOUSE_MOVE_START}) owner.listen(getInstance(), type, away);
-    for (const auto type : {EVENT_SHOW_COMPLETE, EVENT_MOUSE_MOVE_END}) owner.listen(getInstance(), type, back);
+    auto* const bar = dynamic_cast<DisplayObject*>(&owner);
+    const Action leave = [bar, away] {
+      if (bar) SlideHome::leave(*bar);
+      away();
+    };
+    const Action arrive = [&owner, bar, back] {
+      back();
+      if (bar) owner.after(UI_MOVE_TIME + kSettle, [bar] { SlideHome::arrived(*bar); });
+    };
+    for (const auto type : {EVENT_SHOW_BEGIN, EVENT_MOUSE_MOVE_START}) owner.listen(getInstance(), type, leave);
+    for (const auto type : {EVENT_SHOW_COMPLETE, EVENT_MOUSE_MOVE_END}) owner.listen(getInstance(), type, arrive);
   }
 
   void sendEvent(EventType<> type) { emit(type); }
