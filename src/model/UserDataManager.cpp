@@ -176,6 +176,11 @@ double UserDataManager::kept(std::string_view key, double value) {
 }
 
 bool UserDataManager::updateSingle(std::string_view key, double value) {
+  const auto owed = owed_.find(key);
+  return assign(key, owed == owed_.end() ? value : value - owed->second);
+}
+
+bool UserDataManager::assign(std::string_view key, double value) {
   const auto field = findResource(key).field;
   value = kept(key, value);
   if (const auto* whole = std::get_if<WholeField>(&field)) {
@@ -196,7 +201,12 @@ bool UserDataManager::updateSingle(std::string_view key, double value) {
 }
 
 bool UserDataManager::updateSingleAdd(std::string_view key, double change) {
-  return key != TYPE_TEAMPOWER && updateSingle(key, getSingle(key) + change);
+  return key != TYPE_TEAMPOWER && assign(key, getSingle(key) + change);
+}
+
+void UserDataManager::owe(std::string_view key, double amount) {
+  const auto owed = owed_.try_emplace(std::string(key), 0).first;
+  if ((owed->second += amount) == 0) owed_.erase(owed);
 }
 
 double UserDataManager::getSingle(std::string_view key) const {

@@ -2,6 +2,9 @@
 // own is the automatic level-up of the first levels, and the experience cap after them.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "model/PlayerState.h"
@@ -86,6 +89,10 @@ class UserDataManager : public Object, public PlayerState {
   bool updateSingle(std::string_view key, double value);
   bool updateSingleAdd(std::string_view key, double change);
   double getSingle(std::string_view key) const;
+  // What a screen has yet to credit of a balance that the server has booked already, as an award whose pop-up waits
+  // for its cards to turn: a figure that an answer sets meanwhile leaves it out, so that the credit to come books it
+  // once. A negative amount gives back what was owed.
+  void owe(std::string_view key, double amount);
 
   double maxLeveExp() const;  // The experience that this level needs; 0 when the table lacks the level.
   int userColor() const;      // The colour grade of the player's name.
@@ -106,6 +113,9 @@ class UserDataManager : public Object, public PlayerState {
   // Applies the rules of a changed experience. True when it has asked for a level-up.
   bool applyExperience();
   void onLevelUpAnswer(const Value& content);
+  bool assign(std::string_view key, double value);
+
+  std::map<std::string, double, std::less<>> owed_;
 };
 
 // The first argument of nearly every request.

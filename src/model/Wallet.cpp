@@ -1,5 +1,7 @@
 #include "model/Wallet.h"
 
+#include "model/drop/RGetDropItem.h"
+
 namespace Wallet {
 namespace {
 
@@ -28,5 +30,17 @@ void payCosts(const Value& answer) {
 CreditHold::CreditHold() { ++holds; }
 CreditHold::~CreditHold() { --holds; }
 bool creditsHeld() { return holds > 0; }
+
+AwardOwed::AwardOwed(const DropList& award) {
+  for (const DropRecord& drop : award) {
+    if (const auto reward = RGetDropItem::getDropItem(drop); reward && reward->num != 0)
+      owed_.emplace_back(reward->type, reward->num);
+  }
+  for (const auto& [type, amount] : owed_) UserDataManager::getInstance().owe(type, amount);
+}
+
+AwardOwed::~AwardOwed() {
+  for (const auto& [type, amount] : owed_) UserDataManager::getInstance().owe(type, -amount);
+}
 
 }  // namespace Wallet

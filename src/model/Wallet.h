@@ -4,7 +4,13 @@
 //   Wallet::pay(UserDataManager::TYPE_SILVER, content["cost_silver"]);
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "model/UserDataManager.h"
+#include "model/drop/DropRecord.h"
 
 namespace Wallet {
 
@@ -37,5 +43,17 @@ class CreditHold {
   CreditHold& operator=(const CreditHold&) = delete;
 };
 bool creditsHeld();
+
+// Held from the answer that booked an award until the pop-up that credits it shows, where an animation comes between
+// and other answers may set the balances meanwhile, as a flipped card's award while the cards turn. Holds the
+// heartbeat's balances as CreditHold does.
+class AwardOwed : public CreditHold {
+ public:
+  explicit AwardOwed(const DropList& award);
+  ~AwardOwed();
+
+ private:
+  std::vector<std::pair<std::string, int64_t>> owed_;
+};
 
 }  // namespace Wallet

@@ -33,3 +33,27 @@ TEST(WalletTest, PaysEachCostFieldFromItsOwnBalance) {
   EXPECT_EQ(player.socialExp, 960);
   EXPECT_EQ(player.credit, 1000);
 }
+
+// A flipped card's award is booked by its answer and credited by its pop-up once the cards have turned; a purchase
+// answered in between sets the gold to a balance that holds the award already.
+TEST(WalletTest, ABalanceSetWhileAnAwardIsOwedLeavesItForItsCredit) {
+  constexpr auto kGold = UserDataManager::TYPE_GOLD;
+  UserDataManager& player = UserDataManager::getInstance();
+  player.updateSingle(kGold, 1000);
+  const DropList award{{DropRecord::kUser, 99, 10}, {DropRecord::kUser, 1, 500}};
+  const double silver = player.getSingle(UserDataManager::TYPE_SILVER);
+  {
+    Wallet::AwardOwed owed(award);
+    EXPECT_TRUE(Wallet::creditsHeld());
+    Wallet::setBalance(kGold, Value(890));  // 1000 + 10 - 120 on the server
+    EXPECT_EQ(player.gold, 880);
+    Wallet::pay(kGold, Value(5));
+    EXPECT_EQ(player.gold, 875);
+  }
+  EXPECT_FALSE(Wallet::creditsHeld());
+  Wallet::earn(kGold, Value(10));  // the pop-up's credit
+  EXPECT_EQ(player.gold, 885);
+  EXPECT_EQ(player.getSingle(UserDataManager::TYPE_SILVER), silver);
+  Wallet::setBalance(kGold, Value(885));
+  EXPECT_EQ(player.gold, 885);
+}

@@ -287,7 +287,7 @@ void CelebrityHouseScene::exchangeCollected(const Value& content) {
         RTools::getAwardFloatMsg(UserDataManager::getSingleName(UserDataManager::TYPE_SOCIAL), yueli));
   }
   user.updateSingleAdd(UserDataManager::TYPE_EXP, exp);
-  user.updateSingle(UserDataManager::TYPE_SOCIAL, user.getSingle(UserDataManager::TYPE_SOCIAL) + yueli);
+  user.updateSingleAdd(UserDataManager::TYPE_SOCIAL, yueli);
   if (const auto scene = getscene3D(); scene && scene->celebrity_Map) scene->celebrity_Map->update(true);
 }
 

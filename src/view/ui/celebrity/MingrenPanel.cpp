@@ -300,7 +300,7 @@ void MingrenPanel::exchangeCollected(const Value& content) {
   const double exp = content["exp"].toNumber();
   const double yueli = content["yueli"].toNumber();
   user.updateSingleAdd(UserDataManager::TYPE_EXP, exp);
-  user.updateSingle(UserDataManager::TYPE_SOCIAL, user.getSingle(UserDataManager::TYPE_SOCIAL) + yueli);
+  user.updateSingleAdd(UserDataManager::TYPE_SOCIAL, yueli);
   if (!isShown()) return;
   if (exp != 0) {
     SFloatTextEff::getInstance().addHtmlFloat(

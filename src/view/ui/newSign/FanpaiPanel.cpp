@@ -262,6 +262,7 @@ void FanpaiPanel::onFlip(const Value& content) {
   info.draw_drop.clear();
   for (const Value& group : content["draw_drop"]) info.draw_drop.emplace_back(group);
   if (!tapped) return afterAward();
+  owed_.emplace(DropList(content["drop_info"]));
   tapped->setAwardImgVisible(true);
   tapped->open([this](Pai&, const Value& drops) { revealOthers(drops); }, content["drop_info"]);
 }
@@ -276,6 +277,7 @@ void FanpaiPanel::revealOthers(const Value& drops) {
     card->open(first ? std::function<void(Pai&, const Value&)>([this, drops](Pai&, const Value&) {
       // An empty award opens no pop-up: the next deal starts all the same, so that the cards come back.
       const DropList award(drops);
+      owed_.reset();
       if (award.empty()) return afterAward();
       CAwardShow::show(award, {.onClose = guard([this] { afterAward(); })});
     })

@@ -2,8 +2,10 @@
 // is flipped by the server, and then the others.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "model/Wallet.h"
 #include "platform/data/Value.h"
 #include "ui/base/RSprite.h"
 
@@ -36,4 +38,6 @@ class FanpaiPanel : public RSprite {
   Weak<newSign::Pai> tapped_;
   UniqueHandle delay_;
   int closedCount_ = 0;
+  // The flip's award, booked by its answer, from then until its pop-up credits it once the cards have turned.
+  std::optional<Wallet::AwardOwed> owed_;
 };
