@@ -31,13 +31,12 @@ constexpr char kGlowSheet[] = "effect_SmallBtn_MC";
 constexpr uint32_t kNoInviteText = 41259;
 constexpr double kPortraitScale = 0.7;
 constexpr Duration kFade = 0.3s;
-constexpr double kNameY = 285;
 constexpr double kNameSpanX = 10, kNameSpan = 240;
 constexpr double kNameInset = 18;
 constexpr double kNameSize = 26, kSmallestName = 18;
 constexpr double kPlateMargin = 2;  // Above and below the two lines of a long name.
 // The plate lies behind the name.
-constexpr Point kPlateAt{0, kNameY - 3};
+constexpr Point kPlateAt{0, Celebrity_City_Bar_Panel_Item::kNameY - 3};
 constexpr Point kDescriptionAt{22, 325};
 constexpr Size kDescription{200, 50};
 constexpr double kDescriptionSpan = 215;

@@ -18,6 +18,8 @@ class Celebrity_City_Bar_Panel_Item : public RSprite {
   static constexpr int kInviteFeature = 1502;
   // The top of the action buttons (invite, exchange, collect), which all stand in one place on the card.
   static constexpr double kButtonTop = 380;
+  // The top of the master's name, on its plate below the portrait.
+  static constexpr double kNameY = 285;
 
   explicit Celebrity_City_Bar_Panel_Item(bool mouse = true, bool addEvent = true);
 

@@ -59,6 +59,10 @@ constexpr double kArrowOnButton = Celebrity_City_Bar_Panel_Item::kButtonTop + 34
 // Above the invitation, the box would hide the master's name: the arrow points left at the button's right end, near its
 // top, so that the box stands beside the card, above the check box at the foot of the screen.
 constexpr Point kArrowBesideInvite{721, Celebrity_City_Bar_Panel_Item::kButtonTop + 6};
+// Below the arrow at the card's top, the box hid the master's face: the arrow points up into the lower half of the
+// first card's name, and the box stands beneath the name plate, on the foot that a met master's card leaves empty until
+// the exchanges open.
+constexpr double kArrowOnName = Celebrity_City_Bar_Panel_Item::kNameY + 24;
 
 Ref<CBigImages> houseSheet() { return CelebrityHouseScene::getInstance()._bigImages; }
 
@@ -254,7 +258,7 @@ void Celebrity_City_Panel::initPanel(Ref<CTextureAtlas> atlas, const Celebrity_M
   scroller_->setDisplayObjectX(kNudge);
   scroller_->setDisplayObjectX(0, true);
   GuideManager::getInstance().registerTargets(
-      *this, {{scroller_, Celebrity_Map::kGuideHouse, kPointHouse, {140, 20}, GuideDirection::Down},
+      *this, {{scroller_, Celebrity_Map::kGuideHouse, kPointHouse, {135, kArrowOnName}, GuideDirection::Up},
               {scroller_, Celebrity_Map::kGuideInvite, kPointInvite, kArrowBesideInvite, GuideDirection::Left},
               {scroller_, Celebrity_Map::kGuideExchange, kPointExchange, {135, kArrowOnButton}, GuideDirection::Up},
               // The band hides the house's close: where the tutorial leads to it, as on the way back from a master's
