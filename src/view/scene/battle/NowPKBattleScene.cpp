@@ -155,7 +155,11 @@ void NowPKBattleScene::initBattlePanel() {
   if (!battleInfo_) return giveUp();
   controls_->setPlaying(true);
   controls_->setEndEnabled(false);
-  if (!hidesAward() && !std::exchange(awardHandedOver_, true)) handAwardOver();
+  if (!hidesAward() && !std::exchange(awardHandedOver_, true)) {
+    handAwardOver();
+    // The action points that the fight took were paid as it was granted: the report gives what they came to.
+    if (addUserData_) Wallet::setBalance(UserDataManager::TYPE_PHYSICAL, report_["award"]["user"][WinPanel::kStamina]);
+  }
 
   battle_ = GpuStageStart::getChild<Battle>();
   battle_->start(*this);

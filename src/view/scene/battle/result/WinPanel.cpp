@@ -31,8 +31,6 @@ constexpr double kFirstSlotX = 240;
 constexpr Size kSlot{325, 92};
 constexpr double kHintY = 280, kHintRoom = 650;
 
-constexpr char kStamina[] = "physical";  // The new balance, not a gain.
-
 struct Resource {
   std::string_view key;
   const char* label;
@@ -58,11 +56,8 @@ const Resource* resourceOf(std::string_view key) {
 }
 
 void credit(std::string_view key, double amount) {
-  if (key == kStamina) {
-    Wallet::setBalance(UserDataManager::TYPE_PHYSICAL, amount);
-  } else if (const Resource* resource = resourceOf(key); resource && resource->balance) {
+  if (const Resource* resource = resourceOf(key); resource && resource->balance)
     Wallet::earn(resource->balance, amount);
-  }
 }
 
 // A resource, whose digits count up to its amount.
@@ -155,8 +150,9 @@ void WinPanel::listAward(const NowPKBattleScene& scene, const Value& award) {
   if (scene.addUserData()) scene.awardCredited();
   for (const auto& [key, value] : award["user"].entries()) {
     const double amount = value.toNumber();
-    if (scene.addUserData()) credit(key, amount);
+    // The action points that the fight left were paid at its start.
     if (key == kStamina) continue;
+    if (scene.addUserData()) credit(key, amount);
     const Point slot = nextSlot();
     if (amount > 0) addAt<AwardAssets>(slot, scene, key, amount);
   }

@@ -9,6 +9,9 @@ class Value;
 
 class WinPanel : public RSprite {
  public:
+  // The key of a report's award under which the action points that the fight left stand: a balance, not a gain.
+  static constexpr char kStamina[] = "physical";
+
   WinPanel(const NowPKBattleScene& scene, const Value& award);
   // What a report's award tells the player he receives: its experience, silver and martial spirit, and its drops.
   static DropList toldOf(const Value& award);
