@@ -4,6 +4,7 @@
 
 #include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
+#include "model/Wallet.h"
 #include "server/PHPServer.h"
 #include "ui/message/RCircleLoading.h"
 #include "view/ui/shakeFlag/ShakeFlagUI.h"
@@ -43,6 +44,8 @@ void ShakeFlagModel::onReply(const std::string& request, const Value& content) {
   } else if (request == GET_SHAKE_FLAG) {
     shakeFlagResult = content;
     rewardList = DropList(content["drop"]);
+    // The gold that the shake took is paid as the shake is granted; its rewards wait for the flag.
+    if (shakeType == 1) Wallet::setBalance(UserDataManager::TYPE_GOLD, content["gold_balance"]);
     shakePending = true;
     if (panel.playing() == 0) flagStopped();
   } else if (request == GET_RANKING_LIST) {
@@ -63,16 +66,15 @@ void ShakeFlagModel::flagStopped() {
   if (!shakePending) return;
   shakePending = false;
   ShakeFlagUI& panel = ShakeFlagUI::getInstance();
-  updateCondition(shakeFlagResult);
+  updateCondition();
   panel.showAwardPanel(rewardList, 1);
 }
 
-void ShakeFlagModel::updateCondition(const Value& result) {
+void ShakeFlagModel::updateCondition() {
   if (shakeType == 0) {
     for (ShakeFlagConditionObj& condition : conditonList) condition.chip_num -= condition.need_num;
     ShakeFlagUI::getInstance().updateCondition();
   } else {
-    UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_GOLD, result["gold_balance"].toNumber());
     ShakeFlagUI::getInstance().updateButtonState();
   }
 }

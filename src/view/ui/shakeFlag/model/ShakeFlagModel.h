@@ -37,8 +37,9 @@ class ShakeFlagModel {
 
   void sendData(const std::string& request, Value::List extra = {}, FaultHandler onFault = {});
   void onReply(const std::string& request, const Value& content);
-  // The cost of the last shake: chips or gold. It applies whatever the rewards were.
-  void updateCondition(const Value& result);
+  // The chips that the last shake spent come off, whatever the rewards were, as its rewards show; the gold that a
+  // gold shake took was paid at its reply, and the buttons follow it.
+  void updateCondition();
   int checkFreeShakeNum() const;
   // The flag has stopped: a reply already here is shown and paid for now.
   void flagStopped();
