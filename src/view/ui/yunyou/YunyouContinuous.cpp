@@ -9,6 +9,7 @@
 #include "core/Lan.h"
 #include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
+#include "model/Wallet.h"
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/amounts/CAssetsTFText.h"
@@ -120,8 +121,10 @@ void YunyouContinuous::wander() {
   quick_->setEnabled(false);
   RCircleLoading::show();
   const auto enable = guard([this] { quick_->setEnabled(true); });
-  const auto played = [enable](const Value& content) {
+  const auto played = [enable, price = _infoYunyouLevel->one_key_silver](const Value& content) {
     enable();
+    // The silver that the run costs is paid as it is granted; its rewards wait for the effect.
+    Wallet::pay(UserDataManager::TYPE_SILVER, price);
     // The effect plays in the game layer, above the window; the rewards reach the player when it ends, open or not.
     const auto effect =
         make<PMovieTeXiao>("box_down_open", GameManager::stageWidth / 2.0, GameManager::stageHeight / 2.0, 1);
