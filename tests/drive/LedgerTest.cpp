@@ -969,6 +969,51 @@ TEST_F(LedgerFixture, ScreensAheadOfTheServerAreAFaultThenAndThere) {
   }
 }
 
+// A price is paid on the screens as the server grants it, whatever award it buys comes later: a fight's action points
+// shown unpaid until its award is credited, or until a heartbeat's figures, are a fault then and there, though the
+// award is waited for. Paid at the answer, with the award credited late, the account holds.
+TEST_F(LedgerFixture, APriceIsPaidOnTheScreensAsItIsGranted) {
+  enum class Paid { AtTheAnswer, WithTheAward, ByARefresh };
+  struct Case {
+    const char* what;
+    Paid paid;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"paid at the answer", Paid::AtTheAnswer, false},
+      {"paid with the award, once it is credited", Paid::WithTheAward, true},
+      {"paid only by a heartbeat after the award", Paid::ByARefresh, true},
+  };
+  const auto label = GameManager::gameBox->add<RSprite>();
+  label->addLabel({100, 100}, "Fight 2");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ledger->mark();
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"physical", 98}})}}));
+    serverGives(500);
+    if (c.paid == Paid::AtTheAnswer) Wallet::pay(Player::TYPE_PHYSICAL, 2);
+    std::string found = faults(true);
+    journey.step("wait 5s");
+    AwardDropPanel::announced({{"user", 1, 500}});
+    Wallet::earn(Player::TYPE_SILVER, 500);
+    if (c.paid == Paid::WithTheAward) Wallet::pay(Player::TYPE_PHYSICAL, 2);
+    found += faults(true);
+    if (c.paid == Paid::ByARefresh) Wallet::setBalance(Player::TYPE_PHYSICAL, 98);
+    found += faults(true);
+    if (c.fails) {
+      EXPECT_THAT(found, testing::HasSubstr("the screens show \"Action points\" at 100 where the server holds 98"));
+    } else {
+      EXPECT_EQ(found, "");
+    }
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"physical", 100}})}}));
+    Wallet::setBalance(Player::TYPE_PHYSICAL, 100);
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+    ledger->mark();
+  }
+  label->dispose();
+}
+
 // Awards that fly in one by one, each told and credited as it lands, for longer than the patience in all: the
 // judgement waits from the last one told. Once nothing more is told, a gain still untold is found.
 TEST_F(LedgerFixture, APatientJudgementWaitsWhileAwardsArriveOneByOne) {

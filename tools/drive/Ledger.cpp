@@ -1024,15 +1024,12 @@ void Ledger::endStaging(const Staging& staging) {
 }
 
 bool Ledger::screensAhead(const Holdings& now) const {
-  // Credited: a price that the screens pay once an animation has played (a fight's action points, a flag's shake)
-  // lags as a gain does.
+  // A credit that the server did not book, or a price that it took and the screens have yet to pay: a price is paid as
+  // it is granted, though the award that it buys waits for an animation.
   return std::ranges::any_of(now.shown, [&](const auto& entry) {
-    const std::string& key = entry.first;
-    const auto server = now.server.find(key);
-    if (staged_.contains(key) || server == now.server.end() || !marked_.shown.contains(key)) return false;
-    const long long credited = std::llround(movedBetween(marked_.shown, now.shown, key));
-    return credited > 0 && std::llround(entry.second) > std::llround(server->second) &&
-           credited > std::llround(movedBetween(marked_.server, now.server, key));
+    const auto server = now.server.find(entry.first);
+    return !staged_.contains(entry.first) && server != now.server.end() &&
+           std::llround(entry.second) > std::llround(server->second);
   });
 }
 

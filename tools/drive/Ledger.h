@@ -135,8 +135,8 @@ class Ledger {
   std::string figureOf(const std::string& key, bool shown) const;
   // The requests and the tellings behind a fault that names a balance or an item, since the mark.
   std::string evidenceOf(const std::string& fault) const;
-  // Whether the screens credited a balance by more than the server booked, above the server's figure: no animation
-  // excuses that.
+  // Whether a balance on the screens stands above the server's: credited more than it booked, or a price that it took
+  // still unpaid. No animation excuses either.
   bool screensAhead(const Holdings& now) const;
   // The faults since the mark, and whether the screens are behind the server; marks nothing.
   std::vector<std::string> assess(const Holdings& now, bool& behind);
