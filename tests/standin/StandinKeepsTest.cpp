@@ -163,7 +163,8 @@ TEST_F(StandinKeeps, AnEventsGiftIsRefusedPastItsEnd) {
 
 // A scratched ticket is the player's in the next draw, once: the state shows its number, uncovered, before the draw,
 // after a restart on the saved state too, and marked by the draw's number once it is held; a second scratch for that
-// draw is refused. The next day a new ticket waits under its cover.
+// draw is refused. The next day a new ticket waits under its cover. The heartbeat's badge counts the ticket while it
+// waits to be scratched, and not while it shows its number.
 TEST_F(StandinKeeps, AScratchedTicketIsKeptForItsDraw) {
   using namespace std::chrono_literals;
   runClockTo(16 * 3600);  // In the afternoon's hours of tickets.
@@ -176,11 +177,16 @@ TEST_F(StandinKeeps, AScratchedTicketIsKeptForItsDraw) {
     return on.answer(name, all, veteran).value();
   };
   const auto ticket = [&](standin::World& on) { return ask(on, "LuckyService.getInfo")["content"]; };
+  const auto badge = [&](standin::World& on) {
+    return ask(on, "LoginService.refresh")["content"]["tips"]["lucky_num"].toInt();
+  };
   ASSERT_EQ(ticket(world)["is_scrap"].toInt(), 1);
+  EXPECT_EQ(badge(world), 1);
   const std::string dealt = ticket(world)["user_next_lotter"].toString();
   EXPECT_EQ(ask(world, "LuckyService.getLotterNum", Value::list({"4,0,7,1"}))["result"].toInt(), 0);
   EXPECT_EQ(ticket(world)["is_scrap"].toInt(), 0);
   EXPECT_EQ(ticket(world)["cur_info"]["user_num"].toString(), dealt);
+  EXPECT_EQ(badge(world), 0);
   EXPECT_EQ(ask(world, "LuckyService.getLotterNum", Value::list({"4,0,7,1"}))["result"].toInt(), 1);
 
   standin::World restarted(pristine, Json::parse(Json::stringify(world.players())).valueOr(),
@@ -198,8 +204,10 @@ TEST_F(StandinKeeps, AScratchedTicketIsKeptForItsDraw) {
   EXPECT_EQ(drawn["cur_info"]["user_num"].toString(), dealt);
   EXPECT_GT(drawn["cur_info"]["lotter_num"].toInt(), 0);
   EXPECT_EQ(ask(restarted, "LuckyService.history")["content"]["history"][0]["user_num"].toString(), dealt);
+  EXPECT_EQ(badge(restarted), 0) << "the drawn ticket shows its number until its day ends";
   Loop::advance(18h);
   EXPECT_EQ(ticket(restarted)["is_scrap"].toInt(), 1) << "a new day's ticket waits under its cover";
+  EXPECT_EQ(badge(restarted), 1);
 }
 
 // The journeys fall into so many shares, each a test of its own, so that each runs in a test's time.

@@ -6,6 +6,7 @@
 
 #include "platform/data/Strings.h"
 #include "standin/Handler.h"
+#include "standin/Scratch.h"
 
 namespace standin {
 namespace {
@@ -117,4 +118,9 @@ const Handler kClaim("LuckyService.getAward", [](Call& call) -> Value {
 });
 
 }  // namespace
+
+int scratch::ticketsLeft(const Player& player, double now) {
+  return enteredTicket(player, drawsAt(now), Value()).isObject() ? 0 : 1;
+}
+
 }  // namespace standin

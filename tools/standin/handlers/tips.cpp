@@ -1,7 +1,8 @@
 // The badge counters that the log-in and the heartbeat carry follow what they count: the free firecrackers left, the
-// arena's challenges left and the branch quests' tries left today, as the player's state holds them now. Counters of
-// which he holds no such state are as the sample writes them.
+// arena's challenges left, the branch quests' tries left today and the scratch ticket not yet scratched, as the
+// player's state holds them now. Counters of which he holds no such state are as the sample writes them.
 #include "standin/Handler.h"
+#include "standin/Scratch.h"
 
 namespace standin {
 namespace {
@@ -14,10 +15,12 @@ double questTriesLeft(const Value& quests) {
   return tries;
 }
 
-Value withCounters(const Player& player, Value answer) {
+Value withCounters(const Call& call, Value answer) {
+  const Player& player = call.player();
   Value tips = answer["tips"];
   if (!tips.isObject()) return answer;
   if (const Value free = player.get("banger.free"); !free.isNull()) tips.set("new_year_free_num", free);
+  if (player.get("scratch").isObject()) tips.set("lucky_num", scratch::ticketsLeft(player, call.now()));
   Value counts = tips["num"].isObject() ? tips["num"] : Value::object({});
   if (const Value challenges = player.get("arena.match_num"); !challenges.isNull())
     counts.set("champion_num", challenges);
@@ -27,8 +30,8 @@ Value withCounters(const Player& player, Value answer) {
   return answer.set("tips", tips);
 }
 
-const Handler kLogin("LoginService.login", [](Call& call) { return withCounters(call.player(), call.data()); });
-const Handler kHeartbeat("LoginService.refresh", [](Call& call) { return withCounters(call.player(), call.data()); });
+const Handler kLogin("LoginService.login", [](Call& call) { return withCounters(call, call.data()); });
+const Handler kHeartbeat("LoginService.refresh", [](Call& call) { return withCounters(call, call.data()); });
 
 }  // namespace
 }  // namespace standin
