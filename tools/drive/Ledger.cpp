@@ -40,6 +40,7 @@
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/icon/ItemMatterTbBox.h"
 #include "ui/message/SFloatTextEff.h"
+#include "view/LoadingManager.h"
 #include "view/game/bars/top/ComTeamPower.h"
 #include "view/ui/bag/PackMatterBox.h"
 #include "view/ui/dizi/data/DiziDataManager.h"
@@ -1026,11 +1027,23 @@ void Ledger::endStaging(const Staging& staging) {
 bool Ledger::screensAhead(const Holdings& now) const {
   // A credit that the server did not book, or a price that it took and the screens have yet to pay: a price is paid as
   // it is granted, though the award that it buys waits for an animation.
+  const bool fightUnpaid = fightsPriceLags(now);
   return std::ranges::any_of(now.shown, [&](const auto& entry) {
     const auto server = now.server.find(entry.first);
     return !staged_.contains(entry.first) && server != now.server.end() &&
-           std::llround(entry.second) > std::llround(server->second);
+           std::llround(entry.second) > std::llround(server->second) &&
+           !(fightUnpaid && entry.first == Player::TYPE_PHYSICAL);
   });
+}
+
+bool Ledger::fightsPriceLags(const Holdings& now) const {
+  const std::string key = Player::TYPE_PHYSICAL;
+  // The fight's cover stands until its report has come and its fighters enter.
+  if (!SystemEventManager::getInstance().isOnStage(GameManager::PK) || !LoadingManager::getInstance().onStage() ||
+      staged_.contains(key) || !now.shown.contains(key) || !marked_.shown.contains(key) || !now.server.contains(key))
+    return false;
+  return std::llround(movedBetween(marked_.shown, now.shown, key)) == 0 &&
+         std::llround(now.shown.at(key)) > std::llround(now.server.at(key));
 }
 
 std::vector<std::string> Ledger::judgeSettled(const std::function<void()>& waitAMoment) {
@@ -1496,6 +1509,8 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   // behind: they showed more than it booked, and a refresh that puts them right later excuses nothing.
   for (const auto& [key, figure] : now.shown)
     behind = behind || (!staged_.contains(key) && std::llround(figure) < std::llround(now.server.at(key)));
+  // So are they while a fight's action points wait for its report.
+  behind = behind || fightsPriceLags(now);
   // So have the item cells that show a count other than the server's, as a compound's gems while they fly, and those
   // that still count a stack that the server has used up since the mark, as the compound that took the last of it.
   for (const auto& [key, shownCounts] : cellCounts()) {

@@ -138,6 +138,9 @@ class Ledger {
   // Whether a balance on the screens stands above the server's: credited more than it booked, or a price that it took
   // still unpaid. No animation excuses either.
   bool screensAhead(const Holdings& now) const;
+  // Whether a fight is loading whose action points the server took as it was granted, and the screens, which pay them
+  // from its report as it starts, have yet to: their figure stands unmoved since the mark, above the server's.
+  bool fightsPriceLags(const Holdings& now) const;
   // The faults since the mark, and whether the screens are behind the server; marks nothing.
   std::vector<std::string> assess(const Holdings& now, bool& behind);
 
