@@ -14,6 +14,8 @@
 #include "model/tb/item/MatterTb.h"
 #include "model/tb/skill/SkillTb.h"
 #include "platform/data/Json.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 #include "support/Legibility.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/award/AwardDropPanel.h"
@@ -367,6 +369,27 @@ TEST_F(IconsTest, EachTypeOfDropGetsItsOwnBody) {
   run("tap 30,30\nwait 1s\nsee class:RTips\nsee text:15025\nshot tip_skill_list.png\ntap 900,700");
   box->setTipsData(make<MatterTipsData>(suitSword(), 30037));
   run("tap 30,30\nwait 1s\nsee image:tipsgem2[2]\nsee text:15003\nshot tip_item_list.png");
+}
+
+// A resource's tip, as the sign-in's silver opens it: its name alone beside the icon stands on the icon's middle, where
+// at the icon's top it left a line's room empty under it before the rule.
+TEST_F(IconsTest, AResourcesNameStandsOnTheMiddleOfItsIcon) {
+  const auto box = screen->add<ItemDropDataBox>(std::nullopt, 20, 20);
+  box->updateData(DropRecord("user", 31, 20000));
+  run("tap 30,30\nwait 500ms\nsee \"Silver x20000\"\nshot tip_silver.png");
+  const TextField* name = nullptr;
+  for (const TextField* label : legibility::labels(Stage::get())) {
+    if (label->text() == "Silver") name = label;
+  }
+  ASSERT_NE(name, nullptr);
+  const auto icons = legibility::pictures(*name->parent(), "equipments/a1");
+  ASSERT_FALSE(icons.empty());
+  const Rect icon = icons.front()->designBounds();
+  const Rect letters = legibility::textBox(*name);
+  const double lines = name->textHeight() - 2 * TextField::kGutter;
+  EXPECT_NEAR(letters.y + lines / 2, icon.y + icon.height / 2, 6)
+      << "the name's letters run from " << letters.y << " to " << letters.y + lines << ", the icon from " << icon.y
+      << " to " << icon.bottom();
 }
 
 TEST_F(IconsTest, TheDiscipleTipWaitsForItsAnswer) {

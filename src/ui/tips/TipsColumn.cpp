@@ -1,6 +1,7 @@
 #include "ui/tips/TipsColumn.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 #include <string_view>
 
@@ -65,8 +66,11 @@ Ref<TextField> TipsColumn::addName(std::string html, uint32_t color) {
 }
 
 void TipsColumn::stackSummary(std::string icon, std::string name, uint32_t color, const std::string& description) {
-  stack(make<ItemDropBox>(std::move(icon), 0, 0, kIconSizeClass));
-  addName(std::move(name), color);
+  const double iconHeight = stack(make<ItemDropBox>(std::move(icon), 0, 0, kIconSizeClass))->height();
+  // Alone beside the icon, a name at its top left a line's room empty under it: it stands on the icon's middle.
+  const auto shown = addName(std::move(name), color);
+  const double lines = shown->textHeight();
+  if (lines < iconHeight) shown->setY(std::floor((iconHeight - lines) / 2 - TextField::kGutter));
   stackLine();
   stackText(RTools::changeToHtmlTxt(description));
 }
