@@ -14,6 +14,7 @@
 #include "model/Wallet.h"
 #include "model/disciple/InfoDiziNpc.h"
 #include "model/item/InfoSundry.h"
+#include "model/rtools/Lookups.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/item/MatterTb.h"
 #include "model/tb/player/LevelTb.h"
@@ -1139,6 +1140,50 @@ TEST_F(LedgerFixture, APatientJudgementWaitsForACellWhoseStackIsUsedUp) {
     }
     cell->dispose();
     journey.standin().mergeState(Value::object({{"items", Value::list()}}));
+    ledger->mark();
+  }
+}
+
+// A gem taken out of its piece comes back to the bag with a message that names none, while its type's cell on the
+// inlay's strip counts the type's gems. Where that cell shows the server's total of the type, it tells the gem; a cell
+// that still shows the old total, or no message, leaves it untold.
+TEST_F(LedgerFixture, AGemTypesCellTellsAGemOfItsTypeThatCameBack) {
+  constexpr int kOnyx = 4030004, kOtherOnyx = 4030002;
+  const auto stack = [](int id, int matter, int count) {
+    return Value::object({{"id", id}, {"sys_matter_id", matter}, {"matter_type", 40}, {"own_num", count}});
+  };
+  struct Case {
+    const char* what;
+    int shown;  // what the Defence Gem cell counts after the gem came back; the server holds 4
+    bool message;
+    bool told;
+  };
+  const Case cases[] = {
+      {"the type's new total, with the message", 4, true, true},
+      {"the type's old total, with the message", 3, true, false},
+      {"the type's new total, without a message", 4, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journey.standin().mergeState(
+        Value::object({{"items", Value::list({stack(8, kOnyx, 1), stack(9, kOtherOnyx, 2)})}}));
+    const auto cell = GameManager::gameBox->add<ItemMatterBox>(RTools::getGemFromType(3).icon);
+    cell->setOwnNumVisible(true);
+    cell->setOwnNum(3, 0);
+    ledger->mark();
+    journey.standin().mergeState(
+        Value::object({{"items", Value::list({stack(8, kOnyx, 2), stack(9, kOtherOnyx, 2)})}}));
+    cell->setOwnNum(c.shown, 0);
+    if (c.message) SFloatTextEff::getInstance().addNormalFloat("The gem is back in your bag.");
+    const std::string found = faults();
+    if (c.told) {
+      EXPECT_EQ(found, "");
+    } else {
+      EXPECT_THAT(found, testing::HasSubstr("given-untold: \"Onyx Gem 4\" moved by +1"));
+    }
+    cell->dispose();
+    journey.standin().mergeState(Value::object({{"items", Value::list()}}));
+    journey.step("wait 3s");
     ledger->mark();
   }
 }

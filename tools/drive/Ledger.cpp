@@ -17,6 +17,8 @@
 #include "model/UserDataManager.h"
 #include "model/disciple/InfoDiziNpc.h"
 #include "model/drop/RGetDropItem.h"
+#include "model/item/GemKinds.h"
+#include "model/rtools/Lookups.h"
 #include "model/rtools/Power.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/drop/OtherResourceTb.h"
@@ -256,6 +258,35 @@ std::map<std::string, std::set<long long>> cellCounts() {
     if (!std::isnan(shown)) counts[itemKey(cell->matterTb()->sys_matter_id)].insert(std::llround(shown));
   }
   return counts;
+}
+
+// The inlay's strip has a cell for each gem type, which counts the gems of that type that the player owns: by type,
+// the totals that those cells show.
+std::map<int, std::set<long long>> gemTypeCounts() {
+  std::map<int, std::set<long long>> counts;
+  for (const ItemIconBox* cell : shownOf<ItemIconBox>()) {
+    const auto& digits = cell->ownNumText();
+    if (!digits || !digits->visible() || std::isnan(digits->num())) continue;
+    for (const int type : GemKinds::kTypes) {
+      if (cell->url() == RTools::getGemFromType(type).icon) counts[type].insert(std::llround(digits->num()));
+    }
+  }
+  return counts;
+}
+
+// The gem type of an item, and the server's total of that type's gems; no type for an item that is no gem.
+std::optional<std::pair<int, long long>> gemTypeTotal(const std::string& key,
+                                                      const std::map<std::string, double>& held) {
+  static const GemKinds::ByType kinds = GemKinds::read();
+  for (const auto& [type, gems] : kinds) {
+    if (std::ranges::none_of(gems, [&](const Ref<InfoGem>& gem) { return itemKey(gem->sysMatterId) == key; })) continue;
+    double total = 0;
+    for (const Ref<InfoGem>& gem : gems) {
+      if (const auto count = held.find(itemKey(gem->sysMatterId)); count != held.end()) total += count->second;
+    }
+    return std::pair{type, std::llround(total)};
+  }
+  return std::nullopt;
 }
 
 // The line-up's power by the client's own rule: the disciple screen's line-up where it is open, else the line-up that
@@ -1303,6 +1334,7 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   const bool expCapped = level && model.level > 0 && model.exp >= 2.0 * level->need_exp;
   const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
   auto counts = cellCounts();
+  const auto gemCounts = gemTypeCounts();
   for (const auto& [key, seen] : cellsSeen_) counts[key].insert(seen.begin(), seen.end());
   const std::vector<Sight> sights = visibleObjects();
   const bool awardShows = std::ranges::any_of(
@@ -1467,6 +1499,12 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
           const bool counted =
               cell != counts.end() && cell->second.contains(left == now.server.end() ? 0 : std::llround(left->second));
           if (counted && (move < 0 || plainNews)) continue;
+          // A gem taken out of its piece ("The gem is back in your bag.") is counted by its type's cell on the inlay's
+          // strip, whose total then is the server's, where the gem's own cell is on no page that shows.
+          if (const auto type = gemTypeTotal(key, now.server); !counted && plainNews && type) {
+            const auto shown = gemCounts.find(type->first);
+            if (shown != gemCounts.end() && shown->second.contains(type->second)) continue;
+          }
           // The compound counts its gems in their cell as its success plays, and says that it succeeded after.
           if (counted) behind = true;
         }
