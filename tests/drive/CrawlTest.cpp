@@ -327,17 +327,24 @@ TEST_F(Crawl, CompletesWhatItOffersAndTheLedgerFailsWhereTheAnswerBooksNothing) 
   }
 }
 
-// A ranking's reward that pops up and is credited on the screens twice for the once that the server pays: the claim
-// takes the board's other way away, and the crawl puts the world back to walk it, logging in again, which sets the
-// screens to the server's figure. The account is judged before that, as it stood.
+// A ranking's reward that pops up and is credited on the screens twice, or not at all, for the once that the server
+// pays: the claim takes the board's other way away, and the crawl puts the world back to walk it, logging in again,
+// which sets the screens to the server's figure. The account is judged before that, as it stood.
 TEST_F(Crawl, CompletingJudgesTheAccountBeforeTheWorldIsPutBack) {
   constexpr double kReward = 1200;
   const standin::Player& server = journey.standin().currentPlayer();
   UserDataManager& model = UserDataManager::getInstance();
   const auto silver = [&] { return server.get("user_info.silver").toNumber(); };
   const double before = silver();
-  for (const int told : {1, 2}) {
-    SCOPED_TRACE(concat("told ", told, " times"));
+  struct Case {
+    int told, credited;  // Times that the reward pops up, and that the screens credit it.
+    bool fails;
+  };
+  // Credited twice, the screens stand ahead and each tap's judgement finds it; never credited, they lag, and each tap's
+  // judgement waits for them: the log-in that puts the world back would set them right.
+  const Case cases[] = {{1, 1, false}, {2, 2, true}, {1, 0, true}};
+  for (const auto& [told, credited, fails] : cases) {
+    SCOPED_TRACE(concat("told ", told, " times, credited ", credited));
     logInTheModel(server);
     drive::Ledger ledger(journey.standin());
     bool claimed = false;
@@ -350,10 +357,8 @@ TEST_F(Crawl, CompletingJudgesTheAccountBeforeTheWorldIsPutBack) {
           claimed = true;
           screen->removeChildren();
           journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", before + kReward}})}}));
-          for (int i = 0; i < told; ++i) {
-            AwardDropPanel::announced({{"user", 1, static_cast<int>(kReward)}});
-            model.updateSingleAdd(UserDataManager::TYPE_SILVER, kReward);
-          }
+          for (int i = 0; i < told; ++i) AwardDropPanel::announced({{"user", 1, static_cast<int>(kReward)}});
+          for (int i = 0; i < credited; ++i) model.updateSingleAdd(UserDataManager::TYPE_SILVER, kReward);
         });
         button(*screen, {100, 400, 160, 60}, [&] { ++others; });
       }
@@ -373,7 +378,7 @@ TEST_F(Crawl, CompletingJudgesTheAccountBeforeTheWorldIsPutBack) {
         [this] { journey.step("wait 0ms"); }, findings);
     EXPECT_GE(count.putBack, 1);
     EXPECT_GE(others, 1);
-    EXPECT_EQ(findings.count() > 0, told == 2);
+    EXPECT_EQ(findings.count() > 0, fails);
     journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", before}})}}));
   }
 }
