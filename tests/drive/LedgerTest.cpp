@@ -717,7 +717,10 @@ TEST_F(LedgerFixture, AMonkeysFindingNamesItsGestureAndWhatMovedItsFigure) {
   }
 }
 
-TEST_F(LedgerFixture, WhatTheJudgementBeforeARestartFindsIsTheFindingOfItsGesture) {
+// A monkey and an explore walk each judge the account before a restart on a way of their own.
+class WalkRestartFixture : public LedgerFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WalkRestartFixture, WhatTheJudgementBeforeARestartFindsIsTheFindingOfItsGesture) {
   // A walk that restarts after a gesture that moved what the player holds judges the account first: a payment that the
   // screens have not caught up with when the restart comes is that gesture's finding, with the gestures before it, as
   // at the walk's end; a payment told and credited lets the walk restart.
@@ -726,8 +729,11 @@ TEST_F(LedgerFixture, WhatTheJudgementBeforeARestartFindsIsTheFindingOfItsGestur
     bool credited;      // Whether the screens pay it too.
     const char* fault;  // Empty for a walk that restarts.
   };
+  const bool monkey = std::string_view(GetParam()) == "monkey";
   const Case cases[] = {
-      {"Spend the gold", false, "faults of the ledger (the monkey-finding lines), the first at gesture 1"},
+      {"Spend the gold", false,
+       monkey ? "faults of the ledger (the monkey-finding lines), the first at gesture 1"
+              : "faults of the guards and the ledger (the explore-finding lines)"},
       {"Spend 20 gold", true, ""},
   };
   constexpr int kTapsBeforeThePayment = 100;  // A walk restarts a hundred gestures apart at the least.
@@ -747,16 +753,17 @@ TEST_F(LedgerFixture, WhatTheJudgementBeforeARestartFindsIsTheFindingOfItsGestur
     std::string found;
     bool restarted = false;
     try {
-      journey.run("monkey 400 restarts");
+      journey.run(concat(GetParam(), " 400 restarts"));
     } catch (const drive::Restart&) {
       restarted = true;
     } catch (const drive::StepFailure& failure) {
       found = failure.what();
     }
-    EXPECT_GE(taps, kTapsBeforeThePayment) << "the monkey did not pay";
+    EXPECT_GE(taps, kTapsBeforeThePayment) << "the walk did not pay";
     if (*c.fault) {
       EXPECT_THAT(found, testing::HasSubstr(c.fault));
-      EXPECT_THAT(found, testing::HasSubstr("given-untold: \"Gold\" moved by -20 on the server"));
+      // An explore walk's findings are its lines; its failure counts them.
+      if (monkey) EXPECT_THAT(found, testing::HasSubstr("given-untold: \"Gold\" moved by -20 on the server"));
       EXPECT_THAT(found, testing::Not(testing::HasSubstr("before the restart")));
     } else {
       EXPECT_EQ(found, "");
@@ -770,6 +777,8 @@ TEST_F(LedgerFixture, WhatTheJudgementBeforeARestartFindsIsTheFindingOfItsGestur
     journey.run("wait 100ms");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Walks, WalkRestartFixture, testing::Values("monkey", "explore"));
 
 TEST_F(LedgerFixture, APopUpThatTellsAGainOfTheGestureBeforeTellsItOnce) {
   // An inn's box: the visit's answer books the present, which a pop-up tells once the box has opened, a gesture later.
