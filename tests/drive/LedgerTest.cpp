@@ -1726,6 +1726,7 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
     bool toldLate = false;   // Whether its awards are told only after a further press, as the scene is left.
     int physical = 0;        // The action points that the answer gave, for a gold question at 50 that asks them.
     bool otherCall = false;  // Whether a call that the yes did not send is granted at a later gesture.
+    const char* sent = "UserRecordService.get";  // The call that goes out with the yes.
   };
   const Case cases[] = {
       {"the price asked", "", -80, 0, 0, 0, false, ""},
@@ -1755,6 +1756,8 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
       {"the price beside gold's picture that is all the player holds, for action points", "", -50, 0, 0, 0, false, "",
        false, 40},
       {"a yes that the screen refused, and the heartbeat's call after", "", 0, 0, 0, 0, false, "", false, 0, true},
+      {"a yes that the screen refused, as the heartbeat beat", "", 0, 0, 0, 0, true, "", false, 0, false,
+       "LoginService.refresh"},
   };
   const auto questionFaults = [&] {
     std::vector<std::string> found;
@@ -1787,7 +1790,7 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
     }
     if (c.goldTold) AwardDropPanel::announced({{"user", 12, c.goldTold}});
     // A call that the stand-in grants, as the yes would send.
-    const auto grantedCall = [&] { call("UserRecordService.get"); };
+    const auto grantedCall = [&] { call(c.sent); };
     if (c.granted) grantedCall();
     ledger->glance();
     if (c.otherCall) {

@@ -14,6 +14,7 @@
 #include "drive/Finger.h"
 #include "drive/PseudoLanguage.h"
 #include "drive/Screen.h"
+#include "model/Heartbeat.h"
 #include "model/UserDataManager.h"
 #include "model/disciple/InfoDiziNpc.h"
 #include "model/drop/RGetDropItem.h"
@@ -759,7 +760,8 @@ void Ledger::noteQuestion(const Holdings& before, const Holdings& now) {
   const auto& traffic = standin_.traffic();
   if (!question_->sentBy) question_->sentBy = traffic.size();
   for (size_t i = question_->traffic; i < std::min(*question_->sentBy, traffic.size()); ++i) {
-    if (traffic[i].kind != standin::Exchange::Kind::kCall) continue;
+    // The heartbeat beats on its clock, and may go out with the yes's own gesture: it answers no question.
+    if (traffic[i].kind != standin::Exchange::Kind::kCall || traffic[i].name == Heartbeat::REFRESH) continue;
     if (traffic[i].answer.isObject() && traffic[i].answer["result"].toInt() == 0)
       offerFaults_.push_back(concat("price-not-the-question: the question asked ", askedOf(question_->prices),
                                     ", and the answer to ", traffic[i].name, " took nothing"));
