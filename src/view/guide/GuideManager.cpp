@@ -1,6 +1,7 @@
 #include "view/guide/GuideManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/GameManager.h"
 #include "core/assets/AssetReader.h"
@@ -39,12 +40,22 @@ bool coveredBy(const DisplayObject& object, const DisplayObject& target) {
   return layer && layer != panels && panels->parent()->childIndex(*layer) < panels->parent()->childIndex(*panels);
 }
 
-bool onPanel(const DisplayObject& object) {
-  const Sprite* panels = GameManager::GameUILayer.get();
+bool onLayer(const DisplayObject& object, const Sprite* layer) {
   for (const DisplayObject* at = &object; at; at = at->parent()) {
-    if (at == panels) return true;
+    if (at == layer) return true;
   }
   return false;
+}
+
+// The panels, and the windows over both them and the scene, as the martial record over a stage: each covers what
+// lies beneath it, and closes onto it.
+std::array<const Sprite*, 2> coveringLayers() {
+  return {GameManager::GameUILayer.get(), GameManager::windowLayer.get()};
+}
+
+bool onPanel(const DisplayObject& object) {
+  const auto layers = coveringLayers();
+  return std::any_of(layers.begin(), layers.end(), [&](const Sprite* layer) { return onLayer(object, layer); });
 }
 
 // Whether the object stands on the stage with nothing that holds it hidden.
@@ -57,9 +68,8 @@ bool standsShown(const DisplayObject& object) {
 
 // Whether an open panel stands over the object, which lies on the scene or the bars beneath the panels: the player
 // sees the panel, and a bubble there would point at nothing of it.
-bool underPanel(const DisplayObject& object) {
-  const Sprite* panels = GameManager::GameUILayer.get();
-  if (!panels || !panels->parent() || onPanel(object)) return false;
+bool underLayer(const DisplayObject& object, const Sprite* panels) {
+  if (!panels || !panels->parent() || onLayer(object, panels)) return false;
   const DisplayObject* layer = &object;
   while (layer && layer->parent() != panels->parent()) layer = layer->parent();
   if (!layer || panels->parent()->childIndex(*layer) > panels->parent()->childIndex(*panels)) return false;
@@ -67,6 +77,11 @@ bool underPanel(const DisplayObject& object) {
   return std::any_of(panels->children().begin(), panels->children().end(), [&](const Ref<DisplayObject>& panel) {
     return standsShown(*panel) && panel->hitTestPoint(middle, false);
   });
+}
+
+bool underPanel(const DisplayObject& object) {
+  const auto layers = coveringLayers();
+  return std::any_of(layers.begin(), layers.end(), [&](const Sprite* layer) { return underLayer(object, layer); });
 }
 
 // The words of a way back: a panel's close leads back to the scene beneath it, which is the city only where the

@@ -16,6 +16,7 @@
 #include "ui/message/RCircleLoading.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/game/accomplish/ItemPageMove.h"
+#include "view/guide/GuideManager.h"
 #include "view/scene/story/role/MainLineRoleBox.h"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr double kCoverAlpha = 0.85;
 constexpr PageLayout kLayout{5, 1, {170, 450}, {850, 450}};
 constexpr Point kFigureAt{84, 330};
 constexpr double kRunFromX = -84;
+constexpr Point kCloseArrowTip{6, 35};
 
 }  // namespace
 
@@ -57,11 +59,14 @@ void AccomplishAlert::buildFrame(Action onClosed) {
   addImage({70, 18}, "assets/images/ui/accomplish/list/title.png");
   const StatePaths close{"assets/images/button/selectPanelCloseBtn_1.png",
                          "assets/images/button/selectPanelCloseBtn_2.png"};
-  addAt<PSwfLoaderButton>(StageArea::fromTopRight({-80, 10}), close, [this, onClosed] {
+  const auto closeButton = addAt<PSwfLoaderButton>(StageArea::fromTopRight({-80, 10}), close, [this, onClosed] {
     const Action next = onClosed;  // The button's handler goes with the overlay.
     discard();
     if (next) next();
   });
+  // The record covers the stage or the overview it was opened over: where the tutorial waits beneath it, its close is
+  // the way back, and the bubble stands on the record rather than dimmed under its shade.
+  GuideManager::getInstance().registerWayBack(closeButton, kCloseArrowTip);
 }
 
 void AccomplishAlert::showChapters(const Value& completed) {
