@@ -23,7 +23,7 @@ namespace {
 
 constexpr Point kWheelAt{50, 118};
 constexpr double kWheelScale = 0.88;  // The wheel and its bulbs fit above the spin buttons.
-constexpr Point kLogAt{520, 150};
+constexpr Point kLogAt{500, 156};     // Its paper ends inside the window's painted frame.
 constexpr Point kTicketAt{60, 76};
 constexpr double kPlusGap = 10;
 constexpr Point kBagAt{430, 70};
