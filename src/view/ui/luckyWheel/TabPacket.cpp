@@ -174,7 +174,9 @@ void TabPacket::initUI() {
   addImage(kBackgroundAt, "assets/images/ui/luckywheel/bg3");
   grid_ = addAt<RPageMovePanel<ItemLuckyPacket>>(kGridAt, kGrid);
   grid_->openPageText(true, kPageTextRaise);
-  addAt<PBmpButton>(kTakeAllAt, sheet, "packet/btn_get", [this] { takeOut(Value::object({{"id", 0}})); });
+  takeAll_ = addAt<PBmpButton>(kTakeAllAt, sheet, "packet/btn_get", [this] { takeOut(Value::object({{"id", 0}})); });
+  // Grey until the bag comes with something in it.
+  takeAll_->setEnabled(false);
   on(LuckyEvent::GET_PACKET_MATTER, [this](LuckyEvent& event) { takeOut(event.info); });
   on(LuckyEvent::SELL_PACKET_MATTER, [this](LuckyEvent& event) { sell(event.info); });
 }
@@ -183,6 +185,8 @@ void TabPacket::bindData(const Value& content) {
   if (!grid_) return;
   bound_ = Value::list();
   for (const Value& record : content) bound_.push(record);
+  takeAll_->setEnabled(
+      std::ranges::any_of(bound_, [](const Value& record) { return record["type"].toInt() != kEmpty; }));
   std::vector<Value> records(bound_.begin(), bound_.end());
   const int cells = luckyWheel::bagCells(int(records.size()));
   while (int(records.size()) < cells)
@@ -237,6 +241,7 @@ void TabPacket::takenAll() {
   const Value taken = bound_;
   const Credit credit = creditOf(taken);
   bound_ = Value::list();
+  takeAll_->setEnabled(false);
   auto& player = UserDataManager::getInstance();
   std::vector<std::string> lines;
   if (credit.items) lines.push_back(Lan::t(kItemsGot));
@@ -279,5 +284,6 @@ void TabPacket::sell(const Value& record) {
 void TabPacket::dispose() {
   RSprite::dispose();
   grid_ = nullptr;
+  takeAll_ = nullptr;
   bound_ = Value();
 }

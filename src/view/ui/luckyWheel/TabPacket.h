@@ -1,5 +1,5 @@
 // The wheel bag: the prizes won and not yet taken, in pages of 21. One prize is taken out or sold from its tip; the
-// take-all button empties the bag at once.
+// take-all button empties the bag at once, and is greyed while the bag holds nothing to take.
 #pragma once
 
 #include "platform/data/Value.h"
@@ -11,6 +11,7 @@ class ItemLuckyPacket;
 }  // namespace luckyWheel
 template <class Cell>
 class RPageMovePanel;
+class PBmpButton;
 
 class TabPacket : public RSprite, public ITab {
  public:
@@ -37,5 +38,6 @@ class TabPacket : public RSprite, public ITab {
   void takenAll();
 
   Ref<RPageMovePanel<luckyWheel::ItemLuckyPacket>> grid_;
+  Ref<PBmpButton> takeAll_;
   Value bound_;
 };
