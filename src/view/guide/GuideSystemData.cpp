@@ -141,6 +141,9 @@ std::string InfoGuideSystemSingle::talk() const {
 namespace GuideSystemData {
 
 void init() {
+  // Each game start links the chain afresh: what an earlier start redirected for its edition or settings is not this
+  // one's.
+  points() = linkPoints();
   if (isEdition({kQ7Edition, kKoreanEdition})) redirect(202902, 1030);  // No settings clip.
   if (!ConfigManager::settings().guideShowsSettings) redirect(102802, 1030);
 }

@@ -1,8 +1,11 @@
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "core/ConfigManager.h"
 #include "core/GameManager.h"
+#include "core/Settings.h"
 #include "drive/Follow.h"
 #include "drive/Journey.h"
 #include "drive/Screen.h"
@@ -29,6 +32,11 @@ using enum GuideDirection;
 
 TEST(GuideTable, FindsGuidesByLevelAndOrderAlongTheEditionsChain) {
   using namespace GuideSystemData;
+  // The whole chain, where the settings show the settings guide: whatever a game started before redirected.
+  bool& showsSettings = ConfigManager::settings().guideShowsSettings;
+  const bool shown = std::exchange(showsSettings, true);
+  init();
+  showsSettings = shown;
   const std::pair<int, int> byLevel[] = {{14, 0}, {10, 1014}, {50, 2060}, {22, 2029}};
   for (const auto& [level, guide] : byLevel) EXPECT_EQ(getGuideFromLevel(level), guide) << level;
   EXPECT_TRUE(ABackB(1003, 2002));
