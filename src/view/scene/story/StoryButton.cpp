@@ -59,6 +59,7 @@ StoryButton::StoryButton(const Action& onTap) : RSprite(true) {
                                .height = kTaskTextHeight,
                                .outline = RFilter::BORDER_BLACK});
   listen(taskLine_, Mouse::kClick, onTap);
+  taskLine_->setVisible(false);  // Until the story gives it words.
 
   button_ = add<PSwfLoaderButton>(
       StatePaths{"assets/images/ui/main/btn_chuangDang_up.png", "assets/images/ui/main/btn_chuangDang_down.png"},
@@ -88,6 +89,8 @@ void StoryButton::show(bool shown) {
 }
 
 void StoryButton::setTask(std::string html, bool leadsOn) {
+  // Before the tale has begun there is nothing to say: the band stood empty and dark beside the button.
+  taskLine_->setVisible(!html.empty());
   task_->setHtml(std::move(html));
   GuideManager& guide = GuideManager::getInstance();
   if (!leadsOn) return guide.withdraw(GuideSystemData::levelWayPoint, *button_);
