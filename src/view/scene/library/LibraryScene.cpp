@@ -192,10 +192,11 @@ void LibraryScene::cultivate() {
            [handle = guard([this](const Value& answer) { stepAnswered(answer); })](const Value& answer) {
              RCircleLoading::close();
              applyBalances(answer);
+             // Only a cultivation done passes the tutorial's step: one refused for want of spirit leaves it waiting.
+             GuideManager::getInstance().done({XiulianBot::kStartPoint, XiulianBot::kStartAgainPoint});
              handle(answer);
            },
        .noticeError = RCircleLoading::close});
-  GuideManager::getInstance().done({XiulianBot::kStartPoint, XiulianBot::kStartAgainPoint});
 }
 
 void LibraryScene::stepAnswered(const Value& answer) {

@@ -195,8 +195,11 @@ void XiulianPanel::showEnergy(int count) {
 void XiulianPanel::cultivate() {
   if (!selected_ || !skillTb_) return;
   RCircleLoading::send(kStep, {playerId(), skillTb_->id},
-                       {.success = guard([this](const Value& answer) { stepAnswered(answer); })});
-  GuideManager::getInstance().done({XiulianBot::kStartPoint, XiulianBot::kStartAgainPoint});
+                       {.success = guard([this](const Value& answer) {
+                          // Only a cultivation done passes the tutorial's step.
+                          GuideManager::getInstance().done({XiulianBot::kStartPoint, XiulianBot::kStartAgainPoint});
+                          stepAnswered(answer);
+                        })});
 }
 
 void XiulianPanel::breakThrough() {
