@@ -1758,6 +1758,8 @@ TEST_F(LedgerFixture, AYesToAQuestionTakesThePriceThatItAsks) {
       {"a yes that the screen refused, and the heartbeat's call after", "", 0, 0, 0, 0, false, "", false, 0, true},
       {"a yes that the screen refused, as the heartbeat beat", "", 0, 0, 0, 0, true, "", false, 0, false,
        "LoginService.refresh"},
+      {"a notice of a find that counts it, whose OK fetches the window afresh",
+       "On the road you met fortune: Silver x3000.", 0, 0, 0, 0, true, "", false, 0, false, "YunyouService.getYunyou"},
   };
   const auto questionFaults = [&] {
     std::vector<std::string> found;

@@ -409,7 +409,8 @@ std::string lowered(std::string text) {
 
 // The prices that a question's words ask, by balance: a figure right before or right after a balance's name ("Spend 80
 // gold to invite this guard?", "Spend Gold 60", "Silver: 500"). A figure beside another word asks nothing (a count, a
-// level, a time), nor does a balance's name that begins the name of a good ("Silver Needle", "Gold Chest").
+// level, a time), nor does a balance's name that begins the name of a good ("Silver Needle", "Gold Chest"), nor a
+// count of it ("Silver x3000").
 void pricesIn(const std::string& text, std::map<std::string, std::set<long long>>& prices) {
   const std::string lower = lowered(text);
   for (const std::string& key : priceKeys()) {
@@ -424,6 +425,13 @@ void pricesIn(const std::string& text, std::map<std::string, std::set<long long>
       size_t before = at;
       while (before > 0 && (lower[before - 1] == ' ' || lower[before - 1] == ':')) --before;
       std::optional<long long> figure;
+      // A figure written as a count after the name tells what is had, not what is paid: a find's "Silver x3000", an
+      // award's "Gold +50".
+      size_t sign = end;
+      while (sign < lower.size() && (lower[sign] == ' ' || lower[sign] == ':')) ++sign;
+      if (sign < lower.size() && (lower[sign] == 'x' || lower[sign] == '+') &&
+          amountOf(text, at, text.substr(at, end - at)))
+        continue;
       if (before > 0 && isDigit(lower[before - 1])) {
         size_t start = before;
         while (start > 0 &&
