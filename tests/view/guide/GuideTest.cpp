@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/texture/DrawnWords.h"
 #include "platform/texture/Image.h"
 #include "platform/texture/Texture.h"
 #include "ui/base/RSprite.h"
@@ -551,6 +554,27 @@ TEST(GuideToolBar, TheWanderingsArrowStandsWhereItsTableSaysAndEndsOnItsButton) 
   const Rect button = drive::find("image:btn_yunyou_").at(0).bounds;
   EXPECT_TRUE(button.contains(tip)) << tip.x << "," << tip.y << " beside " << button.x << "," << button.y;
   journey.run("shot guide-wandering-arrow.png\ncontrols\nlayout");
+}
+
+// The arena's "Pick a rival" stands below the first challenge, beside the hint under the cards: at the wide size,
+// where it came closest, its box, frame and bob included, stops short of the hint's first letter.
+TEST(GuideArena, ThePickBubbleStopsShortOfTheHintUnderTheCards) {
+  drive::Journey journey;
+  journey.run("start player=new guide=1021 screen=1280x720\nfollow until=102102\nwait 2s\nguided 102102");
+  const auto& bubble = dynamic_cast<const GuidePanel&>(*drive::find("class:GuidePanel").at(0).object);
+  const auto sights = drive::find("image:new/tips");
+  const auto hint = std::find_if(sights.begin(), sights.end(),
+                                 [](const auto& sight) { return sight.told().starts_with("Each win brings points"); });
+  ASSERT_NE(hint, sights.end());
+  double firstLetter = std::numeric_limits<double>::max();
+  for (const DrawnWord& word : drawnWordsOf(*hint->object)) {
+    for (const Rect& letter : letterBoxes(word))
+      firstLetter = std::min(firstLetter, hint->object->globalMatrix().map(letter).x);
+  }
+  ASSERT_LT(firstLetter, std::numeric_limits<double>::max());
+  constexpr double kFrame = 2;  // The box's frame is drawn half outside it.
+  EXPECT_LT(bubble.boxAsFarAsItBobs().right() + kFrame, firstLetter);
+  journey.run("shot guide-arena-pick-1280x720.png");
 }
 
 }  // namespace

@@ -14,9 +14,10 @@ namespace {
 constexpr double kCardPitch = 210;
 constexpr int kGuide = 1021, kGuidePoint = 102102;
 // Beside the first card's challenge the box would lie over the left box's points and award; above it, over the card's
-// power. It points up at the button's left end from below, where the hint under the cards leaves room: well within
-// the button's face, as at its rounded corner it touched the card's frame.
-constexpr Point kArrowTip{60, ItemHeroInfo::kButtonBottom - 10};
+// power. It points up at the button's left end from below, where the hint under the cards leaves room: within the
+// button's face, as at its rounded corner it touched the card's frame, and near enough its left end that the box stops
+// short of the hint's first letters, which it touched from further right.
+constexpr Point kArrowTip{45, ItemHeroInfo::kButtonBottom - 10};
 
 }  // namespace
 
