@@ -1605,10 +1605,12 @@ TEST_F(LedgerFixture, AnArenaPurchaseIsHeldToItsRowInArenaTokens) {
   struct Case {
     const char* what;
     int tokensPaid, buns;
-    const char* fault;  // The start of the offer's fault; empty for none.
+    const char* fault;        // The start of the offer's fault; empty for none.
+    bool priceInView = true;  // Whether the row's price shows, or stands below the list's edge.
   };
   const Case cases[] = {
       {"two at the row's price", 60, 2, ""},
+      {"two at a price out of view, told by the purchase's message", 60, 2, "", false},
       {"more goods than the count chosen", 60, 3, "count-not-the-offer: the tap pressed the offer of \"Steamed Bun\""},
       {"more tokens than the price times the count", 90, 2,
        "price-not-the-offer: the tap pressed the offer of \"Steamed Bun\", and it took \"Arena Token\" 90"},
@@ -1619,13 +1621,14 @@ TEST_F(LedgerFixture, AnArenaPurchaseIsHeldToItsRowInArenaTokens) {
     serverGives(0);
     const auto row = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
     row->addAt<ItemMatterTbBox>({0, 0}, getTb<MatterTb>(kBun));
-    row->addLabel({120, 10}, "Price: 30");
+    if (c.priceInView) row->addLabel({120, 10}, "Price: 30");
     row->addAt<SAccelerateSteper>({120, 50}, 2, 1, 99);
     row->addLabel({400, 40}, "Buy");
     ledger->mark();
     ledger->press(drive::locate("\"Buy\""));
     journey.standin().mergeState(Value::object({{"arena", Value::object({{"lingpai", 100 - c.tokensPaid}})}}));
     serverGives(0, c.buns);
+    if (!c.priceInView) SFloatTextEff::getInstance().addNormalFloat("Bought: Steamed Bun for 60 arena tokens.");
     ledger->glance();
     std::vector<std::string> found;
     for (const std::string& fault : ledger->judge()) {

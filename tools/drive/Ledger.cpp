@@ -915,12 +915,23 @@ void Ledger::judgeOffer(const Holdings& before, const Holdings& now) {
       offerFaults_.push_back(concat("count-not-the-offer: ", pressed, ", and it gave \"", nameOf(key), "\" ",
                                     signed_(move), " where a unit is ", amountsOf(held->second), times));
   }
+  // An offer whose price is scrolled out of view shows no figure but its count: the purchase's message, which says
+  // what it took ("Bought: Plum Blossom Manual for 300 arena tokens."), tells the price.
+  std::set<long long> figures = offer.figures;
+  if (offer.chosen) figures.erase(*offer.chosen);
+  std::set<long long> toldTaken;
+  if (figures.empty()) {
+    for (const std::string& html : floats_) {
+      for (const long long number : numbersIn(htmlToText(html))) toldTaken.insert(std::llabs(number));
+    }
+  }
   for (const auto& [key, move] : paid) {
     const long long amount = std::llround(move);
     // A price on the offer, so many times as were chosen, or the total that it shows for them. That a total stands
     // for the count chosen is the count's to show: the goods must be so many.
-    const bool shown = std::ranges::any_of(
-        offer.figures, [&](long long price) { return price * chosen == amount || price == amount; });
+    const bool shown = toldTaken.contains(amount) || std::ranges::any_of(offer.figures, [&](long long price) {
+                         return price * chosen == amount || price == amount;
+                       });
     if (!shown) {
       offerFaults_.push_back(concat("price-not-the-offer: ", pressed, ", and it took \"", nameOf(key), "\" ", amount,
                                     " where its figures are ", amountsOf(offer.figures), times));

@@ -46,10 +46,13 @@ int ShopMatterTokenSingle::quantity() const { return static_cast<int>(quantity_-
 
 void ShopMatterTokenSingle::buy() {
   const std::string name = record_.matterTb ? record_.matterTb->name() : "";
-  RCircleLoading::send(kBuy, {playerId(), record_.id, quantity()}, {.success = [name](const Value& content) {
+  // The message tells what the purchase took: the row's price may stand below the list's edge as its button is tapped.
+  const int count = quantity();
+  const long long paid = static_cast<long long>(record_.price()) * count;
+  RCircleLoading::send(kBuy, {playerId(), record_.id, count}, {.success = [name, paid](const Value& content) {
                          if (ArenaUI::getInstance().parent()) {
                            ArenaUI::getInstance().updateToken(content["balance_linpai"].toInt());
                          }
-                         RAlert::floatMsg(Lan::t(kBoughtText, escapeHtml(name)));
+                         RAlert::floatMsg(Lan::t(kBoughtText, escapeHtml(name), paid));
                        }});
 }
