@@ -6,6 +6,7 @@
 #include "core/rtools/Html.h"
 #include "core/scene/ISceneFrame.h"
 #include "core/scene/Screens.h"
+#include "model/InfoBubbleTip.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/Markup.h"
 #include "model/story/InfoStory.h"
@@ -69,6 +70,14 @@ double clearOfBubble(const PSwfBitmap& sign, double y) {
   return y;
 }
 
+// The sign is the story's, over the scene: a panel opened as it shows hides it, rather than it hiding what the panel
+// shows.
+void hideUnderPanels(PSwfBitmap& sign) {
+  constexpr auto kLookAgain = 100ms;
+  sign.setVisible(InfoBubbleTip::uiType.empty());
+  sign.after(kLookAgain, [&sign] { hideUnderPanels(sign); });
+}
+
 // The sign rises through the middle of the screen, where the floating messages rise: it waits until those that float
 // already (the award of the talk before, tapped through) have gone.
 void riseWhenClear(PSwfBitmap& sign, int start) {
@@ -91,6 +100,7 @@ void showTaskAccepted() {
                                                             (GameManager::stageWidth - kWidth) / 2, y);
   sign.setAlpha(0);
   Notice::declare(sign);
+  hideUnderPanels(sign);
   // The award of the same answer floats once the sign has gone, not over its words.
   SFloatTextEff::getInstance().holdWhile(sign);
   riseWhenClear(sign, y);
