@@ -1,5 +1,6 @@
 #include "core/rtools/Format.h"
 #include "model/rtools/Markup.h"
+#include "platform/data/Strings.h"
 #include "platform/display/BitmapData.h"
 #include "support/DisplayTest.h"
 #include "ui/amounts/CAssetsTFText.h"
@@ -134,12 +135,26 @@ TEST_F(TextsAndDigitsTest, APriceShowsOnlyWithItsIcon) {
 
 TEST_F(TextsAndDigitsTest, TokenIconsSitInTheirGaps) {
   const auto line = screen->add<CAssetsTFText>("<b>Pay</b> {gold} or {silver}{what} {gold}");
-  EXPECT_EQ(line->field().text(), "Pay \u3000\u3000\u3000 or \u3000\u3000\u3000 {gold}");
+  EXPECT_EQ(line->field().text(), "Pay \u3000\u3000 or \u3000\u3000 {gold}");
   const auto icons = line->childAt(1).as<Sprite>();
   ASSERT_EQ(icons->numChildren(), 2);
-  EXPECT_EQ(icons->childAt(1)->position(), line->field().charBounds(11).topLeft() + Point(0, -6));
+  EXPECT_EQ(icons->childAt(1)->position(), line->field().charBounds(10).topLeft() + Point(0, -6));
   line->setText("Free");
   EXPECT_EQ(icons->numChildren(), 0);
+}
+
+// The icon fills its gap: the blank after it is the blank before it, and the line reads as one sentence.
+TEST_F(TextsAndDigitsTest, ATokenIconLeavesNoHoleAfterIt) {
+  const auto line = screen->add<CAssetsTFText>("Costs 20000 {silver} per run.", LabelStyle{.size = 22});
+  const TextField& field = line->field();
+  const std::string plain = field.text();
+  const int lastDigit = utf16Length(plain.substr(0, plain.find(' ', 6))) - 1;
+  const int per = utf16Length(plain.substr(0, plain.find("per")));
+  constexpr double kIconWidth = 35;  // Token icons are drawn that wide; here they are not loaded.
+  const double iconX = line->childAt(1).as<Sprite>()->childAt(0)->x();
+  const double before = iconX - field.charBounds(lastDigit).right();
+  const double after = field.charBounds(per).x - iconX - kIconWidth;
+  EXPECT_NEAR(after, before, 3) << "before " << before << ", after " << after;
 }
 
 }  // namespace

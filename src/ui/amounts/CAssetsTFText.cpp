@@ -14,8 +14,10 @@ constexpr std::string_view kTokenWords[] = {
     "gold",         "silver",      "credit",        "social",        "wuhun",      "physical",  "miling",
     "xiahun_green", "xiahun_blue", "xiahun_purple", "xiahun_orange", "xiahun_red", "honor",     "shoudan",
     "xihunfu",      "yufengjiang", "yiqi",          "xuantie",       "xique",      "huoyueling"};
-constexpr char kGap[] = "<font size='20'>\u3000\u3000\u3000</font>";
 constexpr int kIconSize = 35;
+// Two blanks an em wide, together as wide as the icon that stands in them: three of 20 left a wide hole after the
+// icon, so that "Costs 20000 (coin)   per run." read as two pieces.
+constexpr char kGap[] = "<font size='18'>\u3000\u3000</font>";
 
 }  // namespace
 
