@@ -284,8 +284,15 @@ std::shared_ptr<Job> eachFrame(FrameStep step, Action action) {
 int jobCount() { return runningJobs; }
 
 void useSteppedClock(int64_t wallClockAtStart) {
-  state().stepped = true;
-  state().steppedWallStart = wallClockAtStart - now();
+  State& s = state();
+  if (s.stepped) {
+    // A client started again in the same process begins on a whole second, its first frame a frame's time later, as
+    // the first client did: a tween sampled at its frames then shows what it showed for the first.
+    s.steppedTime = std::chrono::ceil<std::chrono::seconds>(s.steppedTime);
+    s.nextFrame = s.steppedTime + 1s / s.frameRate;
+  }
+  s.stepped = true;
+  s.steppedWallStart = wallClockAtStart - now();
 }
 
 bool isStepped() { return state().stepped; }

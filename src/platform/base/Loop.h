@@ -72,7 +72,8 @@ std::shared_ptr<Job> eachFrame(FrameStep step, Action action);
 // The timers, tweens and frame listeners that are running, for leak checks.
 int jobCount();
 
-// The stepped clock: time passes only in `advance`.
+// The stepped clock: time passes only in `advance`. Each use begins a run: the wall clock reads `wallClockAtStart`, and
+// the frames fall at the same moments from it as they do from the first.
 void useSteppedClock(int64_t wallClockAtStart);
 bool isStepped();
 void advance(Duration time);

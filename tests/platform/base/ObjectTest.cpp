@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/base/Loop.h"
@@ -101,6 +102,30 @@ TEST(Loop, AResumeDropsWhatTheClientBeforeItLeftUnderWay) {
   Loop::beginIo().finish([&] { order += 'n'; });
   Loop::settle();
   EXPECT_EQ(order, "n");
+}
+
+// A client started again in the same process, as after a log-out, sees its frames fall at the moments from its start
+// at which the first client saw them, wherever between two frames the one before it left off: a tween sampled at
+// them then shows what it showed for the first, and a drag moves the city as far.
+TEST(Loop, EachStartOfTheSteppedClockSeesTheFramesFallAsTheFirstDid) {
+  const auto framesFromTheStart = [] {
+    Loop::useSteppedClock(Loop::wallClock());
+    const Duration start = Loop::elapsed();
+    std::vector<double> moments;
+    const auto owner = make<Object>();
+    owner->onFrame([&] { moments.push_back((Loop::elapsed() - start).count()); });
+    Loop::advance(100ms);
+    return moments;
+  };
+  const std::vector<double> first = framesFromTheStart();
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_NEAR(first[0], 1000.0 / 24, 1e-6) << "a frame's time after the start";
+  for (const Duration leftOff : {Duration(0), Duration(10), Duration(1000.0 / 24 * 7.5), Duration(2500.3)}) {
+    Loop::advance(leftOff);
+    const std::vector<double> again = framesFromTheStart();
+    ASSERT_EQ(again.size(), first.size()) << leftOff.count();
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_NEAR(again[i], first[i], 1e-6) << leftOff.count();
+  }
 }
 
 }  // namespace
