@@ -1,20 +1,51 @@
 // The sample's art, as its lists describe it.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <string>
 
+#include "platform/data/Amf3.h"
 #include "platform/data/Database.h"
 #include "platform/data/Strings.h"
+#include "platform/data/Zlib.h"
+#include "platform/io/Files.h"
 #include "support/Paths.h"
+#include "ui/sheet/SheetDescription.h"
 
 namespace {
 
 // A Chinese character, read by the code points of a line.
 bool isHan(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF); }
+
+// A file of the installed sample, as the asset store keys it: its path under the assets folder, a picture without its
+// ending.
+std::string installedAsset(const std::string& path) {
+  const std::string folder = buildFolder() + "/content/installed/assets/";
+  const auto list = Files::read(folder + "index.list");
+  if (!list) return "";
+  const auto index = Amf3::decode(*Zlib::uncompress(*list));
+  if (!index) return "";
+  for (const Value& entry : *index) {
+    if (entry["u"].toString() != "assets/" + path) continue;
+    const auto pack = Files::read(folder + entry["n"].toString());
+    return pack ? toText(*pack).substr(entry["s"].toInt(), entry["e"].toInt()) : "";
+  }
+  return "";
+}
+
+// A region of a sheet of the installed sample.
+QImage sheetPicture(const std::string& sheet, const std::string& region) {
+  const SheetDescription description = SheetDescription::parse(installedAsset("images/" + sheet + ".xml"));
+  const auto found = description.regions.find(region);
+  if (found == description.regions.end()) return {};
+  const Rect& area = found->second.area;
+  return QImage::fromData(QByteArray::fromStdString(installedAsset("images/" + sheet)))
+      .copy(int(area.x), int(area.y), int(area.width), int(area.height));
+}
 
 }  // namespace
 
@@ -77,4 +108,43 @@ TEST(SampleArt, TheArenaTokensWearOneMarkOnTheirCountAndTheirPrices) {
   const std::string count = symbolOf("ui", std::regex(R"(^img/token_\{[^}]*\bgold\b)"));
   ASSERT_FALSE(count.empty()) << "the token display's picture is listed";
   EXPECT_EQ(symbolOf("arena", std::regex(R"(^\s*else/icon_token_small\s)")), count);
+}
+
+// The arena's award panel is the tips box stretched as nine slices, its chosen row framed by a frame nine-sliced at
+// 10 px. The band between two corners is stretched: drawn otherwise than alike along its length, its marks smear into
+// blocks. The panel holds its list and its Claim button: its body hides what lies behind, or the arena's figures show
+// through the rows' words.
+TEST(SampleArt, TheAwardPanelsBoxesStretchCleanlyAndHideWhatLiesBehind) {
+  struct Box {
+    const char* sheet;
+    const char* region;
+    int corner;  // The slices' width at the corners, as the panel cuts them.
+    bool holdsWords;
+  };
+  for (const Box& box : {Box{"ui/main/ToolsBottomButtonPanel", "img_tips", 35, true},
+                         Box{"ui/arenaUI/arenaUI", "box_tips/scale9", 10, false}}) {
+    SCOPED_TRACE(box.region);
+    const QImage picture = sheetPicture(box.sheet, box.region).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(picture.isNull()) << "the sheet holds it";
+    const auto alike = [](QRgb a, QRgb b) {
+      return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) +
+                 std::abs(qAlpha(a) - qAlpha(b)) <=
+             24;
+    };
+    int unlike = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = box.corner; x < picture.width() - box.corner; ++x) {
+        const bool edgeRow = y < box.corner || y >= picture.height() - box.corner;
+        if (edgeRow && !alike(picture.pixel(x, y), picture.pixel(box.corner, y))) ++unlike;
+      }
+    }
+    for (int x = 0; x < picture.width(); ++x) {
+      for (int y = box.corner; y < picture.height() - box.corner; ++y) {
+        const bool edgeColumn = x < box.corner || x >= picture.width() - box.corner;
+        if (edgeColumn && !alike(picture.pixel(x, y), picture.pixel(x, box.corner))) ++unlike;
+      }
+    }
+    EXPECT_EQ(unlike, 0) << "pixels of the stretched bands that differ along them";
+    if (box.holdsWords) EXPECT_EQ(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)), 255);
+  }
 }

@@ -66,7 +66,9 @@ void paper(Canvas& c) {
 
 void dark(Canvas& c) {
   const QColor color = c.art.has("color") ? shade(c.color({}), 0.45) : kInk;
-  c.shape(rounded(inset(c.box(), 1), 7), withAlpha(color, 0.96), withAlpha(shade(kGold, 0.2), 0.9), 1.4);
+  // `opaque` for a box that holds a list or buttons of its own: what lies behind shows through no word of it.
+  const double body = c.art.has("opaque") ? 1 : 0.96;
+  c.shape(rounded(inset(c.box(), 1), 7), withAlpha(color, body), withAlpha(shade(kGold, 0.2), 0.9), 1.4);
   if (c.side() >= 70) cornerFrets(c, inset(c.box(), 6), 8, withAlpha(kGold, 0.55));
   caption(c, color);
 }

@@ -65,8 +65,8 @@ QString fullPath(const QString& path, const QString& where) {
 
 void readFields(Art& art, std::span<const Token> tokens, const Expansion& expansion) {
   static const QRegularExpression kSize(R"(^(\d+)x(\d+)$)");
-  static const QStringList kFlags{"mask",     "sheet",    "movie",  "flip", "plate",  "grey",
-                                  "vertical", "sideways", "turned", "trim", "cutout", "words"};
+  static const QStringList kFlags{"mask",     "sheet",  "movie", "flip",   "plate", "grey",  "vertical",
+                                  "sideways", "turned", "trim",  "cutout", "words", "opaque"};
   for (const Token& token : tokens) {
     const QString text = token.quoted ? QString() : resolve(token.text, expansion);
     if (token.quoted) {
