@@ -70,6 +70,29 @@ TEST(SampleArt, IconsCarryNoWrittenMarkThatOnlyAChineseReaderReads) {
   EXPECT_GT(checked, 100) << "the lists were read";
 }
 
+// The painters draw some marks of their own into the pictures of every area: the emblems on the city's flags, a logo's
+// seal. A Chinese character there, as a single mark over a building, tells an English player nothing.
+TEST(SampleArt, PaintersDrawNoWrittenMarkThatOnlyAChineseReaderReads) {
+  const std::regex literal(R"("(?:[^"\\]|\\.)*")");
+  int files = 0;
+  for (const char* folder : {"painters", "paint"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(sourceFolder() + "/tools/content/" + folder)) {
+      ++files;
+      std::ifstream file(entry.path());
+      std::string line;
+      for (int number = 1; std::getline(file, line); ++number) {
+        const std::string code = line.substr(0, line.find("//"));
+        for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
+          for (const char32_t c : toCodePoints(it->str())) {
+            EXPECT_FALSE(isHan(c)) << entry.path().filename().string() << ":" << number << ": " << it->str();
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(files, 20) << "the painters were read";
+}
+
 // A fighter is drawn with his row's battle figure and head, which the art list paints once for each name, with the sex
 // of the first row that names it: rows that share a figure or a head are of one sex, or a woman fights as a man.
 TEST(SampleArt, FightersWhoShareAFigureOrAHeadShareTheirSex) {

@@ -22,7 +22,7 @@ struct Site {
   QRectF box;
   const char* roof;
   const char* tiles;
-  const char* sign;  // The emblem on its flag.
+  const char* sign;  // The emblem on its flag: a picture, which a reader of any language takes in.
   bool onCrag = false;
 
   QPointF foot() const { return {box.center().x(), box.bottom() - box.height() * 0.04}; }
@@ -30,24 +30,24 @@ struct Site {
 
 // The nearest first, since the first polygon that holds a press takes it.
 const Site kSites[] = {
-    {1401, {895, 690, 270, 205}, "hall", "#9a4a36", "义"},
-    {5010, {1785, 705, 225, 170}, "gate", "#5f8a4a", "兽"},
-    {5040, {235, 700, 195, 150}, "pavilion", "#3a72b0", "舟"},
-    {7040, {2410, 655, 230, 185}, "hall", "#7a5a8c", "侠"},
-    {1002, {1430, 595, 265, 210}, "hall", "#3c7a6a", "名"},
-    {7020, {452, 605, 128, 112}, "pavilion", "#9a4a36", "榜"},
-    {5080, {2670, 310, 220, 360}, "pagoda", "#c08a34", "塔"},
-    {1014, {615, 510, 205, 155}, "hall", "#4a4a52", "铁"},
-    {6050, {1840, 470, 255, 185}, "hall", "#c08a34", "功"},
-    {6000, {2160, 475, 230, 180}, "hall", "#5f8a4a", "药"},
-    {1018, {215, 395, 215, 200}, "tower", "#a8643a", "酒"},
-    {1016, {780, 315, 175, 225}, "pagoda", "#46647a", "经"},
-    {1006, {1000, 275, 230, 190}, "gate", "#9a4a36", "盟"},
-    {1012, {1275, 225, 330, 250}, "hall", "#d29a2e", "令"},
-    {6020, {1815, 265, 205, 165}, "gate", "#59606c", "山"},
-    {5050, {530, 265, 185, 150}, "pavilion", "#3c7a6a", "学"},
-    {7000, {2460, 135, 220, 170}, "tower", "#c4607c", "美", true},
-    {5030, {1595, 115, 140, 135}, "pavilion", "#b03227", "剑", true},
+    {1401, {895, 690, 270, 205}, "hall", "#9a4a36", "🥋"},
+    {5010, {1785, 705, 225, 170}, "gate", "#5f8a4a", "🐾"},
+    {5040, {235, 700, 195, 150}, "pavilion", "#3a72b0", "⛵"},
+    {7040, {2410, 655, 230, 185}, "hall", "#7a5a8c", "🔄"},
+    {1002, {1430, 595, 265, 210}, "hall", "#3c7a6a", "🌟"},
+    {7020, {452, 605, 128, 112}, "pavilion", "#9a4a36", "📋"},
+    {5080, {2670, 310, 220, 360}, "pagoda", "#c08a34", "🏯"},
+    {1014, {615, 510, 205, 155}, "hall", "#4a4a52", "🔨"},
+    {6050, {1840, 470, 255, 185}, "hall", "#c08a34", "🏆"},
+    {6000, {2160, 475, 230, 180}, "hall", "#5f8a4a", "🌿"},
+    {1018, {215, 395, 215, 200}, "tower", "#a8643a", "🍶"},
+    {1016, {780, 315, 175, 225}, "pagoda", "#46647a", "📖"},
+    {1006, {1000, 275, 230, 190}, "gate", "#9a4a36", "🤝"},
+    {1012, {1275, 225, 330, 250}, "hall", "#d29a2e", "🏛"},
+    {6020, {1815, 265, 205, 165}, "gate", "#59606c", "⛰"},
+    {5050, {530, 265, 185, 150}, "pavilion", "#3c7a6a", "🎓"},
+    {7000, {2460, 135, 220, 170}, "tower", "#c4607c", "🌸", true},
+    {5030, {1595, 115, 140, 135}, "pavilion", "#b03227", "⚔", true},
 };
 
 // Each road is a smooth curve along its points.
@@ -252,7 +252,7 @@ void flag(Canvas& c, const Site& site) {
                    {cloth.center().x(), cloth.bottom() - 9},
                    cloth.bottomLeft()}),
           kCream, kRed, 2.2);
-  c.letter(site.sign, cloth.adjusted(2, 3, -2, -12), {.color = kInk, .outline = Qt::transparent});
+  c.symbol(site.sign, cloth.adjusted(2, 3, -2, -12));
 }
 
 void tree(Canvas& c, QPointF foot, double height) {
@@ -337,7 +337,7 @@ Files cityPlan(const Art& art) {
   return {{art.name, QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size())}};
 }
 
-const Family kFamily(3, {{"city", {1540, 1018}, city}, {"cityplan", {}, {}, cityPlan}});
+const Family kFamily(4, {{"city", {1540, 1018}, city}, {"cityplan", {}, {}, cityPlan}});
 
 }  // namespace
 }  // namespace content

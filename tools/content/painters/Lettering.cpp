@@ -57,7 +57,8 @@ void logo(Canvas& c) {
                withAlpha(kInk, 0.6));
   }
   const double side = c.side() * 0.26;
-  stamp(c, {c.w * 0.96 - side, c.h * 0.92 - side, side, side}, "武", kRed);
+  // The seal carries the name's initial: a mark that the readers of every language area read.
+  stamp(c, {c.w * 0.96 - side, c.h * 0.92 - side, side, side}, c.art.caption.left(1), kRed);
   c.letter(c.art.caption, {c.w * 0.12, c.h * 0.18, c.w * 0.74, c.h * 0.62}, {.color = c.color(light(kGold, 0.4))});
 }
 
@@ -110,7 +111,7 @@ void digits(Canvas& c) {
   c.words.clear();  // Cells that numbers are made of, each a text of its own where it shows.
 }
 
-const Family kFamily(2,
+const Family kFamily(3,
                      {{"title", {260, 56}, title},
                       {"label", {160, 32}, label},
                       {"logo", {420, 200}, logo},
