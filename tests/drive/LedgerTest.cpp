@@ -1339,6 +1339,48 @@ TEST_F(LedgerFixture, ALossIsToldByTheCountLeftOnItsCell) {
   cell->dispose();
 }
 
+// The last of a stack used, as a rename card: its cell leaves the page with nothing left to count, and the use's own
+// message says it was used. Only a message at that gesture tells it, and only where the cell counted all that went.
+TEST_F(LedgerFixture, ACellGoneWithTheLastOfItsStackIsToldByTheMessageOfItsUse) {
+  const auto stack = [](int count) {
+    return Value::object({{"id", 7}, {"sys_matter_id", kBun}, {"matter_type", 50}, {"own_num", count}});
+  };
+  struct Case {
+    const char* what;
+    int before, after;
+    const char* earlier;  // a message at the gesture before the use
+    const char* floated;  // a message at the use's own gesture
+    bool told;
+  };
+  const Case cases[] = {
+      {"the last one, with the use's message", 1, 0, "", "You have a new name.", true},
+      {"the last one, with no message", 1, 0, "", "", false},
+      {"the last one, with a message of the gesture before", 1, 0, "You have a new name.", "", false},
+      {"the last one, with a message that counts", 1, 0, "", "2 tries left", false},
+      {"one of three, its cell gone", 3, 2, "", "You have a new name.", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journey.standin().mergeState(Value::object({{"items", Value::list({stack(c.before)})}}));
+    const auto cell = GameManager::gameBox->add<ItemMatterTbBox>(getTb<MatterTb>(kBun));
+    cell->showOwnNum(c.before);
+    ledger->mark();
+    if (*c.earlier) SFloatTextEff::getInstance().addNormalFloat(c.earlier);
+    ledger->glance();
+    journey.standin().mergeState(Value::object({{"items", c.after ? Value::list({stack(c.after)}) : Value::list()}}));
+    cell->dispose();
+    if (*c.floated) SFloatTextEff::getInstance().addNormalFloat(c.floated);
+    const std::string found = faults();
+    if (c.told) {
+      EXPECT_EQ(found, "");
+    } else {
+      EXPECT_THAT(found, testing::HasSubstr(concat("given-untold: \"Steamed Bun\" moved by ", c.after - c.before)));
+    }
+  }
+  journey.standin().mergeState(Value::object({{"items", Value::list()}}));
+  ledger->mark();
+}
+
 TEST_F(LedgerFixture, ABagCellShowsItsStacksCount) {
   const auto stack = [](int count) {
     return Value::object({{"id", 7}, {"sys_matter_id", kBun}, {"matter_type", 50}, {"own_num", count}});

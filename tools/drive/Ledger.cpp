@@ -619,6 +619,7 @@ void Ledger::mark() {
   shownPieces_.clear();
   glanced_ = marked_;
   toldGlanced_ = 0;
+  floatsGlanced_ = 0;
   // What shows now stood before the next gesture: a price on its button.
   if (marked_.loggedIn) noteNumbers();
   numbersBefore_ = shownNumbers_;
@@ -993,7 +994,8 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
           int64_t num = 0;
           if (keyOf(told_[i], num) == key) own.insert(num);
         }
-        pieces[key].push_back({move, visibleBefore_, std::move(own), calls});
+        const auto news = floats_.begin() + static_cast<std::ptrdiff_t>(std::min(floatsGlanced_, floats_.size()));
+        pieces[key].push_back({move, visibleBefore_, std::move(own), calls, {news, floats_.end()}});
       }
     };
     const auto moves = [](const std::map<std::string, std::vector<Piece>>& pieces) {
@@ -1012,6 +1014,7 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
   glanced_ = now;
   visibleBefore_ = std::move(visible);
   toldGlanced_ = told_.size();
+  floatsGlanced_ = floats_.size();
 }
 
 Ledger::Staging Ledger::beginStaging(bool laysOnServer) const {
@@ -1071,6 +1074,7 @@ void Ledger::endStaging(const Staging& staging) {
   staged_.insert(kStagedFigures);
   glanced_ = after;
   toldGlanced_ = told_.size();
+  floatsGlanced_ = floats_.size();
   // What the staged step moved answers the journey, not the offer pressed nor the question answered.
   offer_.reset();
   question_.reset();
@@ -1270,8 +1274,9 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   // Each figure that a floating message counts and no name stands right before, once for each time it does: a message
   // may tell a gain by its figure alone, as "You claimed 300 gold." does.
   std::multiset<long long> floatFigures;
-  // A message that names nothing and counts nothing, as "The compound succeeded!".
+  // A message that names nothing and counts nothing, as "The compound succeeded!", and each such message's html.
   bool plainNews = false;
+  std::set<std::string> plainMessages;
   for (const std::string& html : floats_) {
     const std::string text = htmlToText(replaceAll(replaceAll(html, "<br/>", "\n"), "<br>", "\n"));
     const std::vector<long long> numbers = numbersIn(text);
@@ -1310,7 +1315,10 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         }
       }
     }
-    plainNews = plainNews || (numbers.empty() && !namesAny && !trim(text).empty());
+    if (numbers.empty() && !namesAny && !trim(text).empty()) {
+      plainNews = true;
+      plainMessages.insert(html);
+    }
   }
   // A question said yes to that names an item without its count tells that it goes: "Sell Dragon Pearl for 3600
   // silver?". What it asks of the balances is the question's own judgement.
@@ -1354,9 +1362,20 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   const auto level = getTb<LevelTb>(model.level);
   const bool expCapped = level && model.level > 0 && model.exp >= 2.0 * level->need_exp;
   const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
-  auto counts = cellCounts();
+  const auto countsNow = cellCounts();
+  auto counts = countsNow;
   const auto gemCounts = gemTypeCounts();
   for (const auto& [key, seen] : cellsSeen_) counts[key].insert(seen.begin(), seen.end());
+  // Whether each gesture that moved an item's stack on the server took from it and brought a message that names and
+  // counts nothing, as the news of a use does.
+  const auto usedAtTheirMessages = [&](const std::string& key) {
+    const auto of = serverPieces_.find(key);
+    return of != serverPieces_.end() && std::ranges::all_of(of->second, [&](const Piece& piece) {
+             return piece.move < 0 &&
+                    std::ranges::any_of(
+                        piece.news, [&](const std::string& html) { return plainMessages.contains(html); });
+           });
+  };
   const std::vector<Sight> sights = visibleObjects();
   const bool awardShows = std::ranges::any_of(
       sights, [](const Sight& sight) { return dynamic_cast<const CAwardShow*>(sight.object) != nullptr; });
@@ -1520,6 +1539,13 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
           const bool counted =
               cell != counts.end() && cell->second.contains(left == now.server.end() ? 0 : std::llround(left->second));
           if (counted && (move < 0 || plainNews)) continue;
+          // The last of a stack used, as a rename card: its cell, which counted all that the use took, is gone from
+          // the page, and at each gesture that used it a message of that use says it was used ("You have a new
+          // name.").
+          if (const auto seen = cellsSeen_.find(key);
+              move < 0 && (left == now.server.end() || std::llround(left->second) == 0) && !countsNow.contains(key) &&
+              seen != cellsSeen_.end() && seen->second.contains(std::llround(-move)) && usedAtTheirMessages(key))
+            continue;
           // A gem taken out of its piece ("The gem is back in your bag.") is counted by its type's cell on the inlay's
           // strip, whose total then is the server's, where the gem's own cell is on no page that shows.
           if (const auto type = gemTypeTotal(key, now.server); !counted && plainNews && type) {

@@ -93,6 +93,7 @@ class Ledger {
     std::set<long long> before;
     std::multiset<long long> ownAwards;  // What the pop-ups that came at its gesture told of it.
     std::vector<std::string> calls;      // The remote calls that crossed at its gesture, whose answers moved it.
+    std::vector<std::string> news;       // The floating messages that came at its gesture.
   };
 
   // What the press took up: the goods held out by key, each with the counts that its icon shows a unit of; the
@@ -167,6 +168,7 @@ class Ledger {
   Holdings glanced_;                            // What was held at the last glance.
   std::set<long long> visibleBefore_;           // The numbers that showed at the last glance.
   size_t toldGlanced_ = 0;                      // How many of the pop-ups' awards had come by the last glance.
+  size_t floatsGlanced_ = 0;                    // And of the floating messages.
   size_t trafficGlanced_ = 0;                   // How much had crossed the network by the last glance.
   std::map<std::string, std::string> whereOf_;  // The last judgement's faults, each with where it came from.
   // A gain that an account passed with no pop-up or message to tell it, by its key and amount, and when: a pop-up that
