@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 #include "standin/Drops.h"
 #include "standin/World.h"
@@ -23,6 +24,13 @@ int shortageCode(const std::string& balance) {
       {"gold", 4}, {"silver", 11}, {"action_exp", 12}, {"social_exp", 13}, {"physical", 19}};
   const auto code = kCodes.find(balance);
   return code == kCodes.end() ? 1 : code->second;
+}
+
+// A fault planted for the fixture of a walk's cutting, which the ledger must catch at the gesture that pays: with
+// VELMORA_PLANT_LEDGER=gold-twice every gold price is taken twice, and the screens tell it once.
+bool takesGoldTwice() {
+  static const bool planted = std::string_view(std::getenv("VELMORA_PLANT_LEDGER") ?: "") == "gold-twice";
+  return planted;
 }
 
 }  // namespace
@@ -98,6 +106,7 @@ double Call::pay(const std::string& balance, double amount) {
   const std::string path = "user_info." + balance;
   if (player().get(path).toNumber() < amount) throw Refusal{shortageCode(balance), "You cannot afford that."};
   if (amount > 0) noteTaken(balance, amount);
+  if (balance == "gold" && takesGoldTwice()) player().add(path, -amount);
   return player().add(path, -amount);
 }
 
