@@ -386,19 +386,26 @@ void FeederScene::startRefused(int code) {
                                      .cancel = true});
 }
 
+// The question may wait behind another dialog while the player goes on to another quest: its yes buys the quest
+// whose price it asked.
 void FeederScene::buy() {
   if (!selected_) return;
-  RAlert::showGold(Lan::t(kBuyText), selected_->gold_cost, guard([this] { fun_buy_ok(); }), kBuyKey);
+  RAlert::showGold(Lan::t(kBuyText), selected_->gold_cost, guard([this, zid = selected_->zid] { buyTries(zid); }),
+                   kBuyKey);
+}
+
+void FeederScene::fun_buy_ok() {
+  if (selected_) buyTries(selected_->zid);
 }
 
 // The tries and the price go to the quest that was bought for, as the holder has it when the answer comes, whichever
 // quest is selected then.
-void FeederScene::fun_buy_ok() {
-  if (!selected_ || !parent()) return;
-  RCircleLoading::send(SERVICE_BUY, {playerId(), selected_->zid},
-                       {.success = [zid = selected_->zid, redraw = guard([this] {
-                                                            if (selected_) tries_->update(selected_->changelle_num);
-                                                          })](const Value& content) {
+void FeederScene::buyTries(int zid) {
+  if (!parent()) return;
+  const auto redraw = guard([this] {
+    if (selected_) tries_->update(selected_->changelle_num);
+  });
+  RCircleLoading::send(SERVICE_BUY, {playerId(), zid}, {.success = [zid, redraw](const Value& content) {
                          Wallet::setBalance(UserDataManager::TYPE_GOLD, content["gold_balance"]);
                          const MoveBoxData& holder = MoveBoxDataManager::getInstance().moveBoxData();
                          for (const auto* list : {&holder.normalList, &holder.legendList}) {

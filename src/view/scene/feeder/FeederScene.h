@@ -62,6 +62,7 @@ class FeederScene : public BasicScene, public ITequanOpen {
   void showBoard(const feeder::BoardEntry& board);
   void start();
   void buy();
+  void buyTries(int zid);
   void oneKey();
   void closeTapped();
   void leave();
