@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QProcess>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "platform/data/Amf3.h"
@@ -91,6 +93,72 @@ TEST(SampleArt, PaintersDrawNoWrittenMarkThatOnlyAChineseReaderReads) {
     }
   }
   EXPECT_GT(files, 20) << "the painters were read";
+}
+
+// A good is told by its picture's mark beside its count, in the bag, a price or an award, and goods of one kind may
+// share it (the swords, a gem's levels, a soul's grades, a shard with its piece's picture, one good in two tables or
+// counts). A good of another kind under the same mark reads as that good: the Rename Card and the pagoda's tokens wore
+// the arena tokens' tally, and the Travel Journal, pictured by chance, the daily tasks' token. A row without a type has
+// no kind to tell.
+TEST(SampleArt, GoodsOfDifferentKindsWearDifferentMarks) {
+  QProcess tool;
+  tool.start(QString::fromStdString(buildFolder() + "/bin/velmora-content"),
+             {QString::fromStdString(sourceFolder() + "/sample"), "--marks", "icon/equipments/"});
+  ASSERT_TRUE(tool.waitForFinished(60'000));
+  ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+  std::map<std::string, std::string> marks;  // By picture.
+  for (const std::string& line : split(tool.readAllStandardOutput().toStdString(), "\n")) {
+    const size_t blank = line.rfind(' ');
+    if (blank != std::string::npos) marks[line.substr(0, blank)] = line.substr(blank + 1);
+  }
+
+  struct Good {
+    std::string name, kind, picture;
+  };
+  std::vector<Good> goods;
+  const auto tables = Database::open(buildFolder() + "/content/installed/assets/data.sqlite");
+  ASSERT_TRUE(tables) << tables.error();
+  const auto items = (*tables).query("SELECT id, name, icon_id, type FROM t_system_matter WHERE type <> 0");
+  const auto balances = (*tables).query("SELECT name, icon_id FROM t_system_other_resource");
+  ASSERT_TRUE(items && balances);
+  // One good under its grade, its level or its count: "Blue Life Soul" and "Orange Life Soul", "Beast Pills".
+  const auto good = [](const std::string& name) {
+    return std::regex_replace(toLower(name), std::regex(R"(^(blue|purple|orange|green|red|gold) | \d+$|s$)"), "");
+  };
+  std::map<std::string, std::string>
+      owners;  // The kind of the item whose own picture it is, as a shard shows its piece's.
+  for (const Value& row : *items) {
+    if (row["id"].toString() == row["icon_id"].toString())
+      owners[row["icon_id"].toString()] = concat("type ", row["type"].toInt());
+  }
+  for (const Value& row : *items) {
+    const auto owner = owners.find(row["icon_id"].toString());
+    goods.push_back({row["name"].toString(),
+                     owner != owners.end() ? owner->second : concat("type ", row["type"].toInt()),
+                     row["icon_id"].toString()});
+  }
+  for (const Value& row : *balances) {
+    goods.push_back({row["name"].toString(), good(row["name"].toString()), row["icon_id"].toString()});
+  }
+
+  std::map<std::string, std::vector<const Good*>> wearers;  // By mark.
+  for (const Good& each : goods) {
+    const std::string picture = "assets/images/icon/equipments/" + each.picture;
+    const auto mark = marks.find(picture);
+    ASSERT_NE(mark, marks.end()) << each.name << ": no picture listed as " << picture;
+    if (mark->second == "?") {
+      ADD_FAILURE() << each.name << " is pictured by chance";
+      continue;
+    }
+    for (const Good* other : wearers[mark->second]) {
+      if (other->kind == each.kind || good(other->name) == good(each.name)) continue;
+      ADD_FAILURE() << each.name << " (" << each.kind << ") wears the mark " << mark->second << " of " << other->name
+                    << " (" << other->kind << ")";
+      break;
+    }
+    wearers[mark->second].push_back(&each);
+  }
+  EXPECT_GT(goods.size(), 200u) << "the tables were read";
 }
 
 // A fighter is drawn with his row's battle figure and head, which the art list paints once for each name, with the sex

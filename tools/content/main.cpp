@@ -12,6 +12,7 @@
 #include "output/Publisher.h"
 #include "output/Studio.h"
 #include "paint/Fonts.h"
+#include "paint/Kinds.h"
 
 using namespace content;
 
@@ -49,6 +50,20 @@ void preview(const QString& sampleFolder, const QString& file, const QString& fi
   if (!sheet.save(file)) throw ContentError(file, "cannot be written");
 }
 
+// One line for each icon, bare symbol or medal whose path holds `filter`: its path and the symbol it carries, or "?"
+// where the painter picks one by chance.
+void listMarks(const QString& sampleFolder, const QString& filter, Problems& problems) {
+  static const QStringList kMarked{"icon", "symbol", "medal"};
+  const std::function<void(const Art&, const QString&)> list = [&](const Art& art, const QString& parent) {
+    const QString path = parent.isEmpty() ? art.name : parent + '/' + art.name;
+    for (const Art& child : art.children) list(child, path);
+    if (art.role != Art::Role::Picture || !kMarked.contains(art.kind) || !path.contains(filter)) return;
+    const QString mark = chosenSymbol(art);
+    std::printf("%s %s\n", qPrintable(path), mark.isEmpty() ? "?" : mark.toUtf8().constData());
+  };
+  for (const Art& art : readSample(sampleFolder, problems).art) list(art, {});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,9 +72,12 @@ int main(int argc, char** argv) {
   const QGuiApplication application(argc, argv);
   const QStringList arguments = QGuiApplication::arguments().mid(1);
   const bool previews = arguments.value(1) == "--preview";
-  if (previews ? arguments.size() < 3 : arguments.size() != 2) {
-    std::fputs("usage: velmora-content SAMPLE OUTPUT\n       velmora-content SAMPLE --preview FILE.png [TEXT]\n",
-               stderr);
+  const bool marks = arguments.value(1) == "--marks";
+  if (previews ? arguments.size() < 3 : marks ? arguments.size() > 3 : arguments.size() != 2) {
+    std::fputs(
+        "usage: velmora-content SAMPLE OUTPUT\n       velmora-content SAMPLE --preview FILE.png [TEXT]\n"
+        "       velmora-content SAMPLE --marks [TEXT]\n",
+        stderr);
     return 2;
   }
 
@@ -67,6 +85,8 @@ int main(int argc, char** argv) {
   problems.attempt([&] {
     if (previews)
       preview(arguments[0], arguments[2], arguments.value(3), problems);
+    else if (marks)
+      listMarks(arguments[0], arguments.value(2), problems);
     else
       build(arguments[0], QDir(arguments[1]), problems);
   });

@@ -28,6 +28,10 @@ struct Family {
 
 const Kind* findKind(const QString& name);
 
+// The symbol that an icon, bare symbol or medal carries by its `symbol` option or by the words of its hint, caption or
+// name; empty where none is given and no word names one, and the painter picks one by chance.
+QString chosenSymbol(const Art& art);
+
 // With `words`, those of a kind that keeps them, where the picture shows them (flipped with it).
 QImage paintPicture(const Art& art, int frame = 0, std::vector<PaintedWord>* words = nullptr);
 

@@ -89,19 +89,28 @@ const Meaning kMeanings[] = {
     {"inner|breath|qi\\b|mind", "☯"},
 };
 
-QString symbolOf(Canvas& c) {
-  static const char* const kUnnamed[] = {"🏮", "📜", "🔮", "🎐", "🪶", "🏵", "🏺", "📿", "☯", "🎋", "🔔", "🍃"};
+}  // namespace
+
+QString chosenSymbol(const Art& art) {
   static const auto kPatterns = [] {
     std::vector<QRegularExpression> patterns;
     for (const Meaning& meaning : kMeanings) patterns.emplace_back(QString("(?<![a-z])(%1)").arg(meaning.words));
     return patterns;
   }();
-  if (const QString given = c.art.option("symbol", "auto"); given != "auto") return given;
-  const QString words = c.art.option("hint", c.art.caption + ' ' + c.art.baseName()).toLower();
+  if (const QString given = art.option("symbol", "auto"); given != "auto") return given;
+  const QString words = art.option("hint", art.caption + ' ' + art.baseName()).toLower();
   for (size_t i = 0; i < kPatterns.size(); ++i) {
     if (kPatterns[i].match(words).hasMatch()) return kMeanings[i].symbol;
   }
-  return c.dice.pick(kUnnamed);
+  return {};
+}
+
+namespace {
+
+QString symbolOf(Canvas& c) {
+  static const char* const kUnnamed[] = {"🏮", "📜", "🔮", "🎐", "🪶", "🏵", "🏺", "📿", "☯", "🎋", "🔔", "🍃"};
+  const QString chosen = chosenSymbol(c.art);
+  return chosen.isEmpty() ? QString(c.dice.pick(kUnnamed)) : chosen;
 }
 
 QColor tint(Canvas& c) {
