@@ -33,13 +33,17 @@ void keepClassicPressesFromTheStage() {
   }
 }
 
-// The design box at the game's scale, in whole pixels and centred on the screen.
+// The design box at the game's scale, in whole pixels and centred on the screen; at the design's own scale, the screen.
 void placeViewport() {
   const double scale = GameManager::gameBox->scaleX();
-  if (scale == 1) return;
+  Sprite& viewport = Stage::get().gpuRoot();
+  if (scale == 1) {
+    viewport.setPosition(0, 0);
+    viewport.setScale(1);
+    return;
+  }
   const int width = static_cast<int>(GameManager::windowsWidth * scale);
   const int height = static_cast<int>(GameManager::windowsHeight * scale);
-  Sprite& viewport = Stage::get().gpuRoot();
   viewport.setPosition((GameManager::MstageWidth - width) >> 1, (GameManager::MstageHeight - height) >> 1);
   viewport.setScale(1.0 * width / GameManager::windowsWidth, 1.0 * height / GameManager::windowsHeight);
 }
@@ -57,11 +61,12 @@ void showPending() {
 void GpuStageStart::startWith(std::function<void(GpuStageStart&)> showBox, Action callFun) {
   layer().pendingBox = std::move(showBox);
   layer().pendingAction = std::move(callFun);
+  // The layer is made once, but each start of a game lays out its design box anew, and its scenes the layer with it.
+  placeViewport();
   if (layer().root) return showPending();
   if (std::exchange(layer().created, true)) return;
 
   keepClassicPressesFromTheStage();
-  placeViewport();
   Loop::post([] {
     layer().root = Stage::get().gpuRoot().add<GpuStageStart>();
     showPending();

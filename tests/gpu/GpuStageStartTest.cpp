@@ -23,6 +23,7 @@ class GpuStageStartTest : public testing::Test {
     GameManager::MstageWidth = 1920;
     GameManager::MstageHeight = 1200;
     GameManager::windowsWidth = 1228;
+    GameManager::windowsHeight = 768;
     GameManager::gameBox = stage.add<Sprite>();
     GameManager::gameBox->setScale(1.57);
     GameManager::lodingBox = stage.add<Sprite>();
@@ -48,6 +49,26 @@ TEST_F(GpuStageStartTest, OnlyTheFirstStartWaitsAndAClosedSceneLeavesNothing) {
   EXPECT_NEAR(GpuStageStart::getMe()->localToGlobal({1228, 768}).x, 1927 - 4, 0.01);
   GpuStageStart::stop();
   EXPECT_FALSE(GpuStageStart::getChild<Box>());
+}
+
+// The layer is made once a process, but a game started again in it may lay out another design box: each scene's start
+// lays the layer over the box of its own game. A city opened at the design's own size after one on a wide screen stood
+// scaled and shifted.
+TEST_F(GpuStageStartTest, EachSceneLaysTheLayerOverTheDesignBoxOfItsGame) {
+  const Sprite& layer = stage.gpuRoot();
+  GpuStageStart::start<Box>(nullptr, 1);
+  Loop::settle();
+  EXPECT_EQ(layer.localToGlobal(), Point(-4, -3));
+
+  GameManager::gameBox->setScale(1);
+  GpuStageStart::start<Box>(nullptr, 2);
+  EXPECT_EQ(layer.localToGlobal(), Point());
+  EXPECT_EQ(layer.localToGlobal({1228, 768}), Point(1228, 768));
+
+  GameManager::gameBox->setScale(1.57);
+  GpuStageStart::start<Box>(nullptr, 3);
+  EXPECT_EQ(layer.localToGlobal(), Point(-4, -3));
+  GpuStageStart::stop();
 }
 
 TEST_F(GpuStageStartTest, ClassicContentKeepsItsPressesAndSendsThemAgain) {

@@ -24,6 +24,9 @@ void clearScreen() {
   for (const auto& child : std::vector(stage.gpuRoot().children())) {
     if (child.get() != GpuStageStart::getMe() && child->parent() == &stage.gpuRoot()) child->discard();
   }
+  // The layer lies over the whole screen, as in a new process, until a scene lays it over its game's design box.
+  stage.gpuRoot().setPosition(0, 0);
+  stage.gpuRoot().setScale(1);
   stage.setFocus(nullptr);
   GameManager::stage = nullptr;
   GameManager::gameBox = nullptr;

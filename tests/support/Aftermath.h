@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Takes the screen's objects away with the game's layers and the city's focus, takes back a quit, sets the start-up's
-// configuration back to what a new process has, closes the push socket, and points the package and the cache folder
-// back where the process began: a test's scratch folders are gone with it.
+// Takes the screen's objects away with the game's layers and the city's focus, lays the GPU layer over the whole screen
+// again, takes back a quit, sets the start-up's configuration back to what a new process has, closes the push socket,
+// and points the package and the cache folder back where the process began: a test's scratch folders are gone with it.
 void clearAfterTest(const std::string& cache);
