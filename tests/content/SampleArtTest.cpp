@@ -10,12 +10,14 @@
 #include <set>
 #include <string>
 
+#include "model/drop/RGetDropItem.h"
 #include "platform/data/Amf3.h"
 #include "platform/data/Database.h"
 #include "platform/data/Strings.h"
 #include "platform/data/Zlib.h"
 #include "platform/io/Files.h"
 #include "support/Paths.h"
+#include "support/SampleWorldTest.h"
 #include "ui/sheet/SheetDescription.h"
 
 namespace {
@@ -48,6 +50,8 @@ QImage sheetPicture(const std::string& sheet, const std::string& region) {
   return QImage::fromData(QByteArray::fromStdString(installedAsset("images/" + sheet)))
       .copy(int(area.x), int(area.y), int(area.width), int(area.height));
 }
+
+class SampleGoods : public SampleWorldTest {};
 
 }  // namespace
 
@@ -100,7 +104,7 @@ TEST(SampleArt, PaintersDrawNoWrittenMarkThatOnlyAChineseReaderReads) {
 // counts). A good of another kind under the same mark reads as that good: the Rename Card and the pagoda's tokens wore
 // the arena tokens' tally, and the Travel Journal, pictured by chance, the daily tasks' token. A row without a type has
 // no kind to tell.
-TEST(SampleArt, GoodsOfDifferentKindsWearDifferentMarks) {
+TEST_F(SampleGoods, WearOneMarkForEachKind) {
   QProcess tool;
   tool.start(QString::fromStdString(buildFolder() + "/bin/velmora-content"),
              {QString::fromStdString(sourceFolder() + "/sample"), "--marks", "icon/equipments/"});
@@ -114,11 +118,13 @@ TEST(SampleArt, GoodsOfDifferentKindsWearDifferentMarks) {
 
   struct Good {
     std::string name, kind, picture;
+    std::string says;  // Its description: a bun that restores action points, an ingot worth gold, is their lump.
   };
   std::vector<Good> goods;
   const auto tables = Database::open(buildFolder() + "/content/installed/assets/data.sqlite");
   ASSERT_TRUE(tables) << tables.error();
-  const auto items = (*tables).query("SELECT id, name, icon_id, type FROM t_system_matter WHERE type <> 0");
+  const auto items =
+      (*tables).query("SELECT id, name, icon_id, type, description FROM t_system_matter WHERE type <> 0");
   const auto balances = (*tables).query("SELECT name, icon_id FROM t_system_other_resource");
   ASSERT_TRUE(items && balances);
   // One good under its grade, its level or its count: "Blue Life Soul" and "Orange Life Soul", "Beast Pills".
@@ -135,15 +141,27 @@ TEST(SampleArt, GoodsOfDifferentKindsWearDifferentMarks) {
     const auto owner = owners.find(row["icon_id"].toString());
     goods.push_back({row["name"].toString(),
                      owner != owners.end() ? owner->second : concat("type ", row["type"].toInt()),
-                     row["icon_id"].toString()});
+                     row["icon_id"].toString(), toLower(row["description"].toString())});
   }
   for (const Value& row : *balances) {
     goods.push_back({row["name"].toString(), good(row["name"].toString()), row["icon_id"].toString()});
   }
+  const std::string folder = "assets/images/icon/equipments/";
+  for (int id = 1; id < 100; ++id) {  // The player's own, named as an award names them: "Silver x1", "Wood 1".
+    const auto resource = RGetDropItem::getDropItem(DropRecord(DropRecord::kUser, id, 1));
+    if (!resource || !resource->icon.starts_with(folder)) continue;
+    const std::string name = std::regex_replace(resource->text, std::regex(" x?1$"), "");
+    goods.push_back(
+        {name, good(name), resource->icon.substr(folder.size(), resource->icon.rfind('.') - folder.size())});
+  }
+  const auto oneGood = [&](const Good& a, const Good& b) {
+    return a.kind == b.kind || good(a.name) == good(b.name) || a.says.find(good(b.name)) != std::string::npos ||
+           b.says.find(good(a.name)) != std::string::npos;
+  };
 
   std::map<std::string, std::vector<const Good*>> wearers;  // By mark.
   for (const Good& each : goods) {
-    const std::string picture = "assets/images/icon/equipments/" + each.picture;
+    const std::string picture = folder + each.picture;
     const auto mark = marks.find(picture);
     ASSERT_NE(mark, marks.end()) << each.name << ": no picture listed as " << picture;
     if (mark->second == "?") {
@@ -151,7 +169,7 @@ TEST(SampleArt, GoodsOfDifferentKindsWearDifferentMarks) {
       continue;
     }
     for (const Good* other : wearers[mark->second]) {
-      if (other->kind == each.kind || good(other->name) == good(each.name)) continue;
+      if (oneGood(*other, each)) continue;
       ADD_FAILURE() << each.name << " (" << each.kind << ") wears the mark " << mark->second << " of " << other->name
                     << " (" << other->kind << ")";
       break;
