@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
+#include "ui/base/RSprite.h"
 #include "ui/effects/RUpgradeMC.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/message/SFloatTextEff.h"
@@ -313,6 +315,38 @@ TEST_F(DialogsTest, AFloatingMessageMakesWayForADialogThatOpensAfterIt) {
       << message.y << " " << message.height << " / " << dialog.y << " " << dialog.height;
   EXPECT_LE(message.bottom(), GameManager::stageHeight);
   PAlertObject::manager().clearAll();
+}
+
+// A message stands on the band nearest the middle that holds none of the words of the screen under it, as above
+// the figure it would have covered; on a screen with words all the way up and down, in the middle as before.
+TEST_F(DialogsTest, AFloatingMessageStandsClearOfTheWordsOfTheScreenUnderIt) {
+  const auto floated = [this](const std::string& message) {
+    RAlert::floatMsg(message);
+    run("wait 1s");
+    const auto& shown = *GameManager::notMouseBox->children().back().as<TextField>();
+    return shown.inkBounds().translated(shown.position());
+  };
+  const auto panel = screen().add<RSprite>();
+  const double middle = GameManager::stageHeight / 2.0;
+  const auto power = panel->addLabel({GameManager::stageWidth / 2.0 - 60, middle - 10}, "Power 10890");
+  const auto name = panel->addLabel({GameManager::stageWidth / 2.0 - 60, middle - 40}, "Grey Heron");
+  const Rect letters = floated("Skill equipped.");
+  for (const auto& word : {power, name}) {
+    EXPECT_FALSE(letters.intersects(word->boundsIn(GameManager::notMouseBox)))
+        << letters.y << " " << letters.height << " / " << word->text() << " " << word->y();
+  }
+  EXPECT_LT(std::abs(letters.center().y - middle), GameManager::stageHeight / 4.0);
+  PAlertObject::manager().clearAll();
+  run("wait 4s");
+
+  for (double y = 0; y < GameManager::stageHeight; y += 20) {
+    panel->addLabel({GameManager::stageWidth / 2.0 - 150, y}, "A line of the roll that runs across the middle",
+                    {.size = 16});
+  }
+  const Rect centred = floated("Skill equipped.");
+  EXPECT_NEAR(centred.center().y, middle, 3);
+  panel->discard();
+  run("wait 4s");
 }
 
 TEST_F(DialogsTest, AScriptIsTypedAndTappedThrough) {

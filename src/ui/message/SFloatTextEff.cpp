@@ -1,5 +1,6 @@
 #include "ui/message/SFloatTextEff.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -10,7 +11,9 @@
 #include "platform/data/Numbers.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
 #include "ui/alert/IAlert.h"
+#include "ui/digits/CBmpNum.h"
 #include "ui/message/STextField.h"
 
 namespace {
@@ -19,6 +22,10 @@ constexpr size_t kMergeFrom = 10;
 // Between a message and the dialog it keeps clear of (more than the dialog slides while it opens), and from the edge.
 constexpr double kDialogClearance = 24;
 constexpr double kEdgeMargin = 8;
+// Between a message and the words of the screen under it; and how far from the middle it may go to find a band clear
+// of them, as a share of the screen's height.
+constexpr double kWordsClearance = 4;
+constexpr double kBandReach = 0.25;
 
 // The dialogs and pop-ups over the game, in the messages' layer, topmost first: the top one most likely is what the
 // message answers.
@@ -44,8 +51,7 @@ double besideY(const Rect& dialogs, double height) {
 // At the centre, unless that would cover a dialog that shows what the message is about (a count, an amount): then
 // beside it. A place beside one dialog may lie on another, as above a question closing over the dialog that asked it,
 // where the message stood on the title of that dialog: the message keeps clear of those too.
-double messageY(const Rect& centred) {
-  const std::vector<Rect> dialogs = openDialogs();
+double besideDialogsY(const Rect& centred, const std::vector<Rect>& dialogs) {
   std::optional<Rect> covered;
   Rect at = centred;
   for (bool met = true; met;) {
@@ -61,9 +67,75 @@ double messageY(const Rect& centred) {
   return at.y;
 }
 
+// What the messages float over: the topmost window or panel, else the scene with its bars.
+const DisplayObject* sheetUnder() {
+  for (const Ref<Sprite>* layer : {&GameManager::windowLayer, &GameManager::GameUILayer}) {
+    if (!*layer || !(*layer)->isShown()) continue;
+    const auto& children = (*layer)->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      if ((*child)->visible() && (*child)->alpha() > 0) return child->get();
+    }
+  }
+  return GameManager::gameBox.get();
+}
+
+// The boxes of the letters and figures that show on the sheet, in the messages' layer.
+void collectWords(const DisplayObject& object, const Matrix& toLayer, std::vector<Rect>& words) {
+  if (!object.visible() || object.alpha() <= 0 || object.isMask()) return;
+  const Matrix transform = object.matrix().then(toLayer);
+  if (const auto* text = dynamic_cast<const TextField*>(&object)) {
+    if (!text->text().empty()) words.push_back(transform.map(text->inkBounds().intersected(text->contentBounds())));
+    return;
+  }
+  if (const auto* digits = dynamic_cast<const CBmpNum*>(&object)) {
+    if (digits->numChildren() > 0) words.push_back(object.boundsIn(GameManager::notMouseBox));
+    return;
+  }
+  const auto* sprite = dynamic_cast<const Sprite*>(&object);
+  if (!sprite) return;
+  for (const auto& child : sprite->children()) collectWords(*child, transform, words);
+}
+
+std::vector<Rect> wordsUnder() {
+  std::vector<Rect> words;
+  const DisplayObject* sheet = sheetUnder();
+  if (!sheet || !sheet->isShown()) return words;
+  const Matrix toLayer = sheet->parent()
+                             ? sheet->parent()->globalMatrix().then(GameManager::notMouseBox->globalMatrix().inverted())
+                             : GameManager::notMouseBox->globalMatrix().inverted();
+  collectWords(*sheet, toLayer, words);
+  return words;
+}
+
+// The height nearest the middle, within reach of it, at which the message's letters cover no words of the screen or
+// panel under them: "Skill equipped." stood on the disciple's power figure. Where there is none, the middle.
+double clearOfWordsY(const Rect& letters) {
+  const std::vector<Rect> words = wordsUnder();
+  const auto clearAt = [&](double y) {
+    if (y < kEdgeMargin || y + letters.height > GameManager::stageHeight - kEdgeMargin) return false;
+    const Rect at = Rect{letters.x, y, letters.width, letters.height}.inflated(kWordsClearance);
+    return std::none_of(words.begin(), words.end(), [&](const Rect& word) { return word.intersects(at); });
+  };
+  const double reach = std::floor(GameManager::stageHeight * kBandReach);
+  for (double offset = 0; offset <= reach; ++offset) {
+    if (clearAt(letters.y - offset)) return letters.y - offset;
+    if (clearAt(letters.y + offset)) return letters.y + offset;
+  }
+  return letters.y;
+}
+
 Rect centredRect(const STextField& message) {
   return {std::floor((GameManager::stageWidth - message.width()) / 2),
           std::floor((GameManager::stageHeight - message.textHeight()) / 2), message.width(), message.textHeight()};
+}
+
+// Where a message stands: with a dialog open, clear of it; else clear of the words of the screen under it.
+double messageY(const STextField& message) {
+  const Rect centred = centredRect(message);
+  const std::vector<Rect> dialogs = openDialogs();
+  if (!dialogs.empty()) return besideDialogsY(centred, dialogs);
+  const Rect letters = message.inkBounds().translated(centred.topLeft());
+  return centred.y + clearOfWordsY(letters) - letters.y;
 }
 
 std::function<void(const std::string&)>& observer() {
@@ -134,7 +206,7 @@ void SFloatTextEff::keepClearOfDialogs() {
   std::erase_if(shown_, [](const auto& earlier) { return !earlier || !earlier->parent(); });
   if (shown_.empty()) return;
   // The newest where a new one would stand now, and the earlier ones above it, as they stack.
-  double y = toInt(messageY(centredRect(*shown_.back().lock())));
+  double y = toInt(messageY(*shown_.back().lock()));
   for (auto message = shown_.rbegin(); message != shown_.rend(); ++message) {
     const auto shown = message->lock();
     if (message != shown_.rbegin()) y -= shown->textHeight();
@@ -151,8 +223,7 @@ void SFloatTextEff::showNext() {
   fadeIn_.cancel();
   if (waiting_.empty() || held()) return;
   const auto message = GameManager::notMouseBox->add<STextField>(takeNext(), kSize, kColor);
-  const Rect centred = centredRect(*message);
-  message->setPosition(centred.x, toInt(messageY(centred)));
+  message->setPosition(centredRect(*message).x, toInt(messageY(*message)));
 
   // The earlier ones rise until the newest of them stands just above the new one.
   std::erase_if(shown_, [](const auto& earlier) { return !earlier || !earlier->parent(); });

@@ -1,4 +1,5 @@
-// The floating messages: html texts that appear in turn in the middle of the screen and push the earlier ones up.
+// The floating messages: html texts that appear in turn near the middle of the screen, on a band clear of its words,
+// and push the earlier ones up.
 #pragma once
 
 #include <functional>
