@@ -21,6 +21,7 @@
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/base/RSprite.h"
 #include "ui/effects/RUpgradeMC.h"
+#include "ui/icon/ItemMatterBox.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/message/SFloatTextEff.h"
 #include "ui/talk/CTalks.h"
@@ -395,6 +396,16 @@ TEST_F(DialogsTest, TheLevelBannerStandsClearOfAnOpenDialog) {
   EXPECT_LE(bannerBounds().bottom(), dialog->boundsIn(GameManager::notMouseBox).y);
   EXPECT_GE(bannerBounds().y, 0);
   dialog->close();
+  run("wait 4s");
+
+  // A good's icon where the banner would stand: the banner keeps clear of it, as of its name and count.
+  const auto icon =
+      screen().add<ItemMatterBox>("", GameManager::stageWidth / 2.0, GameManager::stageHeight / 2.0 - 150);
+  RUpgradeMC::showRUpgradeMC(RUpgradeMC::kPlayerLevel, 7);
+  run("wait 1s");
+  EXPECT_FALSE(bannerBounds().intersects(icon->boundsIn(GameManager::notMouseBox)))
+      << bannerBounds().y << " " << bannerBounds().height << " / " << icon->y() << " " << icon->height();
+  icon->discard();
   run("wait 4s");
 }
 

@@ -16,6 +16,7 @@
 #include "ui/base/OwnSheet.h"
 #include "ui/digits/CBmpNum.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "ui/icon/ItemIconBox.h"
 #include "ui/message/STextField.h"
 #include "ui/tips/CTipsBox.h"
 
@@ -36,12 +37,13 @@ constexpr double kRise = 200;
 constexpr double kGoneY = -1000;  // Off the screen, where a banner on its way away will be.
 
 // What the banner must not stand over: the dialogs on top of the game, and every text and figure that the screen
-// beneath it shows, on either layer, as the amounts of a fight's result that brought the level. The frame's bars,
+// beneath it shows, on either layer, as the amounts of a fight's result that brought the level, and the goods' icons,
+// whose counts and names they are: the banner lay over the foot of a result's second row of drops. The frame's bars,
 // which stand on every screen, it may pass over, as the news ticker does, but not what stands over them as a sheet of
 // its own, as a tip or the tutorial's bubble over a bar's button, nor the floating messages.
 bool isText(const DisplayObject& object) {
   return dynamic_cast<const TextField*>(&object) || dynamic_cast<const CBmpNum*>(&object) ||
-         object.imageName().starts_with("text:");
+         dynamic_cast<const ItemIconBox*>(&object) || object.imageName().starts_with("text:");
 }
 
 bool standsApart(const DisplayObject& object) {

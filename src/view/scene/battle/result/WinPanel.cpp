@@ -29,7 +29,8 @@ namespace {
 
 constexpr double kFirstSlotX = 240;
 constexpr Size kSlot{325, 92};
-constexpr double kHintY = 280, kHintRoom = 650;
+// The hint stands low enough below two rows that the level banner finds its room between them.
+constexpr double kHintY = 290, kHintRoom = 650;
 
 struct Resource {
   std::string_view key;
