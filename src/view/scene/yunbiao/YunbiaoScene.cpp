@@ -12,6 +12,7 @@
 #include "server/NetSocket.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/base/OwnSheet.h"
 #include "ui/button/CRightLeftButton.h"
 #include "ui/sheet/CBigImages.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr char kSheet[] = "assets/images/ui/yunbiao/1";
 constexpr uint32_t kEndedText = 29015;
 constexpr uint32_t kArrivedText = 29016;
+constexpr int kSilverDrop = 1, kCreditDrop = 15;  // The award kinds of the load's two balances.
 constexpr double kTopY = 10;
 constexpr double kDownAboveBottom = 135;
 constexpr double kArrowInset = 30;
@@ -267,11 +269,13 @@ void YunbiaoScene::onPush(const Value& message) {
       Screens::open(GameManager::MAIN);
       break;
     case kDone: {
-      // The cart has arrived: the load of the escort that ended is the player's, as the message says.
+      // The cart has arrived: the load of the escort that ended is the player's, as the message says, and floats up as
+      // any award does.
       const auto [silver, credit] = top_->takeLoad();
-      UserDataManager& player = UserDataManager::getInstance();
-      if (silver != 0) player.updateSingleAdd(UserDataManager::TYPE_SILVER, silver);
-      if (credit != 0) player.updateSingleAdd(UserDataManager::TYPE_CREDIT, credit);
+      DropList load;
+      if (silver != 0) load.push_back({DropRecord::kUser, kSilverDrop, silver});
+      if (credit != 0) load.push_back({DropRecord::kUser, kCreditDrop, credit});
+      AwardDropPanel::showAward(load);
       RAlert::show(Lan::t(kArrivedText));
       break;
     }
