@@ -44,6 +44,9 @@ int SailingScene3D::durationFor(size_t events) {
 
 void SailingScene3D::SSStart(const Value& record) {
   _data = record;
+  // A balance that an answer sets while the ship is at sea, as the heartbeat's, holds the award already.
+  owed_.reset();
+  if (!record.isNull() && !record["drop"].empty()) owed_.emplace(DropList(record["drop"]));
   backdrop_ = add<CImage3D>(
       kBackdrop, 0, 0,
       [this] {
@@ -113,6 +116,7 @@ void SailingScene3D::arrive() {
   if (scene.startHelmBoo) return;
   LoginDataManger::getInstance().getPHPData();
   if (!_data.isNull()) {
+    owed_.reset();
     CAwardShow::show(DropList(_data["drop"]), {.txt = Lan::t(kRewardText, "#E60000")});
   }
   VoyageScene::getInstance().switchScene(VoyageScene::VOYAGE_MAIN_SCENE, Value::object({{"city", scene._id}}));
@@ -120,6 +124,7 @@ void SailingScene3D::arrive() {
 
 void SailingScene3D::dispose() {
   if (countdown_) countdown_->dispose();
+  owed_.reset();
   CSprite3D::dispose();
   bigTexture = nullptr;
   _data = Value();

@@ -2,8 +2,11 @@
 // journal. It times the voyage, and at its end asks for the state, shows the rewards and opens the destination's port.
 #pragma once
 
+#include <optional>
+
 #include "gpu/IGpuStageBox.h"
 #include "gpu/base/CSprite3D.h"
+#include "model/Wallet.h"
 #include "platform/data/Value.h"
 
 class CImage3D;
@@ -53,4 +56,6 @@ class SailingScene3D : public CSprite3D, public IGpuStageBox {
   Ref<CTextureAtlas> movies_;
   Ref<PCountdown> countdown_;
   int starSpeed_ = 10;
+  // The server books the voyage's award at the departure; the screens credit it with its pop-up at the arrival.
+  std::optional<Wallet::AwardOwed> owed_;
 };
