@@ -70,3 +70,27 @@ TEST(CityLabels, NoneStandsHalfOffTheScreenWhereTheCityOpensOnABuilding) {
   }
   MainCityScene::getInstance().clickBuildType = 0;  // The next test's city opens on its first view.
 }
+
+// A building's badge that the screen's side cuts shows whole along it: the inn's, dragged to the left edge, showed
+// "x3" alone, its picture cut away. One wholly off the screen stays off.
+TEST(CityBadges, ShowWholeWhereTheScreensSideCutsTheirBuilding) {
+  for (const char* screen : {"960x640", "1024x768", "1280x720", "2048x1536"}) {
+    drive::Journey journey;
+    journey.run(concat("start screen=", screen, "\nwait 3s"));
+    const Rect shown(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
+    int seen = 0;
+    for (const char* drag : {"600,450 470,450", "600,450 500,450", "470,450 600,450", "300,450 700,450",
+                             "600,450 300,450", "600,450 100,450"}) {
+      journey.run(concat("drag ", drag, " 600ms\nwait 2s"));
+      for (const drive::Sight& sight : drive::find("class:BubbleTip3D")) {
+        const Rect whole = sight.object->boundsIn(nullptr);
+        if (!whole.intersects(shown)) continue;
+        ++seen;
+        EXPECT_GE(whole.x, shown.x) << "a badge at " << whole.x << " after " << drag << " at " << screen;
+        EXPECT_LE(whole.right(), shown.right())
+            << "a badge to " << whole.right() << " after " << drag << " at " << screen;
+      }
+    }
+    EXPECT_GT(seen, 0) << screen;
+  }
+}

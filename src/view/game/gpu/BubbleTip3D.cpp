@@ -5,6 +5,8 @@
 #include "gpu/image/CImage3DCache.h"
 #include "gpu/text/CText3DCache.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
 namespace {
@@ -56,6 +58,23 @@ void BubbleTip3D::setEnabled(bool enabled) {
   enabled_ = enabled;
   updateNum(0);
   updateText("");
+}
+
+void BubbleTip3D::keepWholeOnScreen() {
+  setX(anchor_.x);
+  if (!parent()) return;
+  const Rect box = globalMatrix().map(localBounds());
+  const double width = Stage::get().stageWidth();
+  double shift = 0;
+  if (box.x < 0 && box.right() > 0) {
+    shift = -box.x;
+  } else if (box.right() > width && box.x < width) {
+    shift = width - box.right();
+  }
+  if (shift == 0) return;
+  const Point from = parent()->globalToLocal({box.x, box.y});
+  const Point to = parent()->globalToLocal({box.x + shift, box.y});
+  setX(anchor_.x + to.x - from.x);
 }
 
 void BubbleTip3D::refresh() {

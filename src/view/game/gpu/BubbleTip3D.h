@@ -25,6 +25,10 @@ class BubbleTip3D : public CSprite3D {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
 
+  // Moves a badge that the screen's side cuts in along it until it shows whole, and back to its place as the ground
+  // brings it in: the inn's at the edge showed its count alone, its picture cut away. One wholly off the screen stays.
+  void keepWholeOnScreen();
+
  private:
   void refresh();
 

@@ -68,5 +68,8 @@ MainCityTipsLayer::MainCityTipsLayer() : CSprite3D(false) {
 }
 
 void MainCityTipsLayer::keepClearOfControls() {
-  for (const auto& bubble : bubbles_) bubble->setAlpha(CityBars::coverPart(*bubble, kCoveredShare, kBob) ? 0 : 1);
+  for (const auto& bubble : bubbles_) {
+    bubble->keepWholeOnScreen();
+    bubble->setAlpha(CityBars::coverPart(*bubble, kCoveredShare, kBob) ? 0 : 1);
+  }
 }
