@@ -161,7 +161,12 @@ void ScratchAndWinTickets::onState(const Value& content) {
       ticket_->addSnow(content);
       break;
     case 2: cue_->setHtml(Lan::t(kDrawnCue, inRed(current["cur_date"].toString()))); [[fallthrough]];
-    case 0: ticket_->addNum(current); break;
+    case 0:
+      // A ticket scratched before this opening, as before a restart, finds the cue empty: it gets the words it had
+      // when it was scratched, which the cue keeps within an opening.
+      if (cue_->text().empty()) cue_->setHtml(Lan::t(kNextCue, inRed(content["next_date"].toString())));
+      ticket_->addNum(current);
+      break;
     default: break;
   }
   rebuildTimeStrip();
