@@ -23,7 +23,8 @@ void SMouseCursor::setUp() {
 }
 
 void SMouseCursor::ripple(Point global) {
-  if (paused_) return;
+  // The ripple lies on the running game's layer; with no game on the stage there is none to lie on.
+  if (paused_ || !GameManager::notMouseBox) return;
   const Point at = GameManager::notMouseBox->globalToLocal(global) - kCentre;
   const auto movie = make<MovieBigImages>(sheet_, "点击效果切图", at.x, at.y);
   movie->setFps(kRate);
