@@ -5,6 +5,8 @@
 #include "core/GameManager.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Stage.h"
+#include "platform/io/Folders.h"
+#include "support/Aftermath.h"
 
 namespace {
 
@@ -69,6 +71,18 @@ TEST_F(GpuStageStartTest, EachSceneLaysTheLayerOverTheDesignBoxOfItsGame) {
   GpuStageStart::start<Box>(nullptr, 3);
   EXPECT_EQ(layer.localToGlobal(), Point(-4, -3));
   GpuStageStart::stop();
+}
+
+// The next test in the process meets no scene of this one on the layer, which would take its presses, and the layer
+// lies over the whole screen until its own scene lays it out.
+TEST_F(GpuStageStartTest, TheNextTestMeetsNothingOfThisOnesScene) {
+  GpuStageStart::start<Box>(nullptr, 1);
+  Loop::settle();
+  ASSERT_EQ(&stage.targetAt({10, 10}), GpuStageStart::getChild<Box>().get());
+  clearAfterTest(Folders::cache());
+  EXPECT_FALSE(GpuStageStart::getChild<Box>());
+  EXPECT_EQ(&stage.targetAt({10, 10}), &stage);
+  EXPECT_EQ(stage.gpuRoot().localToGlobal({100, 100}), Point(100, 100));
 }
 
 TEST_F(GpuStageStartTest, ClassicContentKeepsItsPressesAndSendsThemAgain) {

@@ -17,7 +17,9 @@ namespace {
 
 void clearScreen() {
   Stage& stage = Stage::get();
-  // The end of one may take others with it. The GPU layer's start stays with its scene: it is made once a process.
+  // The end of one may take others with it. The GPU layer's start stays: it is made once a process. Its scene ends, as
+  // at a scene's end: left on, it would take the next test's presses.
+  GpuStageStart::stop();
   for (const auto& child : std::vector(stage.children())) {
     if (child.get() != &stage.gpuRoot() && child->parent() == &stage) child->discard();
   }
