@@ -19,6 +19,9 @@ class RemoteChannel : public Object {
   // Any number of calls may be in flight. A call outlives its screen, so guard whatever touches the view:
   //   sendData("BagService.sell", {playerId(), id}, {.success = guard([this](const Value& content) { ... })});
   void sendData(const std::string& command, const Value::List& params, CallHandlers handlers = {});
+  // Forgets the gateway and drops the calls still on their way to it, as before the first login: until the next one
+  // no call is sent.
+  void disconnect() { connect(""); }
 
  protected:
   // Drops the calls that are still on their way to the previous gateway.

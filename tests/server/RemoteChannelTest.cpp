@@ -1,10 +1,12 @@
 #include "core/ConfigManager.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
+#include "platform/io/Folders.h"
 #include "server/PHPPlatformServer.h"
 #include "server/PHPServer.h"
 #include "server/PHPServer_PK_Server.h"
 #include "server/ServerPorts.h"
+#include "support/Aftermath.h"
 #include "support/StandinTest.h"
 
 namespace {
@@ -105,6 +107,17 @@ TEST_F(RemoteChannelTest, TournamentAnswersReachTheirOwnCallsAndOfferNoItem) {
                         }});
   }
   EXPECT_EQ(settle(), (Lines{"A.one A.one 1", "A.two A.two 2", "central 4 "}));
+}
+
+// The next test in the process has had no login: its screens' calls go to the gateway of neither channel of this one.
+TEST_F(RemoteChannelTest, TheNextTestSendsNothingToTheGatewaysOfThisOne) {
+  auto& tournament = PHPServer_PK_Server::getInstance();
+  tournament.init("http://" + ConfigManager::serverURL + "/amf/gateway.php");
+  clearAfterTest(Folders::cache());
+  for (RemoteChannel* channel : {static_cast<RemoteChannel*>(&home), static_cast<RemoteChannel*>(&tournament)})
+    channel->sendData("A.b", {}, {.ended = [this] { note("ended"); }});
+  EXPECT_EQ(settle(), Lines{});
+  EXPECT_TRUE(sent("A.b").empty());
 }
 
 TEST_F(RemoteChannelTest, PlainRequestsCarryTheirFieldsAndReportFailure) {

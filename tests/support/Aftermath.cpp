@@ -11,6 +11,8 @@
 #include "platform/display/Stage.h"
 #include "platform/io/Folders.h"
 #include "server/NetSocket.h"
+#include "server/PHPServer.h"
+#include "server/PHPServer_PK_Server.h"
 #include "view/scene/city/MainCityScene.h"
 
 namespace {
@@ -100,6 +102,10 @@ void clearAfterTest(const std::string& cache) {
   // A new process has no push socket. Left open, it would go on reconnecting to a stand-in that is gone, and its drops
   // would add up with the next tests' into one burst, until the give-up dialog opened in the middle of a later log-in.
   NetSocket::getNetSocket().connectClose();
+  // Nor has it a login: a call of the next test's screens would go to the gateway of a stand-in that is gone, and open
+  // the network's error dialog over them.
+  PHPServer::getInstance().disconnect();
+  PHPServer_PK_Server::getInstance().disconnect();
   Loop::resume();
   Folders::setPackage(QCoreApplication::applicationDirPath().toStdString() + "/package");
   Folders::setCache(cache);
