@@ -1,6 +1,7 @@
 #include "server/NetSocket.h"
 
 #include "core/ConfigManager.h"
+#include "core/Lan.h"
 #include "core/Settings.h"
 #include "platform/base/Loop.h"
 #include "platform/data/ByteWriter.h"
@@ -27,8 +28,8 @@ Bytes message(uint32_t id, std::string name, std::string label, std::string_view
 const Bytes kChatLine = message(5, "Mei", "", R"({"txt":"hi"})");
 const Bytes kCommand = message(1, "SYS", "USER_MSG", R"({"cmd":"gift","content":3})");
 
-// No language table is loaded, so a text shows as its number.
-std::string text(int id) { return concat("language error:[", id, "]"); }
+// A text as the player reads it, in the language table that the process has loaded, or as its number before any.
+std::string text(uint32_t id) { return Lan::t(id); }
 
 class NetSocketTest : public StandinTest {
  protected:
