@@ -532,7 +532,10 @@ GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
     }
     return best;
   };
-  const std::optional<Place> shown = placed_ ? std::optional(shown_) : std::nullopt;
+  std::optional<Place> shown = placed_ ? std::optional(shown_) : std::nullopt;
+  // A slide past the searched ones brought the box onto the screen where the tip then stood, as a target that the
+  // city carried in from its edge: kept as the tip moved on, it left the box across the city from its target.
+  if (shown && std::abs(shown->shift) > std::abs(kAcrossShifts[std::size(kAcrossShifts) - 1])) shown->shift = 0;
   if (shown) {
     // Beside the tip on its side, where it stands if it is clear there; then where it stands, if clear.
     const std::optional<Place> beside = shown->reach == 0 ? shown : std::nullopt;

@@ -577,4 +577,19 @@ TEST(GuideArena, ThePickBubbleStopsShortOfTheHintUnderTheCards) {
   journey.run("shot guide-arena-pick-1280x720.png");
 }
 
+// The city opens on the celebrities' point with the house off the screen's right edge and carries it in: the box, slid
+// onto the screen beside the tip as it came, kept that slide once the house stood still, across the city from it.
+TEST(GuideCity, ABubbleCarriedInFromTheEdgeStandsBesideItsTargetOnceThere) {
+  drive::Journey journey;
+  journey.run("start player=new guide=1020\nwait 5s\nsee \"Visit the celebrities\"");
+  const auto& bubble = dynamic_cast<const GuidePanel&>(*drive::find("class:GuidePanel").at(0).object);
+  const Point tip = bubble.localToGlobal(bubble.arrowTip());
+  const Rect box = bubble.boxAsFarAsItBobs();
+  constexpr double kBeside = 60;  // The arrow and its bob between the tip and the box's nearest edge.
+  const double apart = std::max({box.x - tip.x, tip.x - box.right(), box.y - tip.y, tip.y - box.bottom(), 0.0});
+  EXPECT_LE(apart, kBeside) << "box " << box.x << "," << box.y << " " << box.width << "x" << box.height << ", tip "
+                            << tip.x << "," << tip.y;
+  journey.run("shot guide-celebrities-carried-in.png\ncontrols\nlayout");
+}
+
 }  // namespace
