@@ -8,6 +8,7 @@
 #include "model/battle/InfoPKBattleData.h"
 #include "platform/display/BitmapData.h"
 #include "platform/tween/Tween.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/button/RBmpButton.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "view/game/bars/tools/BottomButtonList.h"
@@ -78,11 +79,14 @@ void NowBattleResultPanel::addBackground() {
 void NowBattleResultPanel::addButtons(Action replay) {
   const auto addButton = [this](Sprite& parent, double x, const char* up, const char* down, Action onClick) {
     const Point at = fromTopMiddle({x, GameManager::stageHeight - kButtonRise});
-    parent.add<RBmpButton>(scene_.getD(up), scene_.getD(down), nullptr, at.x, at.y, std::move(onClick));
+    return parent.add<RBmpButton>(scene_.getD(up), scene_.getD(down), nullptr, at.x, at.y, std::move(onClick));
   };
   buttons_ = add<RSprite>(true);
-  addButton(*buttons_, kBackX, "else/btn01", "else/btn02",
-            [this] { Return(scene_.pkType(), scene_.startData(), *scene_.battleInfo()); });
+  const auto back = addButton(*buttons_, kBackX, "else/btn01", "else/btn02",
+                              [this] { Return(scene_.pkType(), scene_.startData(), *scene_.battleInfo()); });
+  // What the battle hands over, as a watched fight's award that its quick outcome held out, the way back shows and
+  // credits.
+  AwardDropPanel::offer(*back, DropList(scene_.award));
   addButton(*buttons_, kReplayX, "btn_replay_up", "btn_replay_down", std::move(replay));
   // Hidden, not just transparent: a second tap on the end button must not leave before the award is credited.
   buttons_->setAlpha(0);
