@@ -13,6 +13,7 @@
 #include "server/NetSocket.h"
 #include "server/PHPServer.h"
 #include "server/PHPServer_PK_Server.h"
+#include "view/login/LoginServer.h"
 #include "view/scene/city/MainCityScene.h"
 
 namespace {
@@ -54,6 +55,7 @@ void clearConfiguration() {
   GameManager::gameLoadAssets = "img_assets_loading/";
   GameManager::dic_open_back.clear();
   GameManager::Islog = false;
+  LoginServer::playsIntro = false;  // No edition plays the film.
 
   ConfigManager::settings() = Settings{};
   ConfigManager::APP_type = 1;

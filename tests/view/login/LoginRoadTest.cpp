@@ -16,6 +16,7 @@
 #include "platform/io/Folders.h"
 #include "platform/media/Video.h"
 #include "sdk/desktop/DesktopKits.h"
+#include "support/Aftermath.h"
 #include "support/Paths.h"
 #include "view/login/LoginServer.h"
 
@@ -130,6 +131,13 @@ TEST_F(LoginRoad, TheIntroFilmLeadsIntoTheGame) {
     see class:GameScene
     see-no class:Video
     see-no image:skipMovie)");
+}
+
+// The film is the test's choice: the next test in the process logs in without it, as every edition does.
+TEST_F(LoginRoad, TheNextTestsLoginPlaysNoFilm) {
+  LoginServer::playsIntro = true;
+  clearAfterTest(Folders::cache());
+  EXPECT_FALSE(LoginServer::playsIntro);
 }
 
 TEST_F(LoginRoad, ARefreshKeepsTheChosenServerAndTheFileHoldsNoPassword) {
