@@ -51,6 +51,24 @@ QImage sheetPicture(const std::string& sheet, const std::string& region) {
       .copy(int(area.x), int(area.y), int(area.width), int(area.height));
 }
 
+// The marks that the sample's icons, bare symbols and medals carry, by picture, as the content tool lists them: "?"
+// where chance picks one.
+std::map<std::string, std::string> listedMarks(const std::string& filter) {
+  QProcess tool;
+  tool.start(QString::fromStdString(buildFolder() + "/bin/velmora-content"),
+             {QString::fromStdString(sourceFolder() + "/sample"), "--marks", QString::fromStdString(filter)});
+  std::map<std::string, std::string> marks;
+  if (!tool.waitForFinished(60'000) || tool.exitCode() != 0) {
+    ADD_FAILURE() << "the marks are not listed: " << tool.readAllStandardError().toStdString();
+    return marks;
+  }
+  for (const std::string& line : split(tool.readAllStandardOutput().toStdString(), "\n")) {
+    const size_t blank = line.rfind(' ');
+    if (blank != std::string::npos) marks[line.substr(0, blank)] = line.substr(blank + 1);
+  }
+  return marks;
+}
+
 class SampleGoods : public SampleWorldTest {};
 
 }  // namespace
@@ -105,16 +123,8 @@ TEST(SampleArt, PaintersDrawNoWrittenMarkThatOnlyAChineseReaderReads) {
 // the arena tokens' tally, and the Travel Journal, pictured by chance, the daily tasks' token. A row without a type has
 // no kind to tell.
 TEST_F(SampleGoods, WearOneMarkForEachKind) {
-  QProcess tool;
-  tool.start(QString::fromStdString(buildFolder() + "/bin/velmora-content"),
-             {QString::fromStdString(sourceFolder() + "/sample"), "--marks", "icon/equipments/"});
-  ASSERT_TRUE(tool.waitForFinished(60'000));
-  ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-  std::map<std::string, std::string> marks;  // By picture.
-  for (const std::string& line : split(tool.readAllStandardOutput().toStdString(), "\n")) {
-    const size_t blank = line.rfind(' ');
-    if (blank != std::string::npos) marks[line.substr(0, blank)] = line.substr(blank + 1);
-  }
+  const auto marks = listedMarks("icon/equipments/");
+  ASSERT_FALSE(marks.empty());
 
   struct Good {
     std::string name, kind, picture;
@@ -177,6 +187,22 @@ TEST_F(SampleGoods, WearOneMarkForEachKind) {
     wearers[mark->second].push_back(&each);
   }
   EXPECT_GT(goods.size(), 200u) << "the tables were read";
+}
+
+// The pagoda's scrolls and tokens show as counts in the pagoda and as the store's prices, and as their own pictures in
+// an award and the bag: counted under a scroll and a red envelope (the Secret Orders' mark), they were awarded under
+// other marks, and the tokens' count read as Secret Orders.
+TEST(SampleArt, ThePagodaBalancesWearOneMarkOnTheirCountsAndTheirAwards) {
+  const auto marks = listedMarks("");
+  const auto markOf = [&](const std::string& picture) {
+    const auto found = marks.find("assets/images/" + picture);
+    return found == marks.end() ? "none listed for " + picture : found->second;
+  };
+  for (const auto& [count, award] :
+       {std::pair("img/mijuan0", "icon/equipments/800360"), std::pair("img/miling0", "icon/equipments/800370")}) {
+    EXPECT_EQ(markOf(count), markOf(award)) << count;
+  }
+  EXPECT_NE(markOf("img/miling0"), markOf("img/icon_miling_img")) << "apart from the Secret Orders";
 }
 
 // A fighter is drawn with his row's battle figure and head, which the art list paints once for each name, with the sex
