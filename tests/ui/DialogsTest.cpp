@@ -340,6 +340,13 @@ TEST_F(DialogsTest, AFloatingMessageStandsClearOfTheWordsOfTheScreenUnderIt) {
   PAlertObject::manager().clearAll();
   run("wait 4s");
 
+  // A good's icon counts as its count and name do.
+  panel->disposeChildren();
+  const auto icon = panel->add<ItemMatterBox>("", GameManager::stageWidth / 2.0 - 40, middle - 40);
+  const Rect besideIcon = floated("Skill equipped.");
+  EXPECT_FALSE(besideIcon.intersects(icon->boundsIn(GameManager::notMouseBox))) << besideIcon.y;
+  run("wait 4s");
+
   for (double y = 0; y < GameManager::stageHeight; y += 20) {
     panel->addLabel({GameManager::stageWidth / 2.0 - 150, y}, "A line of the roll that runs across the middle",
                     {.size = 16});

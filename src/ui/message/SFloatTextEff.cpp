@@ -14,6 +14,7 @@
 #include "platform/text/TextField.h"
 #include "ui/alert/IAlert.h"
 #include "ui/digits/CBmpNum.h"
+#include "ui/icon/ItemIconBox.h"
 #include "ui/message/STextField.h"
 
 namespace {
@@ -79,7 +80,7 @@ const DisplayObject* sheetUnder() {
   return GameManager::gameBox.get();
 }
 
-// The boxes of the letters and figures that show on the sheet, in the messages' layer.
+// The boxes of the letters, figures and goods' icons that show on the sheet, in the messages' layer.
 void collectWords(const DisplayObject& object, const Matrix& toLayer, std::vector<Rect>& words) {
   if (!object.visible() || object.alpha() <= 0 || object.isMask()) return;
   const Matrix transform = object.matrix().then(toLayer);
@@ -89,6 +90,11 @@ void collectWords(const DisplayObject& object, const Matrix& toLayer, std::vecto
   }
   if (const auto* digits = dynamic_cast<const CBmpNum*>(&object)) {
     if (digits->numChildren() > 0) words.push_back(object.boundsIn(GameManager::notMouseBox));
+    return;
+  }
+  // A good's icon, whose count and name it is, as the level banner keeps clear of it.
+  if (dynamic_cast<const ItemIconBox*>(&object)) {
+    words.push_back(object.boundsIn(GameManager::notMouseBox));
     return;
   }
   const auto* sprite = dynamic_cast<const Sprite*>(&object);
