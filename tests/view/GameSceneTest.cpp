@@ -11,6 +11,7 @@
 #include "drive/Journey.h"
 #include "drive/Screen.h"
 #include "model/UserDataManager.h"
+#include "model/Wallet.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Stage.h"
 #include "sdk/channel/GameKorea.h"
@@ -270,6 +271,7 @@ TEST_F(GameSceneTest, ALogOutLeavesNothingForTheNextLogin) {
   journey.run("tap \"S2 Jade Peak\"\nwait 8s\nsee image:label/b1018_1\n" + unseen);
   ChatBox::notice("The watch changes at midnight.");
   journey.run("wait 1s\nsee \"changes at midnight\"");
+  EXPECT_FALSE(Wallet::creditsHeld()) << "the heartbeat books the balances of the new login";
 }
 
 // What one login left pending belongs to it: an award that a battle handed over and the frame has not yet shown

@@ -63,6 +63,11 @@ MiniPK::MiniPK() : RSprite(true) {}
 
 MiniPK::~MiniPK() = default;
 
+void MiniPK::dispose() {
+  creditHold_.reset();
+  RSprite::dispose();
+}
+
 void MiniPK::show(Value data, Callback onTaken, QuickBattleOptions options) {
   close();
   showing_ = {std::move(data), std::move(onTaken), std::move(options)};

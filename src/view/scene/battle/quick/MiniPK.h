@@ -37,6 +37,8 @@ class MiniPK : public RSprite {
 
   MiniPK();
   ~MiniPK() override;
+  // Taken away with the windows at a log-out, it holds the heartbeat's balances no longer.
+  void dispose() override;
 
   // `data` is also the start data of the full battle. `onTaken` runs only for the award or close button.
   void show(Value data, Callback onTaken = {}, QuickBattleOptions options = {});
