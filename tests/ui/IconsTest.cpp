@@ -232,6 +232,22 @@ TEST_F(IconsTest, TheSecondCellOfATwoCellPopUpKeepsItsNameOffTheFrame) {
   }
 }
 
+TEST_F(IconsTest, ANameInARewardGridStopsShortOfTheNextCellsIcon) {
+  // As the arena's rank award: "Martial spirit" at the full size ran up against the experience's icon beside it.
+  const auto alert = CAwardShow::show({{"user", 3, 400}, {"user", 20, 30000}, {"user", 15, 1500}});
+  run("see class:ItemShow[2]");
+  int judged = 0;
+  for (const TextField* field : legibility::labels(*alert)) {
+    const auto* cell = dynamic_cast<const ItemShow*>(field->parent());
+    if (!cell || field != cell->text().get()) continue;
+    SCOPED_TRACE(field->text());
+    EXPECT_LE(legibility::textBox(*field).right(), cell->localToDesign().x + ItemShow::kSize.width - 8);
+    ++judged;
+  }
+  EXPECT_EQ(judged, 3);
+  tapAt("5,5");
+}
+
 TEST_F(IconsTest, TheNamesOfOneRewardGridShareOneSize) {
   // One name fits whole, one only set smaller, one only on two lines: all take the least of their sizes.
   const auto alert =

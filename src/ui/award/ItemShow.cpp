@@ -64,7 +64,8 @@ ItemShow::ItemShow(const Ref<DropItem>& reward, int bigType, int digitStyle, boo
   nameAt_ = {box->width() + kGap, !counted ? middle : countInCorner ? middle - kNameAboveMiddle : kTopNameY};
   // Where the count does not stand below it, a name too long for one line of the smaller size takes two.
   oneLine_ = counted && !countInCorner;
-  nameRoom_ = kSize.width - nameAt_.x;
+  // The next cell's icon starts at this one's right edge: the name keeps the gap that parts it from its own icon.
+  nameRoom_ = kSize.width - nameAt_.x - kGap;
   name_ = addLabel(nameAt_, escapeHtml(nameFor(nameRoom_, kSmallestName)), nameStyle(color, nameRoom_));
   if (!counted) return;
 
