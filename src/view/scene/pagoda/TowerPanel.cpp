@@ -40,7 +40,8 @@ constexpr double kSkillPitch = 140;
 constexpr Point kDropsAt{340, 392};
 constexpr double kDropPitch = 50, kDropSize = 41;
 constexpr Point kStartAt{445, 448};
-constexpr double kFloorFromMiddle = 62, kTitleMiddle = 17;
+// The number starts just past "Floor", so that three digits still end short of the ribbon's ornament.
+constexpr double kFloorFromMiddle = 26, kTitleMiddle = 17;
 constexpr const char* kStatImages[] = {"tower/hp",      "tower/shenfa", "tower/attack",
                                        "tower/defense", "tower/bone",   "tower/inForce"};
 

@@ -1,6 +1,10 @@
 #include "core/Lan.h"
+#include "drive/Journey.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Json.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "support/Legibility.h"
 #include "support/ToolkitTest.h"
 #include "view/game/FramePorts.h"
 #include "view/scene/pagoda/InfoTowerFloor.h"
@@ -141,6 +145,25 @@ TEST_F(PagodaLogin, ALogOutLetsTheNextFloorsAnswerLoadTheTokensAgain) {
   PagodaScene::pagodaScene = 1;
   FramePorts::resetPagodaMode();
   EXPECT_EQ(PagodaScene::pagodaScene, 0);
+}
+
+// The title's ribbon carries "Floor" left of its middle and an ornament at each end: the number stands between them.
+TEST(PagodaFloorPanel, TheFloorNumberStandsOnTheTitleClearOfItsOrnament) {
+  drive::Journey journey;
+  journey.run("start\nopen pagoda\nwait 4s\ntap \"Keeper of Floor 13\"\nwait 4s");
+  const auto titles = legibility::pictures(Stage::get(), "tower/title");
+  ASSERT_EQ(titles.size(), 1u);
+  const Rect title = titles.front()->designBounds();
+  int numbers = 0;
+  for (const TextField* field : legibility::labels(Stage::get())) {
+    if (field->text() != "13") continue;
+    const Rect number = legibility::textBox(*field);
+    if (number.y > title.bottom()) continue;
+    ++numbers;
+    EXPECT_GE(number.x, title.x + title.width / 2 + 20) << "over the word";
+    EXPECT_LE(number.right(), title.right() - 32) << "onto the ornament; the title ends at " << title.right();
+  }
+  EXPECT_EQ(numbers, 1);
 }
 
 }  // namespace
