@@ -11,6 +11,7 @@
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
+#include "ui/award/AwardDropPanel.h"
 #include "ui/button/CommonButtons.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/icon/ItemMatterTbBox.h"
@@ -143,12 +144,16 @@ void PanelSellAlert::buy(const Value& info, const Weak<ItemLuckySell>& cell) {
         PHPServer::getInstance().sendData(
             kBuy, {playerId(), id},
             {.success = [cell, redraw = guard([this](double gold) { showGold(gold); })](const Value& content) {
-              RAlert::floatMsg(Lan::t(kBoughtText));
+              // What the offer brought is told with it, each good by its name and count.
+              std::vector<std::string> lines{Lan::t(kBoughtText)};
               auto& player = UserDataManager::getInstance();
               for (const Value& drop : content["drop_info"]["drop"]) {
                 const auto record = RGetDropItem::getDropItem(DropRecord(drop));
                 if (record) player.updateSingleAdd(record->type, record->num);
+                if (const std::string line = AwardDropPanel::toldLine(DropRecord(drop)); !line.empty())
+                  lines.push_back(line);
               }
+              RAlert::floatMsg(join(lines, "<br/>"));
               const double gold = content["gold_balance"].toNumber();
               player.updateSingle(UserDataManager::TYPE_GOLD, gold);
               if (const auto shown = cell.lock()) shown->updateStatus(false);

@@ -213,18 +213,7 @@ void TabPacket::takeOut(const Value& record) {
                                                          })](const Value& content) {
                                       const int id = content["id"].toInt();
                                       RTips::getInstance().hide();
-                                      if (id != 0) {
-                                        const Credit credit = creditOf(Value::list({record}));
-                                        auto& player = UserDataManager::getInstance();
-                                        if (credit.silver > 0) {
-                                          player.updateSingleAdd(UserDataManager::TYPE_SILVER, credit.silver);
-                                          RAlert::floatMsg(Lan::t(kSilverGot, kAmountColor, credit.silver));
-                                        }
-                                        if (credit.spirit > 0) {
-                                          player.updateSingleAdd(UserDataManager::TYPE_WUHUN, credit.spirit);
-                                          RAlert::floatMsg(Lan::t(kSpiritGot, kAmountColor, credit.spirit));
-                                        }
-                                      }
+                                      if (id != 0) creditAndTell(Value::list({record}));
                                       done(content, record);
                                     }});
 }
@@ -239,13 +228,18 @@ void TabPacket::takenAll() {
   for (const auto& cell : grid_->getAllItem()) cell->reset();
   if (bound_.empty()) return;
   const Value taken = bound_;
-  const Credit credit = creditOf(taken);
   bound_ = Value::list();
   takeAll_->setEnabled(false);
+  creditAndTell(taken);
+}
+
+// Credits the silver and martial spirit of the prizes taken out and floats what they brought: a line that the goods
+// went to the bag, each good by its name and count, the silver and the martial spirit.
+void TabPacket::creditAndTell(const Value& taken) {
+  const Credit credit = creditOf(taken);
   auto& player = UserDataManager::getInstance();
   std::vector<std::string> lines;
   if (credit.items) lines.push_back(Lan::t(kItemsGot));
-  // Each good by its name and the count taken of it, so that the player learns what went to his bag.
   DropList goods;
   for (const Value& record : taken) {
     if (record["type"].toInt() <= kSpirit) continue;
@@ -276,8 +270,11 @@ void TabPacket::sell(const Value& record) {
       kSell, {playerId(), record["sys_matter_id"].toInt(), record["id"].toInt()}, {.success = [](const Value& content) {
         RTips::getInstance().hide();
         LuckyWheelUI::getInstance().onTabChange(LuckyWheelUI::kTabPacket);
-        UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_SILVER, content["silver"].toNumber());
-        RAlert::floatMsg(Lan::t(kSold));
+        // The silver that the sale brought is told with it, as the top bar's figure moves by nothing else.
+        const double silver = content["silver"].toNumber();
+        UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_SILVER, silver);
+        RAlert::floatMsg(silver > 0 ? concat(Lan::t(kSold), "<br/>", Lan::t(kSilverGot, kAmountColor, int64_t(silver)))
+                                    : Lan::t(kSold));
       }});
 }
 

@@ -36,6 +36,7 @@ class TabPacket : public RSprite, public ITab {
   void sell(const Value& record);
   void onTakenOut(const Value& content, const Value& record);
   void takenAll();
+  static void creditAndTell(const Value& taken);
 
   Ref<RPageMovePanel<luckyWheel::ItemLuckyPacket>> grid_;
   Ref<PBmpButton> takeAll_;
