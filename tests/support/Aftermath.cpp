@@ -13,6 +13,8 @@
 #include "server/NetSocket.h"
 #include "server/PHPServer.h"
 #include "server/PHPServer_PK_Server.h"
+#include "ui/digits/CBmpNumLoadConfig.h"
+#include "ui/loaders/cache/CCache.h"
 #include "view/login/LoginServer.h"
 #include "view/scene/city/MainCityScene.h"
 
@@ -45,6 +47,9 @@ void clearScreen() {
   GameManager::logText = nullptr;
   // The city opens on the building last entered, and keeps it across log-ins: a new process opens on its first view.
   MainCityScene::getInstance().clickBuildType = 0;
+  // A new process has loaded no picture nor digit strip: a test of what shows before its picture is in would find it.
+  CBmpNumLoadConfig::forgetGlyphs();
+  CCache::cache().forgetAll();
 }
 
 // As the headers declare them: start-up writes them from the settings file, and a login from its answer.

@@ -49,12 +49,20 @@ const DigitStyle& CBmpNumLoadConfig::style(int style) {
   return styles.at(style);
 }
 
+namespace {
+
+std::map<int, Ref<GlyphSet>>& loadedGlyphs() { return singleton<std::map<int, Ref<GlyphSet>>>(); }
+
+}  // namespace
+
 Ref<GlyphSet> CBmpNumLoadConfig::glyphs(int index) {
   const DigitStyle& wanted = style(index);
-  Ref<GlyphSet>& glyphs = singleton<std::map<int, Ref<GlyphSet>>>()[index];
+  Ref<GlyphSet>& glyphs = loadedGlyphs()[index];
   if (!glyphs) {
     glyphs = make<GlyphSet>(wanted.characters, wanted.glyphWidth, wanted.glyphHeight);
     fillWhenLoaded(glyphs, wanted.strip);
   }
   return glyphs;
 }
+
+void CBmpNumLoadConfig::forgetGlyphs() { loadedGlyphs().clear(); }

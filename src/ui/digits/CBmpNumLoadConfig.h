@@ -20,5 +20,8 @@ namespace CBmpNumLoadConfig {
 const DigitStyle& style(int style);
 // The style's glyphs, shared for the whole run. The first call starts loading the strip; they are blank until it is in.
 Ref<GlyphSet> glyphs(int style);
+// Lets go of every style's glyphs, as a new process has none: the next call loads its strip again. Numbers already
+// shown keep the glyphs they have.
+void forgetGlyphs();
 
 }  // namespace CBmpNumLoadConfig

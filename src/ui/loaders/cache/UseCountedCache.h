@@ -13,6 +13,11 @@ class UseCountedCache : public Object {
  public:
   void dispose() override {
     Object::dispose();
+    forgetAll();
+  }
+
+  // Lets go of every entry, used or not, as a new process has none; the users' later removes find nothing.
+  void forgetAll() {
     for (const auto& [key, entry] : std::exchange(entries_, {})) release(*entry.value);
   }
 
