@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/Settings.h"
 #include "gpu/GpuStageStart.h"
+#include "model/UserDataManager.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Folders.h"
@@ -60,6 +61,8 @@ void clearConfiguration() {
   GameManager::gameLoadAssets = "img_assets_loading/";
   GameManager::dic_open_back.clear();
   GameManager::Islog = false;
+  // Nor the player of the last login: a test without one would find the features open that this player's level opened.
+  static_cast<PlayerState&>(UserDataManager::getInstance()) = {};
   LoginServer::playsIntro = false;  // No edition plays the film.
 
   ConfigManager::settings() = Settings{};

@@ -1,6 +1,10 @@
+#include "model/UserDataManager.h"
+#include "model/rtools/Lookups.h"
 #include "platform/data/Strings.h"
 #include "platform/device/WebView.h"
 #include "platform/display/BitmapData.h"
+#include "platform/io/Folders.h"
+#include "support/Aftermath.h"
 #include "support/ToolkitTest.h"
 #include "ui/button/CRightLeftButton.h"
 #include "ui/button/PBmpButton.h"
@@ -127,6 +131,16 @@ TEST_F(ControlsTest, TabsReportANewChoiceAndHideClosedFeatures) {
   run("wait 10ms\nsee image:btn_ok_down\nsee-no image:locked\ntap 10,10\ntap image:second_up\nheard \"change_tab\"\n"
       "see image:btn_ok_up\ntap 160,10");
   EXPECT_EQ(took(), "second");
+}
+
+// The test above relies on it: the next test has had no login, and meets the features closed as a new process does.
+TEST_F(ControlsTest, TheNextTestMeetsNoFeatureThatThisOnesPlayerOpened) {
+  logIn();
+  UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_LEVEL, 99);
+  ASSERT_TRUE(RTools::systemModeIsOpen(1002));
+  clearAfterTest(Folders::cache());
+  EXPECT_FALSE(RTools::systemModeIsOpen(1002));
+  EXPECT_EQ(UserDataManager::getInstance().uid, 0);
 }
 
 TEST_F(ControlsTest, InputIsCutAtWholeCharactersOrReportedWhenLeftButASetTextStaysWhole) {
