@@ -357,6 +357,38 @@ TEST_F(DialogsTest, AFloatingMessageStandsClearOfTheWordsOfTheScreenUnderIt) {
   run("wait 4s");
 }
 
+// Beside a dialog, a message keeps clear of the words of the panel under it too: "You have no hammers left." stood on
+// the mine's count of hits, just past its offer.
+TEST_F(DialogsTest, AFloatingMessageBesideADialogKeepsClearOfThePanelsWords) {
+  constexpr double kWordsSpace = 10;
+  const auto floated = [this](const std::string& message) {
+    RAlert::floatMsg(message);
+    run("wait 1s");
+    const auto& shown = *GameManager::notMouseBox->children().back().as<TextField>();
+    return shown.inkBounds().translated(shown.position());
+  };
+  const auto panel = screen().add<RSprite>();
+  RAlert::forceShow("Spend 7 gold on one hit?");
+  run("wait 1s");
+  const Rect dialog = GameManager::gameBox->children().back()->boundsIn(GameManager::notMouseBox);
+  const Rect alone = floated("You have no hammers left.");
+  ASSERT_FALSE(alone.intersects(dialog));
+  run("wait 4s");
+
+  // On the message's line, ending just before it.
+  const auto hits = panel->addLabel({alone.x, alone.y}, "Hits to go: 10");
+  hits->setX(alone.x - hits->width() - 8);
+  const auto nearHits = [&](const Rect& message) {
+    const Rect widened{message.x - kWordsSpace, message.y, message.width + 2 * kWordsSpace, message.height};
+    return widened.intersects(hits->boundsIn(GameManager::notMouseBox));
+  };
+  const Rect besideHits = floated("You have no hammers left.");
+  EXPECT_FALSE(nearHits(besideHits)) << besideHits.y << " " << besideHits.height << " / " << hits->y();
+  EXPECT_FALSE(besideHits.intersects(dialog)) << besideHits.y << " / " << dialog.y << " " << dialog.height;
+  PAlertObject::manager().clearAll();
+  run("wait 4s");
+}
+
 TEST_F(DialogsTest, AScriptIsTypedAndTappedThrough) {
   UserDataManager::getInstance().name = "<b>{Li}";
   UserDataManager::getInstance().iconID = "1002";

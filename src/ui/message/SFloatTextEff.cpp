@@ -13,6 +13,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "ui/alert/IAlert.h"
+#include "ui/alert/PAlert.h"
 #include "ui/digits/CBmpNum.h"
 #include "ui/icon/ItemIconBox.h"
 #include "ui/message/STextField.h"
@@ -26,6 +27,8 @@ constexpr double kEdgeMargin = 8;
 // Between a message and the words of the screen under it; and how far from the middle it may go to find a band clear
 // of them, as a share of the screen's height.
 constexpr double kWordsClearance = 4;
+// Beside words on their line: closer, the message would read as their end ("Hits to go: 10 You have no hammers left.").
+constexpr double kWordsSideClearance = 16;
 constexpr double kBandReach = 0.25;
 
 // The dialogs and pop-ups over the game, in the messages' layer, topmost first: the top one most likely is what the
@@ -68,13 +71,19 @@ double besideDialogsY(const Rect& centred, const std::vector<Rect>& dialogs) {
   return at.y;
 }
 
-// What the messages float over: the topmost window or panel, else the scene with its bars.
+// What the messages float over: the topmost window or panel, else the scene with its bars. A dialog and its shade are
+// none: the message keeps clear of the dialog by the dialogs' rule, and of the words of the panel beneath it.
 const DisplayObject* sheetUnder() {
   for (const Ref<Sprite>* layer : {&GameManager::windowLayer, &GameManager::GameUILayer}) {
     if (!*layer || !(*layer)->isShown()) continue;
     const auto& children = (*layer)->children();
+    std::vector<const DisplayObject*> shades;
+    for (const auto& child : children) {
+      if (const auto dialog = child.as<PAlert>(); dialog && child.as<IAlert>()) shades.push_back(dialog->shade().get());
+    }
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-      if ((*child)->visible() && (*child)->alpha() > 0) return child->get();
+      if (!(*child)->visible() || (*child)->alpha() <= 0 || child->as<IAlert>()) continue;
+      if (std::find(shades.begin(), shades.end(), child->get()) == shades.end()) return child->get();
     }
   }
   return GameManager::gameBox.get();
@@ -113,14 +122,19 @@ std::vector<Rect> wordsUnder() {
   return words;
 }
 
-// The height nearest the middle, within reach of it, at which the message's letters cover no words of the screen or
-// panel under them: "Skill equipped." stood on the disciple's power figure. Where there is none, the middle.
-double clearOfWordsY(const Rect& letters) {
+// The height nearest the letters' own, within reach of it, at which they cover no words of the screen or panel under
+// them and keep clear of the open dialogs: "Skill equipped." stood on the disciple's power figure, and "You have no
+// hammers left." beside its offer on the mine's count of hits. Where there is none, their own height.
+double clearOfWordsY(const Rect& letters, const std::vector<Rect>& dialogs) {
   const std::vector<Rect> words = wordsUnder();
   const auto clearAt = [&](double y) {
     if (y < kEdgeMargin || y + letters.height > GameManager::stageHeight - kEdgeMargin) return false;
-    const Rect at = Rect{letters.x, y, letters.width, letters.height}.inflated(kWordsClearance);
-    return std::none_of(words.begin(), words.end(), [&](const Rect& word) { return word.intersects(at); });
+    const Rect placed{letters.x, y, letters.width, letters.height};
+    const Rect at{placed.x - kWordsSideClearance, placed.y - kWordsClearance, placed.width + 2 * kWordsSideClearance,
+                  placed.height + 2 * kWordsClearance};
+    return std::none_of(words.begin(), words.end(), [&](const Rect& word) { return word.intersects(at); }) &&
+           std::none_of(dialogs.begin(), dialogs.end(),
+                        [&](const Rect& dialog) { return dialog.inflated(kDialogClearance).intersects(placed); });
   };
   const double reach = std::floor(GameManager::stageHeight * kBandReach);
   for (double offset = 0; offset <= reach; ++offset) {
@@ -135,13 +149,14 @@ Rect centredRect(const STextField& message) {
           std::floor((GameManager::stageHeight - message.textHeight()) / 2), message.width(), message.textHeight()};
 }
 
-// Where a message stands: with a dialog open, clear of it; else clear of the words of the screen under it.
+// Where a message stands: with a dialog open, clear of it first; then clear of the words of the screen under it, where
+// a band near that place allows.
 double messageY(const STextField& message) {
-  const Rect centred = centredRect(message);
+  Rect placed = centredRect(message);
   const std::vector<Rect> dialogs = openDialogs();
-  if (!dialogs.empty()) return besideDialogsY(centred, dialogs);
-  const Rect letters = message.inkBounds().translated(centred.topLeft());
-  return centred.y + clearOfWordsY(letters) - letters.y;
+  if (!dialogs.empty()) placed.y = besideDialogsY(placed, dialogs);
+  const Rect letters = message.inkBounds().translated(placed.topLeft());
+  return placed.y + clearOfWordsY(letters, dialogs) - letters.y;
 }
 
 std::function<void(const std::string&)>& observer() {
