@@ -341,6 +341,57 @@ TEST_F(LedgerFixture, OneGainToldTwiceIsTwoGainsTold) {
   }
 }
 
+// A figure that stood on the screen before the tap tells no gain: a tip or a table elsewhere that holds the same
+// figure. What the player reads about the tap tells it: the figure on the row that he pressed, a message that appears
+// in answer, a pop-up.
+TEST_F(LedgerFixture, AFigureThatStoodOnTheScreenTellsNoGain) {
+  struct Case {
+    const char* what;
+    const char* standing;  // Far from the button.
+    const char* row;       // Beside the button, on the row that holds it; empty for a button alone.
+    int silver, buns;      // What the claim gave.
+    const char* answer;    // A text that appears in answer; empty for none.
+    bool popUp;
+    const char* fault;  // The start of the fault; empty for none.
+  };
+  const Case cases[] = {
+      {"a tip elsewhere", "Yesterday's reward: 1200 silver", "", 1200, 0, "", false,
+       "given-untold: \"Silver\" moved by +1200 on the server"},
+      {"a table's count of goods", "Steamed Bun x3", "", 0, 3, "", false, "given-untold: \"Steamed Bun\" moved by +3"},
+      {"the pressed row's own figure", "Yesterday's reward: 1200 silver", "1200 silver", 1200, 0, "", false, ""},
+      {"a message in answer", "Yesterday's reward: 1200 silver", "", 1200, 0, "You claimed 1200 silver.", false, ""},
+      {"a pop-up", "Yesterday's reward: 1200 silver", "", 1200, 0, "", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto tip = GameManager::gameBox->addAt<RSprite>({10, 10});
+    tip->addLabel({}, c.standing);
+    const auto row = GameManager::gameBox->addAt<RSprite>({700, 560}, true);
+    if (*c.row) row->addLabel({}, c.row);
+    row->addLabel({120, 0}, "Claim");
+    ledger->mark();
+    journey.step("wait 100ms");
+    ledger->glance();
+    ledger->press(drive::locate("\"Claim\""));
+    row->dispose();
+    serverGives(c.silver, c.buns);
+    Wallet::earn(Player::TYPE_SILVER, c.silver);
+    if (c.popUp) AwardDropPanel::announced({{"user", 1, c.silver}});
+    if (*c.answer) GameManager::gameBox->addAt<RSprite>({300, 300})->addLabel({}, c.answer);
+    ledger->glance();
+    const std::string found = faults();
+    if (*c.fault) {
+      EXPECT_THAT(found, testing::HasSubstr(c.fault));
+    } else {
+      EXPECT_EQ(found, "");
+    }
+    GameManager::gameBox->removeChildren();
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+    ledger->mark();
+  }
+}
+
 TEST_F(LedgerFixture, APriceAndAGainOfOneAnswerAreTold) {
   // A hit that costs 297 silver, with the price on its question, and drops 20 silver that a pop-up tells.
   const auto hit = [this](int paid) {
@@ -369,7 +420,7 @@ TEST_F(LedgerFixture, MovesToldAtTheirOwnGesturesBesideAwardsAreTold) {
   // A long account: awards that pop-ups and floating lines tell, some both, and forgings between them, each at the
   // price that its button showed then, or a gain that a message counts by its figure alone. No screen shows the sum.
   struct Gesture {
-    const char* before;  // The screen's text before the gesture.
+    const char* before;  // The text of the row that the gesture pressed: a price on its button, an award beside it.
     int moved;           // The server's silver, and the screens'.
     int popped;          // What a pop-up told; 0 for none.
     const char* floated;
@@ -433,9 +484,10 @@ TEST_F(LedgerFixture, MovesToldAtTheirOwnGesturesBesideAwardsAreTold) {
     ledger->mark();
     int moved = 0;
     for (const Gesture& gesture : c.gestures) {
-      const auto before = GameManager::gameBox->add<RSprite>();
-      before->addLabel({100, 100}, gesture.before);
-      ledger->glance();
+      const auto before = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+      const std::string row = *gesture.before ? gesture.before : "Go";
+      before->addLabel({}, row);
+      ledger->press(drive::locate(concat("\"", row, "\"")));
       before->dispose();
       moved += gesture.moved;
       serverGives(moved);
@@ -799,6 +851,7 @@ TEST_F(LedgerFixture, APopUpThatTellsAGainOfTheGestureBeforeTellsItOnce) {
     const auto box = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
     box->addLabel({}, "Open the box: 2 taps");
     ledger->mark();
+    ledger->press(drive::locate("\"Open the box: 2 taps\""));
     serverGives(0, 2);
     if (c.toldAtOnce) AwardDropPanel::announced({{"matter", kBun, 2}});
     EXPECT_EQ(faults(true), "");
@@ -1043,11 +1096,12 @@ TEST_F(LedgerFixture, APatientJudgementWaitsWhileAwardsArriveOneByOne) {
 // the screens pay the price then and credit what came back a while later, for longer than the patience in all. The
 // judgement waits from the last move booked.
 TEST_F(LedgerFixture, APatientJudgementWaitsThroughPurchasesMadeOneAfterAnother) {
-  const auto label = GameManager::gameBox->add<RSprite>();
-  label->addLabel({100, 100}, "Play again 100");
-  label->addLabel({100, 200}, "Given back: 20");
+  const auto label = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+  label->addLabel({}, "Play again 100");
+  label->addLabel({0, 100}, "Given back: 20");
   ledger->mark();
   for (int play = 1; play <= 8; ++play) {
+    ledger->press(drive::locate("\"Play again 100\""));
     serverGives(-80 * play);
     Wallet::pay(Player::TYPE_SILVER, 100);
     if (play > 1) Wallet::earn(Player::TYPE_SILVER, 20);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <typeinfo>
 
@@ -620,8 +621,9 @@ void Ledger::mark() {
   glanced_ = marked_;
   toldGlanced_ = 0;
   floatsGlanced_ = 0;
-  // What shows now stood before the next gesture: a price on its button.
+  // What shows now stood before the next gesture: a price on its button, but no gain.
   if (marked_.loggedIn) noteNumbers();
+  appearedAt_.clear();
   numbersBefore_ = shownNumbers_;
   visibleBefore_ = shownNumbers_;
 }
@@ -630,6 +632,8 @@ void Ledger::press(Point at) {
   if (!marked_.loggedIn) return;
   // The press's own moves are those since the glance before it.
   glance();
+  pressedAt_ = glances_;
+  pressedFigures_.clear();
   const std::vector<Sight> sights = visibleObjects();
   Stage& stage = Stage::get();
   // What the press goes to, not what is drawn there: a tip that lets taps through holds out nothing that is pressed.
@@ -683,9 +687,13 @@ void Ledger::press(Point at) {
       const auto at = indexOf(holder);
       if (!at) continue;
       if (sights[*at].bounds.width * sights[*at].bounds.height > kLargestOffer * screen || listOf(holder, card)) break;
-      if (Offer offer = offerOf(*at); !offer.goods.empty()) found = offer;
+      Offer offer = offerOf(*at);
+      // The row pressed tells its own figures, goods or none: "1200 silver" beside its Claim.
+      if (pressedFigures_.empty()) pressedFigures_ = offer.figures;
+      if (!offer.goods.empty()) found = offer;
     }
   }
+  if (found) pressedFigures_ = found->figures;
   // A press on no offer, as a question's OK, judges none: the question may be of another purchase than the row
   // pressed before it (a fight's button that asks to buy action points).
   offer_ = std::move(found);
@@ -954,7 +962,9 @@ void Ledger::glance() {
 }
 
 std::set<long long> Ledger::noteNumbers() {
+  ++glances_;
   std::set<long long> visible;
+  std::set<std::string> texts;
   // Each text whole: a question's price may stand at the end of a long sentence, or a page of explanation drawn. What
   // the player holds and a clock stand there too, and tell no price.
   for (const Sight& sight : visibleObjects()) {
@@ -963,10 +973,21 @@ std::set<long long> Ledger::noteNumbers() {
     if (numbers.empty()) continue;
     for (const long long number : numbers) shownFigures_.insert(std::llabs(number));
     if (standsForAHolding(*sight.object)) continue;
-    for (const long long number : numbersIn(withoutCountsOverTheirMost(told))) visible.insert(std::llabs(number));
+    const bool appeared = !textsGlanced_.contains(told);
+    texts.insert(told);
+    for (const long long number : numbersIn(withoutCountsOverTheirMost(told))) {
+      visible.insert(std::llabs(number));
+      if (appeared) appearedAt_[std::llabs(number)] = glances_;
+    }
   }
+  textsGlanced_ = std::move(texts);
   shownNumbers_.insert(visible.begin(), visible.end());
   return visible;
+}
+
+bool Ledger::toldSince(long long amount, size_t glance, const std::set<long long>& pressed) const {
+  const auto appeared = appearedAt_.find(amount);
+  return pressed.contains(amount) || (appeared != appearedAt_.end() && appeared->second > glance);
 }
 
 void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
@@ -995,7 +1016,8 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
           if (keyOf(told_[i], num) == key) own.insert(num);
         }
         const auto news = floats_.begin() + static_cast<std::ptrdiff_t>(std::min(floatsGlanced_, floats_.size()));
-        pieces[key].push_back({move, visibleBefore_, std::move(own), calls, {news, floats_.end()}});
+        pieces[key].push_back(
+            {move, visibleBefore_, pressedFigures_, pressedAt_, std::move(own), calls, {news, floats_.end()}});
       }
     };
     const auto moves = [](const std::map<std::string, std::vector<Piece>>& pieces) {
@@ -1428,14 +1450,17 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
                (shownNumbers_.contains(price) || (key == Player::TYPE_GOLD && agreed.contains(price)));
       });
     };
-    // A move that the screen told by its amount: a price that showed, a message's figure, the price of the offer
-    // pressed times the count that it chose, a price agreed to once, a price less what the result shows given back (a
-    // price that stood before that gesture).
-    const auto toldByAmount = [&](double move, const std::set<long long>& before) {
+    // A move that the screen told by its amount: a message's figure; a gain, by a figure that came in answer to its
+    // gesture or that the row pressed for it showed (a figure that stood elsewhere, as a tip or a table, tells none);
+    // a price, by one that showed, the price of the offer pressed times the count that it chose, a price agreed to
+    // once, a price less what the result shows given back (a price that stood before that gesture).
+    const auto toldByAmount = [&](double move, const std::set<long long>& before, size_t since,
+                                  const std::set<long long>& pressed) {
       const long long amount = std::llabs(std::llround(move));
+      if (amount == 0 || floatNumbers.contains(amount)) return true;
+      if (move > 0) return toldSince(amount, since, pressed);
       const auto byOffer = offerPrices_.find(key);
-      return amount == 0 || shownNumbers_.contains(amount) || floatNumbers.contains(amount) ||
-             (move < 0 && byOffer != offerPrices_.end() && byOffer->second.contains(amount)) ||
+      return shownNumbers_.contains(amount) || (byOffer != offerPrices_.end() && byOffer->second.contains(amount)) ||
              (key == Player::TYPE_GOLD && move < 0 && agreed.contains(amount)) ||
              (balance && move < 0 && paidLessGivenBack(key, amount, before));
     };
@@ -1460,7 +1485,7 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       for (const Piece& piece : of->second) {
         if (std::llround(piece.move) >= 0) {
           gains.push_back(&piece);
-        } else if (toldByAmount(piece.move, piece.before)) {
+        } else if (toldByAmount(piece.move, piece.before, piece.glance, piece.pressed)) {
           lost += piece.move;
           losses.push_back(piece.move);
         }
@@ -1476,16 +1501,17 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       };
       untaken(
           [&](const Piece& piece, long long amount) { return piece.ownAwards.contains(amount) && takeAward(amount); });
-      untaken(
-          [&](const Piece& piece, long long amount) { return !piece.before.contains(amount) && takeAward(amount); });
+      untaken([&](const Piece& piece, long long amount) {
+        return !toldSince(amount, piece.glance, piece.pressed) && takeAward(amount);
+      });
       for (const Piece* piece : gains) {
         const long long amount = std::llround(piece->move);
         if (takeAward(amount)) continue;
         if (const auto figure = figures.find(amount); figure != figures.end()) {
           figures.erase(figure);
           gained += piece->move;
-        } else if (piece->before.contains(amount)) {
-          gained += piece->move;  // Told by the award that stood on the screen, as a chapter's row beside its button.
+        } else if (toldSince(amount, piece->glance, piece->pressed)) {
+          gained += piece->move;  // Told by the row pressed for it, as a chapter's award beside its button.
         } else if (byName > 0) {
           --byName;
           gained += piece->move;
@@ -1510,18 +1536,24 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         // not: "You found Silver pouch." says nothing of how much silver came.
         // A price that stood before the gesture, at the mark or at the gesture's own press: a play again whose result
         // and price came up after a judgement made while the last play ran.
-        std::set<long long> before = numbersBefore_;
+        // A gain in all, by what came from its first gesture on or the rows pressed for it.
+        std::set<long long> before = numbersBefore_, pressed;
+        size_t since = std::numeric_limits<size_t>::max();
         if (const auto of = pieces->find(key); of != pieces->end()) {
-          for (const Piece& piece : of->second) before.insert(piece.before.begin(), piece.before.end());
+          for (const Piece& piece : of->second) {
+            before.insert(piece.before.begin(), piece.before.end());
+            pressed.insert(piece.pressed.begin(), piece.pressed.end());
+            since = std::min(since, piece.glance);
+          }
         }
-        if (toldByAmount(move, before) || (!balance && named.contains(key))) continue;
+        if (toldByAmount(move, before, since, pressed) || (!balance && named.contains(key))) continue;
         // A run of gestures that moved it, each by an amount that the screen told: two purchases at the prices that
         // their buttons showed, whose sum no screen shows. A piece that nothing told leaves the whole untold.
         if (const auto of = pieces->find(key); of != pieces->end() && of->second.size() > 1) {
           double sum = 0;
           for (const Piece& piece : of->second) sum += piece.move;
           if (std::llround(sum) == std::llround(move) && std::ranges::all_of(of->second, [&](const Piece& piece) {
-                return toldByAmount(piece.move, piece.before);
+                return toldByAmount(piece.move, piece.before, piece.glance, piece.pressed);
               }))
             continue;
         }

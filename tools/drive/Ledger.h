@@ -91,6 +91,8 @@ class Ledger {
   struct Piece {
     double move = 0;
     std::set<long long> before;
+    std::set<long long> pressed;  // The figures of the row, card or dialog that its press went to.
+    size_t glance = 0;  // The glance just before its press: what appeared after it came in answer to the gesture.
     std::multiset<long long> ownAwards;  // What the pop-ups that came at its gesture told of it.
     std::vector<std::string> calls;      // The remote calls that crossed at its gesture, whose answers moved it.
     std::vector<std::string> news;       // The floating messages that came at its gesture.
@@ -129,8 +131,12 @@ class Ledger {
   // the judgement (settled), as the awards of its answer may still be told after the scene is left.
   void judgeQuestion(bool settled);
   std::vector<std::string> questionFaults(const Question& question) const;
-  // Notes the numbers that show now, and gives them.
+  // Notes the numbers that show now, and those of the texts that were not showing at the glance before; gives the
+  // numbers.
   std::set<long long> noteNumbers();
+  // Whether a gain of this amount was told at or after the glance that noted it: by a text that appeared then, as a
+  // message or a result, or by a figure of the row pressed for it. A figure that stood on the screen before tells none.
+  bool toldSince(long long amount, size_t glance, const std::set<long long>& pressed) const;
   // Notes each move since the last glance as a piece, with the numbers that showed at that glance.
   void notePieces(const Holdings& now, std::set<long long> visible);
   std::string figureOf(const std::string& key, bool shown) const;
@@ -156,7 +162,13 @@ class Ledger {
   // The counts that the item cells showed at each glance since the mark: a cell that told what was left may be gone by
   // the judgement, as a compound's tab that the player leaves once its gems have landed.
   std::map<std::string, std::set<long long>> cellsSeen_;
-  std::set<long long> numbersBefore_;     // Those that showed at the mark, before the gesture: its prices.
+  std::set<long long> numbersBefore_;   // Those that showed at the mark, before the gesture: its prices.
+  std::set<std::string> textsGlanced_;  // The texts that showed at the last glance.
+  // By number, the last glance at which a text that holds it appeared, since the mark: it came in answer to a gesture.
+  std::map<long long, size_t> appearedAt_;
+  size_t glances_ = 0;                    // Glances since the ledger began.
+  std::set<long long> pressedFigures_;    // The figures of the row, card or dialog that the last press went to.
+  size_t pressedAt_ = 0;                  // The glance just before the last press.
   std::vector<std::string> shownBefore_;  // The screens' figures of power and counts that the last judgement found off.
   std::vector<long long> agreedGold_;     // Gold costs that a remembered "do not ask again" agreed to, since the mark.
   Duration markedAt_{};
