@@ -912,6 +912,42 @@ TEST_F(LedgerFixture, AnAwardHeldOutToBeTakenIsOnItsWay) {
   }
 }
 
+// An inn's visit: the server books the silver at the tap, the talk that opens tells it, and the screen holds it out
+// until the talk is closed, a gesture later. What told it at the gesture that held it out tells it as it is let go; a
+// figure that stood on the screen before that gesture does not.
+TEST_F(LedgerFixture, AnAwardHeldOutIsToldFromTheGestureThatHeldItOut) {
+  for (const bool talkTells : {true, false}) {
+    SCOPED_TRACE(talkTells ? "the talk tells it" : "nothing tells it");
+    const auto tip = GameManager::gameBox->addAt<RSprite>({10, 10});
+    tip->addLabel({}, "A guest pays 300 silver");
+    const auto visit = GameManager::gameBox->addAt<RSprite>({800, 560}, true);
+    visit->addLabel({}, "Visit");
+    ledger->mark();
+    ledger->press(drive::locate("\"Visit\""));
+    serverGives(300);
+    const auto talk = GameManager::gameBox->addAt<RSprite>({300, 300}, true);
+    talk->addLabel({}, talkTells ? "Thank you, master. Silver +300" : "Thank you, master.");
+    // A tap anywhere closes it.
+    const auto anywhere = GameManager::gameBox->addAt<RSprite>({800, 20}, true);
+    anywhere->addLabel({}, "Close");
+    AwardDropPanel::offer(*talk, {{"user", 1, 300}});
+    EXPECT_EQ(faults(), "");
+    ledger->press(drive::locate("\"Close\""));
+    talk->dispose();
+    Wallet::earn(Player::TYPE_SILVER, 300);
+    const std::string found = faults();
+    if (talkTells) {
+      EXPECT_EQ(found, "");
+    } else {
+      EXPECT_THAT(found, testing::HasSubstr("given-untold: \"Silver\" moved by +300 on the server"));
+    }
+    GameManager::gameBox->removeChildren();
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+    ledger->mark();
+  }
+}
+
 TEST_F(LedgerFixture, HeroTokensAreOnTheBooks) {
   // The player model keeps no hero tokens; the server's count moves as the recruit hall's messages say.
   const auto tokens = [&](int count) {

@@ -584,13 +584,19 @@ Ledger::Holdings Ledger::holdingsNow() const {
   }
   // An award that a control on the screen holds out, as a quick battle's award button, is on its way: the server has
   // booked it, and the tap credits and tells it. Until then it counts as not yet given.
+  for (const auto& [key, num] : heldOut()) now.server[key] -= num;
+  return now;
+}
+
+std::map<std::string, double> Ledger::heldOut() const {
+  std::map<std::string, double> held;
   for (const Sight& sight : visibleObjects()) {
     for (const DropRecord& drop : AwardDropPanel::offeredBy(*sight.object)) {
       int64_t num = 0;
-      if (const std::string key = keyOf(drop, num); !key.empty()) now.server[key] -= static_cast<double>(num);
+      if (const std::string key = keyOf(drop, num); !key.empty()) held[key] += static_cast<double>(num);
     }
   }
-  return now;
+  return held;
 }
 
 void Ledger::mark() {
@@ -621,9 +627,8 @@ void Ledger::mark() {
   glanced_ = marked_;
   toldGlanced_ = 0;
   floatsGlanced_ = 0;
-  // What shows now stood before the next gesture: a price on its button, but no gain.
+  // What shows now stood before the next gesture: a price on its button.
   if (marked_.loggedIn) noteNumbers();
-  appearedAt_.clear();
   numbersBefore_ = shownNumbers_;
   visibleBefore_ = shownNumbers_;
 }
@@ -957,6 +962,15 @@ void Ledger::glance() {
     if (Player::getInstance().uid != 0 && Player::getInstance().uid == standin_.currentPlayer().id()) mark();
     return;
   }
+  // An award held out since a gesture is that gesture's: what told it then tells it when the screen lets it go.
+  const std::map<std::string, double> held = heldOut();
+  for (const auto& [key, _] : held) heldOutSince_.try_emplace(key, pressedAt_);
+  released_.clear();
+  std::erase_if(heldOutSince_, [&](const auto& each) {
+    if (held.contains(each.first)) return false;
+    released_[each.first] = each.second;
+    return true;
+  });
   notePieces(holdingsNow(), noteNumbers());
   for (const auto& [key, counts] : cellCounts()) cellsSeen_[key].insert(counts.begin(), counts.end());
 }
@@ -973,7 +987,8 @@ std::set<long long> Ledger::noteNumbers() {
     if (numbers.empty()) continue;
     for (const long long number : numbers) shownFigures_.insert(std::llabs(number));
     if (standsForAHolding(*sight.object)) continue;
-    const bool appeared = !textsGlanced_.contains(told);
+    // What shows at the first glance stood there before any gesture.
+    const bool appeared = glances_ > 1 && !textsGlanced_.contains(told);
     texts.insert(told);
     for (const long long number : numbersIn(withoutCountsOverTheirMost(told))) {
       visible.insert(std::llabs(number));
@@ -1016,8 +1031,10 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
           if (keyOf(told_[i], num) == key) own.insert(num);
         }
         const auto news = floats_.begin() + static_cast<std::ptrdiff_t>(std::min(floatsGlanced_, floats_.size()));
+        const auto released = released_.find(key);
+        const size_t since = released == released_.end() ? pressedAt_ : std::min(pressedAt_, released->second);
         pieces[key].push_back(
-            {move, visibleBefore_, pressedFigures_, pressedAt_, std::move(own), calls, {news, floats_.end()}});
+            {move, visibleBefore_, pressedFigures_, since, std::move(own), calls, {news, floats_.end()}});
       }
     };
     const auto moves = [](const std::map<std::string, std::vector<Piece>>& pieces) {
@@ -1536,12 +1553,15 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         // not: "You found Silver pouch." says nothing of how much silver came.
         // A price that stood before the gesture, at the mark or at the gesture's own press: a play again whose result
         // and price came up after a judgement made while the last play ran.
-        // A gain in all, by what came from its first gesture on or the rows pressed for it.
+        // A gain in all, by what came from its first gesture on or the rows pressed for it. The screens may credit it
+        // a gesture after the server booked it, as a pop-up closes: its telling is that of the gesture that booked it.
         std::set<long long> before = numbersBefore_, pressed;
         size_t since = std::numeric_limits<size_t>::max();
-        if (const auto of = pieces->find(key); of != pieces->end()) {
+        for (const auto* each : {pieces, &serverPieces_}) {
+          const auto of = each->find(key);
+          if (of == each->end()) continue;
           for (const Piece& piece : of->second) {
-            before.insert(piece.before.begin(), piece.before.end());
+            if (each == pieces) before.insert(piece.before.begin(), piece.before.end());
             pressed.insert(piece.pressed.begin(), piece.pressed.end());
             since = std::min(since, piece.glance);
           }

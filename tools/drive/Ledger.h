@@ -122,6 +122,8 @@ class Ledger {
     bool moved = false;                   // Anything moved since, a staged balance or an item too.
   };
   Holdings holdingsNow() const;
+  // The awards that controls on the screen hold out, by key.
+  std::map<std::string, double> heldOut() const;
   // Judges a gesture's moves on the server against the offer that it pressed.
   void judgeOffer(const Holdings& before, const Holdings& now);
   // Notes what the server moved since the yes to a question; judges a yes whose granted call moved nothing.
@@ -164,11 +166,14 @@ class Ledger {
   std::map<std::string, std::set<long long>> cellsSeen_;
   std::set<long long> numbersBefore_;   // Those that showed at the mark, before the gesture: its prices.
   std::set<std::string> textsGlanced_;  // The texts that showed at the last glance.
-  // By number, the last glance at which a text that holds it appeared, since the mark: it came in answer to a gesture.
+  // By number, the last glance at which a text that holds it appeared: it came in answer to the gestures before.
   std::map<long long, size_t> appearedAt_;
-  size_t glances_ = 0;                    // Glances since the ledger began.
-  std::set<long long> pressedFigures_;    // The figures of the row, card or dialog that the last press went to.
-  size_t pressedAt_ = 0;                  // The glance just before the last press.
+  size_t glances_ = 0;                  // Glances since the ledger began.
+  std::set<long long> pressedFigures_;  // The figures of the row, card or dialog that the last press went to.
+  size_t pressedAt_ = 0;                // The glance just before the last press.
+  // By key, the glance just before the press at whose gesture an award held out on the screen began to be held out;
+  // and those let go at the last glance.
+  std::map<std::string, size_t> heldOutSince_, released_;
   std::vector<std::string> shownBefore_;  // The screens' figures of power and counts that the last judgement found off.
   std::vector<long long> agreedGold_;     // Gold costs that a remembered "do not ask again" agreed to, since the mark.
   Duration markedAt_{};
