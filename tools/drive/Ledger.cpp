@@ -629,6 +629,7 @@ void Ledger::mark() {
   floatsGlanced_ = 0;
   // What shows now stood before the next gesture: a price on its button.
   if (marked_.loggedIn) noteNumbers();
+  markedGlance_ = glances_;
   numbersBefore_ = shownNumbers_;
   visibleBefore_ = shownNumbers_;
 }
@@ -1032,7 +1033,9 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
         }
         const auto news = floats_.begin() + static_cast<std::ptrdiff_t>(std::min(floatsGlanced_, floats_.size()));
         const auto released = released_.find(key);
-        const size_t since = released == released_.end() ? pressedAt_ : std::min(pressedAt_, released->second);
+        // What appeared before the mark told the accounts before, but an award held out since.
+        const size_t from = std::max(pressedAt_, markedGlance_);
+        const size_t since = released == released_.end() ? from : std::min(from, released->second);
         pieces[key].push_back(
             {move, visibleBefore_, pressedFigures_, since, std::move(own), calls, {news, floats_.end()}});
       }

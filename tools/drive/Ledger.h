@@ -168,6 +168,7 @@ class Ledger {
   std::set<std::string> textsGlanced_;  // The texts that showed at the last glance.
   // By number, the last glance at which a text that holds it appeared: it came in answer to the gestures before.
   std::map<long long, size_t> appearedAt_;
+  size_t markedGlance_ = 0;             // The glance of the mark: what showed then told the accounts before.
   size_t glances_ = 0;                  // Glances since the ledger began.
   std::set<long long> pressedFigures_;  // The figures of the row, card or dialog that the last press went to.
   size_t pressedAt_ = 0;                // The glance just before the last press.
