@@ -392,6 +392,22 @@ TEST_F(LedgerFixture, AFigureThatStoodOnTheScreenTellsNoGain) {
   }
 }
 
+// What a judgement has passed told its own account: a gain booked after it, with no press since, is not told by a
+// message that came before it.
+TEST_F(LedgerFixture, WhatCameBeforeTheMarkTellsNoLaterGain) {
+  const auto row = GameManager::gameBox->addAt<RSprite>({700, 560}, true);
+  row->addLabel({}, "Claim");
+  ledger->mark();
+  ledger->press(drive::locate("\"Claim\""));
+  GameManager::gameBox->addAt<RSprite>({10, 10})->addLabel({}, "You claimed 1200 silver.");
+  ledger->glance();
+  EXPECT_EQ(faults(), "");
+  serverGives(1200);
+  Wallet::earn(Player::TYPE_SILVER, 1200);
+  EXPECT_THAT(faults(), testing::HasSubstr("given-untold: \"Silver\" moved by +1200 on the server"));
+  GameManager::gameBox->removeChildren();
+}
+
 TEST_F(LedgerFixture, APriceAndAGainOfOneAnswerAreTold) {
   // A hit that costs 297 silver, with the price on its question, and drops 20 silver that a pop-up tells.
   const auto hit = [this](int paid) {
