@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "drive/Findings.h"
 #include "drive/Journey.h"
@@ -384,53 +385,63 @@ TEST_F(Crawl, CompletingJudgesTheAccountBeforeTheWorldIsPutBack) {
 }
 
 // A room that offers a claim and another way; once claimed, the room is cleaned at its tap, which the server pays and
-// whose pop-up credits the silver as it goes, at the player's tap. Walking to the other way again taps the room in the
-// claimed world, and the pop-up is open as the way is found gone: the player taps it away before he leaves, and the
-// account is judged after that, before the world is put back.
+// whose pop-up credits the pay as it goes, at the player's tap: beside its cells, or on its own button in the area
+// whose pop-ups have one. Walking to the other way again taps the room in the claimed world, and the pop-up is open as
+// the way is found gone: the player takes it before he leaves, and the account is judged after that, before the world
+// is put back.
 TEST_F(Crawl, CompletingJudgesTheAccountOnceWhatAwaitsATapHasHadIt) {
   constexpr int kPay = 100;
   const standin::Player& server = journey.standin().currentPlayer();
   UserDataManager& model = UserDataManager::getInstance();
   const auto silver = [&] { return server.get("user_info.silver").toNumber(); };
-  logInTheModel(server);
-  drive::Ledger ledger(journey.standin());
-  bool claimed = false;
-  int others = 0;
-  const auto clean = [&] {
-    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", silver() + kPay}})}}));
-    const auto credit = [&model, hold = std::make_shared<Wallet::CreditHold>()]() mutable {
-      model.updateSingleAdd(UserDataManager::TYPE_SILVER, kPay);
-      hold.reset();
-    };
-    CAwardShow::show({{"user", 1, kPay}}, {.onClose = credit, .isAdd = false});
-  };
-  const auto build = [&] {
-    blankScreen();
-    button(*screen, {100, 100, 160, 60}, [&, opened = false]() mutable {
-      if (claimed) return clean();
-      if (std::exchange(opened, true)) return;
-      // Drawn first, so tapped first: the claim takes the other way away before it is reached.
-      const auto other = std::make_shared<Ref<RSprite>>();
-      button(*screen, {400, 400, 160, 60}, [&claimed, other] {
-        claimed = true;
-        (*other)->dispose();
-      });
-      *other = button(*screen, {700, 400, 160, 60}, [&] { ++others; });
-    });
-  };
-  const auto putBack = [&](int world) {
-    claimed = world == 1;
+  const int area = ConfigManager::areaLan;
+  for (const int shown : {int(kAreaChina), int(kAreaKorea)}) {
+    SCOPED_TRACE(concat("area ", shown));
+    ConfigManager::areaLan = shown;
     logInTheModel(server);
-    ledger.mark();
-  };
-  drive::Findings findings("crawl", 1, "test");
-  const drive::CrawlCount count = drive::crawl(
-      {"inn", build, [this] { return screen && screen->onStage(); }, [&] { return claimed ? 1 : 0; }, putBack,
-       [&] { return ledger.judge(true); }, [&] { return ledger.judgeSettled([this] { journey.step("wait 500ms"); }); }},
-      [this] { journey.step("wait 0ms"); }, findings);
-  EXPECT_GE(count.putBack, 1);
-  EXPECT_GE(others, 1);
-  EXPECT_EQ(findings.count(), 0);
+    drive::Ledger ledger(journey.standin());
+    bool claimed = false;
+    int others = 0;
+    // The pop-up credits its own award as it opens, and the room's pay, told as it goes, at its going.
+    const auto clean = [&] {
+      journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", silver() + 2 * kPay}})}}));
+      const auto credit = [&model, hold = std::make_shared<Wallet::CreditHold>()]() mutable {
+        AwardDropPanel::announced({{"user", 1, kPay}});
+        model.updateSingleAdd(UserDataManager::TYPE_SILVER, kPay);
+        hold.reset();
+      };
+      CAwardShow::show({{"user", 1, kPay}}, {.onClose = credit});
+    };
+    const auto build = [&] {
+      blankScreen();
+      button(*screen, {100, 100, 160, 60}, [&, opened = false]() mutable {
+        if (claimed) return clean();
+        if (std::exchange(opened, true)) return;
+        // Drawn first, so tapped first: the claim takes the other way away before it is reached.
+        const auto other = std::make_shared<Ref<RSprite>>();
+        button(*screen, {400, 400, 160, 60}, [&claimed, other] {
+          claimed = true;
+          (*other)->dispose();
+        });
+        *other = button(*screen, {700, 400, 160, 60}, [&] { ++others; });
+      });
+    };
+    const auto putBack = [&](int world) {
+      claimed = world == 1;
+      logInTheModel(server);
+      ledger.mark();
+    };
+    drive::Findings findings("crawl", 1, "test");
+    const drive::CrawlCount count = drive::crawl(
+        {"inn", build, [this] { return screen && screen->onStage(); }, [&] { return claimed ? 1 : 0; }, putBack,
+         [&] { return ledger.judge(true); },
+         [&] { return ledger.judgeSettled([this] { journey.step("wait 500ms"); }); }},
+        [this] { journey.step("wait 0ms"); }, findings);
+    EXPECT_GE(count.putBack, 1);
+    EXPECT_GE(others, 1);
+    EXPECT_EQ(findings.count(), 0);
+  }
+  ConfigManager::areaLan = area;
 }
 
 // A guest's talk over the whole screen, paid for by the tap that began it and told by its last line: leaving by the

@@ -27,6 +27,8 @@
 #include "platform/io/Files.h"
 #include "sdk/desktop/KitDialog.h"
 #include "ui/alert/PAlertObject.h"
+#include "ui/award/CAwardShow.h"
+#include "ui/button/PSwfButClass.h"
 #include "ui/chooser/SAccelerateSteper.h"
 #include "ui/tab/RTabBox.h"
 #include "view/login/account/Login.h"
@@ -83,6 +85,23 @@ bool coverWaitsForATap() {
   const auto sight = std::ranges::find(sights, cover, &Sight::object);
   return sight != sights.end() && sight->bounds.x <= 0 && sight->bounds.y <= 0 &&
          sight->bounds.right() >= stage.stageWidth() && sight->bounds.bottom() >= stage.stageHeight();
+}
+
+bool inAwardShow(const DisplayObject* object) {
+  for (; object; object = object->parent()) {
+    if (dynamic_cast<const CAwardShow*>(object)) return true;
+  }
+  return false;
+}
+
+// A reward pop-up that goes on by its own button, and not by a tap beside its cells, as in the areas where the player
+// takes the award by it: where one shows, the middle of that button.
+std::optional<Point> awardButton() {
+  for (const Sight& sight : visibleObjects()) {
+    if (dynamic_cast<const PSwfButClass*>(sight.object) && inAwardShow(sight.object->parent()))
+      return Point(sight.bounds.x + sight.bounds.width / 2, sight.bounds.y + sight.bounds.height / 2);
+  }
+  return std::nullopt;
 }
 
 // A dialog that a tap opened outlives its screen's closing by its key, which no player can do while it shows, and
@@ -415,6 +434,23 @@ class Crawler {
     for (int taps = 0; completes() && taps < kMostTapsAway && coverWaitsForATap(); ++taps) {
       const Stage& stage = Stage::get();
       tap(Point(stage.stageWidth() / 2.0, stage.stageHeight() / 2.0));
+      Loop::advance(kAfterTap);
+      Loop::settle();
+    }
+    // A reward pop-up that credits what it tells as it goes, at its button, is taken by it: closed unpressed, as no
+    // player can close it, it would leave the award booked and untold. A tip that a tap on its cells opened lies over
+    // the button, and a tap off it closes it first.
+    for (int taps = 0; completes() && taps < kMostTapsAway; ++taps) {
+      const std::optional<Point> button = awardButton();
+      if (!button) break;
+      const std::optional<Point> off = emptySpot();
+      if (inAwardShow(&Stage::get().targetAt(*button))) {
+        tap(*button);
+      } else if (off) {
+        tap(*off);
+      } else {
+        break;
+      }
       Loop::advance(kAfterTap);
       Loop::settle();
     }
