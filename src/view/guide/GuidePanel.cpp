@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/scene/ISceneFrame.h"
 #include "gpu/text/CText3D.h"
+#include "loadAssets/LoadAlert.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/InputEvents.h"
@@ -18,6 +19,8 @@
 #include "platform/texture/DrawnWords.h"
 #include "platform/tween/RestingPose.h"
 #include "platform/tween/Tween.h"
+#include "ui/alert/PAlertMouseEventLayer.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/base/OwnSheet.h"
 #include "ui/base/SlideHome.h"
 #include "ui/digits/CBmpNum.h"
@@ -440,12 +443,36 @@ bool clippedAway(const DisplayObject& target, Point offset) {
   return cutAway(target, offset);
 }
 
+// Whether a dialog opened after the target's screen stands over it, as the question to leave the game over the city
+// or a forging's result over the forge: its shade holds the target from the player's taps, and a bubble left standing
+// would lie over the dialog, pointing at what he cannot reach until he has answered it.
+bool underLaterDialog(const DisplayObject& target) {
+  const Sprite* dialogs = GameManager::gameBox.get();
+  if (!dialogs) return false;
+  const DisplayObject* holder = &target;
+  while (holder && holder->parent() != dialogs) holder = holder->parent();
+  // A target outside the dialogs' layer, as on the GPU layer, lies under each of them.
+  const auto& children = dialogs->children();
+  auto later = children.begin();
+  if (holder) {
+    later = std::find_if(children.begin(), children.end(), [&](const auto& child) { return child.get() == holder; });
+    if (later != children.end()) ++later;
+    // What a dialog lifts over its shade, as a stage's back over a lost battle's notice, stands for the player above
+    // the dialog that lifted it, which comes next.
+    if (dynamic_cast<const PAlertMouseEventLayer*>(holder) && later != children.end()) ++later;
+  }
+  return std::any_of(later, children.end(), [](const Ref<DisplayObject>& child) {
+    const bool dialog = dynamic_cast<const PAlertObject*>(child.get()) || dynamic_cast<const LoadAlert*>(child.get());
+    return dialog && child->visible() && child->alpha() > 0;
+  });
+}
+
 }  // namespace
 
 void GuidePanel::follow() {
   const DisplayObject* target = record_.object.get();
   setVisible(target && target->parent() && target->visible() && target->alpha() > 0 &&
-             !clippedAway(*target, record_.offset));
+             !clippedAway(*target, record_.offset) && !underLaterDialog(*target));
   if (!target) return;
   const Point before = position();
   setPosition(target->position() + record_.offset);

@@ -12,7 +12,8 @@ class GuidePanel : public RSprite {
 
   // Whether this very bubble is what the arguments ask for.
   bool shows(const std::string& text, const InfoGuideSingleData& record) const;
-  // Shows the bubble at its target, or hides it while its target is gone or cut away; done on every frame as well.
+  // Shows the bubble at its target, or hides it while its target is gone, cut away or under a dialog opened after its
+  // screen; done on every frame as well.
   void follow();
   // What it points at, and says there.
   const DisplayObject* target() const { return record_.object.get(); }

@@ -11,6 +11,7 @@
 #include "drive/Follow.h"
 #include "drive/Journey.h"
 #include "drive/Screen.h"
+#include "loadAssets/LoadAlert.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
@@ -20,6 +21,7 @@
 #include "platform/texture/DrawnWords.h"
 #include "platform/texture/Image.h"
 #include "platform/texture/Texture.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/base/RSprite.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "view/guide/GuideManager.h"
@@ -409,6 +411,26 @@ TEST_F(Guide, AWayBackBeneathAnOpenPanelShowsNoBubbleTillThePanelCloses) {
   panel->discard();
   guide.check();
   journey.run("wait 1s\nsee \"Back to the city\"");
+}
+
+// The question to leave the game over the city, and a result's window over a screen's close off to its side: the
+// bubble goes while the dialog stands, and comes back once it is answered.
+TEST_F(Guide, ABubbleStandsNotOverADialogOpenedOverItsTarget) {
+  begin(1008, 6);
+  const auto building = control(*screen, {420, 300});
+  guide.registerTargets(*screen, {{building, 1008, 100801, {50, 25}, Down}});
+  journey.run("wait 1s\nsee \"Visit the library\"");
+
+  const Ref<LoadAlert> question = LoadAlert::show("Leave the game?", [] {}, true, [] {});
+  journey.run("wait 1s\nsee-no \"Visit the library\"");
+  question->close();
+  journey.run("wait 1s\nsee \"Visit the library\"");
+
+  building->setPosition({GameManager::stageWidth - 110.0, 10});  // Off the window's sides.
+  const auto window = PAlertPanel::showMyPanel("guideTest", make<Sprite>(), 300, 200, {.close = true});
+  journey.run("wait 1s\nsee-no \"Visit the library\"");
+  window->close();
+  journey.run("wait 1s\nsee \"Visit the library\"");
 }
 
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
