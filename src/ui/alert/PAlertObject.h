@@ -22,6 +22,8 @@ class PAlertObject : public PAlert, public IAlert {
   // Ignored while the dialog is opening.
   void close() override;
   void forceClose();
+  // Whether it has begun to go: what lies beneath answers from then on, though it still fades.
+  bool closing() const { return closing_; }
   // Once the dialog has opened, the next tap anywhere runs `first` and closes it.
   void closeOnNextTap(Action first = {});
   // Lifts objects of the screen above the shade until the dialog goes.

@@ -461,8 +461,11 @@ bool underLaterDialog(const DisplayObject& target) {
     // the dialog that lifted it, which comes next.
     if (dynamic_cast<const PAlertMouseEventLayer*>(holder) && later != children.end()) ++later;
   }
+  // A dialog already answered stands over nothing: it hands the taps back as it starts to fade, as the question that
+  // leads into choosing a disciple does while the choice opens, and the choice's bubble shows at once.
   return std::any_of(later, children.end(), [](const Ref<DisplayObject>& child) {
-    const bool dialog = dynamic_cast<const PAlertObject*>(child.get()) || dynamic_cast<const LoadAlert*>(child.get());
+    const auto* alert = dynamic_cast<const PAlertObject*>(child.get());
+    const bool dialog = (alert && !alert->closing()) || dynamic_cast<const LoadAlert*>(child.get());
     return dialog && child->visible() && child->alpha() > 0;
   });
 }

@@ -414,7 +414,7 @@ TEST_F(Guide, AWayBackBeneathAnOpenPanelShowsNoBubbleTillThePanelCloses) {
 }
 
 // The question to leave the game over the city, and a result's window over a screen's close off to its side: the
-// bubble goes while the dialog stands, and comes back once it is answered.
+// bubble goes while the dialog stands, and comes back as soon as it is answered.
 TEST_F(Guide, ABubbleStandsNotOverADialogOpenedOverItsTarget) {
   begin(1008, 6);
   const auto building = control(*screen, {420, 300});
@@ -429,8 +429,9 @@ TEST_F(Guide, ABubbleStandsNotOverADialogOpenedOverItsTarget) {
   building->setPosition({GameManager::stageWidth - 110.0, 10});  // Off the window's sides.
   const auto window = PAlertPanel::showMyPanel("guideTest", make<Sprite>(), 300, 200, {.close = true});
   journey.run("wait 1s\nsee-no \"Visit the library\"");
+  // Answered, it hands the taps back as it starts to fade, and the bubble comes back then, not once it has gone.
   window->close();
-  journey.run("wait 1s\nsee \"Visit the library\"");
+  journey.run("wait 100ms\nsee \"Visit the library\"");
 }
 
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
