@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "core/ConfigManager.h"
@@ -39,6 +40,22 @@ std::string listed(const std::vector<int>& entries) {
   std::string text;
   for (const int entry : entries) text += concat(entry, " ");
   return text;
+}
+
+// The model of the player whom the stand-in knows, as a login leaves it.
+void logInTheModel(const standin::Player& server) {
+  UserDataManager& model = UserDataManager::getInstance();
+  model.uid = server.id();
+  model.level = server.get("user_info.level").toInt();
+  model.exp = server.get("user_info.exp").toNumber();
+  for (const auto& [type, field] : {std::pair{UserDataManager::TYPE_SILVER, "silver"},
+                                    {UserDataManager::TYPE_GOLD, "gold"},
+                                    {UserDataManager::TYPE_PHYSICAL, "physical"},
+                                    {UserDataManager::TYPE_SOCIAL, "social_exp"},
+                                    {UserDataManager::TYPE_WUHUN, "action_exp"},
+                                    {UserDataManager::TYPE_CREDIT, "credit"}}) {
+    model.updateSingle(type, server.get(concat("user_info.", field)).toNumber());
+  }
 }
 
 // A screen of a carousel with an arrow each way, a detail that a tap opens with a chooser of its own, and a close.
@@ -104,6 +121,33 @@ class Crawl : public testing::Test {
         {"carousel", [this] { open(); }, [this] { return screen && screen->onStage(); }, [] { return 0; },
          [](int) { ADD_FAILURE() << "the world was put back"; }},
         [this] { journey.step("wait 0ms"); }, findings);
+  }
+
+  // What a completing crawl went through, and the findings that it recorded.
+  struct Completed {
+    drive::CrawlCount count;
+    int findings = 0;
+  };
+
+  // Completes the screen that `build` brings up, in two worlds, before and after its claim, with the ledger judged
+  // after each tap and before each world is put back. Putting world 1 back sets `claimed`, and the other clears it;
+  // then `onServer` sets the stand-in's side where it keeps the claim, and the model logs in again to the server's
+  // figures, with the account marked there, as the crawl's log-in leaves it.
+  Completed completeClaim(const char* name, const std::function<void()>& build, bool& claimed, drive::Ledger& ledger,
+                          const std::function<void()>& onServer = {}) {
+    const auto putBack = [&](int world) {
+      claimed = world == 1;
+      if (onServer) onServer();
+      logInTheModel(journey.standin().currentPlayer());
+      ledger.mark();
+    };
+    drive::Findings findings("crawl", 1, "test");
+    const drive::CrawlCount count = drive::crawl(
+        {name, build, [this] { return screen && screen->onStage(); }, [&] { return claimed ? 1 : 0; }, putBack,
+         [&] { return ledger.judge(true); },
+         [&] { return ledger.judgeSettled([this] { journey.step("wait 500ms"); }); }},
+        [this] { journey.step("wait 0ms"); }, findings);
+    return {count, findings.count()};
   }
 
   drive::Journey journey;
@@ -273,22 +317,6 @@ TEST_F(Crawl, TapsWhatItMetAgainWhereAPlayerFindsItAgain) {
 // A screen whose button asks whether to take a Steamed Bun and, at yes, tells the bun in an award pop-up, as its answer
 // comes: once where the stand-in books the bun, once where its answer books nothing. Completing the screen answers
 // the question yes, and the ledger judged after the tap fails the second.
-// The model of the player whom the stand-in knows, as a login leaves it.
-void logInTheModel(const standin::Player& server) {
-  UserDataManager& model = UserDataManager::getInstance();
-  model.uid = server.id();
-  model.level = server.get("user_info.level").toInt();
-  model.exp = server.get("user_info.exp").toNumber();
-  for (const auto& [type, field] : {std::pair{UserDataManager::TYPE_SILVER, "silver"},
-                                    {UserDataManager::TYPE_GOLD, "gold"},
-                                    {UserDataManager::TYPE_PHYSICAL, "physical"},
-                                    {UserDataManager::TYPE_SOCIAL, "social_exp"},
-                                    {UserDataManager::TYPE_WUHUN, "action_exp"},
-                                    {UserDataManager::TYPE_CREDIT, "credit"}}) {
-    model.updateSingle(type, server.get(concat("user_info.", field)).toNumber());
-  }
-}
-
 TEST_F(Crawl, CompletesWhatItOffersAndTheLedgerFailsWhereTheAnswerBooksNothing) {
   constexpr int kBun = 50001;
   logInTheModel(journey.standin().currentPlayer());
@@ -364,22 +392,13 @@ TEST_F(Crawl, CompletingJudgesTheAccountBeforeTheWorldIsPutBack) {
         button(*screen, {100, 400, 160, 60}, [&] { ++others; });
       }
     };
-    const auto putBack = [&](int world) {
-      claimed = world == 1;
+    const Completed done = completeClaim("ranking", build, claimed, ledger, [&] {
       journey.standin().mergeState(
           Value::object({{"user_info", Value::object({{"silver", before + (claimed ? kReward : 0)}})}}));
-      logInTheModel(server);
-      ledger.mark();
-    };
-    drive::Findings findings("crawl", 1, "test");
-    const drive::CrawlCount count = drive::crawl(
-        {"ranking", build, [this] { return screen && screen->onStage(); }, [&] { return claimed ? 1 : 0; }, putBack,
-         [&] { return ledger.judge(true); },
-         [&] { return ledger.judgeSettled([this] { journey.step("wait 500ms"); }); }},
-        [this] { journey.step("wait 0ms"); }, findings);
-    EXPECT_GE(count.putBack, 1);
+    });
+    EXPECT_GE(done.count.putBack, 1);
     EXPECT_GE(others, 1);
-    EXPECT_EQ(findings.count() > 0, fails);
+    EXPECT_EQ(done.findings > 0, fails);
     journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", before}})}}));
   }
 }
@@ -426,20 +445,10 @@ TEST_F(Crawl, CompletingJudgesTheAccountOnceWhatAwaitsATapHasHadIt) {
         *other = button(*screen, {700, 400, 160, 60}, [&] { ++others; });
       });
     };
-    const auto putBack = [&](int world) {
-      claimed = world == 1;
-      logInTheModel(server);
-      ledger.mark();
-    };
-    drive::Findings findings("crawl", 1, "test");
-    const drive::CrawlCount count = drive::crawl(
-        {"inn", build, [this] { return screen && screen->onStage(); }, [&] { return claimed ? 1 : 0; }, putBack,
-         [&] { return ledger.judge(true); },
-         [&] { return ledger.judgeSettled([this] { journey.step("wait 500ms"); }); }},
-        [this] { journey.step("wait 0ms"); }, findings);
-    EXPECT_GE(count.putBack, 1);
+    const Completed done = completeClaim("inn", build, claimed, ledger);
+    EXPECT_GE(done.count.putBack, 1);
     EXPECT_GE(others, 1);
-    EXPECT_EQ(findings.count(), 0);
+    EXPECT_EQ(done.findings, 0);
   }
   ConfigManager::areaLan = area;
 }
