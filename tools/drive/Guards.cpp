@@ -151,17 +151,23 @@ std::string describeNode(const Scene& scene, const Node& node) {
   return name;
 }
 
+// The alpha, of 255, of a picture's pixel at a point of its own; none off its pixels, or where it has none.
+std::optional<uint32_t> pixelAlphaAt(const Bitmap& bitmap, Point local) {
+  const auto& pixels = bitmap.bitmapData();
+  if (!pixels || pixels->isDisposed()) return std::nullopt;
+  const int x = static_cast<int>(std::floor(local.x)), y = static_cast<int>(std::floor(local.y));
+  if (x < 0 || y < 0 || x >= pixels->width() || y >= pixels->height()) return std::nullopt;
+  return pixels->pixel(x, y) >> 24;
+}
+
 // Whether the node's own drawing hides a point: its picture is opaque there, or its shape covers it.
 bool hidesAt(const Node& node, Point global) {
   if (!node.shown || node.alpha < kSurfaceAlpha || !node.ownVisible.contains(global)) return false;
   if (node.matrix.determinant() == 0) return false;
   const Point local = node.matrix.inverted().map(global);
   if (const auto* bitmap = dynamic_cast<const Bitmap*>(node.object)) {
-    const auto& pixels = bitmap->bitmapData();
-    if (!pixels || pixels->isDisposed()) return false;
-    const int x = static_cast<int>(std::floor(local.x)), y = static_cast<int>(std::floor(local.y));
-    if (x < 0 || y < 0 || x >= pixels->width() || y >= pixels->height()) return false;
-    return static_cast<int>(pixels->pixel(x, y) >> 24) >= kOpaquePixel;
+    const std::optional<uint32_t> alpha = pixelAlphaAt(*bitmap, local);
+    return alpha && static_cast<int>(*alpha) >= kOpaquePixel;
   }
   if (dynamic_cast<const TextField*>(node.object)) return false;
   // A container's or shape's drawing may be an unseen area that only catches taps.
@@ -236,11 +242,8 @@ bool drawsVisiblyAt(const Node& node, Point global) {
   if (!node.shown || !node.ownVisible.contains(global) || node.matrix.determinant() == 0) return false;
   const Point local = node.matrix.inverted().map(global);
   if (const auto* bitmap = dynamic_cast<const Bitmap*>(node.object)) {
-    const auto& pixels = bitmap->bitmapData();
-    if (!pixels || pixels->isDisposed()) return false;
-    const int x = static_cast<int>(std::floor(local.x)), y = static_cast<int>(std::floor(local.y));
-    if (x < 0 || y < 0 || x >= pixels->width() || y >= pixels->height()) return false;
-    return (pixels->pixel(x, y) >> 24) / 255.0 * node.alpha >= kUnseen;
+    const std::optional<uint32_t> alpha = pixelAlphaAt(*bitmap, local);
+    return alpha && *alpha / 255.0 * node.alpha >= kUnseen;
   }
   // A text shows only where its lines are set, not across the rest of its box, as a floating message's wide field.
   if (const auto* field = dynamic_cast<const TextField*>(node.object)) {
@@ -1496,11 +1499,7 @@ bool isShadeAt(const Node& node, Point global) {
   const Point local = node.matrix.inverted().map(global);
   double opacity = 1;
   if (const auto* bitmap = dynamic_cast<const Bitmap*>(node.object)) {
-    const auto& pixels = bitmap->bitmapData();
-    const int x = static_cast<int>(std::floor(local.x)), y = static_cast<int>(std::floor(local.y));
-    if (pixels && !pixels->isDisposed() && x >= 0 && y >= 0 && x < pixels->width() && y < pixels->height()) {
-      opacity = (pixels->pixel(x, y) >> 24) / 255.0;
-    }
+    if (const std::optional<uint32_t> alpha = pixelAlphaAt(*bitmap, local)) opacity = *alpha / 255.0;
   } else if (auto* sprite = dynamic_cast<Sprite*>(node.object)) {
     opacity = sprite->graphics().opacityAt(local);
   } else if (auto* shape = dynamic_cast<Shape*>(node.object)) {
