@@ -115,8 +115,14 @@ void takeTour(Journey& journey, Line& line) {
   tour(journey, line.atEnd() ? registeredKeys() : std::vector{line.word()}, visits);
 }
 
+void expectBubbleClear() {
+  if (find("class:GuidePanel").empty()) throw StepFailure("no guide bubble is on the screen. " + visibleTexts());
+  if (const std::string cover = bubbleCover(); !cover.empty()) throw StepFailure(cover);
+}
+
 // The tutorial stands at the point and, when a target is named, its bubble's arrow touches one of the target's matches,
-// or comes as near as the reach that follows it: a building of the city is painted above its label.
+// or comes as near as the reach that follows it: a building of the city is painted above its label. With `clear`, with
+// a target or without, the bubble also hides nothing of its screen, and nothing drawn over it hides its words.
 void expectGuided(Line& line) {
   constexpr double kReach = 40;  // Device pixels: an arrow points at an edge, from just outside it.
   const int point = Value(line.word()).toInt();
@@ -126,11 +132,17 @@ void expectGuided(Line& line) {
   }
   if (line.atEnd()) return;
   const std::string target = line.word();
+  if (target == "clear") return expectBubbleClear();
   const auto bubbles = find("class:GuidePanel");
   if (bubbles.empty()) throw StepFailure("no guide bubble is on the screen. " + visibleTexts());
   const Point tip =
       bubbles.front().object->localToGlobal(static_cast<const GuidePanel*>(bubbles.front().object)->arrowTip());
-  const double reach = line.atEnd() ? kReach : Value(line.word()).toNumber();
+  std::string word = line.atEnd() ? std::string() : line.word();
+  double reach = kReach;
+  if (!word.empty() && word != "clear") {
+    reach = Value(word).toNumber();
+    word = line.atEnd() ? std::string() : line.word();
+  }
   const auto matches = find(target);
   if (matches.empty()) throw StepFailure(target + " is not on the screen. " + visibleTexts());
   const bool touches = std::any_of(matches.begin(), matches.end(),
@@ -138,6 +150,11 @@ void expectGuided(Line& line) {
   if (!touches) {
     throw StepFailure(concat("the bubble points at ", tip.x, ",", tip.y, ", away from ", target, " at ",
                              matches.front().bounds.x, ",", matches.front().bounds.y));
+  }
+  if (word == "clear") {
+    expectBubbleClear();
+  } else if (!word.empty()) {
+    throw StepFailure("guided takes \"clear\" after its reach, not " + word);
   }
 }
 

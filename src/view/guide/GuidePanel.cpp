@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/ColorManager.h"
@@ -183,6 +184,19 @@ struct Surroundings {
   Rect sheet;                 // The box stays on it, clear of the bars and panels of other sheets.
 };
 
+// A dialog already answered, or its shade, as they fade: they are going, and the bubble is placed for what stays. A
+// place judged under the level's window as it faded lay under the city's side buttons, and the bubble moved over its
+// building once the window had gone.
+bool answeredDialog(const DisplayObject& object) {
+  if (const auto* dialog = dynamic_cast<const PAlertObject*>(&object)) return dialog->closing();
+  const Sprite* layer = object.parent();
+  if (!layer || layer != GameManager::gameBox.get()) return false;
+  return std::any_of(layer->children().begin(), layer->children().end(), [&](const Ref<DisplayObject>& child) {
+    const auto* dialog = dynamic_cast<const PAlertObject*>(child.get());
+    return dialog && dialog->closing() && dialog->shade().get() == &object;
+  });
+}
+
 Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& space) {
   const DisplayObject* sheet = &space;
   while (sheet->parent() && !GameManager::isLayer(sheet->parent())) sheet = sheet->parent();
@@ -230,7 +244,7 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
   visit(visit, *sheet);
   // The sheets drawn after the bubble's are over it too, as the city's bars over its ground.
   const auto laid = [&](const auto& self, const DisplayObject& object) -> void {
-    if (!object.visible() || object.alpha() <= 0 || object.isMask()) return;
+    if (!object.visible() || object.alpha() <= 0 || object.isMask() || answeredDialog(object)) return;
     if (!object.contentBounds().isEmpty() && !dynamic_cast<const TextField*>(&object)) {
       around.over.push_back(drawing(object));
     }
@@ -483,8 +497,11 @@ void GuidePanel::follow() {
   // A screen that adds to the bubble's container after it, as a card that draws its portrait once loaded, would hide
   // it.
   if (parent() && parent()->childAt(parent()->numChildren() - 1).get() != this) bringToFront();
+  // Hidden, as under a dialog, it is placed once it shows: a place judged beneath the dialog is a place for nothing
+  // that the player will see.
+  if (!visible()) return void(placeOnShow_ = true);
   // The place is looked for again as the target moves, and now and then as the screen around it changes.
-  if (position() == before && frames_++ % kRecheckFrames != 0) return;
+  if (position() == before && !std::exchange(placeOnShow_, false) && frames_++ % kRecheckFrames != 0) return;
   if (const Place place = placeFor(*target); place != shown_) build(place);
   placed_ = true;
 }

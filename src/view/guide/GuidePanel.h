@@ -38,7 +38,8 @@ class GuidePanel : public RSprite {
   const std::string text_;
   const InfoGuideSingleData record_;
   Place shown_;
-  bool placed_ = false;  // Once the place is first looked for: the bubble stands as asked till then.
+  bool placed_ = false;       // Once the place is first looked for: the bubble stands as asked till then.
+  bool placeOnShow_ = false;  // Hidden since the last look: it looks again as soon as it shows.
   int frames_ = 0;
   Ref<RSprite> content_;
 };
