@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+
 #include "core/GameManager.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Stage.h"
@@ -18,6 +22,15 @@ struct Box : Sprite, IGpuStageBox {
   int number = 0;
 };
 
+// Writes this test's failures where the process that ran it for another tells them.
+void tellFailures() {
+  const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+  for (int i = 0; i < result.total_part_count(); ++i) {
+    const testing::TestPartResult& part = result.GetTestPartResult(i);
+    if (part.failed()) std::cerr << part.file_name() << ":" << part.line_number() << ": " << part.message();
+  }
+}
+
 class GpuStageStartTest : public testing::Test {
  protected:
   GpuStageStartTest() {
@@ -32,25 +45,42 @@ class GpuStageStartTest : public testing::Test {
     GpuStageStart::relayStagePresses();
   }
 
+  // The layer is made once a process, and a test before this one in the process may have made it: what a test says
+  // of the start before the layer exists runs in a new process of its own, which runs this test alone up to here, and
+  // then `body`. Its failures fail this test, each told in the message of the process's end.
+  void beforeTheLayerExists(const std::function<void()>& body) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+          body();
+          tellFailures();
+          std::exit(HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "")
+        << "the start before the layer exists failed in a process of its own";
+  }
+
   Stage& stage = Stage::get();
 };
 
 TEST_F(GpuStageStartTest, OnlyTheFirstStartWaitsAndAClosedSceneLeavesNothing) {
-  int ready = 0;
-  GpuStageStart::start<Box>([&] { ++ready; }, 1);
-  EXPECT_FALSE(GpuStageStart::getMe());
-  GpuStageStart::stop();
-  Loop::settle();
-  ASSERT_TRUE(GpuStageStart::getMe());
-  EXPECT_FALSE(GpuStageStart::getChild<Box>());
+  beforeTheLayerExists([] {
+    int ready = 0;
+    GpuStageStart::start<Box>([&] { ++ready; }, 1);
+    EXPECT_FALSE(GpuStageStart::getMe());
+    GpuStageStart::stop();
+    Loop::settle();
+    ASSERT_TRUE(GpuStageStart::getMe());
+    EXPECT_FALSE(GpuStageStart::getChild<Box>());
 
-  GpuStageStart::start<Box>([&] { ++ready; }, 2);
-  EXPECT_EQ(GpuStageStart::getChild<Box>()->number, 2);
-  EXPECT_EQ(ready, 1);
-  EXPECT_EQ(GpuStageStart::getMe()->localToGlobal(), Point(-4, -3));
-  EXPECT_NEAR(GpuStageStart::getMe()->localToGlobal({1228, 768}).x, 1927 - 4, 0.01);
-  GpuStageStart::stop();
-  EXPECT_FALSE(GpuStageStart::getChild<Box>());
+    GpuStageStart::start<Box>([&] { ++ready; }, 2);
+    EXPECT_EQ(GpuStageStart::getChild<Box>()->number, 2);
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(GpuStageStart::getMe()->localToGlobal(), Point(-4, -3));
+    EXPECT_NEAR(GpuStageStart::getMe()->localToGlobal({1228, 768}).x, 1927 - 4, 0.01);
+    GpuStageStart::stop();
+    EXPECT_FALSE(GpuStageStart::getChild<Box>());
+  });
 }
 
 // The layer is made once a process, but a game started again in it may lay out another design box: each scene's start
@@ -86,24 +116,26 @@ TEST_F(GpuStageStartTest, TheNextTestMeetsNothingOfThisOnesScene) {
 }
 
 TEST_F(GpuStageStartTest, ClassicContentKeepsItsPressesAndSendsThemAgain) {
-  GameManager::gameBox->add<Sprite>()->graphics().fillRect({0, 0, 50, 50}, 0);
-  std::string seen;
-  // Heard through an object of the test's screen, which goes with it: the stage stays for the next test.
-  const auto ear = GameManager::gameBox->add<Sprite>();
-  ear->listen(stage, GpuStageStart::kStageMouseDown, [&] { seen += "copy "; });
-  const auto press = [&](Point at) {
-    stage.pointerPressed(at);
-    stage.pointerReleased(at);
-    return std::exchange(seen, "");
-  };
-  EXPECT_EQ(press({200, 200}), "copy ");
+  beforeTheLayerExists([this] {
+    GameManager::gameBox->add<Sprite>()->graphics().fillRect({0, 0, 50, 50}, 0);
+    std::string seen;
+    // Heard through an object of the test's screen, which goes with it: the stage stays for the next test.
+    const auto ear = GameManager::gameBox->add<Sprite>();
+    ear->listen(stage, GpuStageStart::kStageMouseDown, [&] { seen += "copy "; });
+    const auto press = [&](Point at) {
+      stage.pointerPressed(at);
+      stage.pointerReleased(at);
+      return std::exchange(seen, "");
+    };
+    EXPECT_EQ(press({200, 200}), "copy ");
 
-  GpuStageStart::start<Box>(nullptr, 1);
-  Loop::settle();
-  ear->listen(stage, Mouse::kDown, [&] { seen += "stage "; });
-  GpuStageStart::getChild<Box>()->on(Touch::kBegan, [&] { seen += "gpu "; });
-  EXPECT_EQ(press({10, 10}), "copy ");
-  EXPECT_EQ(press({200, 200}), "stage gpu ");
+    GpuStageStart::start<Box>(nullptr, 1);
+    Loop::settle();
+    ear->listen(stage, Mouse::kDown, [&] { seen += "stage "; });
+    GpuStageStart::getChild<Box>()->on(Touch::kBegan, [&] { seen += "gpu "; });
+    EXPECT_EQ(press({10, 10}), "copy ");
+    EXPECT_EQ(press({200, 200}), "stage gpu ");
+  });
 }
 
 }  // namespace
