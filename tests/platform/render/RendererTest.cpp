@@ -1,5 +1,7 @@
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/base/Loop.h"
 #include "platform/display/Bitmap.h"
@@ -188,7 +190,16 @@ class Renderer : public testing::Test {
   }
   ~Renderer() override {
     stage.discardChildren();
-    stage.gpuRoot().discardChildren();
+    clearGpuRoot();
+  }
+
+  // Takes off the GPU root what this test laid on it. What it held before stays: the GPU layer's start, which is made
+  // once a process, and a test that ran before this one may have made; discarded, the scenes of later tests would be
+  // laid on a root that no longer shows.
+  void clearGpuRoot() {
+    for (const auto& child : std::vector(stage.gpuRoot().children())) {
+      if (std::ranges::find(before_, child.get()) == before_.end()) child->discard();
+    }
   }
 
   void showEveryFeature() {
@@ -210,6 +221,11 @@ class Renderer : public testing::Test {
   }
 
   Stage& stage = Stage::get();
+  const std::vector<const DisplayObject*> before_ = [this] {
+    std::vector<const DisplayObject*> held;
+    for (const auto& child : stage.gpuRoot().children()) held.push_back(child.get());
+    return held;
+  }();
   StageRenderer renderer;
   QImage screen{200, 200, QImage::Format_RGB32};
 };
@@ -450,7 +466,7 @@ TEST_F(Renderer, GlFillsAGoneTextureAgainForTheNextPictureOfItsSize) {
   auto gl = OffscreenGl::create();
   if (!gl) GTEST_SKIP() << "no OpenGL";
   const auto replace = [&](const Ref<BitmapData>& picture) {
-    stage.gpuRoot().discardChildren();
+    clearGpuRoot();
     if (picture) stage.gpuRoot().addAt<Bitmap>({0, 0}, picture);
     Loop::settle();
     gl->drawStage(renderer);
@@ -493,7 +509,7 @@ TEST_F(Renderer, GlKeepsNoSpareTexturesWhileALoadingScreenHidesTheStage) {
   auto gl = OffscreenGl::create();
   if (!gl) GTEST_SKIP() << "no OpenGL";
   const auto replace = [&](const Ref<BitmapData>& picture) {
-    stage.gpuRoot().discardChildren();
+    clearGpuRoot();
     if (picture) stage.gpuRoot().addAt<Bitmap>({0, 0}, picture);
     Loop::settle();
     gl->drawStage(renderer);
@@ -651,7 +667,7 @@ TEST_F(Renderer, GlDrawsSmallPicturesFromSharedPagesAsFromTheirOwn) {
   EXPECT_EQ(gl->backend().drawCalls(), 2);
   EXPECT_EQ(gl->readPixels().pixel(8, 8), 0xFF000000 | kBlue);
 
-  stage.gpuRoot().discardChildren();
+  clearGpuRoot();
   pictures.clear();
   Loop::settle();
   gl->drawStage(renderer);
