@@ -57,6 +57,7 @@ constexpr uint32_t kRunningText = 3040;
 constexpr uint32_t kLegendText = 3041;
 constexpr uint32_t kNormalText = 3042;
 constexpr uint32_t kOwnedText = 3044;
+constexpr uint32_t kSpentText = 3053;
 constexpr uint32_t kLegendClosedText = 3045;
 constexpr Point kCloseArrowTip{4, 38};
 constexpr uint32_t kLegendTimeText = 3047;
@@ -364,14 +365,20 @@ void FeederScene::start() {
     return;
   }
   GuideManager::getInstance().done({kPointStart});
-  // The stamina of the quest that was started is taken, whatever is selected when the answer comes.
+  // The stamina of the quest that was started is taken, whatever is selected when the answer comes; the cost item
+  // that the start spends is said as it goes, as the other spendings are.
+  const auto item = TbResourceManager::getTb<MatterTb>(selected_->need_matter_id);
+  std::string spent =
+      item && selected_->need_matter_num > 0 ? Lan::t(kSpentText, selected_->need_matter_num, item->name()) : "";
   RCircleLoading::send(SERVICE_START, {playerId(), selected_->board->id},
                        {.success =
-                            [cost = staminaCost_, open = guard([](const Value& content) {
-                                                    Screens::open(GameManager::FEEDER_MAP, content);
-                                                  })](const Value& content) {
+                            [cost = staminaCost_, spent = std::move(spent), open = guard([](const Value& content) {
+                                                                              Screens::open(GameManager::FEEDER_MAP,
+                                                                                            content);
+                                                                            })](const Value& content) {
                               UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_PHYSICAL, -cost);
                               open(content);
+                              if (!spent.empty()) RAlert::floatMsg(spent);
                             },
                         .error = guard([this](const std::string&, int code) { startRefused(code); })});
 }
