@@ -1,6 +1,7 @@
 #include "view/game/UILayer.h"
 
 #include "ui/message/RCircleLoading.h"
+#include "view/guide/GuideManager.h"
 #include "view/ui/BasicUI.h"
 
 namespace {
@@ -17,6 +18,9 @@ void UILayer::childAdded(DisplayObject& child) {
     if (panel->parent() != this) return;
     panel->setVisible(true);
     panel->showComplete();
+    // The tutorial looked at the screen while the panel was still unseen: its close, the way back to a step beneath
+    // it, shows only now, and a bubble of the city would otherwise stay under the panel.
+    GuideManager::getInstance().check();
   });
   after(kRevealDelay, [reveal] {
     RCircleLoading::close();
