@@ -7,13 +7,14 @@
 namespace {
 
 constexpr double kAddX = 180;
-constexpr Point kTextAt{20, 8};
+constexpr double kTextGap = 4;  // Between the plate, which says what is counted, and the count to its right.
+constexpr double kTextY = 8;
 
 }  // namespace
 
 JiaoLiuInfo::JiaoLiuInfo(Arg<CBigImages> sheet, Action onAdd) : RSprite(true) {
-  addPicture({}, sheet, "txtCountBg");
-  text_ = addLabel(kTextAt, countText(0, 0),
+  const auto plate = addPicture({}, sheet, "txtCountBg");
+  text_ = addLabel({plate->width() + kTextGap, kTextY}, countText(0, 0),
                    {.color = 0xFFFFFF, .size = 26, .outline = GlowFilter{.color = 0x000000, .strength = 4}});
   addAt<PBmpButton>({kAddX, 0}, sheet, "addBtn_", [onAdd = std::move(onAdd)] { onAdd(); });
 }

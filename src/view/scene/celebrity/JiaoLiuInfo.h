@@ -1,4 +1,5 @@
-// The exchange counter of the celebrity house: exchanges left against the allowance, and the button that buys one.
+// The exchange counter of the celebrity house: its plate, which says what it counts, the exchanges left today against
+// the allowance to its right, and the button that buys one.
 #pragma once
 
 #include "ui/base/RSprite.h"
