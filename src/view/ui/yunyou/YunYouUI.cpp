@@ -214,8 +214,15 @@ void YunYouUI::boxTapped(int box) {
                                       UserDataManager::getInstance().updateSingleAdd(
                                           UserDataManager::TYPE_SILVER, -content["cost_silver"].toNumber());
                                       CAwardShow::showAward(content["award"], "", false);
+                                      // Its find is told as it is credited, though the window has closed.
+                                      tellFind(content["info"]["id"].toInt());
                                       draw(content);
                                     }});
+}
+
+void YunYouUI::tellFind(int entryId) {
+  const auto entry = getTb<YunYouTb>(entryId);
+  RAlert::floatMsg(Lan::t(kEntryFound, escapeHtml(entry ? entry->name : "")));
 }
 
 void YunYouUI::onBox(int level, const Value& content) {
@@ -228,8 +235,6 @@ void YunYouUI::onBox(int level, const Value& content) {
   if (!region->yunyouStatus) region->yunyouStatus.emplace();
   region->yunyouStatus->emplace_back(box, entryId);
   region->yunyouLeftItemState.push_back(entryId);
-  const auto entry = getTb<YunYouTb>(entryId);
-  RAlert::floatMsg(Lan::t(kEntryFound, escapeHtml(entry ? entry->name : "")));
   if (!shows(level)) return;
   board_->addItem(box, entryId);
   turned_ = region->turned();
@@ -239,20 +244,30 @@ void YunYouUI::onBox(int level, const Value& content) {
   _yunyouItemPanel->updateStatus();
 }
 
+// The server books the encounter's entry at its answer: the wheel tells it in its dialog, and where no wheel turns for
+// it (the window closed, or another region shown), a message tells it at once.
 void YunYouUI::sendGameOne(int level) {
-  PHPServer::getInstance().sendData(
-      kGameOne, {playerId(), level},
-      {.success = guard([this, level](const Value& content) { onEncounter(level, content); }),
-       // A refused encounter leaves the region ready, as the server still holds it.
-       .noticeError = guard([this, level] {
-         if (shows(level)) board_->update(region_);
-       })});
+  const auto draw = guard([this, level](const Value& content) { onEncounter(level, content); });
+  PHPServer::getInstance().sendData(kGameOne, {playerId(), level},
+                                    {.success =
+                                         [draw](const Value& content) {
+                                           if (!draw.lifetime.alive()) return tellFind(content["info"]["id"].toInt());
+                                           draw(content);
+                                         },
+                                     // A refused encounter leaves the region ready, as the server still holds it.
+                                     .noticeError = guard([this, level] {
+                                       if (shows(level)) board_->update(region_);
+                                     })});
 }
 
 void YunYouUI::onEncounter(int level, const Value& content) {
+  const int entry = content["info"]["id"].toInt();
   if (const auto region = regionOf(level)) region->yunyouStatus.reset();
-  if (!shows(level)) return requestYunyou();
-  board_->qiyuCallBack(content["info"]["id"].toInt(), guard([this] {
+  if (!shows(level)) {
+    tellFind(entry);
+    return requestYunyou();
+  }
+  board_->qiyuCallBack(entry, guard([this] {
                          requestYunyou();
                          turned_ = 0;
                        }));

@@ -40,6 +40,9 @@ class YunYouUI : public BasicUI {
   void buyOkFun();
   void onBtnBuyCountHandler(int counts = 1);
   void sendGameOne(int level);
+  // Tells a find of the wandering in a floating message: a box's as it is credited, and an encounter's where the server
+  // has booked it and no wheel ends in its dialog (the window closed, or another region shown, before it could).
+  static void tellFind(int entryId);
   void sendRefresh(int level);
   void selectCarouselIndex(int index);
   // The rewards of a continuous run reach the player whether or not the window is still open.

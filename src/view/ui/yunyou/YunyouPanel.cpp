@@ -55,6 +55,8 @@ YunyouPanel::YunyouPanel() : RSprite(true) {
 }
 
 void YunyouPanel::dispose() {
+  // The server booked the entry as the wheel began: closed before its dialog, the board still tells it.
+  if (!std::exchange(encounterTold_, true)) YunYouUI::tellFind(encounterEntry_);
   frames_.cancel();
   wheelStart_.cancel();
   onDone_ = nullptr;
@@ -109,6 +111,7 @@ void YunyouPanel::encounterTapped() {
 void YunyouPanel::qiyuCallBack(int entryId, Action onDone) {
   for (const auto& box : boxes_) box->setMouseEnabled(false, true);
   encounterEntry_ = entryId;
+  encounterTold_ = false;
   onDone_ = std::move(onDone);
   wheel_ = Wheel{.position = 1 + Random::below(kBoxes - 1)};
   wheelStart_ = after(kWheelDelay, [this] { frames_ = onFrame([this] { tick(); }); });
@@ -124,6 +127,7 @@ void YunyouPanel::tick() {
   const auto entry = getTb<YunYouTb>(encounterEntry_);
   const std::string name = entry ? entry->name : "";
   wheelStart_ = after(kDialogDelay, [this, name] {
+    encounterTold_ = true;
     RAlert::show(Lan::t(kEncounterFound, escapeHtml(name)), {.onOk = guard([this] { confirm(); })});
   });
 }

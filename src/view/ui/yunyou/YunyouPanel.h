@@ -54,6 +54,7 @@ class YunyouPanel : public RSprite {
   int turned_ = 0;
   Wheel wheel_;
   int encounterEntry_ = 0;
+  bool encounterTold_ = true;  // False while the wheel turns towards the dialog that tells its entry.
   Action onDone_;
   UniqueHandle wheelStart_;
   UniqueHandle frames_;

@@ -119,6 +119,37 @@ TEST_F(WanderingScreen, ABoxAnsweredAfterTheWindowClosedStillPaysAndCredits) {
   EXPECT_EQ(balance(UserDataManager::TYPE_SILVER), silver - 500 + 3000);
 }
 
+// The server books what a box or the encounter finds at its answer, which may come once the player has closed the
+// window: the find is told all the same, a box's Bamboo Sword in the second region and the first region's encounter.
+TEST_F(WanderingScreen, AFindAnsweredAfterTheWindowClosedIsStillTold) {
+  const struct {
+    const char* request;
+    const char* before;  // Steps up to the tap whose answer comes after the close.
+    const char* tap;
+    const char* told;
+  } cases[] = {
+      {YunYouUI::kDoYunyou, "tap \"Level 30 loot\"\nwait 2s", "image:img_box_up[6]", "You found Bamboo Sword x1."},
+      {YunYouUI::kGameOne,
+       "tap image:img_box_up[0]\nwait 1s\n"
+       "tap image:img_box_up[0]\nwait 1s\n"
+       "tap image:img_box_up[0]\nwait 1s\n"
+       "tap image:img_box_up[0]\nwait 1s",
+       "image:btn_qiyu", "You found Steamed Bun x2."},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.request);
+    journey.run(each.before);
+    journey.standin().intercept(
+        [request = std::string(each.request)](const std::string& name, Value&) -> std::optional<standin::Fault> {
+          if (name == request) Screens::closePanel();
+          return std::nullopt;
+        });
+    journey.run(concat("tap ", each.tap, "\nsee-no class:YunYouUI\nwait 1s\nsee \"", each.told, "\"\nwait 2s\nledger"));
+    journey.standin().intercept(nullptr);
+    journey.run("open yunyou\nwait 3s");
+  }
+}
+
 TEST_F(WanderingScreen, ABoxAnsweredAfterAnotherRegionWasChosenGoesToItsOwnRegion) {
   journey.standin().intercept([](const std::string& name, Value&) -> std::optional<standin::Fault> {
     if (name == YunYouUI::kDoYunyou) YunYouUI::getInstance().selectCarouselIndex(1);
