@@ -1,6 +1,6 @@
-// The lucky wheel moves the player's "luckywheel" state: spins spend tickets (or gold for the missing ones) and fill
-// the bag, purchases spend gold or shop tickets, and prizes leave the bag for the player's balances and his own bag.
-// The slots won follow a fixed rotation.
+// The lucky wheel moves the player's "luckywheel" state: spins spend tickets (or gold for the missing ones), fill
+// the bag and join the player's own wins, purchases spend gold or shop tickets, and prizes leave the bag for the
+// player's balances and his own bag. The slots won follow a fixed rotation.
 #include "standin/Drops.h"
 #include "standin/Handler.h"
 
@@ -58,6 +58,8 @@ const Handler kSpin("RouletteService.choujiang", [](Call& call) -> Value {
     drops.push(slots[slot]);
     intoBag(player, slots[slot]);
   }
+  // The player's own wins, which the wheel's log lists after everyone's, newest last.
+  player.append("luckywheel.events", Value::object({{"type", drops[0]["type"]}, {"num", count}, {"drop", drops}}));
   return Value::object(
       {{"num", count}, {"drop_ranking", ranking}, {"drop_num", won}, {"drop", drops}, {"use_gold", gold}});
 });
