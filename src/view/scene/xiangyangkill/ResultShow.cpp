@@ -20,6 +20,8 @@ constexpr uint32_t kInk = 0x530E06, kRed = 0xB90000;
 constexpr uint32_t kNoAlliance = 44010, kNoWave = 44011, kReached = 44012, kWave = 44013, kTimeUsed = 44014;
 // Middles of the columns under the headings.
 constexpr double kPlaceColumn = 80, kNameColumn = 235, kLevelColumn = 385, kWaveColumn = 505;
+// A long name is set smaller, then cut, within its column: clear of the place's picture and of the level.
+constexpr double kNameRoom = 230;
 constexpr Rect kTime{570, 22, 160, 60};
 
 std::string twoDigits(int value) { return value < 10 ? concat("0", value) : concat(value); }
@@ -37,8 +39,8 @@ class ResultShowItem : public RSprite {
     } else {
       addLabel({kPlaceColumn, 20}, concat(place), {.color = kInk, .size = 28, .align = TextAlign::Center});
     }
-    addLabel({kNameColumn, 22}, RTools::plainInColor(row["alliance_name"].toString(), ""),
-             {.color = kInk, .size = 24, .align = TextAlign::Center});
+    addLabel({kNameColumn - kNameRoom / 2, 22}, RTools::plainInColor(row["alliance_name"].toString(), ""),
+             {.color = kInk, .size = 24, .width = kNameRoom, .align = TextAlign::Center});
     addLabel({kLevelColumn, 22}, concat(row["alliance_level"].toInt()),
              {.color = kRed, .size = 24, .align = TextAlign::Center});
     addLabel({kWaveColumn, 18}, Lan::t(kWave, "#B90000", row["finish_round"].toInt()),
