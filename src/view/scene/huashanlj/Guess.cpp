@@ -28,6 +28,8 @@ constexpr char kNone[] = "---";
 constexpr Size kBox{300, 420};
 // A value ends at its column's right edge, and a long word before it, as Inner force, is set smaller to leave it room.
 constexpr double kColumnPitch = 138, kValueEnd = 128, kWordWidth = 84;
+// The rules keep this far from the seats' columns on either side, which the list drags under them.
+constexpr double kRulesMargin = 10;
 
 }  // namespace
 
@@ -67,6 +69,8 @@ void Guess::initItem() {
   box->addAt<PBmpButton>({200, 300}, scene.sheet(), "退出按钮00",
                          [] { HuaShanLJScene::getInstance().showGuess(false); });
   const auto rules = addChild(scene.getD("竞猜规则"));
+  const double between = shown.width - 2 * (seats_.front()->plateWidth() + kRulesMargin);
+  if (rules->width() > between) rules->setScale(between / rules->width());
   rules->setPosition((shown.width - rules->width()) / 2, box->y() + kBox.height);
 }
 
