@@ -18,6 +18,16 @@
 
 namespace {
 
+// What the first of the steps that fails reports, or "it passed".
+std::string reportOf(drive::Journey& journey, const std::string& steps) {
+  try {
+    journey.run(steps);
+  } catch (const drive::StepFailure& failure) {
+    return failure.what();
+  }
+  return "it passed";
+}
+
 class Driver : public testing::Test {
  protected:
   void SetUp() override {
@@ -35,14 +45,7 @@ class Driver : public testing::Test {
     button->on(Mouse::kClick, std::move(action));
   }
 
-  std::string failureOf(const std::string& steps) {
-    try {
-      journey.run(steps);
-    } catch (const drive::StepFailure& failure) {
-      return failure.what();
-    }
-    return "it passed";
-  }
+  std::string failureOf(const std::string& steps) { return reportOf(journey, steps); }
 
   drive::Journey journey;
 };
@@ -136,12 +139,7 @@ TEST(Journey, ATourNamesTheScreenThatLeaks) {
   drive::Journey journey;
   journey.run("start");
   SystemEventManager::getInstance().addPanel<LeakingPanel>("leaking");
-  try {
-    journey.step("tour 3 leaking");
-    ADD_FAILURE() << "the tour passed";
-  } catch (const drive::StepFailure& failure) {
-    EXPECT_TRUE(std::string(failure.what()).starts_with("leaking: more than at the count")) << failure.what();
-  }
+  EXPECT_PRED2(contains, reportOf(journey, "tour 3 leaking"), "leaking: more than at the count");
 }
 
 // A closed screen that stays on the stage leaves nothing new behind, yet cannot open again.
@@ -156,12 +154,7 @@ TEST(Journey, ATourNamesTheScreenThatStaysOnTheStage) {
   drive::Journey journey;
   journey.run("start");
   SystemEventManager::getInstance().addPanel<StayingPanel>("staying");
-  try {
-    journey.step("tour 2 staying");
-    ADD_FAILURE() << "the tour passed";
-  } catch (const drive::StepFailure& failure) {
-    EXPECT_PRED2(contains, failure.what(), "staying: it is still on the stage after closing");
-  }
+  EXPECT_PRED2(contains, reportOf(journey, "tour 2 staying"), "staying: it is still on the stage after closing");
 }
 
 // A key whose screen never comes leaves nothing behind, and must not pass for it.
@@ -175,12 +168,7 @@ TEST(Journey, ATourNamesTheKeyThatOpensNothing) {
   drive::Journey journey;
   journey.run("start");
   SystemEventManager::getInstance().addPanel<AbsentPanel>("absent");
-  try {
-    journey.step("tour 1 absent");
-    ADD_FAILURE() << "the tour passed";
-  } catch (const drive::StepFailure& failure) {
-    EXPECT_PRED2(contains, failure.what(), "absent: it did not open by its key");
-  }
+  EXPECT_PRED2(contains, reportOf(journey, "tour 1 absent"), "absent: it did not open by its key");
 }
 
 // A long run may leave the traffic out, but then no step may pass for want of it.
@@ -188,12 +176,7 @@ TEST(Journey, WithoutTrafficEveryStepThatReadsItFails) {
   drive::Journey journey;
   journey.run("start until=toolkit traffic=none");
   for (const char* step : {"sent TestService.echo", "sent-no TestService.echo", "traffic all.jsonl"}) {
-    try {
-      journey.run(step);
-      ADD_FAILURE() << step << " passed";
-    } catch (const drive::StepFailure& failure) {
-      EXPECT_PRED2(contains, failure.what(), "the traffic is not kept") << step;
-    }
+    EXPECT_PRED2(contains, reportOf(journey, step), "the traffic is not kept") << step;
   }
 }
 
@@ -203,12 +186,8 @@ TEST(Journey, ARestartCannotSetTheClockBack) {
   drive::Journey journey;
   journey.run("start until=toolkit\nwait 600s");
   EXPECT_THROW(journey.step("restart"), drive::Restart);
-  try {
-    journey.step("restart clock=1773662700000");
-    ADD_FAILURE() << "a restart five minutes after the first start passed";
-  } catch (const drive::StepFailure& failure) {
-    EXPECT_PRED2(contains, failure.what(), "a restart comes later: clock=1773662700000 is before 17736630");
-  }
+  EXPECT_PRED2(contains, reportOf(journey, "restart clock=1773662700000"),
+               "a restart comes later: clock=1773662700000 is before 17736630");
 }
 
 // An arrow whose question leads back to the same arrow, as the training's chooser with nobody to choose, fails the
@@ -217,12 +196,8 @@ TEST(Journey, AFollowFailsWhereTheArrowComesBackAgainAndAgain) {
   drive::Journey journey;
   // At guide 2024 with no hero recruited at 2023: only the sect leader, who needs no training.
   journey.run("state {\"user_info\": {\"level\": \"17\"}, \"login\": {\"guide\": 2024}}\nstart player=new guide=2023");
-  try {
-    journey.step("follow until=1025");
-    ADD_FAILURE() << "the follow run passed";
-  } catch (const drive::StepFailure& failure) {
-    EXPECT_PRED2(contains, failure.what(), "the tap where the arrow points leads nowhere at guide 2024 point 202403");
-  }
+  EXPECT_PRED2(contains, reportOf(journey, "follow until=1025"),
+               "the tap where the arrow points leads nowhere at guide 2024 point 202403");
 }
 
 // A yes that completes the arrow's step, turned down by the server (a privilege that the purse cannot pay), fails the
@@ -233,12 +208,7 @@ namespace {
 std::string followThePrivilegeWith(const char* gold) {
   drive::Journey journey;
   journey.run(concat("state {\"user_info\": {\"gold\": \"", gold, "\"}}\nstart player=new guide=1025"));
-  try {
-    journey.step("follow until=1026");
-  } catch (const drive::StepFailure& failure) {
-    return failure.what();
-  }
-  return "it passed";
+  return reportOf(journey, "follow until=1026");
 }
 
 }  // namespace

@@ -112,6 +112,21 @@ class LedgerFixture : public testing::Test {
     journey.step("wait 100ms");
   }
 
+  // A line that a gesture shows for a moment, at which the ledger glances, as the walk glances after each gesture.
+  void glanceAt(const std::string& line) {
+    const auto shown = GameManager::gameBox->add<RSprite>();
+    shown->addLabel({100, 100}, line);
+    ledger->glance();
+    shown->dispose();
+  }
+
+  // Back to where each case starts: the server's silver and the screens' at 1000, an empty bag, and the account marked.
+  void startAgain() {
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+    ledger->mark();
+  }
+
   std::string faults(bool patient = false) { return join(ledger->judge(patient), "\n"); }
   // Patient judgements five seconds apart until one finds a fault, for a hundred seconds at most.
   std::string faultsAtLast() {
@@ -214,10 +229,7 @@ TEST_F(LedgerFixture, APriceThatStoodOnTheScreenWasShown) {
         "times for 5000 silver?"}) {
     SCOPED_TRACE(shown);
     ledger->mark();
-    const auto label = GameManager::gameBox->add<RSprite>();
-    label->addLabel({100, 100}, shown);
-    ledger->glance();
-    label->dispose();
+    glanceAt(shown);
     serverGives(-5000);
     Wallet::pay(Player::TYPE_SILVER, 5000);
     EXPECT_EQ(faults(), "");
@@ -335,9 +347,7 @@ TEST_F(LedgerFixture, OneGainToldTwiceIsTwoGainsTold) {
       EXPECT_EQ(found, "");
     }
     table->dispose();
-    serverGives(0);
-    Wallet::setBalance(Player::TYPE_SILVER, 1000);
-    ledger->mark();
+    startAgain();
   }
 }
 
@@ -386,9 +396,7 @@ TEST_F(LedgerFixture, AFigureThatStoodOnTheScreenTellsNoGain) {
       EXPECT_EQ(found, "");
     }
     GameManager::gameBox->removeChildren();
-    serverGives(0);
-    Wallet::setBalance(Player::TYPE_SILVER, 1000);
-    ledger->mark();
+    startAgain();
   }
 }
 
@@ -412,10 +420,7 @@ TEST_F(LedgerFixture, APriceAndAGainOfOneAnswerAreTold) {
   // A hit that costs 297 silver, with the price on its question, and drops 20 silver that a pop-up tells.
   const auto hit = [this](int paid) {
     ledger->mark();
-    const auto label = GameManager::gameBox->add<RSprite>();
-    label->addLabel({100, 100}, "Spend 297 on a great hammer?");
-    ledger->glance();
-    label->dispose();
+    glanceAt("Spend 297 on a great hammer?");
     serverGives(20 - paid);
     Wallet::earn(Player::TYPE_SILVER, 20 - paid);
     AwardDropPanel::announced({{"user", 1, 20}});
@@ -510,15 +515,10 @@ TEST_F(LedgerFixture, MovesToldAtTheirOwnGesturesBesideAwardsAreTold) {
       Wallet::earn(Player::TYPE_SILVER, gesture.moved);
       if (gesture.popped) AwardDropPanel::announced({{"user", 1, gesture.popped}});
       if (*gesture.floated) SFloatTextEff::getInstance().addNormalFloat(gesture.floated);
-      const auto after = GameManager::gameBox->add<RSprite>();
-      after->addLabel({100, 100}, gesture.after);
-      ledger->glance();
-      after->dispose();
+      glanceAt(gesture.after);
     }
     EXPECT_EQ(faults(), c.fault);
-    serverGives(0);
-    Wallet::setBalance(Player::TYPE_SILVER, 1000);
-    ledger->mark();
+    startAgain();
   }
 }
 
@@ -699,22 +699,14 @@ TEST_F(LedgerFixture, PricesPaidAtSeveralGesturesAreToldOneByOne) {
     ledger->mark();
     int paid = 0;
     for (const Gesture& gesture : c.gestures) {
-      const auto before = GameManager::gameBox->add<RSprite>();
-      before->addLabel({100, 100}, gesture.before);
-      ledger->glance();
-      before->dispose();
+      glanceAt(gesture.before);
       paid += gesture.paid;
       serverGives(-paid);
       Wallet::pay(Player::TYPE_SILVER, gesture.paid);
-      const auto after = GameManager::gameBox->add<RSprite>();
-      after->addLabel({100, 100}, gesture.after);
-      ledger->glance();
-      after->dispose();
+      glanceAt(gesture.after);
     }
     EXPECT_EQ(faults(), c.fault);
-    serverGives(0);
-    Wallet::setBalance(Player::TYPE_SILVER, 1000);
-    ledger->mark();
+    startAgain();
   }
 }
 
@@ -958,9 +950,7 @@ TEST_F(LedgerFixture, AnAwardHeldOutIsToldFromTheGestureThatHeldItOut) {
       EXPECT_THAT(found, testing::HasSubstr("given-untold: \"Silver\" moved by +300 on the server"));
     }
     GameManager::gameBox->removeChildren();
-    serverGives(0);
-    Wallet::setBalance(Player::TYPE_SILVER, 1000);
-    ledger->mark();
+    startAgain();
   }
 }
 
@@ -1078,9 +1068,7 @@ TEST_F(LedgerFixture, ScreensAheadOfTheServerAreAFaultThenAndThere) {
     } else {
       EXPECT_EQ(found, "");
     }
-    serverGives(0);
-    Wallet::setBalance(Player::TYPE_SILVER, 1000);
-    ledger->mark();
+    startAgain();
   }
 }
 
@@ -1122,9 +1110,7 @@ TEST_F(LedgerFixture, APriceIsPaidOnTheScreensAsItIsGranted) {
     }
     journey.standin().mergeState(Value::object({{"user_info", Value::object({{"physical", 100}})}}));
     Wallet::setBalance(Player::TYPE_PHYSICAL, 100);
-    serverGives(0);
-    Wallet::setBalance(Player::TYPE_SILVER, 1000);
-    ledger->mark();
+    startAgain();
   }
   label->dispose();
 }
