@@ -129,6 +129,18 @@ class Crawl : public testing::Test {
     int findings = 0;
   };
 
+  // Completes the screen that `build` brings up, in the one world that its taps leave it in, with `judge` after each
+  // tap: the ledger's account, or by default nothing.
+  Completed complete(
+      const char* name, const std::function<void()>& build,
+      const std::function<std::vector<std::string>()>& judge = [] { return std::vector<std::string>(); }) {
+    drive::Findings findings("crawl", 1, "test");
+    const drive::CrawlCount count = drive::crawl(
+        {name, build, [this] { return screen && screen->onStage(); }, {}, {}, judge},
+        [this] { journey.step("wait 0ms"); }, findings);
+    return {count, findings.count()};
+  }
+
   // Completes the screen that `build` brings up, in two worlds, before and after its claim, with the ledger judged
   // after each tap and before each world is put back. Putting world 1 back sets `claimed`, and the other clears it;
   // then `onServer` sets the stand-in's side where it keeps the claim, and the model logs in again to the server's
@@ -345,14 +357,11 @@ TEST_F(Crawl, CompletesWhatItOffersAndTheLedgerFailsWhereTheAnswerBooksNothing) 
              }});
       });
     };
-    drive::Findings findings("crawl", 1, "test");
-    const drive::CrawlCount count = drive::crawl(
-        {"bun", build, [this] { return screen && screen->onStage(); }, {}, {}, [&] { return ledger.judge(true); }},
-        [this] { journey.step("wait 0ms"); }, findings);
+    const Completed done = complete("bun", build, [&] { return ledger.judge(true); });
     EXPECT_GE(asked, 1);
     EXPECT_GE(taken, 1);
-    EXPECT_GE(count.answered, 1);
-    EXPECT_EQ(findings.count(), books ? 0 : 1);
+    EXPECT_GE(done.count.answered, 1);
+    EXPECT_EQ(done.findings, books ? 0 : 1);
   }
 }
 
@@ -492,13 +501,10 @@ TEST_F(Crawl, CompletesATalkOverTheScreenBeforeItLeavesIt) {
     note->setVisible(false);
     button(*screen, {400, 600, 160, 60}, [note] { note->setVisible(true); });
   };
-  drive::Findings findings("crawl", 1, "test");
-  drive::crawl(
-      {"talk", build, [this] { return screen && screen->onStage(); }, {}, {}, [&] { return ledger.judge(true); }},
-      [this] { journey.step("wait 0ms"); }, findings);
+  const Completed done = complete("talk", build, [&] { return ledger.judge(true); });
   EXPECT_GE(talks, 1);
   EXPECT_EQ(ended, talks);
-  EXPECT_EQ(findings.count(), 0);
+  EXPECT_EQ(done.findings, 0);
 }
 
 // A row with a stepper from 1 to 5 and the button that confirms its amount: completing the screen confirms it as it
@@ -512,16 +518,7 @@ TEST_F(Crawl, CompletesAChooserAtItsFirstItsNextItsMostAndOnePastItsMost) {
     const auto stepper = row->addAt<SAccelerateSteper>({300, 20}, 1, 1, 5);
     button(*row, {600, 20, 140, 56}, [&, stepper = stepper.get()] { confirmed.push_back(stepper->num_curr()); });
   };
-  drive::Findings findings("crawl", 1, "test");
-  const drive::CrawlCount count = drive::crawl(
-      {"stepper",
-       build,
-       [this] { return screen && screen->onStage(); },
-       {},
-       {},
-       [] { return std::vector<std::string>(); }},
-      [this] { journey.step("wait 0ms"); }, findings);
-  EXPECT_EQ(count.amounts, 4);
+  EXPECT_EQ(complete("stepper", build).count.amounts, 4);
   // The confirm is tapped by the crawl on its own as well, at whatever amount the chooser was left.
   const std::string amounts = testing::PrintToString(confirmed);
   for (const int amount : {1, 2}) EXPECT_GE(std::count(confirmed.begin(), confirmed.end(), amount), 1) << amounts;
@@ -543,19 +540,11 @@ TEST_F(Crawl, TakesASignInForLeavingTheGameAndSignsInToNothing) {
     });
     button(*screen, {450, 360, 120, 50}, [&] { ++beneath; });
   };
-  drive::Findings findings("crawl", 1, "test");
-  const drive::CrawlCount count = drive::crawl(
-      {"sign-in",
-       build,
-       [this] { return screen && screen->onStage(); },
-       {},
-       {},
-       [] { return std::vector<std::string>(); }},
-      [this] { journey.step("wait 0ms"); }, findings);
+  const Completed done = complete("sign-in", build);
   EXPECT_EQ(signedIn, 0);
-  EXPECT_EQ(count.left, 1);
+  EXPECT_EQ(done.count.left, 1);
   EXPECT_GE(beneath, 1);
-  EXPECT_EQ(findings.count(), 0);
+  EXPECT_EQ(done.findings, 0);
 }
 
 // A screen that opens again on the tab it was left on: the button of the first tab's page is met on that page, and
