@@ -1,6 +1,7 @@
 #include "view/ui/newSign/PaiProgressPanel.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
@@ -38,6 +39,12 @@ namespace {
 constexpr double kBarLength = 834;
 constexpr Point kTipsCentre{475, 25};
 constexpr double kBarY = 45;
+// The reminder's text starts this far into its background, which is this much wider than the text.
+constexpr double kTextInset = 60, kTextPadding = 100;
+// A chest view stands this far left of its points on the bar.
+constexpr double kChestBefore = 36;
+// Room kept between the reminder and a claimable chest's tag.
+constexpr double kTagGap = 8;
 // Over the bar's right end, and wholly on a 960-wide screen.
 constexpr Point kBallAt{790, 20};
 constexpr uint32_t kNextChest = 28008;
@@ -131,7 +138,7 @@ class PaiprogressBar : public RSprite {
       const InfoSignBox& box = state.box_drop[index];
       const double x = last > 0 ? kBarLength * box.can_point / last : 0;
       if (index + 1 < int(state.box_drop.size())) {
-        boxes_.push_back(addAt<PaiProgressAwardBox>({x - 36, 0}, box.boxType));
+        boxes_.push_back(addAt<PaiProgressAwardBox>({x - kChestBefore, 0}, box.boxType));
         boxes_.back()->update(index);
       }
       labels_.push_back(addLabel({x, 100}, concat(box.can_point), {.size = 20, .align = TextAlign::Center}));
@@ -199,13 +206,32 @@ class PaiProgressBtn : public RSprite {
   int threshold_ = 0;
 };
 
+// The width that the reminder, centred on `middle`, may take: the tag of a claimable chest rises into the reminder's
+// band, so a long text is set smaller, then cut, to keep the reminder clear of each such chest on either side. A
+// chest under the middle leaves no room to keep, and sets no limit (0).
+double reminderRoom(double middle, double chestWidth) {
+  const InfoNewSignShow& state = info();
+  const double last = state.lastThreshold();
+  if (last <= 0) return 0;
+  double half = std::numeric_limits<double>::infinity();
+  // The last chest is the ball's, at the bar's end.
+  for (size_t index = 0; index + 1 < state.box_drop.size(); ++index) {
+    const InfoSignBox& box = state.box_drop[index];
+    if (box.can_get != InfoSignBox::kClaimable) continue;
+    const double left = kBarLength * box.can_point / last - kChestBefore + kBoxTagAt.x, right = left + chestWidth;
+    if (right <= middle) half = std::min(half, middle - right - kTagGap);
+    if (left >= middle) half = std::min(half, left - middle - kTagGap);
+  }
+  return std::isfinite(half) && half > 0 ? 2 * half : 0;
+}
+
 // How many points the next chest needs.
 class PaiProgressTipsPanel : public RSprite {
  public:
   explicit PaiProgressTipsPanel(Point centre) : centre_(centre) {
     background_ = add<RSprite>();
     addImage({25, 5}, "assets/images/img/gantanhao_25x25.png");
-    text_ = addLabel({60, 3}, "", {.color = 0x530E06, .size = 22});
+    text_ = addLabel({kTextInset, 3}, "", {.color = 0x530E06, .size = 22});
     source_ = keep(make<PSwfBitmap>("assets/images/img/bg_tixing.png", 0, 0, [this] { redraw(); }));
     listen(panel(), NewSignUI::EVENT_UPDATE, [this] { redraw(); });
     redraw();
@@ -219,9 +245,12 @@ class PaiProgressTipsPanel : public RSprite {
     text_->setHtml(Lan::t(kNextChest, concat("<font color='#E60000'>", next->can_point - info().draw_point, "</font>"),
                           concat("<b><font color='", RTools::getTFColorHtml(next->box_color), "'>",
                                  escapeHtml(next->box_name), "</font></b>")));
+    const double chestWidth = sheet()->getBitmapData("宝箱普通底")->width() - kBoxTagAt.x;
+    const double room = reminderRoom(centre_.x, chestWidth);
+    text_->setShrinkWidth(room > kTextPadding ? room - kTextPadding : 0);
     if (!source_->bitmapData()) return;
     background_->disposeChildren();
-    const double width = 100 + text_->width();
+    const double width = kTextPadding + text_->width();
     background_->addChild(
         make<Bitmap>(RTools::getGrid9BitmapData(source_->bitmapData(), int(width), 34, {10, 15, 10, 15})));
     setPosition(centre_.x - width / 2, centre_.y - 17);
