@@ -37,6 +37,7 @@ constexpr char kReceiveService[] = "ExchangeService.receiveDrop";
 constexpr int kPrivilegeTextId = 20000;
 constexpr int kExchangedText = 20001;
 constexpr int kReceivedText = 20005;
+constexpr int kSpentText = 20006;
 constexpr char kFreeColor[] = "#B90000";
 constexpr uint32_t kGreen = 0x5DB10A;
 constexpr uint32_t kBalanceColor = 0x530E06;
@@ -98,7 +99,8 @@ constexpr double kHelpTop = 30;
 
 int clickinit = DianDangUI::TYPE_SILVER;  // The kind shown first; it carries over to later openings.
 
-// Books an exchange. It runs even when the panel has closed meanwhile: the gold is spent.
+// Books an exchange, and says what it gave and what it took. It runs even when the panel has closed meanwhile: the gold
+// is spent.
 void settle(const InfoUseDian& use) {
   UserDataManager& player = UserDataManager::getInstance();
   if (const Tab* tab = tabOf(use.awardType)) {
@@ -106,6 +108,7 @@ void settle(const InfoUseDian& use) {
     RAlert::floatMsg(concat(Lan::t(kExchangedText), Lan::t(tab->awardWord), use.awardValue));
   }
   player.updateSingle(UserDataManager::TYPE_GOLD, player.gold - use.curConsumeGold);
+  if (use.curConsumeGold > 0) RAlert::floatMsg(Lan::t(kSpentText, std::llround(use.curConsumeGold)));
 }
 
 }  // namespace
