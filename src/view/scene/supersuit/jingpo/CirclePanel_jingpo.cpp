@@ -25,7 +25,13 @@
 
 namespace {
 
-enum Text { kMade = 1000002, kFirstDescription = 1000011, kFirstFailure = 1000014, kAskGold = 1000019 };
+enum Text {
+  kMade = 1000002,
+  kFirstDescription = 1000011,
+  kFirstFailure = 1000014,
+  kAskGold = 1000019,
+  kSilverSpent = 1000037
+};
 
 constexpr char kGoldKey[] = "supersuit_jingpo";
 constexpr Point kCenterAt{232, 92};  // The product's frame.
@@ -63,6 +69,7 @@ struct SynthesisOutcome {
   int gained = 0;
   int furnaceSpent = 0;
   int matterSpent = 0;
+  double silverSpent = 0;
 };
 
 namespace {
@@ -70,12 +77,14 @@ namespace {
 // The balances are booked whether or not the circle still shows, since they have been paid for.
 SynthesisOutcome book(const Value& content) {
   UserDataManager& user = UserDataManager::getInstance();
+  const double silverBefore = user.getSingle(UserDataManager::TYPE_SILVER);
   user.updateSingle(UserDataManager::TYPE_SILVER, content["user_silver"].toNumber());
   user.updateSingle(UserDataManager::TYPE_GOLD, content["user_gold"].toNumber());
   StoneDataManger& stones = StoneDataManger::getInstance();
   stones.updateSingle(StoneDataManger::SHENFU, content["user_shenfu"].toInt());
 
-  SynthesisOutcome outcome{.made = content["status"].toInt() == 1};
+  SynthesisOutcome outcome{.made = content["status"].toInt() == 1,
+                           .silverSpent = silverBefore - user.getSingle(UserDataManager::TYPE_SILVER)};
   if (const Value& made = content["get_stone"]; !made.isNull()) {
     outcome.amber = StoneDataManger::amberKey(made["furn_type"].toInt(), made["matter_type"].toInt());
     outcome.gained = made["new_stone_num"].toInt() - stones.getValue(outcome.amber);
@@ -196,7 +205,13 @@ void CirclePanel_jingpo::send(int payment) {
   const int kind = kind_;
   const auto show = guard([this, kind](const SynthesisOutcome& outcome) { showOutcome(outcome, kind); });
   RCircleLoading::send(FURNACESERVICE_GETBLOODAMBER, {playerId(), furnace->node, kind, payment},
-                       {.success = [show](const Value& content) { show(book(content)); }});
+                       {.success = [show](const Value& content) {
+                         // A synthesis paid in silver asks nothing first: its price is said as it is paid.
+                         const SynthesisOutcome outcome = book(content);
+                         show(outcome);
+                         if (outcome.silverSpent > 0)
+                           RAlert::floatMsg(Lan::t(kSilverSpent, static_cast<long long>(outcome.silverSpent)));
+                       }});
 }
 
 void CirclePanel_jingpo::showOutcome(const SynthesisOutcome& outcome, int kind) {
