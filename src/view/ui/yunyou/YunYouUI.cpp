@@ -244,20 +244,26 @@ void YunYouUI::onBox(int level, const Value& content) {
   _yunyouItemPanel->updateStatus();
 }
 
-// The server books the encounter's entry at its answer: the wheel tells it in its dialog, and where no wheel turns for
-// it (the window closed, or another region shown), a message tells it at once.
+// The server books the encounter's entry at its answer, which names the entry alone: the model credits the entry's
+// drop then, as it credits a box's award. The wheel tells it in its dialog, and where no wheel turns for it (the
+// window closed, or another region shown), a message tells it at once.
 void YunYouUI::sendGameOne(int level) {
   const auto draw = guard([this, level](const Value& content) { onEncounter(level, content); });
-  PHPServer::getInstance().sendData(kGameOne, {playerId(), level},
-                                    {.success =
-                                         [draw](const Value& content) {
-                                           if (!draw.lifetime.alive()) return tellFind(content["info"]["id"].toInt());
-                                           draw(content);
-                                         },
-                                     // A refused encounter leaves the region ready, as the server still holds it.
-                                     .noticeError = guard([this, level] {
-                                       if (shows(level)) board_->update(region_);
-                                     })});
+  PHPServer::getInstance().sendData(
+      kGameOne, {playerId(), level},
+      {.success =
+           [draw](const Value& content) {
+             const int entryId = content["info"]["id"].toInt();
+             if (const auto entry = getTb<YunYouTb>(entryId)) {
+               CAwardShow::showAward(Value::list({Value::object({{"id", entry->itemId}, {"num", 1}})}), "", false);
+             }
+             if (!draw.lifetime.alive()) return tellFind(entryId);
+             draw(content);
+           },
+       // A refused encounter leaves the region ready, as the server still holds it.
+       .noticeError = guard([this, level] {
+         if (shows(level)) board_->update(region_);
+       })});
 }
 
 void YunYouUI::onEncounter(int level, const Value& content) {
