@@ -71,12 +71,13 @@ class Guide : public testing::Test {
     const auto building = screen->addAt<Sprite>({300, 200});
     layRight(*screen);
     guide.registerTargets(*screen, {{building, 1008, 100801, {100, 100}, Left}});
-    journey.run("wait 1s\nguided 100801");
+    journey.run("wait 1s\nguided 100801 clear");
     EXPECT_EQ(drive::bubbleCover(), "");
     EXPECT_LE(drive::find("\"Visit the library\"").at(0).bounds.right(), clearRight) << "left of the arrow, clear";
     GameManager::gameBox->add<Sprite>()->addAt<Bitmap>({0, 0}, make<BitmapData>(390, 640, false, 0xFF335577));
     journey.run("wait 1s\nshot " + shot);
     EXPECT_PRED2(contains, drive::bubbleCover(), "the bubble lies over " + coveredBy) << drive::bubbleCover();
+    EXPECT_THROW(journey.run("guided 100801 clear"), drive::StepFailure) << "a journey's step says so too";
   }
 
   // A close at the screen's top right, the target, with a button beside it and words beneath: the button.
