@@ -6,6 +6,7 @@
 #include "model/UserDataManager.h"
 #include "platform/data/Numbers.h"
 #include "platform/data/Strings.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "server/PHPServer.h"
@@ -355,6 +356,34 @@ TEST_F(DialogsTest, AFloatingMessageStandsClearOfTheWordsOfTheScreenUnderIt) {
   EXPECT_NEAR(centred.center().y, middle, 3);
   panel->discard();
   run("wait 4s");
+}
+
+// Words drawn into a picture count as a label's do: the library's level-up message stood on the "Marks" drawn into
+// the effects panel, on a band it took for clear. At two sizes of screen.
+TEST_F(DialogsTest, AFloatingMessageStandsClearOfWordsDrawnIntoAPicture) {
+  const int width = GameManager::stageWidth, height = GameManager::stageHeight;
+  for (const Size size : {Size{1024, 768}, Size{1280, 720}}) {
+    // The rule reads the screen's size, which is all that differs here.
+    GameManager::stageWidth = toInt(size.width);
+    GameManager::stageHeight = toInt(size.height);
+    const double middle = GameManager::stageHeight / 2.0;
+    const auto panel = screen().add<RSprite>();
+    auto plate = make<BitmapData>(240, 40, true, 0xFFE8D8B0);
+    plate->setWords({{{10, 8, 70, 24}, 5, "Marks"}});
+    const auto marks = panel->addAt<Bitmap>({GameManager::stageWidth / 2.0 - 40, middle - 20}, plate);
+    const Rect drawn = marks->drawnWords().front().box.translated(marks->boundsIn(GameManager::notMouseBox).topLeft());
+    RAlert::floatMsg("The skill has reached a new level of mastery.");
+    run("wait 1s");
+    const auto& shown = *GameManager::notMouseBox->children().back().as<TextField>();
+    const Rect letters = shown.inkBounds().translated(shown.position());
+    EXPECT_FALSE(letters.intersects(drawn))
+        << size.width << ": " << letters.y << " " << letters.height << " / " << drawn.y;
+    EXPECT_LT(std::abs(letters.center().y - middle), GameManager::stageHeight / 4.0) << size.width;
+    run("wait 4s");
+    panel->discard();
+  }
+  GameManager::stageWidth = width;
+  GameManager::stageHeight = height;
 }
 
 // Beside a dialog, a message keeps clear of the words of the panel under it too: "You have no hammers left." stood on

@@ -12,6 +12,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "platform/texture/DrawnWords.h"
 #include "ui/alert/IAlert.h"
 #include "ui/alert/PAlert.h"
 #include "ui/digits/CBmpNum.h"
@@ -89,7 +90,8 @@ const DisplayObject* sheetUnder() {
   return GameManager::gameBox.get();
 }
 
-// The boxes of the letters, figures and goods' icons that show on the sheet, in the messages' layer.
+// The boxes of the letters, figures, words drawn into pictures and goods' icons that show on the sheet, in the
+// messages' layer.
 void collectWords(const DisplayObject& object, const Matrix& toLayer, std::vector<Rect>& words) {
   if (!object.visible() || object.alpha() <= 0 || object.isMask()) return;
   const Matrix transform = object.matrix().then(toLayer);
@@ -106,6 +108,8 @@ void collectWords(const DisplayObject& object, const Matrix& toLayer, std::vecto
     words.push_back(object.boundsIn(GameManager::notMouseBox));
     return;
   }
+  // Words drawn into a picture read as a label's do: the library's "Marks" is one.
+  for (const DrawnWord& word : drawnWordsOf(object)) words.push_back(transform.map(word.box));
   const auto* sprite = dynamic_cast<const Sprite*>(&object);
   if (!sprite) return;
   for (const auto& child : sprite->children()) collectWords(*child, transform, words);
