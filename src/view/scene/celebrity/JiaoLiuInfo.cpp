@@ -7,7 +7,7 @@
 namespace {
 
 constexpr double kAddX = 180;
-constexpr double kTextGap = 4;  // Between the plate, which says what is counted, and the count to its right.
+constexpr double kTextGap = 4;  // Around the count, between the plate that says what is counted and the add button.
 constexpr double kTextY = 8;
 
 }  // namespace
@@ -16,6 +16,8 @@ JiaoLiuInfo::JiaoLiuInfo(Arg<CBigImages> sheet, Action onAdd) : RSprite(true) {
   const auto plate = addPicture({}, sheet, "txtCountBg");
   text_ = addLabel({plate->width() + kTextGap, kTextY}, countText(0, 0),
                    {.color = 0xFFFFFF, .size = 26, .outline = GlowFilter{.color = 0x000000, .strength = 4}});
+  // Exchanges bought past the allowance make a longer count, set smaller to keep clear of the add button.
+  text_->setShrinkWidth(kAddX - kTextGap - text_->x());
   addAt<PBmpButton>({kAddX, 0}, sheet, "addBtn_", [onAdd = std::move(onAdd)] { onAdd(); });
 }
 
