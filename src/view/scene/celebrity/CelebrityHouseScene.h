@@ -23,6 +23,8 @@ class CelebrityHouseScene : public BasicScene, public ITequanOpen {
   static constexpr int kGuide = 1018;
   static constexpr int kClosePoint = 101805;
   static constexpr int kNoChange = -999;
+  // The title, the atlas, the privilege icons and the close stand along the screen's top within this height.
+  static constexpr double kTopRow = 80;
 
   static CelebrityHouseScene& getInstance() { return singleton<CelebrityHouseScene>(); }
 

@@ -36,6 +36,8 @@ constexpr uint32_t kEmptyAreaText = 41182;
 constexpr Point kLabelAt{-30, 112};
 constexpr Point kMarkerAt{20, -40};
 constexpr Point kBubbleAt{10, -60};
+// How far the bubble may come down before its foot meets its area's name plate.
+constexpr double kBubbleRoom = 55;
 constexpr double kMarkerTextMiddle = 80;
 constexpr double kMarkerTextY = 4;
 constexpr Duration kMarkerBob = 0.4s;
@@ -121,11 +123,11 @@ class Celebrity_Map::Btn : public CSprite3D {
 
   const Ref<CButton3D>& button() const { return button_; }
 
-  // The bubble comes down as far as it would bob up past `top`, the map's line at the screen's top edge: a screen
-  // shorter than the map cuts off its top, and the top area's bubble stood past it.
+  // The bubble comes down as far as it would bob up past `top`, the map's line below the house's buttons along the
+  // screen's top, where the whole map shows it stood partly under the Atlas button; never onto its area's name.
   void keepBubbleBelow(double top) {
     const double highest = y() + kBubbleAt.y - BubbleRectPanel3D::kRise;
-    bubble_->setY(kBubbleAt.y + std::max(0.0, top - highest));
+    bubble_->setY(kBubbleAt.y + std::clamp(top - highest, 0.0, kBubbleRoom));
   }
 
   int type;
@@ -160,7 +162,7 @@ void Celebrity_Map::initPanel(Ref<CTextureAtlas> atlas, Ref<CImage3D> background
   map->setY(static_cast<int>((GameManager::stageHeight - 768) / 2));
   for (int area = 1; area <= InfoMingren::kAreaCount; ++area) {
     buttons_[area - 1] = map->addAt<Btn>(kAreaAt[area - 1], area, atlas_, [this](int tapped) { areaTapped(tapped); });
-    buttons_[area - 1]->keepBubbleBelow(-map->y());
+    buttons_[area - 1]->keepBubbleBelow(CelebrityHouseScene::kTopRow - map->y());
   }
   const Ref<DisplayObject> first = buttons_[0];
   GuideManager::getInstance().registerTargets(
