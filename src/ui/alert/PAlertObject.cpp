@@ -130,7 +130,7 @@ void PAlertObject::completeShow() {
   setMouseEvent(true);
   canClick_ = true;
   // Laid out and at rest, it moves the messages that came before it out of its way.
-  SFloatTextEff::getInstance().keepClearOfDialogs();
+  SFloatTextEff::getInstance().keepClear();
   emit(ALERT_SHOW_COMPLETE);
   if (const Action handler = showCompleteFun) handler();
 }

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr double kFieldOfView = 50;
-constexpr Duration kTurn = 500ms;
 
 }  // namespace
 

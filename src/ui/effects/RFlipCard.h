@@ -12,6 +12,9 @@
 class RFlipCard : public RSprite {
  public:
   // With `takesInput`, the card takes input once it rests; its faces take none unless they are told to.
+  // How long a turn takes.
+  static constexpr Duration kTurn = 500ms;
+
   explicit RFlipCard(bool takesInput = false);
 
   RSprite& front() { return *front_; }

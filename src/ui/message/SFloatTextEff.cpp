@@ -227,7 +227,7 @@ bool SFloatTextEff::showing() {
   return !shown_.empty() || !waiting_.empty();
 }
 
-void SFloatTextEff::keepClearOfDialogs() {
+void SFloatTextEff::keepClear() {
   std::erase_if(shown_, [](const auto& earlier) { return !earlier || !earlier->parent(); });
   if (shown_.empty()) return;
   // The newest where a new one would stand now, and the earlier ones above it, as they stack.

@@ -36,9 +36,10 @@ class SFloatTextEff : public Object {
   bool showing();
   // Whether a message is on the screen now.
   bool floating();
-  // Moves the messages on the screen clear of the dialogs, as one that opens after them does: a refusal's message
-  // stood in the middle of the offer that followed it.
-  void keepClearOfDialogs();
+  // Moves the messages on the screen to where a new one would stand now, clear of the dialogs and words that showed
+  // after them: a refusal's message stood in the middle of the offer that followed it, a drawn card's on the names of
+  // the cards that turned over after it.
+  void keepClear();
   // Lets a test read each message as it is queued.
   static void observe(std::function<void(const std::string& html)> observer);
 

@@ -8,6 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "ui/alert/RAlert.h"
 #include "ui/message/RCircleLoading.h"
+#include "ui/message/SFloatTextEff.h"
 #include "view/ui/chuangdang/EventManger.h"
 #include "view/ui/chuangdang/ItemFlip.h"
 
@@ -33,6 +34,11 @@ void announce(const DropList& award) {
   const auto reward = award.empty() ? nullptr : RGetDropItem::getDropItem(award.front());
   if (reward) reward->credit();
   RAlert::floatMsg(reward ? Lan::t(kWonText, reward->name, award.front().num) : Lan::t(kAwardTakenText));
+}
+
+// A face turned up shows a name and an icon where the drawn card's message, told as the cards began to turn, may stand.
+void keepMessagesClearOf(ItemFlip& turning) {
+  turning.after(RFlipCard::kTurn, [] { SFloatTextEff::getInstance().keepClear(); });
 }
 
 }  // namespace
@@ -74,6 +80,7 @@ void WulinRTAwardPanel::turnOneByOne(bool faceDown) {
   setMouseEvent(false, InputOff::kHeld);
   const auto turnNext = [this, faceDown, next = size_t{0}]() mutable {
     cards_[next]->setIsFront(faceDown);
+    if (!faceDown) keepMessagesClearOf(*cards_[next]);
     if (++next < cards_.size()) return;
     if (!faceDown) return setMouseEvent(true);
     pause_ = after(kShuffleDelay, [this] { shuffle(); });
@@ -115,4 +122,5 @@ void WulinRTAwardPanel::layWonAward(ItemFlip& picked, const DropRecord& won) {
   }
   picked.setData(won);
   picked.setIsFront(false);
+  keepMessagesClearOf(picked);
 }
