@@ -22,6 +22,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/io/Http.h"
 #include "standin/Player.h"
@@ -400,6 +401,156 @@ TEST_F(LedgerFixture, AFigureThatStoodOnTheScreenTellsNoGain) {
   }
 }
 
+// A panel that covers the screen, more than an offer does.
+Ref<RSprite> wholeScreen(Sprite& screen) {
+  const auto panel = screen.add<RSprite>(true);
+  panel->graphics().fillRect({0, 0, Stage::get().stageWidth() * 0.9, Stage::get().stageHeight() * 0.9}, 0x806040);
+  return panel;
+}
+
+// A price is told by what the player reads about the press: a figure within what it went to, out to its panel, dialog
+// or card (the cost beside its button), a question's price, a message that appears in answer. A figure that stood
+// elsewhere (a tip, a table, another card's price on the same dialog) tells none.
+TEST_F(LedgerFixture, APriceIsToldByWhatThePressWentTo) {
+  struct Case {
+    const char* what;
+    std::function<void(Sprite& screen)> show;  // Lays out the screen; the press goes to the text "Forge x10".
+    const char* answer;                        // A text that appears in answer; empty for none.
+    bool told;
+  };
+  // A card of a list, a fifth of the screen across and down.
+  const auto card = [](RSprite& holder, Point at, const char* button, const char* cost) {
+    const auto each = holder.addAt<RSprite>(at, true);
+    const Stage& stage = Stage::get();
+    each->graphics().fillRect({0, 0, stage.stageWidth() / 5.0, stage.stageHeight() / 5.0}, 0x806040);
+    each->addLabel({10, 10}, button);
+    each->addLabel({10, 70}, cost);
+  };
+  const Case cases[] = {
+      {"a tip elsewhere, the button alone",
+       [](Sprite& screen) {
+         screen.addAt<RSprite>({10, 10})->addLabel({}, "Forging ten times costs 19000 silver.");
+         screen.addAt<RSprite>({600, 500}, true)->addLabel({}, "Forge x10");
+       },
+       "", false},
+      {"a table elsewhere",
+       [](Sprite& screen) {
+         const auto table = screen.addAt<RSprite>({10, 10});
+         for (const char* line : {"Ten forgings", "19000"}) table->addLabel({0, line[0] == 'T' ? 0.0 : 30.0}, line);
+         screen.addAt<RSprite>({600, 500}, true)->addLabel({}, "Forge x10");
+       },
+       "", false},
+      {"another option's price on the dialog",
+       [&](Sprite& screen) {
+         const auto dialog = screen.addAt<RSprite>({100, 100}, true);
+         card(*dialog, {0, 0}, "Forge x10", "Cost 1900");
+         card(*dialog, {Stage::get().stageWidth() / 4.0, 0}, "Forge x100", "Cost 19000");
+       },
+       "", false},
+      {"the cost beside the button in its panel",
+       [](Sprite& screen) {
+         const auto panel = screen.addAt<RSprite>({400, 300}, true);
+         panel->addAt<RSprite>({0, 0}, true)->addLabel({}, "Forge x10");
+         panel->addLabel({0, 40}, "Cost: 19000 silver");
+       },
+       "", true},
+      {"the cost on its card",
+       [&](Sprite& screen) {
+         const auto dialog = screen.addAt<RSprite>({100, 100}, true);
+         card(*dialog, {0, 0}, "Forge x10", "Cost 19000");
+         card(*dialog, {Stage::get().stageWidth() / 4.0, 0}, "Forge x100", "Cost 190000");
+       },
+       "", true},
+      {"a message in answer",
+       [](Sprite& screen) { screen.addAt<RSprite>({600, 500}, true)->addLabel({}, "Forge x10"); },
+       "Paid 19,000 silver.", true},
+      {"the cost under the button on a panel larger than an offer",
+       [](Sprite& screen) {
+         const auto panel = wholeScreen(screen);
+         panel->addAt<RSprite>({600, 500}, true)->addLabel({}, "Forge x10");
+         panel->addLabel({600, 540}, "19000 silver");
+       },
+       "", true},
+      {"the cost under another button of that panel",
+       [](Sprite& screen) {
+         const auto panel = wholeScreen(screen);
+         panel->addAt<RSprite>({100, 500}, true)->addLabel({}, "Forge x10");
+         panel->addAt<RSprite>({600, 500}, true)->addLabel({}, "Forge x100");
+         panel->addLabel({600, 540}, "19000 silver");
+       },
+       "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", 20000}})}}));
+    Wallet::setBalance(Player::TYPE_SILVER, 20000);
+    c.show(*GameManager::gameBox);
+    ledger->mark();
+    journey.step("wait 100ms");
+    ledger->glance();
+    ledger->press(drive::locate("\"Forge x10\""));
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", 1000}})}}));
+    Wallet::pay(Player::TYPE_SILVER, 19000);
+    if (*c.answer) GameManager::gameBox->addAt<RSprite>({300, 400})->addLabel({}, c.answer);
+    ledger->glance();
+    const std::string found = faults();
+    if (c.told) {
+      EXPECT_EQ(found, "");
+    } else {
+      EXPECT_THAT(found, testing::HasSubstr("given-untold: \"Silver\" moved by -19000 on the server"));
+    }
+    GameManager::gameBox->removeChildren();
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+    ledger->mark();
+  }
+}
+
+// A question's price tells the yes that pays it, though its words stand on the dialog before the press; a question of
+// no price asks to go on with the press that opened it, and its yes pays what that press stated.
+TEST_F(LedgerFixture, AQuestionsPriceTellsItsYes) {
+  struct Case {
+    const char* what;
+    const char* words;
+    const char* beside;  // Beside the button that opens the question; empty for nothing.
+    bool told;
+  };
+  const Case cases[] = {
+      {"the question's price", "Spend 19000 silver to forge ten times?", "", true},
+      {"no price, the opening press's", "The first piece loses its attributes. Go on?", "Spend 19000", true},
+      {"no price, and none at the opening press", "The first piece loses its attributes. Go on?", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", 20000}})}}));
+    Wallet::setBalance(Player::TYPE_SILVER, 20000);
+    GameManager::gameBox->addAt<RSprite>({10, 10})->addLabel({}, "Ten forgings: 19000");
+    const auto opener = GameManager::gameBox->addAt<RSprite>({700, 600}, true);
+    opener->addLabel({}, "Transfer");
+    if (*c.beside) GameManager::gameBox->addAt<RSprite>({560, 600})->addLabel({}, c.beside);
+    ledger->mark();
+    ledger->press(drive::locate("\"Transfer\""));
+    const Ref<PAlertPanel> dialog = RAlert::confirm(c.words, [] {});
+    journey.step("wait 1s");
+    ledger->press(drive::locate("image:btn_ok_up"));
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", 1000}})}}));
+    Wallet::pay(Player::TYPE_SILVER, 19000);
+    ledger->glance();
+    const std::string found = faults();
+    if (c.told) {
+      EXPECT_EQ(found, "");
+    } else {
+      EXPECT_THAT(found, testing::HasSubstr("given-untold: \"Silver\" moved by -19000 on the server"));
+    }
+    dialog->forceClose();
+    journey.step("wait 1s");
+    GameManager::gameBox->removeChildren();
+    serverGives(0);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+    ledger->mark();
+  }
+}
+
 // What a judgement has passed told its own account: a gain booked after it, with no press since, is not told by a
 // message that came before it.
 TEST_F(LedgerFixture, WhatCameBeforeTheMarkTellsNoLaterGain) {
@@ -601,14 +752,15 @@ TEST_F(LedgerFixture, ALineTellsTheCountRightAfterTheName) {
     int price;
     bool told;
   };
-  const Case cases[] = {
-      {"1.2 W", 12000, true}, {"1.235M", 1235000, true}, {"250K", 250000, true}, {"250 Kites", 250000, false}};
+  const Case cases[] = {{"1.2 W", 12000, true},   {"1.235M", 1235000, true},    {"250K", 250000, true},
+                        {"Bid 10k", 10000, true}, {"250 Kites", 250000, false}, {"10 kites", 10000, false}};
   int paid = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.card);
-    const auto card = GameManager::gameBox->add<RSprite>();
-    card->addLabel({100, 100}, c.card);
+    const auto card = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+    card->addLabel({}, c.card);
     ledger->mark();
+    ledger->press(drive::locate(concat("\"", c.card, "\"")));
     card->dispose();
     paid += c.price;
     serverGives(200 - paid, 3);
@@ -1087,11 +1239,12 @@ TEST_F(LedgerFixture, APriceIsPaidOnTheScreensAsItIsGranted) {
       {"paid with the award, once it is credited", Paid::WithTheAward, true},
       {"paid only by a heartbeat after the award", Paid::ByARefresh, true},
   };
-  const auto label = GameManager::gameBox->add<RSprite>();
-  label->addLabel({100, 100}, "Fight 2");
+  const auto label = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+  label->addLabel({}, "Fight 2");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ledger->mark();
+    ledger->press(drive::locate("\"Fight 2\""));
     journey.standin().mergeState(Value::object({{"user_info", Value::object({{"physical", 98}})}}));
     serverGives(500);
     if (c.paid == Paid::AtTheAnswer) Wallet::pay(Player::TYPE_PHYSICAL, 2);
@@ -1215,10 +1368,14 @@ TEST_F(LedgerFixture, APatientJudgementWaitsForACellWhoseStackIsUsedUp) {
   enum class Shows { kCellAndMessage, kCellAlone, kTheUsedUpStack };
   for (const Shows shows : {Shows::kCellAndMessage, Shows::kCellAlone, Shows::kTheUsedUpStack}) {
     SCOPED_TRACE(static_cast<int>(shows));
-    Ref<ItemMatterTbBox> cell = GameManager::gameBox->add<ItemMatterTbBox>(getTb<MatterTb>(kGem));
+    // The compound's panel: the gems that it uses, and its button.
+    const auto panel = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+    Ref<ItemMatterTbBox> cell = panel->add<ItemMatterTbBox>(getTb<MatterTb>(kGem));
+    panel->addLabel({200, 0}, "Compound");
     journey.standin().mergeState(Value::object({{"items", Value::list({stack(8, kGem, 3)})}}));
     cell->showOwnNum(3);
     ledger->mark();
+    ledger->press(drive::locate("\"Compound\""));
     journey.standin().mergeState(Value::object({{"items", Value::list({stack(9, kNextGem, 1)})}}));
     for (int gesture = 0; gesture < 3; ++gesture) EXPECT_EQ(faults(true), "");
     if (shows != Shows::kTheUsedUpStack) {
@@ -1240,6 +1397,7 @@ TEST_F(LedgerFixture, APatientJudgementWaitsForACellWhoseStackIsUsedUp) {
       EXPECT_THAT(found, testing::HasSubstr("given-untold: \"Onyx Gem 3\" moved by +1"));
     }
     cell->dispose();
+    panel->dispose();
     journey.standin().mergeState(Value::object({{"items", Value::list()}}));
     ledger->mark();
   }

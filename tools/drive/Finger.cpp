@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <regex>
@@ -58,15 +59,20 @@ bool ListAtItsEnd::standsStill() const {
   return shown && shown->onStage() && heldPlaces(*shown) == stood;
 }
 
-static std::function<void(Point)>& pressWatcher() {
-  static std::function<void(Point)> watcher;
-  return watcher;
+static std::map<const void*, std::function<void(Point)>>& pressWatchers() {
+  static std::map<const void*, std::function<void(Point)>> watchers;
+  return watchers;
 }
 
-void watchPresses(std::function<void(Point)> watcher) { pressWatcher() = std::move(watcher); }
+void watchPresses(const void* owner, std::function<void(Point)> watcher) {
+  if (watcher)
+    pressWatchers()[owner] = std::move(watcher);
+  else
+    pressWatchers().erase(owner);
+}
 
 void tap(Point at, Duration held) {
-  if (pressWatcher()) pressWatcher()(at);
+  for (const auto& [_, watcher] : std::map(pressWatchers())) watcher(at);
   Stage::get().pointerPressed(at);
   Loop::advance(held);
   Stage::get().pointerReleased(at);

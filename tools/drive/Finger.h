@@ -18,9 +18,9 @@ class DisplayObject;
 namespace drive {
 
 void tap(Point at, Duration held = 50ms);
-// Heard just before each tap presses, with the point: the ledger notes the offer that the press takes up. One watcher
-// at a time; an empty one stops it.
-void watchPresses(std::function<void(Point)> watcher);
+// Heard just before each tap presses, with the point: the ledger notes the offer that the press takes up. Each watcher
+// by its owner, as a run's own ledger beside another; an empty one stops the owner's.
+void watchPresses(const void* owner, std::function<void(Point)> watcher);
 // A point at which a tap reaches nothing that listens for it but the layers, which hear every tap: an empty spot, where
 // a player taps to close a tip.
 std::optional<Point> emptySpot();

@@ -1,12 +1,14 @@
 #include "drive/Ledger.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <typeinfo>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/Lan.h"
@@ -202,7 +204,10 @@ std::vector<long long> numbersIn(const std::string& text) {
     if (const size_t unit = text.find_first_not_of(' ', at); unit < text.size()) {
       for (const auto& [word, size] : units) {
         const size_t end = unit + word.size();
-        if (text.compare(unit, word.size(), word) != 0 ||
+        // Right after its digits a unit letter may be small, as a button's "Bid 10k".
+        const bool small = unit == at && word.size() == 1 && std::isupper(static_cast<unsigned char>(word[0])) &&
+                           text[unit] == static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+        if ((text.compare(unit, word.size(), word) != 0 && !small) ||
             (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))))
           continue;
         numbers.push_back((negative ? -1 : 1) * std::llround((static_cast<double>(number) + fraction) * size));
@@ -533,6 +538,16 @@ bool standsForAHolding(const DisplayObject& object) {
   return false;
 }
 
+// The figures that a text on the screen tells, as a price or a gain may be told: not those of a clock, of a count over
+// its most or of what the player holds.
+std::set<long long> figuresOf(const Sight& sight) {
+  std::set<long long> figures;
+  if (standsForAHolding(*sight.object)) return figures;
+  for (const long long number : numbersIn(withoutCountsOverTheirMost(withoutTimes(sight.told()))))
+    figures.insert(std::llabs(number));
+  return figures;
+}
+
 }  // namespace
 
 Ledger::Ledger(standin::Standin& standin) : standin_(standin) {
@@ -545,7 +560,7 @@ Ledger::Ledger(standin::Standin& standin) : standin_(standin) {
     newsAt_ = Loop::elapsed();
   });
   RAlert::observeRememberedGold([this](int gold) { agreedGold_.push_back(gold); });
-  watchPresses([this](Point at) { press(at); });
+  watchPresses(this, [this](Point at) { press(at); });
   mark();
 }
 
@@ -553,7 +568,7 @@ Ledger::~Ledger() {
   AwardDropPanel::observe(nullptr);
   SFloatTextEff::observe(nullptr);
   RAlert::observeRememberedGold(nullptr);
-  watchPresses(nullptr);
+  watchPresses(this, nullptr);
 }
 
 Ledger::Holdings Ledger::holdingsNow() const {
@@ -640,6 +655,7 @@ void Ledger::press(Point at) {
   glance();
   pressedAt_ = glances_;
   pressedFigures_.clear();
+  const std::set<long long> aroundBefore = std::exchange(pressedAround_, {});
   const std::vector<Sight> sights = visibleObjects();
   Stage& stage = Stage::get();
   // What the press goes to, not what is drawn there: a tip that lets taps through holds out nothing that is pressed.
@@ -689,14 +705,72 @@ void Ledger::press(Point at) {
   };
   if (taker != &stage) {
     const DisplayObject* card = nullptr;
-    for (const DisplayObject* holder = taker; holder && !found; card = holder, holder = holder->parent()) {
+    // The figures that a text or a row of digits states.
+    const auto statedBy = [&](const Sight& sight) {
+      const auto figures = figuresOf(sight);
+      pressedAround_.insert(figures.begin(), figures.end());
+      if (const auto* digits = dynamic_cast<const CBmpNumEasy*>(sight.object); digits && !std::isnan(digits->num()))
+        pressedAround_.insert(std::llabs(std::llround(digits->num())));
+    };
+    std::optional<size_t> control;  // The first holder of the press that shows, its button.
+    bool onADialog = false;         // Whether the press went to a dialog, out to which its holders go.
+    for (const DisplayObject* holder = taker; holder && !onADialog; holder = holder->parent())
+      onADialog = dynamic_cast<const PAlert*>(holder) != nullptr;
+    const DisplayObject *list = nullptr, *ownCard = nullptr;  // A list that the press went to, and its card pressed.
+    // The offer is sought out to the largest holder that an offer covers; the price that the press states, out to its
+    // dialog however large. Neither goes into the other cards of a list.
+    bool seeksOffer = true, statesPrice = true;
+    for (const DisplayObject* holder = taker; holder && (seeksOffer || statesPrice);
+         card = holder, holder = holder->parent()) {
       const auto at = indexOf(holder);
       if (!at) continue;
-      if (sights[*at].bounds.width * sights[*at].bounds.height > kLargestOffer * screen || listOf(holder, card)) break;
+      if (!control) control = at;
+      if (listOf(holder, card)) {
+        list = holder;
+        ownCard = card;
+        break;
+      }
+      if (sights[*at].bounds.width * sights[*at].bounds.height > kLargestOffer * screen) {
+        seeksOffer = false;
+        statesPrice = statesPrice && onADialog;
+      }
+      if (statesPrice) {
+        // What the press went to, out to its dialog or card, states the price of the press: the button's own line, the
+        // cost beside or under it. A dialog is about what it asks, however large.
+        pressedAround_.clear();
+        for (size_t i = *at; i < sights.size() && (i == *at || sights[i].depth > sights[*at].depth); ++i)
+          statedBy(sights[i]);
+        if (dynamic_cast<const PAlert*>(holder)) statesPrice = false;
+      }
+      if (!seeksOffer || found) continue;
       Offer offer = offerOf(*at);
       // The row pressed tells its own figures, goods or none: "1200 silver" beside its Claim.
       if (pressedFigures_.empty()) pressedFigures_ = offer.figures;
       if (!offer.goods.empty()) found = offer;
+    }
+    // A cost written just over or under the button or on its line, though the panel that holds both is larger than an
+    // offer: "4000 Insight" under its Invite.
+    if (control) {
+      const Rect& button = sights[*control].bounds;
+      for (const Sight& sight : sights) {
+        const Rect& text = sight.bounds;
+        const bool across = text.x < button.x + button.width && text.x + text.width > button.x;
+        const double middle = text.y + text.height / 2;
+        const bool under = across && middle > button.y + button.height && text.y < button.y + 2 * button.height;
+        const bool over = across && middle < button.y && text.y + text.height > button.y - button.height;
+        const bool onItsLine = middle > button.y && middle < button.y + button.height &&
+                               text.x < button.x + 2 * button.width && text.x + text.width > button.x - button.width;
+        if (!under && !over && !onItsLine) continue;
+        // Not a figure on another card of the list pressed.
+        const auto inside = [&](const DisplayObject* holder) {
+          for (const DisplayObject* at = sight.object; at; at = at->parent()) {
+            if (at == holder) return true;
+          }
+          return false;
+        };
+        if (list && inside(list) && !inside(ownCard)) continue;
+        statedBy(sight);
+      }
     }
   }
   if (found) pressedFigures_ = found->figures;
@@ -751,6 +825,9 @@ void Ledger::press(Point at) {
     question.figures.insert(askedBefore->figures.begin(), askedBefore->figures.end());
   }
   if (!question.prices.empty()) question_ = std::move(question);
+  // A question of no price asks to go on with the press that opened it ("The first piece loses its attributes. Go
+  // on?"): its yes pays the price that that press stated.
+  if (!question_) pressedAround_.insert(aroundBefore.begin(), aroundBefore.end());
 }
 
 void Ledger::noteQuestion(const Holdings& before, const Holdings& now) {
@@ -991,14 +1068,25 @@ std::set<long long> Ledger::noteNumbers() {
     // What shows at the first glance stood there before any gesture.
     const bool appeared = glances_ > 1 && !textsGlanced_.contains(told);
     texts.insert(told);
-    for (const long long number : numbersIn(withoutCountsOverTheirMost(told))) {
-      visible.insert(std::llabs(number));
-      if (appeared) appearedAt_[std::llabs(number)] = glances_;
+    for (const long long number : figuresOf(sight)) {
+      visible.insert(number);
+      if (appeared) appearedAt_[number] = glances_;
     }
   }
   textsGlanced_ = std::move(texts);
   shownNumbers_.insert(visible.begin(), visible.end());
   return visible;
+}
+
+bool Ledger::askedPrice(const std::string& key, long long amount) const {
+  const auto asks = [&](const Question& question) {
+    const auto prices = question.prices.find(key);
+    const long long chosen = std::max(1LL, question.chosen.value_or(1));
+    return prices != question.prices.end() && std::ranges::any_of(prices->second, [&](long long price) {
+             return price == amount || price * chosen == amount;
+           });
+  };
+  return (question_ && asks(*question_)) || std::ranges::any_of(answered_, asks);
 }
 
 bool Ledger::toldSince(long long amount, size_t glance, const std::set<long long>& pressed) const {
@@ -1036,8 +1124,14 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
         // What appeared before the mark told the accounts before, but an award held out since.
         const size_t from = std::max(pressedAt_, markedGlance_);
         const size_t since = released == released_.end() ? from : std::min(from, released->second);
-        pieces[key].push_back(
-            {move, visibleBefore_, pressedFigures_, since, std::move(own), calls, {news, floats_.end()}});
+        pieces[key].push_back({move,
+                               visibleBefore_,
+                               pressedFigures_,
+                               pressedAround_,
+                               since,
+                               std::move(own),
+                               calls,
+                               {news, floats_.end()}});
       }
     };
     const auto moves = [](const std::map<std::string, std::vector<Piece>>& pieces) {
@@ -1449,8 +1543,23 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       told.insert(std::llround(pop->second + added));
     }
     const std::string name = concat("\"", nameOf(key), "\"");
-    // What was told less a price that stood on the screen, or that a question asked once: a hit that cost gold and
-    // dropped some pays the one and gives the other in a single answer.
+    // A price as the player read it at a gesture that moved the balance: what tells a gain, a figure within what its
+    // press went to, out to its dialog or card (the cost beside its button), or the price of a question said yes to.
+    // A figure that stood elsewhere on the screen (a balance, a tip, a table, another card) tells none.
+    const auto toldAsPrice = [&](long long price, size_t since, const std::set<long long>& pressed,
+                                 const std::set<long long>& around) {
+      return around.contains(price) || toldSince(price, since, pressed) || askedPrice(key, price);
+    };
+    const auto toldAtAPress = [&](long long price) {
+      return std::ranges::any_of(std::array{&serverPieces_, &shownPieces_}, [&](const auto* pieces) {
+        const auto of = pieces->find(key);
+        return of != pieces->end() && std::ranges::any_of(of->second, [&](const Piece& piece) {
+                 return toldAsPrice(price, piece.glance, piece.pressed, piece.around);
+               });
+      });
+    };
+    // What was told less a price that the player read at its gesture, or that a question asked once: a hit that cost
+    // gold and dropped some pays the one and gives the other in a single answer.
     const auto toldLessPrice = [&](double move) {
       const long long amount = std::llround(move);
       if (told.contains(amount)) return true;
@@ -1467,20 +1576,22 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       return std::ranges::any_of(told, [&](long long gain) {
         const long long price = gain - amount;
         return price > 0 && price != gain && !toldAsAnAward(price) &&
-               (shownNumbers_.contains(price) || (key == Player::TYPE_GOLD && agreed.contains(price)));
+               (toldAtAPress(price) || (key == Player::TYPE_GOLD && agreed.contains(price)));
       });
     };
     // A move that the screen told by its amount: a message's figure; a gain, by a figure that came in answer to its
     // gesture or that the row pressed for it showed (a figure that stood elsewhere, as a tip or a table, tells none);
-    // a price, by one that showed, the price of the offer pressed times the count that it chose, a price agreed to
-    // once, a price less what the result shows given back (a price that stood before that gesture).
+    // a price, as a gain is told, by a figure within what its press went to, the price of the offer pressed times the
+    // count that it chose, a price agreed to once, a price less what the result shows given back (a price that stood
+    // before that gesture).
     const auto toldByAmount = [&](double move, const std::set<long long>& before, size_t since,
-                                  const std::set<long long>& pressed) {
+                                  const std::set<long long>& pressed, const std::set<long long>& around) {
       const long long amount = std::llabs(std::llround(move));
       if (amount == 0 || floatNumbers.contains(amount)) return true;
       if (move > 0) return toldSince(amount, since, pressed);
       const auto byOffer = offerPrices_.find(key);
-      return shownNumbers_.contains(amount) || (byOffer != offerPrices_.end() && byOffer->second.contains(amount)) ||
+      return toldAsPrice(amount, since, pressed, around) ||
+             (byOffer != offerPrices_.end() && byOffer->second.contains(amount)) ||
              (key == Player::TYPE_GOLD && move < 0 && agreed.contains(amount)) ||
              (balance && move < 0 && paidLessGivenBack(key, amount, before));
     };
@@ -1505,7 +1616,7 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       for (const Piece& piece : of->second) {
         if (std::llround(piece.move) >= 0) {
           gains.push_back(&piece);
-        } else if (toldByAmount(piece.move, piece.before, piece.glance, piece.pressed)) {
+        } else if (toldByAmount(piece.move, piece.before, piece.glance, piece.pressed, piece.around)) {
           lost += piece.move;
           losses.push_back(piece.move);
         }
@@ -1558,7 +1669,7 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         // and price came up after a judgement made while the last play ran.
         // A gain in all, by what came from its first gesture on or the rows pressed for it. The screens may credit it
         // a gesture after the server booked it, as a pop-up closes: its telling is that of the gesture that booked it.
-        std::set<long long> before = numbersBefore_, pressed;
+        std::set<long long> before = numbersBefore_, pressed, around;
         size_t since = std::numeric_limits<size_t>::max();
         for (const auto* each : {pieces, &serverPieces_}) {
           const auto of = each->find(key);
@@ -1566,17 +1677,18 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
           for (const Piece& piece : of->second) {
             if (each == pieces) before.insert(piece.before.begin(), piece.before.end());
             pressed.insert(piece.pressed.begin(), piece.pressed.end());
+            around.insert(piece.around.begin(), piece.around.end());
             since = std::min(since, piece.glance);
           }
         }
-        if (toldByAmount(move, before, since, pressed) || (!balance && named.contains(key))) continue;
+        if (toldByAmount(move, before, since, pressed, around) || (!balance && named.contains(key))) continue;
         // A run of gestures that moved it, each by an amount that the screen told: two purchases at the prices that
         // their buttons showed, whose sum no screen shows. A piece that nothing told leaves the whole untold.
         if (const auto of = pieces->find(key); of != pieces->end() && of->second.size() > 1) {
           double sum = 0;
           for (const Piece& piece : of->second) sum += piece.move;
           if (std::llround(sum) == std::llround(move) && std::ranges::all_of(of->second, [&](const Piece& piece) {
-                return toldByAmount(piece.move, piece.before, piece.glance, piece.pressed);
+                return toldByAmount(piece.move, piece.before, piece.glance, piece.pressed, piece.around);
               }))
             continue;
         }

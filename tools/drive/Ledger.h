@@ -92,6 +92,7 @@ class Ledger {
     double move = 0;
     std::set<long long> before;
     std::set<long long> pressed;  // The figures of the row, card or dialog that its press went to.
+    std::set<long long> around;   // Those of every holder of its press out to its dialog or card: its price.
     size_t glance = 0;  // The glance just before its press: what appeared after it came in answer to the gesture.
     std::multiset<long long> ownAwards;  // What the pop-ups that came at its gesture told of it.
     std::vector<std::string> calls;      // The remote calls that crossed at its gesture, whose answers moved it.
@@ -139,6 +140,9 @@ class Ledger {
   // Whether a gain of this amount was told at or after the glance that noted it: by a text that appeared then, as a
   // message or a result, or by a figure of the row pressed for it. A figure that stood on the screen before tells none.
   bool toldSince(long long amount, size_t glance, const std::set<long long>& pressed) const;
+  // Whether a question said yes to, whose answer is still judged, asks this price of the balance, once or times the
+  // count that it chose.
+  bool askedPrice(const std::string& key, long long amount) const;
   // Notes each move since the last glance as a piece, with the numbers that showed at that glance.
   void notePieces(const Holdings& now, std::set<long long> visible);
   std::string figureOf(const std::string& key, bool shown) const;
@@ -171,7 +175,10 @@ class Ledger {
   size_t markedGlance_ = 0;             // The glance of the mark: what showed then told the accounts before.
   size_t glances_ = 0;                  // Glances since the ledger began.
   std::set<long long> pressedFigures_;  // The figures of the row, card or dialog that the last press went to.
-  size_t pressedAt_ = 0;                // The glance just before the last press.
+  // The figures within every holder that the last press went to, out to the largest that an offer covers, short of a
+  // list of like cards: the price that it stated, on the button's own line, beside or under it, or on its dialog.
+  std::set<long long> pressedAround_;
+  size_t pressedAt_ = 0;  // The glance just before the last press.
   // By key, the glance just before the press at whose gesture an award held out on the screen began to be held out;
   // and those let go at the last glance.
   std::map<std::string, size_t> heldOutSince_, released_;
