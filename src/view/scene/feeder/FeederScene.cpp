@@ -365,22 +365,25 @@ void FeederScene::start() {
     return;
   }
   GuideManager::getInstance().done({kPointStart});
-  // The stamina of the quest that was started is taken, whatever is selected when the answer comes; the cost item
-  // that the start spends is said as it goes, as the other spendings are.
+  // The stamina of the quest that was started is taken, whatever is selected when the answer comes; the cost item and
+  // the stamina that the start spends are said as they go, as the other spendings are.
   const auto item = TbResourceManager::getTb<MatterTb>(selected_->need_matter_id);
   std::string spent =
       item && selected_->need_matter_num > 0 ? Lan::t(kSpentText, selected_->need_matter_num, item->name()) : "";
-  RCircleLoading::send(SERVICE_START, {playerId(), selected_->board->id},
-                       {.success =
-                            [cost = staminaCost_, spent = std::move(spent), open = guard([](const Value& content) {
-                                                                              Screens::open(GameManager::FEEDER_MAP,
-                                                                                            content);
-                                                                            })](const Value& content) {
-                              UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_PHYSICAL, -cost);
-                              open(content);
-                              if (!spent.empty()) RAlert::floatMsg(spent);
-                            },
-                        .error = guard([this](const std::string&, int code) { startRefused(code); })});
+  RCircleLoading::send(
+      SERVICE_START, {playerId(), selected_->board->id},
+      {.success =
+           [cost = staminaCost_, spent = std::move(spent), open = guard([](const Value& content) {
+                                                             Screens::open(GameManager::FEEDER_MAP, content);
+                                                           })](const Value& content) {
+             UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_PHYSICAL, -cost);
+             open(content);
+             if (!spent.empty()) RAlert::floatMsg(spent);
+             if (cost > 0)
+               RAlert::floatMsg(
+                   Lan::t(kSpentText, cost, UserDataManager::getSingleName(UserDataManager::TYPE_PHYSICAL)));
+           },
+       .error = guard([this](const std::string&, int code) { startRefused(code); })});
 }
 
 void FeederScene::startRefused(int code) {
