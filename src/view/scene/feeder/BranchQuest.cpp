@@ -1,5 +1,8 @@
 #include "view/scene/feeder/BranchQuest.h"
 
+#include "core/Lan.h"
+#include "model/tb/TbResourceManager.h"
+#include "model/tb/item/MatterTb.h"
 #include "platform/data/Strings.h"
 #include "platform/data/Value.h"
 
@@ -34,6 +37,12 @@ BranchQuest::BranchQuest(const Value& record)
       gold_cost(record["gold_cost"].toInt()) {
   const Value& boards = record["star"];
   if (!boards.empty()) board.emplace(*boards.begin());
+}
+
+std::string BranchQuest::spentText() const {
+  constexpr uint32_t kSpentText = 3053;
+  const auto item = TbResourceManager::getTb<MatterTb>(need_matter_id);
+  return item && need_matter_num > 0 ? Lan::t(kSpentText, need_matter_num, item->name()) : "";
 }
 
 }  // namespace feeder

@@ -30,6 +30,8 @@ struct BranchQuest : RefCounted {
 
   bool isOpen() const { return open == 1; }
   bool isLegend() const { return zhixian_type > 0; }
+  // What a start of this quest says it spent of its cost item ("You spent 2 Temple Pass."), or nothing.
+  std::string spentText() const;
 
   int zid = 0;
   int open = 0;

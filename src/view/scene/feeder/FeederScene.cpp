@@ -367,9 +367,7 @@ void FeederScene::start() {
   GuideManager::getInstance().done({kPointStart});
   // The stamina of the quest that was started is taken, whatever is selected when the answer comes; the cost item and
   // the stamina that the start spends are said as they go, as the other spendings are.
-  const auto item = TbResourceManager::getTb<MatterTb>(selected_->need_matter_id);
-  std::string spent =
-      item && selected_->need_matter_num > 0 ? Lan::t(kSpentText, selected_->need_matter_num, item->name()) : "";
+  std::string spent = selected_->spentText();
   RCircleLoading::send(
       SERVICE_START, {playerId(), selected_->board->id},
       {.success =

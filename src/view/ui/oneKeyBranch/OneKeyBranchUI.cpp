@@ -214,6 +214,10 @@ void OneKeyBranchUI::settle(const std::string& command, const Value& content) {
   UserDataManager& player = UserDataManager::getInstance();
   if (command == SERVICE_START) {
     RAlert::floatMsg(Lan::t(kStartedText));
+    // The run pays its quest's cost item as a start by hand does, and says so as it goes.
+    if (const auto quest = carousel_ ? carousel_->curBoxData() : std::nullopt) {
+      if (const std::string spent = (*quest)->spentText(); !spent.empty()) RAlert::floatMsg(spent);
+    }
     MoveBoxDataManager::getInstance().resetTime(content["time"].toInt());
     if (built_) changePanelAt(kProgress);
     Wallet::setBalance(UserDataManager::TYPE_PHYSICAL, content["physical"]);
