@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr uint32_t kFirstRegionCount = 27002, kEntryFound = 27003, kBuyCountsQuestion = 27004;
+constexpr uint32_t kFirstRegionCount = 27002, kEntryFound = 27003, kBuyCountsQuestion = 27004, kSilverSpent = 27014;
 constexpr uint32_t kCountColor = 0xFF6204, kBalanceColor = 0x530E06;
 constexpr int kGuide = 1030;
 constexpr int kGuidePoints[] = {103011, 103002, 103003, 103012};
@@ -211,8 +211,11 @@ void YunYouUI::boxTapped(int box) {
   const int level = region_->level;
   const auto draw = guard([this, level](const Value& content) { onBox(level, content); });
   PHPServer::getInstance().sendData(kDoYunyou, {playerId(), level, box}, {.success = [draw](const Value& content) {
-                                      UserDataManager::getInstance().updateSingleAdd(
-                                          UserDataManager::TYPE_SILVER, -content["cost_silver"].toNumber());
+                                      // The box's price is said as it is paid: its cost line stands apart from it.
+                                      const double cost = content["cost_silver"].toNumber();
+                                      UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_SILVER,
+                                                                                     -cost);
+                                      if (cost > 0) RAlert::floatMsg(Lan::t(kSilverSpent, std::llround(cost)));
                                       CAwardShow::showAward(content["award"], "", false);
                                       // Its find is told as it is credited, though the window has closed.
                                       tellFind(content["info"]["id"].toInt());
