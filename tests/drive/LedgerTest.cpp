@@ -2183,6 +2183,49 @@ TEST(LedgerJourney, APatientJudgementWaitsThroughAFightWatchedInFull) {
   EXPECT_EQ(join(found, "\n"), "");
 }
 
+TEST(LedgerJourney, APatientJudgementWaitsForAFightToTellWhatItsStartBooked) {
+  // The pagoda's fight that finishes a floor: the server books the floor's 20 scrolls and 10 tokens as it begins, no
+  // figure on the fight's screen shows either balance, and the result tells them as the fight ends. Scrolls that a
+  // lost fight's result never tells are found once the fight has left.
+  struct Case {
+    const char* what;
+    bool lost;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"won, its result showing the floor's award", false, ""},
+      {"lost, its result telling nothing of the scrolls booked", true,
+       "given-untold: \"Pagoda Scroll\" moved by +20 on the server"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Player::getInstance().uid = 0;
+    drive::Journey journey;
+    journey.run(
+        concat("start seed=2 player=veteran area=2\nstate {\"tower\": {\"user_tower\": {\"passed_npc_order\": 2}",
+               c.lost ? R"(, "lose_next": 1)" : "", "}}\n",
+               "open pagoda\nwait 4s\ntap \"Keeper of Floor 13\"\nwait 4s\ntap image:tower/startBtn\nwait 1s"));
+    if (c.lost) {
+      const double scrolls = journey.standin().currentPlayer().get("tower.user_tower.token_1").toNumber();
+      journey.standin().mergeState(
+          Value::object({{"tower", Value::object({{"user_tower", Value::object({{"token_1", scrolls + 20}})}})}}));
+    }
+    std::vector<std::string> found;
+    for (int gesture = 0; gesture < 12; ++gesture) {
+      journey.step("wait 5s");
+      for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
+    }
+    EXPECT_EQ(join(found, "\n"), "") << "while the fight shows";
+    journey.run("see image:else/btn01\ntap image:else/btn01\nwait 5s");
+    for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
+    if (*c.found) {
+      EXPECT_PRED2(contains, join(found, "\n"), c.found);
+    } else {
+      EXPECT_EQ(join(found, "\n"), "");
+    }
+  }
+}
+
 // A price change by card that takes gold as well, planted in the stand-in: the dialog's gold beside its icon and the
 // market's clocks stand on the screen through it, and tell none of it. The journey passes on the sound stand-in.
 TEST(LedgerJourney, AChangeByCardThatAlsoTakesGoldIsUntold) {

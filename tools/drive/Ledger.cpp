@@ -1727,6 +1727,10 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         // A reward pop-up that shows may be followed, once it has closed, by another that tells the rest of one
         // answer's award, as a sign-in's cumulative award after the day's.
         if (move > 0 && awardShows) behind = true;
+        // A fight tells its award with its result, as it ends, where the server booked it as the fight began: a
+        // balance that no figure on the fight's screen shows (the pagoda's tokens) lags nowhere meanwhile. Once the
+        // fight has left, a gain that its result did not tell is found.
+        if (move > 0 && fighting) behind = true;
         faults.push_back(concat("given-untold: ", name, " moved by ", signed_(move),
                                 move == server ? " on the server" : " on the screens",
                                 " with nothing on the screen that says so"));
