@@ -166,6 +166,9 @@ void PagedGrid::setOpenTxtAndDian(bool open) {
 void PagedGrid::setDianOffsetY(double offsetY) { dots_->setY(layout_.viewport.height + kDotsGap + offsetY); }
 
 void PagedGrid::press() {
+  // A press that catches the strip as it slides stops it and taps nothing on it: the cards pass under the finger, and
+  // one leaving the view may show its button while its price is already out of view.
+  if (std::abs(strip_->x() - (1 - page_) * pagePitch()) >= 1) strip_->setMouseChildren(false, InputOff::kHeld);
   Tween::kill(strip_);
   pressX_ = Stage::get().designPointer().x;
   pressTime_ = Loop::elapsed();
@@ -177,6 +180,7 @@ void PagedGrid::press() {
 
 void PagedGrid::release() {
   press_.end();
+  strip_->setMouseChildren(true);
   strip_->stopDrag();
   const double travel = Stage::get().designPointer().x - pressX_;
   const bool isQuick = Loop::elapsed() - pressTime_ < kQuickSwipe;
