@@ -1328,7 +1328,9 @@ TEST_F(LedgerFixture, AGainToldByThePopUpThatFollowsAtOnceIsTold) {
       journey.step("wait 2s");
       EXPECT_EQ(faults(true), "");
     } else {
-      EXPECT_TRUE(found.starts_with("given-untold: \"Steamed Bun\" moved by +2")) << found;
+      // Nothing follows: once the moment that an animation may take has passed, the buns are untold.
+      const std::string atLast = found.empty() ? faultsAtLast() : found;
+      EXPECT_TRUE(atLast.starts_with("given-untold: \"Steamed Bun\" moved by +2")) << atLast;
     }
     Wallet::earn(Player::TYPE_SILVER, -500);
     journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", 1000}})}}));
@@ -2217,6 +2219,48 @@ TEST(LedgerJourney, APatientJudgementWaitsForAFightToTellWhatItsStartBooked) {
     }
     EXPECT_EQ(join(found, "\n"), "") << "while the fight shows";
     journey.run("see image:else/btn01\ntap image:else/btn01\nwait 5s");
+    for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
+    if (*c.found) {
+      EXPECT_PRED2(contains, join(found, "\n"), c.found);
+    } else {
+      EXPECT_EQ(join(found, "\n"), "");
+    }
+  }
+}
+
+TEST(LedgerJourney, APatientJudgementWaitsForAnAwardThatAnAnimationTells) {
+  constexpr int kSteamedBun = 50001;
+  // A friend's visit at the inn: the server books his present (two buns) as the visit is asked, and the box opens on
+  // it a moment later, its pop-up telling it. A walk judging right after the tap finds nothing while the box opens;
+  // buns booked with nothing to tell them are found once that moment has passed.
+  struct Case {
+    const char* what;
+    bool untold;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"the box opens on the present", false, ""},
+      {"two buns more booked with nothing to tell them", true,
+       "told-not-given: the player was told \"Steamed Bun\" +2, the bag moved by +4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Player::getInstance().uid = 0;
+    drive::Journey journey;
+    journey.run(
+        "start\nopen newHotel\nwait 3s\ntap 707,197\nwait 1s\ntap image:btn_friend_1\nwait 2s\ntap 512,300\n"
+        "wait 500ms\ntap 512,300\nsent InnService.friend [$uid, 17]\nwait 300ms");
+    if (c.untold) {
+      standin::Player player = journey.standin().currentPlayer();
+      const std::string buns = player.find("items", "sys_matter_id", Value(kSteamedBun));
+      ASSERT_FALSE(buns.empty());
+      player.add(buns + ".own_num", 2);
+      journey.standin().mergeState(Value::object({{"items", player.get("items")}}));
+    }
+    std::vector<std::string> found;
+    for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
+    EXPECT_EQ(join(found, "\n"), "") << "as the box opens";
+    journey.step("wait 6s");
     for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
     if (*c.found) {
       EXPECT_PRED2(contains, join(found, "\n"), c.found);

@@ -74,6 +74,9 @@ constexpr Duration kLateTelling = 10s;
 // A fight credits its award as it ends, and one watched in full, its rounds played again, lasts minutes: the screens
 // are let lag as long as it shows, up to this.
 constexpr Duration kFightPatience = 5min;
+// An award that an animation tells once it has played (a box that opens, a ring of lights that runs to the drawn
+// cell) shows so long after the answer that booked it, at most.
+constexpr Duration kAnimatedAwardPatience = 3s;
 
 // The staged key of the powers and counts that the screens show.
 constexpr char kStagedFigures[] = "figures";
@@ -1731,6 +1734,9 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         // balance that no figure on the fight's screen shows (the pagoda's tokens) lags nowhere meanwhile. Once the
         // fight has left, a gain that its result did not tell is found.
         if (move > 0 && fighting) behind = true;
+        // So does an award that an animation tells once it has played, a few seconds after its answer: a friend's box
+        // at the inn that opens on its gift. A gain that nothing told by then is found.
+        if (move > 0 && Loop::elapsed() - newsAt_ < kAnimatedAwardPatience) behind = true;
         faults.push_back(concat("given-untold: ", name, " moved by ", signed_(move),
                                 move == server ? " on the server" : " on the screens",
                                 " with nothing on the screen that says so"));
