@@ -28,6 +28,19 @@ StatePaths orStandard(const StatePaths& paths, StatePaths standard) {
 
 PAlert::PAlert() : shade_(make<RSprite>(true)) { setShadeAlpha(kShadeAlpha); }
 
+bool PAlert::holds(const DisplayObject* target) {
+  for (const DisplayObject* object = target; object; object = object->parent()) {
+    if (dynamic_cast<const PAlert*>(object)) return true;
+    if (!object->parent()) break;
+    // The shade lies beside its dialog on the dialog's layer.
+    for (const auto& sibling : object->parent()->children()) {
+      const auto* dialog = dynamic_cast<const PAlert*>(sibling.get());
+      if (dialog && dialog->shade().get() == object) return true;
+    }
+  }
+  return false;
+}
+
 void PAlert::dispose() {
   oKFun = cancelFun = closeFun = nullptr;
   content_.reset();

@@ -23,6 +23,9 @@ class PAlert : public RSprite {
   PAlert();
   void dispose() override;
 
+  // Whether a tap on `target` is a dialog's: it lies within a dialog, or on the shade beneath one.
+  static bool holds(const DisplayObject* target);
+
   // The content keeps its own position, and is disposed with the dialog.
   void creat(Ref<DisplayObject> content = nullptr, int width = 800, int height = 500, AlertOptions options = {});
 

@@ -158,7 +158,10 @@ void MainLineStory::startRow() {
     return scriptPlayCall(row_->id);
   }
   setTaskInfo();
-  stageTaps_ = listen(Stage::get(), Mouse::kClick, [this] { onStageTap(); });
+  // A tap on a dialog over the talk, such as the rest's question, is the dialog's.
+  stageTaps_ = listen(Stage::get(), Mouse::kClick, [this](MouseEvent& tap) {
+    if (!PAlert::holds(tap.targetObject())) onStageTap();
+  });
   if (row_->type == StoryTb::kSilent) return onStageTap();
   talk_->update(*row_);
   coverGuide(true);
