@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/GameManager.h"
+#include "gpu/text/CText3D.h"
 #include "platform/data/Numbers.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "platform/texture/DrawnWords.h"
 #include "ui/alert/IAlert.h"
@@ -31,6 +34,8 @@ constexpr double kWordsClearance = 4;
 // Beside words on their line: closer, the message would read as their end ("Hits to go: 10 You have no hammers left.").
 constexpr double kWordsSideClearance = 16;
 constexpr double kBandReach = 0.25;
+// Sideways, a message is tried at every so many pixels.
+constexpr double kSideStep = 4;
 
 // The dialogs and pop-ups over the game, in the messages' layer, topmost first: the top one most likely is what the
 // message answers.
@@ -108,32 +113,49 @@ void collectWords(const DisplayObject& object, const Matrix& toLayer, std::vecto
     words.push_back(object.boundsIn(GameManager::notMouseBox));
     return;
   }
-  // Words drawn into a picture read as a label's do: the library's "Marks" is one.
+  // A text of the GPU layer, as a building's or a fighter's name.
+  if (const auto* text = dynamic_cast<const CText3D*>(&object)) {
+    if (text->htmlText().find_first_not_of(' ') != std::string::npos)
+      words.push_back(transform.map(text->localBounds()));
+    return;
+  }
+  // Words drawn into a picture read as a label's do: the library's "Marks" is one, and its level on the ring.
   for (const DrawnWord& word : drawnWordsOf(object)) words.push_back(transform.map(word.box));
   const auto* sprite = dynamic_cast<const Sprite*>(&object);
   if (!sprite) return;
   for (const auto& child : sprite->children()) collectWords(*child, transform, words);
 }
 
+Matrix toMessages(const DisplayObject& object) {
+  return object.parent() ? object.parent()->globalMatrix().then(GameManager::notMouseBox->globalMatrix().inverted())
+                         : GameManager::notMouseBox->globalMatrix().inverted();
+}
+
 std::vector<Rect> wordsUnder() {
   std::vector<Rect> words;
   const DisplayObject* sheet = sheetUnder();
   if (!sheet || !sheet->isShown()) return words;
-  const Matrix toLayer = sheet->parent()
-                             ? sheet->parent()->globalMatrix().then(GameManager::notMouseBox->globalMatrix().inverted())
-                             : GameManager::notMouseBox->globalMatrix().inverted();
-  collectWords(*sheet, toLayer, words);
+  collectWords(*sheet, toMessages(*sheet), words);
+  // Under the scene lies the GPU layer, whose words show through where the scene draws nothing over them: the
+  // library's ring with its level.
+  if (sheet == GameManager::gameBox.get()) {
+    const Sprite& gpu = Stage::get().gpuRoot();
+    if (gpu.isShown()) collectWords(gpu, toMessages(gpu), words);
+  }
   return words;
 }
 
-// The height nearest the letters' own, within reach of it, at which they cover no words of the screen or panel under
+// How far the letters must move, within reach of their own place, to cover no words of the screen or panel under
 // them and keep clear of the open dialogs: "Skill equipped." stood on the disciple's power figure, and "You have no
-// hammers left." beside its offer on the mine's count of hits. Where there is none, their own height.
-double clearOfWordsY(const Rect& letters, const std::vector<Rect>& dialogs) {
-  const std::vector<Rect> words = wordsUnder();
-  const auto clearAt = [&](double y) {
+// hammers left." beside its offer on the mine's count of hits. Up or down first, nearest first; where no band across
+// their own place is clear, sideways as little as will do, as beside the library's panel, whose words run down the
+// screen's whole height. None where nothing is clear.
+std::optional<Point> clearOfWords(const Rect& letters, const std::vector<Rect>& dialogs) {
+  const std::vector<Rect> allWords = wordsUnder();
+  std::vector<Rect> words;  // Those beside the letters' column at the place tried.
+  const auto clearAt = [&](double x, double y) {
     if (y < kEdgeMargin || y + letters.height > GameManager::stageHeight - kEdgeMargin) return false;
-    const Rect placed{letters.x, y, letters.width, letters.height};
+    const Rect placed{x, y, letters.width, letters.height};
     const Rect at{placed.x - kWordsSideClearance, placed.y - kWordsClearance, placed.width + 2 * kWordsSideClearance,
                   placed.height + 2 * kWordsClearance};
     return std::none_of(words.begin(), words.end(), [&](const Rect& word) { return word.intersects(at); }) &&
@@ -141,11 +163,27 @@ double clearOfWordsY(const Rect& letters, const std::vector<Rect>& dialogs) {
                         [&](const Rect& dialog) { return dialog.inflated(kDialogClearance).intersects(placed); });
   };
   const double reach = std::floor(GameManager::stageHeight * kBandReach);
-  for (double offset = 0; offset <= reach; ++offset) {
-    if (clearAt(letters.y - offset)) return letters.y - offset;
-    if (clearAt(letters.y + offset)) return letters.y + offset;
+  const auto band = [&](double dx) -> std::optional<Point> {
+    const double x = letters.x + dx;
+    if (x < kEdgeMargin || x + letters.width > GameManager::stageWidth - kEdgeMargin) return std::nullopt;
+    const double left = x - kWordsSideClearance, right = x + letters.width + kWordsSideClearance;
+    words.clear();
+    std::copy_if(allWords.begin(), allWords.end(), std::back_inserter(words),
+                 [&](const Rect& word) { return word.right() > left && word.x < right; });
+    for (double offset = 0; offset <= reach; ++offset) {
+      if (clearAt(x, letters.y - offset)) return Point{dx, -offset};
+      if (clearAt(x, letters.y + offset)) return Point{dx, offset};
+    }
+    return std::nullopt;
+  };
+  const double sideReach = std::floor(GameManager::stageWidth * kBandReach);
+  for (double dx = 0; dx <= sideReach; dx += kSideStep) {
+    if (auto found = band(-dx)) return found;
+    if (dx > 0) {
+      if (auto found = band(dx)) return found;
+    }
   }
-  return letters.y;
+  return std::nullopt;
 }
 
 Rect centredRect(const STextField& message) {
@@ -153,14 +191,36 @@ Rect centredRect(const STextField& message) {
           std::floor((GameManager::stageHeight - message.textHeight()) / 2), message.width(), message.textHeight()};
 }
 
-// Where a message stands: with a dialog open, clear of it first; then clear of the words of the screen under it, where
-// a band near that place allows.
-double messageY(const STextField& message) {
+// The letters of the messages that stand over a new one, stacked above it as they rise to make room: newest lowest.
+Rect stackedLetters(const STextField& message, Point at, const std::vector<Weak<STextField>>& above) {
+  Rect letters = message.inkBounds().translated(at);
+  double top = at.y;
+  for (auto earlier = above.rbegin(); earlier != above.rend(); ++earlier) {
+    const auto shown = earlier->lock();
+    if (!shown) continue;
+    top -= shown->textHeight();
+    letters = letters.united(shown->inkBounds().translated({at.x, top}));
+  }
+  return letters;
+}
+
+struct Place {
+  Point at;
+  bool withStack = false;  // The messages above it stand clear too, stacked just over it.
+};
+
+// Where a message stands: with a dialog open, clear of it first; then, with the messages standing above it, clear of
+// the words of the screen under it, where a place near that allows; else the new one alone; else where it is.
+Place messagePlace(const STextField& message, const std::vector<Weak<STextField>>& above) {
   Rect placed = centredRect(message);
   const std::vector<Rect> dialogs = openDialogs();
   if (!dialogs.empty()) placed.y = besideDialogsY(placed, dialogs);
-  const Rect letters = message.inkBounds().translated(placed.topLeft());
-  return placed.y + clearOfWordsY(letters, dialogs) - letters.y;
+  const Point at = placed.topLeft();
+  if (!above.empty()) {
+    if (const auto offset = clearOfWords(stackedLetters(message, at, above), dialogs)) return {at + *offset, true};
+  }
+  const auto offset = clearOfWords(message.inkBounds().translated(at), dialogs);
+  return {offset ? at + *offset : at};
 }
 
 std::function<void(const std::string&)>& observer() {
@@ -231,11 +291,13 @@ void SFloatTextEff::keepClear() {
   std::erase_if(shown_, [](const auto& earlier) { return !earlier || !earlier->parent(); });
   if (shown_.empty()) return;
   // The newest where a new one would stand now, and the earlier ones above it, as they stack.
-  double y = toInt(messageY(*shown_.back().lock()));
+  const std::vector<Weak<STextField>> above(shown_.begin(), shown_.end() - 1);
+  const Point place = messagePlace(*shown_.back().lock(), above).at;
+  double y = toInt(place.y);
   for (auto message = shown_.rbegin(); message != shown_.rend(); ++message) {
     const auto shown = message->lock();
     if (message != shown_.rbegin()) y -= shown->textHeight();
-    shown->moveTo(y);
+    shown->moveTo({place.x, y});
   }
 }
 
@@ -248,13 +310,18 @@ void SFloatTextEff::showNext() {
   fadeIn_.cancel();
   if (waiting_.empty() || held()) return;
   const auto message = GameManager::notMouseBox->add<STextField>(takeNext(), kSize, kColor);
-  message->setPosition(centredRect(*message).x, toInt(messageY(*message)));
-
-  // The earlier ones rise until the newest of them stands just above the new one.
   std::erase_if(shown_, [](const auto& earlier) { return !earlier || !earlier->parent(); });
+  const Place place = messagePlace(*message, shown_);
+  message->setPosition(place.at.x, toInt(place.at.y));
+
+  // The earlier ones rise until the newest of them stands just above the new one; where the place was chosen for them
+  // too, they stack just over it, above it as it stands.
   if (!shown_.empty()) {
     const double rise = shown_.back()->y() + shown_.back()->textHeight() - message->y();
-    for (const auto& earlier : shown_) earlier->moveUp(earlier->y() - std::max(rise, 0.0));
+    const double by = place.withStack ? rise : std::max(rise, 0.0);
+    for (const auto& earlier : shown_) {
+      if (by != 0 || earlier->x() != message->x()) earlier->moveUp({message->x(), earlier->y() - by});
+    }
   }
   shown_.push_back(message);
   fadeIn_ = listen(message, Events::kComplete, [this] { showNext(); });

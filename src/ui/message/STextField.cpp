@@ -34,16 +34,16 @@ void STextField::goIn() {
         }});
 }
 
-void STextField::moveUp(double y) {
+void STextField::moveUp(Point to) {
   if (!standing_) return;
   // Pushed past the top of the screen, as above a dialog that leaves little room, it goes now rather than stand cut.
-  if (y < 0) return goOut();
-  tween(this, kFadeTime, {.y = y});
+  if (to.y < 0) return goOut();
+  tween(this, kFadeTime, {.x = to.x, .y = to.y});
 }
 
-void STextField::moveTo(double y) {
-  if (!standing_) return setY(y);
-  moveUp(y);
+void STextField::moveTo(Point to) {
+  if (!standing_) return setPosition(to);
+  moveUp(to);
 }
 
 void STextField::goOut() {

@@ -10,9 +10,9 @@ class STextField : public TextField {
   // Raises Events::kComplete once it has faded in.
   void goIn();
   // Only while it stands; one moved above the screen's top fades out at once.
-  void moveUp(double y);
-  // Stands at `y` from now on: at once while it fades in, else as `moveUp` moves it.
-  void moveTo(double y);
+  void moveUp(Point to);
+  // Stands at `to` from now on: at once while it fades in, else as `moveUp` moves it.
+  void moveTo(Point to);
 
  private:
   void goOut();
