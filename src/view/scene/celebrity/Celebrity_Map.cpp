@@ -34,6 +34,7 @@ constexpr int kMarkerLevel = 13;
 constexpr uint32_t kInviteMarkerText = 41257, kSkillMarkerText = 41258, kCountText = 41141, kBubbleText = 7000;
 constexpr uint32_t kEmptyAreaText = 41182;
 constexpr Point kLabelAt{-30, 112};
+constexpr double kLabelHeight = 40;
 constexpr Point kMarkerAt{20, -40};
 constexpr Point kBubbleAt{10, -60};
 // How far the bubble may come down before its foot meets its area's name plate.
@@ -43,7 +44,8 @@ constexpr double kMarkerTextY = 4;
 constexpr Duration kMarkerBob = 0.4s;
 constexpr int kBobs = 100000;
 constexpr double kMapWidth = 1500;
-constexpr Size kDim{1500, 768};
+constexpr double kMapHeight = 768;
+constexpr Size kDim{kMapWidth, kMapHeight};
 constexpr double kDimAlpha = 0.6;
 constexpr Duration kGlideDelay = 1s;
 constexpr Duration kGlideTime = 0.5s;
@@ -52,6 +54,17 @@ constexpr double kCounterTop = 10;
 // Where the tutorial's arrow ends on the first area: on its pavilion's right side, within the picture that takes the
 // tap.
 constexpr Point kFirstAreaArrow{200, 80};
+
+// Where the map's top stands on a screen of this height. One shorter than the map cuts off the bare ground below the
+// lowest count plate first, and only then as much of its top as of the rest: cut evenly, the top areas stood under the
+// buttons along the screen's top at 960x640, the Bamboo Vale's bubble under the Atlas.
+int mapTop(double screenHeight) {
+  const double centred = (screenHeight - kMapHeight) / 2;
+  if (centred >= 0) return static_cast<int>(centred);
+  double lowest = 0;
+  for (const Point& area : kAreaAt) lowest = std::max(lowest, area.y + kLabelAt.y + kLabelHeight);
+  return static_cast<int>(std::clamp(screenHeight - lowest, centred, 0.0));
+}
 
 }  // namespace
 
@@ -159,7 +172,7 @@ void Celebrity_Map::initPanel(Ref<CTextureAtlas> atlas, Ref<CImage3D> background
   CelebrityHouseScene& house = CelebrityHouseScene::getInstance();
   map = add<CSprite3D>(true);
   map->addChild(background);
-  map->setY(static_cast<int>((GameManager::stageHeight - 768) / 2));
+  map->setY(mapTop(GameManager::stageHeight));
   for (int area = 1; area <= InfoMingren::kAreaCount; ++area) {
     buttons_[area - 1] = map->addAt<Btn>(kAreaAt[area - 1], area, atlas_, [this](int tapped) { areaTapped(tapped); });
     buttons_[area - 1]->keepBubbleBelow(CelebrityHouseScene::kTopRow - map->y());

@@ -22,9 +22,10 @@ Rect bobbingBox(drive::Journey& journey) {
 }
 
 // A finished exchange's "Talk is over" bubble stands clear of the house's buttons along the screen's top: the Bamboo
-// Vale's, whose exchange ends first, stood partly under the Atlas button at the first view.
+// Vale's, whose exchange ends first, stood partly under the Atlas button at the first view; at 960x640, where the map
+// is cut, its letters' tops still met it.
 TEST(CelebrityTalkBubble, StandsClearOfTheButtonsAlongTheTop) {
-  for (const char* screen : {"1024x768", "1280x720", "2048x1536"}) {
+  for (const char* screen : {"960x640", "1024x768", "1280x720", "2048x1536"}) {
     SCOPED_TRACE(screen);
     drive::Journey journey;
     // The sample's Bamboo Vale exchange ends in 65 s; the house shows it finished when opened again.
