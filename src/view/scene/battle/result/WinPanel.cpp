@@ -84,10 +84,13 @@ class AwardAssets : public RSprite {
   static constexpr auto kCountDelay = 600ms, kCountTime = 300ms;
 };
 
+// An item, as its icon and its name beside; more than one carries its count on the icon, as the bag shows it, so that
+// the result tells what the bag gains.
 class AwardItem : public RSprite {
  public:
-  explicit AwardItem(const Ref<MatterTb>& item) : RSprite(true) {
+  AwardItem(const Ref<MatterTb>& item, int64_t num) : RSprite(true) {
     const auto icon = add<ItemMatterTbBox>(item, 0, 0, kIconSizeClass);
+    icon->showOwnNum(num);
     // The name has the slot's room beside its icon, and is set smaller there before it is cut; the tip gives it whole.
     const double room = kSlot.width - icon->width() - 2 * kNameGap;
     const auto name =
@@ -162,7 +165,7 @@ void WinPanel::listAward(const NowPKBattleScene& scene, const Value& award) {
     const Ref<DropItem> shown = RGetDropItem::getDropItem(drop);
     if (!shown) continue;
     if (shown->matterTb) {
-      addAt<AwardItem>(slot, shown->matterTb);
+      addAt<AwardItem>(slot, shown->matterTb, drop.num);
       continue;
     }
     // A balance that the player model keeps, as the pagoda's tokens, is credited as it is shown.
