@@ -3,6 +3,7 @@
 #include "core/FeatureKeys.h"
 #include "core/GameManager.h"
 #include "core/Lan.h"
+#include "core/StageArea.h"
 #include "core/scene/Screens.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/GridBitmapData.h"
@@ -17,6 +18,9 @@ constexpr Size kCard{330, 430};
 constexpr Padding kInsets{30};
 constexpr double kShade = 0.8;
 constexpr Point kCards[] = {{130, 110}, {500, 110}};
+// The close's place from the top right corner of what shows of the stage: on the smallest screen the box is as wide
+// as the stage, and a place in the box put the close past its edge.
+constexpr Point kCloseFromTopRight{-92, 0};
 constexpr auto kCardDelays = std::array{0ms, 350ms};
 constexpr double kSlideFrom = 100;
 constexpr auto kSlide = 500ms;
@@ -102,7 +106,7 @@ void MoneyShopOpenUI::build(Sprite& parent) {
   shade->graphics().fillRect({0, 0, GameManager::stageWidth, GameManager::stageHeight}, 0x000000, kShade);
   for (int type = 1; type <= 2; ++type)
     addAt<btn>(kCards[type - 1], type, sheet_, [this](int chosen) { choose(chosen); });
-  addAt<PSwfLoaderButton>({kBox.width - 60, -y()},
+  addAt<PSwfLoaderButton>(StageArea::fromTopRight(kCloseFromTopRight) - position(),
                           StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up", ""},
                           [this] { close(); });
 }

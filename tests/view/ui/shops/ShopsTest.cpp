@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
+#include "core/GameManager.h"
 #include "core/scene/ITequanOpen.h"
 #include "core/scene/TequanOpenManager.h"
 #include "drive/Journey.h"
@@ -179,6 +181,20 @@ TEST(ShopsScreens, TheMoneyShopsGoldTopUpKeepsClearOfTheSilverAtSixDigits) {
   ASSERT_FALSE(plus.empty());
   ASSERT_FALSE(silver.empty());
   EXPECT_LE(plus.front().bounds.right(), silver.front().bounds.x);
+}
+
+TEST(ShopsScreens, ThePawnChoosersCloseStandsWhollyOnTheScreen) {
+  // On the smallest screen the chooser's box is as wide as the stage, and its close stood past the right edge.
+  for (const char* screen : {"960x640", "1024x768", "1280x720"}) {
+    drive::Journey journey;
+    journey.run(std::string("start screen=") + screen + "\ntap image:btn_dangpu_\nwait 2s");
+    const auto close = drive::find("image:btn_close1_up");
+    ASSERT_FALSE(close.empty()) << screen;
+    const Rect whole = close.front().object->boundsIn(Stage::get());
+    EXPECT_GE(whole.x, 0) << screen;
+    EXPECT_LE(whole.right(), GameManager::stageWidth) << screen;
+    EXPECT_GE(whole.y, 0) << screen;
+  }
 }
 
 TEST(ShopsRules, TheMoneyShopsHeapHasItsSixLayersAndEachTierItsPieces) {
