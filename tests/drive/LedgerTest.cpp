@@ -129,6 +129,14 @@ class LedgerFixture : public testing::Test {
   }
 
   std::string faults(bool patient = false) { return join(ledger->judge(patient), "\n"); }
+  // The fault that a case expects among those found, or none.
+  static void expectFault(const std::string& found, const char* fault) {
+    if (*fault) {
+      EXPECT_THAT(found, testing::HasSubstr(fault));
+    } else {
+      EXPECT_EQ(found, "");
+    }
+  }
   // Patient judgements five seconds apart until one finds a fault, for a hundred seconds at most.
   std::string faultsAtLast() {
     std::string found;
@@ -390,12 +398,49 @@ TEST_F(LedgerFixture, AFigureThatStoodOnTheScreenTellsNoGain) {
     if (c.popUp) AwardDropPanel::announced({{"user", 1, c.silver}});
     if (*c.answer) GameManager::gameBox->addAt<RSprite>({300, 300})->addLabel({}, c.answer);
     ledger->glance();
-    const std::string found = faults();
-    if (*c.fault) {
-      EXPECT_THAT(found, testing::HasSubstr(c.fault));
-    } else {
-      EXPECT_EQ(found, "");
+    expectFault(faults(), c.fault);
+    GameManager::gameBox->removeChildren();
+    startAgain();
+  }
+}
+
+// A card beside a list of like cards in one holder, as the wandering board's encounter amid its ring of boxes, is
+// pressed on none of them: the "2" that a box found before tells nothing of the two buns that the encounter finds.
+// The pressed card's own figure tells its gain; so does a button's holder outside such a board.
+TEST_F(LedgerFixture, ACardBesideAListOfLikeCardsIsNotPressedOnTheirs) {
+  struct Case {
+    const char* what;
+    bool pressesABox;  // The press goes to a box of the ring that shows the "2", not to the card beside them.
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"the encounter beside the boxes", false, "given-untold: \"Steamed Bun\" moved by +2"},
+      {"the box that shows it", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Stage& stage = Stage::get();
+    const Size tile{stage.stageWidth() / 5.0, stage.stageHeight() / 6.0};
+    const auto board = GameManager::gameBox->addAt<RSprite>({100, 100}, true);
+    for (int i = 0; i < 3; ++i) {
+      const auto box = board->addAt<RSprite>({i * (tile.width + 10), 0}, true);
+      box->graphics().fillRect({0, 0, tile.width, tile.height}, 0x806040);
+      box->addLabel({10, 10}, i == 0 ? "2" : "?");
     }
+    // Of another kind than the boxes, as the encounter's button is.
+    struct Tile : RSprite {
+      Tile() : RSprite(true) {}
+    };
+    const auto encounter = board->addAt<Tile>({tile.width + 10, tile.height + 10});
+    encounter->graphics().fillRect({0, 0, tile.width, tile.height}, 0x404040);
+    encounter->addLabel({10, 10}, "Encounter");
+    ledger->mark();
+    journey.step("wait 100ms");
+    ledger->glance();
+    ledger->press(c.pressesABox ? drive::locate("\"2\"") : drive::locate("\"Encounter\""));
+    serverGives(0, 2);
+    ledger->glance();
+    expectFault(faults(), c.fault);
     GameManager::gameBox->removeChildren();
     startAgain();
   }
@@ -1185,6 +1230,22 @@ TEST_F(LedgerFixture, APatientJudgementWaitsForAPopUpThatCreditsLater) {
   serverGives(800);
   const std::string found = faultsAtLast();
   EXPECT_TRUE(found.starts_with("given-untold: \"Silver\" moved by +300")) << found;
+}
+
+// The wandering encounter: the server books its find (two buns) as it answers, and the wheel runs three and a half
+// seconds to the dialog that tells it. A find that nothing tells is found once that wait is over.
+TEST_F(LedgerFixture, APatientJudgementWaitsForTheWheelThatRunsToItsFind) {
+  serverGives(0, 2);
+  for (int tick = 0; tick < 7; ++tick) {
+    EXPECT_EQ(faults(true), "") << "after " << tick * 500 << " ms";
+    journey.step("wait 500ms");
+  }
+  GameManager::gameBox->addAt<RSprite>({300, 300})->addLabel({}, "On the road you met fortune: Steamed Bun x2.");
+  EXPECT_EQ(faults(true), "");
+  GameManager::gameBox->removeChildren();
+  serverGives(0, 4);
+  const std::string found = faultsAtLast();
+  EXPECT_TRUE(found.starts_with("given-untold: \"Steamed Bun\" moved by +2")) << found;
 }
 
 // A refresh that puts the screens right excuses nothing that they showed before it: a reward credited twice on the

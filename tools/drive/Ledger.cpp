@@ -75,8 +75,9 @@ constexpr Duration kLateTelling = 10s;
 // are let lag as long as it shows, up to this.
 constexpr Duration kFightPatience = 5min;
 // An award that an animation tells once it has played (a box that opens, a ring of lights that runs to the drawn
-// cell) shows so long after the answer that booked it, at most.
-constexpr Duration kAnimatedAwardPatience = 3s;
+// cell, the wandering wheel that runs three and a half seconds to its encounter's dialog) shows so long after the
+// answer that booked it, at most.
+constexpr Duration kAnimatedAwardPatience = 5s;
 
 // The staged key of the powers and counts that the screens show.
 constexpr char kStagedFigures[] = "figures";
@@ -696,14 +697,26 @@ void Ledger::press(Point at) {
   };
   // A holder of several cards alike is a list: a press on a card of it that holds no goods (a face-down draw) presses
   // no offer of the others, nor of what lies beside the list. A card is as large as a row or a tile, not a button.
+  const auto cardSized = [&](const DisplayObject* object) {
+    const auto at = object ? indexOf(object) : std::nullopt;
+    return at && sights[*at].bounds.width >= kSmallestCard.width * stage.stageWidth() &&
+           sights[*at].bounds.height >= kSmallestCard.height * stage.stageHeight();
+  };
   const auto listOf = [&](const DisplayObject* holder, const DisplayObject* card) {
     const Sprite* sprite = holder->asSprite();
-    const auto at = card ? indexOf(card) : std::nullopt;
-    if (!sprite || !at || sights[*at].bounds.width < kSmallestCard.width * stage.stageWidth() ||
-        sights[*at].bounds.height < kSmallestCard.height * stage.stageHeight())
-      return false;
+    if (!sprite || !cardSized(card)) return false;
     return std::ranges::any_of(sprite->children(), [&](const auto& other) {
       return other.get() != card && typeid(*other) == typeid(*card) && indexOf(other.get());
+    });
+  };
+  // Outside a dialog, a card of its own beside such a list in one holder, as the wandering board's encounter amid its
+  // ring of boxes, presses none of the list's cards: their figures (the finds of the boxes turned before) tell nothing
+  // of it. A button beside a list is no card, as a chapter's Claim beside its awards.
+  const auto besideAList = [&](const DisplayObject* holder, const DisplayObject* pressed) {
+    const Sprite* sprite = holder->asSprite();
+    if (!sprite || !cardSized(pressed)) return false;
+    return std::ranges::any_of(sprite->children(), [&](const auto& card) {
+      return typeid(*card) != typeid(*pressed) && listOf(holder, card.get());
     });
   };
   if (taker != &stage) {
@@ -728,7 +741,7 @@ void Ledger::press(Point at) {
       const auto at = indexOf(holder);
       if (!at) continue;
       if (!control) control = at;
-      if (listOf(holder, card)) {
+      if (listOf(holder, card) || (!onADialog && besideAList(holder, card))) {
         list = holder;
         ownCard = card;
         break;
