@@ -126,6 +126,10 @@ const Handler kGoods("GoodsService.buyrouletteGoods", [](Call& call) -> Value {
   const int cost = prices[goods] * call.args[2].toInt();
   if (player.get("luckywheel.jf_tickets").toInt() < cost) throw Refusal{1, "Not enough shop tickets."};
   player.add("luckywheel.jf_tickets", -cost);
+  // The goods are the item of the shop's row: the tickets were taken and the bag kept nothing.
+  for (const Value& row : call.data("GoodsService.rouletteShop")["zawu"]) {
+    if (row["id"].toInt() == call.args[1].toInt()) drops::giveItem(call, row["item_id"], call.args[2].toInt());
+  }
   return Value::object();
 });
 
