@@ -8,6 +8,7 @@
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuidePanel.h"
 #include "view/scene/city/InfoMainCityPanel.h"
+#include "view/scene/city/MainCityEventManager.h"
 #include "view/scene/city/MainCityScene3D.h"
 #include "view/scene/city/TownLife.h"
 #include "view/scene/city/layers/MainCityBuild.h"
@@ -57,7 +58,18 @@ MainCityBuildLayer::MainCityBuildLayer(MainCityScene3D& city) : CSprite3D(false)
   badges_ = add<MainCityTipsLayer>();
   // The bars come and change without the city moving: after the loading cover, as icons open.
   every(kBarsCheckPeriod, [this] { keepClearOfBars(); });
-  onFrame([this] { giveWayToBubble(); });
+  // As they slide back in after a drag or the city's opening, a name gives way as they reach it, not at the next check:
+  // the inn's lay under the story's task band, and the daily tasks' under the tool bar, for up to half a second.
+  for (const auto type : {MainCityEventManager::EVENT_SHOW_COMPLETE, MainCityEventManager::EVENT_MOUSE_MOVE_END}) {
+    listen(MainCityEventManager::getInstance(), type, [this] {
+      barsArriving_ =
+          after(MainCityEventManager::UI_MOVE_TIME + MainCityEventManager::kSettle, [this] { keepClearOfBars(); });
+    });
+  }
+  onFrame([this] {
+    giveWayToBubble();
+    if (barsArriving_.active()) keepClearOfBars();
+  });
 }
 
 void MainCityBuildLayer::giveWayToBubble() {

@@ -34,4 +34,5 @@ class MainCityBuildLayer : public CSprite3D {
   std::vector<Ref<MainCityBuild>> builds_;
   Ref<Sprite> effect_;
   int effectBuilding_ = 0;
+  UniqueHandle barsArriving_;  // While the bars slide back in.
 };
