@@ -469,7 +469,17 @@ TEST_F(LedgerFixture, APriceIsToldByWhatThePressWentTo) {
     const Stage& stage = Stage::get();
     each->graphics().fillRect({0, 0, stage.stageWidth() / 5.0, stage.stageHeight() / 5.0}, 0x806040);
     each->addLabel({10, 10}, button);
-    each->addLabel({10, 70}, cost);
+    if (*cost) each->addLabel({10, 70}, cost);
+  };
+  // A list of two such cards on a panel larger than an offer, with a cost line that the panel holds under each.
+  const auto costsUnder = [&](Sprite& screen, const char* first, const char* second) {
+    const auto list = wholeScreen(screen);
+    const Stage& stage = Stage::get();
+    const double step = stage.stageWidth() / 4.0, under = 100 + stage.stageHeight() / 5.0 + 10;
+    card(*list, {0, 100}, "Forge x10", "");
+    card(*list, {step, 100}, "Forge x100", "");
+    list->addLabel({10, under}, first);
+    list->addLabel({step + 10, under}, second);
   };
   const Case cases[] = {
       {"a tip elsewhere, the button alone",
@@ -524,6 +534,10 @@ TEST_F(LedgerFixture, APriceIsToldByWhatThePressWentTo) {
          panel->addLabel({600, 540}, "19000 silver");
        },
        "", false},
+      {"the cost that a list of cards holds under the card pressed",
+       [&](Sprite& screen) { costsUnder(screen, "Cost: 19000", "Cost: 190000"); }, "", true},
+      {"the cost that a list of cards holds under another card",
+       [&](Sprite& screen) { costsUnder(screen, "Cost: 1900", "Cost: 19000"); }, "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -777,14 +777,15 @@ void Ledger::press(Point at) {
         const bool onItsLine = middle > button.y && middle < button.y + button.height &&
                                text.x < button.x + 2 * button.width && text.x + text.width > button.x - button.width;
         if (!under && !over && !onItsLine) continue;
-        // Not a figure on another card of the list pressed.
-        const auto inside = [&](const DisplayObject* holder) {
+        // Not a figure on another card of the list pressed. One that the list holds beside its cards is the pressed
+        // card's where it stands under, over or beside it: the money shop's "Cost: 100" under each tier's button.
+        const auto onAnotherCard = [&] {
           for (const DisplayObject* at = sight.object; at; at = at->parent()) {
-            if (at == holder) return true;
+            if (at->parent() == list) return at != ownCard && typeid(*at) == typeid(*ownCard);
           }
           return false;
         };
-        if (list && inside(list) && !inside(ownCard)) continue;
+        if (list && onAnotherCard()) continue;
         statedBy(sight);
       }
     }
