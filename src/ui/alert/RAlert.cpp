@@ -244,4 +244,9 @@ void floatMsgArray(const std::vector<std::string>& messages, uint32_t color) {
   for (const std::string& message : messages) floatMsg(message, color);
 }
 
+std::string spentText(long long count, const std::string& what) {
+  constexpr uint32_t kSpentText = 3053;
+  return Lan::t(kSpentText, count, what);
+}
+
 }  // namespace RAlert

@@ -62,5 +62,7 @@ Ref<PAlertPanel> showGoldNew(const std::string& title, const std::string& firstL
 
 void floatMsg(const std::string& message, uint32_t color = kFloatColor);
 void floatMsgArray(const std::vector<std::string>& messages, uint32_t color = kFloatColor);
+// What a spending that no question asked says as it goes: "You spent 2 Temple Pass.", "You spent 15 Action points.".
+std::string spentText(long long count, const std::string& what);
 
 }  // namespace RAlert

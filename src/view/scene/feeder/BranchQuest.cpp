@@ -1,10 +1,10 @@
 #include "view/scene/feeder/BranchQuest.h"
 
-#include "core/Lan.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/item/MatterTb.h"
 #include "platform/data/Strings.h"
 #include "platform/data/Value.h"
+#include "ui/alert/RAlert.h"
 
 namespace feeder {
 
@@ -40,9 +40,8 @@ BranchQuest::BranchQuest(const Value& record)
 }
 
 std::string BranchQuest::spentText() const {
-  constexpr uint32_t kSpentText = 3053;
   const auto item = TbResourceManager::getTb<MatterTb>(need_matter_id);
-  return item && need_matter_num > 0 ? Lan::t(kSpentText, need_matter_num, item->name()) : "";
+  return item && need_matter_num > 0 ? RAlert::spentText(need_matter_num, item->name()) : "";
 }
 
 }  // namespace feeder

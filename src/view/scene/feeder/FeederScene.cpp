@@ -57,7 +57,6 @@ constexpr uint32_t kRunningText = 3040;
 constexpr uint32_t kLegendText = 3041;
 constexpr uint32_t kNormalText = 3042;
 constexpr uint32_t kOwnedText = 3044;
-constexpr uint32_t kSpentText = 3053;
 constexpr uint32_t kLegendClosedText = 3045;
 constexpr Point kCloseArrowTip{4, 38};
 constexpr uint32_t kLegendTimeText = 3047;
@@ -379,7 +378,7 @@ void FeederScene::start() {
              if (!spent.empty()) RAlert::floatMsg(spent);
              if (cost > 0)
                RAlert::floatMsg(
-                   Lan::t(kSpentText, cost, UserDataManager::getSingleName(UserDataManager::TYPE_PHYSICAL)));
+                   RAlert::spentText(cost, UserDataManager::getSingleName(UserDataManager::TYPE_PHYSICAL)));
            },
        .error = guard([this](const std::string&, int code) { startRefused(code); })});
 }

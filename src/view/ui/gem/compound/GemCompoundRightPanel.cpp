@@ -1,6 +1,7 @@
 #include "view/ui/gem/compound/GemCompoundRightPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/ConfigManager.h"
 #include "core/Lan.h"
@@ -268,14 +269,27 @@ void GemCompoundRightPanel::autoCompound() {
 
 void GemCompoundRightPanel::send(const char* request) {
   if (!current_) return;
+  // One compounding asks nothing first, and its three gems go into it as pictures: what it took is said as it is
+  // paid. A compounding of all asks how many times first.
+  struct Used {
+    int id = 0, held = 0;
+    std::string name;
+  };
+  const std::optional<Used> used =
+      std::string_view(request) == kCompound && current_->matterTb
+          ? std::optional(Used{current_->sysMatterId, current_->ownNum, current_->matterTb->name()})
+          : std::nullopt;
   PHPServer::getInstance().sendData(
       request, {playerId(), current_->sysMatterId, help_},
-      {.success = [shown = guard([this](const Value& answer) { onAnswer(answer); })](const Value& answer) {
+      {.success = [used, shown = guard([this](const Value& answer) { onAnswer(answer); })](const Value& answer) {
         if (answer.isNull()) return;
         // Spent even if the tab has closed meanwhile.
         if (answer.has("gold_balance"))
           UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_GOLD, answer["gold_balance"].toInt());
         shown(answer);
+        const Value& left = answer["costGem"];
+        if (used && left["id"].toInt() == used->id && used->held > left["num"].toInt())
+          RAlert::floatMsg(RAlert::spentText(used->held - left["num"].toInt(), used->name));
       }});
 }
 
