@@ -2242,6 +2242,24 @@ TEST(LedgerJourney, ALedgerBeforeAnyLogInSaysSo) {
   }
 }
 
+namespace {
+
+// A walk's judgement after a gesture, patient as the walks are: its faults join those found before.
+void judgePatiently(drive::Journey& journey, std::vector<std::string>& found) {
+  for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
+}
+
+// The faults that the judgements of a case found: one that holds what the case expects, or none where it expects none.
+void expectFound(const std::vector<std::string>& found, const char* expected) {
+  if (*expected) {
+    EXPECT_PRED2(contains, join(found, "\n"), expected);
+  } else {
+    EXPECT_EQ(join(found, "\n"), "");
+  }
+}
+
+}  // namespace
+
 TEST(LedgerJourney, APatientJudgementWaitsThroughAFightWatchedInFull) {
   // A roaming boss's fight watched in full lasts longer than a minute: its award, booked with the report, is credited
   // as the fight ends, and a walk that judges at each gesture waits for it as long as the fight shows.
@@ -2253,10 +2271,10 @@ TEST(LedgerJourney, APatientJudgementWaitsThroughAFightWatchedInFull) {
   std::vector<std::string> found;
   for (int gesture = 0; gesture < 15; ++gesture) {
     journey.step("wait 5s");
-    for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
+    judgePatiently(journey, found);
   }
   journey.run("tap image:else/btn01\nwait 7s\ntap \"Tap anywhere to continue\"\nwait 2s");
-  for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
+  judgePatiently(journey, found);
   EXPECT_EQ(join(found, "\n"), "");
 }
 
@@ -2290,16 +2308,12 @@ TEST(LedgerJourney, APatientJudgementWaitsForAFightToTellWhatItsStartBooked) {
     std::vector<std::string> found;
     for (int gesture = 0; gesture < 12; ++gesture) {
       journey.step("wait 5s");
-      for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
+      judgePatiently(journey, found);
     }
     EXPECT_EQ(join(found, "\n"), "") << "while the fight shows";
     journey.run("see image:else/btn01\ntap image:else/btn01\nwait 5s");
-    for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
-    if (*c.found) {
-      EXPECT_PRED2(contains, join(found, "\n"), c.found);
-    } else {
-      EXPECT_EQ(join(found, "\n"), "");
-    }
+    judgePatiently(journey, found);
+    expectFound(found, c.found);
   }
 }
 
@@ -2333,15 +2347,11 @@ TEST(LedgerJourney, APatientJudgementWaitsForAnAwardThatAnAnimationTells) {
       journey.standin().mergeState(Value::object({{"items", player.get("items")}}));
     }
     std::vector<std::string> found;
-    for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
+    judgePatiently(journey, found);
     EXPECT_EQ(join(found, "\n"), "") << "as the box opens";
     journey.step("wait 6s");
-    for (const std::string& fault : journey.ledgerFaults(true)) found.push_back(fault);
-    if (*c.found) {
-      EXPECT_PRED2(contains, join(found, "\n"), c.found);
-    } else {
-      EXPECT_EQ(join(found, "\n"), "");
-    }
+    judgePatiently(journey, found);
+    expectFound(found, c.found);
   }
 }
 
