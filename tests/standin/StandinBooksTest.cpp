@@ -49,6 +49,8 @@ TEST_F(StandinBooks, WhatAnAnswerHandsOutIsKept) {
   // The inn's troublemaker and his fight, whose report the journeys fetch by the id that the talk gave.
   runs.push_back({{"veteran", "InnService.npc", Value::list({ids.at("veteran"), 15})},
                   {"veteran", "BattleReportService.getReport", Value::list({9401})}});
+  // A locked chest opened in the bag, whose answer names the key and silver that it took beside what it gave.
+  runs.push_back({{"veteran", "PackageService.doUse", Value::list({ids.at("veteran"), 51002, 706})}});
   std::vector<std::string> every = standin::Handler::names();
   for (const auto& [name, answer] : pristine.answers().entries()) every.push_back(name);
   for (const std::string& name : every) {

@@ -44,6 +44,7 @@ const std::vector<ShownAward>& shownAwards() {
       {"NewYearService.awardList", "", "the bangers' prize table"},
       {"NewYearService.open", "", "what other players found, in the notices"},
       {"PackageService.getPackageList", "", "what a locked chest needs to open: a price, not a gain"},
+      {"PackageService.doUse", "result.drop_need", "what opening a locked chest took: a price, not a gain"},
       {"PetService.inPetHill", "", "what the pet hill may hold and what its store asks"},
       {"PetService.petStore", "", "the prices of the pet store"},
       {"QixiService.xyQixi", "", "the festival's prize tables"},
