@@ -213,6 +213,7 @@ void ShakeFlagUI::openRank() {
 
 void ShakeFlagUI::dispose() {
   lockTimer_.cancel();
+  model().closed();
   if (const auto rank = rank_.lock()) rank->closeWindow();
   BasicUI::dispose();
   gold_ = nullptr;

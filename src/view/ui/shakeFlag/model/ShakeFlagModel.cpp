@@ -44,6 +44,7 @@ void ShakeFlagModel::onReply(const std::string& request, const Value& content) {
   } else if (request == GET_SHAKE_FLAG) {
     shakeFlagResult = content;
     rewardList = DropList(content["drop"]);
+    owed_.emplace(rewardList);
     // The gold that the shake took is paid as the shake is granted; its rewards wait for the flag.
     if (shakeType == 1) Wallet::setBalance(UserDataManager::TYPE_GOLD, content["gold_balance"]);
     shakePending = true;
@@ -65,6 +66,7 @@ void ShakeFlagModel::onReply(const std::string& request, const Value& content) {
 void ShakeFlagModel::flagStopped() {
   if (!shakePending) return;
   shakePending = false;
+  owed_.reset();
   ShakeFlagUI& panel = ShakeFlagUI::getInstance();
   updateCondition();
   panel.showAwardPanel(rewardList, 1);

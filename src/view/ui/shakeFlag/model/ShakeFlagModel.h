@@ -2,9 +2,11 @@
 // request goes through `sendData`, behind the busy indicator, and every reply comes back here first.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/Wallet.h"
 #include "model/drop/DropRecord.h"
 #include "platform/base/Ref.h"
 #include "platform/data/Value.h"
@@ -43,6 +45,8 @@ class ShakeFlagModel {
   int checkFreeShakeNum() const;
   // The flag has stopped: a reply already here is shown and paid for now.
   void flagStopped();
+  // The screen has closed: a reward that waited for its flag is left to the next heartbeat's figures.
+  void closed() { owed_.reset(); }
 
   int shakeType = 0;
   std::vector<ShakeFlagConditionObj> conditonList;
@@ -52,4 +56,8 @@ class ShakeFlagModel {
   DropList rewardList;
   Value shakeFlagResult;
   bool shakePending = false;  // A shake's reply has come and waits for the flag to stop.
+
+ private:
+  // From the reply that booked a shake's reward until its pop-up credits it: a heartbeat meanwhile holds it already.
+  std::optional<Wallet::AwardOwed> owed_;
 };
