@@ -269,16 +269,15 @@ void GemCompoundRightPanel::autoCompound() {
 
 void GemCompoundRightPanel::send(const char* request) {
   if (!current_) return;
-  // One compounding asks nothing first, and its three gems go into it as pictures: what it took is said as it is
-  // paid. A compounding of all asks how many times first.
+  // A compounding's gems go into it as pictures, and nothing counts them first: one compounding asks nothing, a
+  // compounding of all asks how many times and names no gems. What it took is said as it is paid.
   struct Used {
     int id = 0, held = 0;
     std::string name;
   };
   const std::optional<Used> used =
-      std::string_view(request) == kCompound && current_->matterTb
-          ? std::optional(Used{current_->sysMatterId, current_->ownNum, current_->matterTb->name()})
-          : std::nullopt;
+      current_->matterTb ? std::optional(Used{current_->sysMatterId, current_->ownNum, current_->matterTb->name()})
+                         : std::nullopt;
   PHPServer::getInstance().sendData(
       request, {playerId(), current_->sysMatterId, help_},
       {.success = [used, shown = guard([this](const Value& answer) { onAnswer(answer); })](const Value& answer) {
