@@ -137,6 +137,35 @@ TEST_F(DialogsTest, OnlyATickedAnswerIsRemembered) {
   EXPECT_EQ(took(), "ok cancel cancel");
 }
 
+// The box and its label read as one line under the question, whose middle is the dialog's: the English label is
+// longer than the one the box's place was first chosen for, and stood off to the right.
+TEST_F(DialogsTest, TheDoNotAskAgainBoxAndItsLabelStandCentredUnderTheQuestion) {
+  const std::vector<std::pair<const char*, std::function<void()>>> dialogs{
+      {"confirmation", [] { RAlert::show("Sell the Wintermoon Sabre?", {.cancel = true, .key = "sell-centred"}); }},
+      {"gold", [] { RAlert::showGold(" to refresh?", 5, {}, "refresh-centred"); }},
+      {"gold with a line below",
+       [] {
+         RAlert::showGold(" to refresh?", 5, {}, "refresh-below", {.frontLine = "Two left", .frontLineBelow = true});
+       }},
+  };
+  for (const auto& [kind, open] : dialogs) {
+    SCOPED_TRACE(kind);
+    open();
+    run("wait 1s");
+    const auto boxes = legibility::pictures(screen(), "checkBox_1_up");
+    const TextField* label = nullptr;
+    for (const TextField* field : legibility::labels(screen()))
+      if (field->text() == "Do not ask again") label = field;
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_TRUE(label);
+    const Rect box = boxes[0]->designBounds();
+    const Rect words = legibility::textBox(*label);
+    EXPECT_LT(box.right(), words.x + 1) << "the label runs onto its box";
+    EXPECT_NEAR((box.x + words.right()) / 2, GameManager::stageWidth / 2.0, 4);
+    run("tap image:btn_cancel\nwait 1s");
+  }
+}
+
 TEST_F(DialogsTest, ARememberedGoldCostIsForgottenByItsKeyAndAtLogOut) {
   const auto ask = [&] { return RAlert::showGold(" to refresh?", 5, note("ok"), "refresh"); };
   ask();

@@ -54,11 +54,16 @@ struct RemindBox {
   double bottom = 0;
 };
 
-RemindBox addRemindBox(RSprite& content, double y) {
-  const auto area = content.addAt<RSprite>({265, y}, true);
+// The tick box and its label, side by side and centred together on a dialog of `width`: the label's length differs
+// from language to language, so a box at a fixed place stood off the middle under a longer one.
+RemindBox addRemindBox(RSprite& content, double y, double width) {
+  constexpr double kBoxRoom = 30;  // The box's picture and the gap before its label.
+  const auto area = content.addAt<RSprite>({0, y}, true);
   const auto label = area->addLabel({}, Lan::t(kDoNotRemindText), {.color = 0xB90000});
   area->graphics().fillRect({-50, -15, 150, 55}, 0, 0);
-  const auto box = content.addAt<PSwfLoaderCheckBox>({235, y});
+  const double left = toInt((width - kBoxRoom - label->width()) / 2);
+  area->setX(left + kBoxRoom);
+  const auto box = content.addAt<PSwfLoaderCheckBox>({left, y});
   box->setClickObject(area);
   return {box, y + label->height()};
 }
@@ -90,8 +95,8 @@ Ref<PAlertPanel> ask(Factory open, const std::string& message, const ConfirmOpti
   const auto content = make<RSprite>(true);
   const auto field = addMessage(*content, {20, 90}, message, kMessageWidth, options.centered);
   field->setMouseEnabled(options.selectable);
-  const RemindBox remind =
-      options.key.empty() ? RemindBox{.bottom = bottomOf(*field)} : addRemindBox(*content, bottomOf(*field) + 20);
+  const RemindBox remind = options.key.empty() ? RemindBox{.bottom = bottomOf(*field)}
+                                               : addRemindBox(*content, bottomOf(*field) + 20, kConfirmWidth);
   const auto answerWith = [&](Answer answer, const Action& handler) {
     return [remind, key = options.key, answer, handler] {
       if (remind.ticked()) AlertNoTipsManager::me().setKey(key, answer);
@@ -206,7 +211,7 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
   const auto row = content->addAt<RSprite>(Point{0, rowY}, true);
   addPrice(*row, 0, kSpendText, gold, message, kGoldWidth);
   centerIn(*row, kGoldWidth);
-  const RemindBox remind = key.empty() ? RemindBox() : addRemindBox(*content, bottomOf(*row) + 40);
+  const RemindBox remind = key.empty() ? RemindBox() : addRemindBox(*content, bottomOf(*row) + 40, kGoldWidth);
 
   const auto accept = [remind, key, onOk = std::move(onOk)] {
     if (remind.ticked()) AlertNoTipsManager::me().setKey(key, Answer::TYPE_OK);
