@@ -33,8 +33,9 @@ PackPanel::PackPanel(const Ref<CBigImages>& sheet) : RSprite(true) {
   const auto actions = keep(make<PackItemActions>());
   const auto tips = keep(make<TipsPack>(actions));
 
-  add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kInk, 510, 90);
-  add<RUserAssetsTF>(UserDataManager::TYPE_SILVER, kInk, 750, 90);
+  const auto gold = add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kInk, 510, 90);
+  const auto silver = add<RUserAssetsTF>(UserDataManager::TYPE_SILVER, kInk, 750, 90);
+  tips->keepClearOf({gold, silver});
   addPicture({88, 145}, sheet, "bg_pack");
   tabs_ = add<RTabListPanel>([this](const std::string&) { showList(); });
   for (const Tab& tab : kTabs) {

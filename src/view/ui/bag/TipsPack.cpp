@@ -1,7 +1,10 @@
 #include "view/ui/bag/TipsPack.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "core/GameManager.h"
+#include "core/StageArea.h"
 #include "model/item/InfoSundry.h"
 #include "model/rtools/Lookups.h"
 #include "ui/button/RButton.h"
@@ -23,6 +26,7 @@ constexpr int kGuide = 2014;
 // At the Use's right end, the bubble beside it, out over the bag: below the Use it lay over the tip's lower row and
 // ran off the screen's foot, above it over the count, and to its left over a Sell beside it.
 constexpr Point kUseArrowTip{118, 22};
+constexpr double kClearGap = 4;
 
 }  // namespace
 
@@ -63,6 +67,28 @@ void TipsPack::prepareHide() {
   if (const auto use = std::exchange(guidedUse_, nullptr))
     GuideManager::getInstance().withdraw(PackMatterBox::kUsePoint, *use);
   TipsMatterTaozhuang::prepareHide();
+}
+
+void TipsPack::initPosition() {
+  TipsMatterTaozhuang::initPosition();
+  std::optional<Rect> clear;
+  for (const Weak<DisplayObject>& kept : keptClear_) {
+    const auto object = kept.lock();
+    if (!object || !object->onStage()) continue;
+    const Rect box = object->boundsIn(GameManager::gameBox);
+    clear = clear ? clear->united(box) : box;
+  }
+  const Rect placed{x(), y(), element()->width(), element()->height()};
+  if (!clear || !placed.intersects(*clear)) return;
+  // Pushed up into the screen from a low row, a tall tip covered the balances that its Sell and Use change.
+  const Size shown = StageArea::shown();
+  if (clear->bottom() + kClearGap + placed.height <= shown.height) {
+    setY(clear->bottom() + kClearGap);
+  } else if (clear->x - kClearGap - placed.width >= 0) {
+    setX(clear->x - kClearGap - placed.width);
+  } else if (clear->right() + kClearGap + placed.width <= shown.width) {
+    setX(clear->right() + kClearGap);
+  }
 }
 
 void TipsPack::offerGuide() {

@@ -1,6 +1,8 @@
 // The bag's item tooltip: the usual rows with the expiry, then a count chooser and the buttons that fit the item.
 #pragma once
 
+#include <vector>
+
 #include "ui/tips/actions/TipsBtnPanel.h"
 #include "ui/tips/item/TipsMatterTaozhuang.h"
 #include "view/ui/bag/PackItemActions.h"
@@ -16,10 +18,14 @@ class TipsPack : public TipsMatterTaozhuang {
 
   void dispose() override;
   void showItem(Ref<InfoPackItem> item);
+  // What of the bag the tip is not to cover where the screen leaves it room elsewhere: the gold and silver figures.
+  void keepClearOf(std::vector<Weak<DisplayObject>> objects) { keptClear_ = std::move(objects); }
 
  private:
   void prepareShow() override;
   void prepareHide() override;
+  // At the pointer, as every tip; then, where it lies over what is kept clear, below that or else beside it.
+  void initPosition() override;
   // The tutorial's step in the bag is to use the item: its arrow goes on from the cell to the Use of this tip.
   void offerGuide();
   void offerActions(bool expired);
@@ -35,4 +41,5 @@ class TipsPack : public TipsMatterTaozhuang {
   Ref<TipsUseNumPanel> chooser_;
   Ref<TipsBtnPanel> row_;
   Ref<RButton> guidedUse_;
+  std::vector<Weak<DisplayObject>> keptClear_;
 };
