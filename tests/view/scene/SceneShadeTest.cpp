@@ -47,4 +47,21 @@ TEST(SceneShade, LiesUnderTheControlsAlongTheEdges) {
   }
 }
 
+// On a screen wider than the design's, the bands along a scene's top and foot reach from edge to edge: the rescue's map
+// left its top band at the picture's own width, a bright corner under the close button on a phone's screen, and lit
+// there above the shade of every talk.
+TEST(SceneShade, BandsReachAcrossAWideScreen) {
+  drive::Journey journey;
+  journey.run(
+      "start player=veteran screen=1280x720\nstate {\"rescue\": {\"to\": 1}}\nopen scene_recuegirls\nwait 3s\n"
+      "see class:ItemHill");
+  const auto bands = legibility::pictures(Stage::get(), "scene_mask_");
+  ASSERT_EQ(bands.size(), 2u);
+  for (const DisplayObject* band : bands) {
+    const Rect box = band->boundsIn(nullptr);
+    EXPECT_LE(box.x, 0) << band->imageName();
+    EXPECT_GE(box.x + box.width, Stage::get().stageWidth()) << band->imageName();
+  }
+}
+
 }  // namespace

@@ -89,14 +89,13 @@ void MapScene::build() {
   const double travel = kGroundWidth - kHiddenEnd - viewWidth();
   drag_ = keep(make<SEaseDrag>(content_, Rect{-travel, 0, travel, 0}));
 
-  const auto top = addImage({}, "assets/images/img/scene_mask_top.png");
-  const auto bottom = add<PSwfBitmap>("assets/images/img/scene_mask_bottom.png", 0, 0, [width](PSwfBitmap& mask) {
+  // Both bands take the stage's width as their pictures arrive, which on a wide screen is more than their own.
+  const auto acrossTheStage = [width](PSwfBitmap& mask) {
     if (mask.width() < width) mask.setWidth(width);
     mask.setHeight(kShade);
-  });
-  top->setHeight(kShade);
-  if (top->width() < width) top->setWidth(width);
-  top->setY(-kShade);
+  };
+  const auto top = add<PSwfBitmap>("assets/images/img/scene_mask_top.png", 0, -kShade, acrossTheStage);
+  const auto bottom = add<PSwfBitmap>("assets/images/img/scene_mask_bottom.png", 0, 0, acrossTheStage);
   tween(top, kMaskSlide, {.y = 0}, {.ease = Ease::ExpoOut});
   bottom->setY(height);
   tween(bottom, kMaskSlide, {.y = height - kShade}, {.ease = Ease::ExpoOut});
