@@ -22,6 +22,7 @@
 #include "platform/tween/RestingPose.h"
 #include "platform/tween/Tween.h"
 #include "support/MovieTags.h"
+#include "ui/alert/PAlert.h"
 #include "ui/base/Notice.h"
 #include "ui/base/OwnSheet.h"
 #include "ui/base/RFilter.h"
@@ -1879,6 +1880,43 @@ TEST_F(Guards, OverWordsFailsAFloatingMessageOverANoticesWordsAndPassesItOverAPa
   const auto found = broken("over-words");
   EXPECT_EQ(found.size(), 1u) << each(found);
   EXPECT_TRUE(names(found, "Silver +300")) << each(found);
+}
+
+// Nor over a dialog's title, which names the window the player is on, though a notice's shade dims it: the month
+// card's claim told on the card's ribbon, where no band was left above or below the card. Over the dialog's body,
+// beside its title and over a title that another sheet hides, it passes.
+TEST_F(Guards, OverWordsFailsAFloatingMessageOverADialogsTitleAndPassesItOverItsBody) {
+  const auto titled = [&](Point at) {
+    const auto dialog = GameManager::gameBox->addAt<PAlert>(at);
+    dialog->creat(make<Sprite>(), 440, 300);
+    auto ribbon = make<BitmapData>(240, 40, true, 0xFFB03227);
+    ribbon->setWords({{{40, 8, 160, 24}, 10}});
+    dialog->setTitle(make<Bitmap>(ribbon));
+    return dialog;
+  };
+  const auto message = [](const Rect& over, const char* text) {
+    // A message's lines are centred in its 500 pixels.
+    GameManager::notMouseBox->addAt<STextField>({over.center().x - 250, over.y}, text, 24, 0xFFEA00);
+  };
+  const auto card = titled({0, 0});
+  const Rect title = card->title()->boundsIn(GameManager::notMouseBox);
+  pictureOfWords(*card, {100, 150}, 0xFFE8D8B0, {{{20, 8, 160, 24}, 12}});
+  const Rect body = card->children().back()->boundsIn(GameManager::notMouseBox);
+  const auto hidden = titled({520, 0});
+  const Rect hiddenTitle = hidden->title()->boundsIn(GameManager::notMouseBox);
+  // A notice over both, its shade over the first title, a sheet over the second.
+  const auto notice = make<PAlert>();
+  GameManager::gameBox->addChild(notice->shade());
+  GameManager::gameBox->addChild(notice);
+  plate(*GameManager::gameBox, hiddenTitle.inflated(10));
+  message(title.translated({0, 8}), "Gold +300");
+  message(body.translated({0, 8}), "Silver +200");
+  message(title.translated({0, title.height + 12}), "Ruby x2");
+  message(hiddenTitle.translated({0, 8}), "Jade x1");
+  const auto found = broken("over-words");
+  EXPECT_EQ(found.size(), 1u) << each(found);
+  EXPECT_TRUE(names(found, "Gold +300")) << each(found);
+  EXPECT_PRED2(contains, each(found), "the title of a dialog");
 }
 
 // ---- the GPU layer's texts are judged as the others, by their letters as drawn ----

@@ -2125,6 +2125,50 @@ void floatsOverNotice(const Layout& page, const Text& text, Findings& found) {
   judge(page.texts, "over-text: ");
 }
 
+// Whether a node is the picture on a dialog's ribbon, which names the dialog.
+bool isDialogTitle(const Scene& scene, const Node& node) {
+  if (node.parent < 0) return false;
+  const auto* dialog = dynamic_cast<const PAlert*>(scene.nodes[node.parent].object);
+  return dialog && dialog->title().get() == node.object;
+}
+
+// Whether a node is a dialog's shade, which dims what lies beneath it and still shows it.
+bool isDialogShade(const Scene& scene, const Node& node) {
+  if (node.parent < 0) return false;
+  for (const auto& sibling : static_cast<const Sprite*>(scene.nodes[node.parent].object)->children()) {
+    const auto* dialog = dynamic_cast<const PAlert*>(sibling.get());
+    if (dialog && dialog->shade().get() == node.object) return true;
+  }
+  return false;
+}
+
+// `over-words`, of a floating message over a dialog's title: the title names the window the player is on, and no
+// letter of the message stands on its ribbon where the ribbon shows, if only through the shade of a dialog over it
+// ("You claimed 300 gold." on the month card's, where no band was left above or below the card).
+void floatsOverTitle(const Layout& page, const Text& text, Findings& found) {
+  const Scene& scene = page.scene;
+  if (!dynamic_cast<const STextField*>(scene.nodes[scene.nodes[text.node].sheet].object)) return;
+  const auto showsAt = [&](int title, Point at) {
+    for (int i = title + 1; i < text.node; ++i) {
+      const Node& over = scene.nodes[i];
+      if (!isAncestor(scene, title, i) && !isDialogShade(scene, over) && isSurface(scene, over) &&
+          hidesTextAt(over, at))
+        return false;
+    }
+    return true;
+  };
+  for (const Text& words : page.words) {
+    const Node& title = page.nodeOf(words);
+    if (words.lost || words.node > text.node || !isDialogTitle(scene, title)) continue;
+    const bool over = std::any_of(text.glyphs.begin(), text.glyphs.end(), [&](const Rect& glyph) {
+      return overlapsBeyondSlack(glyph, title.ownVisible, page.slack) &&
+             showsAt(words.node, glyph.intersected(title.ownVisible).center());
+    });
+    if (over)
+      found.push_back(concat("over-words: ", page.name(text), " lies over ", words.text, ", the title of a dialog"));
+  }
+}
+
 // `over-words`: a text meets none of the words drawn into a picture of its sheet, over them or under them (a bubble's
 // line over an acupoint's name, a count laid across a ribbon's caption), unless a drawing between them sets them
 // apart, as `over-text` has it.
@@ -2609,7 +2653,9 @@ void judgeUnderNotices(GuardReport& report) {
     Findings found;
     underNotice(page, text, found);
     for (const std::string& finding : found) report.faults.push_back(concat("under-notice: ", finding));
-    if (!text.unseen) floatsOverNotice(page, text, report.faults);
+    if (text.unseen) continue;
+    floatsOverNotice(page, text, report.faults);
+    floatsOverTitle(page, text, report.faults);
   }
 }
 
