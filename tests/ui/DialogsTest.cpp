@@ -273,7 +273,7 @@ TEST_F(DialogsTest, FloatingMessagesStackAndAFloodMerges) {
 }
 
 // A message about what a dialog shows (its count at a limit, a refusal of its amount) stands clear of it: above it,
-// below it where it is too tall for that, and at the top of the screen, over its title at most, where neither has room.
+// below it where it is too tall for that, and on it, clear of its words, where neither has room.
 TEST_F(DialogsTest, AFloatingMessageKeepsClearOfTheDialogItAnswers) {
   const Sprite& layer = *GameManager::notMouseBox;
   const auto text = [](const Rect& r) { return concat(" (", r.x, ",", r.y, " ", r.width, "x", r.height, ")"); };
@@ -296,7 +296,8 @@ TEST_F(DialogsTest, AFloatingMessageKeepsClearOfTheDialogItAnswers) {
     if (dialog.height + 2 * message.height < GameManager::stageHeight - 60) {
       EXPECT_FALSE(message.intersects(dialog)) << text(message) << text(dialog);
     } else {
-      EXPECT_LT(message.y, dialog.y + message.height) << text(message) << text(dialog);
+      // This one bears no words: the message keeps its place in the middle.
+      EXPECT_NEAR(message.center().y, GameManager::stageHeight / 2.0, 2) << text(message) << text(dialog);
     }
     EXPECT_GE(message.y, 0);
     EXPECT_LE(message.bottom(), GameManager::stageHeight);
@@ -331,6 +332,51 @@ TEST_F(DialogsTest, AFloatingMessageKeepsClearOfTheDialogsBeneathTheTopOne) {
   EXPECT_EQ(dialogs, 2);
   EXPECT_GE(message.y, 0);
   PAlertObject::manager().clearAll();
+}
+
+// A window that fills the screen, with a notice over it or a question going from it, as the month card's claim and
+// the wheel sale's bought offer: neither leaves room above or below, and the message stood at the top of the screen,
+// on the window's title. It lies on the window where its words leave room, clear of the notice.
+TEST_F(DialogsTest, AFloatingMessageOverAWindowThatFillsTheScreenKeepsOffItsTitleAndWords) {
+  struct Case {
+    const char* over;
+    bool questionGoes;
+    const char* message;
+  };
+  for (const Case& c : {Case{"a notice", false, "You claimed 300 gold."},
+                        Case{"a question going", true, "The offer is yours.<br/>Received Lucky Jade Charm x2"}}) {
+    const double height = GameManager::stageHeight - 60;
+    const auto content = make<RSprite>();
+    content->graphics().fillRect({0, 0, 860, height - 40}, 0x333333);
+    std::vector<Ref<TextField>> labels;
+    for (const double y : {20.0, height / 2, height - 100}) {
+      for (const double x : {20.0, 330.0, 640.0}) labels.push_back(content->addLabel({x, y}, "Used tickets: 10"));
+    }
+    const auto window =
+        PAlertPanel::showPanel(content, 920, toInt(height), {.title = "assets/images/img/title_tishi.png"});
+    run("wait 1s");
+    const auto notice = RAlert::forceShow("Your month card has run out.");
+    run("wait 1s");
+    const Rect noticeBox = notice->boundsIn(GameManager::notMouseBox);
+    if (c.questionGoes) notice->close();
+    RAlert::floatMsg(c.message);
+    run("wait 600ms");
+    const auto& shown = *GameManager::notMouseBox->children().back().as<TextField>();
+    const Rect letters = shown.inkBounds().translated(shown.position());
+    const auto at = [](const Rect& r) { return concat(" (", r.x, ",", r.y, " ", r.width, "x", r.height, ")"); };
+    ASSERT_TRUE(window->title());
+    const Rect title = window->title()->boundsIn(GameManager::notMouseBox);
+    EXPECT_FALSE(letters.intersects(title)) << c.over << at(letters) << " on the title" << at(title);
+    for (const auto& label : labels) {
+      const Rect words = label->globalMatrix().map(label->inkBounds());
+      EXPECT_FALSE(letters.intersects(words)) << c.over << at(letters) << " on words" << at(words);
+    }
+    if (!c.questionGoes) EXPECT_FALSE(letters.intersects(noticeBox)) << c.over << at(letters) << at(noticeBox);
+    EXPECT_GE(letters.y, 0) << c.over;
+    EXPECT_LE(letters.bottom(), GameManager::stageHeight) << c.over;
+    PAlertObject::manager().clearAll();
+    run("wait 4s");
+  }
 }
 
 // A refusal's message, then the offer that follows it ("You have no hammers left." and a strike paid in gold): the

@@ -18,6 +18,7 @@
 #include "platform/texture/DrawnWords.h"
 #include "ui/alert/IAlert.h"
 #include "ui/alert/PAlert.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/digits/CBmpNum.h"
 #include "ui/icon/ItemIconBox.h"
 #include "ui/message/STextField.h"
@@ -37,31 +38,46 @@ constexpr double kBandReach = 0.25;
 // Sideways, a message is tried at every so many pixels.
 constexpr double kSideStep = 4;
 
+struct Dialog {
+  Rect box;
+  const DisplayObject* object;
+  bool closing;
+};
+
 // The dialogs and pop-ups over the game, in the messages' layer, topmost first: the top one most likely is what the
 // message answers.
-std::vector<Rect> openDialogs() {
-  std::vector<Rect> dialogs;
+std::vector<Dialog> openDialogs() {
+  std::vector<Dialog> dialogs;
   const auto& children = GameManager::gameBox->children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if ((*child)->visible() && child->as<IAlert>()) dialogs.push_back((*child)->boundsIn(GameManager::notMouseBox));
+    if (!(*child)->visible() || !child->as<IAlert>()) continue;
+    const auto dialog = child->as<PAlertObject>();
+    dialogs.push_back({(*child)->boundsIn(GameManager::notMouseBox), child->get(), dialog && dialog->closing()});
   }
   return dialogs;
 }
 
-// Just below the dialogs, or above them, and where neither has room, at the top of the screen, over a title at most.
-// Below first: above a dialog stands the title of the window that opened it, as a store's over its offer.
-double besideY(const Rect& dialogs, double height) {
+std::vector<Rect> boxesOf(const std::vector<Dialog>& dialogs) {
+  std::vector<Rect> boxes;
+  for (const Dialog& dialog : dialogs) boxes.push_back(dialog.box);
+  return boxes;
+}
+
+// Just below the dialogs, or above them; none where neither has room. Below first: above a dialog stands the title
+// of the window that opened it, as a store's over its offer.
+std::optional<double> besideY(const Rect& dialogs, double height) {
   const double below = dialogs.bottom() + kDialogClearance;
   if (below + height <= GameManager::stageHeight - kEdgeMargin) return below;
   const double above = dialogs.y - kDialogClearance - height;
   if (above >= kEdgeMargin) return above;
-  return kEdgeMargin;
+  return std::nullopt;
 }
 
 // At the centre, unless that would cover a dialog that shows what the message is about (a count, an amount): then
 // beside it. A place beside one dialog may lie on another, as above a question closing over the dialog that asked it,
-// where the message stood on the title of that dialog: the message keeps clear of those too.
-double besideDialogsY(const Rect& centred, const std::vector<Rect>& dialogs) {
+// where the message stood on the title of that dialog: the message keeps clear of those too. None where the dialogs
+// it meets leave no room above or below them.
+std::optional<double> besideDialogsY(const Rect& centred, const std::vector<Rect>& dialogs) {
   std::optional<Rect> covered;
   Rect at = centred;
   for (bool met = true; met;) {
@@ -70,7 +86,9 @@ double besideDialogsY(const Rect& centred, const std::vector<Rect>& dialogs) {
       if (!dialog.inflated(kDialogClearance).intersects(at) || (covered && covered->united(dialog) == *covered))
         continue;
       covered = covered ? covered->united(dialog) : dialog;
-      at.y = besideY(*covered, centred.height);
+      const auto y = besideY(*covered, centred.height);
+      if (!y) return std::nullopt;
+      at.y = *y;
       met = true;
     }
   }
@@ -150,8 +168,8 @@ std::vector<Rect> wordsUnder() {
 // hammers left." beside its offer on the mine's count of hits. Up or down first, nearest first; where no band across
 // their own place is clear, sideways as little as will do, as beside the library's panel, whose words run down the
 // screen's whole height. None where nothing is clear.
-std::optional<Point> clearOfWords(const Rect& letters, const std::vector<Rect>& dialogs) {
-  const std::vector<Rect> allWords = wordsUnder();
+std::optional<Point> clearOfWords(const Rect& letters, const std::vector<Rect>& allWords,
+                                  const std::vector<Rect>& dialogs, double reach) {
   std::vector<Rect> words;  // Those beside the letters' column at the place tried.
   const auto clearAt = [&](double x, double y) {
     if (y < kEdgeMargin || y + letters.height > GameManager::stageHeight - kEdgeMargin) return false;
@@ -162,7 +180,6 @@ std::optional<Point> clearOfWords(const Rect& letters, const std::vector<Rect>& 
            std::none_of(dialogs.begin(), dialogs.end(),
                         [&](const Rect& dialog) { return dialog.inflated(kDialogClearance).intersects(placed); });
   };
-  const double reach = std::floor(GameManager::stageHeight * kBandReach);
   const auto band = [&](double dx) -> std::optional<Point> {
     const double x = letters.x + dx;
     if (x < kEdgeMargin || x + letters.width > GameManager::stageWidth - kEdgeMargin) return std::nullopt;
@@ -209,17 +226,67 @@ struct Place {
   bool withStack = false;  // The messages above it stand clear too, stacked just over it.
 };
 
+// What a message keeps clear of: the dialogs, whole, and the words beneath them; and how far from its first place it
+// looks for a band clear of them.
+struct Surroundings {
+  std::vector<Rect> dialogs;
+  std::vector<Rect> words;
+  double reach = std::floor(GameManager::stageHeight * kBandReach);
+};
+
+// Where the dialogs leave no room above or below them, as a notice over a window that fills the screen, the message
+// lies on those that hold the middle, as on a panel: clear of their words, not of their boxes, and beside the others.
+// At the top of the screen it stood on the window's title. A dialog going away counts no more, and the words of the
+// screen that the window hides count not at all. On such a window a place clear of its words is sought over its whole
+// height: nearer the middle, the message would stand on them.
+Surroundings onTheDialogs(const std::vector<Dialog>& dialogs, Rect& placed) {
+  Surroundings around{.reach = double(GameManager::stageHeight)};
+  std::vector<const Dialog*> held;
+  for (const Dialog& dialog : dialogs) {
+    if (dialog.closing) continue;
+    if (besideY(dialog.box, placed.height)) {
+      around.dialogs.push_back(dialog.box);
+    } else {
+      held.push_back(&dialog);
+    }
+  }
+  for (const Rect& word : wordsUnder()) {
+    if (std::none_of(held.begin(), held.end(),
+                     [&](const Dialog* dialog) { return dialog->box.united(word) == dialog->box; }))
+      around.words.push_back(word);
+  }
+  for (const Dialog* dialog : held) {
+    collectWords(*dialog->object, toMessages(*dialog->object), around.words);
+    // Its title's ribbon reads as the title, beyond the letters drawn on it.
+    const auto* frame = dynamic_cast<const PAlert*>(dialog->object);
+    if (frame && frame->title() && frame->title()->isShown())
+      around.words.push_back(frame->title()->boundsIn(GameManager::notMouseBox));
+  }
+  placed.y = besideDialogsY(placed, around.dialogs).value_or(kEdgeMargin);
+  return around;
+}
+
 // Where a message stands: with a dialog open, clear of it first; then, with the messages standing above it, clear of
 // the words of the screen under it, where a place near that allows; else the new one alone; else where it is.
 Place messagePlace(const STextField& message, const std::vector<Weak<STextField>>& above) {
   Rect placed = centredRect(message);
-  const std::vector<Rect> dialogs = openDialogs();
-  if (!dialogs.empty()) placed.y = besideDialogsY(placed, dialogs);
-  const Point at = placed.topLeft();
-  if (!above.empty()) {
-    if (const auto offset = clearOfWords(stackedLetters(message, at, above), dialogs)) return {at + *offset, true};
+  const std::vector<Dialog> dialogs = openDialogs();
+  Surroundings around;
+  if (const auto beside = besideDialogsY(placed, boxesOf(dialogs))) {
+    placed.y = *beside;
+    around.dialogs = boxesOf(dialogs);
+    around.words = wordsUnder();
+  } else {
+    around = onTheDialogs(dialogs, placed);
   }
-  const auto offset = clearOfWords(message.inkBounds().translated(at), dialogs);
+  const Point at = placed.topLeft();
+  const auto clearOf = [&](const Rect& letters) {
+    return clearOfWords(letters, around.words, around.dialogs, around.reach);
+  };
+  if (!above.empty()) {
+    if (const auto offset = clearOf(stackedLetters(message, at, above))) return {at + *offset, true};
+  }
+  const auto offset = clearOf(message.inkBounds().translated(at));
   return {offset ? at + *offset : at};
 }
 
