@@ -12,6 +12,20 @@
 
 Value json(std::string_view text) { return *Json::parseLenient(text); }
 
+SampleVeteranTest::SampleVeteranTest()
+    : world(sourceFolder() + "/sample", "veteran", {}), veteran(*world.findPlayer("veteran")) {}
+
+Value SampleVeteranTest::ask(const std::string& name, const Value& args) {
+  Value call = Value::list({veteran.id()});
+  for (const Value& arg : args) call.push(arg);
+  return world.answer(name, call, veteran).value();
+}
+
+int SampleVeteranTest::held(int itemId) const {
+  const std::string stack = veteran.find("items", "sys_matter_id", itemId);
+  return stack.empty() ? 0 : veteran.get(stack + ".own_num").toInt();
+}
+
 void runClockTo(int secondOfDay) {
   const int64_t now = static_cast<int64_t>(std::floor(Loop::wallClock() / 1000.0));
   const int64_t wait = ((secondOfDay - now % 86400) % 86400 + 86400) % 86400;

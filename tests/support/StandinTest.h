@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "standin/Standin.h"
+#include "standin/World.h"
 
 // The value of a JSON text, which may use single quotes and bare keys.
 Value json(std::string_view text);
@@ -20,4 +21,18 @@ class StandinTest : public testing::Test {
   Value::List sent(const std::string& name) const;
 
   standin::Standin server;
+};
+
+// The sample's world without a server: requests asked of it directly, as the veteran.
+class SampleVeteranTest : public testing::Test {
+ protected:
+  SampleVeteranTest();
+
+  // The answer to a request with the veteran's id before these arguments.
+  Value ask(const std::string& name, const Value& args);
+  // How many of that item the veteran's bag holds.
+  int held(int itemId) const;
+
+  standin::World world;
+  standin::Player& veteran;
 };

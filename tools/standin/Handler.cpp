@@ -202,6 +202,7 @@ void Call::runEffects(const Value& pattern) {
   each("$add", [this](const std::string& path, const Value& change) { player().add(path, change.toNumber()); });
   each("$set", [this](const std::string& path, const Value& value) { player().set(path, value); });
   each("$append", [this](const std::string& path, const Value& value) { player().append(path, value); });
+  if (pattern.has("$take")) drops::move(*this, expand(pattern["$take"]), 1, -1);
   if (pattern.has("$give")) drops::move(*this, expand(pattern["$give"]));
   if (pattern.has("$push")) push(expand(pattern["$push"]));
 }

@@ -1,5 +1,6 @@
 // The events: a reward is claimed from the state that the event's details show, and a claimed one stays claimed, so
-// that its next details, the events' list and a second claim all know it. An exchange stays open for another round.
+// that its next details, the events' list and a second claim all know it. An exchange stays open for another round
+// where its answer says so.
 // An event that keeps its end ("left": the seconds that it has left when the player first meets it; "lasts": how long
 // it runs in all) states its period from that end and takes no claim past it: what was not claimed can then only be
 // viewed.
@@ -75,8 +76,15 @@ const Handler kClaim("ActivityYunYingService.getReward", [](Call& call) -> Value
   if (path.empty() || player.get(path + ".get_reward").toInt() != kClaimable)
     throw Refusal{kNotClaimable, "Nothing to claim."};
   const Value reward = player.get(path);
-  // An exchange's price and question are written by its row.
-  if (reward["is_special"].toBool()) return call.data();
+  // An exchange's price and question are written by its answer, and what the answer says of each row is kept.
+  if (reward["is_special"].toBool()) {
+    Value answer = call.data();
+    for (const auto& [id, state] : answer["reward_info"].entries()) {
+      const std::string row = player.find(event + ".reward_list", "id", Value(std::stoi(id)));
+      if (!row.empty()) player.set(row + ".get_reward", state);
+    }
+    return answer;
+  }
   const Value drops = reward["drop"]["drop"];
   drops::move(call, drops);
   player.set(path + ".get_reward", kClaimed);
