@@ -1,38 +1,18 @@
 #include "view/ui/fwqWarRank/FwqWarRankMainBar.h"
 
-#include <algorithm>
-
 #include "core/Lan.h"
-#include "platform/data/Numbers.h"
 #include "platform/data/Strings.h"
-#include "ui/award/CAwardShow.h"
-#include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/GridBitmapData.h"
-#include "ui/icon/ItemDropDataBox.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/fwqWarRank/FwqWarRank.h"
+#include "view/ui/fwqWarRank/TierRows.h"
 #include "view/ui/fwqWarRank/info/InfoFwqWarRank.h"
 
 namespace {
 
 constexpr uint32_t kEmptyText = 90020;
-constexpr double kTextY = 20, kNameX = 110, kGoldX = 430, kRewardsX = 560, kIconStep = 35;
-constexpr double kCountSize = 16, kCountGap = 4;
-
-// The count that the claim gives, from two on, whole, at the foot of its icon, as the bag and the reward pop-up show
-// it: the icons are drawn at half size, where the icon's own digits could not be read. Returns the room that the icon
-// and its count take along the row, so that a long count pushes the next icon on rather than running onto it.
-double addCount(RSprite& icons, const DisplayObject& icon, int64_t num) {
-  const Rect box = icon.bounds();
-  if (num < 2) return kIconStep;
-  const auto count = icons.addLabel({}, formatNumber(static_cast<double>(num)),
-                                    {.size = kCountSize, .bold = true, .outline = RFilter::BORDER_BLACK});
-  count->setMouseEnabled(false);
-  const double width = count->textWidth();
-  count->setPosition({box.x + std::max(0.0, box.width - width) - TextField::kGutter, box.bottom() - kCountSize - 4});
-  return std::max(kIconStep, width + kCountGap);
-}
+constexpr double kTextY = 20, kNameX = 110, kGoldX = 430, kRewardsX = 560, kIconStep = 35, kIconScale = 0.5;
 
 }  // namespace
 
@@ -69,16 +49,7 @@ FwqWarRankMainBar::FwqWarRankMainBar(InfoFwqWarRankSingle info, bool autoShowMe)
 
 void FwqWarRankMainBar::addRewards(double x) {
   const DropList rewards = FwqWarRank::getInstance().infoPanel->getRankAward(info_.rank);
-  const auto icons = addAt<RSprite>({x, 8}, true);
-  double along = 0;
-  for (const DropRecord& reward : rewards) {
-    const auto icon = icons->addAt<ItemDropDataBox>({along, 0}, reward, 0, 0, 1, false, false);
-    icon->setScale(0.5);
-    icon->setMouseEvent(false);
-    along += addCount(*icons, *icon, reward.num);
-  }
-  icons->graphics().fillRect({0, 0, along, 50}, 0, 0);
-  listen(icons, Mouse::kClick, [rewards] { CAwardShow::show(rewards, {.isAdd = false, .preview = true}); });
+  TierRows::addSmallRewards(*this, rewards, kIconScale, kIconStep)->setPosition(x, 8);
 }
 
 void FwqWarRankMainBar::claim() {

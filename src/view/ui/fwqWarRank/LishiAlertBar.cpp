@@ -3,9 +3,7 @@
 #include "core/Lan.h"
 #include "core/rtools/Html.h"
 #include "model/drop/DropRecord.h"
-#include "ui/award/CAwardShow.h"
 #include "ui/grid9/GridBitmapData.h"
-#include "ui/icon/ItemDropDataBox.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/ui/fwqWarRank/FwqWarRank.h"
 #include "view/ui/fwqWarRank/TierRows.h"
@@ -28,17 +26,7 @@ LishiAlertBar::LishiAlertBar(const Value& entry) : RSprite(true) {
   addChild(
       make<Bitmap>(GridBitmapData(sheet->getBitmapData("条九宫格"), Padding(24)).shown(kSize.width, kSize.height)));
   addLabel({24, 28}, placesText(entry), {.color = 0xFFF1D4, .size = 22, .width = 260});
-  const DropList rewards(entry["reward"]);
-  const auto icons = add<RSprite>(true);
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    const auto icon =
-        icons->addAt<ItemDropDataBox>({kIconStep * static_cast<double>(i), 0}, rewards[i], 0, 0, 1, false, false);
-    icon->setScale(kIconScale);
-    icon->setMouseEvent(false);
-  }
-  const double width = kIconStep * static_cast<double>(rewards.size());
-  icons->graphics().fillRect({0, 0, width, 50}, 0, 0);
-  icons->setPosition(kRewardsRight - width, 16);
-  listen(icons, Mouse::kClick, [rewards] { CAwardShow::show(rewards, {.isAdd = false, .preview = true}); });
+  const auto icons = TierRows::addSmallRewards(*this, DropList(entry["reward"]), kIconScale, kIconStep);
+  icons->setPosition(kRewardsRight - icons->width(), 16);
   TierRows::addClaimOrView(*this, entry, 2, {kSize.width - 170, 14});
 }
