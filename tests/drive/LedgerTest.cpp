@@ -1053,17 +1053,29 @@ INSTANTIATE_TEST_SUITE_P(Walks, WalkRestartFixture, testing::Values("monkey", "e
 
 TEST_F(LedgerFixture, APopUpThatTellsAGainOfTheGestureBeforeTellsItOnce) {
   // An inn's box: the visit's answer books the present, which a pop-up tells once the box has opened, a gesture later.
+  // Or the wandering's find, whose box shows its figure before the message that names it as the window closes.
   struct Case {
     const char* what;
-    bool toldAtOnce;  // Whether a pop-up told it at its own gesture too.
-    bool secondGain;  // Whether the later pop-up tells a gain as large of its own gesture.
+    bool toldAtOnce;  // Whether a pop-up, or the message, told it at its own gesture too.
+    bool secondGain;  // Whether the later telling tells a gain as large of its own gesture.
+    bool byMessage;   // Told by a floating message that names it, not by a pop-up.
     const char* fault;
   };
   const Case cases[] = {
-      {"told a gesture later", false, false, ""},
-      {"told at once and again later", true, false,
+      {"told a gesture later", false, false, false, ""},
+      {"told at once and again later", true, false, false,
        "told-not-given: the player was told \"Steamed Bun\" +2, the bag moved by 0"},
-      {"a later gain as large, told by its own pop-up", false, true, ""},
+      {"a later gain as large, told by its own pop-up", false, true, false, ""},
+      {"named by a message a gesture later", false, false, true, ""},
+      {"named by a message at once and again later", true, false, true,
+       "told-not-given: the player was told \"Steamed Bun\" +2, the bag moved by 0"},
+  };
+  const auto tell = [](bool byMessage) {
+    if (byMessage) {
+      SFloatTextEff::getInstance().addHtmlFloat("You found Steamed Bun x2.");
+    } else {
+      AwardDropPanel::announced({{"matter", kBun, 2}});
+    }
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1072,13 +1084,13 @@ TEST_F(LedgerFixture, APopUpThatTellsAGainOfTheGestureBeforeTellsItOnce) {
     ledger->mark();
     ledger->press(drive::locate("\"Open the box: 2 taps\""));
     serverGives(0, 2);
-    if (c.toldAtOnce) AwardDropPanel::announced({{"matter", kBun, 2}});
+    if (c.toldAtOnce) tell(c.byMessage);
     EXPECT_EQ(faults(true), "");
     box->dispose();
     journey.step("wait 1s");
     ledger->mark();  // With nothing standing that counts two.
     if (c.secondGain) serverGives(0, 4);
-    AwardDropPanel::announced({{"matter", kBun, 2}});
+    tell(c.byMessage);
     EXPECT_EQ(faults(true), c.fault);
     journey.step("wait 20s");  // Past the time within which a pop-up may tell it late.
     serverGives(0);

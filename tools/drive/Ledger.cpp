@@ -1381,14 +1381,13 @@ std::string Ledger::figureOf(const std::string& key, bool shown) const {
 
 std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   // What the pop-ups and award lines told, by key; then what the floating messages told, read from their words. A
-  // pop-up that tells a gain of an account before, which nothing told then, tells that gain.
+  // pop-up or a message that tells a gain of an account before, which nothing told by name then, tells that gain: the
+  // inn's box that opens on its present, the wandering's find named as the window closes on the box that showed it.
   std::map<std::string, double> popped;
   std::map<std::string, std::multiset<long long>> poppedEach;
   passedUntold_.clear();
   lateTold_.clear();
-  for (const DropRecord& drop : told_) {
-    int64_t num = 0;
-    const std::string key = keyOf(drop, num);
+  const auto toldOfAnEarlierGain = [&](const std::string& key, long long num) {
     // Unless a gain of its own account is as large: a purchase's pop-up after a gift that its cell told.
     const auto pieces = serverPieces_.find(key);
     const bool ownGain = pieces != serverPieces_.end() && std::ranges::any_of(pieces->second, [&](const Piece& piece) {
@@ -1398,10 +1397,14 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       const size_t at = static_cast<size_t>(&gain - toldLate_.data());
       return !ownGain && gain.key == key && gain.amount == num && std::ranges::find(lateTold_, at) == lateTold_.end();
     });
-    if (late != toldLate_.end()) {
-      lateTold_.push_back(static_cast<size_t>(late - toldLate_.begin()));
-      continue;
-    }
+    if (late == toldLate_.end()) return false;
+    lateTold_.push_back(static_cast<size_t>(late - toldLate_.begin()));
+    return true;
+  };
+  for (const DropRecord& drop : told_) {
+    int64_t num = 0;
+    const std::string key = keyOf(drop, num);
+    if (toldOfAnEarlierGain(key, num)) continue;
     if (!key.empty()) {
       popped[key] += static_cast<double>(num);
       poppedEach[key].insert(num);
@@ -1457,11 +1460,12 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       namesAny = namesAny || !found.empty();
       for (const auto& [at, key, name] : found) {
         if (const auto amount = amountOf(line, at, name)) {
-          floated[key] += static_cast<double>(*amount);
-          floatedEach[key].push_back(*amount);
           // Told by its name: no other gain's figure.
           if (const auto figure = floatFigures.find(std::llabs(*amount)); figure != floatFigures.end())
             floatFigures.erase(figure);
+          if (*amount > 0 && toldOfAnEarlierGain(key, *amount)) continue;
+          floated[key] += static_cast<double>(*amount);
+          floatedEach[key].push_back(*amount);
         } else {
           named.insert(key);  // Named without its count: "Sold Star Steel for 200 silver".
           ++namedTimes[key];
@@ -1757,7 +1761,7 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         break;
       }
     }
-    // A gain that passes with nothing that tells it by name may be told by a pop-up that comes after.
+    // A gain that passes with nothing that tells it by name may be told by a pop-up or a message that comes after.
     if (told.empty() && judgesMoves && server > 0 && faults.size() == faultsBefore) {
       if (const auto of = serverPieces_.find(key); of != serverPieces_.end()) {
         for (const Piece& piece : of->second) {

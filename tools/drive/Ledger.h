@@ -196,9 +196,10 @@ class Ledger {
   size_t floatsGlanced_ = 0;                    // And of the floating messages.
   size_t trafficGlanced_ = 0;                   // How much had crossed the network by the last glance.
   std::map<std::string, std::string> whereOf_;  // The last judgement's faults, each with where it came from.
-  // A gain that an account passed with no pop-up or message to tell it, by its key and amount, and when: a pop-up that
-  // tells it a gesture or two later, as an inn's box once it has opened on the present booked when it was tapped,
-  // tells that gain, not another.
+  // A gain that an account passed with no pop-up or message to tell it, by its key and amount, and when: a pop-up or a
+  // message that tells it a gesture or two later, as an inn's box once it has opened on the present booked when it was
+  // tapped, or the wandering's find named as the window closes on the box that showed its figure, tells that gain, not
+  // another.
   struct LateTelling {
     std::string key;
     long long amount = 0;
