@@ -32,10 +32,11 @@ bool PAlert::holds(const DisplayObject* target) {
   for (const DisplayObject* object = target; object; object = object->parent()) {
     if (dynamic_cast<const PAlert*>(object)) return true;
     if (!object->parent()) break;
-    // The shade lies beside its dialog on the dialog's layer.
+    // The shade lies beside its dialog on the dialog's layer; a dialog hidden for a while (an event's panel while
+    // its figure talks) leaves its shade standing, and a tap on it is not the dialog's.
     for (const auto& sibling : object->parent()->children()) {
       const auto* dialog = dynamic_cast<const PAlert*>(sibling.get());
-      if (dialog && dialog->shade().get() == object) return true;
+      if (dialog && dialog->shade().get() == object) return dialog->visible();
     }
   }
   return false;

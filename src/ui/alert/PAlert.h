@@ -23,7 +23,7 @@ class PAlert : public RSprite {
   PAlert();
   void dispose() override;
 
-  // Whether a tap on `target` is a dialog's: it lies within a dialog, or on the shade beneath one.
+  // Whether a tap on `target` is a dialog's: it lies within a dialog, or on the shade beneath one that shows.
   static bool holds(const DisplayObject* target);
 
   // The content keeps its own position, and is disposed with the dialog.

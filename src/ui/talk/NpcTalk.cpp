@@ -6,6 +6,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
+#include "ui/alert/PAlert.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/talk/NpcTalkBox.h"
 
@@ -35,7 +36,12 @@ void NpcTalk::dispose() {
 void NpcTalk::update(int iconId, const std::string& name, const std::string& line, bool isLeft) {
   if (!box_) {
     box_ = addAt<NpcTalkBox>({0, GameManager::stageHeight - kBoxFromBottom + offset_.y});
-    after(kDeafTime, [this] { listen(Stage::get(), Mouse::kClick, [this] { advance(); }); });
+    // A tap on a dialog that opened over the talk, such as a share's, is the dialog's.
+    after(kDeafTime, [this] {
+      listen(Stage::get(), Mouse::kClick, [this](MouseEvent& tap) {
+        if (!PAlert::holds(tap.targetObject())) advance();
+      });
+    });
   }
   const double bustX = (isLeft ? kLeftBustX : GameManager::stageWidth - kRightBustFromEdge) + offset_.x;
   box_->setX(isLeft ? kBoxXForLeftSpeaker : bustX - kBoxFromRightBust);
