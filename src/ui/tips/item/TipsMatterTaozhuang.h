@@ -21,8 +21,9 @@ class TipsMatterTaozhuang : public BasicTips {
   void initTaoZhuang(const Ref<InfoTaozhuang>& suit);
   // The same without worn pieces; nothing unless the item is a piece of a suit.
   void offerSuitOf(Arg<const MatterTb> item);
-  // At the point where the tip was opened, within the screen.
-  void initRotatePosition();
+  // At the point where the tip was opened, within the screen; again as it turns to or from the suit. An override
+  // that moves the tip further calls this first.
+  virtual void initRotatePosition();
 
  private:
   class SuitSide;

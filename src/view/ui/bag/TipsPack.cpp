@@ -69,8 +69,8 @@ void TipsPack::prepareHide() {
   TipsMatterTaozhuang::prepareHide();
 }
 
-void TipsPack::initPosition() {
-  TipsMatterTaozhuang::initPosition();
+void TipsPack::initRotatePosition() {
+  TipsMatterTaozhuang::initRotatePosition();
   std::optional<Rect> clear;
   for (const Weak<DisplayObject>& kept : keptClear_) {
     const auto object = kept.lock();
@@ -78,7 +78,8 @@ void TipsPack::initPosition() {
     const Rect box = object->boundsIn(GameManager::gameBox);
     clear = clear ? clear->united(box) : box;
   }
-  const Rect placed{x(), y(), element()->width(), element()->height()};
+  // Its suit's buttons, where it has a suit, stand beside it.
+  const Rect placed{x(), y(), width(), element()->height()};
   if (!clear || !placed.intersects(*clear)) return;
   // Pushed up into the screen from a low row, a tall tip covered the balances that its Sell and Use change.
   const Size shown = StageArea::shown();

@@ -24,8 +24,9 @@ class TipsPack : public TipsMatterTaozhuang {
  private:
   void prepareShow() override;
   void prepareHide() override;
-  // At the pointer, as every tip; then, where it lies over what is kept clear, below that or else beside it.
-  void initPosition() override;
+  // At the pointer, as every tip, also as it turns to its suit; then, where it lies over what is kept clear, below
+  // that or else beside it.
+  void initRotatePosition() override;
   // The tutorial's step in the bag is to use the item: its arrow goes on from the cell to the Use of this tip.
   void offerGuide();
   void offerActions(bool expired);
