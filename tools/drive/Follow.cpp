@@ -37,6 +37,7 @@
 #include "ui/talk/TypedText.h"
 #include "ui/tips/CTipsBox.h"
 #include "view/game/bars/levelUp/LevelUpBtn.h"
+#include "view/guide/GuideArrow.h"
 #include "view/guide/GuideClip.h"
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuideMaskTxt.h"
@@ -62,6 +63,11 @@ constexpr double kBoxWidth = 175, kBoxHeight = 65;  // The bubble's box, as it i
 constexpr double kArrowHalfWidth = 14;              // Of the arrow where it meets the box.
 constexpr double kArrowBaseMargin = 25;             // Of the base from the box's corners, which are rounded.
 constexpr double kLetterReach = 5;                  // How near a letter's middle a line must pass to hide it.
+constexpr double kArrowPoint = 12;                  // Of the arrow from its tip: it may lie over its target's caption.
+constexpr double kArrowSliver = 2;                  // Of a button beside the arrow, under its side: only touched.
+constexpr double kBoxCorner = 11;                   // The radius of the box's rounded corners.
+constexpr double kRimStep = 4;                      // Between the points of the box's rim that are looked at.
+constexpr double kButtonClearance = 6;              // Of the box from a button of another sheet: closer, they touch.
 constexpr double kBob = 10;                         // How far the box and arrow move to and fro along the arrow.
 constexpr double kCoveredShare = 0.2;  // Of an object's box under the bubble's: no longer read or tapped whole.
 constexpr int kCoveredLetters = 2;     // Of a text under the bubble's box: a word no longer read whole.
@@ -238,38 +244,34 @@ std::optional<Arrow> arrowOn(const std::vector<Sight>& sights) {
   return Arrow{&bubble, tip, aim, box, swept, base, kArrowHalfWidth * scale};
 }
 
-// Whether the arrow, widening from its tip to its base, hides the letter whose middle is at the point: near the tip,
-// where it is thinner than a letter, as soon as it passes close by.
-bool onArrow(const Arrow& arrow, Point at) {
-  const Point along = arrow.base - arrow.tip;
-  const double length = std::hypot(along.x, along.y);
-  if (length < 1) return false;
-  const double t = ((at.x - arrow.tip.x) * along.x + (at.y - arrow.tip.y) * along.y) / (length * length);
-  if (t < 0 || t > 1) return false;
-  const Point nearest = arrow.tip + along * t;
-  const double scale = arrow.halfWidth / kArrowHalfWidth;
-  return std::hypot(at.x - nearest.x, at.y - nearest.y) <= std::max(arrow.halfWidth * t, kLetterReach * scale);
+// The arrow as it lies on the screen, widening from its tip to its base: near the tip, where it is thinner than a
+// letter, it hides one that it passes close by.
+GuideArrow::Shaft shaftOf(const Arrow& arrow) {
+  return {arrow.tip, arrow.base, arrow.halfWidth, kLetterReach * arrow.halfWidth / kArrowHalfWidth};
 }
 
-// The middles of the letters that an object shows, in device pixels: a text field's, spaces aside; the words drawn
-// into a picture of either layer, as a title's or a building's name; and the symbols of drawn digits. A long or wrapped
-// text's box is mostly empty room, and a bubble over a word of it covers little of that.
-std::vector<Point> lettersOf(const DisplayObject& object) {
-  std::vector<Point> letters;
+// Whether the arrow hides the letter whose middle is at the point.
+bool onArrow(const Arrow& arrow, Point at) { return GuideArrow::meets(shaftOf(arrow), {at.x, at.y, 0.01, 0.01}); }
+
+// The boxes of the letters that an object shows, in device pixels: a text field's, spaces aside; the words drawn into a
+// picture of either layer, as a title's or a building's name; and the symbols of drawn digits. A long or wrapped text's
+// box is mostly empty room, and a bubble over a word of it covers little of that.
+std::vector<Rect> lettersOf(const DisplayObject& object) {
+  std::vector<Rect> letters;
   if (const auto* field = dynamic_cast<const TextField*>(&object)) {
     const std::u16string units = QString::fromStdString(field->text()).toStdU16String();
     for (int i = 0; i < static_cast<int>(units.size()); ++i) {
       if (QChar(units[i]).isSpace() || QChar(units[i]).isLowSurrogate()) continue;
       const Rect glyph = field->charBounds(i);
-      if (!glyph.isEmpty()) letters.push_back(field->globalMatrix().map(glyph).center());
+      if (!glyph.isEmpty()) letters.push_back(field->globalMatrix().map(glyph));
     }
   }
   if (const auto* digits = dynamic_cast<const CBmpNum*>(&object)) {
-    for (const Rect& symbol : digits->symbolBoxes()) letters.push_back(symbol.center());
+    for (const Rect& symbol : digits->symbolBoxes()) letters.push_back(symbol);
   }
   const Matrix toScreen = object.globalMatrix();
   for (const DrawnWord& word : drawnWordsOf(object)) {
-    for (const Rect& letter : letterBoxes(word)) letters.push_back(toScreen.map(letter.center()));
+    for (const Rect& letter : letterBoxes(word)) letters.push_back(toScreen.map(letter));
   }
   return letters;
 }
@@ -311,18 +313,51 @@ const DisplayObject* controlAt(Point at) {
   return nullptr;
 }
 
-// What the bubble's box hides of the texts and controls of its own screen, drawn before it, or its arrow of the letters
-// of another than the one it points at, or what is drawn over its text. A control that holds the bubble, as a card
-// whose picture the arrow points at, is one of them: the box beside it leaves it whole.
-std::string coverOf(const std::vector<Sight>& sights, const Arrow& arrow) {
+// Whether the object is part of a button, its ring or its caption: one of it, or of what holds it, takes taps and is no
+// ground.
+bool ofButton(const DisplayObject& object, double ground) {
+  for (const DisplayObject* at = &object; at && !isLayerObject(at); at = at->parent()) {
+    if (takesInput(*at) && area(at->boundsIn(nullptr)) <= ground) return true;
+  }
+  return false;
+}
+
+// A button of another sheet drawn over the bubble that comes within a few pixels of its box's rim as far as it bobs, as
+// the city's story button's ring beside a building's bubble: the two read as one. Empty where none does.
+std::string touchOf(const std::vector<Sight>& sights, const Arrow& arrow, double ground) {
+  const Sight& bubble = *arrow.bubble;
+  const DisplayObject* sheet = sheetOf(bubble.object);
+  const auto bubbleAt = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return &s == &bubble; });
+  const double scale = arrow.halfWidth / kArrowHalfWidth;
+  const std::vector<Point> rim = GuideArrow::rimOf(arrow.swept.inflated(kButtonClearance * scale),
+                                                   (kBoxCorner + kButtonClearance) * scale, kRimStep * scale);
+  for (auto later = bubbleAt; later != sights.end(); ++later) {
+    const DisplayObject& object = *later->object;
+    if (within(&object, *bubble.object) || sheetOf(&object) == sheet ||
+        !later->bounds.intersects(arrow.swept.inflated(kButtonClearance * scale)) || !ofButton(object, ground)) {
+      continue;
+    }
+    if (std::any_of(rim.begin(), rim.end(), [&](Point at) { return Opacity::hidesBeneath(object, at); }))
+      return "the bubble touches " + describeObject(object) + " of another sheet";
+  }
+  return {};
+}
+
+// What the bubble's box hides of the texts and controls of its own screen, drawn before it, or its arrow of the lines
+// of a text or of a control other than the one it points at, or what is drawn over its text, or a button of another
+// sheet that touches its box. A control that holds the bubble, as a card whose picture the arrow points at, is one of
+// them: the box beside it leaves it whole.
+std::string coverOf(const std::vector<Sight>& sights, const Arrow& arrow, bool wholeArrow = false) {
   const Sight& bubble = *arrow.bubble;
   const Rect& box = arrow.swept;
   const Rect screen(0, 0, Stage::get().stageWidth(), Stage::get().stageHeight());
   const DisplayObject* sheet = sheetOf(bubble.object);
   const auto bubbleAt = std::find_if(sights.begin(), sights.end(), [&](const Sight& s) { return &s == &bubble; });
-  std::vector<std::string> covered, crossed;
-  // The arrow ends within what it points at, and may lie over a part of its caption.
+  std::vector<std::string> covered, crossed, runOver;
+  // The arrow ends within what it points at, and its point may lie over a part of its caption, not its shaft.
   const DisplayObject* aimed = controlAt(arrow.aim);
+  const double scale = arrow.halfWidth / kArrowHalfWidth;
+  const GuideArrow::Shaft shaft = shaftOf(arrow);
   for (auto sight = sights.begin(); sight != bubbleAt; ++sight) {
     const DisplayObject& object = *sight->object;
     // Drawn digits, as a count or a level, are a text too.
@@ -345,20 +380,36 @@ std::string coverOf(const std::vector<Sight>& sights, const Arrow& arrow) {
              Opacity::hidesBeneath(*over.object, sight->bounds.center());
     });
     if (hidden) continue;
-    const std::vector<Point> letters = lettersOf(object);
+    const std::vector<Rect> letters = lettersOf(object);
     const bool judgedWhole = isText || takesInput(object);  // A picture that only shows words is judged by them.
-    const auto under = std::count_if(letters.begin(), letters.end(), [&](Point at) { return box.contains(at); });
+    const auto under =
+        std::count_if(letters.begin(), letters.end(), [&](const Rect& at) { return box.contains(at.center()); });
+    const bool ofAimed = aimed && within(&object, *aimed);
+    const std::vector<Rect> lines = GuideArrow::linesOf(letters);
     if ((judgedWhole && area(sight->bounds.intersected(box)) > kCoveredShare * area(sight->bounds)) ||
         under >= kCoveredLetters) {
       covered.push_back(describeObject(object));
-    } else if ((!aimed || !within(&object, *aimed)) &&
-               std::any_of(letters.begin(), letters.end(), [&](Point at) { return onArrow(arrow, at); })) {
-      // The arrow is narrow, but a letter under it is no longer read, as a button's caption it lies across.
+    } else if (wholeArrow ? std::any_of(lines.begin(), lines.end(),
+                                        [&](const Rect& line) {
+                                          return GuideArrow::meets(shaft, line, 0, ofAimed ? kArrowPoint * scale : 0);
+                                        })
+                          : !ofAimed && std::any_of(letters.begin(), letters.end(),
+                                                    [&](const Rect& at) { return onArrow(arrow, at.center()); })) {
+      // The arrow is narrow, but a line of words under it is no longer read, as a button's caption it lies across, or
+      // a label whose two words it runs between.
       crossed.push_back(describeObject(object));
+    } else if (wholeArrow && takesInput(object) && !isGround && !ofAimed && !(aimed && within(aimed, object)) &&
+               !within(bubble.object, object) && !sight->bounds.inflated(1).contains(arrow.tip) &&
+               GuideArrow::meets(shaft, sight->bounds, kArrowSliver * scale, kArrowPoint * scale)) {
+      // Nor does it run over another button than the one it points at, as a card's beside it.
+      runOver.push_back(describeObject(object));
     }
   }
   if (!covered.empty()) return "the bubble lies over " + join(covered, ", ");
   if (!crossed.empty()) return "the bubble's arrow lies over the letters of " + join(crossed, ", ");
+  if (!runOver.empty()) return "the bubble's arrow runs across " + join(runOver, ", ");
+  if (!wholeArrow) return hiderOf(sights, bubble);
+  if (std::string touch = touchOf(sights, arrow, kGroundShare * area(screen)); !touch.empty()) return touch;
   return hiderOf(sights, bubble);
 }
 
@@ -996,10 +1047,10 @@ bool Follower::goElsewhere() {
 
 }  // namespace
 
-std::string bubbleCover() {
+std::string bubbleCover(bool wholeArrow) {
   const std::vector<Sight> sights = visibleObjects();
   const auto arrow = arrowOn(sights);
-  return arrow ? coverOf(sights, *arrow) : std::string();
+  return arrow ? coverOf(sights, *arrow, wholeArrow) : std::string();
 }
 
 void follow(Journey& journey, Line& line) {

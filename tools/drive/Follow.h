@@ -14,7 +14,8 @@ class Line;
 void follow(Journey& journey, Line& line);
 
 // What the tutorial's bubble that shows now hides of the texts and controls of its screen, or what is drawn over its
-// text, or nothing.
-std::string bubbleCover();
+// text, or nothing. With `wholeArrow`, also the lines of words and the other controls that its arrow runs across,
+// short of its point, and a button of another sheet that touches its box.
+std::string bubbleCover(bool wholeArrow = false);
 
 }  // namespace drive

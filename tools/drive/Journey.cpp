@@ -115,9 +115,9 @@ void takeTour(Journey& journey, Line& line) {
   tour(journey, line.atEnd() ? registeredKeys() : std::vector{line.word()}, visits);
 }
 
-void expectBubbleClear() {
+void expectBubbleClear(bool wholeArrow = false) {
   if (find("class:GuidePanel").empty()) throw StepFailure("no guide bubble is on the screen. " + visibleTexts());
-  if (const std::string cover = bubbleCover(); !cover.empty()) throw StepFailure(cover);
+  if (const std::string cover = bubbleCover(wholeArrow); !cover.empty()) throw StepFailure(cover);
 }
 
 // The tutorial stands at the point and, when a target is named, its bubble's arrow touches one of the target's matches,
@@ -132,14 +132,14 @@ void expectGuided(Line& line) {
   }
   if (line.atEnd()) return;
   const std::string target = line.word();
-  if (target == "clear") return expectBubbleClear();
+  if (target == "clear" || target == "clear-arrow") return expectBubbleClear(target == "clear-arrow");
   const auto bubbles = find("class:GuidePanel");
   if (bubbles.empty()) throw StepFailure("no guide bubble is on the screen. " + visibleTexts());
   const Point tip =
       bubbles.front().object->localToGlobal(static_cast<const GuidePanel*>(bubbles.front().object)->arrowTip());
   std::string word = line.atEnd() ? std::string() : line.word();
   double reach = kReach;
-  if (!word.empty() && word != "clear") {
+  if (!word.empty() && word != "clear" && word != "clear-arrow") {
     reach = Value(word).toNumber();
     word = line.atEnd() ? std::string() : line.word();
   }
@@ -151,10 +151,10 @@ void expectGuided(Line& line) {
     throw StepFailure(concat("the bubble points at ", tip.x, ",", tip.y, ", away from ", target, " at ",
                              matches.front().bounds.x, ",", matches.front().bounds.y));
   }
-  if (word == "clear") {
-    expectBubbleClear();
+  if (word == "clear" || word == "clear-arrow") {
+    expectBubbleClear(word == "clear-arrow");
   } else if (!word.empty()) {
-    throw StepFailure("guided takes \"clear\" after its reach, not " + word);
+    throw StepFailure("guided takes \"clear\" or \"clear-arrow\" after its reach, not " + word);
   }
 }
 

@@ -25,6 +25,7 @@
 #include "ui/base/OwnSheet.h"
 #include "ui/base/SlideHome.h"
 #include "ui/digits/CBmpNum.h"
+#include "view/guide/GuideArrow.h"
 
 namespace {
 
@@ -122,17 +123,27 @@ bool takesTaps(const DisplayObject& object) {
 struct Readable {
   Rect box;
   std::vector<Point>
-      letters;  // Of a text: the middles of its letters, spaces aside, as a long line's box is mostly room.
+      letters;              // Of a text: the middles of its letters, spaces aside, as a long line's box is mostly room.
+  std::vector<Rect> lines;  // Of a text: the lines its letters stand on, which the arrow leaves whole.
+  const DisplayObject* object = nullptr;
+  bool control = false;  // Taps go to it: the arrow runs across none but what it points at.
 };
 
-std::vector<Point> lettersOf(const TextField& field) {
-  std::vector<Point> letters;
+Readable readable(const DisplayObject& object, Rect box, const std::vector<Rect>& letters, bool control = false) {
+  Readable read{box, {}, GuideArrow::linesOf(letters), &object, control};
+  for (const Rect& letter : letters) read.letters.push_back(letter.center());
+  return read;
+}
+
+std::vector<Rect> lettersOf(const TextField& field) {
+  std::vector<Rect> letters;
   const std::string& text = field.text();
   const int length = utf16Length(text);
+  const Matrix toScreen = field.globalMatrix();
   for (int i = 0; i < length; ++i) {
     const Rect glyph = field.charBounds(i);
     if (glyph.isEmpty() || utf16Substring(text, i, 1).find_first_not_of(" \n") == std::string::npos) continue;
-    letters.push_back(field.localToGlobal(glyph.center()));
+    letters.push_back(toScreen.map(glyph));
   }
   return letters;
 }
@@ -143,13 +154,14 @@ std::optional<Readable> wordsOf(const DisplayObject& object) {
   const DrawnWords drawn = drawnWordsOf(object);
   if (drawn.empty()) return std::nullopt;
   const Matrix toScreen = object.globalMatrix();
-  Readable words;
+  Rect box;
+  std::vector<Rect> letters;
   for (const DrawnWord& word : drawn) {
-    const Rect box = toScreen.map(word.box);
-    words.box = words.box.isEmpty() ? box : words.box.united(box);
-    for (const Rect& letter : letterBoxes(word)) words.letters.push_back(toScreen.map(letter.center()));
+    const Rect wordBox = toScreen.map(word.box);
+    box = box.isEmpty() ? wordBox : box.united(wordBox);
+    for (const Rect& letter : letterBoxes(word)) letters.push_back(toScreen.map(letter));
   }
-  return words;
+  return readable(object, box, letters);
 }
 
 // The middles of the symbols of a text in drawn digits, as a count or a level, and the box about them; none for a
@@ -157,23 +169,23 @@ std::optional<Readable> wordsOf(const DisplayObject& object) {
 std::optional<Readable> digitsOf(const DisplayObject& object) {
   const auto* digits = dynamic_cast<const CBmpNum*>(&object);
   if (!digits || digits->text().find_first_not_of(' ') == std::string::npos) return std::nullopt;
-  Readable read{digits->boundsIn(nullptr), {}};
-  if (read.box.isEmpty()) return std::nullopt;
-  for (const Rect& symbol : digits->symbolBoxes()) read.letters.push_back(symbol.center());
-  return read;
+  const Rect box = digits->boundsIn(nullptr);
+  if (box.isEmpty()) return std::nullopt;
+  return readable(object, box, digits->symbolBoxes());
 }
 
 // A drawing laid over the bubble's place, where it stands or, while it has slid away, will stand again.
 struct Drawing {
   const DisplayObject* object;
   Rect box;
-  Point home;  // How far it stands off that place, as the city's bars while the player drags it.
+  Point home;      // How far it stands off that place, as the city's bars while the player drags it.
+  bool ofControl;  // Part of a button's face or ring, as the story button's by the city's foot: the box keeps off it.
 };
 
-Drawing drawing(const DisplayObject& object) {
+Drawing drawing(const DisplayObject& object, bool ofControl) {
   const Point home = SlideHome::towardsHome(object);
   const Rect box = object.boundsIn(nullptr);
-  return {&object, {box.x + home.x, box.y + home.y, box.width, box.height}, home};
+  return {&object, {box.x + home.x, box.y + home.y, box.width, box.height}, home, ofControl};
 }
 
 // What stands around the bubble on its screen: the texts and controls to leave clear, and the drawings laid over the
@@ -210,11 +222,14 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
   around.sheet = sheet->boundsIn(nullptr);
   std::optional<size_t>
       bubbleAt;  // What is drawn after the bubble, or after its space while it is still to be added, is over it.
-  const auto visit = [&](const auto& self, const DisplayObject& object) -> void {
+  const auto isGroundBox = [&](const Rect& box) { return box.width * box.height > ground; };
+  const auto visit = [&](const auto& self, const DisplayObject& object, bool inControl) -> void {
     if (&object == &bubble) bubbleAt = drawn.size();
     if (&object == &bubble || !object.visible() || object.alpha() <= 0 || object.isMask()) return;
+    const Rect box = object.boundsIn(nullptr);
+    inControl = inControl || (takesTaps(object) && !isGroundBox(box));
     if (bubbleAt && !object.contentBounds().isEmpty() && !dynamic_cast<const TextField*>(&object)) {
-      around.over.push_back(drawing(object));
+      around.over.push_back(drawing(object, inControl));
     }
     const auto* text = dynamic_cast<const TextField*>(&object);
     // A text of the GPU layer, as a formation's heroes, is read by its box.
@@ -222,13 +237,13 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
     const bool says = (text && text->text().find_first_not_of(" \n") != std::string::npos) ||
                       (name && name->htmlText().find_first_not_of(' ') != std::string::npos);
     const bool isHolder = std::find(holders.begin(), holders.end(), &object) != holders.end();
-    const Rect box = object.boundsIn(nullptr);
     // A control that holds the bubble, as a card whose picture the arrow points at, is left whole all the same.
-    const bool isGround = box.width * box.height > ground;
+    const bool isGround = isGroundBox(box);
     if ((says || takesTaps(object)) && (!isHolder || (takesTaps(object) && !isGround))) {
       // A text is never the ground, however large its box.
       if (!box.isEmpty() && (says || !isGround)) {
-        found.emplace_back(drawn.size(), Readable{box, text && says ? lettersOf(*text) : std::vector<Point>()});
+        found.emplace_back(drawn.size(), readable(object, box, text && says ? lettersOf(*text) : std::vector<Rect>(),
+                                                  takesTaps(object) && !isHolder && !isGround));
       }
     }
     // Words drawn into a picture are read as a text is.
@@ -237,19 +252,20 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
     if (auto digits = isHolder ? std::nullopt : digitsOf(object)) found.emplace_back(drawn.size(), std::move(*digits));
     drawn.push_back(&object);
     if (const Sprite* sprite = object.asSprite()) {
-      for (const auto& child : sprite->children()) self(self, *child);
+      for (const auto& child : sprite->children()) self(self, *child, inControl);
     }
     if (&object == &space && !bubble.parent()) bubbleAt = drawn.size();
   };
-  visit(visit, *sheet);
+  visit(visit, *sheet, false);
   // The sheets drawn after the bubble's are over it too, as the city's bars over its ground.
-  const auto laid = [&](const auto& self, const DisplayObject& object) -> void {
+  const auto laid = [&](const auto& self, const DisplayObject& object, bool inControl) -> void {
     if (!object.visible() || object.alpha() <= 0 || object.isMask() || answeredDialog(object)) return;
+    inControl = inControl || (takesTaps(object) && !isGroundBox(object.boundsIn(nullptr)));
     if (!object.contentBounds().isEmpty() && !dynamic_cast<const TextField*>(&object)) {
-      around.over.push_back(drawing(object));
+      around.over.push_back(drawing(object, inControl));
     }
     if (const Sprite* sprite = object.asSprite()) {
-      for (const auto& child : sprite->children()) self(self, *child);
+      for (const auto& child : sprite->children()) self(self, *child, inControl);
     }
   };
   for (const DisplayObject* at = sheet; at->parent(); at = at->parent()) {
@@ -257,10 +273,10 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
     const auto after =
         std::find_if(siblings.begin(), siblings.end(), [&](const auto& child) { return child.get() == at; });
     for (auto later = after == siblings.end() ? after : after + 1; later != siblings.end(); ++later)
-      laid(laid, **later);
+      laid(laid, **later, false);
   }
   if (sheet->onGpuLayer()) {
-    for (const auto& child : stage.children()) laid(laid, *child);  // The classic tree is drawn over the GPU layer.
+    for (const auto& child : stage.children()) laid(laid, *child, false);  // The classic tree is over the GPU layer.
   }
   for (const auto& [index, readable] : found) {
     const Rect& box = readable.box;
@@ -288,7 +304,7 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
       const auto* name = dynamic_cast<const CText3D*>(&object);
       if (name && name->htmlText().find_first_not_of(' ') != std::string::npos) {
         const Rect box = object.boundsIn(nullptr);
-        if (!box.isEmpty() && !hiddenAt(box.center())) around.readables.push_back({box, {}});
+        if (!box.isEmpty() && !hiddenAt(box.center())) around.readables.push_back(readable(object, box, {}));
       }
       if (auto words = wordsOf(object); words && !hiddenAt(words->box.center())) {
         around.readables.push_back(std::move(*words));
@@ -306,6 +322,7 @@ Surroundings surroundings(const DisplayObject& bubble, const DisplayObject& spac
 // (`kTextHidden` for each point of it hidden), or only its frame, in a corner, as a panel's close drawn over it would
 // (`kFrameHidden`).
 constexpr int kTextHidden = 10000, kFrameHidden = 50;
+constexpr double kRimStep = 4;
 int hiddenUnder(const Rect& box, const Surroundings& around) {
   constexpr double kInset = 2;
   // Across the text, close enough that a small picture laid over it, as a coin, meets one of them.
@@ -331,27 +348,72 @@ int hiddenUnder(const Rect& box, const Surroundings& around) {
   return std::any_of(std::begin(corners), std::end(corners), hidden) ? kFrameHidden : 0;
 }
 
-// How many of the texts the arrow would lie across, from its tip to its base on the box, at one of their letters: a
-// letter under it is no longer read, as a button's caption.
-int crossedBy(const DisplayObject& space, Point tip, const Layout& layout, const std::vector<Readable>& readables) {
-  const Point from = space.localToGlobal(tip + layout.tip);
-  const Point base = space.localToGlobal(tip + layout.arrowBase);
-  const Point along = base - from;
-  const double length = std::hypot(along.x, along.y);
-  if (length < 1) return 0;
-  const Point origin = space.localToGlobal(tip);
-  const double scale = std::hypot(space.localToGlobal(tip + Point(1, 0)).x - origin.x,
-                                  space.localToGlobal(tip + Point(1, 0)).y - origin.y);
-  // Widening from the tip to the base; near the tip, thinner than a letter, it hides one that it passes close by.
-  const auto onArrow = [&](Point at) {
-    const double t = ((at.x - from.x) * along.x + (at.y - from.y) * along.y) / (length * length);
-    if (t < 0 || t > 1) return false;
-    const Point nearest = from + along * t;
-    return std::hypot(at.x - nearest.x, at.y - nearest.y) <= std::max(kArrowHalfWidth * t, kLetterReach) * scale;
+// Whether a button drawn over the bubble's place comes within a few pixels of the box's rim as far as it bobs, as the
+// story button's ring by the city's foot: the two read as one.
+bool touchesAButton(const Rect& swept, const Surroundings& around) {
+  constexpr double kClearance = 6;
+  const double scale = std::min(swept.width / kBox.width, swept.height / kBox.height);
+  const auto touched = [&](Point at) {
+    return std::any_of(around.over.begin(), around.over.end(), [&](const auto& over) {
+      return over.ofControl && over.box.contains(at) && Opacity::hidesBeneath(*over.object, at - over.home);
+    });
   };
-  return static_cast<int>(std::count_if(readables.begin(), readables.end(), [&](const Readable& readable) {
-    return std::any_of(readable.letters.begin(), readable.letters.end(), onArrow);
-  }));
+  const auto rim =
+      GuideArrow::rimOf(swept.inflated(kClearance * scale), (kCornerRadius + kClearance) * scale, kRimStep * scale);
+  return std::any_of(rim.begin(), rim.end(), touched);
+}
+
+// What the arrow would lie across, from its tip to its base on the box: the texts one of whose letters it lies on, as
+// a button's caption; the texts whose lines it cuts, the room between a label's two words too; and the controls that
+// its shaft runs over, as a card's button beside the one it points at. What it points at, the controls about its tip
+// and its own caption under its point, is none of the last two.
+struct Crossed {
+  int letters = 0;
+  int lines = 0;
+  int controls = 0;
+};
+
+// How far the point of the arrow may lie over what it points at: on its caption, not across it.
+constexpr double kPoint = 12;
+// Of a control beside the arrow: so much of it under the arrow's side is only touched.
+constexpr double kSliver = 2;
+
+Crossed crossedBy(const DisplayObject& space, Point tip, const Layout& layout, const std::vector<Readable>& readables) {
+  const Point origin = space.localToGlobal(tip);
+  const Point unit = space.localToGlobal(tip + Point(1, 0));
+  const double scale = std::hypot(unit.x - origin.x, unit.y - origin.y);
+  const GuideArrow::Shaft shaft{space.localToGlobal(tip + layout.tip), space.localToGlobal(tip + layout.arrowBase),
+                                kArrowHalfWidth * scale, kLetterReach * scale};
+  // The innermost control about the tip is what the arrow points at.
+  const DisplayObject* aimed = nullptr;
+  double aimedArea = 0;
+  for (const Readable& read : readables) {
+    if (!read.control || !read.box.contains(shaft.tip)) continue;
+    if (const double area = read.box.width * read.box.height; !aimed || area < aimedArea) {
+      aimed = read.object, aimedArea = area;
+    }
+  }
+  const auto ofAimed = [&](const DisplayObject* object) {
+    for (const DisplayObject* at = object; aimed && at; at = at->parent())
+      if (at == aimed) return true;
+    return false;
+  };
+  Crossed crossed;
+  for (const Readable& read : readables) {
+    if (std::any_of(read.letters.begin(), read.letters.end(),
+                    [&](Point at) { return GuideArrow::meets(shaft, {at.x, at.y, 0.01, 0.01}); })) {
+      ++crossed.letters;
+    }
+    const double pastTip = ofAimed(read.object) ? kPoint * scale : 0;
+    if (std::any_of(read.lines.begin(), read.lines.end(),
+                    [&](const Rect& line) { return GuideArrow::meets(shaft, line, 0, pastTip); })) {
+      ++crossed.lines;
+    } else if (read.control && !read.box.contains(shaft.tip) && !ofAimed(read.object) &&
+               GuideArrow::meets(shaft, read.box, kSliver * scale, kPoint * scale)) {
+      ++crossed.controls;
+    }
+  }
+  return crossed;
 }
 
 // How many of the texts and controls the box would hide: so much of their boxes, or of a text, `letters` of its
@@ -527,6 +589,7 @@ GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
   struct Judged {
     Place place;
     int covered;
+    int crossed;  // What the arrow runs across besides, and the buttons of later sheets that the box touches.
   };
   // The place slid back onto the screen along its side, and what it would hide; none where it cannot stand.
   const auto judge = [&](Place place) -> std::optional<Judged> {
@@ -547,20 +610,25 @@ GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
     const Rect bobbed = boxOnScreen(space, tip + layout.bob, layout);
     // Better a sliver of one under it than most of another.
     const Rect swept = box.united(bobbed);
-    return Judged{place, hiddenUnder(box, around) + coveredBy(swept, texts, kCoveredShare, kCoveredLetters) * 100 +
-                             crossedBy(space, tip, layout, texts) * 100 + coveredBy(swept, texts, kTouchedShare, 1)};
+    const Crossed crossed = crossedBy(space, tip, layout, texts);
+    return Judged{place,
+                  hiddenUnder(box, around) + coveredBy(swept, texts, kCoveredShare, kCoveredLetters) * 100 +
+                      crossed.letters * 100 + coveredBy(swept, texts, kTouchedShare, 1),
+                  (crossed.lines + crossed.controls) * 100 + (touchesAButton(swept, around) ? kFrameHidden : 0)};
   };
-  // The first clear place of `sides`, `first` before all; else, unless `clearOnly`, the one beside the tip that hides
-  // the fewest, `first` where none beside the tip hides fewer than it does. With `clearOnly`, only beside the tip.
+  // The first clear place of `sides`, `first` before all: with `wholly`, one whose arrow runs across no line of words
+  // and no control but what it points at, and whose box touches no button of a later sheet. Else, unless `clearOnly`
+  // or `wholly`, the one beside the tip that hides the fewest, `first` where none beside the tip hides fewer than it
+  // does. With `clearOnly`, only beside the tip.
   const auto search = [&](std::initializer_list<GuideDirection> sides, const std::optional<Place>& first,
-                          bool clearOnly) -> std::optional<Place> {
+                          bool clearOnly, bool wholly) -> std::optional<Place> {
     std::optional<Place> best;
     int fewest = 0;
     const auto clear = [&](Place place, bool mayBeBest) {
       const auto judged = judge(place);
       if (!judged) return false;
-      if (judged->covered == 0) return best = judged->place, true;
-      if (!clearOnly && mayBeBest && (!best || judged->covered < fewest))
+      if (judged->covered == 0 && (!wholly || judged->crossed == 0)) return best = judged->place, true;
+      if (!clearOnly && !wholly && mayBeBest && (!best || judged->covered < fewest))
         best = judged->place, fewest = judged->covered;
       return false;
     };
@@ -583,14 +651,18 @@ GuidePanel::Place GuidePanel::placeFor(const DisplayObject& target) const {
   // A slide past the searched ones brought the box onto the screen where the tip then stood, as a target that the
   // city carried in from its edge: kept as the tip moved on, it left the box across the city from its target.
   if (shown && std::abs(shown->shift) > std::abs(kAcrossShifts[std::size(kAcrossShifts) - 1])) shown->shift = 0;
-  if (shown) {
-    // Beside the tip on its side, where it stands if it is clear there; then where it stands, if clear.
-    const std::optional<Place> beside = shown->reach == 0 ? shown : std::nullopt;
-    if (const auto kept = search({shown->direction}, beside, true)) return *kept;
-    if (const auto kept = judge(*shown); kept && kept->covered == 0) return kept->place;
+  // A place that leaves its arrow's way whole first, and only where there is none, one whose arrow runs between the
+  // letters of a label or over a button beside what it points at.
+  for (const bool wholly : {true, false}) {
+    if (shown) {
+      // Beside the tip on its side, where it stands if it is clear there; then where it stands, if clear.
+      const std::optional<Place> beside = shown->reach == 0 ? shown : std::nullopt;
+      if (const auto kept = search({shown->direction}, beside, true, wholly)) return *kept;
+      if (const auto kept = judge(*shown); kept && kept->covered == 0 && (!wholly || kept->crossed == 0))
+        return kept->place;
+    }
+    if (const auto best = search({wanted, mirror}, shown, false, wholly)) return *best;
   }
-  const auto best = search({wanted, mirror}, shown, false);
-  if (best) return *best;
   // Nowhere fits: the mirror, where the asked side leaves the screen and the mirror does not.
   const bool wantedFits = fitsOnScreen(boxOnScreen(space, tip, layoutFor(wanted)));
   return {wantedFits || !fitsOnScreen(boxOnScreen(space, tip, layoutFor(mirror))) ? wanted : mirror, 0};

@@ -315,11 +315,67 @@ TEST_F(Guide, TheBubbleStandsFurtherAlongItsArrowWhereNoPlaceBesideTheTipIsClear
   const Rect label = drive::find("\"Visit the library\"").at(0).bounds;
   EXPECT_LE(label.right(), beside->boundsIn(nullptr).x) << "past the button, left of it";
   EXPECT_LE(label.bottom(), 85) << "above the words";
+  // Where no place leaves the arrow's way whole, it runs over the button, and the whole arrow's judgement says so.
+  EXPECT_PRED2(contains, drive::bubbleCover(true), "the bubble's arrow runs across RSprite")
+      << drive::bubbleCover(true);
 
   // With the button gone, the box stands beside the tip again.
   beside->setVisible(false);
   journey.run("wait 1s");
   EXPECT_GT(drive::find("\"Visit the library\"").at(0).bounds.right(), beside->boundsIn(nullptr).x);
+}
+
+// A small target on the ground, its arrow coming down onto its middle from a bubble above it, with room below as well;
+// and a holder drawn before the bubble, for what the test lays about it.
+Ref<Sprite> pointAtASmallTargetFromAbove(Sprite& screen, GuideManager& guide) {
+  screen.addAt<Shape>({0, 0}, Rect(0, 0, GameManager::stageWidth, GameManager::stageHeight), 0x9AB07A);
+  const auto around = screen.add<Sprite>();
+  const auto target = screen.addAt<RSprite>({440, 300}, true);
+  target->addChild(make<Bitmap>(make<BitmapData>(20, 10, false, 0xFF806040)));
+  target->on(Mouse::kClick, [] {});
+  guide.registerTargets(screen, {{target, 1008, 100801, {10, 5}, Down}});
+  return around;
+}
+
+const GuidePanel& shownBubble() {
+  return static_cast<const GuidePanel&>(*drive::find("class:GuidePanel").at(0).object);
+}
+
+// A label whose two words stand either side of the arrow, as a building's name board below its bubble, is cut apart by
+// the arrow though no letter lies under it: the whole arrow's judgement sees it, and the bubble then leaves it whole.
+TEST_F(Guide, TheBubblesArrowRunsBetweenNoTwoWordsOfALabel) {
+  begin(1008, 6);
+  const auto around = pointAtASmallTargetFromAbove(*screen, guide);
+  journey.run("wait 1s\nguided 100801 clear-arrow");
+  const GuidePanel& bubble = shownBubble();
+  const Point tip = bubble.localToGlobal(bubble.arrowTip());
+  const Rect box = bubble.boxAsFarAsItBobs();
+  ASSERT_LT(box.bottom(), tip.y - 25) << "the bubble above its tip";
+  // Beneath the box as far as a run that sees it at rest takes it to bob.
+  auto board = make<BitmapData>(110, 14);
+  board->setWords({{{0, 0, 40, 14}, 3}, {{70, 0, 40, 14}, 5}});
+  around->addAt<Bitmap>({tip.x - 55, box.bottom() + 11}, board);
+  EXPECT_EQ(drive::bubbleCover(), "") << "no letter's middle lies under the arrow";
+  EXPECT_PRED2(contains, drive::bubbleCover(true), "the bubble's arrow lies over the letters of Bitmap");
+  journey.run("wait 1s\nguided 100801 clear-arrow\nshot guide-bubble-between-words.png");
+  EXPECT_GT(bubble.boxAsFarAsItBobs().y, tip.y) << "below its target, its arrow clear of the board";
+}
+
+// A button of a later sheet a few pixels from the box, as the city's story button's ring beside a building's bubble,
+// reads as one with it: the whole arrow's judgement sees it touch, and the bubble then slides clear of it.
+TEST_F(Guide, TheBubbleKeepsOffTheRingOfAButtonOfALaterSheet) {
+  begin(1008, 6);
+  pointAtASmallTargetFromAbove(*screen, guide);
+  journey.run("wait 1s\nguided 100801 clear-arrow");
+  const GuidePanel& bubble = shownBubble();
+  const Rect box = bubble.boxAsFarAsItBobs();
+  const auto ring = GameManager::gameBox->addAt<RSprite>({box.right() + 3, box.y}, true);
+  ring->addChild(make<Bitmap>(make<BitmapData>(60, 60, false, 0xFF335577)));
+  ring->on(Mouse::kClick, [] {});
+  EXPECT_EQ(drive::bubbleCover(), "") << "nothing lies over the bubble's text";
+  EXPECT_PRED2(contains, drive::bubbleCover(true), "the bubble touches Bitmap") << drive::bubbleCover(true);
+  journey.run("wait 1s\nguided 100801 clear-arrow\nshot guide-bubble-ring.png");
+  EXPECT_FALSE(bubble.boxAsFarAsItBobs().inflated(6).intersects(ring->boundsIn(nullptr))) << "away from the button";
 }
 
 // A name on the GPU layer is a picture with its words drawn in, as a city building's label, which takes no tap itself.
