@@ -43,6 +43,9 @@ constexpr int kGearPoint = 200204;
 // table names stood where the slot's skill or nothing stood, once the slots the steps fill were no longer those it
 // meant.
 const std::vector<int> kSkillPoints{200604, 300704, 300706, 201904, 201906, 201908};
+// Their arrow ends near the button's left end: from a bubble above the list, past the slot's own row, it runs down
+// between that row's name and its Remove, across neither.
+constexpr Point kFirstSkillButton{kListAt.x + MsgBar::kButtonAt.x + 12, kFirstButton.y};
 
 }  // namespace
 
@@ -87,7 +90,7 @@ void MsgRtList::placeSkillTargets(const SlotChoices& choices, const std::vector<
     for (const int point : kSkillPoints) guide.withdraw(point, *this);
     return;
   }
-  const Point tip = kFirstButton + Point(0, static_cast<double>(firstFree) * kRowPitch);
+  const Point tip = kFirstSkillButton + Point(0, static_cast<double>(firstFree) * kRowPitch);
   std::vector<InfoGuideSingleData> targets;
   for (const int point : kSkillPoints) targets.push_back({this, point / 100, point, tip, GuideDirection::Down});
   guide.registerTargets(*this, targets);
