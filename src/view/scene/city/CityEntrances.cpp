@@ -32,7 +32,9 @@ struct Entrance {
 const Entrance kEntrances[] = {
     {MRT, GameManager::CELEBRITY_HOUSE, {101801, 102001, 102801}, {1562, 617}, Down},
     {TM, GameManager::ALLIANCEUI},
-    {DD, GameManager::DADIAN, {102501}, {1460, 432}, Down},  // Its bubble on the hall's face, above its label.
+    // Up at the foot of its name board, from the open square below: from above, the bubble lay on the hall's face, and
+    // below, its arrow ran up between the board's two words to the hall.
+    {DD, GameManager::DADIAN, {102501}, {1439, 494}, Up},
     {DZJ, GameManager::FORGE, {101001, 101201, 102701}, {640, 600}, Left},
     {CJG, "", {100801, 103301}, {925, 470}, Left},
     {KZ, GameManager::HOTEL, {101401}, {405, 530}, Left},
