@@ -34,4 +34,13 @@ TEST_F(BadgeCounters, TheHeartbeatsCountersFollowWhatTheyCount) {
   EXPECT_EQ(tips["num"]["free_yunyou"], first["num"]["free_yunyou"]);
 }
 
+// The month card's badge counts today's gold while it waits: once taken, the next heartbeat and log-in say 0, where
+// they said 1 again and the badge came back after every restart.
+TEST_F(BadgeCounters, TheMonthCardsBadgeGoesWithTodaysGold) {
+  EXPECT_EQ(ask("LoginService.login")["tips"]["month_card_tips"].toInt(), 1);
+  ask("MonthCardService.getAward");
+  EXPECT_EQ(ask("LoginService.refresh")["tips"]["month_card_tips"].toInt(), 0);
+  EXPECT_EQ(ask("LoginService.login")["tips"]["month_card_tips"].toInt(), 0);
+}
+
 }  // namespace
