@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kWon = 36001, kRose = 36003, kStayed = 36006, kLost = 36004, kFell = 36005, kReplay = 36002;
 constexpr int kNoReport = 36019;
+// The change of a single place, said without the plural.
+constexpr int kRoseOne = 36030, kFellOne = 36031;
 constexpr double kGap = 5;
 
 }  // namespace
@@ -22,7 +24,8 @@ std::string ItemBotReport::lineText(const BotReportData& record) {
   const std::string name =
       RTools::plainInColor(record.att_user, RTools::getTipsTFColorHtml(RTools::getLevelGrade(record.att_level)));
   const bool won = record.win == 1;
-  const std::string change = record.is_change > 0 ? Lan::t(won ? kRose : kFell, record.is_change) : Lan::t(kStayed);
+  const int moved = record.is_change == 1 ? (won ? kRoseOne : kFellOne) : (won ? kRose : kFell);
+  const std::string change = record.is_change > 0 ? Lan::t(moved, record.is_change) : Lan::t(kStayed);
   return Lan::t(won ? kWon : kLost, name) + change;
 }
 

@@ -4,6 +4,7 @@
 #include "support/SampleWorldTest.h"
 #include "view/scene/huashanTop/CliffSprite.h"
 #include "view/scene/huashanTop/HuashanSubject.h"
+#include "view/scene/huashanTop/ItemBotReport.h"
 #include "view/scene/huashanTop/LfPanel.h"
 #include "view/scene/huashanTop/NewAwardPanel.h"
 #include "view/scene/huashanTop/NewAwardPanelAlertItem.h"
@@ -137,6 +138,25 @@ TEST_F(Ladder, NewsAgesByHoursAndAmountsCountInTenThousandsFromTenThousand) {
             "10K-20K");
   EXPECT_EQ(NewAwardPanel::playerBox(*Json::parse(R"([{"id": 1, "box_type": 5}, {"id": 3, "box_type": 2}])"), 3), 2);
   EXPECT_EQ(NewAwardPanel::playerBox(*Json::parse(R"([{"id": 1, "box_type": 5}])"), 9), 0);
+}
+
+// "rose 1 places" stood under the player's first climb: a single place is said without the plural.
+TEST_F(Ladder, AReportSaysOnePlaceWithoutThePlural) {
+  struct Case {
+    int win, change;
+    std::string tail;
+  };
+  for (const Case& c :
+       {Case{1, 1, " and rose 1 place."}, Case{1, 4, " and rose 4 places."}, Case{0, 1, " and you fell 1 place."},
+        Case{0, 3, " and you fell 3 places."}, Case{1, 0, "; your rank stayed."}}) {
+    const BotReportData record(Value::object({{"att_user", "Han Stonebridge"},
+                                              {"att_level", 96},
+                                              {"win", c.win},
+                                              {"is_change", c.change},
+                                              {"report_id", 7}}));
+    const std::string line = ItemBotReport::lineText(record);
+    EXPECT_TRUE(line.ends_with(c.tail)) << line;
+  }
 }
 
 }  // namespace
