@@ -379,6 +379,38 @@ TEST_F(DialogsTest, AFloatingMessageOverAWindowThatFillsTheScreenKeepsOffItsTitl
   }
 }
 
+// Where the window under a dialog has words on every band beside it, as the privileges' page count and Activate
+// buttons below the offer, the message stood on them. It lies on the dialog instead, clear of the dialog's words.
+TEST_F(DialogsTest, AFloatingMessageWithNoClearBandBesideTheDialogsLiesOnThemClearOfTheirWords) {
+  const auto window = screen().add<RSprite>();
+  std::vector<Ref<TextField>> labels;
+  for (double y = 0; y < GameManager::stageHeight; y += 36) {
+    for (double x = 0; x < GameManager::stageWidth; x += 200) labels.push_back(window->addLabel({x, y}, "Activate"));
+  }
+  const auto content = make<RSprite>();
+  content->graphics().fillRect({0, 0, 700, 480}, 0x333333);
+  const auto offer = content->addLabel({40, 30}, "Turn gold into silver at the money shop.");
+  const auto dialog = PAlertPanel::showPanel(content, 760, 560, {});
+  run("wait 1s");
+  RAlert::floatMsg("Money Changer is yours. Days left: 7.");
+  run("wait 600ms");
+  const auto& shown = *GameManager::notMouseBox->children().back().as<TextField>();
+  const Rect letters = shown.inkBounds().translated(shown.position());
+  const Rect over = dialog->boundsIn(GameManager::notMouseBox);
+  labels.push_back(offer);
+  for (const auto& label : labels) {
+    const Rect words = label->globalMatrix().map(label->inkBounds());
+    // The window's words that the dialog hides are none of the screen's.
+    if (label != offer && over.united(words) == over) continue;
+    EXPECT_FALSE(letters.intersects(words)) << letters.x << "," << letters.y << " on " << words.x << "," << words.y;
+  }
+  EXPECT_GE(letters.y, 0);
+  EXPECT_LE(letters.bottom(), GameManager::stageHeight);
+  PAlertObject::manager().clearAll();
+  window->discard();
+  run("wait 4s");
+}
+
 // A refusal's message, then the offer that follows it ("You have no hammers left." and a strike paid in gold): the
 // message stood in the middle of the offer. It moves clear of it as the offer opens.
 TEST_F(DialogsTest, AFloatingMessageMakesWayForADialogThatOpensAfterIt) {

@@ -236,15 +236,15 @@ struct Surroundings {
 
 // Where the dialogs leave no room above or below them, as a notice over a window that fills the screen, the message
 // lies on those that hold the middle, as on a panel: clear of their words, not of their boxes, and beside the others.
-// At the top of the screen it stood on the window's title. A dialog going away counts no more, and the words of the
-// screen that the window hides count not at all. On such a window a place clear of its words is sought over its whole
-// height: nearer the middle, the message would stand on them.
-Surroundings onTheDialogs(const std::vector<Dialog>& dialogs, Rect& placed) {
+// At the top of the screen it stood on the window's title. `onEvery`, it lies so on every dialog. A dialog going away
+// counts no more, and the words of the screen that the dialogs hide count not at all. On such a window a place clear
+// of its words is sought over its whole height: nearer the middle, the message would stand on them.
+Surroundings onTheDialogs(const std::vector<Dialog>& dialogs, Rect& placed, bool onEvery) {
   Surroundings around{.reach = double(GameManager::stageHeight)};
   std::vector<const Dialog*> held;
   for (const Dialog& dialog : dialogs) {
     if (dialog.closing) continue;
-    if (besideY(dialog.box, placed.height)) {
+    if (!onEvery && besideY(dialog.box, placed.height)) {
       around.dialogs.push_back(dialog.box);
     } else {
       held.push_back(&dialog);
@@ -267,27 +267,38 @@ Surroundings onTheDialogs(const std::vector<Dialog>& dialogs, Rect& placed) {
 }
 
 // Where a message stands: with a dialog open, clear of it first; then, with the messages standing above it, clear of
-// the words of the screen under it, where a place near that allows; else the new one alone; else where it is.
+// the words of the screen under it, where a place near that allows; else the new one alone. Where nothing beside the
+// dialogs is clear, it lies on them, clear of all their words: a privilege's message stood on the page count of the
+// privileges' window, below the offer it was bought from. Else where it is.
 Place messagePlace(const STextField& message, const std::vector<Weak<STextField>>& above) {
-  Rect placed = centredRect(message);
+  const Rect centred = centredRect(message);
   const std::vector<Dialog> dialogs = openDialogs();
+  const auto clearAmong = [&](const Surroundings& around, Point at) -> std::optional<Place> {
+    const auto clearOf = [&](const Rect& letters) {
+      return clearOfWords(letters, around.words, around.dialogs, around.reach);
+    };
+    if (!above.empty()) {
+      if (const auto offset = clearOf(stackedLetters(message, at, above))) return Place{at + *offset, true};
+    }
+    if (const auto offset = clearOf(message.inkBounds().translated(at))) return Place{at + *offset};
+    return std::nullopt;
+  };
+  Rect placed = centred;
   Surroundings around;
   if (const auto beside = besideDialogsY(placed, boxesOf(dialogs))) {
     placed.y = *beside;
     around.dialogs = boxesOf(dialogs);
     around.words = wordsUnder();
   } else {
-    around = onTheDialogs(dialogs, placed);
+    around = onTheDialogs(dialogs, placed, false);
   }
-  const Point at = placed.topLeft();
-  const auto clearOf = [&](const Rect& letters) {
-    return clearOfWords(letters, around.words, around.dialogs, around.reach);
-  };
-  if (!above.empty()) {
-    if (const auto offset = clearOf(stackedLetters(message, at, above))) return {at + *offset, true};
+  if (const auto place = clearAmong(around, placed.topLeft())) return *place;
+  if (!dialogs.empty()) {
+    Rect onThem = centred;
+    const Surroundings onAll = onTheDialogs(dialogs, onThem, true);
+    if (const auto place = clearAmong(onAll, onThem.topLeft())) return *place;
   }
-  const auto offset = clearOf(message.inkBounds().translated(at));
-  return {offset ? at + *offset : at};
+  return {placed.topLeft()};
 }
 
 std::function<void(const std::string&)>& observer() {
