@@ -24,9 +24,11 @@ constexpr Point kTeacherAt{0, 36};
 constexpr Point kHeadAt{0, 48};
 constexpr Point kNameAt{92, 50};
 constexpr Point kRelationLabelAt{92, 80};
-constexpr Point kGoAt{176, 108};
+// The visit button stands at the end of the heading, so that what the relation brings follows its caption at once
+// and the column stays within the library's window, its last line whole, with or without the button.
+constexpr Point kGoAt{176, -5};
 // The relation's caption stands under the head, and what the relation brings right under it, so that the two stay
-// together within the library's window; beside the visit button the text starts below the button.
+// together within the library's window.
 constexpr double kHeadHeight = 62;
 constexpr double kCaptionGap = 2, kNoteGap = 0;
 constexpr double kNoteWidth = 280;
@@ -53,9 +55,8 @@ PanelRtMingren::PanelRtMingren(ICultivationImages* host) : RSprite(true) {
                                          }));
   }
   const auto caption = addChild(images.getB("cangJingge/bg/sj", 0, kHeadAt.y + kHeadHeight + kCaptionGap));
-  double noteY = caption->y() + caption->height() + kNoteGap;
-  if (goButton) noteY = std::max(noteY, goButton->y() + goButton->height() + kNoteGap);
-  addLabel({0, noteY}, Lan::t(kNote), {.color = kTextColor, .size = 18, .width = kNoteWidth, .wrap = true});
+  addLabel({0, caption->y() + caption->height() + kNoteGap}, Lan::t(kNote),
+           {.color = kTextColor, .size = 18, .width = kNoteWidth, .wrap = true});
 }
 
 std::string PanelRtMingren::relationText(int count, int maximum) {
