@@ -15,7 +15,7 @@ namespace {
 constexpr Rect kScroll{10, 10, 320, 510};
 constexpr double kBackgroundAlpha = 0.9;
 constexpr double kTextWidth = 280;
-constexpr double kBreakGap = 20;
+constexpr double kBreakGap = 6;
 constexpr double kMarkPitch = 25;
 constexpr uint32_t kTextColor = 0x5A2A0A;
 
