@@ -8,6 +8,7 @@ namespace rescuegirls {
 class HillStarList : public RSprite {
  public:
   static constexpr double kPitch = 27;
+  static constexpr double kStarWidth = 22;  // The star's picture, which comes once it has loaded.
   explicit HillStarList(int count);
 };
 

@@ -1,5 +1,7 @@
 #include "view/scene/rescuegirls/map/ItemHill.h"
 
+#include <algorithm>
+
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "ui/base/RFilter.h"
@@ -20,7 +22,9 @@ ItemHill::ItemHill(Arg<CBigImages> sheet, int chapter, std::function<void(int)> 
   const auto name = addPicture({}, sheet, concat("map/城市名", chapter));
   const double inset = chapter == 2 || chapter == 14 ? kWideNameInset : kNameInset;
   name->setPosition(hill_->width() - inset - name->width(), 0);
-  addAt<HillStarList>({name->x() + name->width() + kStarsGap, kStarsBelowTop}, (chapter + 2) / 3);
+  const double starsAt = name->x() + name->width() + kStarsGap;
+  addAt<HillStarList>({starsAt, kStarsBelowTop}, (chapter + 2) / 3);
+  drawnWidth_ = std::max(hill_->width(), starsAt + HillStarList::kStarWidth);
   const Point middle{hill_->width() / 2, hill_->height() / 2};
   lock_ = addPicture({}, sheet, "map/锁");
   lock_->centerOn(middle);
@@ -60,5 +64,7 @@ void ItemHill::update(const Value& row, int currentChapter) {
 }
 
 Size ItemHill::pictureSize() const { return {hill_->width(), hill_->height()}; }
+
+double ItemHill::drawnWidth() const { return drawnWidth_; }
 
 }  // namespace rescuegirls

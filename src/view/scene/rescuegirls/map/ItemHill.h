@@ -23,6 +23,8 @@ class ItemHill : public RSprite {
   int chapter() const { return chapter_; }
   // The hill picture's size, for placing the arrow and the view.
   Size pictureSize() const;
+  // The hill with the stars beside its name, before the stars' pictures have loaded too.
+  double drawnWidth() const;
 
  private:
   int chapter_;
@@ -31,6 +33,7 @@ class ItemHill : public RSprite {
   Ref<DisplayObject> hill_;
   Ref<DisplayObject> lock_;
   Ref<DisplayObject> passed_;
+  double drawnWidth_ = 0;
 };
 
 }  // namespace rescuegirls

@@ -82,6 +82,24 @@ void MapScene::show(Sprite& parent, const Value&) {
 
 double MapScene::viewWidth() const { return StageArea::shown().width; }
 
+// The map's place `x`, moved so that no hill at either side of the view shows cut by a little, as a hill whose stars
+// stand past the screen's edge: the view moves by what it cuts. A hill mostly past the edge stays cut, as the way on.
+double MapScene::showingHillsWhole(double x) const {
+  constexpr double kLittle = 0.25;  // Of the hill's width.
+  const double view = viewWidth();
+  for (const auto& hill : hills_) {
+    if (!hill) continue;
+    const double width = hill->drawnWidth();
+    const double left = x + hill->x(), right = left + width, little = width * kLittle;
+    if (right > view && right - view < little) {
+      x -= right - view;
+    } else if (left < 0 && -left < little) {
+      x -= left;
+    }
+  }
+  return x;
+}
+
 void MapScene::build() {
   const double width = GameManager::stageWidth, height = GameManager::stageHeight;
   content_ = add<RSprite>(true);
@@ -174,7 +192,7 @@ void MapScene::placeArrow() {
   if (hasGetAward) {
     const ItemHill& hill = *hills_[std::min(currHill, max_hill_count) - 1];
     const double width = hill.pictureSize().width;
-    drag_->locationTo(middle - (hill.x() + width / 2), 0);
+    drag_->locationTo(showingHillsWhole(middle - (hill.x() + width / 2)), 0);
     arrow.setToPos(hill.x() + width / 2, hill.y());
     arrow.setVisible(currHill <= max_hill_count);
     return;
@@ -182,7 +200,7 @@ void MapScene::placeArrow() {
   const int chapter = currHill > max_hill_count ? max_hill_count : currHill - 1;
   if (chapter < 1) return arrow.setVisible(false);
   const ItemBox& box = *boxes_[chapter - 1];
-  drag_->locationTo(middle - box.x(), 0);
+  drag_->locationTo(showingHillsWhole(middle - box.x()), 0);
   arrow.setToPos(box.x(), box.y() - kArrowAboveBox);
   arrow.setVisible(true);
 }

@@ -61,6 +61,7 @@ class MapScene : public RSprite, public IScene {
   void openBeauties();
   void setDrag(bool enabled);
   double viewWidth() const;
+  double showingHillsWhole(double x) const;
 
   Ref<RSprite> content_;
   Ref<SEaseDrag> drag_;
