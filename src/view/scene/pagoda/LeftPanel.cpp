@@ -44,8 +44,9 @@ void LeftPanel::initPanel(Arg<CBigImages> sheet) {
   roomsGroup_->addPicture({0, 0}, sheet, "mishi/mijingTitle");
   roomsGroup_->addPicture({0, 44}, sheet, "txt_2");
   clock_ = roomsGroup_->addLabel({0, 78}, "00:00:00", {.color = kClockColor, .size = 24, .bold = true});
+  // Close beside the clock, short of the plate of the highest floor in view.
   clearButton_ = roomsGroup_->addAt<PSwfLoaderButton>(
-      {130, 68}, StatePaths{"assets/images/button/btn_cd1.png", "assets/images/button/btn_cd2.png"},
+      {116, 68}, StatePaths{"assets/images/button/btn_cd1.png", "assets/images/button/btn_cd2.png"},
       [this] { clearCoolDown(); });
   roomsGroup_->setVisible(false);
 

@@ -42,8 +42,12 @@ constexpr char kBackground[] = "assets/images/ui/Pagoda/bg.swf";
 constexpr char kHelp[] = "assets/images/ui/Pagoda/help.png";
 constexpr int kHelpWidth = 750, kHelpHeight = 490;
 constexpr Point kHelpPictureAt{-15, 80};
-// The lowest floor's keeper caption, which hangs below its floor, stands clear of the bottom bar's buttons.
-constexpr double kTowerRight = 80, kTowerWidth = 600, kTowerAboveBottom = 100;
+// The lowest floor's keeper caption, which hangs below its floor, stands clear of the bottom bar's buttons; on a
+// screen of the design's height the drop of the highest keeper in view stands just below its top.
+constexpr double kTowerRight = 80, kTowerWidth = 600, kTowerAboveBottom = 94;
+// Where the name plates of the keepers on the tower's left start, from its left edge: the way into the secret rooms
+// stands left of them, clear by a gap, so that no keeper's name lies under it.
+constexpr double kLeftKeeperPlates = 76, kModeButtonGap = 6;
 // From the tower's left edge to the screen's right: its right-hand floors' drops and, beside the close, the tutorial's
 // bubble for the way back to the city. On a short screen the top floor's drop comes up beside the close.
 constexpr double kTowerAndBubble = 780;
@@ -133,6 +137,8 @@ void PagodaScene::build() {
   modeButton_ = container_->addAt<BtnMishi>(Point(0, shown.height) + kModeButtonFromBottomLeft,
                                             [this](bool isPve) { onBtnChange(isPve); });
   modeButton_->build(sheet_);
+  const double plates = tower->x() - corner.x + kLeftKeeperPlates - kModeButtonGap;
+  modeButton_->setX(std::min(kModeButtonFromBottomLeft.x, plates - modeButton_->width() / 2));
 
   on(ItemTowerBoss::EVENT_BOSS_CLICK, [this](Event& event) { onFloorTapped(event); });
   modeButton_->setIsPVE(towerType == kFloors);

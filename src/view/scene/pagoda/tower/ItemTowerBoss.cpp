@@ -29,7 +29,8 @@ constexpr Point kOwnMarkAt{0, 30};
 constexpr double kFightBob = 7;
 constexpr Point kDropCentre{48, -6};
 constexpr double kDropRadius = 25;
-constexpr Point kNoteLeftAt{-200, 10}, kNoteRightAt{60, 10};
+// A note to the left of its keeper ends short of the help, which stands over the top of the view.
+constexpr Point kNoteLeftAt{-212, 10}, kNoteRightAt{60, 10};
 constexpr double kNoteColumn = 135;
 constexpr double kNoteFoot = 14;  // Below the last name.
 constexpr double kReadableSize = 14;
