@@ -18,6 +18,7 @@
 namespace {
 
 constexpr double kRowPitch = 60;
+constexpr double kWindowHeight = 305;                    // Four pitches and a row.
 constexpr double kColumns[] = {60, 230, 430, 610, 780};  // Centres of rank, name, alliance, points and reward.
 
 }  // namespace
@@ -76,9 +77,10 @@ void FishRank::showDialog() {
   tabs->addTabBitmapData(sheet_->getBitmapData("tab_yesterday_1"), sheet_->getBitmapData("tab_yesterday_2"),
                          "yesterday", 200, 130);
   rows_ = make<Sprite>();
-  addChild(make<PScroll>(35, 190, 895, 290, rows_));
-  addPicture({30, 450}, sheet_, "mask_bar");
-  claim_ = addAt<PBmpButton>({400, 500}, sheet_, "btn_award_", [this] { claim(); });
+  // The window holds five rows whole, the fade over the foot of the fifth, and the claim below it.
+  addChild(make<PScroll>(35, 190, 895, kWindowHeight, rows_));
+  addPicture({30, 190 + kWindowHeight - 30}, sheet_, "mask_bar");
+  claim_ = addAt<PBmpButton>({400, 190 + kWindowHeight + 20}, sheet_, "btn_award_", [this] { claim(); });
   claim_->setVisible(false);
 
   PHPServer::getInstance().sendData(SERVICE_FISH_TOP, {playerId()},
