@@ -16,10 +16,11 @@ namespace {
 
 constexpr Point kNameAt{45, 30};
 constexpr Point kGroupTitleAt{42, 106};
-constexpr Rect kList{42, 146, 540, 135};
-constexpr Point kInheritedTitleAt{42, 292};
-constexpr Point kInheritedIconAt{44, 338};
-constexpr Point kInheritedNameAt{78, 339};
+// The list holds two ties of two lines each whole; more scroll.
+constexpr Rect kList{42, 146, 540, 150};
+constexpr Point kInheritedTitleAt{42, 306};
+constexpr Point kInheritedIconAt{44, 352};
+constexpr Point kInheritedNameAt{78, 353};
 
 }  // namespace
 
