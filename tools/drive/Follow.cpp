@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/scene/ISceneFrame.h"
@@ -454,8 +455,13 @@ std::string overBuilding(const DisplayObject& target, const Arrow& arrow) {
 
 class Follower {
  public:
-  Follower(Journey& journey, std::string startWords, int until, int playTo, bool shots)
-      : journey_(journey), startWords_(std::move(startWords)), until_(until), playTo_(playTo), shots_(shots) {}
+  Follower(Journey& journey, std::string startWords, int until, int playTo, bool shots, std::string findingsFile)
+      : journey_(journey),
+        startWords_(std::move(startWords)),
+        until_(until),
+        playTo_(playTo),
+        shots_(shots),
+        findingsFile_(std::move(findingsFile)) {}
 
   void run();
 
@@ -466,6 +472,8 @@ class Follower {
   void look();
   void guard();
   void judgeBubble();
+  void judgeWholeArrow();
+  void listWholeArrow(const Arrow& arrow);
   bool onStory() const;
   std::optional<Point> enemyGround() const;
   bool tapLevelUp();
@@ -495,6 +503,9 @@ class Follower {
   int playedFor_ = 0;  // The level that he plays the story for, until he is back in the city with it.
   int walks_ = 0;      // Towards the stage's enemy, since the screen last changed.
   const bool shots_;   // A screenshot of each arrow that he follows, for a look by hand.
+  // Where the bubbles that pass the narrower rule but not the arrow's whole way are listed, across his restarts; empty
+  // where the follow judges by the narrower rule alone.
+  const std::string findingsFile_;
   std::vector<Sight> sights_;
   StepWitness witness_;
   std::string shown_;    // What the screen and the tutorial showed at the last look.
@@ -506,6 +517,9 @@ class Follower {
   Duration unanswered_{};             // While taps at the arrow leave the tutorial where it was.
   std::vector<std::string> answers_;  // The messages and dialogs that the last arrow's tap brought.
   int taps_ = 0;
+  int looks_ = 0;
+  int restedAt_ = 0;  // The point whose bubble was last given the time to rest by the arrow's whole way.  // At the
+                      // screen, each with its own sights: an arrow taken from an earlier one is stale.
   int unearned_ = GuideSystemData::firstGuide;  // The first guide whose earnings elsewhere he has yet to make.
 };
 
@@ -526,6 +540,9 @@ void Follower::run() {
   }
   look();  // What the last step's save marked done showed too.
   Log::line(concat("follow: reached ", where(), " after ", taps_, " taps"));
+  if (findingsFile_.empty()) return;
+  if (const auto found = Files::readText(findingsFile_); found && !found->empty())
+    throw StepFailure("the arrow's whole way or the bubble's rim is not clear at:\n" + *found);
 }
 
 bool Follower::act() {
@@ -572,6 +589,7 @@ bool Follower::finished() const {
 void Follower::look() {
   Loop::settle();
   sights_ = visibleObjects();
+  ++looks_;
   // A step that the tutorial saves done must have shown.
   witness_.look(sights_);
   if (const std::string unseen = witness_.unseenSaved(journey_); !unseen.empty()) stuck(unseen);
@@ -597,11 +615,41 @@ void Follower::judgeBubble() {
   for (Duration waited{};; waited += kGlance) {
     const auto arrow = arrowOn(sights_);
     const std::string fault = arrow ? coverOf(sights_, *arrow) : std::string();
-    if (fault.empty()) return;
+    if (fault.empty()) break;
     if (waited > kBlockedPatience) stuck(fault);
     pass(kGlance);
     look();
   }
+  if (!findingsFile_.empty()) judgeWholeArrow();
+}
+
+// Under `strict`, the bubble that the narrower rule passes is given the time to come to rest by its arrow's whole way
+// and its box's rim as well, as a city that glides to its building may carry a button across the arrow for a while.
+void Follower::judgeWholeArrow() {
+  // Once a point: a clock on the screen brings the guards back at every look.
+  const int point = GuideManager::getInstance().curPointID();
+  if (std::exchange(restedAt_, point) == point) return;
+  for (Duration waited{}; waited <= kBlockedPatience; waited += kGlance) {
+    const auto arrow = arrowOn(sights_);
+    if (!arrow || coverOf(sights_, *arrow, true).empty()) return;
+    pass(kGlance);
+    look();
+  }
+}
+
+// What the arrow that he follows now runs across, or its box touches, is listed, once a point: the player follows it
+// on, so that one run lists them all.
+void Follower::listWholeArrow(const Arrow& arrow) {
+  const std::string fault = coverOf(sights_, arrow, true);
+  if (fault.empty()) return;
+  const GuideManager& guide = GuideManager::getInstance();
+  const std::string at = concat("point ", guide.curPointID(), ": ");
+  std::string found = Files::readText(findingsFile_).value_or("");
+  if (found.find(at) != std::string::npos) return;
+  found += concat(at, fault, " (guide ", guide.curGuideID(), ", level ", UserDataManager::getInstance().level, ", ",
+                  Stage::get().stageWidth(), "x", Stage::get().stageHeight(), ")\n");
+  Log::line("follow: " + at + fault);
+  if (!Files::writeText(findingsFile_, found)) throw StepFailure("cannot write " + findingsFile_);
 }
 
 void Follower::pass(Duration time) {
@@ -675,15 +723,21 @@ std::optional<TappableControl> okOn(const std::vector<Sight>& sights, const std:
   return std::nullopt;
 }
 
-void Follower::tapArrow(const Arrow& arrow) {
+void Follower::tapArrow(const Arrow& shown) {
   // A banner or a sliding screen may stand in the way for a moment.
-  if (const std::string fault = faultOf(arrow); !fault.empty()) {
+  if (const std::string fault = faultOf(shown); !fault.empty()) {
     if (blocked_ > kBlockedPatience) stuck(fault);
     blocked_ += kGlance;
     return pass(kGlance);
   }
   blocked_ = {};
+  const int looks = looks_;
   guard();
+  // Where the guards waited for the screen to rest, its arrow is taken anew.
+  const std::optional<Arrow> rested = looks_ != looks ? arrowOn(sights_) : std::nullopt;
+  if (looks_ != looks && (!rested || !faultOf(*rested).empty())) return;
+  const Arrow& arrow = rested ? *rested : shown;
+  if (!findingsFile_.empty()) listWholeArrow(arrow);
   const int point = GuideManager::getInstance().curPointID();
   const std::set<std::string> before = messagesOn(sights_);
   const auto label = std::find_if(sights_.begin(), sights_.end(), [&](const Sight& s) {
@@ -1058,10 +1112,13 @@ void follow(Journey& journey, Line& line) {
   int until = 0;
   int playTo = kLevelsByPlay;
   bool shots = false;
+  bool strict = false;
   while (!line.atEnd()) {
     const std::string word = line.word();
     if (word == "shots") {
       shots = true;
+    } else if (word == "strict") {
+      strict = true;
     } else if (word.starts_with("play-to=")) {
       playTo = Value(word.substr(8)).toInt();
     } else {
@@ -1080,8 +1137,10 @@ void follow(Journey& journey, Line& line) {
     if (!kept.empty()) startWords = startWords.empty() ? kept : kept + " " + startWords;
     if (!Files::writeText(startFile, startWords)) throw StepFailure("cannot write " + startFile);
   }
+  const std::string findingsFile = strict ? journey.folder() + "/follow-strict.txt" : std::string();
+  if (strict && !restarted && !Files::writeText(findingsFile, "")) throw StepFailure("cannot write " + findingsFile);
   if (!journey.isRunning()) journey.step("start player=new " + (restarted ? restartWords(startWords) : startWords));
-  Follower(journey, startWords, until, playTo, shots).run();
+  Follower(journey, startWords, until, playTo, shots, findingsFile).run();
 }
 
 }  // namespace drive
