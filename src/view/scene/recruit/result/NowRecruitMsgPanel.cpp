@@ -80,9 +80,10 @@ void NowRecruitMsgPanel::addHillButtons() {
     back->setEnabled(false);
     revealNext(addLabel(middle + Point(250, 14), Lan::t(kBackHillOpensText), HallStyle::kOnScenery));
   }
-  // From the button's left end: above it the bubble lay over the grade's band, with its name.
+  // Down onto the button's top edge, left of its middle: from its left end, the arrow came from above across the
+  // caption's first letters; above its middle, the bubble lay over the grade's band, with its name.
   GuideManager::getInstance().registerTargets(
-      *this, {{front, NowRecruitScene::kGuide, kFrontHillPoint, {12, 30}, GuideDirection::Right}});
+      *this, {{front, NowRecruitScene::kGuide, kFrontHillPoint, {40, 2}, GuideDirection::Down}});
 }
 
 void NowRecruitMsgPanel::revealNext(const Ref<DisplayObject>& object) {
