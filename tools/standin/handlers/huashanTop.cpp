@@ -56,6 +56,11 @@ void settle(Call& call, int rivalId, int report) {
 
 const Handler kLogin("LadderService.ladderLogin", [](Call& call) -> Value {
   Value reply = call.data();
+  // A rest whose clock has run out is over.
+  if (reply["cd_time"].toNumber() <= 0) {
+    call.player().set("ladder.is_cd", 0);
+    reply.set("is_cd", 0);
+  }
   const Value cliff = cliffOf(call, reply);
   for (const char* key : {"rank", "opponent", "report"}) reply.set(key, cliff[key]);
   return reply;
@@ -66,7 +71,8 @@ const Handler kMatch("LadderService.ladderMatch", [](Call& call) -> Value {
   if (player.get("ladder.pk_num").toInt() <= 0) throw Refusal{kNoChallenges, "You have no ladder challenges left."};
   player.add("ladder.pk_num", -1);
   player.set("ladder.is_cd", 1);
-  player.set("ladder.cd_time", player.get("ladder.match_rest"));
+  // The rest is a clock that runs on while the player is away, started anew by every fight.
+  call.setClock("ladder.cd_time", player.get("ladder.match_rest").toNumber());
   // The fight is against the line-up that the challenge window showed of the player challenged, each fighter at the
   // power that the window added up from his stats.
   Value foes = Value::list();
