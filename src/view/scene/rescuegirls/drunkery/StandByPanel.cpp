@@ -44,9 +44,10 @@ constexpr double kSlideFrom = 100;
 constexpr GlowFilter kInk{.color = 0x2B1A10, .blurX = 3, .blurY = 3, .strength = 6};
 constexpr auto kEntryStep = 150ms;
 constexpr auto kSlide = 0.5s;
-// The fill arrow ends on the plus button's right edge, where its tap goes to it. The adjust arrow ends just within the
-// adjust button's left end, the bubble left of it over the portrait: from its middle the arrow lay across its caption.
-constexpr Point kGuideFill{190, 209}, kGuideAdjust{262, 240};
+// The fill arrow ends on the plus button's right edge, where its tap goes to it. The adjust arrow points up at the
+// adjust button's foot from below: left of it, over the portrait, the bubble has no room, and from its right the arrow
+// ran across the caption.
+constexpr Point kGuideFill{190, 209}, kGuideAdjust{302, 262};
 
 Value::List withPlayer(Value::List args) {
   args.insert(args.begin(), playerId());
@@ -132,7 +133,7 @@ void StandByPanel::showFightInfo(const Value& content) {
   if (!slots_.empty()) {
     GuideManager::getInstance().registerTargets(*slots_.front(),
                                                 {{slots_.front(), 1091, 109103, kGuideFill, GuideDirection::Left},
-                                                 {slots_.front(), 1091, 109104, kGuideAdjust, GuideDirection::Right}});
+                                                 {slots_.front(), 1091, 109104, kGuideAdjust, GuideDirection::Up}});
   }
   for (const auto& slot : slots_) {
     auto record = make<VoXiake>();
