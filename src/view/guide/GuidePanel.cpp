@@ -9,6 +9,7 @@
 #include "core/ColorManager.h"
 #include "core/GameManager.h"
 #include "core/scene/ISceneFrame.h"
+#include "core/scene/ITips.h"
 #include "gpu/text/CText3D.h"
 #include "loadAssets/LoadAlert.h"
 #include "platform/data/Strings.h"
@@ -521,8 +522,10 @@ bool clippedAway(const DisplayObject& target, Point offset) {
 
 // Whether a dialog opened after the target's screen stands over it, as the question to leave the game over the city
 // or a forging's result over the forge: its shade holds the target from the player's taps, and a bubble left standing
-// would lie over the dialog, pointing at what he cannot reach until he has answered it.
-bool underLaterDialog(const DisplayObject& target) {
+// would lie over the dialog, pointing at what he cannot reach until he has answered it. A tip opened after it counts
+// where it lies over the target or the bubble (`bubble`, in the dialogs' layer), as a privilege's tip over the recruit
+// hall's way back, which left only the bubble's first words showing: the bubble comes back once the tip is put away.
+bool underLaterDialog(const DisplayObject& target, const Rect& bubble) {
   const Sprite* dialogs = GameManager::gameBox.get();
   if (!dialogs) return false;
   const DisplayObject* holder = &target;
@@ -539,10 +542,14 @@ bool underLaterDialog(const DisplayObject& target) {
   }
   // A dialog already answered stands over nothing: it hands the taps back as it starts to fade, as the question that
   // leads into choosing a disciple does while the choice opens, and the choice's bubble shows at once.
-  return std::any_of(later, children.end(), [](const Ref<DisplayObject>& child) {
+  const Rect aimed = target.boundsIn(dialogs);
+  return std::any_of(later, children.end(), [&](const Ref<DisplayObject>& child) {
+    if (!child->visible() || child->alpha() <= 0) return false;
     const auto* alert = dynamic_cast<const PAlertObject*>(child.get());
-    const bool dialog = (alert && !alert->closing()) || dynamic_cast<const LoadAlert*>(child.get());
-    return dialog && child->visible() && child->alpha() > 0;
+    if ((alert && !alert->closing()) || dynamic_cast<const LoadAlert*>(child.get())) return true;
+    if (!dynamic_cast<const ITips*>(child.get())) return false;
+    const Rect tip = child->boundsIn(dialogs);
+    return tip.intersects(aimed) || tip.intersects(bubble);
   });
 }
 
@@ -551,7 +558,7 @@ bool underLaterDialog(const DisplayObject& target) {
 void GuidePanel::follow() {
   const DisplayObject* target = record_.object.get();
   setVisible(target && target->parent() && target->visible() && target->alpha() > 0 &&
-             !clippedAway(*target, record_.offset) && !underLaterDialog(*target));
+             !clippedAway(*target, record_.offset) && !underLaterDialog(*target, boundsIn(GameManager::gameBox)));
   if (!target) return;
   const Point before = position();
   setPosition(target->position() + record_.offset);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/base/RSprite.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "ui/tips/PTips.h"
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuideMaskTxt.h"
 #include "view/guide/GuideMaskTxtData.h"
@@ -489,6 +491,33 @@ TEST_F(Guide, ABubbleStandsNotOverADialogOpenedOverItsTarget) {
   // Answered, it hands the taps back as it starts to fade, and the bubble comes back then, not once it has gone.
   window->close();
   journey.run("wait 100ms\nsee \"Visit the library\"");
+}
+
+// A tip opened over the lower half of the bubble's words, their tops showing above it, as a privilege's tip over a
+// screen's way back: the bubble goes while the tip stands and comes back once it is put away. A tip elsewhere leaves
+// it.
+TEST_F(Guide, ABubbleStandsNotUnderATipOpenedOverIt) {
+  begin(1008, 6);
+  const auto building = control(*screen, {420, 300});
+  guide.registerTargets(*screen, {{building, 1008, 100801, {50, 25}, Down}});
+  journey.run("wait 1s\nsee \"Visit the library\"");
+  const DisplayObject* bubble = drive::find("class:GuidePanel").at(0).object;
+  const Rect box = drive::find("\"Visit the library\"").at(0).object->boundsIn(GameManager::gameBox);
+  ASSERT_FALSE(box.intersects(building->boundsIn(GameManager::gameBox))) << "the words stand off the target";
+
+  const auto aside = make<PTips>(make<Shape>(Rect(0, 0, 80, 40), 0x202020), 80, 40);
+  aside->setPosition({box.right() + 20 > GameManager::stageWidth - 90 ? 10.0 : GameManager::stageWidth - 90.0, 0});
+  journey.run("wait 1s");
+  EXPECT_TRUE(bubble->visible()) << "a tip away from the bubble and its target leaves it";
+  aside->close();
+
+  const double half = std::floor(box.height / 2);
+  const auto over = make<PTips>(make<Shape>(Rect(0, 0, box.width, half), 0x202020), int(box.width), int(half));
+  over->setPosition({box.x, box.y + half});
+  journey.run("wait 1s");
+  EXPECT_FALSE(bubble->visible());
+  over->close();
+  journey.run("wait 1s\nsee \"Visit the library\"");
 }
 
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
