@@ -44,10 +44,18 @@ struct Dialog {
   bool closing;
 };
 
+std::function<const DisplayObject*()>& keptClearOf() {
+  static std::function<const DisplayObject*()> shown;
+  return shown;
+}
+
 // The dialogs and pop-ups over the game, in the messages' layer, topmost first: the top one most likely is what the
-// message answers.
+// message answers. The tutorial's bubble counts as one: "Skill equipped." stood under the foot of the bubble that
+// pointed at the next skill slot.
 std::vector<Dialog> openDialogs() {
   std::vector<Dialog> dialogs;
+  if (const DisplayObject* bubble = keptClearOf() ? keptClearOf()() : nullptr)
+    dialogs.push_back({bubble->boundsIn(GameManager::notMouseBox), bubble, false});
   const auto& children = GameManager::gameBox->children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     if (!(*child)->visible() || !child->as<IAlert>()) continue;
@@ -326,6 +334,8 @@ void SFloatTextEff::addHtmlFloatAll(const Texts& lines) {
 void SFloatTextEff::addNormalFloatAll(const Texts& lines, int size, uint32_t color) {
   addHtmlFloatAll(styled(lines, size, color));
 }
+
+void SFloatTextEff::keepClearOf(std::function<const DisplayObject*()> shown) { keptClearOf() = std::move(shown); }
 
 void SFloatTextEff::observe(std::function<void(const std::string& html)> observer) {
   ::observer() = std::move(observer);

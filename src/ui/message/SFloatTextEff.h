@@ -40,6 +40,9 @@ class SFloatTextEff : public Object {
   // after them: a refusal's message stood in the middle of the offer that followed it, a drawn card's on the names of
   // the cards that turned over after it.
   void keepClear();
+  // Names what else stands over the screen a while, as the tutorial's bubble: the messages keep clear of it as they
+  // do of a dialog.
+  static void keepClearOf(std::function<const DisplayObject*()> shown);
   // Lets a test read each message as it is queued.
   static void observe(std::function<void(const std::string& html)> observer);
 

@@ -11,6 +11,7 @@
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/MovieFile.h"
 #include "server/PHPServer.h"
+#include "ui/message/SFloatTextEff.h"
 #include "view/guide/GuideClip.h"
 #include "view/guide/GuideMaskTxt.h"
 #include "view/guide/GuideMaskTxtData.h"
@@ -334,6 +335,7 @@ void GuideManager::showBubble(const InfoGuideSingleData& record, const InfoGuide
   hideBubble();
   bubble_ = record.object->parent()->add<GuidePanel>(text, record);
   hide(bubbleHidden_);
+  SFloatTextEff::keepClearOf([this] { return shownBubble(); });
 }
 
 void GuideManager::hideBubble() {

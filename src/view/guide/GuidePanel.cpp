@@ -26,6 +26,7 @@
 #include "ui/base/OwnSheet.h"
 #include "ui/base/SlideHome.h"
 #include "ui/digits/CBmpNum.h"
+#include "ui/message/SFloatTextEff.h"
 #include "view/guide/GuideArrow.h"
 
 namespace {
@@ -572,6 +573,8 @@ void GuidePanel::follow() {
   // The place is looked for again as the target moves, and now and then as the screen around it changes.
   if (position() == before && !std::exchange(placeOnShow_, false) && frames_++ % kRecheckFrames != 0) return;
   if (const Place place = placeFor(*target); place != shown_) build(place);
+  // A message that floated before the bubble came to stand here keeps clear of it.
+  SFloatTextEff::getInstance().keepClear();
   placed_ = true;
 }
 

@@ -25,6 +25,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/base/RSprite.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "ui/message/SFloatTextEff.h"
 #include "ui/tips/PTips.h"
 #include "view/guide/GuideManager.h"
 #include "view/guide/GuideMaskTxt.h"
@@ -518,6 +519,21 @@ TEST_F(Guide, ABubbleStandsNotUnderATipOpenedOverIt) {
   EXPECT_FALSE(bubble->visible());
   over->close();
   journey.run("wait 1s\nsee \"Visit the library\"");
+}
+
+// A message that floats while a bubble stands in the middle of the screen, as "Skill equipped." beside the bubble
+// that points at the next skill slot, stands clear of the whole bubble, its arrow too.
+TEST_F(Guide, AFloatingMessageStandsClearOfTheBubble) {
+  begin(1008, 6);
+  const Point middle{std::floor(GameManager::stageWidth / 2.0), std::floor(GameManager::stageHeight / 2.0)};
+  const auto building = control(*screen, middle + Point{-50, 20});
+  guide.registerTargets(*screen, {{building, 1008, 100801, {50, 0}, Down}});
+  journey.run("wait 1s\nsee \"Visit the library\"");
+  const DisplayObject* bubble = drive::find("class:GuidePanel").at(0).object;
+  SFloatTextEff::getInstance().addNormalFloat("Skill equipped.");
+  journey.run("wait 300ms\nsee \"Skill equipped.\"");
+  const auto message = drive::find("\"Skill equipped.\"").at(0).object;
+  EXPECT_FALSE(message->boundsIn(GameManager::gameBox).intersects(bubble->boundsIn(GameManager::gameBox)));
 }
 
 TEST_F(Guide, AClipAndMaskedExplanationsRunInTurnAndTheNextGuideIsSaved) {
