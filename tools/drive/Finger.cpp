@@ -44,7 +44,33 @@ std::vector<Matrix> heldPlaces(const DisplayObject& list) {
   return places;
 }
 
+std::vector<Weak<DisplayObject>>& viewsUnderDrags() {
+  static std::vector<Weak<DisplayObject>> views;
+  return views;
+}
+
+// Notes each view on the stage that scrolls, as a drag begins: the drag may move any of them.
+void noteViewsUnderADrag() {
+  auto& views = viewsUnderDrags();
+  std::erase_if(views, [](const Weak<DisplayObject>& view) { return !view.lock(); });
+  const std::function<void(DisplayObject&)> walk = [&](DisplayObject& object) {
+    const ScrollAxes::Ways ways = ScrollAxes::of(object);
+    if ((ways.across || ways.down) && !wasDragged(object)) views.emplace_back(&object);
+    if (const Sprite* sprite = object.asSprite()) {
+      for (const auto& child : sprite->children()) walk(*child);
+    }
+  };
+  walk(Stage::get().gpuRoot());
+  walk(Stage::get());
+}
+
 }  // namespace
+
+bool wasDragged(const DisplayObject& view) {
+  const auto& views = viewsUnderDrags();
+  return std::any_of(views.begin(), views.end(),
+                     [&](const Weak<DisplayObject>& dragged) { return dragged.lock().get() == &view; });
+}
 
 const std::vector<ListAtItsEnd>& listsAtTheirEnds() { return atTheirEnds(); }
 
@@ -80,6 +106,7 @@ void tap(Point at, Duration held) {
 }
 
 void drag(Point from, Point to, Duration time, Duration hold) {
+  noteViewsUnderADrag();
   Stage::get().pointerPressed(from);
   if (hold > 0ms) Loop::advance(hold);
   const int moves = std::max(1, static_cast<int>(time / kMovePeriod));
