@@ -687,15 +687,20 @@ TEST_F(Guards, ShortViewFailsALineOrARowsPictureCutByAViewALittleShort) {
   const auto hill = map->addAt<RSprite>({edge - 200, 50});
   hill->addAt<Bitmap>({0, 0}, make<BitmapData>(200, 150, true, 0xffc08040));
   hill->addAt<Bitmap>({186, 10}, make<BitmapData>(22, 22, true, 0xffffd040));
+  // An arrow beside the last card, pointing at nothing past the edge.
+  const auto card = map->addAt<RSprite>({edge - 223, 210});
+  card->addAt<Bitmap>({0, 0}, make<BitmapData>(200, 80, true, 0xffc08040));
+  card->addAt<Bitmap>({205, 25}, make<BitmapData>(30, 30, true, 0xffffd040));
   const auto found = broken("short-view");
-  ASSERT_EQ(found.size(), 2u) << each(found);
+  ASSERT_EQ(found.size(), 3u) << each(found);
   EXPECT_TRUE(names(found, "The last line of the note")) << each(found);
   EXPECT_PRED2(contains, found[0], "px more would show it");
   EXPECT_PRED2(contains, found[1], "where the rest of its row shows whole");
+  EXPECT_PRED2(contains, found[2], "[" + std::to_string(static_cast<int>(edge) - 18) + ",");
 }
 
 // A list whose next row waits past its foot, one dragged on from its first view, a hill that the map's edge cuts
-// with its stars, and a star cut where nothing scrolls.
+// with its stars, a star cut where nothing scrolls, an arrow to a card past the edge, and a strip moved by its button.
 TEST_F(Guards, ShortViewPassesALongerListAViewDraggedOnAndARowCutWithItsPictures) {
   const auto list = make<RSprite>();
   list->addLabel({0, 0}, "Heading", {.size = 24});
@@ -717,6 +722,20 @@ TEST_F(Guards, ShortViewPassesALongerListAViewDraggedOnAndARowCutWithItsPictures
   const auto still = GameManager::gameBox->addAt<RSprite>({edge - 200, 40});
   still->addAt<Bitmap>({0, 0}, make<BitmapData>(150, 100, true, 0xffc08040));
   still->addAt<Bitmap>({190, 10}, make<BitmapData>(22, 22, true, 0xffffd040));
+  // An arrow from a round's card to the next, which waits past the edge.
+  for (const double x : {edge - 223, edge + 20}) {
+    const auto card = map->addAt<RSprite>({x, 210});
+    card->addAt<Bitmap>({0, 0}, make<BitmapData>(200, 80, true, 0xffc08040));
+    card->addAt<Bitmap>({205, 25}, make<BitmapData>(30, 30, true, 0xffffd040));
+  }
+  // A strip that its own button has moved on from its first view, leaving a hill's star cut as a drag would.
+  const auto strip = plate(*GameManager::gameBox, {0, 705, edge + 400, 60});
+  strip->keep(make<SEaseDrag>(strip, Rect{-400, 705, 400, 0}));
+  const auto mound = strip->addAt<RSprite>({edge - 106, 5});
+  mound->addAt<Bitmap>({0, 0}, make<BitmapData>(100, 50, true, 0xffc08040));
+  mound->addAt<Bitmap>({96, 10}, make<BitmapData>(22, 22, true, 0xffffd040));
+  plate(*GameManager::gameBox, {600, 330, 80, 40}, true)->on(Mouse::kClick, [&] { strip->setX(strip->x() - 4); });
+  journey.run("tap 640,350");
   const auto found = broken("short-view");
   EXPECT_TRUE(found.empty()) << each(found);
 }
