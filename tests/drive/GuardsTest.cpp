@@ -674,72 +674,6 @@ TEST_F(Guards, LastRowPassesAListAtItsEndAndOneThatNoDragHasBroughtThere) {
   EXPECT_TRUE(broken("last-row").empty()) << faults(drive::checkLayout());
 }
 
-// A column whose first view shows all that it holds but the foot of its last line, as a note with its letters' feet
-// cut, and a map's row that shows whole but for a star beside it at the screen's edge.
-TEST_F(Guards, ShortViewFailsALineOrARowsPictureCutByAViewALittleShort) {
-  const auto column = make<RSprite>();
-  column->addLabel({0, 0}, "Effects", {.size = 24});
-  column->addLabel({0, 186}, "The last line of the note", {.size = 24});
-  GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, column, 600);
-  const double edge = Stage::get().stageWidth();
-  const auto map = plate(*GameManager::gameBox, {0, 400, edge + 400, 300});
-  map->keep(make<SEaseDrag>(map, Rect{-400, 400, 400, 0}));
-  const auto hill = map->addAt<RSprite>({edge - 200, 50});
-  hill->addAt<Bitmap>({0, 0}, make<BitmapData>(200, 150, true, 0xffc08040));
-  hill->addAt<Bitmap>({186, 10}, make<BitmapData>(22, 22, true, 0xffffd040));
-  // An arrow beside the last card, pointing at nothing past the edge.
-  const auto card = map->addAt<RSprite>({edge - 223, 210});
-  card->addAt<Bitmap>({0, 0}, make<BitmapData>(200, 80, true, 0xffc08040));
-  card->addAt<Bitmap>({205, 25}, make<BitmapData>(30, 30, true, 0xffffd040));
-  const auto found = broken("short-view");
-  ASSERT_EQ(found.size(), 3u) << each(found);
-  EXPECT_TRUE(names(found, "The last line of the note")) << each(found);
-  EXPECT_PRED2(contains, found[0], "px more would show it");
-  EXPECT_PRED2(contains, found[1], "where the rest of its row shows whole");
-  EXPECT_PRED2(contains, found[2], "[" + std::to_string(static_cast<int>(edge) - 18) + ",");
-}
-
-// A list whose next row waits past its foot, one dragged on from its first view, a hill that the map's edge cuts
-// with its stars, a star cut where nothing scrolls, an arrow to a card past the edge, and a strip moved by its button.
-TEST_F(Guards, ShortViewPassesALongerListAViewDraggedOnAndARowCutWithItsPictures) {
-  const auto list = make<RSprite>();
-  list->addLabel({0, 0}, "Heading", {.size = 24});
-  list->addLabel({0, 186}, "Cut, with more below", {.size = 24});
-  list->addLabel({0, 240}, "The next row", {.size = 24});
-  GameManager::gameBox->addAt<SVSimpleScroll>({100, 100}, 300, 200, list, 600);
-  const auto window = GameManager::gameBox->addAt<RSprite>({500, 100});
-  window->setClipRect(Rect{0, 0, 300, 200});
-  const auto dragged = window->addAt<RSprite>({0, -20});
-  ScrollAxes::declare(*dragged, {.down = true});
-  dragged->addLabel({0, 0}, "Above the window", {.size = 24});
-  dragged->addLabel({0, 206}, "A drag's way on", {.size = 24});
-  const double edge = Stage::get().stageWidth();
-  const auto map = plate(*GameManager::gameBox, {0, 400, edge + 400, 300});
-  map->keep(make<SEaseDrag>(map, Rect{-400, 400, 400, 0}));
-  const auto hill = map->addAt<RSprite>({edge - 150, 50});
-  hill->addAt<Bitmap>({0, 0}, make<BitmapData>(200, 150, true, 0xffc08040));
-  hill->addAt<Bitmap>({186, 10}, make<BitmapData>(22, 22, true, 0xffffd040));
-  const auto still = GameManager::gameBox->addAt<RSprite>({edge - 200, 40});
-  still->addAt<Bitmap>({0, 0}, make<BitmapData>(150, 100, true, 0xffc08040));
-  still->addAt<Bitmap>({190, 10}, make<BitmapData>(22, 22, true, 0xffffd040));
-  // An arrow from a round's card to the next, which waits past the edge.
-  for (const double x : {edge - 223, edge + 20}) {
-    const auto card = map->addAt<RSprite>({x, 210});
-    card->addAt<Bitmap>({0, 0}, make<BitmapData>(200, 80, true, 0xffc08040));
-    card->addAt<Bitmap>({205, 25}, make<BitmapData>(30, 30, true, 0xffffd040));
-  }
-  // A strip that its own button has moved on from its first view, leaving a hill's star cut as a drag would.
-  const auto strip = plate(*GameManager::gameBox, {0, 705, edge + 400, 60});
-  strip->keep(make<SEaseDrag>(strip, Rect{-400, 705, 400, 0}));
-  const auto mound = strip->addAt<RSprite>({edge - 106, 5});
-  mound->addAt<Bitmap>({0, 0}, make<BitmapData>(100, 50, true, 0xffc08040));
-  mound->addAt<Bitmap>({96, 10}, make<BitmapData>(22, 22, true, 0xffffd040));
-  plate(*GameManager::gameBox, {600, 330, 80, 40}, true)->on(Mouse::kClick, [&] { strip->setX(strip->x() - 4); });
-  journey.run("tap 640,350");
-  const auto found = broken("short-view");
-  EXPECT_TRUE(found.empty()) << each(found);
-}
-
 TEST_F(Guards, LastRowLeavesAListThatChangesByItselfWhereItStands) {
   // A share's clock counts down on a card: the list never looks the same over a rest, so no drag is judged to have
   // brought it to its end, and its rows below the window are no fault.
@@ -1818,25 +1752,6 @@ TEST_F(Guards, ControlPassesItsOwnCaptionAndACountAtAnIconsCorner) {
   const drive::GuardReport report = drive::checkLayout();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.checked, 6);
-}
-
-// A list as its screen laid it, a fixed button beside it over the strip that a row's name stands on, the letters
-// stopping at the button's edge: the row lies under the button from the start. Once a drag has moved the list, what
-// lies under the button a drag brings out, and the rule's other exceptions hold.
-TEST_F(Guards, ControlFailsARowsNameStripUnderAFixedButtonInTheFirstViewAndPassesItOnceDragged) {
-  const auto rows = make<RSprite>();
-  const auto strip = plate(*rows, {100, 60, 120, 40});
-  strip->addLabel({30, 4}, "Keeper", {.size = 24});
-  plate(*rows, {0, 300, 300, 60});
-  const auto screen = GameManager::gameBox->add<RSprite>();
-  screen->addAt<SVSimpleScroll>({100, 100}, 300, 200, rows, 600);
-  button(*screen, {110, 150, 120, 60});
-  const auto found = broken("control");
-  ASSERT_EQ(found.size(), 1u) << each(found);
-  EXPECT_PRED2(contains, found[0], "lies with its plate");
-  EXPECT_TRUE(names(found, "Keeper")) << each(found);
-  journey.run("drag 300,250 300,200\nwait 2s");
-  EXPECT_TRUE(broken("control").empty()) << each(broken("control"));
 }
 
 TEST_F(Guards, UnderPictureFailsATextWhollyOrPartlyUnderAPictureOfItsSheet) {

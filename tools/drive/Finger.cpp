@@ -44,80 +44,7 @@ std::vector<Matrix> heldPlaces(const DisplayObject& list) {
   return places;
 }
 
-// Where a view stands in its parent, and where each thing it holds stands in it and shows through its window: what its
-// own buttons or a drag change, and not what a panel about it or a picture within a row does.
-struct Place {
-  Weak<const DisplayObject> object;
-  Matrix matrix;
-  std::optional<Rect> window;
-};
-
-std::vector<Place> viewPlaces(const DisplayObject& view) {
-  const auto placeOf = [](const DisplayObject& object) {
-    return Place{Weak<const DisplayObject>(&object), object.matrix(), object.scrollRect()};
-  };
-  std::vector<Place> places{placeOf(view)};
-  if (const Sprite* sprite = view.asSprite()) {
-    for (const auto& child : sprite->children()) places.push_back(placeOf(*child));
-  }
-  return places;
-}
-
-// Whether any of what stood in a view stands elsewhere now; what it has taken in since, as a list filled again, does
-// not count.
-bool movedFrom(const std::vector<Place>& stood) {
-  return std::any_of(stood.begin(), stood.end(), [](const Place& place) {
-    const DisplayObject* object = place.object.get();
-    return object && (object->matrix() != place.matrix || object->scrollRect() != place.window);
-  });
-}
-
-// A view that scrolls, where it and what it holds stood when it was first noted, and whether a drag began over it.
-struct NotedView {
-  Weak<DisplayObject> view;
-  std::vector<Place> stood;
-  bool dragged = false;
-};
-
-std::vector<NotedView>& notedViews() {
-  static std::vector<NotedView> views;
-  return views;
-}
-
-NotedView* notedAs(const DisplayObject& view) {
-  auto& views = notedViews();
-  const auto found = std::find_if(views.begin(), views.end(),
-                                  [&](const NotedView& noted) { return noted.view.lock().get() == &view; });
-  return found == views.end() ? nullptr : &*found;
-}
-
-// Notes each view on the stage that scrolls as a gesture begins, where it stands then if it is new: its first view.
-// A drag may move any of them; a tap may move one by its own buttons, which the places show.
-void noteViews(bool dragging) {
-  auto& views = notedViews();
-  std::erase_if(views, [](const NotedView& noted) { return !noted.view.lock(); });
-  const std::function<void(DisplayObject&)> walk = [&](DisplayObject& object) {
-    const ScrollAxes::Ways ways = ScrollAxes::of(object);
-    if (ways.across || ways.down) {
-      if (NotedView* noted = notedAs(object))
-        noted->dragged |= dragging;
-      else
-        views.push_back({Weak<DisplayObject>(&object), viewPlaces(object), dragging});
-    }
-    if (const Sprite* sprite = object.asSprite()) {
-      for (const auto& child : sprite->children()) walk(*child);
-    }
-  };
-  walk(Stage::get().gpuRoot());
-  walk(Stage::get());
-}
-
 }  // namespace
-
-bool wasMoved(const DisplayObject& view) {
-  const NotedView* noted = notedAs(view);
-  return noted && (noted->dragged || movedFrom(noted->stood));
-}
 
 const std::vector<ListAtItsEnd>& listsAtTheirEnds() { return atTheirEnds(); }
 
@@ -145,7 +72,6 @@ void watchPresses(const void* owner, std::function<void(Point)> watcher) {
 }
 
 void tap(Point at, Duration held) {
-  noteViews(false);
   for (const auto& [_, watcher] : std::map(pressWatchers())) watcher(at);
   Stage::get().pointerPressed(at);
   Loop::advance(held);
@@ -154,7 +80,6 @@ void tap(Point at, Duration held) {
 }
 
 void drag(Point from, Point to, Duration time, Duration hold) {
-  noteViews(true);
   Stage::get().pointerPressed(from);
   if (hold > 0ms) Loop::advance(hold);
   const int moves = std::max(1, static_cast<int>(time / kMovePeriod));

@@ -25,9 +25,6 @@ void watchPresses(const void* owner, std::function<void(Point)> watcher);
 // a player taps to close a tip.
 std::optional<Point> emptySpot();
 void drag(Point from, Point to, Duration time = 300ms, Duration hold = {});
-// Whether a view that scrolls was on the stage when a drag began, or stands elsewhere than when a tap or a drag first
-// met it, as its own buttons move it: what it shows may be where the gesture left it, and not its first view.
-bool wasMoved(const DisplayObject& view);
 // How `dragListsToTheirEnds` goes: with `large`, a window over most of the screen is dragged too, as a cliff or a map;
 // with `back`, each list goes back to its start after its end; `atEnd` runs where a list has come to an end either way.
 struct ListDrags {

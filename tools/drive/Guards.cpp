@@ -42,12 +42,10 @@
 #include "ui/scroll/ScrollAxes.h"
 #include "ui/tab/RTabBox.h"
 #include "ui/tips/CTipsBox.h"
-#include "ui/tips/TipsContainerScalabel.h"
 #include "view/game/SceneLayer.h"
 #include "view/guide/GuideOverlay.h"
 #include "view/guide/GuidePanel.h"
 #include "view/scene/battle/fighter/PlayMC.h"
-#include "view/scene/pagoda/tower/ItemTowerBoss.h"
 
 namespace drive {
 namespace {
@@ -1419,148 +1417,6 @@ void clip(const Layout& page, const Text& text, Findings& found) {
   }
 }
 
-bool drawsSomething(const Scene& scene, const Node& node);
-
-// The container nearest above a node that a scroller moves along a way, and moves smoothly: -1 where none does, or
-// where it turns pages, as a drag then brings in a page and not the rest of what a window cuts.
-int moverAlong(const Scene& scene, int node, bool across) {
-  for (int at = scene.nodes[node].parent; at >= 0; at = scene.nodes[at].parent) {
-    const ScrollAxes::Ways ways = ScrollAxes::of(*scene.nodes[at].object);
-    if (ways.paged) return -1;
-    if (across ? ways.across : ways.down) return at;
-  }
-  return -1;
-}
-
-// Whether the window that cuts a node on a side is a view's: the screen's edge or a window of more than a small
-// picture's size; not a round frame or mask about an icon within what a scroller moves.
-bool cutByTheView(const Scene& scene, const Node& node, double (*side)(const Rect&)) {
-  constexpr double kFrameShare = 0.02;  // Of the screen.
-  const int cutter = cutterAt(scene, node, side);
-  if (cutter < 0) return true;
-  const Rect window = ownClipOf(scene.nodes[cutter]);
-  return window.width * window.height > Stage::get().stageWidth() * Stage::get().stageHeight() * kFrameShare;
-}
-
-// A side of a window, and how far a box runs past it and starts from the side facing it.
-struct WindowSide {
-  bool across;
-  double (*past)(const Rect& box, const Rect& window);
-  double (*from)(const Rect& box, const Rect& window);
-  double (*edge)(const Rect& box);
-};
-constexpr WindowSide kWindowSides[] = {
-    {false, [](const Rect& box, const Rect& window) { return box.bottom() - window.bottom(); },
-     [](const Rect& box, const Rect& window) { return window.y - box.y; },
-     [](const Rect& box) { return box.bottom(); }},
-    {false, [](const Rect& box, const Rect& window) { return window.y - box.y; },
-     [](const Rect& box, const Rect& window) { return box.bottom() - window.bottom(); },
-     [](const Rect& box) { return box.y; }},
-    {true, [](const Rect& box, const Rect& window) { return box.right() - window.right(); },
-     [](const Rect& box, const Rect& window) { return window.x - box.x; }, [](const Rect& box) { return box.right(); }},
-    {true, [](const Rect& box, const Rect& window) { return window.x - box.x; },
-     [](const Rect& box, const Rect& window) { return box.right() - window.right(); },
-     [](const Rect& box) { return box.x; }},
-};
-
-// `short-view`: a scrolled view at rest that shows its first view whole but for less than a line of its letters at
-// its far side cuts that line, which a view a little taller would show: nothing past the cut tells the player that a
-// drag brings more, as the teacher's note of a column a few pixels taller than its window. The scroller stands at the
-// start of its range, and all that it moves runs past the window, on the side of the cut, by less than the height of
-// the cut text's letters; a longer list, whose next rows wait past its foot, passes.
-// Left out by name while it is open: an item's tip as tall as the screen lets its middle column scroll, and the column
-// is sized to share the room left, not to end between two lines, so that at 1024x768 the sword's "Sells for 100
-// silver" shows 23 px cut at its foot. Mending it means laying the column's window to whole lines.
-bool isItemTipsColumn(const Scene& scene, int mover) {
-  const int holder = scene.nodes[mover].parent;
-  return holder >= 0 && dynamic_cast<const TipsContainerScalabel*>(scene.nodes[holder].object);
-}
-
-void shortView(const Layout& page, const Text& text, Findings& found) {
-  const Scene& scene = page.scene;
-  const Node& node = page.nodeOf(text);
-  if (text.lost || text.cutByBox || within(text.ink, node.clip, 1)) return;
-  const double letters = letterSizeOf(scene, node, text);
-  for (const WindowSide& side : kWindowSides) {
-    if (side.past(text.ink, node.clip) <= 1) continue;
-    const int mover = moverAlong(scene, text.node, side.across);
-    if (mover < 0 || !cutByTheView(scene, node, side.edge) || isItemTipsColumn(scene, mover)) continue;
-    const Rect& moved = page.whole[mover];
-    const double past = std::max(side.past(moved, node.clip), side.past(text.ink, node.clip));
-    if (side.from(moved, node.clip) > page.slack || past >= letters) continue;
-    found.push_back(concat(page.name(text), " is cut by the edge of its view at ", boxText(node.clip),
-                           ", which shows all else that ", describeNode(scene, scene.nodes[mover]), " holds: ",
-                           std::lround(past / scene.scale), " px more would show it, and nothing asks for a drag"));
-    return;
-  }
-}
-
-// `short-view` of a row's pictures: a scrolled view at rest, as its screen laid it, shows a row whole but for a small
-// picture of it, as the stars beside a hill on a map, that its window cuts: a view a little wider or taller would show
-// the row whole. A row is the outermost container under a quarter of the screen, and no longer than the window along
-// the way it scrolls, within what the scroller moves; its largest drawing, larger than the picture, shows whole. What a
-// drag has left cut with the rest of its row, or a picture cut where no scroller moves it, is the clip rule's.
-void shortViewPictures(const Layout& page, Findings& found) {
-  constexpr double kPictureShare = 0.02, kRowShare = 0.25;  // Of the screen.
-  const Scene& scene = page.scene;
-  const double screen = Stage::get().stageWidth() * Stage::get().stageHeight();
-  for (const Node& node : scene.nodes) {
-    if (!drawsSomething(scene, node) || !textOf(*node.object).empty() || dynamic_cast<const TextField*>(node.object))
-      continue;
-    const Rect& own = node.own;
-    if (own.width * own.height > screen * kPictureShare || within(own, node.clip, 1)) continue;
-    // Half of it shows at least: a player sees it cut, not a corner coming into view.
-    if (node.ownVisible.width * node.ownVisible.height < own.width * own.height / 2) continue;
-    for (const WindowSide& side : kWindowSides) {
-      // A pixel or two of a picture's margin does not show.
-      if (side.past(own, node.clip) <= 2 * page.slack) continue;
-      const int mover = moverAlong(scene, node.order, side.across);
-      if (mover < 0 || !cutByTheView(scene, node, side.edge)) continue;
-      // What a drag or the view's own buttons have left at the edge, a drag brings in.
-      if (wasMoved(*scene.nodes[mover].object)) break;
-      // The row is the outermost container below the scroller's that is under a quarter of the screen: a card, and
-      // not a part of it.
-      int row = -1;
-      for (int at = node.parent; at > mover; at = scene.nodes[at].parent) {
-        const Rect& whole = page.whole[at];
-        const bool fits = side.across ? whole.width <= node.clip.width : whole.height <= node.clip.height;
-        if (whole.width * whole.height < screen * kRowShare && fits) row = at;
-      }
-      if (row < 0) break;
-      const Node* largest = nullptr;
-      for (int i = row + 1; i < static_cast<int>(scene.nodes.size()) && isAncestor(scene, row, i); ++i) {
-        const Node& drawn = scene.nodes[i];
-        if (i == node.order || !drawsSomething(scene, drawn)) continue;
-        if (!largest || drawn.own.width * drawn.own.height > largest->own.width * largest->own.height) largest = &drawn;
-      }
-      if (largest && largest->own.width * largest->own.height <= own.width * own.height) largest = nullptr;
-      if (!largest || !within(largest->own, largest->clip, 1)) break;
-      // A mark in the gap beside the row's card, its middle off the card, as the arrow from a round's card to the next,
-      // points the way to a row
-      // that waits further past the edge: what the edge cuts of it, a drag brings in.
-      const int parent = scene.nodes[row].parent;
-      const auto nextRowBeyond = [&] {
-        for (int at = parent + 1; at < static_cast<int>(scene.nodes.size()) && isAncestor(scene, parent, at); ++at) {
-          if (at != row && scene.nodes[at].parent == parent &&
-              side.past(page.whole[at], node.clip) > side.past(own, node.clip))
-            return true;
-        }
-        return false;
-      };
-      if (!largest->own.contains(own.center()) && nextRowBeyond()) break;
-      // Left out by name while it is open: with long words the tower's lowest keeper can stand so that the tool bar's
-      // row cuts his name plate by a few pixels in the first view at 1024x768; mending it means laying the tower's
-      // floors to the window's foot.
-      if (dynamic_cast<const ItemTowerBoss*>(scene.nodes[row].object)) break;
-      found.push_back(concat(describeNode(scene, node), " of ", describeNode(scene, scene.nodes[row]),
-                             " is cut by the edge of its view at ", boxText(node.clip), " at ", boxText(own),
-                             ", where the rest of its row shows whole: ",
-                             std::lround(side.past(own, node.clip) / scene.scale), " px more would show it"));
-      break;
-    }
-  }
-}
-
 // A plate drawn over a text's own frame, and under the text, that some of its letters run onto: another's cell or
 // panel, which is not beneath its middle. A stroke, a control and what a floating message passes over are not.
 const Node* plateRunOnto(const Layout& page, const Text& text, const Node& under) {
@@ -2143,53 +1999,6 @@ bool scrollsBeneath(const Scene& scene, int text, int over) {
   return false;
 }
 
-// Whether a control moves with a text's view, as a row's own button does.
-bool scrollsWith(const Scene& scene, const Node& control, const Text& text) {
-  for (int at = scene.nodes[text.node].parent; at >= 0; at = scene.nodes[at].parent) {
-    const ScrollAxes::Ways ways = ScrollAxes::of(*scene.nodes[at].object);
-    if ((ways.across || ways.down) && isAncestor(scene, at, control.order)) return true;
-  }
-  return false;
-}
-
-// Whether a plate and the text on it lie in a view that scrolls and that no gesture has moved: they show as the screen
-// laid them. A ticker that moves the text alone along its plate is no such view.
-bool inItsFirstView(const Scene& scene, int plate) {
-  bool scrolls = false;
-  for (int at = scene.nodes[plate].parent; at >= 0; at = scene.nodes[at].parent) {
-    const ScrollAxes::Ways ways = ScrollAxes::of(*scene.nodes[at].object);
-    if (!ways.across && !ways.down) continue;
-    if (wasMoved(*scene.nodes[at].object)) return false;
-    scrolls = true;
-  }
-  return scrolls;
-}
-
-// Whether a plate is the strip that a row's name stands on: small beside the screen, and over 2.5 times as long as
-// high; not a panel, a tip or an icon.
-bool isRowsPlate(const Node& plate) {
-  constexpr double kRowsPlateShare = 0.02;  // Of the screen.
-  constexpr double kStripLength = 2.5;      // Times its height.
-  return plate.own.width * plate.own.height <=
-             Stage::get().stageWidth() * Stage::get().stageHeight() * kRowsPlateShare &&
-         plate.own.width > plate.own.height * kStripLength;
-}
-
-// Whether the drawing of a control hides part of a plate, as a fixed button over the name plate of a row beneath it.
-bool hidesPartOf(const Scene& scene, const Node& control, const Node& plate, double slack) {
-  const Rect place = plate.ownVisible.intersected(scene.nodes[control.order].ownVisible.united(plate.ownVisible));
-  std::vector<const Node*> drawn;
-  for (size_t i = control.order; i < scene.nodes.size(); ++i) {
-    if (i > size_t(control.order) && !isAncestor(scene, control.order, static_cast<int>(i))) break;
-    const Rect over = scene.nodes[i].ownVisible.intersected(plate.ownVisible);
-    if (isSurface(scene, scene.nodes[i]) && over.width > slack && over.height > slack) drawn.push_back(&scene.nodes[i]);
-  }
-  return std::any_of(drawn.begin(), drawn.end(), [&](const Node* node) {
-    const Rect over = node->ownVisible.intersected(place);
-    return shareOf(over, [&](Point at) { return hidesAt(*node, at); }) > 0;
-  });
-}
-
 // Whether a badge over a control may be the control's own: it belongs to no other control, as the count of a button
 // in a strip of buttons that strayed onto the next one does.
 bool badgeOf(const Layout& page, const Node& control, const Text& text) {
@@ -2210,16 +2019,6 @@ void control(const Layout& page, const Text& text, Findings& found) {
   for (const Node* control : page.controls) {
     const Rect& box = page.boxes[control->order];
     if (control->order == text.node || ownedBy(page, *control, text)) continue;
-    // In a view as its screen laid it, a fixed button over the plate that a row's name stands on hides the row from
-    // the start, though its letters stop at the button's edge.
-    if (plate && isRowsPlate(*plate) && control->order > plate->order &&
-        !isAncestor(scene, control->order, text.node) && !isAncestor(scene, plate->order, control->order) &&
-        control->sheet == plate->sheet && inItsFirstView(scene, plate->order) && within(plate->own, plate->clip, 1) &&
-        !scrollsWith(scene, *control, text) && hidesPartOf(scene, *control, *plate, page.slack)) {
-      found.push_back(concat(page.name(text), " lies with its plate ", describeNode(scene, *plate),
-                             " under the control ", describeNode(scene, *control), " in the view's first showing"));
-      continue;
-    }
     if (!overlapsBeyondSlack(text.visible, box, page.slack)) continue;
     const Rect place = text.visible.intersected(box);
     if (apart(page, control->order, text.node, place)) continue;
@@ -2667,7 +2466,6 @@ constexpr struct {
     {"control", control},
     {"under-picture", underPicture},
     {"bare-strip", bareStrip},
-    {"short-view", shortView},
 };
 
 // Whether a drawing of another sheet or paper hides the whole text, as a dialog hides what it stands over; with
@@ -2901,8 +2699,7 @@ GuardReport layoutAtRest() {
   constexpr struct {
     const char* name;
     void (*check)(const Layout&, Findings&);
-  } kScreenRules[] = {
-      {"last-row", lastRow}, {"bar-fill", barFill}, {"countdown", countdown}, {"short-view", shortViewPictures}};
+  } kScreenRules[] = {{"last-row", lastRow}, {"bar-fill", barFill}, {"countdown", countdown}};
   for (const auto& rule : kScreenRules) {
     Findings found;
     rule.check(page, found);
