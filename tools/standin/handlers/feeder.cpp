@@ -212,6 +212,8 @@ const Handler kAutoStart("ZhixianService.autoZhixianStart", [](Call& call) {
   if (player.get("branch.tequan").toInt() != 1) throw Refusal{1, "The one-key privilege is needed."};
   const std::string quest = questPath(call, "zid", call.args[1]);
   if (player.get(quest + ".zhixian_star").toInt() < 1) throw Refusal{1, "Win the quest with a star first."};
+  // A legend quest runs only while its festival does, by hand or quick; the quick-run panel shows the words themselves.
+  if (player.get(quest + ".events_only").toInt() == 1) throw Refusal{1, "@This quest opens with the festival events."};
   if (player.get(quest + ".changelle_num").toInt() <= 0) throw Refusal{1, "No tries left today."};
   // A quick run is one try of the quest, and pays its cost item as a start by hand does.
   spendCostItem(call, player.get(quest));
