@@ -73,25 +73,30 @@ class SampleGoods : public SampleWorldTest {};
 
 }  // namespace
 
-// The sample serves every language area with English texts, so the marks that its icons carry (a symbol, a digit
-// strip's extra cells) are pictures that any reader takes in: a single Chinese character on the tokens, the souls or a
-// skill's tier told an English player nothing. Region names may keep the feature's own words.
-TEST(SampleArt, IconsCarryNoWrittenMarkThatOnlyAChineseReaderReads) {
-  const std::regex marks(R"((symbol=\S+)|(digits "[^"]*"))");
+// The sample serves every language area with English texts, so the marks that its pictures carry (a symbol, a digit
+// strip's extra cells, the caption of a label, seal or tab) are pictures that any reader takes in: a single Chinese
+// character on the tokens, the souls, a skill's tier or the battle's chi bars told an English player nothing. Region
+// names may keep the feature's own words.
+TEST(SampleArt, PicturesCarryNoWrittenMarkThatOnlyAChineseReaderReads) {
+  const std::regex marks(R"((symbol=\S+)|(digits "[^"]*")|(\d+x\d+\s+(?:[a-z]+\s+)?"[^"]*"))");
   int checked = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(sourceFolder() + "/sample")) {
-    std::ifstream file(entry.path() / "art.txt");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceFolder() + "/sample")) {
+    const std::filesystem::path& path = entry.path();
+    const bool isArtList = path.filename() == "art.txt" || path.parent_path().filename() == "art";
+    if (!entry.is_regular_file() || !isArtList || path.extension() != ".txt") continue;
+    std::ifstream file(path);
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
       for (std::sregex_iterator it(line.begin(), line.end(), marks), end; it != end; ++it) {
         ++checked;
         for (const char32_t c : toCodePoints(it->str())) {
-          EXPECT_FALSE(isHan(c)) << entry.path().filename().string() << "/art.txt:" << number << ": " << it->str();
+          EXPECT_FALSE(isHan(c)) << path.lexically_relative(sourceFolder()).string() << ":" << number << ": "
+                                 << it->str();
         }
       }
     }
   }
-  EXPECT_GT(checked, 100) << "the lists were read";
+  EXPECT_GT(checked, 1000) << "the lists were read";
 }
 
 // The painters draw some marks of their own into the pictures of every area: the emblems on the city's flags, a logo's
