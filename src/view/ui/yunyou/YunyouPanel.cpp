@@ -13,10 +13,13 @@
 
 namespace {
 
-constexpr uint32_t kEncounterFound = 27007, kEncounterReady = 27008;
+constexpr uint32_t kEncounterFound = 27007, kEncounterReady = 27008, kTurnedSoFar = 27015;
 constexpr Point kPlaces[YunyouPanel::kBoxes] = {{0, 0},     {216, 0},   {432, 0}, {432, 125},
                                                 {432, 250}, {216, 250}, {0, 250}, {0, 125}};
 constexpr Point kEncounterAt{216, 125};
+// How far the cycle has come, on the grey encounter button below its caption: greyed with no word, it read as broken.
+constexpr Point kProgressAt{0, 82};
+constexpr double kProgressRoom = 210;
 constexpr auto kWheelDelay = 500ms, kDialogDelay = 500ms;
 constexpr int kStopInterval = 7;
 
@@ -52,6 +55,14 @@ YunyouPanel::YunyouPanel() : RSprite(true) {
   qiyu_ =
       addAt<PStateButton>(kEncounterAt, YunYouUI::getInstance().bitImages, "btn_qiyu", [this] { encounterTapped(); });
   qiyu_->setEnabled(false);
+  progress_ = qiyu_->addLabel(kProgressAt, "",
+                              {.color = 0xFFF4D6, .size = 18, .width = kProgressRoom, .align = TextAlign::Center});
+  progress_->setMouseEnabled(false);
+}
+
+void YunyouPanel::showProgress(bool shown) {
+  progress_->setVisible(shown);
+  if (shown) progress_->setText(Lan::t(kTurnedSoFar, turned_, InfoYunyouLevel::kBoxesPerCycle));
 }
 
 void YunyouPanel::dispose() {
@@ -83,6 +94,7 @@ void YunyouPanel::update(Ref<InfoYunyouLevel> region) {
     for (const auto& [box, entry] : *info->yunyouStatus) addItem(box, entry, false);
   }
   if (ready) qiyu_->setEnabled(true);
+  showProgress(!ready);
   setRefreshEnabled(!info->yunyouStatus);
 }
 
@@ -91,6 +103,7 @@ void YunyouPanel::addItem(int box, int entryId, bool isClick) {
     ++turned_;
     const bool done = turned_ >= InfoYunyouLevel::kBoxesPerCycle || turned_ >= std::ssize(info->silvers);
     setPrice(done ? -1 : info->silvers[turned_]);
+    showProgress(!done);
   }
   if (box >= 0 && box < kBoxes) boxes_[box]->addItem(entryId);
 }
@@ -98,6 +111,7 @@ void YunyouPanel::addItem(int box, int entryId, bool isClick) {
 void YunyouPanel::startQiyu() {
   for (const auto& box : boxes_) box->setMouseEnabled(false);
   qiyu_->setEnabled(true);
+  showProgress(false);
   RAlert::floatMsg(Lan::t(kEncounterReady));
 }
 
@@ -135,6 +149,7 @@ void YunyouPanel::tick() {
 void YunyouPanel::confirm() {
   if (const Action done = std::exchange(onDone_, nullptr)) done();
   turned_ = 0;
+  showProgress(true);
   const int first = info && !info->silvers.empty() ? info->silvers[0] : -1;
   setRefreshEnabled(true);
   for (const auto& box : boxes_) {

@@ -45,12 +45,15 @@ class YunyouPanel : public RSprite {
   };
 
   void setPrice(int price);
+  // The count of boxes turned towards the encounter, while it is still to be earned.
+  void showProgress(bool shown);
   void encounterTapped();
   void tick();
   void confirm();
 
   std::array<Ref<YunyouBox>, kBoxes> boxes_;
   Ref<PStateButton> qiyu_;
+  Ref<TextField> progress_;
   int turned_ = 0;
   Wheel wheel_;
   int encounterEntry_ = 0;

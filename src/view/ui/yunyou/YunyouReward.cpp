@@ -11,10 +11,12 @@
 
 namespace {
 
-constexpr uint32_t kPriceLine = 27000, kRefreshQuestion = 27001;
+constexpr uint32_t kPriceLine = 27000, kRefreshQuestion = 27001, kRefreshAfterEncounter = 27016;
 constexpr Point kRefreshAt{26, 295};
 constexpr Point kPriceAt{21, 350};
-constexpr double kPriceRoom = 195;  // As far as the right edge of the panel beneath, which begins 17 left of here.
+constexpr Point kWaitLineAt{21, 345};
+constexpr double kWaitLineHeight = 40;  // Two lines, above the panel's lower rim.
+constexpr double kPriceRoom = 195;      // As far as the right edge of the panel beneath, which begins 17 left of here.
 constexpr Point kGoldIconAt{76, 350};
 constexpr double kIconGap = 2;
 constexpr char kPriceColor[] = "#E60000";
@@ -30,6 +32,14 @@ YunyouReward::YunyouReward() : RSprite(true) {
   refresh_ = addAt<PStateButton>(kRefreshAt, window.bitImages, "btn_update", [this] { refresh(); });
   price_ = addLabel(kPriceAt, "", {.color = 0xE60000, .size = 24, .bold = true, .width = kPriceRoom});
   goldIcon_ = addChild(window.getB("else/icon_gold_small"), kGoldIconAt);
+  waitLine_ = addLabel(kWaitLineAt, Lan::t(kRefreshAfterEncounter),
+                       {.color = 0xE60000,
+                        .size = 18,
+                        .width = kPriceRoom,
+                        .align = TextAlign::Center,
+                        .wrap = true,
+                        .height = kWaitLineHeight});
+  waitLine_->setVisible(false);
 }
 
 void YunyouReward::update(Ref<InfoYunyouLevel> region) {
@@ -64,7 +74,13 @@ void YunyouReward::updateStatus() {
   }
 }
 
-void YunyouReward::setButtonEnabled(bool enabled) { refresh_->setEnabled(enabled); }
+// Once a box of the cycle is turned the list stays as it is until the encounter: the price line says so in its place.
+void YunyouReward::setButtonEnabled(bool enabled) {
+  refresh_->setEnabled(enabled);
+  price_->setVisible(enabled);
+  goldIcon_->setVisible(enabled);
+  waitLine_->setVisible(!enabled);
+}
 
 void YunyouReward::refresh() {
   if (!region_) return;

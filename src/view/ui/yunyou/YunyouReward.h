@@ -27,6 +27,7 @@ class YunyouReward : public RSprite {
   Ref<RSprite> grid_;
   Ref<PStateButton> refresh_;
   Ref<TextField> price_;
+  Ref<TextField> waitLine_;
   Ref<DisplayObject> goldIcon_;
 };
 
