@@ -1,5 +1,6 @@
 #include "ui/award/AwardDropPanel.h"
 
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -19,7 +20,8 @@ using Player = UserDataManager;
 using ColorManager::HTML_COLOR_BLUE_LIGHT;
 using ColorManager::HTML_COLOR_GREEN;
 
-constexpr uint32_t kGotItem = 1061, kGotSkill = 1062, kMetCelebrity = 1063, kGotOther = 1064, kGotBalance = 1065;
+constexpr uint32_t kGotItem = 1061, kGotSkill = 1062, kMetCelebrity = 1063, kGotOther = 1064, kGotBalance = 1065,
+                   kGotBalanceCut = 1066;
 
 constexpr struct {
   const char* field;
@@ -33,6 +35,10 @@ constexpr struct {
 };
 
 std::string lineOf(const DropItem& reward, bool credited, const std::string& message) {
+  // A balance that stops at its cap tells what it took and what it could not: a full stock of action points.
+  if (credited && reward.cut())
+    return Lan::t(kGotBalanceCut, message, Player::getSingleName(reward.type), HTML_COLOR_GREEN, reward.num,
+                  reward.asked - reward.num);
   if (credited) return Lan::t(kGotBalance, message, Player::getSingleName(reward.type), HTML_COLOR_GREEN, reward.num);
   const std::string color = RTools::getTFColorHtml2(reward.colors);
   if (reward.type == DropRecord::kMatter) return Lan::t(kGotItem, message, color, reward.name, reward.num);
@@ -103,8 +109,12 @@ int AwardDropPanel::showUserAward(const Value& userAward) {
   for (const auto& [field, text, key, dropId] : kAmounts) {
     const int64_t amount = userAward[field].toInt64();
     if (amount == 0) continue;
-    lines.push_back(Lan::t(text, HTML_COLOR_GREEN, amount));
+    const double before = Player::getInstance().getSingle(key);
     Wallet::earn(key, amount);
+    const int64_t kept = amount < 0 ? amount : std::llround(Player::kept(key, before + amount) - before);
+    lines.push_back(kept < amount
+                        ? Lan::t(kGotBalanceCut, "", Player::getSingleName(key), HTML_COLOR_GREEN, kept, amount - kept)
+                        : Lan::t(text, HTML_COLOR_GREEN, amount));
   }
   if (!lines.empty()) owed().reset();
   floatLines(lines);
