@@ -379,6 +379,40 @@ TEST_F(DialogsTest, AFloatingMessageOverAWindowThatFillsTheScreenKeepsOffItsTitl
   }
 }
 
+// A question over a window as tall as the screen, answered by a message as it fades: "Dispersed." came in on the
+// question's words while they still showed. It keeps clear of them as of the window's.
+TEST_F(DialogsTest, AFloatingMessageKeepsClearOfTheWordsOfTheQuestionFadingOutThatItAnswers) {
+  const auto content = make<RSprite>();
+  content->graphics().fillRect({0, 0, 860, 560}, 0x333333);
+  for (const double y : {20.0, 500.0}) content->addLabel({40, y}, "Give up a hero or a hero card for trait points.");
+  PAlertPanel::showPanel(content, 920, 630, {.title = "assets/images/img/title_tishi.png"});
+  run("wait 1s");
+  const auto question = RAlert::show(
+      "Spend 3000 Martial spirit to disperse this card? It is used up, and you receive Trait Points 60.", [] {});
+  run("wait 1s");
+  std::vector<Rect> words;
+  const std::function<void(const DisplayObject&)> collect = [&](const DisplayObject& object) {
+    if (const auto* text = dynamic_cast<const TextField*>(&object); text && !text->text().empty())
+      words.push_back(text->globalMatrix().map(text->inkBounds()));
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+      for (const auto& child : sprite->children()) collect(*child);
+    }
+  };
+  collect(*question);
+  ASSERT_FALSE(words.empty());
+  run("tap image:btn_ok_up\nwait 50ms");  // The answer comes as the question fades.
+  RAlert::floatMsg("Dispersed.");
+  run("wait 100ms");
+  const auto& shown = *GameManager::notMouseBox->children().back().as<TextField>();
+  ASSERT_EQ(shown.text(), "Dispersed.");
+  const Rect letters = shown.inkBounds().translated(shown.position());
+  for (const Rect& each : words) {
+    EXPECT_FALSE(letters.intersects(each)) << letters.x << "," << letters.y << " on " << each.x << "," << each.y;
+  }
+  PAlertObject::manager().clearAll();
+  run("wait 4s");
+}
+
 // Where the window under a dialog has words on every band beside it, as the privileges' page count and Activate
 // buttons below the offer, the message stood on them. It lies on the dialog instead, clear of the dialog's words.
 TEST_F(DialogsTest, AFloatingMessageWithNoClearBandBesideTheDialogsLiesOnThemClearOfTheirWords) {

@@ -249,10 +249,11 @@ struct Surroundings {
 // of its words is sought over its whole height: nearer the middle, the message would stand on them.
 Surroundings onTheDialogs(const std::vector<Dialog>& dialogs, Rect& placed, bool onEvery) {
   Surroundings around{.reach = double(GameManager::stageHeight)};
-  std::vector<const Dialog*> held;
+  std::vector<const Dialog*> held, closing;
   for (const Dialog& dialog : dialogs) {
-    if (dialog.closing) continue;
-    if (!onEvery && besideY(dialog.box, placed.height)) {
+    if (dialog.closing) {
+      closing.push_back(&dialog);
+    } else if (!onEvery && besideY(dialog.box, placed.height)) {
       around.dialogs.push_back(dialog.box);
     } else {
       held.push_back(&dialog);
@@ -263,6 +264,9 @@ Surroundings onTheDialogs(const std::vector<Dialog>& dialogs, Rect& placed, bool
                      [&](const Dialog* dialog) { return dialog->box.united(word) == dialog->box; }))
       around.words.push_back(word);
   }
+  // A question fading out over the dialog that asked it still shows its words while the message comes in:
+  // "Dispersed." stood on the question that it answered.
+  held.insert(held.end(), closing.begin(), closing.end());
   for (const Dialog* dialog : held) {
     collectWords(*dialog->object, toMessages(*dialog->object), around.words);
     // Its title's ribbon reads as the title, beyond the letters drawn on it.
