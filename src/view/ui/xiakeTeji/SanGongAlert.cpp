@@ -76,10 +76,16 @@ LabelStyle captionBefore(double x, double iconX) {
 std::string listGains(const DispersalEntry& entry, DispersalEntry::Mode mode) {
   std::vector<std::string> gains;
   for (const DropRecord& drop : entry.drop) {
-    if (const auto item = RGetDropItem::getDropItem(drop)) gains.push_back(concat(item->name, item->num));
+    if (const auto item = RGetDropItem::getDropItem(drop)) gains.push_back(concat(item->name, " x", item->num));
   }
-  gains.push_back(concat(Lan::t(kTextTraitPoints), entry.price(mode).get_skill_point));
-  return RTools::textAddColor(join(gains, "，"), kRed);
+  gains.push_back(concat(Lan::t(kTextTraitPoints), " ", entry.price(mode).get_skill_point));
+  return RTools::textAddColor(join(gains, ", "), kRed);
+}
+
+// What the mode takes, by name, as its row shows it by icon: the question is all that shows once it opens.
+std::string priceText(const DispersalEntry& entry, DispersalEntry::Mode mode) {
+  const ModeRow& row = mode == Advanced ? kAdvancedRow : kOrdinaryRow;
+  return RTools::textAddColor(concat(entry.price(mode).res_num, " ", Player::getSingleName(row.currency)), kRed);
 }
 
 // The pop-up credits the drops; the answer's balances then stand over those credits.
@@ -131,8 +137,8 @@ void SanGongAlert::addModeRows() {
   for (const ModeRow& each : {kOrdinaryRow, kAdvancedRow}) {
     RSprite& row = *modeRows_->addTab("assets/images/button/check_big1.png", "assets/images/button/check_big2.png",
                                       each.tab, each.at.x, each.at.y);
-    const auto addFigure = [&row](double x, const char* currency) {
-      row.addAt<CImageCache>({x, kRowIconY}, Player::getSingleIcon(currency));
+    const auto addFigure = [&row, this](double x, const char* currency) {
+      figureIcons_.push_back(row.addAt<CImageCache>({x, kRowIconY}, Player::getSingleIcon(currency)));
       return row.addLabel({x + kIconWidth, kRowTextY}, "0", kRowStyle);
     };
     row.graphics().fillRect({0, 0, kRow.width, kRow.height}, 0, 0);
@@ -166,10 +172,12 @@ void SanGongAlert::applyOrdinaryCount(int count) {
 
 void SanGongAlert::showFigures() {
   const auto entry = list_->curBoxData();
+  // With no box chosen the rows name no figures, and show no icons that would stand for one.
   for (const auto& [mode, price, gain] : figures_) {
     price->setText(entry ? concat((*entry)->price(mode).res_num) : "");
     gain->setText(entry ? concat((*entry)->price(mode).get_skill_point) : "");
   }
+  for (const auto& icon : figureIcons_) icon->setVisible(entry.has_value());
 }
 
 void SanGongAlert::showEmptyState() {
@@ -179,7 +187,8 @@ void SanGongAlert::showEmptyState() {
 void SanGongAlert::confirm() {
   const auto entry = list_->curBoxData();
   if (!entry) return RAlert::floatMsg(Lan::t(kTextChooseHero));
-  RAlert::show(Lan::t((*entry)->isCard() ? kTextCardQuestion : kTextHeroQuestion, listGains(**entry, mode_)),
+  RAlert::show(Lan::t((*entry)->isCard() ? kTextCardQuestion : kTextHeroQuestion, listGains(**entry, mode_),
+                      priceText(**entry, mode_)),
                {.onOk = guard([this] { disperse(); }), .cancel = true, .key = "xiake_teji_sangong_tips"});
 }
 

@@ -36,5 +36,6 @@ class SanGongAlert : public TraitDialog {
   Ref<DisplayObject> highlight_;
   Ref<TextField> countText_;
   std::vector<Figures> figures_;
+  std::vector<Ref<DisplayObject>> figureIcons_;
   Mode mode_ = Mode::Ordinary;
 };
