@@ -33,6 +33,7 @@
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
+#include "ui/base/HeldCount.h"
 #include "ui/base/RSprite.h"
 #include "ui/chooser/SAccelerateSteper.h"
 #include "ui/icon/ItemDropDataBox.h"
@@ -1757,6 +1758,29 @@ TEST_F(LedgerFixture, ABagCellShowsItsStacksCount) {
     ledger->mark();
   }
   cell->dispose();
+}
+
+TEST_F(LedgerFixture, AFigureOfWhatTheBagHoldsCountsTheServersStacksAndTellsTheirLoss) {
+  // An event's chips shown as "held/needed" beside their icon, in no cell of the bag.
+  const auto stack = [](int count) {
+    return Value::object({{"id", 7}, {"sys_matter_id", kBun}, {"matter_type", 50}, {"own_num", count}});
+  };
+  journey.standin().mergeState(Value::object({{"items", Value::list({stack(8)})}}));
+  const auto holder = GameManager::gameBox->add<RSprite>();
+  const auto figure = holder->addLabel({100, 100}, "8/7");
+  HeldCount::declare(*figure, {kBun, 8});
+  ledger->mark();
+  EXPECT_EQ(faults(), "");
+  // A shake that takes seven, with the figure left as it was: a count kept apart from the bag.
+  journey.standin().mergeState(Value::object({{"items", Value::list({stack(1)})}}));
+  EXPECT_THAT(faults(),
+              testing::HasSubstr("figures-differ: the screen counts \"Steamed Bun\" 8 held where the server holds 1"));
+  // The figure that counts what is left tells the loss.
+  figure->setText("1/7");
+  HeldCount::declare(*figure, {kBun, 1});
+  EXPECT_EQ(faults(), "");
+  journey.standin().mergeState(Value::object({{"items", Value::list()}}));
+  holder->dispose();
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
+#include "ui/base/HeldCount.h"
 #include "ui/chooser/LfRtSeletPanel.h"
 #include "ui/chooser/SAccelerateSteper.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -268,6 +269,9 @@ std::map<std::string, std::set<long long>> cellCounts() {
     const double shown = digits->visible() ? digits->num() : 1;
     if (!std::isnan(shown)) counts[itemKey(cell->matterTb()->sys_matter_id)].insert(std::llround(shown));
   }
+  for (const Sight& sight : visibleObjects()) {
+    if (const auto count = HeldCount::of(*sight.object)) counts[itemKey(count->item)].insert(count->held);
+  }
   return counts;
 }
 
@@ -372,6 +376,20 @@ void itemCountDiffers(const standin::Player& server, std::vector<std::string>& f
       return true;
     };
     if (!differs("bag", item->ownNum) && held) differs("server", *held);
+  }
+  // A figure of what the bag holds of an item, beside no cell of it (an event's chips), counts the server's stacks.
+  for (const Sight& sight : visibleObjects()) {
+    const auto count = HeldCount::of(*sight.object);
+    if (!count) continue;
+    long long held = 0;
+    for (const Value& stack : server.get("items")) {
+      if (stack["sys_matter_id"].toInt() == count->item) held += stack["own_num"].toInt();
+    }
+    if (held != count->held) {
+      const Ref<MatterTb> item = MatterTb::getOrBlank(count->item);
+      faults.push_back(concat("figures-differ: the screen counts \"", item->name(), "\" ", count->held,
+                              " held where the server holds ", held));
+    }
   }
 }
 

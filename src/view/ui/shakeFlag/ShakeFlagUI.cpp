@@ -8,6 +8,7 @@
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/award/CAwardShow.h"
+#include "ui/base/HeldCount.h"
 #include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -62,6 +63,8 @@ class ShakeFlagAssestTF : public RSprite {
     const char* held = condition.chip_num >= condition.need_num ? "#5DB10A" : "#FF3B52";
     text_->setHtml(concat("<font color='", held, "'>", condition.chip_num, "</font>/<font color='#530E06'>",
                           condition.need_num, "</font>"));
+    // The chips are the bag's: the figure counts the stack that a shake takes them from.
+    if (item_) HeldCount::declare(*text_, {item_->sys_matter_id, condition.chip_num});
   }
 
  private:

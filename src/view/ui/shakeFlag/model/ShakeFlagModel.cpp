@@ -5,6 +5,7 @@
 #include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "model/Wallet.h"
+#include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/message/RCircleLoading.h"
 #include "view/ui/shakeFlag/ShakeFlagUI.h"
@@ -59,6 +60,7 @@ void ShakeFlagModel::onReply(const std::string& request, const Value& content) {
     if (!content.has("drop")) return;
     rankInfo.set("get_reward", 1);
     rewardList = DropList(content["drop"]);
+    countChipsGained(rewardList);
     panel.showAwardPanel(rewardList, 2);
   }
 }
@@ -79,6 +81,19 @@ void ShakeFlagModel::updateCondition() {
   } else {
     ShakeFlagUI::getInstance().updateButtonState();
   }
+}
+
+void ShakeFlagModel::countChipsGained(const DropList& drops) {
+  // The chips are items of the bag: a prize of them counts towards the next free shake at once.
+  bool gained = false;
+  for (const DropRecord& drop : drops) {
+    for (ShakeFlagConditionObj& condition : conditonList) {
+      if (drop.type != DropRecord::kMatter || concat(drop.id) != condition.id) continue;
+      condition.chip_num += static_cast<int>(drop.num);
+      gained = true;
+    }
+  }
+  if (gained) ShakeFlagUI::getInstance().updateCondition();
 }
 
 int ShakeFlagModel::checkFreeShakeNum() const {

@@ -58,6 +58,8 @@ class ShakeFlagModel {
   bool shakePending = false;  // A shake's reply has come and waits for the flag to stop.
 
  private:
+  void countChipsGained(const DropList& drops);
+
   // From the reply that booked a shake's reward until its pop-up credits it: a heartbeat meanwhile holds it already.
   std::optional<Wallet::AwardOwed> owed_;
 };
