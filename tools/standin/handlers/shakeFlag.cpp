@@ -1,5 +1,8 @@
 // The New Year flag's chips are items of the bag: the flag counts what the bag holds of each, and a shake with chips
 // takes them from it; a shake with gold spends gold. Either brings points.
+#include <algorithm>
+#include <vector>
+
 #include "standin/Drops.h"
 #include "standin/Handler.h"
 
@@ -24,6 +27,31 @@ const Handler kFlag("YuandanService.Yuandan", [](Call& call) {
     chips.set(chip, info);
   }
   content.set("chip_infos", chips);
+  return content;
+});
+
+// The ranking's own row stands at the player's points, and the players stand in the order of their points at the
+// places that the rows write, each place with its prize: the bar under the list and the row agree.
+const Handler kRanking("YuandanService.topPage", [](Call& call) {
+  Value content = call.data();
+  std::vector<Value> places, players;
+  for (Value row : content["top"]) {
+    places.push_back(row);
+    if (row["uid"].toInt() == call.player().id()) row.set("point", call.player().get("flag.point"));
+    players.push_back(row);
+  }
+  const auto byRank = [](const Value& row) { return row["rank"].toInt(); };
+  std::ranges::stable_sort(places, std::less(), byRank);
+  std::ranges::stable_sort(players, std::greater(), [](const Value& row) { return row["point"].toNumber(); });
+  Value top = Value::list();
+  for (size_t at = 0; at < players.size(); ++at) {
+    Value row = players[at];
+    row.set("rank", places[at]["rank"]);
+    row.set("drop_info", places[at]["drop_info"]);
+    if (row["uid"].toInt() == call.player().id()) content.set("ranking", places[at]["rank"]);
+    top.push(row);
+  }
+  content.set("top", top);
   return content;
 });
 

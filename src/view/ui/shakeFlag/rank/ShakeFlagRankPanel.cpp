@@ -64,7 +64,9 @@ class ShakeFlagRankListItem : public RSprite {
     if (row.id >= 1 && row.id < 4) {
       body_->addImage({60, 6}, ShakeFlagUI::getPublicUrl(concat("rank/rank_", row.id, ".png")));
     } else {
-      body_->addLabel({100, 14}, "1-50", {.color = 0x530E06, .size = 40, .bold = true, .align = TextAlign::Center});
+      // The row's own place: a band such as "1-50" would promise the place's prize to places the rules do not pay.
+      body_->addLabel({100, 14}, concat(row.id),
+                      {.color = 0x530E06, .size = 40, .bold = true, .align = TextAlign::Center});
     }
     constexpr double y = 24;  // The name and the points share the row's middle.
     if (!row.name.empty())
@@ -74,7 +76,8 @@ class ShakeFlagRankListItem : public RSprite {
     const auto strip = body_->addAt<RSprite>({0, 2}, true);
     double x = 0;
     for (const DropRecord& drop : row.reward) {
-      strip->addAt<ItemDropDataBox>({x, 0}, drop, 0, 0, 2, false, false);
+      // Each prize carries its amount, as the tip that this strip does without would name it.
+      strip->addAt<ItemDropDataBox>({x, 0}, drop, 0, 0, 2, false, false)->showAmount(drop.num);
       x += 75;
     }
     strip->setX(660 - x / 2);
