@@ -1,5 +1,6 @@
 // The bun shop: a claim uses up one of the day's plays, none is paid once they are used up, and a new day brings the
-// day's plays ("perDay") again; its rewards are the written ones.
+// day's plays ("perDay") again. A game pays the award of the last chest that its score reached on the bar, whose steps
+// the info answer writes, or the award of a game that reached none ("chests" of the state, from none to the third).
 #include "standin/Handler.h"
 
 namespace standin {
@@ -19,7 +20,10 @@ const Handler kInfo("BaoziService.getInfo", [](Call& call) -> Value {
 const Handler kAward("BaoziService.getAward", [](Call& call) -> Value {
   if (playsToday(call) <= 0) throw Refusal{kNoPlaysLeft, "You have no plays left today."};
   call.player().add("baozipu.plays", -1);
-  return call.data();
+  const int score = call.args[1].toInt();
+  int reached = 0;
+  for (const Value& step : call.data("BaoziService.getInfo")["physical"]) reached += score >= step.toInt() ? 1 : 0;
+  return Value::object({{"drop", call.player().get(concat("baozipu.chests.", reached))}});
 });
 
 }  // namespace
