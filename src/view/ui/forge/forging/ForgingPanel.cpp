@@ -103,15 +103,16 @@ void ForgingPanel::showRefined(const Item& item, const Value& answer) {
   const int finalGrade = MatterRefineTb::getDuanByRefineID(finalStep);
   if (finalGrade <= item->duan) return floatGains(moveToStep(forgeData(), item, finalStep), answer);
 
-  // Each strike climbs one grade and floats its gains, and the last lands on the exact step. The pop-up tells what the
-  // whole refine gave, as the panel's bonus shows it moved: telling the last grade's alone, it disagreed with the
-  // panel, and that strike's float, drawn behind it, told a part of it a second time.
+  // Each strike climbs one grade, and the last lands on the exact step. The pop-up tells what the whole refine gave, as
+  // the panel's bonus shows it moved, and so the strikes float no stats of their own: a strike's "Attack +18" beside
+  // the pop-up's "attack +60" read as more than the figure gained, and telling the last grade's alone disagreed with
+  // the panel. A sale's saving still floats with each strike.
   const MatterRefineTb before = item->step();
   const auto strike = [=] {
     const int grade = item->duan + 1;
     const bool last = grade >= finalGrade;
     const int step = last ? finalStep : MatterRefineTb::getRefineIDByDuan(item->matterTb->refine_id_init, grade);
-    if (step != 0) floatGains(moveToStep(forgeData(), item, step), answer, !last);
+    if (step != 0) floatGains(moveToStep(forgeData(), item, step), answer, false);
   };
   const auto finish = [=] {
     if (item->refineID != finalStep) moveToStep(forgeData(), item, finalStep);

@@ -20,7 +20,7 @@ std::string message(const RefineGains& gains) {
   std::string html = Lan::t(kTextSuccess);
   for (const auto& [text, gain] : {std::pair(22031, gains.attack), {22032, gains.hp}, {22033, gains.defense}}) {
     if (gain > 0)
-      html += concat("，", Lan::t(text), RTools::textAddColor(concat("+", gain), ColorManager::HTML_COLOR_GREEN));
+      html += concat(", ", Lan::t(text), RTools::textAddColor(concat("+", gain), ColorManager::HTML_COLOR_GREEN));
   }
   return html;
 }

@@ -84,12 +84,14 @@ void ZhuanyiDetailPanel::redraw() {
   drawSlot(kSource);
   drawSlot(kTarget);
 
+  // The price stands only while both slots are filled: with either empty there is nothing to pay for.
   std::vector<Ref<XilianTb>> preview;
+  std::string price;
   if (const auto &source = slots_->item(kSource), &target = slots_->item(kTarget); source && target) {
     preview = TransferRules::preview(*source, *target);
-    const Value& price = forgeData().zyCostSilver[target->matterTb->xilian_level];
-    cost_->setText(concat(Lan::t(kTextCost), " {silver}", escapeHtml(price.toString())));
+    price = escapeHtml(forgeData().zyCostSilver[target->matterTb->xilian_level].toString());
   }
+  cost_->setText(concat(Lan::t(kTextCost), " {silver}", price));
   preview.resize(AttributeRow::kRows);
   for (int i = 0; i < AttributeRow::kRows; ++i)
     content_->addAt<ItemZhuanyiProperty>({0, kRowsY + i * kRowPitch}, preview[i]);

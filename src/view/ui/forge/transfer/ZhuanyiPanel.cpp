@@ -20,6 +20,7 @@ namespace {
 constexpr int kWashPositions = 7;
 constexpr uint32_t kTextNoWashLevel = 43006;
 constexpr uint32_t kTextNothingToMove = 43007;
+constexpr uint32_t kTextMoved = 43014;
 
 class ItemZhuanyi : public ForgeItemRow {
  public:
@@ -93,6 +94,8 @@ void ZhuanyiPanel::transfer() {
   const auto onAnswer = [slots = slots_, data = ForgeUI::getInstance().infoManager()](const Value& answer) {
     applyTransfer(*data, answer);
     slots->clear();
+    // The slots empty as the silver goes: the message says that the attributes moved and what it cost.
+    SFloatTextEff::getInstance().addNormalFloat(Lan::t(kTextMoved, answer["cost_silver"].toNumber()));
   };
   RCircleLoading::send("DuanzaoService.xilianMove",
                        {playerId(), source->id, source->positionID, target->id, target->positionID},
