@@ -3,9 +3,13 @@
 #include "standin/Drops.h"
 #include "standin/Handler.h"
 #include "standin/Player.h"
+#include "standin/PlayerNames.h"
 
 namespace standin {
 namespace {
+
+constexpr char kWholeAlliance[] = "*1";
+constexpr int kNoSuchPlayer = 1;
 
 std::string pathOfMail(const Call& call) {
   const std::string path = call.player().find(call.args[2].toBool() ? "announcements" : "mail", "id", call.args[1]);
@@ -27,6 +31,14 @@ const Handler kReceive("MsgService.receiveAward", [](Call& call) -> Value {
   // All that the mail holds, balances and items alike, as its pop-up tells it.
   drops::move(call, player.get(path + ".drop_info"));
   return Value::list();
+});
+
+// A letter goes to a player of the name typed, or to the whole alliance; one to a name that nobody has is refused in
+// words, as the flowers refuse it, and costs nothing.
+const Handler kSend("MsgService.newMsg", [](Call& call) -> Value {
+  if (call.args[1].toString() != kWholeAlliance && !hasPlayerNamed(call, call.args[1]))
+    throw Refusal{kNoSuchPlayer, "No player goes by that name."};
+  return call.data();
 });
 
 const Handler kDelete("MsgService.delMsg", [](Call& call) -> Value {

@@ -1,6 +1,7 @@
 // The flowers: counts held and bought, gifts that raise the blessing and fill the log, the tree's tiers and the
 // ranking's reward, each claimed once.
 #include "standin/Handler.h"
+#include "standin/PlayerNames.h"
 
 namespace standin {
 namespace {
@@ -47,27 +48,6 @@ const Handler kInfo("FlowerService.getInfo", [](Call& call) -> Value {
 const Handler kFast("FlowerService.giveFlowerFast", [](Call& call) -> Value {
   return Value::object({{"drop", call.player().get("flowers.gifts")}, {"user_info", counts(call)}});
 });
-
-// Whether the server has a player of that name: one whom the stand-in keeps, or another whom its answers show (the
-// sample's names, the acquaintances, the alliance's members). The gift log is no witness: it names whom the player
-// sent flowers to, and a save holds the names that were taken before an unknown one was refused.
-bool hasPlayerNamed(Call& call, const Value& name) {
-  const auto named = [&name](const Value& each) { return each.toString() == name.toString(); };
-  if (named(call.player().get("user_info.zm_name"))) return true;
-  for (const Player* other : call.others()) {
-    if (named(other->get("user_info.zm_name"))) return true;
-  }
-  for (const auto& [key, each] : call.player().get("names").entries()) {
-    if (named(each)) return true;
-  }
-  for (const Value& each : call.player().get("acquaintances")) {
-    if (named(each["name"])) return true;
-  }
-  for (const Value& each : call.data("FlowerService.getAllianceMember")["members"]) {
-    if (named(each)) return true;
-  }
-  return false;
-}
 
 const Handler kGive("FlowerService.giveFlower", [](Call& call) -> Value {
   Player& player = call.player();

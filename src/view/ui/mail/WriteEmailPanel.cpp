@@ -60,8 +60,8 @@ void WriteEmailPanel::build(const std::string& name) {
 
 void WriteEmailPanel::checkAndSend() {
   fields_->leaveFields();
-  if (fields_->isMoreDesc() || fields_->isMoreTitle()) {
-    RAlert::show(Lan::t(WritePanel::kTextTooLong));
+  if (const std::string tooLong = fields_->tooLong(); !tooLong.empty()) {
+    RAlert::show(tooLong);
   } else if (fields_->isEmpty()) {
     RAlert::show(Lan::t(kTextIncomplete));
   } else if (groupMailGold_) {

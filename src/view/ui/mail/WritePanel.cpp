@@ -26,6 +26,7 @@ constexpr uint32_t kInk = ColorManager::TXT_COLOR_BLACK;
 constexpr int kChineseTitleLimit = 16, kOtherTitleLimit = 20;
 constexpr int kBodyLimit = 110;
 
+constexpr uint32_t kTextTitleTooLong = 13024, kTextBodyTooLong = 13025;
 constexpr uint32_t kTextExcess = 13019;
 constexpr uint32_t kTextRemaining = 13020;
 
@@ -81,7 +82,7 @@ Ref<PInputText> WritePanel::addInput(const Rect& box, std::string& text) {
 void WritePanel::addTitleInput(const Rect& box, std::string& text) {
   PInputText& input = *addInput(box, text);
   const auto check = [this] {
-    if (!leaving_ && isMoreTitle()) RAlert::show(Lan::t(kTextTooLong));
+    if (!leaving_ && isMoreTitle()) RAlert::show(tooLong());
   };
   listen(input, Keyboard::kFocusOut, check);
   check();
@@ -93,9 +94,21 @@ void WritePanel::leaveFields() {
   leaving_ = false;
 }
 
-bool WritePanel::isMoreTitle() const {
+namespace {
+
+int titleLimit() {
   const bool isChinese = ConfigManager::areaLan == kAreaChina || ConfigManager::areaLan == kAreaTaiwan;
-  return lengthOf(file_->msg.title, ConfigManager::areaLan) > (isChinese ? kChineseTitleLimit : kOtherTitleLimit);
+  return isChinese ? kChineseTitleLimit : kOtherTitleLimit;
+}
+
+}  // namespace
+
+bool WritePanel::isMoreTitle() const { return lengthOf(file_->msg.title, ConfigManager::areaLan) > titleLimit(); }
+
+std::string WritePanel::tooLong() const {
+  if (isMoreTitle()) return Lan::t(kTextTitleTooLong, titleLimit());
+  if (isMoreDesc()) return Lan::t(kTextBodyTooLong, kBodyLimit);
+  return {};
 }
 
 int WritePanel::remaining() const { return kBodyLimit - lengthOf(file_->msg.desc, ConfigManager::areaLan); }

@@ -10,8 +10,6 @@ class PInputText;
 
 class WritePanel : public RSprite {
  public:
-  static constexpr uint32_t kTextTooLong = 13021;
-
   // The length of a field in that language area. Outside Vietnam two Latin letters count as one character.
   static int lengthOf(const std::string& text, int area);
 
@@ -20,6 +18,8 @@ class WritePanel : public RSprite {
 
   bool isMoreDesc() const { return remaining() < 0; }
   bool isMoreTitle() const;
+  // What to say of the first field that runs past its limit, naming the field and the limit; empty when none does.
+  std::string tooLong() const;
   // Takes the focus from the fields, as Send does, without a word: Send says itself what is too long.
   void leaveFields();
   bool isEmpty() const;
