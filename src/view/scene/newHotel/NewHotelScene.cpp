@@ -403,7 +403,13 @@ void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAw
     if (!message.empty()) RAlert::floatMsg(message);
   };
   hold.reset();
-  if (!showAward || !CAwardShow::show(record["award"], {.onClose = floatUp, .txt = text})) floatUp();
+  if (!showAward) {
+    // Where no pop-up is wanted, as for a friend's return gift, what the record still pays is told by its lines.
+    AwardDropPanel::showAward(record["award"]);
+    floatUp();
+  } else if (!CAwardShow::show(record["award"], {.onClose = floatUp, .txt = text})) {
+    floatUp();
+  }
   // The floor may not be there: after a battle the talk can end before the sheets have loaded.
   if (!npcList || !isBuilt()) return;
   const Value& leaving = record["delete_npc_id"];
