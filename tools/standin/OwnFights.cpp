@@ -1,6 +1,7 @@
 #include "standin/OwnFights.h"
 
 #include "platform/data/Strings.h"
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -41,6 +42,7 @@ void collect(const Value& value, const std::vector<std::string>& keys, size_t at
 }
 
 std::string notePath(int reportId) { return concat("fought.", reportId); }
+std::string owedPath(int reportId) { return concat("owedAtReport.", reportId); }
 
 }  // namespace
 
@@ -58,6 +60,18 @@ bool takeFought(Call& call, int reportId) {
   if (call.player().get(path).toInt() <= 0) return false;
   if (call.player().add(path, -1) <= 0) call.player().erase(path);
   return true;
+}
+
+void oweAtReport(Call& call, int reportId, const Value& pay) { call.player().set(owedPath(reportId), pay); }
+
+void payOwed(Call& call, int reportId) {
+  const std::string path = owedPath(reportId);
+  const Value pay = call.player().get(path);
+  if (!pay.isObject()) return;
+  call.player().erase(path);
+  for (const auto& [at, amount] : pay["add"].entries()) call.player().add(at, amount.toNumber());
+  for (const auto& [at, value] : pay["set"].entries()) call.player().set(at, value);
+  drops::move(call, pay["drops"]);
 }
 
 }  // namespace fights

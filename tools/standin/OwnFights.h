@@ -26,6 +26,11 @@ namespace fights {
 void noteFought(Call& call, const Value& content);
 // Whether the report is of a fight of the caller's that no report request has played yet; takes it off the note.
 bool takeFought(Call& call, int reportId);
+// What a fight pays once its report is played, where the fight's own answer told nothing of it (an inn
+// troublemaker's award, which the report hands back to the inn): "add" adds to paths of the state, "set" sets them,
+// "drops" are moved into the bag. A report that is refused pays nothing.
+void oweAtReport(Call& call, int reportId, const Value& pay);
+void payOwed(Call& call, int reportId);
 
 }  // namespace fights
 }  // namespace standin

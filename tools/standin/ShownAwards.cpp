@@ -13,8 +13,6 @@ const std::vector<ShownAward>& shownAwards() {
       {"AllianceActivityService.inFish", "",
        "the pond's activity tiers, whose awards come with the catch that reaches them"},
       {"AllianceBattleService.getLastRankInfo", "", "the city battle's last ranking and each place's prize"},
-      {"BattleReportService.getReport", "award2.award",
-       "an inn troublemaker's award record, which InnService.npc gave when the fight was picked"},
       {"BattleReportService.scripts", "", "the stand-in's own fight scripts, which the client never asks for"},
       {"ChristmasService.getInfo", "", "the tree's awards for the whole server, before they are given"},
       {"ChristmasService.getTop", "", "a ranking's prize table"},

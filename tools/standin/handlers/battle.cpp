@@ -386,7 +386,16 @@ Value Staging::report() {
 // Every service takes the report id last.
 Value answer(Call& call) {
   const int reportId = call.args[call.args.size() - 1].toInt();
-  return Staging(call, reportId, fights::takeFought(call, reportId)).report();
+  const bool fought = fights::takeFought(call, reportId);
+  if (fought) fights::payOwed(call, reportId);
+  Value report = Staging(call, reportId, fought).report();
+  // An inn troublemaker's award is handed out by the report that plays his fight, once: fetched again, it holds
+  // none of his goods.
+  if (Value award = report["award2"]; !fought && award.isObject() && award.has("award")) {
+    award.set("award", Value::list());
+    report.set("award2", award);
+  }
+  return report;
 }
 
 // The tournament's fights are fought on its own server at their set times; the player only watches them.

@@ -4,6 +4,7 @@
 
 #include "standin/Drops.h"
 #include "standin/Handler.h"
+#include "standin/OwnFights.h"
 
 namespace standin {
 namespace {
@@ -263,22 +264,27 @@ const Handler kTalk("InnService.npc", [](Call& call) -> Value {
     return content;
   }
   // A troublemaker is fought, not served: the fight's award, which the inn shows once the fight is over, is what he
-  // pays, and nothing else. The inn used to pay the service untold and then tell of an award never given.
-  const std::string path = concat("battles.", guest["pk_id"].toInt(), ".extra.award2");
+  // pays, and nothing else. The inn used to pay the service untold and then tell of an award never given. It is paid
+  // as the fight's report is played, which tells it: a report refused, the fight is not fought and pays nothing.
+  const int pk = guest["pk_id"].toInt();
+  const std::string path = concat("battles.", pk, ".extra.award2");
   Player& player = call.player();
   Value award = player.get(path);
   if (award.isObject()) {
     removeGuest(call, id);
-    player.add("user_info.silver", award["silver"].toNumber());
-    player.add("inn.base_info.today_all_silver", award["silver"].toNumber());
-    drops::move(call, award["award"]);
+    const double silver = award["silver"].toNumber();
+    Value pay = Value::object(
+        {{"add", Value::object({{"user_info.silver", silver}, {"inn.base_info.today_all_silver", silver}})},
+         {"set", Value::object()},
+         {"drops", award["award"]}});
     if (const Value up = award["levelup"]; up.isObject()) {
-      player.set("inn.base_info.inn_level", up["level"]);
-      player.set("inn.base_info.inn_exp", up["exp"]);
-      player.set("inn.base_info.inn_next_exp", up["inn_next_exp"]);
+      pay.set("set", Value::object({{"inn.base_info.inn_level", up["level"]},
+                                    {"inn.base_info.inn_exp", up["exp"]},
+                                    {"inn.base_info.inn_next_exp", up["inn_next_exp"]}}));
     } else {
-      player.add("inn.base_info.inn_exp", award["exp"].toNumber());
+      pay.set("add", merged(pay["add"], Value::object({{"inn.base_info.inn_exp", award["exp"].toNumber()}})));
     }
+    fights::oweAtReport(call, pk, pay);
   } else {
     award = served(call, id)["change_info"];
     if (award.has("levelup")) {
