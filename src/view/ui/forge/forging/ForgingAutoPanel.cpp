@@ -25,10 +25,17 @@ constexpr int kGlowingGrade = 5;
 constexpr double kStepY = 95;
 constexpr double kButtonShift = 50;
 
-void drawStep(RSprite& view, double x, const MatterRefineTb& step) {
-  view.addAt<CBmpNumEasy>({x, kStepY}, step.duan);
-  view.addPicture({x + 45, kStepY}, forgeSheet(), "forge/forgeauto/duan");
-  view.addLabel({x + 95, kStepY}, concat(step.progress, "%"), {.color = 0xCA3604});
+// The places of a step on the line: its grade, the word for grade, its progress. The target's stand wider apart.
+struct StepPlaces {
+  double grade, word, progress;
+};
+constexpr StepPlaces kCurrentStep{120, 160, 210}, kTargetStep{330, 380, 430};
+constexpr double kArrowX = 270;
+
+void drawStep(RSprite& view, const StepPlaces& at, const MatterRefineTb& step) {
+  view.addAt<CBmpNumEasy>({at.grade, kStepY}, step.duan);
+  view.addPicture({at.word, kStepY}, forgeSheet(), "forge/forgeauto/duan");
+  view.addLabel({at.progress, kStepY}, concat(step.progress, "%"), {.color = 0xCA3604});
 }
 
 }  // namespace
@@ -39,8 +46,8 @@ ForgingAutoPanel::ForgingAutoPanel(const Value& quote, const InfoForgeMatter& it
   const auto icon = body->add<ItemMatterEquipBox>(item.matterTb, 20, 45, 5);
   if (item.duan >= kGlowingGrade) icon->playMC();
   body->addLabel({120, 50}, item.matterTb->name(), {.color = RTools::getTFColor(item.colors)});
-  drawStep(*body, 120, item.step());
-  body->addPicture({275, kStepY}, forgeSheet(), "forge/forgeauto/jiantou");
+  drawStep(*body, kCurrentStep, item.step());
+  body->addPicture({kArrowX, kStepY}, forgeSheet(), "forge/forgeauto/jiantou");
   target_ = body->add<RSprite>();
   cost_ = body->add<LfRtBotPanel>(LfRtBotPanel::kSilver, 200, 250);
   if (forgeData().onSale && forgeData().num_zk < 1) body->addAt<SaleFlag>({60, 250}, forgeData().num_zk);
@@ -67,7 +74,7 @@ void ForgingAutoPanel::showCount(int count) {
   count_ = count;
   const Value outcome = count > 0 ? outcomes_[count] : Value();
   target_->disposeChildren();
-  if (const auto step = getTb<MatterRefineTb>(outcome["to_refine_id"].toInt())) drawStep(*target_, 330, *step);
+  if (const auto step = getTb<MatterRefineTb>(outcome["to_refine_id"].toInt())) drawStep(*target_, kTargetStep, *step);
   const double silver = outcome["silver_sum"].toNumber();
   cost_->updateNum(silver, UserDataManager::getInstance().getSingle(UserDataManager::TYPE_SILVER) - silver);
 }
