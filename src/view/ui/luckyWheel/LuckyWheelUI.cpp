@@ -1,6 +1,7 @@
 #include "view/ui/luckyWheel/LuckyWheelUI.h"
 
 #include "model/UserDataManager.h"
+#include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
@@ -56,7 +57,9 @@ void LuckyWheelUI::build() {
   double x = kTabX;
   for (const TabKind& kind : kTabs) {
     if (_isAllFeatures && kind.type == std::string(kTabLucky)) continue;
-    _tabList->addSheetTab(sheet_, kind.type, kind.type, x, kTabY);
+    // The picture ending in 1 is the chosen tab's, the one ending in 2 the others'.
+    _tabList->addTabBitmapData(sheet_->getBitmapData(concat(kind.type, "2")),
+                               sheet_->getBitmapData(concat(kind.type, "1")), kind.type, x, kTabY);
     x += kTabPitch;
   }
   onTabChange(_isAllFeatures ? kTabRank : kTabLucky);

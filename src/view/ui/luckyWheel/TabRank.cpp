@@ -1,5 +1,7 @@
 #include "view/ui/luckyWheel/TabRank.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "model/drop/RGetDropItem.h"
@@ -29,6 +31,7 @@ constexpr Size kListWindow{740, 333};
 constexpr Point kClaimAt{420, 530};
 constexpr double kRowPitch = 66;
 constexpr uint32_t kClaimed = 33003, kTakenLabel = 33010;
+constexpr double kTakenX = 600, kTakenGap = 14;
 
 }  // namespace
 
@@ -50,16 +53,19 @@ class ItemLuckyRank : public RSprite {
              {.color = 0xFF6204, .size = 28, .width = 160});
     addLabel({290, 16}, concat(row["fight_num"].toInt64()), {.color = 0x00538D, .size = 28, .width = 130});
     const Value& drop = row["drop_info"][0];
+    double takenX = kTakenX;
     if (!drop.isNull()) {
       if (const auto reward = RGetDropItem::getDropItem(DropRecord(drop))) {
         const auto icon = addAt<ItemShow>({450, 4}, reward, 1, 0, false, false);
         icon->setScale(0.5);
         const auto amount = addAt<CBmpNumLoad>({530, 18}, concat(drop["num"].toInt64()), 2);
         addChild(amount->getMultipleSign(), {508, 20});
+        // After the reward's figure however many digits it has: "3000Taken" ran the two together.
+        takenX = std::max(takenX, amount->x() + amount->width() + kTakenGap);
       }
     }
     if (history && reward == 0 && row["uid"].toInt() == playerId())
-      addLabel({600, 18}, Lan::t(kTakenLabel), {.color = 0xB90000, .size = 24});
+      addLabel({takenX, 18}, Lan::t(kTakenLabel), {.color = 0xB90000, .size = 24});
   }
 };
 
@@ -87,8 +93,11 @@ void TabRank::initUI() {
   const auto times = addPicture(kTimesAt, sheet, "rank/title_times");
   usedText_ = addLabel({times->x() + times->width() + 8, kTimesAt.y + 2}, "", {.color = 0xE60000, .size = 30});
   tabs_ = addAt<RTabListPanel>(kTabsAt, [this](const std::string& type) { showList(type); });
-  tabs_->addSheetTab(sheet, "rank/tab_today", kToday, 0, 0);
-  tabs_->addSheetTab(sheet, "rank/tab_history", kHistory, 0, 80);
+  // The picture ending in 1 is the chosen tab's, the one ending in 2 the other's.
+  tabs_->addTabBitmapData(sheet->getBitmapData("rank/tab_today2"), sheet->getBitmapData("rank/tab_today1"), kToday, 0,
+                          0);
+  tabs_->addTabBitmapData(sheet->getBitmapData("rank/tab_history2"), sheet->getBitmapData("rank/tab_history1"),
+                          kHistory, 0, 80);
   tabs_->selectTabType(kToday);
   addPicture(kNavAt, sheet, "rank/nav");
   list_ = make<luckyWheel::PanelLuckyRank>();
