@@ -65,6 +65,8 @@ const std::vector<ShownAward>& shownAwards() {
       {"ServerPkService.supportTop", "", "a ranking's prize table"},
       {"ShippingService.moneyTop", "", "a ranking's prize table, claimed with ShippingService.getMoneyTopAward"},
       {"ShippingService.shareTop", "", "a ranking's prize table, claimed with ShippingService.getShareTopAward"},
+      {"ShippingService.startSeaway", "result.drop",
+       "the voyage's award, shown as the ship leaves and given as it arrives, by ShippingService.showShipping"},
       {"StoryService.getNewStory", "", "what the chapter's stages may drop and its award, before they are won"},
       {"StoryService.getStoryStatus", "", "what the chapter's stages may drop, before they are won"},
       {"StoryService.showChapterAward", "", "the chapter's award, claimed with StoryService.getChapterAward"},

@@ -1,16 +1,16 @@
 // The sea trade keeps the voyage in "voyage": the port or the destination, the tokens and the hold, the escort. A
 // departure to a neighbouring port puts the ship at sea with the events that the port's route brings; once the voyage's
-// time has run, the next state answer finds the ship in the destination's port. Routes join cities as the sea map
-// draws them.
+// time has run, the next state answer finds the ship in the destination's port and gives the voyage's award. Routes
+// join cities as the sea map draws them.
 #include <algorithm>
 #include <cmath>
 
+#include "standin/Drops.h"
 #include "standin/Handler.h"
 
 namespace standin {
 namespace {
 
-constexpr int kVoyageSeconds = 12;
 constexpr int kTokenCost = 2;
 constexpr int kSilverPerVoyage = 800;
 constexpr int kDaySeconds = 86400;
@@ -42,6 +42,13 @@ Value eventsTo(int city) {
   }
 }
 
+// A voyage lasts as long as the sailing scene takes to play its events, so that the ship is in port when the scene
+// arrives and asks for the state, and the voyage's award is given then.
+int voyageSeconds(const Value& events) {
+  if (events.size() <= 1) return 4;
+  return events.size() == 2 ? 7 : 10;
+}
+
 Value goodsOf(int city) {
   Value goods = Value::list();
   for (int k = 0; k < kGoodsPerCity; ++k) {
@@ -62,6 +69,9 @@ const Handler kState("ShippingService.showShipping", [](Call& call) {
     if (left <= 0) {
       player.set("voyage.ship_status", 1);
       player.set("voyage.left_time", player.get("voyage.port_time"));
+      // The voyage's award is the player's as the ship arrives, when the sailing scene tells it.
+      drops::move(call, player.get("voyage.arrival_drop"));
+      player.erase("voyage.arrival_drop");
     } else {
       player.set("voyage.left_time", left);
     }
@@ -92,7 +102,7 @@ const Handler kDepart("ShippingService.startSeaway", [](Call& call) {
   player.set("voyage.ship_status", 2);
   player.set("voyage.from_city_id", here);
   player.set("voyage.to_city_id", city);
-  player.set("voyage.arrive_at", call.now() + kVoyageSeconds);
+  player.set("voyage.arrive_at", call.now() + voyageSeconds(events));
   Value log = Value::object({{"from_city", here}, {"to_city", city}, {"event", Value::list()}});
   Value lines = Value::list();
   for (const Value& event : events) lines.push(event[0]);
@@ -100,14 +110,15 @@ const Handler kDepart("ShippingService.startSeaway", [](Call& call) {
   player.set("voyage.log", log);
   // On the fog road the helm decides the port, and the voyage ends without its award: it brings none.
   const bool foggy = std::ranges::any_of(events.toList(), [](const Value& event) { return event[1].toInt() == 2; });
-  return Value::object(
-      {{"result", Value::object({{"user_silver", silver},
-                                 {"user_token", tokens},
-                                 {"left_time", kVoyageSeconds},
-                                 {"to_city", events[0][1].toInt() == 2 ? here : city},
-                                 {"event_info", events},
-                                 {"other_ship", player.get("voyage.other_ship")},
-                                 {"drop", foggy ? Value::list() : player.get("voyage.voyage_drop")}})}});
+  const Value award = foggy ? Value::list() : player.get("voyage.voyage_drop");
+  player.set("voyage.arrival_drop", award);
+  return Value::object({{"result", Value::object({{"user_silver", silver},
+                                                  {"user_token", tokens},
+                                                  {"left_time", voyageSeconds(events)},
+                                                  {"to_city", events[0][1].toInt() == 2 ? here : city},
+                                                  {"event_info", events},
+                                                  {"other_ship", player.get("voyage.other_ship")},
+                                                  {"drop", award}})}});
 });
 
 // A won helm: the ship reaches the chosen port.
