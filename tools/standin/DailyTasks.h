@@ -8,9 +8,11 @@ class Player;
 
 namespace daily {
 
-// The day's task of stories won, and of manuals read in the library (sample/dailyTask/tables/tasks.txt).
+// The day's task of stories won, of manuals read in the library, and of carts escorted to the capital
+// (sample/dailyTask/tables/tasks.txt).
 inline constexpr int kStoryWins = 1;
 inline constexpr int kManualRead = 2;
+inline constexpr int kCartsEscorted = 4;
 
 // Counts one deed towards each open task of that id among the player's day, which is done, to be claimed, once it has
 // counted as many as it asks (its para_max).

@@ -1,10 +1,11 @@
 // The escort keeps the cart that the player sent in "escort.road": its grade, its guard and its load, with the time
 // left to its arrival as a clock that runs from the departure. The road shows that cart among the others; finishing
 // at once for gold, or the road's answer once the time is out, hands the load over, ends the escort and tells the
-// road that the cart has arrived, and the agency offers the next cart. The escort log tells of the last escort sent:
-// when it set out and, once it has arrived, the load that it brought in.
+// road that the cart has arrived, counts it for the day's task of escorts, and the agency offers the next cart. The
+// escort log tells of the last escort sent: when it set out and, once it has arrived, the load that it brought in.
 #include <ctime>
 
+#include "standin/DailyTasks.h"
 #include "standin/Handler.h"
 
 namespace standin {
@@ -14,9 +15,10 @@ constexpr char kRoad[] = "escort.road";
 constexpr char kLeft[] = "escort.road.sec";
 constexpr char kLast[] = "escort.last";  // The last escort that arrived, as the log tells it.
 constexpr int kRunning = 2;
-constexpr int kOnTheRoad = 3;  // The own escort's type once it has set out.
-constexpr int kLeaves = 104;   // The road's push that takes a cart off it.
-constexpr int kArrived = 106;  // The road's push that says the cart has arrived.
+constexpr int kOnTheRoad = 3;   // The own escort's type once it has set out.
+constexpr int kLeaves = 104;    // The road's push that takes a cart off it.
+constexpr int kArrived = 106;   // The road's push that says the cart has arrived.
+constexpr int kCartsAsked = 2;  // As the daily tasks' table writes it.
 
 bool running(const Player& player) {
   return player.get("escort.status").toInt() == kRunning && player.get(kRoad).isObject();
@@ -73,6 +75,7 @@ Value arrive(Call& call) {
                                    {"events", record["events"]}}));
   player.erase(kRoad);
   player.erase(std::string("clocks.") + kLeft);
+  daily::count(player, daily::kCartsEscorted, kCartsAsked);
   call.push(
       Value::object({{"cmd", "ref_biaoju"}, {"content", Value::object({{"op", kLeaves}, {"uid", player.id()}})}}));
   call.push(Value::object({{"cmd", "ref_biaoju"}, {"content", Value::object({{"op", kArrived}})}}));
