@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "drive/Explore.h"
+#include "drive/Finger.h"
 #include "drive/Journey.h"
 #include "gpu/text/CText3D.h"
 #include "platform/base/Loop.h"
@@ -415,6 +416,61 @@ TEST_F(Guards, NothingToTapPassesACardThatAnswersForItsChildren) {
   const drive::GuardReport report = drive::checkControls();
   EXPECT_TRUE(report.faults.empty()) << faults(report);
   EXPECT_EQ(report.passed, 2);
+}
+
+// ---- what every check that taps takes for a control ----
+
+TEST_F(Guards, EachKindOfPressIsAControlToTapAndWhatADragScrollsIsNone) {
+  Sprite& screen = *GameManager::gameBox;
+  int taken = 0, steps = 0, placed = 0;
+  // A row that hears the press, then the release on the stage, as a row of an exchange drawn as one large button.
+  const auto row = plate(screen, {60, 60, 300, 90}, true);
+  row->on(Mouse::kDown, [&, at = row.get()] {
+    at->listen(Stage::get(), Stage::kPointerReleased,
+               [&, at](MouseEvent& release) { taken += at->hitTestPoint(release.stage); }, {.once = true});
+  });
+  // An arrow that steps at its press and again while it is held.
+  const auto arrow = plate(screen, {60, 200, 60, 60}, true);
+  UniqueHandle repeats;
+  arrow->on(Mouse::kDown, [&, at = arrow.get()] {
+    ++steps;
+    repeats = at->every(100ms, [&] { ++steps; });
+    at->listen(Stage::get(), Stage::kPointerReleased, [&] { repeats.cancel(); }, {.once = true});
+  });
+  // A piece that a drag puts on its slot.
+  const auto slot = plate(screen, {600, 400, 120, 120});
+  const auto piece = plate(screen, {600, 60, 80, 80}, true);
+  piece->on(Mouse::kDown, [&, at = piece.get(), home = piece->position()] {
+    at->startDrag();
+    at->listen(Stage::get(), Stage::kPointerReleased,
+               [&, at, home](MouseEvent& release) {
+                 at->stopDrag();
+                 placed += slot->hitTestPoint(release.stage);
+                 at->setPosition(home);
+               },
+               {.once = true});
+  });
+  // What a drag scrolls: a map dragged by its own presses, and a list's window over rows that have not come yet.
+  const auto map = plate(screen, {60, 330, 300, 200}, true);
+  map->on(Mouse::kDown, [at = map.get()] { at->startDrag(); });
+  ScrollAxes::declare(*map, {.across = true, .down = true});
+  screen.add<PScroll>(400, 560, 400, 150, plate(screen, {0, 0, 400, 150}, true));
+
+  std::vector<const DisplayObject*> listed;
+  std::vector<Point> aims;
+  for (const drive::TappableControl& control : drive::tappableControls()) {
+    listed.push_back(control.object);
+    aims.push_back(control.aim);
+  }
+  EXPECT_EQ(listed, (std::vector<const DisplayObject*>{row.get(), arrow.get(), piece.get()}));
+  ASSERT_EQ(aims.size(), 3u);
+  // Each answers the tap that the checks give it at its aim, and the piece its drag.
+  drive::tap(aims[0]);
+  drive::tap(aims[1], 350ms);
+  drive::drag(aims[2], slot->boundsIn(nullptr).center());
+  EXPECT_EQ(taken, 1);
+  EXPECT_EQ(steps, 4);
+  EXPECT_EQ(placed, 1);
 }
 
 TEST_F(Guards, UnderControlFailsAControlThatAnotherOfItsScreenLiesOver) {

@@ -3,6 +3,8 @@
 // `restart`.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "platform/data/Strings.h"
 #include "platform/io/Files.h"
 #include "support/DriveRun.h"
@@ -21,7 +23,10 @@ TEST(Restarts, ACrawlFailsWhereTheRestoreBringsBackWhatPlayRemoved) {
   const DriveRun crawl = drive("start\ncomplete luckywheel restarts\n", true);
   EXPECT_EQ(crawl.status, 1);
   EXPECT_PRED2(contains, crawl.errors, "complete luckywheel restarts");
-  EXPECT_PRED2(contains, crawl.errors, "veteran.luckywheel.bag.1, which play had taken away, is back");
+  // Which of the bag's entries the crawl has taken by its restart depends on how many spins filled it.
+  EXPECT_TRUE(std::regex_search(crawl.errors,
+                                std::regex(R"(veteran\.luckywheel\.bag\.\d+, which play had taken away, is back)")))
+      << crawl.errors;
 }
 
 // The gift claimed off the city's list comes back; the journey passes on a sound restore.

@@ -45,6 +45,9 @@ constexpr int kDeepestCompleted = 3;
 // Taps in a row on one control: more than any carousel, chooser or pager of the game holds entries, and a count
 // that each tap raises stops there.
 constexpr int kMostInARow = 40;
+// Taps in a row that move nothing but figures, as a chooser's arrow that steps its number: more than a carousel of
+// numbered entries holds before it comes round, fewer than the most that a number can climb to.
+constexpr int kMostFigureSteps = 8;
 constexpr int kMostTaps = 400;        // On one screen, those of the ways back included.
 constexpr Duration kLongest = 20min;  // Of the clock on one screen.
 constexpr Duration kAfterTap = 1s;    // For a dialog, a page or a tip to come up, or a carousel to turn.
@@ -54,6 +57,31 @@ constexpr const char* kStay = "image:btn_cancel";
 constexpr int kMostAnswers = 3;  // Questions answered yes in a row: a price, and "are you sure".
 // Taps on a cover that waits for the player before he can leave: the lines of the longest talk, and its award.
 constexpr int kMostTapsAway = 40;
+
+// A look with its figures left out: two looks alike but for their figures differ by a count, not by what shows.
+std::string withoutFigures(const std::string& look) {
+  std::string blind;
+  for (const char c : look) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) {
+      blind += c;
+    } else if (blind.empty() || blind.back() != '#') {
+      blind += '#';
+    }
+  }
+  return blind;
+}
+
+// What the sheet that holds a control shows, its figures left out: a tap that leaves it so has moved only a count,
+// as a chooser's arrow does, whatever the city behind the sheet does meanwhile.
+std::string figureBlindLookOf(const DisplayObject& sheet) {
+  std::string look;
+  const Sprite* holder = sheet.asSprite();
+  for (const Sight& sight : visibleObjects()) {
+    if (sight.object != &sheet && !(holder && holder->contains(*sight.object))) continue;
+    look += concat(sight.className(), " ", sight.text(), " ", sight.object->imageName(), "\n");
+  }
+  return withoutFigures(look);
+}
 
 std::multiset<std::string> shownLines() {
   std::multiset<std::string> lines;
@@ -610,9 +638,14 @@ class Crawler {
         Log::line(concat("crawl: ", target_.name, ": ", id, " brought ", seen.size() - 1, " looks, ", end));
       }
     };
+    int figureSteps = 0;
     for (int i = 0;; ++i) {
       if (i == kMostInARow || spent()) {
         told("and no more were tapped");
+        break;
+      }
+      if (figureSteps == kMostFigureSteps) {
+        told("moving only figures, and no more were tapped");
         break;
       }
       const std::optional<TappableControl> found = control(id);
@@ -620,17 +653,24 @@ class Crawler {
         told("and then took no tap");  // An arrow at its carousel's last entry, greyed or gone.
         break;
       }
+      const DisplayObject* sheet = sheetOf(*found->object);
+      const Ref<DisplayObject> held(const_cast<DisplayObject*>(sheet));
+      const std::string before = sheet ? figureBlindLookOf(*sheet) : std::string();
       press(*found);
       if (Loop::hasQuit()) return;
+      // Nothing came up over it, as a dialog that would take it from the taps.
+      const bool onlyFigures =
+          sheet && sheet->onStage() && figureBlindLookOf(*sheet) == before && control(id).has_value();
       if (!shows()) {
         ++count_.left;
         Log::line(concat("crawl: ", target_.name, ": ", id, " leaves the screen, which opens again"));
         reopen();
         return;
       }
-      // Round to a look shown already, or nothing new: a tap that changed nothing is no part of the way here.
+      // Round to a look shown already, or nothing new: a tap that changed nothing is no part of the way here, nor one
+      // that moved only a count, which a way walked again need not climb to.
       std::string now = look();
-      if (now == last) at_.pop_back();
+      if (now == last || onlyFigures) at_.pop_back();
       // Back to a look met earlier on the way, as a tip closed by its own button: the detour is no part of the way.
       for (const auto& [taps, shown] : onWay_) {
         if (taps < at_.size() && shown == now) {
@@ -643,6 +683,7 @@ class Crawler {
         told("and then one shown before");
         break;
       }
+      figureSteps = onlyFigures ? figureSteps + 1 : 0;
       last = std::move(now);
       lookAround();
       // A chooser at the deepest look, as a count dialog that a view's button opens, is confirmed all the same.

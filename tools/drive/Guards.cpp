@@ -747,6 +747,29 @@ bool answersTapsOtherwise(const DisplayObject& object) {
   return std::any_of(std::begin(kTypes), std::end(kTypes), [&](auto type) { return object.hasListener(type.name); });
 }
 
+bool hearsPresses(const DisplayObject& object) {
+  return object.hasListener(Mouse::kDown.name) || object.hasListener(Touch::kBegan.name);
+}
+
+bool scrolls(const DisplayObject& object) {
+  const ScrollAxes::Ways ways = ScrollAxes::of(object);
+  return ways.across || ways.down;
+}
+
+bool holdsWhatScrolls(const DisplayObject& object) {
+  const Sprite* sprite = object.asSprite();
+  return sprite && std::ranges::any_of(sprite->children(),
+                                       [](const auto& child) { return scrolls(*child) || holdsWhatScrolls(*child); });
+}
+
+// Whether a drag of the object brings more of something into view, as what scrolls says of itself: a scroller, a
+// dragged map, a window that holds the strip it moves, or the content that a scroller shows through its window.
+bool isDragArea(const DisplayObject& object) {
+  if (scrolls(object) || holdsWhatScrolls(object)) return true;
+  const DisplayObject* holder = object.parent();
+  return holder && scrolls(*holder) && (object.mask() || object.clipRect());
+}
+
 // A text that only listens for its links is aimed at the middle of the first link's run on its line; a text that shows
 // no link is no control.
 std::optional<Point> aimAtLink(const Node& control, const TextField& text) {
@@ -2504,9 +2527,11 @@ bool takesInput(const DisplayObject& object) {
   return object.hasListener(TextField::kLink.name);
 }
 
-// Whether an object waits for the end of a tap; one that only hears presses is an area to drag, such as a scroller.
+// A press is a tap too where it does something of its own: a row that hears the release on the stage, an arrow that
+// steps while it is held, a piece dragged to the place it is put. Only a press on what a drag scrolls is no tap.
 bool answersTaps(const DisplayObject& object) {
-  return answersTapsOtherwise(object) || object.hasListener(TextField::kLink.name);
+  return answersTapsOtherwise(object) || object.hasListener(TextField::kLink.name) ||
+         (hearsPresses(object) && !isDragArea(object));
 }
 
 std::string describeObject(const DisplayObject& object) {

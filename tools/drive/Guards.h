@@ -59,12 +59,13 @@ std::vector<const DisplayObject*> textsInFullView();
 // The texts of which a player sees something now: some of their letters show past every clip, and no drawing of another
 // sheet or paper hides them wholly.
 std::vector<const DisplayObject*> textsSeen();
-// Whether an object listens for the end of a tap, a release or a link, and not only for presses.
+// Whether a tap on the object is a control's: it listens for the end of a tap, a release or a link, or for a press
+// where a drag of it scrolls nothing. The one judgement of what is a control for every check that taps.
 bool answersTaps(const DisplayObject& object);
 // Whether a control that shows draws as greyed: a colour filter that greys it or what holds it, a faded drawing, or
 // the greyed face of the toolkit's buttons and check boxes, or a plate that the art draws grey.
 bool looksGreyed(const DisplayObject& control);
-// The controls that pass `controls` on the screen now, hold no controls of their own and answer taps, not only presses,
+// The controls that pass `controls` on the screen now, hold no controls of their own and answer taps (`answersTaps`),
 // in the order of drawing.
 std::vector<TappableControl> tappableControls();
 
