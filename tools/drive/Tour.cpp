@@ -49,6 +49,9 @@ const OpenedOver* openedOver(const std::string& key) {
   static const std::map<std::string, OpenedOver> kOver = {
       {FeatureKeys::ARCHERY_UI,
        {"wait-for image:活动1", "tap image:活动1\nwait 300ms\ntap image:btn_archery1\nwait 3s\ntap image:btn1"}},
+      // The ticket exchange is the port's: the port reads the tickets held, which the exchange spends, and opened
+      // alone it would refuse every row for want of tickets. A link opens it over the port, as a player meets it.
+      {FeatureKeys::VOYAGE_EXCAHNGE, {"wait 0ms", "jump paoshang_shangpiao\nwait 3s"}},
   };
   const auto found = kOver.find(key);
   return found == kOver.end() ? nullptr : &found->second;
