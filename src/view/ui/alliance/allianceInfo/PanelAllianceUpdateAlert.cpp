@@ -22,6 +22,8 @@ namespace {
 constexpr int kPriceText = 31025;
 constexpr int kActiveBonusText = 31108;
 constexpr int kShopHonorText = 31112;
+constexpr double kBesideHeading = 16;
+constexpr double kAreaRight = 860;  // Where the tab's words end, short of its window's edge.
 constexpr int kBonusNames[] = {31041, 31042, 31043, 31044, 31045};
 constexpr const char* kBonusFields[] = {"add_attack", "add_def", "add_hp", "add_leader_hp", "add_leader2_hp"};
 
@@ -95,7 +97,7 @@ class UpgradeTab : public RSprite, public IAllianceTab {
     if (kind_ == PanelAllianceUpdateAlert::kFish)
       area->addChild(sheet->getBitmap("allianceUpdate/tips_addFishes"), {20, 150});
     if (kind_ == PanelAllianceUpdateAlert::kShop)
-      area->addChild(sheet->getBitmap("allianceUpdate/tips_addGoods"), {20, 150});
+      goodsHeading_ = area->addChild(sheet->getBitmap("allianceUpdate/tips_addGoods"), {20, 150});
     const auto price = RTextField::label({480, 100}, Lan::t(kPriceText), {.color = 0x530E06});
     area->addChild(price);
     const auto now = RTextField::label({40, 60}, Lan::t(kKinds[kind_].levelTitle, content["now"]["level"].toInt()),
@@ -172,8 +174,13 @@ class UpgradeTab : public RSprite, public IAllianceTab {
   }
 
   void drawGoods(Sprite& area, const Value& next) {
-    area.addChild(RTextField::label({300, 150}, Lan::t(kShopHonorText, next["add_honor"].toInt(), "#ff6204"),
-                                    {.color = 0x530E06}));
+    // Beside the heading, on its line: over it, the line's first words stood on the heading's dark band.
+    const Rect heading = goodsHeading_ ? goodsHeading_->bounds() : Rect{20, 150, 0, 40};
+    const double x = heading.right() + kBesideHeading;
+    const auto honour = RTextField::label({}, Lan::t(kShopHonorText, next["add_honor"].toInt(), "#ff6204"),
+                                          {.color = 0x530E06, .width = kAreaRight - x, .wrap = true});
+    honour->setPosition(x, heading.y + (heading.height - honour->height()) / 2);
+    area.addChild(honour);
     int i = 0;
     for (const Value& item : next["add_item"]) {
       const Point at{40 + 210.0 * (i % 3), 200 + 120.0 * (i / 3)};
@@ -189,6 +196,7 @@ class UpgradeTab : public RSprite, public IAllianceTab {
   }
 
   int kind_;
+  Ref<DisplayObject> goodsHeading_;
 };
 
 // The three tabs differ only in their kind.
