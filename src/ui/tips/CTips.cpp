@@ -1,7 +1,11 @@
 #include "ui/tips/CTips.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "platform/display/Stage.h"
@@ -26,19 +30,64 @@ double fit(double wanted, double length, double screen, double margin) {
   return std::max(0.0, wanted + length > screen ? screen - length - margin : wanted);
 }
 
+std::vector<Weak<DisplayObject>>& keptClear() { return singleton<std::vector<Weak<DisplayObject>>>(); }
+
+// The boxes of the controls that the tips keep clear of, where they show.
+std::vector<Rect> clearBoxes() {
+  std::erase_if(keptClear(), [](const Weak<DisplayObject>& control) { return !control.lock(); });
+  std::vector<Rect> boxes;
+  for (const auto& kept : keptClear()) {
+    const auto control = kept.lock();
+    if (control->isShown()) boxes.push_back(control->boundsIn(GameManager::gameBox));
+  }
+  return boxes;
+}
+
 // Where a tip of `size` stands about what it explains: below it, else above it, else beside it, so that the figure
-// it tells more of stays in sight. The pointer gives the other axis. Only where none of these fits does it cover.
-Point besideSubject(const Rect& subject, Point pointer, Size size, Size screen) {
+// it tells more of stays in sight. The pointer gives the other axis, along which the tip slides where that keeps it
+// off a control that it must not hide (a screen's Back button at the corner below it). Only where none of these fits
+// does it cover.
+Point besideSubject(const Rect& subject, Point pointer, Size size, Size screen, const std::vector<Rect>& clear) {
   const double x = fit(pointer.x, size.width, screen.width, kEdgeMargin.x);
   const double y = fit(pointer.y, size.height, screen.height, kEdgeMargin.y);
-  if (subject.bottom() + kSubjectGap + size.height <= screen.height) return {x, subject.bottom() + kSubjectGap};
-  if (subject.y - kSubjectGap - size.height >= 0) return {x, subject.y - kSubjectGap - size.height};
-  if (subject.right() + kSubjectGap + size.width <= screen.width) return {subject.right() + kSubjectGap, y};
-  if (subject.x - kSubjectGap - size.width >= 0) return {subject.x - kSubjectGap - size.width, y};
-  return {x, y};
+  const auto clearAt = [&](Point at) {
+    const Rect box{at.x, at.y, size.width, size.height};
+    return std::none_of(clear.begin(), clear.end(), [&](const Rect& control) { return control.intersects(box); });
+  };
+  // The place, or the nearest along its free axis that keeps clear, within the screen.
+  const auto cleared = [&](Point at, bool acrossFree) -> std::optional<Point> {
+    if (clearAt(at)) return at;
+    std::optional<Point> best;
+    for (const Rect& control : clear) {
+      for (const double along :
+           acrossFree ? std::array{control.x - kSubjectGap - size.width, control.right() + kSubjectGap}
+                      : std::array{control.y - kSubjectGap - size.height, control.bottom() + kSubjectGap}) {
+        const Point moved = acrossFree ? Point{along, at.y} : Point{at.x, along};
+        const double end = acrossFree ? moved.x + size.width : moved.y + size.height;
+        if ((acrossFree ? moved.x : moved.y) < 0 || end > (acrossFree ? screen.width : screen.height)) continue;
+        if (!clearAt(moved)) continue;
+        const auto distance = [&](Point p) { return std::abs(p.x - at.x) + std::abs(p.y - at.y); };
+        if (!best || distance(moved) < distance(*best)) best = moved;
+      }
+    }
+    return best;
+  };
+  std::vector<std::pair<Point, bool>> places;
+  if (subject.bottom() + kSubjectGap + size.height <= screen.height)
+    places.push_back({{x, subject.bottom() + kSubjectGap}, true});
+  if (subject.y - kSubjectGap - size.height >= 0) places.push_back({{x, subject.y - kSubjectGap - size.height}, true});
+  if (subject.right() + kSubjectGap + size.width <= screen.width)
+    places.push_back({{subject.right() + kSubjectGap, y}, false});
+  if (subject.x - kSubjectGap - size.width >= 0) places.push_back({{subject.x - kSubjectGap - size.width, y}, false});
+  for (const auto& [at, acrossFree] : places) {
+    if (const auto found = cleared(at, acrossFree)) return *found;
+  }
+  return places.empty() ? Point{x, y} : places.front().first;
 }
 
 }  // namespace
+
+void CTips::keepClearOf(DisplayObject& control) { keptClear().emplace_back(&control); }
 
 void CTips::binding(Arg<DisplayObject> object, Factory factory, bool isClickClose, bool isMouseEvent) {
   delBinding(object);
@@ -92,7 +141,7 @@ void CTips::show() {
   const Size size{display_->width(), display_->height()};
   const Size screen{double(GameManager::stageWidth), double(GameManager::stageHeight)};
   GameManager::gameBox->addChild(
-      display_, subject_ ? besideSubject(subject_->boundsIn(GameManager::gameBox), pointer, size, screen)
+      display_, subject_ ? besideSubject(subject_->boundsIn(GameManager::gameBox), pointer, size, screen, clearBoxes())
                          : Point{fit(pointer.x, size.width, screen.width, kEdgeMargin.x),
                                  fit(pointer.y, size.height, screen.height, kEdgeMargin.y)});
   // Not at once, for the click that opened it has yet to reach the stage. The display owns the listener, and the

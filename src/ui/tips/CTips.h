@@ -24,6 +24,9 @@ class CTips : public Object {
   static void delBinding(Arg<DisplayObject> object);
   static Ref<DisplayObject> CreateRTipsText(std::string html, int width);
   static Ref<DisplayObject> CreateRTipsData(Ref<RTipsData> description, int width = 400);
+  // A control that a tip beside its subject keeps clear of while it shows, as long as it lives: a screen's Back
+  // button, which a tip must not hide.
+  static void keepClearOf(DisplayObject& control);
 
   CTips(Factory factory, bool isClickClose) : factory_(std::move(factory)), clickClose_(isClickClose) {}
   void dispose() override;

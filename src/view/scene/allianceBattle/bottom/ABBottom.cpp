@@ -9,6 +9,7 @@
 #include "ui/digits/CBmpNumLoad.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
+#include "ui/tips/CTips.h"
 #include "view/scene/allianceBattle/ABWidgets.h"
 #include "view/scene/allianceBattle/AllianceBattleControl.h"
 #include "view/scene/allianceBattle/InfoABManager.h"
@@ -44,6 +45,7 @@ ABBottom::ABBottom(InfoABManager& manager, AllianceBattleControl& control, Ref<C
   addAt<ABMyBattle>(kMyBattlesAt, manager_, control_)
       ->setRoom({buttonAt.x - kButtonGap - kMyBattlesAt.x, kHeight - kMyBattlesAt.y});
   back_ = addAt<PBmpButton>(buttonAt, sheet, "button_back_", [] { Screens::open(GameManager::MAIN); });
+  CTips::keepClearOf(*back_);  // A city's tip opened near the corner covered its top.
   giveUp_ = addAt<PBmpButton>(buttonAt, sheet, "弃城", [this] {
     if (manager_.infoPanel) control_.giveUp(manager_.infoPanel->my_info.city_id);
   });
