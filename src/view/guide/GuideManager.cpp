@@ -132,14 +132,15 @@ void GuideManager::clearGuide() {
   jumpLevel();
 }
 
-void GuideManager::registerTargets(Object& owner, const std::vector<InfoGuideSingleData>& records, int ownGuide) {
+void GuideManager::registerTargets(Object& owner, const std::vector<InfoGuideSingleData>& records,
+                                   OwnGuides ownGuides) {
   for (const InfoGuideSingleData& record : records) {
     // A target that offers the point again keeps its place: what opened later stays before it.
     std::vector<Entry>& entries = registry_[record.pointID];
     std::erase_if(entries, [](const Entry& e) { return !e.owner.alive(); });
     const auto same = std::find_if(entries.begin(), entries.end(),
                                    [&](const Entry& e) { return e.record.object.get() == record.object.get(); });
-    const Entry entry{record, owner.lifetime(), ownGuide};
+    const Entry entry{record, owner.lifetime(), ownGuides};
     same != entries.end() ? void(*same = entry) : entries.push_back(entry);
   }
   // Later, when the owner's screen has gone altogether.
@@ -147,8 +148,9 @@ void GuideManager::registerTargets(Object& owner, const std::vector<InfoGuideSin
   check();
 }
 
-void GuideManager::registerWayBack(const Ref<DisplayObject>& close, Point tip, int ownGuide, GuideDirection direction) {
-  registerTargets(*close, {{close, 0, GuideSystemData::wayBackPoint, tip, direction}}, ownGuide);
+void GuideManager::registerWayBack(const Ref<DisplayObject>& close, Point tip, OwnGuides ownGuides,
+                                   GuideDirection direction) {
+  registerTargets(*close, {{close, 0, GuideSystemData::wayBackPoint, tip, direction}}, std::move(ownGuides));
 }
 
 void GuideManager::withdraw(int pointID, const DisplayObject& target) {
@@ -279,7 +281,7 @@ const DisplayObject* GuideManager::currentTarget() const {
 }
 
 bool GuideManager::offered(const Entry& entry) const {
-  return entry.owner.alive() && (!entry.ownGuide || entry.ownGuide != curGuideID_);
+  return entry.owner.alive() && !entry.ownGuides.contains(curGuideID_);
 }
 
 const InfoGuideSingleData* GuideManager::shownRecord(int pointID) const {

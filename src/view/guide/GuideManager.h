@@ -7,6 +7,8 @@
 //   101203}});
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <vector>
@@ -28,13 +30,23 @@ class GuideManager : public Object {
   // Starts over from the first guide.
   void clearGuide();
 
-  // A point's record stands before the earlier ones, and is withdrawn when `owner` is disposed. While `ownGuide` runs
-  // the records are not offered.
-  void registerTargets(Object& owner, const std::vector<InfoGuideSingleData>& records, int ownGuide = 0);
+  // The guides whose steps a screen offers itself: one, several, or none (0).
+  struct OwnGuides {
+    OwnGuides(int guide = 0) {  // Not explicit: most screens name one.
+      if (guide) ids.push_back(guide);
+    }
+    OwnGuides(std::initializer_list<int> guides) : ids(guides) {}
+    bool contains(int guide) const { return std::find(ids.begin(), ids.end(), guide) != ids.end(); }
+    std::vector<int> ids;
+  };
+
+  // A point's record stands before the earlier ones, and is withdrawn when `owner` is disposed. While one of
+  // `ownGuides` runs the records are not offered.
+  void registerTargets(Object& owner, const std::vector<InfoGuideSingleData>& records, OwnGuides ownGuides = {});
   // Where the tutorial's next step lies in the city, or waits there for a level, a screen's close is the way back to
   // it. `tip` is where the arrow ends, from the close's corner. A screen that offers the steps of a guide of its own,
   // some of them only once it has loaded or played, names it: while that guide runs, its steps are still to come there.
-  void registerWayBack(const Ref<DisplayObject>& close, Point tip, int ownGuide = 0,
+  void registerWayBack(const Ref<DisplayObject>& close, Point tip, OwnGuides ownGuides = {},
                        GuideDirection direction = GuideDirection::Right);
   // Withdraws the point's record of that target alone.
   void withdraw(int pointID, const DisplayObject& target);
@@ -70,7 +82,7 @@ class GuideManager : public Object {
   struct Entry {
     InfoGuideSingleData record;
     Lifetime owner;
-    int ownGuide = 0;  // While it runs, the record is not offered.
+    OwnGuides ownGuides;  // While one of them runs, the record is not offered.
   };
 
   bool offered(const Entry& entry) const;

@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int kPrivilegeFeature = 1800;
-constexpr int kClosePoint = 202304;
+constexpr int kClosePoint = 202304, kThirdClosePoint = 204007;
 constexpr Size kCardSize{265, 310};
 
 // From the screen's top right corner.
@@ -90,9 +90,10 @@ void NowRecruitScene::addButtons() {
   header_->addAt<PSwfLoaderButton>(StageArea::fromTopRight(kHelp), CommonButtons::named("btn_help", "_down"),
                                    [] { make<NowRecruitDiziDetails>(); });
   header_->addAt<PBmpButton>(StageArea::fromTopRight(kHeroList), bigImages, "else/btn_yxp", [this] { showHeroList(); });
-  GuideManager::getInstance().registerTargets(*this,
-                                              {{close, kGuide, kClosePoint, kCloseArrowTip, GuideDirection::Right}});
-  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip, kGuide);
+  GuideManager::getInstance().registerTargets(
+      *this, {{close, kGuide, kClosePoint, kCloseArrowTip, GuideDirection::Right},
+              {close, kThirdGuide, kThirdClosePoint, kCloseArrowTip, GuideDirection::Right}});
+  GuideManager::getInstance().registerWayBack(close, kCloseArrowTip, {kGuide, kThirdGuide});
 }
 
 void NowRecruitScene::resume(const Value& content) {
@@ -143,7 +144,7 @@ void NowRecruitScene::showHeroList() {
 }
 
 void NowRecruitScene::leave() {
-  GuideManager::getInstance().done({kClosePoint});
+  GuideManager::getInstance().done({kClosePoint, kThirdClosePoint});
   if (const auto back = infoJump ? infoJump->from : nullptr) return SystemJumpManager::jump(back);
   Screens::goHome();
 }

@@ -17,6 +17,7 @@ class NowRecruitScene : public BasicScene, public ITequanOpen {
   static constexpr int kDicePrivilege = 1002;
   static constexpr int kContinuousPrivilege = 3001;
   static constexpr int kGuide = 2023;
+  static constexpr int kThirdGuide = 2040;  // The tutorial brings the player back when the third place opens.
 
   static NowRecruitScene& getInstance() { return singleton<NowRecruitScene>(); }
 

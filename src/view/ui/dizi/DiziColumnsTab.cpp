@@ -17,12 +17,14 @@ DiziColumnsTab::DiziColumnsTab(RosterKind othersKind) : RSprite(false), othersKi
       addAt<DiziLfCtrlPanel>(kStripAt, [this] { askForRoster(0); }, [this](int position) { askForRoster(position); });
 }
 
-void DiziColumnsTab::start(int guidePoint, Point tip, GuideDirection way) {
+void DiziColumnsTab::start(const std::vector<PositionPoint>& points) {
   DiziDataManager& cache = DiziDataManager::getInstance();
   listen(cache, DiziEvents::DATA_INZHENWEI_DIZILIST_LOADED, [this] { showFirstDizi(); });
   listen(cache, DiziEvents::DATA_OUTZHENWEI_DIZILIST_LOADED, [this] { openRoster(); });
   cache.startInitData(DiziList::Base);
-  GuideManager::getInstance().registerTargets(*this, {{strip_, guidePoint / 100, guidePoint, tip, way}});
+  std::vector<InfoGuideSingleData> targets;
+  for (const auto& [point, tip, way] : points) targets.push_back({strip_, point / 100, point, tip, way});
+  GuideManager::getInstance().registerTargets(*this, targets);
 }
 
 void DiziColumnsTab::showFirstDizi() {

@@ -2,6 +2,8 @@
 // A subclass adds its middle and right columns, which follow CHANGE_SHOW_DIZI, and then calls `start`.
 #pragma once
 
+#include <vector>
+
 #include "view/ui/dizi/roster/ListRoleBar.h"
 
 class DiziRoleListPanel;
@@ -17,9 +19,14 @@ class DiziColumnsTab : public RSprite {
   // `othersKind` is the roster that the strip's button opens.
   explicit DiziColumnsTab(RosterKind othersKind);
 
-  // Loads the line-up, and offers the strip's second position to the tutorial for that point, its arrow ending at `tip`
-  // of the strip.
-  void start(int guidePoint, Point tip, GuideDirection way);
+  // Loads the line-up, and offers the strip's positions to the tutorial for their points, each arrow ending at its tip
+  // on the strip.
+  struct PositionPoint {
+    int point;
+    Point tip;
+    GuideDirection way;
+  };
+  void start(const std::vector<PositionPoint>& points);
 
  private:
   void showFirstDizi();

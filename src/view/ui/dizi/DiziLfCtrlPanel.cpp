@@ -18,7 +18,7 @@ constexpr Point kTabsAt{7, 12};
 constexpr int kTabPitch = 125;
 constexpr Point kOthersButtonAt{7, 430};
 constexpr int kFillQuestion = 21100;
-constexpr int kSecondPositionPoint = 202306;
+constexpr int kSecondPositionPoint = 202306, kThirdPositionPoint = 204009;
 constexpr int kFollowerPoint = 202403;
 
 }  // namespace
@@ -57,6 +57,7 @@ void DiziLfCtrlPanel::choose(int position) {
     // Cancel leaves the step, and its bubble, where they were.
     question_ = RAlert::confirm(Lan::t(kFillQuestion), guard([=, this] {
                                   if (position == 2) GuideManager::getInstance().done({kSecondPositionPoint});
+                                  if (position == 3) GuideManager::getInstance().done({kThirdPositionPoint});
                                   if (onAddDizi_) onAddDizi_(position);
                                 }));
     tabs_->switchTab(concat(cache.diziZhenwei()), false);

@@ -11,6 +11,7 @@ class DiziLfCtrlPanel : public RSprite {
   // its foot, with the bubble below it over the third.
   static constexpr Point kGuideTip{106, 185};
   static constexpr Point kGuideTipBelow{55, 229};
+  static constexpr Point kThirdGuideTip{106, 310};  // At the third's right edge.
 
   // `onAddDizi` gets the empty position that the player has agreed to fill.
   explicit DiziLfCtrlPanel(Action onOthers = {}, std::function<void(int position)> onAddDizi = {});

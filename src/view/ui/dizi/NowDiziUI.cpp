@@ -31,7 +31,7 @@ constexpr Point kBottomStripAt{0, 610};
 constexpr double kButtonsY = 11;
 constexpr double kButtonPitch = 100;
 
-const std::vector<int> kClosePoints{200206, 200606, 300709, 201911, 202405, 204003};
+const std::vector<int> kClosePoints{200206, 200606, 300709, 201911, 202405, 204003, 204012};
 const std::vector<int> kTrainPoints{202402, 106202};
 const std::vector<int> kClipPoints{300707, 201909, 204011, 204002};
 

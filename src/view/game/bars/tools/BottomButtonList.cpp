@@ -30,7 +30,7 @@ const Feature kFeatures[] = {
     {"btn_dizi_",
      1001,
      GameManager::DIZI,
-     {100201, 100601, 102401, 200701, 104001, 101901, 200201, 200601, 300701, 201901, 202305, 202401, 204001}},
+     {100201, 100601, 102401, 200701, 104001, 101901, 200201, 200601, 300701, 201901, 202305, 202401, 204001, 204008}},
     {"btn_gem_", 1402, GameManager::GEM},
     {"btn_alliance_", 1006, GameManager::ALLIANCEUI},
     {"btn_animal", 5020, GameManager::PET, {kPetPoint}},

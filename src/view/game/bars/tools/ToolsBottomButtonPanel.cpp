@@ -124,7 +124,8 @@ void ToolsBottomButtonPanel::addRow() {
       {"btn_dizi_",
        1001,
        Screens::opener(GameManager::DIZI),
-       {100201, 100601, 102401, 200701, 104001, 101901, 200201, 200601, 300701, 201901, 202305, 202401, 204001, 106201},
+       {100201, 100601, 102401, 200701, 104001, 101901, 200201, 200601, 300701, 201901, 202305, 202401, 204001, 204008,
+        106201},
        kFromAbove},
   };
   for (const ButtonSpec& spec : buttons) addButton<PBmpButton>(row_, spec);

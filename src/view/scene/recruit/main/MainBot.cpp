@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int kRecruitPoint = 202302;
+// The tutorial's recruit: the second fighter's at 16, the third's at 28.
+constexpr int kRecruitPoint = 202302, kThirdRecruitPoint = 204005;
 constexpr double kTextsX = 195;
 constexpr double kContinuousX = 450;
 
@@ -100,7 +101,8 @@ MainBot::MainBot(Ref<NowRecruitBasicInfo> state) : RSprite(true), state_(std::mo
   continuousCost_ = addAt<SoulCost>({kContinuousX + kTextsX, 16});
 
   GuideManager::getInstance().registerTargets(
-      *this, {{free, NowRecruitScene::kGuide, kRecruitPoint, {95, 0}, GuideDirection::Down}});
+      *this, {{free, NowRecruitScene::kGuide, kRecruitPoint, {95, 0}, GuideDirection::Down},
+              {free, NowRecruitScene::kThirdGuide, kThirdRecruitPoint, {95, 0}, GuideDirection::Down}});
 }
 
 void MainBot::update(int grade) {
@@ -133,7 +135,7 @@ void MainBot::request(Kind kind) {
   const auto onAnswer = [state = state_, grade = grade_, kind, show](const Value& content) {
     // The guide's recruit is done once a hero came: a refusal (no souls while the free one cools) leaves its bubble.
     if (kind == Kind::Single) {
-      GuideManager::getInstance().done({kRecruitPoint});
+      GuideManager::getInstance().done({kRecruitPoint, kThirdRecruitPoint});
       settleSingle(*state, grade, content);
     }
     settleSouls(*state, grade, content);

@@ -22,7 +22,7 @@ namespace {
 enum Hill { kFrontHill, kBackHill };
 
 constexpr int kBackHillLevel = 18;
-constexpr int kFrontHillPoint = 202303;
+constexpr int kFrontHillPoint = 202303, kThirdFrontHillPoint = 204006;
 constexpr int kBackHillQuestion = 9070;
 constexpr int kBackHillOpensText = 9077;
 
@@ -68,7 +68,7 @@ void NowRecruitMsgPanel::addHillButtons() {
   const Point middle{GameManager::stageWidth / 2, GameManager::stageHeight - 80};
   // The guide's step is taken once the hero has joined: a refused assignment leaves him, and the arrow, waiting.
   const auto front = addAt<PBmpButton>(middle + Point(-260, 0), hallSheet(), "msg/btn_qs", [] {
-    sendTo(kFrontHill, [] { GuideManager::getInstance().done({kFrontHillPoint}); });
+    sendTo(kFrontHill, [] { GuideManager::getInstance().done({kFrontHillPoint, kThirdFrontHillPoint}); });
   });
   const auto back = addAt<PBmpButton>(middle + Point(40, 0), hallSheet(), "msg/btn_hs", [this] {
     RAlert::show(Lan::t(kBackHillQuestion),
@@ -83,7 +83,8 @@ void NowRecruitMsgPanel::addHillButtons() {
   // Down onto the button's top edge, left of its middle: from its left end, the arrow came from above across the
   // caption's first letters; above its middle, the bubble lay over the grade's band, with its name.
   GuideManager::getInstance().registerTargets(
-      *this, {{front, NowRecruitScene::kGuide, kFrontHillPoint, {40, 2}, GuideDirection::Down}});
+      *this, {{front, NowRecruitScene::kGuide, kFrontHillPoint, {40, 2}, GuideDirection::Down},
+              {front, NowRecruitScene::kThirdGuide, kThirdFrontHillPoint, {40, 2}, GuideDirection::Down}});
 }
 
 void NowRecruitMsgPanel::revealNext(const Ref<DisplayObject>& object) {

@@ -7,7 +7,7 @@
 #include "view/ui/dizi/role/MsgRtList.h"
 
 namespace {
-constexpr int kStripPoint = 202306;
+constexpr int kSecondPositionPoint = 202306, kThirdPositionPoint = 204009;
 }  // namespace
 
 TabRoleUI::TabRoleUI() : DiziColumnsTab(RosterKind::Show) {
@@ -15,6 +15,8 @@ TabRoleUI::TabRoleUI() : DiziColumnsTab(RosterKind::Show) {
   addAt<DiziRoleRtPanel>(kRightAt);
   addChild(list, kRightAt);
   addAt<DiziPlugInPanel>(kMiddleAt, list);
-  // Beside the strip stand the gear slots; below its second tab, the third tab's lock and a band clear of the slots.
-  start(kStripPoint, DiziLfCtrlPanel::kGuideTipBelow, GuideDirection::Up);
+  // Beside the strip stand the gear slots; below its second tab, the third tab's lock and a band clear of the slots,
+  // and below the third, the band above the others' button.
+  start({{kSecondPositionPoint, DiziLfCtrlPanel::kGuideTipBelow, GuideDirection::Up},
+         {kThirdPositionPoint, DiziLfCtrlPanel::kThirdGuideTip, GuideDirection::Left}});
 }

@@ -37,8 +37,8 @@ constexpr int kSlidingRows = 6;
 constexpr double kSlideDistance = 450;
 constexpr Point kHintAt{130, 130};
 constexpr Point kHintArrowAt{620, 66};
-constexpr int kPickPoint = 202307;
-constexpr Point kArrowIntoButton{56, 46};  // Just inside the middle of the button's lower edge.
+constexpr int kPickPoint = 202307, kThirdPickPoint = 204010;  // The second fighter's, and the third's.
+constexpr Point kArrowIntoButton{56, 46};                     // Just inside the middle of the button's lower edge.
 constexpr int kShownRows = static_cast<int>(kListSize.height) / ListRoleBar::kPitch;  // Whole, in the list's window.
 
 }  // namespace
@@ -54,9 +54,13 @@ Ref<DiziRoleListPanel> DiziRoleListPanel::open(RosterKind kind, ListRoleBar::Pic
 void DiziRoleListPanel::offerPick() {
   GuideManager& guide = GuideManager::getInstance();
   const int shown = std::min(rowCount_, kShownRows);
-  if (shown == 0) return guide.withdraw(kPickPoint, *scroller_);
+  if (shown == 0) {
+    guide.withdraw(kThirdPickPoint, *scroller_);
+    return guide.withdraw(kPickPoint, *scroller_);
+  }
   const Point button = ListRoleBar::kButtonAt + kArrowIntoButton + Point(0, (shown - 1) * ListRoleBar::kPitch);
-  guide.registerTargets(*this, {{scroller_, kPickPoint / 100, kPickPoint, button, GuideDirection::Up}});
+  guide.registerTargets(*this, {{scroller_, kPickPoint / 100, kPickPoint, button, GuideDirection::Up},
+                                {scroller_, kThirdPickPoint / 100, kThirdPickPoint, button, GuideDirection::Up}});
 }
 
 DiziRoleListPanel::DiziRoleListPanel(RosterKind kind, ListRoleBar::PickHandler onPick)
@@ -130,6 +134,6 @@ void DiziRoleListPanel::showRecruitHint() {
 
 void DiziRoleListPanel::pick(const InfoDiziNpc& disciple) {
   onPick_(disciple);
-  GuideManager::getInstance().done({kPickPoint});
+  GuideManager::getInstance().done({kPickPoint, kThirdPickPoint});
   discard();
 }

@@ -31,7 +31,7 @@ TabTrainUI::TabTrainUI() : DiziColumnsTab(RosterKind::Train) {
   addAt<DiziTrainRtPanel>(kRightAt, takeJumpWord());
   listen(DiziDataManager::getInstance(), DiziEvents::DATA_INZHENWEI_DIZILIST_LOADED, [this] { addPrivilegeIcon(); },
          {.once = true});
-  start(kStripPoint, DiziLfCtrlPanel::kGuideTip, GuideDirection::Left);
+  start({{kStripPoint, DiziLfCtrlPanel::kGuideTip, GuideDirection::Left}});
 }
 
 void TabTrainUI::addPrivilegeIcon() {
