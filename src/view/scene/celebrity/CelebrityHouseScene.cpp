@@ -9,6 +9,8 @@
 #include "model/UserDataManager.h"
 #include "model/celebrity/TeacherRequests.h"
 #include "model/rtools/Lookups.h"
+#include "model/tb/hero/NPCTb.h"
+#include "platform/data/Strings.h"
 #include "sdk/topUp/BuyGold.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
@@ -39,6 +41,7 @@ constexpr char kSheet[] = "assets/images/ui/celebrityHouse/bigImg";
 constexpr uint32_t kBuyText = 17024;
 constexpr uint32_t kCooldownText = 17023;
 constexpr uint32_t kStartedText = 17020;
+constexpr uint32_t kInvitedText = 17031;
 constexpr uint32_t kShortOfGoldText = 1004;
 
 constexpr int kAtlasLevel = 12;
@@ -190,6 +193,10 @@ void CelebrityHouseScene::callBack(const std::string& command, const Value& cont
                                  {.untitled = true}));
   }
   if (command == TeacherRequests::BUY_EXCHANGE) return bought(content);
+  // The card's button goes as it is pressed: what the invitation brought is said once the celebrity has accepted it.
+  if (command == TeacherRequests::INVITE && inviting_ && inviting_->npcTb) {
+    SFloatTextEff::getInstance().addNormalFloat(Lan::t(kInvitedText, escapeHtml(inviting_->npcTb->name())));
+  }
   if (!isShown()) return;
   if (command == TeacherRequests::GET_LIST) return showList(content);
   if (command == TeacherRequests::START_EXCHANGE) return exchangeStarted(content);
