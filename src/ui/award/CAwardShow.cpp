@@ -19,6 +19,9 @@ namespace {
 
 constexpr uint32_t kTapToContinue = 1047;
 constexpr char kDefaultTitle[] = "assets/images/img/title_award.swf";
+// A pop-up that credits nothing is titled as a view: "Rewards" over a chest's contents read as a payment that never
+// came.
+constexpr char kPreviewTitle[] = "assets/images/img/title_check_award.png";
 
 constexpr int kColumns = 3;
 constexpr Point kCellsAt{30, 70};
@@ -126,7 +129,9 @@ Ref<PAlertPanel> CAwardShow::openDialog() {
     options_.onOk(drops_);
   };
   const auto alert = PAlertPanel::showTipsPanel(this, toInt(size_.width), toInt(size_.height),
-                                                {.title = options_.title.empty() ? kDefaultTitle : options_.title,
+                                                {.title = !options_.title.empty() ? options_.title
+                                                          : options_.preview      ? kPreviewTitle
+                                                                                  : kDefaultTitle,
                                                  .ok = options_.isOK,
                                                  .onOk = accept,
                                                  .cancel = options_.isCancel,
