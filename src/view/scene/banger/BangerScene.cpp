@@ -1,5 +1,6 @@
 #include "view/scene/banger/BangerScene.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "core/GameManager.h"
@@ -148,6 +149,13 @@ void BangerScene::onShow(const Value&) {
 }
 
 void BangerScene::dispose() {
+  // The badge, cleared while the scene was open, counts again the free lightings that it leaves, until the next
+  // heartbeat brings the server's count: it vanished after the first of two.
+  if (bottom_) {
+    UserDataManager& player = UserDataManager::getInstance();
+    player.infoTips.new_year_free_num = std::max(bottom_->freeNum(), 0);
+    player.emit(UserDataManager::EVENT_UPDATE_TIPS);
+  }
   BasicScene::dispose();
   bigImages = movieImages = nullptr;
   infoPanel = Value();
