@@ -741,12 +741,6 @@ std::vector<Rect> subtreeBoxes(const Scene& scene, Rect Node::* drawing) {
 
 std::vector<Rect> visibleBoxes(const Scene& scene) { return subtreeBoxes(scene, &Node::ownVisible); }
 
-// Whether an object waits for the end of a tap, its links aside.
-bool answersTapsOtherwise(const DisplayObject& object) {
-  constexpr EventType<MouseEvent> kTypes[] = {Mouse::kClick, Mouse::kUp, Touch::kEnded};
-  return std::any_of(std::begin(kTypes), std::end(kTypes), [&](auto type) { return object.hasListener(type.name); });
-}
-
 bool hearsPresses(const DisplayObject& object) {
   return object.hasListener(Mouse::kDown.name) || object.hasListener(Touch::kBegan.name);
 }
@@ -2525,6 +2519,11 @@ bool takesInput(const DisplayObject& object) {
     return true;
   }
   return object.hasListener(TextField::kLink.name);
+}
+
+bool answersTapsOtherwise(const DisplayObject& object) {
+  constexpr EventType<MouseEvent> kTypes[] = {Mouse::kClick, Mouse::kUp, Touch::kEnded};
+  return std::any_of(std::begin(kTypes), std::end(kTypes), [&](auto type) { return object.hasListener(type.name); });
 }
 
 // A press is a tap too where it does something of its own: a row that hears the release on the stage, an arrow that

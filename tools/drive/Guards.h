@@ -59,6 +59,8 @@ std::vector<const DisplayObject*> textsInFullView();
 // The texts of which a player sees something now: some of their letters show past every clip, and no drawing of another
 // sheet or paper hides them wholly.
 std::vector<const DisplayObject*> textsSeen();
+// Whether an object waits for the end of a tap (a click, a release, a touch's end), its links aside.
+bool answersTapsOtherwise(const DisplayObject& object);
 // Whether a tap on the object is a control's: it listens for the end of a tap, a release or a link, or for a press
 // where a drag of it scrolls nothing. The one judgement of what is a control for every check that taps.
 bool answersTaps(const DisplayObject& object);

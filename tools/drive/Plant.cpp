@@ -770,6 +770,17 @@ std::optional<size_t> plantOnControl(const std::string& kind, const std::vector<
           if (event.target == &object) event.stopImmediatePropagation();
         },
         capture);
+    // A control that answers the press itself, as a row that then waits for the stage's release, misses the press.
+    if (!answersTapsOtherwise(object)) {
+      for (const auto type : {Mouse::kDown, Touch::kBegan}) {
+        object.listen(
+            *parent, type,
+            [within](MouseEvent& event) {
+              if (within(event)) event.stopImmediatePropagation();
+            },
+            capture);
+      }
+    }
     return index;
   }
   return std::nullopt;
