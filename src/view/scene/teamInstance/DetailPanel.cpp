@@ -270,12 +270,19 @@ void DetailPanel::inspire() {
   if (answer_.isNull()) return;
   if (inspired_) return RAlert::floatMsg(Lan::t(kTextAlreadyInspired));
   const std::string offer = Lan::t(kTextInspireOffer, std::round(TeamInstanceScene::inspire_add * 10000) / 100);
-  RAlert::showGold(offer, TeamInstanceScene::inspire_cost_gold, guard([this] {
-                     RCircleLoading::send(SERVICE_SUPPORT, {playerId()},
-                                          {.success = guard([this](const Value& content) {
-                                             answer_.set("info", content["info"]);
-                                             draw();
-                                           })});
+  const int price = TeamInstanceScene::inspire_cost_gold;
+  const auto redraw = guard([this](const Value& content) {
+    answer_.set("info", content["info"]);
+    draw();
+  });
+  RAlert::showGold(offer, price, guard([price, redraw] {
+                     RCircleLoading::send(
+                         SERVICE_SUPPORT, {playerId()}, {.success = [price, redraw](const Value& content) {
+                           // The answer names no cost: the gold that the question asked is spent,
+                           // even if the room has closed meanwhile.
+                           UserDataManager::getInstance().updateSingleAdd(UserDataManager::TYPE_GOLD, -price);
+                           redraw(content);
+                         }});
                    }),
                    kInspireKey, {.frontLine = Lan::t(kTextInspireLine)});
 }
