@@ -30,8 +30,9 @@ constexpr Point kJoinAt{660, 220};
 constexpr Point kLevelAt{640, 236};
 constexpr double kLevelRoom = 210;  // As far as the right edge of the frame, 870 wide, and its margin.
 constexpr double kLevelOnTwoLines = 20;
-constexpr Point kAutomaticAt{640, 30};
-constexpr Point kHelpAt{780, 24};
+// The help stands right of the box's words, within the frame.
+constexpr Point kAutomaticAt{600, 30};
+constexpr Point kHelpAt{786, 24};
 constexpr Point kLogAt{660, 110};
 constexpr Point kLastBattleAt{660, 30};
 constexpr Point kChestsAt{660, 120};
