@@ -1211,6 +1211,144 @@ TEST_F(LedgerFixture, ActivityTokensAreOnTheBooks) {
   EXPECT_THAT(faults(), testing::StartsWith("told-not-given: the player was told \"Activity Token\" +15"));
 }
 
+TEST_F(LedgerFixture, TheAlliancesHonourAndAnEventsPointsAreOnTheBooks) {
+  // The player model keeps none of them: the server's count moves as the screens tell it. The flag's points, which
+  // its ranking shows as they stand, are judged by what is told of them alone.
+  struct Case {
+    const char* what;
+    const char* path;     // The server's count that the answer moved.
+    int move;             // By how much.
+    const char* floated;  // What a floating message told; empty for none.
+    DropList popped;      // What a pop-up told.
+    const char* fault;    // The start of the fault; empty for none.
+  };
+  const Case cases[] = {
+      {"a catch's honour that never arrives",
+       "shop.honor",
+       0,
+       "Honour +15",
+       {},
+       "told-not-given: the player was told \"Honour\" +15, the server's balance moved by 0"},
+      {"a catch's honour booked", "shop.honor", 15, "Honour +15", {}, ""},
+      {"honour popped up and never booked",
+       "shop.honor",
+       0,
+       "",
+       {{"user", 49, 300}},
+       "told-not-given: the player was told \"Honour\" +300"},
+      {"honour spent with nothing said",
+       "shop.honor",
+       -500,
+       "",
+       {},
+       "given-untold: \"Honour\" moved by -500 on the server"},
+      {"a donation's contribution booked", "alliance.contribute", 10, "Contribution +10", {}, ""},
+      {"a task's contribution that never arrives",
+       "alliance.contribute",
+       0,
+       "Contribution +10",
+       {},
+       "told-not-given: the player was told \"Contribution\" +10"},
+      {"points told and never booked",
+       "flag.point",
+       0,
+       "New Year flag points +10",
+       {},
+       "told-not-given: the player was told \"New Year flag points\" +10"},
+      {"a shake's points, which the ranking shows", "flag.point", 10, "", {}, ""},
+      {"wheel tickets bought with nothing said",
+       "luckywheel.tickets",
+       5,
+       "",
+       {},
+       "given-untold: \"Wheel tickets\" moved by +5 on the server"},
+  };
+  const auto count = [&](const std::string& path, int value) {
+    Value state(value);
+    const std::vector<std::string> keys = split(path, ".");
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) state = Value::object({{*key, state}});
+    journey.standin().mergeState(state);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    count(c.path, 120);
+    ledger->mark();
+    count(c.path, 120 + c.move);
+    if (*c.floated) SFloatTextEff::getInstance().addNormalFloat(c.floated);
+    AwardDropPanel::announced(c.popped);
+    expectFault(faults(), c.fault);
+    count(c.path, 120);
+    ledger->mark();
+  }
+}
+
+TEST_F(LedgerFixture, AGainIsWhatItsQuestionOrTipPromised) {
+  // A sale asks "Sell for 120 silver?", or its tip says what it sells for and a question of no price asks to go on,
+  // or the player agreed once not to be asked again: the answer takes the buns and must pay what was promised.
+  struct Case {
+    const char* what;
+    const char* words;  // The question's words.
+    bool remembered;    // Answered by a yes remembered from before, with no question shown.
+    const char* tip;    // The line of the tip whose button opened the question; empty for none.
+    int silver;         // What the answer paid.
+    int buns;           // What it took.
+    const char* fault;  // The start of the fault; empty for none.
+  };
+  const Case cases[] = {
+      {"the promise kept", "Sell for 120 silver?", false, "", 120, 1, ""},
+      {"nothing paid", "Sell for 120 silver?", false, "", 0, 1,
+       "gain-not-the-promise: the question promised \"Silver\" 120, and the answer gave none of it for \"Steamed "
+       "Bun\" 1"},
+      {"half paid", "Sell for 120 silver?", false, "", 60, 1,
+       "gain-not-the-promise: the question promised \"Silver\" 120, and the answer gave 60"},
+      {"more paid", "Sell for 120 silver?", false, "", 200, 1, ""},
+      {"nothing paid, not asked again", "Sell for 120 silver?", true, "", 0, 1,
+       "gain-not-the-promise: the question promised \"Silver\" 120"},
+      {"paid, not asked again", "Sell for 120 silver?", true, "", 120, 1, ""},
+      {"nothing paid for what the tip promised", "This is precious. Sell it?", false, "Sells for 300 silver", 0, 1,
+       "gain-not-the-promise: the press promised \"Silver\" 300"},
+      {"the tip's promise kept", "This is precious. Sell it?", false, "Sells for 300 silver", 300, 1, ""},
+  };
+  const auto questionFaults = [&] {
+    std::vector<std::string> found;
+    for (const std::string& fault : ledger->judge()) {
+      if (fault.find("-the-promise: ") != std::string::npos || fault.find("-the-question: ") != std::string::npos)
+        found.push_back(fault);
+    }
+    return join(found, "\n");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    serverGives(0, 10);
+    ledger->mark();
+    Ref<RSprite> tip;
+    if (*c.tip) {
+      tip = GameManager::gameBox->addAt<RSprite>({200, 200}, true);
+      tip->addLabel({0, 0}, c.tip);
+      tip->addLabel({0, 40}, "Sell");
+      journey.step("wait 100ms");
+      ledger->press(drive::locate("\"Sell\""));
+    }
+    Ref<PAlertPanel> dialog;
+    if (c.remembered) {
+      ledger->press({1, 1});
+      AlertNoTipsManager::me().setKey("ledger-sale", AlertNoTipsManager::TYPE_OK);
+      RAlert::show(c.words, {.onOk = [] {}, .cancel = true, .key = "ledger-sale"});
+    } else {
+      dialog = RAlert::confirm(c.words, [] {});
+      journey.step("wait 1s");
+      ledger->press(drive::locate("image:btn_ok_up"));
+    }
+    serverGives(c.silver, 10 - c.buns);
+    ledger->glance();
+    expectFault(questionFaults(), c.fault);
+    if (dialog) dialog->forceClose();
+    if (tip) tip->dispose();
+    AlertNoTipsManager::me().clear();
+    journey.step("wait 1s");
+  }
+}
+
 TEST_F(LedgerFixture, TheScreensShowTheServersFigure) {
   Wallet::earn(Player::TYPE_GOLD, 10);
   AwardDropPanel::announced({{"user", 12, 10}});

@@ -123,6 +123,49 @@ constexpr struct {
 } kPagodaTokens[] = {{360, "pagoda-scrolls", "tower.user_tower.token_1"},
                      {370, "pagoda-tokens", "tower.user_tower.token_2"}};
 
+// The other balances that the screens tell the player he gains or spends, which the player model keeps not at all or
+// only while their screen is open: the server's count alone is judged, under the name that the screens tell it by (the
+// model's, a language text's, or else the words given here). A count of tries is told by its new figure on the
+// screen, as action points are. A count that its screen shows as it stands, elsewhere, rather than telling each move
+// (the New Year flag's points, which its ranking shows) is judged by what is told of it alone: a move that nothing
+// tells is not judged.
+struct KeptBalance {
+  const char* key;
+  const char* path;   // In the stand-in's record of the player.
+  const char* type;   // The model's type key, whose name it goes by; or null.
+  uint32_t nameText;  // Else the language text of its name; or 0.
+  const char* words;  // Else its name.
+  enum Telling { kByMessage, kByFigure, kCountOnly } telling;
+  // Whether a figure beside its name in a question's or a tip's words is its price or promise. The alliance's
+  // contribution is not: the city battle names its own contribution so ("earns you 20 contribution"), a count of
+  // that battle apart from the alliance's.
+  bool asked = true;
+};
+constexpr KeptBalance kKeptBalances[] = {
+    {"alliance-honour", "shop.honor", Player::TYPE_HONOR, 0, "Honour", KeptBalance::kByMessage},
+    {"alliance-contribution", "alliance.contribute", nullptr, 31081, "Contribution", KeptBalance::kByMessage, false},
+    {"flag-points", "flag.point", nullptr, 0, "New Year flag points", KeptBalance::kCountOnly},
+    {"wheel-tickets", "luckywheel.tickets", nullptr, 33007, "Wheel tickets", KeptBalance::kByMessage},
+    {"trade-tickets", "voyage.ticket", nullptr, 0, "trade tickets", KeptBalance::kByMessage},
+    {"arena-tries", "arena.match_num", nullptr, 0, "Arena tries", KeptBalance::kByFigure},
+    {"ladder-tries", "ladder.pk_num", nullptr, 0, "Ladder challenges", KeptBalance::kByFigure},
+    {"team-instance-tries", "teamInstance.fight_num", nullptr, 0, "Team instance tries", KeptBalance::kByFigure},
+};
+// A drop of this resource pays the alliance's honour.
+constexpr int kHonourResource = 49;
+
+const KeptBalance* keptBalance(const std::string& key) {
+  const auto found = std::ranges::find_if(kKeptBalances, [&](const KeptBalance& kept) { return key == kept.key; });
+  return found == std::end(kKeptBalances) ? nullptr : &*found;
+}
+
+std::string keptName(const std::string& key) {
+  const auto* kept = keptBalance(key);
+  std::string name = kept->type ? Player::getSingleName(kept->type) : kept->nameText ? Lan::t(kept->nameText) : "";
+  while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.pop_back();
+  return name.empty() ? std::string(kept->words) : name;
+}
+
 std::string itemKey(int id) { return concat("item:", id); }
 bool isItem(const std::string& key) { return key.starts_with("item:"); }
 int itemOf(const std::string& key) { return std::atoi(key.c_str() + 5); }
@@ -140,6 +183,7 @@ std::string nameOf(const std::string& key) {
   if (key == kTokens) return tokensName();
   if (key == kActivityTokens) return activityTokensName();
   if (key == kArenaTokens) return arenaTokensName();
+  if (keptBalance(key)) return keptName(key);
   for (const auto& token : kPagodaTokens) {
     if (key != token.key) continue;
     const auto row = getTb<OtherResourceTb>(token.resource);
@@ -164,6 +208,7 @@ std::string keyOf(const DropRecord& drop, int64_t& num) {
   const auto reward = RGetDropItem::getDropItem(drop);
   if (!reward) return {};
   num = reward->num;
+  if (drop.type == DropRecord::kUser && drop.id == kHonourResource) return kKeptBalances[0].key;
   if (reward->type == DropRecord::kMatter && reward->matterTb) return itemKey(reward->matterTb->sys_matter_id);
   if (reward->otherResourceTb && reward->otherResourceTb->id == kActivityTokenResource) return kActivityTokens;
   if (reward->otherResourceTb && reward->otherResourceTb->id == kArenaTokenResource) return kArenaTokens;
@@ -421,6 +466,9 @@ std::vector<std::string> priceKeys() {
   }
   keys.emplace_back(kTokens);
   keys.emplace_back(kActivityTokens);
+  for (const auto& kept : kKeptBalances) {
+    if (kept.asked) keys.emplace_back(kept.key);
+  }
   return keys;
 }
 
@@ -582,6 +630,7 @@ Ledger::Ledger(standin::Standin& standin) : standin_(standin) {
     newsAt_ = Loop::elapsed();
   });
   RAlert::observeRememberedGold([this](int gold) { agreedGold_.push_back(gold); });
+  RAlert::observeRememberedQuestion([this](const std::string& words) { answeredUnasked(htmlToText(words)); });
   watchPresses(this, [this](Point at) { press(at); });
   mark();
 }
@@ -590,6 +639,7 @@ Ledger::~Ledger() {
   AwardDropPanel::observe(nullptr);
   SFloatTextEff::observe(nullptr);
   RAlert::observeRememberedGold(nullptr);
+  RAlert::observeRememberedQuestion(nullptr);
   watchPresses(this, nullptr);
 }
 
@@ -614,6 +664,7 @@ Ledger::Holdings Ledger::holdingsNow() const {
   now.server[kActivityTokens] = server.get("dailyTask.activity").toNumber();
   now.server[kArenaTokens] = server.get("arena.lingpai").toNumber();
   for (const auto& token : kPagodaTokens) now.server[token.key] = server.get(token.path).toNumber();
+  for (const auto& kept : kKeptBalances) now.server[kept.key] = server.get(kept.path).toNumber();
   for (const char* list : {"items", "equipment"}) {
     for (const Value& item : server.get(list)) {
       now.server[itemKey(item["sys_matter_id"].toInt())] += list[0] == 'i' ? item["own_num"].toNumber() : 1;
@@ -678,6 +729,7 @@ void Ledger::press(Point at) {
   pressedAt_ = glances_;
   pressedFigures_.clear();
   const std::set<long long> aroundBefore = std::exchange(pressedAround_, {});
+  const std::map<std::string, std::set<long long>> namedBefore = std::exchange(pressedNamed_, {});
   const std::vector<Sight> sights = visibleObjects();
   Stage& stage = Stage::get();
   // What the press goes to, not what is drawn there: a tip that lets taps through holds out nothing that is pressed.
@@ -743,6 +795,7 @@ void Ledger::press(Point at) {
     const auto statedBy = [&](const Sight& sight) {
       const auto figures = figuresOf(sight);
       pressedAround_.insert(figures.begin(), figures.end());
+      if (!standsForAHolding(*sight.object)) pricesIn(withoutTimes(sight.told()), pressedNamed_);
       if (const auto* digits = dynamic_cast<const CBmpNumEasy*>(sight.object); digits && !std::isnan(digits->num()))
         pressedAround_.insert(std::llabs(std::llround(digits->num())));
     };
@@ -772,6 +825,7 @@ void Ledger::press(Point at) {
         // What the press went to, out to its dialog or card, states the price of the press: the button's own line, the
         // cost beside or under it. A dialog is about what it asks, however large.
         pressedAround_.clear();
+        pressedNamed_.clear();
         for (size_t i = *at; i < sights.size() && (i == *at || sights[i].depth > sights[*at].depth); ++i)
           statedBy(sights[i]);
         if (dynamic_cast<const PAlert*>(holder)) statesPrice = false;
@@ -807,6 +861,8 @@ void Ledger::press(Point at) {
         statedBy(sight);
       }
     }
+    // A question's own words are its own: what they name is judged at its yes, and promise nothing beyond it.
+    if (onADialog) pressedNamed_.clear();
   }
   if (found) pressedFigures_ = found->figures;
   // A press on no offer, as a question's OK, judges none: the question may be of another purchase than the row
@@ -837,6 +893,7 @@ void Ledger::press(Point at) {
   Question question{.traffic = standin_.traffic().size(), .told = told_.size(), .floats = floats_.size()};
   for (const Sight* sight : asked) {
     askedWords_.push_back(sight->text());
+    question.words.push_back(sight->text());
     pricesIn(sight->text(), question.prices);
     for (const long long figure : numbersIn(sight->text())) question.figures.insert(std::llabs(figure));
     if (const auto* stepper = dynamic_cast<const SAccelerateSteper*>(sight->object))
@@ -844,25 +901,50 @@ void Ledger::press(Point at) {
     if (const auto* chooser = dynamic_cast<const LfRtSeletPanel*>(sight->object))
       question.chosen = std::llround(chooser->num_curr());
   }
-  // A figure in its words of what the player holds is no price: "49450 gold is left". One beside a balance's picture
-  // is, even where it is all that he holds: "Spend", gold's picture, "20", with 20 gold left.
-  for (auto& [key, prices] : question.prices) {
-    for (const auto* figures : {&glanced_.shown, &glanced_.server}) {
-      if (const auto held = figures->find(key); held != figures->end()) prices.erase(std::llround(held->second));
-    }
-  }
+  // One beside a balance's picture asks its price even where it is all that he holds: "Spend", gold's picture, "20",
+  // with 20 gold left.
+  dropHeldFigures(question);
   pricesByPictures(asked, question.prices);
   std::erase_if(question.prices, [](const auto& each) { return each.second.empty(); });
   // The server's question in answer to a yes, naming no price of its own, asks the price of the yes before it.
   if (question.prices.empty() && askedBefore) {
     question.prices = askedBefore->prices;
     question.chosen = askedBefore->chosen;
+    question.promisesOnly = askedBefore->promisesOnly;
     question.figures.insert(askedBefore->figures.begin(), askedBefore->figures.end());
   }
-  if (!question.prices.empty()) question_ = std::move(question);
   // A question of no price asks to go on with the press that opened it ("The first piece loses its attributes. Go
-  // on?"): its yes pays the price that that press stated.
-  if (!question_) pressedAround_.insert(aroundBefore.begin(), aroundBefore.end());
+  // on?"): its yes pays the price that that press stated, and gives what it promised ("Sells for 300 silver").
+  if (question.prices.empty()) {
+    pressedAround_.insert(aroundBefore.begin(), aroundBefore.end());
+    question.prices = namedBefore;
+    question.promisesOnly = true;
+    dropHeldFigures(question);
+    std::erase_if(question.prices, [](const auto& each) { return each.second.empty(); });
+  }
+  if (!question.prices.empty()) question_ = std::move(question);
+}
+
+void Ledger::dropHeldFigures(Question& question) const {
+  for (auto& [key, prices] : question.prices) {
+    for (const auto* figures : {&glanced_.shown, &glanced_.server}) {
+      if (const auto held = figures->find(key); held != figures->end()) prices.erase(std::llround(held->second));
+    }
+  }
+}
+
+void Ledger::answeredUnasked(const std::string& words) {
+  if (!marked_.loggedIn) return;
+  // It is answered within the gesture that pressed for it, after its press: the moves since are its answer's.
+  judgeQuestion(false);
+  Question question{.traffic = standin_.traffic().size(), .told = told_.size(), .floats = floats_.size()};
+  askedWords_.push_back(words);
+  question.words.push_back(words);
+  pricesIn(words, question.prices);
+  for (const long long figure : numbersIn(words)) question.figures.insert(std::llabs(figure));
+  dropHeldFigures(question);
+  std::erase_if(question.prices, [](const auto& each) { return each.second.empty(); });
+  if (!question.prices.empty()) question_ = std::move(question);
 }
 
 void Ledger::noteQuestion(const Holdings& before, const Holdings& now) {
@@ -897,10 +979,12 @@ void Ledger::noteQuestion(const Holdings& before, const Holdings& now) {
   for (size_t i = question_->traffic; i < std::min(*question_->sentBy, traffic.size()); ++i) {
     // The heartbeat beats on its clock, and may go out with the yes's own gesture: it answers no question.
     if (traffic[i].kind != standin::Exchange::Kind::kCall || traffic[i].name == Heartbeat::REFRESH) continue;
-    if (traffic[i].answer.isObject() && traffic[i].answer["result"].toInt() == 0)
+    // A question of no price that moved nothing promised nothing: a notice of a find, whose OK fetches the window.
+    const bool granted = traffic[i].answer.isObject() && traffic[i].answer["result"].toInt() == 0;
+    if (granted && !question_->promisesOnly)
       offerFaults_.push_back(concat("price-not-the-question: the question asked ", askedOf(question_->prices),
                                     ", and the answer to ", traffic[i].name, " took nothing"));
-    else
+    else if (!granted)
       askedAgain_ = std::move(*question_);
     question_.reset();
     return;
@@ -946,6 +1030,16 @@ std::vector<std::string> Ledger::questionFaults(const Question& question) const 
   }
   const long long chosen = question.chosen.value_or(1);
   const std::string asked = concat("the question asked ", askedOf(question.prices));
+  if (question.promisesOnly) return promiseFaults(question);
+  // Whether the words name a good or a balance, by its name or the last word of it ("buns", "tickets").
+  const auto namedIn = [&](const std::string& key) {
+    const std::string name = lowered(nameOf(key));
+    const size_t space = name.rfind(' ');
+    const std::string lastWord = space == std::string::npos ? name : name.substr(space + 1);
+    return std::ranges::any_of(question.words, [&](const std::string& words) {
+      return lowered(words).find(lastWord.size() >= 3 ? lastWord : name) != std::string::npos;
+    });
+  };
   std::vector<std::string> faults;
   bool paysOne = false, asksAPrice = false;
   std::set<std::string> keys;
@@ -963,8 +1057,9 @@ std::vector<std::string> Ledger::questionFaults(const Question& question) const 
     }
     const auto prices = question.prices.find(key);
     if (prices == question.prices.end()) {
-      // A fight that the yes starts spends its action points.
-      if (move < 0 && key != Player::TYPE_PHYSICAL && pop == 0 && line == 0)
+      // A fight that the yes starts spends its action points; tickets that the words name with no figure go with the
+      // gold that they ask for the rest ("Not enough tickets. Pay the rest in gold?").
+      if (move < 0 && key != Player::TYPE_PHYSICAL && pop == 0 && line == 0 && !(keptBalance(key) && namedIn(key)))
         faults.push_back(
             concat("price-not-the-question: ", asked, ", and the answer took \"", nameOf(key), "\" ", -move));
       continue;
@@ -977,8 +1072,17 @@ std::vector<std::string> Ledger::questionFaults(const Question& question) const 
       paysOne = true;
       continue;
     }
-    // A balance that the question names and the answer gives is its gain: "Spend 20 gold for 500 silver?".
-    if (move > 0) continue;
+    // A balance that the question names and the answer gives is its gain, "Spend 20 gold for 500 silver?": what it
+    // promised, once or times the count chosen, or more.
+    if (move > 0) {
+      const bool asPromised = std::ranges::any_of(prices->second, [&](long long promised) {
+        return move == promised || move == promised * chosen || move >= std::max(promised, promised * chosen);
+      });
+      if (!asPromised)
+        faults.push_back(concat("gain-not-the-promise: the question promised \"", nameOf(key), "\" ",
+                                amountsOf(prices->second), ", and the answer gave ", move));
+      continue;
+    }
     asksAPrice = true;
     if (move < 0)
       faults.push_back(
@@ -990,8 +1094,54 @@ std::vector<std::string> Ledger::questionFaults(const Question& question) const 
     return taken > 0 && (question.figures.contains(taken) ||
                          (chosen > 1 && taken % chosen == 0 && question.figures.contains(taken / chosen)));
   });
-  if (faults.empty() && asksAPrice && !paysOne && !paysInGoods)
-    faults.push_back(concat("price-not-the-question: ", asked, ", and the answer took none of it"));
+  // Goods that the answer took and the words do not name are what the yes gave for the figure that they name: "Sell
+  // for 120 silver?". Goods that they name are asked as a price of their own.
+  std::vector<std::string> takenGoods;
+  bool gainedAny = false;
+  for (const auto& [key, move] : question.goods) {
+    if (std::llround(move) > 0) gainedAny = true;
+    if (std::llround(move) >= 0) continue;
+    if (!namedIn(key)) takenGoods.push_back(concat("\"", nameOf(key), "\" ", -std::llround(move)));
+  }
+  for (const auto& [_, move] : question.moves) gainedAny = gainedAny || std::llround(move) > 0;
+  if (faults.empty() && asksAPrice && !paysOne && !paysInGoods) {
+    if (!takenGoods.empty() && !gainedAny)
+      faults.push_back(concat("gain-not-the-promise: the question promised ", askedOf(question.prices),
+                              ", and the answer gave none of it for ", join(takenGoods, " and ")));
+    else
+      faults.push_back(concat("price-not-the-question: ", asked, ", and the answer took none of it"));
+  }
+  return faults;
+}
+
+std::vector<std::string> Ledger::promiseFaults(const Question& question) const {
+  // Judged only where the answer took something and gave nothing but what was named: a good's words beside its price
+  // ("Restores 10 action points.") say what it does, not what its purchase pays.
+  bool took = false;
+  std::vector<std::string> taken;
+  for (const auto& [key, move] : question.goods) {
+    if (std::llround(move) > 0) return {};
+    if (std::llround(move) < 0) taken.push_back(concat("\"", nameOf(key), "\" ", -std::llround(move)));
+  }
+  for (const auto& [key, move] : question.moves) {
+    if (std::llround(move) > 0 && !question.prices.contains(key)) return {};
+    took = took || std::llround(move) < 0;
+  }
+  if (!took && taken.empty()) return {};
+  std::vector<std::string> faults;
+  const long long chosen = std::max(1LL, question.chosen.value_or(1));
+  for (const auto& [key, promised] : question.prices) {
+    const auto moved = question.moves.find(key);
+    const long long move = moved == question.moves.end() ? 0 : std::llround(moved->second);
+    if (move < 0) continue;  // A price that the press stated.
+    if (std::ranges::any_of(promised, [&](long long each) { return move == each || move == each * chosen; })) continue;
+    if (move > 0 && std::ranges::all_of(promised, [&](long long each) { return move > each * chosen; })) continue;
+    faults.push_back(move == 0 ? concat("gain-not-the-promise: the press promised \"", nameOf(key), "\" ",
+                                        amountsOf(promised), ", and the answer gave none of it for ",
+                                        taken.empty() ? std::string("its price") : join(taken, " and "))
+                               : concat("gain-not-the-promise: the press promised \"", nameOf(key), "\" ",
+                                        amountsOf(promised), ", and the answer gave ", move));
+  }
   return faults;
 }
 
@@ -1735,6 +1885,10 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         // fight's: the new figure, or the fight, tells it.
         if (key == Player::TYPE_PHYSICAL &&
             (shownFigures_.contains(std::llround(now.server.at(key))) || (fighting && move < 0)))
+          continue;
+        if (const auto* kept = keptBalance(key); kept && (kept->telling == KeptBalance::kCountOnly ||
+                                                          (kept->telling == KeptBalance::kByFigure &&
+                                                           shownFigures_.contains(std::llround(now.server.at(key))))))
           continue;
         // Items lost from a cell that then shows what is left, as gems that a failed compound used up: the cell's
         // count tells the loss, with the message that says they are lost. So does it tell items made, as the gems

@@ -115,7 +115,11 @@ class Ledger {
     std::map<std::string, std::set<long long>> prices;
     std::optional<long long> chosen;
     std::set<long long> figures;  // Every figure in its words: a count of goods that it asks as another way to pay.
-    size_t traffic = 0;           // What had crossed the network at the press: the call that the yes sends comes after.
+    std::vector<std::string> words;
+    // Its figures are those that the press which opened it named, as a tip's "Sells for 120 silver" before "This is
+    // precious. Sell it?": promises of what an answer that gives nothing else pays.
+    bool promisesOnly = false;
+    size_t traffic = 0;  // What had crossed the network at the press: the call that the yes sends comes after.
     std::optional<size_t> sentBy;  // And by the first glance after it: a yes sends its call within its own gesture.
     size_t told = 0, floats = 0;   // The pop-ups' awards and the floating messages that had come by the press.
     std::map<std::string, double> moves;  // The server's moves of the balances since, gesture by gesture.
@@ -127,6 +131,10 @@ class Ledger {
   std::map<std::string, double> heldOut() const;
   // Judges a gesture's moves on the server against the offer that it pressed.
   void judgeOffer(const Holdings& before, const Holdings& now);
+  // A question that a remembered yes answered without asking: its words hold as though it had been asked.
+  void answeredUnasked(const std::string& words);
+  // A figure in a question's words of what the player holds is no price: "49450 gold is left".
+  void dropHeldFigures(Question& question) const;
   // Notes what the server moved since the yes to a question; judges a yes whose granted call moved nothing.
   void noteQuestion(const Holdings& before, const Holdings& now);
   // Judges what the yes took against the price that the question asked, once the awards told of its answer have come.
@@ -134,6 +142,8 @@ class Ledger {
   // the judgement (settled), as the awards of its answer may still be told after the scene is left.
   void judgeQuestion(bool settled);
   std::vector<std::string> questionFaults(const Question& question) const;
+  // Those of a question of no price, by what the press that opened it promised.
+  std::vector<std::string> promiseFaults(const Question& question) const;
   // Notes the numbers that show now, and those of the texts that were not showing at the glance before; gives the
   // numbers.
   std::set<long long> noteNumbers();
@@ -178,6 +188,8 @@ class Ledger {
   // The figures within every holder that the last press went to, out to the largest that an offer covers, short of a
   // list of like cards: the price that it stated, on the button's own line, beside or under it, or on its dialog.
   std::set<long long> pressedAround_;
+  // What those figures name of each balance: "Sells for 120 silver", a price or a promise of its press.
+  std::map<std::string, std::set<long long>> pressedNamed_;
   size_t pressedAt_ = 0;  // The glance just before the last press.
   // By key, the glance just before the press at whose gesture an award held out on the screen began to be held out;
   // and those let go at the last glance.

@@ -82,8 +82,16 @@ void addPrice(RSprite& row, double y, uint32_t word, int gold, const std::string
   row.addLabel({afterX, y}, after, questionIn(width - 2 * kGoldSideRoom - afterX));
 }
 
-bool repeatRememberedAnswer(const ConfirmOptions& options) {
+std::function<void(const std::string& words)>& rememberedQuestionObserver() {
+  static std::function<void(const std::string& words)> observer;
+  return observer;
+}
+
+// The player said yes to this question once, with the box ticked: he is not asked again, and its words hold as though
+// he had read them.
+bool repeatRememberedAnswer(const std::string& message, const ConfirmOptions& options) {
   const auto answer = AlertNoTipsManager::me().getKey(options.key);
+  if (answer == Answer::TYPE_OK && rememberedQuestionObserver()) rememberedQuestionObserver()(message);
   if (answer == Answer::TYPE_OK) run(options.onOk);
   if (answer == Answer::TYPE_CANCEL) run(options.onCancel);
   if (answer == Answer::TYPE_CLOSE) run(options.onClose);
@@ -91,7 +99,7 @@ bool repeatRememberedAnswer(const ConfirmOptions& options) {
 }
 
 Ref<PAlertPanel> ask(Factory open, const std::string& message, const ConfirmOptions& options) {
-  if (repeatRememberedAnswer(options)) return nullptr;
+  if (repeatRememberedAnswer(message, options)) return nullptr;
   const auto content = make<RSprite>(true);
   const auto field = addMessage(*content, {20, 90}, message, kMessageWidth, options.centered);
   field->setMouseEnabled(options.selectable);
@@ -224,6 +232,10 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
 }
 
 void observeRememberedGold(std::function<void(int gold)> observer) { rememberedGoldObserver() = std::move(observer); }
+
+void observeRememberedQuestion(std::function<void(const std::string& words)> observer) {
+  rememberedQuestionObserver() = std::move(observer);
+}
 
 void clearGoldKey(const std::string& key) { AlertNoTipsManager::me().forgetKey(key); }
 

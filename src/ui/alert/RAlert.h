@@ -54,6 +54,8 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
 void clearGoldKey(const std::string& key);
 // Lets a test see each gold cost that a remembered answer agrees to without asking, as it is agreed to.
 void observeRememberedGold(std::function<void(int gold)> observer);
+// And the words of each question that a remembered yes answers without asking, as it is answered.
+void observeRememberedQuestion(std::function<void(const std::string& words)> observer);
 // Forgets every "do not ask again" and confirmed gold cost: they were one player's answers, given in one login.
 void forgetRememberedAnswers();
 // A first line, then the price and the text after it.
