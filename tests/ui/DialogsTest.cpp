@@ -20,6 +20,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
+#include "ui/base/PageSign.h"
 #include "ui/base/RSprite.h"
 #include "ui/effects/RUpgradeMC.h"
 #include "ui/icon/ItemMatterBox.h"
@@ -451,11 +452,17 @@ TEST_F(DialogsTest, AFloatingMessageMakesWayForADialogThatOpensAfterIt) {
   RAlert::floatMsg("You have no hammers left.");
   run("wait 100ms");
   RAlert::forceShow("Spend 7 gold on one hit?");
-  run("wait 1s");
+  // As the offer slides in, too: left there until it had opened, the message stood on its title and then slid down
+  // across its words.
+  run("wait 100ms");
+  const Rect coming = GameManager::notMouseBox->children().back()->boundsIn(GameManager::notMouseBox);
+  run("wait 900ms");
   const Rect message = GameManager::notMouseBox->children().back()->boundsIn(GameManager::notMouseBox);
   const Rect dialog = GameManager::gameBox->children().back()->boundsIn(GameManager::notMouseBox);
   EXPECT_FALSE(message.intersects(dialog))
       << message.y << " " << message.height << " / " << dialog.y << " " << dialog.height;
+  EXPECT_FALSE(coming.intersects(dialog))
+      << coming.y << " " << coming.height << " / " << dialog.y << " " << dialog.height;
   EXPECT_LE(message.bottom(), GameManager::stageHeight);
   PAlertObject::manager().clearAll();
 }
@@ -525,6 +532,24 @@ TEST_F(DialogsTest, AFloatingMessageStandsClearOfWordsDrawnIntoAPicture) {
   }
   GameManager::stageWidth = width;
   GameManager::stageHeight = height;
+}
+
+// The dots that tell a grid's page read as its caption: "Onyx Gem 7 has been shown in the chat." stood on the bag's.
+TEST_F(DialogsTest, AFloatingMessageStandsClearOfTheDotsThatTellAPage) {
+  const double middle = GameManager::stageHeight / 2.0;
+  const auto panel = screen().add<RSprite>();
+  const auto dots = panel->addAt<RSprite>({GameManager::stageWidth / 2.0 - 30, middle - 10});
+  for (const double x : {0.0, 40.0})
+    dots->addChild(make<Shape>(), {x, 0})->graphics().fillRect({0, 0, 20, 20}, 0xC0A040);
+  PageSign::declare(*dots);
+  const Rect drawn = dots->boundsIn(GameManager::notMouseBox);
+  RAlert::floatMsg("Onyx Gem 7 has been shown in the chat.");
+  run("wait 1s");
+  const auto& shown = *GameManager::notMouseBox->children().back().as<TextField>();
+  const Rect letters = shown.inkBounds().translated(shown.position());
+  EXPECT_FALSE(letters.intersects(drawn)) << letters.y << " " << letters.height << " / " << drawn.y;
+  run("wait 4s");
+  panel->discard();
 }
 
 // Beside a dialog, a message keeps clear of the words of the panel under it too: "You have no hammers left." stood on

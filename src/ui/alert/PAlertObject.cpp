@@ -56,6 +56,9 @@ void PAlertObject::show() {
   onTopCheck_ = every(kOnTopPeriod, [this] { stayOnTop(); });
   openingEnds_ = Loop::elapsed() + kSlideTime;
   animation_ = tween(this, kSlideTime, {.y = resting, .alpha = 1}, {.onComplete = [this] { completeShow(); }});
+  // The messages that came before it make way as it comes in, at once: left until it had opened, one stood on its
+  // title as it slid in and then slid across its words.
+  SFloatTextEff::getInstance().keepClear(true);
 }
 
 // The block from the title's top to the frame's bottom is centred.

@@ -19,6 +19,7 @@
 #include "ui/alert/IAlert.h"
 #include "ui/alert/PAlert.h"
 #include "ui/alert/PAlertObject.h"
+#include "ui/base/PageSign.h"
 #include "ui/digits/CBmpNum.h"
 #include "ui/icon/ItemIconBox.h"
 #include "ui/message/STextField.h"
@@ -134,8 +135,8 @@ void collectWords(const DisplayObject& object, const Matrix& toLayer, std::vecto
     if (digits->numChildren() > 0) words.push_back(object.boundsIn(GameManager::notMouseBox));
     return;
   }
-  // A good's icon, whose count and name it is, as the level banner keeps clear of it.
-  if (dynamic_cast<const ItemIconBox*>(&object)) {
+  // A good's icon, whose count and name it is, as the level banner keeps clear of it; the dots that tell a page.
+  if (dynamic_cast<const ItemIconBox*>(&object) || PageSign::isDeclared(object)) {
     words.push_back(object.boundsIn(GameManager::notMouseBox));
     return;
   }
@@ -379,7 +380,7 @@ bool SFloatTextEff::showing() {
   return !shown_.empty() || !waiting_.empty();
 }
 
-void SFloatTextEff::keepClear() {
+void SFloatTextEff::keepClear(bool atOnce) {
   std::erase_if(shown_, [](const auto& earlier) { return !earlier || !earlier->parent(); });
   if (shown_.empty()) return;
   // The newest where a new one would stand now, and the earlier ones above it, as they stack.
@@ -389,7 +390,11 @@ void SFloatTextEff::keepClear() {
   for (auto message = shown_.rbegin(); message != shown_.rend(); ++message) {
     const auto shown = message->lock();
     if (message != shown_.rbegin()) y -= shown->textHeight();
-    shown->moveTo({place.x, y});
+    if (atOnce) {
+      shown->setPosition(place.x, y);
+    } else {
+      shown->moveTo({place.x, y});
+    }
   }
 }
 

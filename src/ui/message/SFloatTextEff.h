@@ -39,7 +39,8 @@ class SFloatTextEff : public Object {
   // Moves the messages on the screen to where a new one would stand now, clear of the dialogs and words that showed
   // after them: a refusal's message stood in the middle of the offer that followed it, a drawn card's on the names of
   // the cards that turned over after it.
-  void keepClear();
+  // With `atOnce`, they jump there: sliding, they crossed the words of the dialog that they made way for.
+  void keepClear(bool atOnce = false);
   // Names what else stands over the screen a while, as the tutorial's bubble: the messages keep clear of it as they
   // do of a dialog.
   static void keepClearOf(std::function<const DisplayObject*()> shown);
