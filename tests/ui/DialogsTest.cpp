@@ -691,3 +691,30 @@ TEST_F(DialogsTest, ALongGoldQuestionStaysWithinItsPanel) {
     run("wait 1s");
   }
 }
+
+// A question of its own after the price stands below it, centred under it: run on, it read "Spend 300 Buy this item?".
+// Words that go on with the price stay on its line.
+TEST_F(DialogsTest, AQuestionOfItsOwnAfterAGoldPriceStandsBelowIt) {
+  for (const auto& [after, below] : {std::pair{std::string("Buy this item?"), true},
+                                     std::pair{std::string(" to buy five more challenges for today?"), false}}) {
+    SCOPED_TRACE(after);
+    const auto dialog = RAlert::showGold(after, 300, {});
+    run("wait 1s");
+    const TextField *spend = nullptr, *question = nullptr;
+    for (const TextField* label : legibility::labels(*dialog)) {
+      if (label->text() == after) question = label;
+      if (label->text() == "Spend") spend = label;
+    }
+    ASSERT_TRUE(spend && question);
+    const Rect price = legibility::textBox(*spend), words = legibility::textBox(*question);
+    if (below) {
+      EXPECT_GE(words.y, price.bottom());
+      EXPECT_NEAR(words.center().x, dialog->designBounds().center().x, 40);
+    } else {
+      EXPECT_LT(words.y, price.bottom());
+      EXPECT_GT(words.x, price.right());
+    }
+    PAlertObject::manager().clearAll();
+    run("wait 1s");
+  }
+}

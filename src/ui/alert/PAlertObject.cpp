@@ -61,6 +61,10 @@ void PAlertObject::show() {
   SFloatTextEff::getInstance().keepClear(true);
 }
 
+double PAlertObject::leftToSlide() const {
+  return !canClick_ && !closing_ && parent() && Loop::elapsed() < openingEnds_ ? restingY() - y() : 0;
+}
+
 // The block from the title's top to the frame's bottom is centred.
 int PAlertObject::restingY() const {
   const double top = title() ? title()->y() : 0;
@@ -71,8 +75,12 @@ int PAlertObject::restingY() const {
 void PAlertObject::titleArrived() {
   if (!parent() || closing_) return;
   const Duration left = openingEnds_ - Loop::elapsed();
-  if (canClick_ || left <= Duration::zero()) return setY(restingY());
-  animation_ = tween(this, left, {.y = restingY(), .alpha = 1}, {.onComplete = [this] { completeShow(); }});
+  if (canClick_ || left <= Duration::zero()) {
+    setY(restingY());
+  } else {
+    animation_ = tween(this, left, {.y = restingY(), .alpha = 1}, {.onComplete = [this] { completeShow(); }});
+  }
+  SFloatTextEff::getInstance().keepClear(true);  // Its box has grown and moved: the messages make way for it again.
 }
 
 void PAlertObject::close() {

@@ -24,6 +24,8 @@ class PAlertObject : public PAlert, public IAlert {
   void forceClose();
   // Whether it has begun to go: what lies beneath answers from then on, though it still fades.
   bool closing() const { return closing_; }
+  // How far it has yet to move down to where it rests, while it slides in; 0 once it has opened.
+  double leftToSlide() const;
   // Once the dialog has opened, the next tap anywhere runs `first` and closes it.
   void closeOnNextTap(Action first = {});
   // Lifts objects of the screen above the shade until the dialog goes.

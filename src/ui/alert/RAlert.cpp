@@ -1,5 +1,7 @@
 #include "ui/alert/RAlert.h"
 
+#include <cctype>
+
 #include "core/Lan.h"
 #include "platform/data/Numbers.h"
 #include "platform/display/Graphics.h"
@@ -29,6 +31,7 @@ constexpr int kGoldWidth = 600;
 constexpr int kGoldHeight = 320;
 constexpr Point kGoldPanelAt{0, 60};
 constexpr double kGoldSideRoom = 30;  // Each side of a gold question, clear of the panel's frame.
+constexpr double kPriceLineHeight = 40;
 constexpr double kAfterPriceGap = 6;  // The text after a price does not start with a space in every language.
 
 using Answer = AlertNoTipsManager::Answer;
@@ -74,12 +77,28 @@ LabelStyle questionIn(double room) { return {.color = kInk.color, .size = kInk.s
 
 // The word, the gold icon, the amount and the text after it, side by side on one line within a dialog of `width`: the
 // text after the amount keeps to what the panel's frame leaves of the line.
-void addPrice(RSprite& row, double y, uint32_t word, int gold, const std::string& after, int width) {
-  const double iconX = row.addLabel({0, y}, Lan::t(word), kInk)->width();
-  row.addImage({iconX, y - 3}, kGoldIcon);
+// A question of its own after the price ("Buy this item?") stands on the line below it, each line centred: run on, it
+// read "Spend 300 Buy this item?". What goes on with the price ("to invite this guard?") stays on its line.
+bool isSentence(const std::string& text) { return !text.empty() && std::isupper(static_cast<unsigned char>(text[0])); }
+
+// Gives how much lower than one line the price and its words reach.
+double addPrice(RSprite& row, double y, uint32_t word, int gold, const std::string& after, int width) {
+  const auto spend = row.addLabel({0, y}, Lan::t(word), kInk);
+  const double iconX = spend->width();
+  const auto icon = row.addImage({iconX, y - 3}, kGoldIcon);
   const auto digits = row.addAt<CBmpNumEasy>({iconX + 40, y}, gold);
-  const double afterX = digits->x() + digits->width() + kAfterPriceGap;
-  row.addLabel({afterX, y}, after, questionIn(width - 2 * kGoldSideRoom - afterX));
+  const double priceEnd = digits->x() + digits->width();
+  if (!isSentence(after)) {
+    const double afterX = priceEnd + kAfterPriceGap;
+    row.addLabel({afterX, y}, after, questionIn(width - 2 * kGoldSideRoom - afterX));
+    return 0;
+  }
+  const auto question = row.addLabel({0, y + kPriceLineHeight}, after, questionIn(width - 2 * kGoldSideRoom));
+  const double widest = std::max(priceEnd, question->width());
+  for (const auto& part : {Ref<DisplayObject>(spend), Ref<DisplayObject>(icon), Ref<DisplayObject>(digits)})
+    part->setX(part->x() + (widest - priceEnd) / 2);
+  question->setX((widest - question->width()) / 2);
+  return kPriceLineHeight;
 }
 
 std::function<void(const std::string& words)>& rememberedQuestionObserver() {
@@ -217,7 +236,8 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
     rowY = frontHeight + 105 - lift;
   }
   const auto row = content->addAt<RSprite>(Point{0, rowY}, true);
-  addPrice(*row, 0, kSpendText, gold, message, kGoldWidth);
+  const double below = addPrice(*row, 0, kSpendText, gold, message, kGoldWidth);
+  if (below > 0) panel->setScaleY(panel->scaleY() + below / 100);
   centerIn(*row, kGoldWidth);
   const RemindBox remind = key.empty() ? RemindBox() : addRemindBox(*content, bottomOf(*row) + 40, kGoldWidth);
 
@@ -225,7 +245,7 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
     if (remind.ticked()) AlertNoTipsManager::me().setKey(key, Answer::TYPE_OK);
     run(onOk);
   };
-  const auto dialog = PAlertPanel::showTipsPanel(content, kGoldWidth, kGoldHeight + toInt(frontHeight),
+  const auto dialog = PAlertPanel::showTipsPanel(content, kGoldWidth, kGoldHeight + toInt(frontHeight + below),
                                                  goldFrame(options.title, accept, options.onCancel, options.untitled));
   if (options.titlePicture) dialog->setTitle(options.titlePicture);
   return dialog;

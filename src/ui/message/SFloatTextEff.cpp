@@ -61,7 +61,9 @@ std::vector<Dialog> openDialogs() {
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     if (!(*child)->visible() || !child->as<IAlert>()) continue;
     const auto dialog = child->as<PAlertObject>();
-    dialogs.push_back({(*child)->boundsIn(GameManager::notMouseBox), child->get(), dialog && dialog->closing()});
+    // A dialog sliding in counts where it comes to rest.
+    const Rect box = (*child)->boundsIn(GameManager::notMouseBox).translated({0, dialog ? dialog->leftToSlide() : 0});
+    dialogs.push_back({box, child->get(), dialog && dialog->closing()});
   }
   return dialogs;
 }
