@@ -46,6 +46,7 @@ constexpr Point kCountAt{100, 152};
 constexpr Point kBlessingAt{0, 368};
 constexpr Point kQuickAt{610, 362};
 constexpr Rect kBlessingFrame{57, 410, 735, 90};
+constexpr double kCountWidth = 70;
 constexpr Point kReminderAt{90, 438};
 constexpr Point kNoNameAt{60, 522};
 constexpr Point kGiveAt{640, 508};
@@ -156,6 +157,16 @@ void SendFlowersPanel::addBlessingArea() {
   blessing_ =
       addInput(*blessingArea_, kBlessingFrame.translated({-kBlessingAt.x, -kBlessingAt.y}), 5, kLongestBlessing);
   blessing_->setMultiline(true);
+  // The letters typed of the most that the blessing takes: the field stopped at 30 without a word.
+  const Rect frame = kBlessingFrame.translated({-kBlessingAt.x, -kBlessingAt.y});
+  const auto count =
+      blessingArea_->addLabel({frame.right() - kCountWidth - 8, frame.bottom() - 30}, {},
+                              {.color = kInk, .size = 20, .width = kCountWidth, .align = TextAlign::Right});
+  const auto showCount = [count, field = Weak<PInputText>(blessing_)] {
+    if (const auto typed = field.lock()) count->setText(concat(utf16Length(typed->text()), "/", kLongestBlessing));
+  };
+  listen(blessing_, Events::kChange, showCount);
+  showCount();
   blessingArea_->setAlpha(kDimmed);
   blessingArea_->setMouseEvent(false, InputOff::kGreyed);
   quick_->setMouseEnabled(false, InputOff::kGreyed);

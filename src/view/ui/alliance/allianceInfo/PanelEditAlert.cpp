@@ -14,8 +14,7 @@
 namespace {
 
 constexpr int kHintText = 31051;
-constexpr int kHintNumber = 26;
-constexpr int kLongestNotice = 40;
+constexpr int kLongestNotice = 40;  // The hint names it: it said 26 of a field that took 40.
 constexpr double kLift = 100;
 constexpr Duration kMove = 250ms;
 
@@ -27,7 +26,7 @@ PanelEditAlert::PanelEditAlert(Ref<CBigImages> sheet, const std::string& notice)
   if (!sheet) return;
   addImage({40, 60}, "assets/images/ui/allianceInfo/list1/bg_edit");
   addPicture({60, 200}, sheet, "bg_tipsiput");
-  addLabel({100, 204}, Lan::t(kHintText, kHintNumber), {.color = 0x530E06, .size = 22});
+  addLabel({100, 204}, Lan::t(kHintText, kLongestNotice), {.color = 0x530E06, .size = 22});
   input_ = add<PInputText>(80, 76, 0x530E06, 28);
   input_->setWH(380, 110, true);
   input_->setMaxLength(kLongestNotice, true, {}, false);
