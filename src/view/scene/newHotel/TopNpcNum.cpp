@@ -15,6 +15,8 @@ namespace {
 constexpr double kArrowDistance = 372;
 constexpr double kPageGap = 10;
 constexpr double kArrowsY = 6;
+constexpr double kWordRight = 90;      // Where the background's word ends, where it draws none of its own.
+constexpr double kPageFromRight = 60;  // From the right arrow's outer edge, clear of the arrow.
 
 }  // namespace
 
@@ -22,6 +24,9 @@ TopNpcNum::TopNpcNum() : RSprite(true) {
   const auto background = addChild(NewHotelScene::getInstance().getB("img_npcNum_bg"));
   const auto arrows = add<CRightLeftButton>(kArrowDistance, [this] { mouseRight(); }, [this] { mouseLeft(); });
   arrows->setPosition((background->width() - arrows->width()) / 2, kArrowsY);
+  const auto& words = background->drawnWords();
+  countX_ = (words.empty() ? kWordRight : words.front().box.right()) + kPageGap;
+  pageRight_ = arrows->x() + arrows->width() - kPageFromRight;
   count_ = add<CBmpNumEasy>(0);
   page_ = addLabel({}, HotelRules::pageText(1, 1), {.color = 0xFFFFFF, .size = 36});
   update(0, {1, 1});
@@ -30,11 +35,10 @@ TopNpcNum::TopNpcNum() : RSprite(true) {
 void TopNpcNum::update(int count, std::pair<int, int> page) {
   count_->update(count);
   page_->setHtml(HotelRules::pageText(page.first, page.second));
-  // The number and the page stand together in the middle of the background.
-  const double width = count_->width() + kPageGap + page_->width();
-  const double left = (RSprite::width() - width) / 2;
-  count_->setPosition(left, (page_->height() - count_->height()) / 2 + 8);
-  page_->setPosition(left + count_->width() + kPageGap, 8);
+  // The number stands after the word for guests, the page at the other end, before the right arrow: set side by side,
+  // seven guests on the first of two pages read "Guests 7 1/2".
+  count_->setPosition(countX_, (page_->height() - count_->height()) / 2 + 8);
+  page_->setPosition(pageRight_ - page_->width(), 8);
 }
 
 void TopNpcNum::mouseLeft() { turn(false); }

@@ -24,6 +24,7 @@ class TopNpcNum : public RSprite {
 
   Ref<CBmpNumEasy> count_;
   Ref<TextField> page_;
+  double countX_ = 0, pageRight_ = 0;
 };
 
 }  // namespace newHotel
