@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Lan.h"
+#include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/item/MatterTb.h"
@@ -13,6 +14,7 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/digits/CBmpNumEasy.h"
+#include "ui/digits/CBmpNumLoad.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/icon/ItemMatterIDBox.h"
 #include "ui/list/BasicPageRender.h"
@@ -40,7 +42,9 @@ constexpr char kFrame[] = "assets/images/img/icon_item_bg_100";
 constexpr char kSilverIcon[] = "assets/images/icon/equipments/a1";
 constexpr char kSpiritIcon[] = "assets/images/icon/equipments/a11";
 constexpr double kIconScale = 1.25, kIconInset = 15, kDigitsCorner = 95;
-constexpr double kFrameSide = 100;  // Of the item frame, as its name gives, until its picture is in.
+constexpr double kFrameSide = 100;
+constexpr double kShortFrom = 1e5;  // A larger amount counts in ten thousands, to keep within the cell.  // Of the item
+                                    // frame, as its name gives, until its picture is in.
 constexpr uint32_t kSilverTip = 1086, kSpiritTip = 1090, kSilverGot = 1055, kSpiritGot = 1059, kItemsGot = 33004,
                    kSold = 33018;
 constexpr char kAmountColor[] = "#ff6204";
@@ -126,6 +130,9 @@ class ItemLuckyPacket : public BasicPageRender<Value> {
                           if (icon.width() > 0)
                             icon.setScale(std::min(kIconScale, (side - 2 * kIconInset) / icon.width()));
                         });
+      // The amount at the corner, as an item's count: the cell showed its icon alone, the amount only in its tip.
+      const auto amount = addAt<CBmpNumLoad>({}, RTools::numToWan(record["num"].toNumber(), kShortFrom), 0);
+      amount->setPosition(kDigitsCorner - amount->width(), kDigitsCorner - amount->height());
       const auto tip = keep(make<ItemLuckyUserTips>(raise(LuckyEvent::GET_PACKET_MATTER)));
       tip->update(Lan::t(type == kSilver ? kSilverTip : kSpiritTip, record["num"].toInt64()),
                   type == kSilver ? kSilverIcon : kSpiritIcon);
