@@ -226,11 +226,12 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
   double rowY = 95;
   double frontHeight = 0;
   double lift = 0;
+  Ref<TextField> front;
   if (!options.frontLine.empty()) {
     if (options.frontLineBelow) lift = 50;
     // As many lines as it takes, within the panel's frame: a long line ran past both sides of the dialog.
-    const auto front = addMessage(*content, {kGoldSideRoom, (options.frontLineBelow ? 170 : 95) - lift},
-                                  options.frontLine, kGoldWidth - 2 * kGoldSideRoom, true);
+    front = addMessage(*content, {kGoldSideRoom, (options.frontLineBelow ? 170 : 95) - lift}, options.frontLine,
+                       kGoldWidth - 2 * kGoldSideRoom, true);
     frontHeight = front->height();
     panel->setScaleY((110 + frontHeight) / 100);
     rowY = frontHeight + 105 - lift;
@@ -238,6 +239,8 @@ Ref<PAlertPanel> showGold(const std::string& message, int gold, Action onOk, con
   const auto row = content->addAt<RSprite>(Point{0, rowY}, true);
   const double below = addPrice(*row, 0, kSpendText, gold, message, kGoldWidth);
   if (below > 0) panel->setScaleY(panel->scaleY() + below / 100);
+  // A front line set below the price makes way for the question's own line.
+  if (below > 0 && front && options.frontLineBelow) front->setY(front->y() + below);
   centerIn(*row, kGoldWidth);
   const RemindBox remind = key.empty() ? RemindBox() : addRemindBox(*content, bottomOf(*row) + 40, kGoldWidth);
 
