@@ -86,14 +86,25 @@ void TextEditor::enter(const std::string& entered) {
   const std::u32string pattern = toCodePoints(field_.restrict_);
   const auto kept = text().size() - selection().size();
   QString accepted;
+  TextField::Refusal refusal;
   for (const char32_t character : toCodePoints(entered)) {
     const bool printable = character >= U' ' && character != 0x7F;
-    if (character == U'\n' ? !field_.multiline_ : !printable || !isAllowed(character, pattern)) continue;
+    if (character == U'\n' ? !field_.multiline_ : !printable) continue;
     const QString piece = QString::fromUcs4(&character, 1);
-    if (field_.maxChars_ > 0 && kept + accepted.size() + piece.size() > field_.maxChars_) break;
+    if (!isAllowed(character, pattern)) {
+      // Told, not dropped without a word: a chat line lost its "<" and "{}" and the player never learnt why.
+      const std::string shown = piece.toStdString();
+      if (refusal.excluded.find(shown) == std::string::npos) refusal.excluded += shown;
+      continue;
+    }
+    if (field_.maxChars_ > 0 && kept + accepted.size() + piece.size() > field_.maxChars_) {
+      refusal.tooLong = true;
+      break;
+    }
     accepted += piece;
   }
   if (!accepted.isEmpty()) replaceSelection(accepted);
+  if (!refusal.excluded.empty() || refusal.tooLong) field_.emit(TextField::kRefused, refusal);
 }
 
 void TextEditor::compose(const std::string& unfinished) {

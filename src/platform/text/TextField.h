@@ -19,6 +19,13 @@ class TextField : public DisplayObject {
   static constexpr DataEventType<std::string> kLink{"link", true};
   // The shown text has been cut to fit (true) or shows whole again (false); see setShrinkWidth and setShrinkHeight.
   static constexpr DataEventType<bool> kCut{"text_cut"};
+  // What the player entered and the field refused: the characters that its pattern excludes, each once, in the order
+  // entered, or nothing where only its length stopped him (see setMaxChars and setRestrict).
+  struct Refusal {
+    std::string excluded;
+    bool tooLong = false;
+  };
+  static constexpr DataEventType<Refusal> kRefused{"text_refused"};
   static constexpr double kGutter = 2;
 
   explicit TextField(TextFormat format = {});
@@ -84,6 +91,7 @@ class TextField : public DisplayObject {
   // These two limit what the player enters, not `setText`. 0 means any length. The pattern lists characters and
   // ranges ("a-z0-9_"), '^' turns to excluding and back, and '\' quotes; empty allows all.
   void setMaxChars(int count);
+  int maxChars() const { return maxChars_; }
   void setRestrict(std::string pattern);
   void setSelection(int begin, int end);
   bool hasFocus() const;

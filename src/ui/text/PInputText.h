@@ -1,4 +1,5 @@
-// An editable text whose limit counts display units: 1 for an ASCII character, 2 for any other.
+// An editable text whose limit counts display units: 1 for an ASCII character, 2 for any other. What it refuses as
+// the player enters it, a character its pattern excludes or one past a limit, it says in a floating line.
 #pragma once
 
 #include "platform/text/TextField.h"
@@ -21,10 +22,16 @@ class PInputText : public TextField {
  private:
   void cut();
   void checkLength();
+  void tellExcluded(const std::string& characters);
+  void tellLimit(std::string line);
+  void tellSoon();
 
   std::string accepted_;  // The text after the last change that was let stand.
   int maxUnits_ = 0;
   bool autoCut_ = false;
   bool countsWide_ = false;
   Action onTooLong_;
+  std::string excluded_;   // Refused since the last word, each character once.
+  std::string limitLine_;  // The limit met since then, in words.
+  UniqueHandle telling_;
 };

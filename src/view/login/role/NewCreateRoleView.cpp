@@ -14,6 +14,7 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/checkBox/RBmpCheckBox.h"
 #include "ui/loaders/CImageCache.h"
+#include "ui/message/SFloatTextEff.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/login/DeviceId.h"
 #include "view/login/role/CreateRoleNameManager.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr char kFolder[] = "assets/images/game/newCreateRole/";
 constexpr uint32_t kTextNameMissing = 14016;
 constexpr size_t kLongestName = 12;  // In bytes.
+constexpr uint32_t kLongestNameText = 1301;
+
+void tellLongest() { SFloatTextEff::getInstance().addNormalFloat(Lan::t(kLongestNameText, kLongestName)); }
 
 // Distances from the window's bottom.
 constexpr double kNameRow = 170;
@@ -109,6 +113,10 @@ void NewCreateRoleView::createNameRow() {
   input_->setEditable(true);
   input_->setMaxChars(kLongestName);
   listen(input_, Events::kChange, [this] { onTyped(); });
+  // The name stopped at its length without a word: the player learns the limit as he meets it.
+  listen(input_, TextField::kRefused, [](DataEvent<TextField::Refusal>& event) {
+    if (event.data.tooLong) tellLongest();
+  });
 
   const auto dice = add<PBmpButton>(sheet_, "randomNameBtn000", [this] { suggestName(); });
   dice->setPosition(label->bounds().right(), rowMiddle - dice->height() / 2);
@@ -145,7 +153,10 @@ void NewCreateRoleView::suggestName() {
 
 void NewCreateRoleView::onTyped() {
   nameEdited_ = true;
-  if (input_->text().size() > kLongestName) input_->setText(acceptedName_);
+  if (input_->text().size() > kLongestName) {
+    input_->setText(acceptedName_);
+    tellLongest();
+  }
   acceptedName_ = input_->text();
 }
 

@@ -21,6 +21,9 @@ AlertCreateAlliance::AlertCreateAlliance(Ref<CBigImages> sheet, int cost,
   const auto frame = addPicture({480, 150}, sheet, "create/bg_input");
   input_ = add<PInputText>(frame->x() + 20, frame->y() + 14, 0x530E06, 34);
   input_->setWH(285, 60);
+  // As long as the line beneath says, in wide characters, and no longer: the field took 17 and Found then spoke of
+  // gold. A letter counts as half of one, as the field says once it stops.
+  input_->setMaxLength(kLongestNameShown);
   addLabel({480, 240}, Lan::t(kNameRuleText, kLongestNameShown),
            {.color = 0x005A8D, .size = 22, .width = 360, .wrap = true});
   addAt<PBmpButton>({560, 330}, sheet, "create/btn_create", [this, onSureCreate] { onSureCreate(input_->text()); });
