@@ -194,6 +194,20 @@ TEST_F(SampleGoods, WearOneMarkForEachKind) {
   EXPECT_GT(goods.size(), 200u) << "the tables were read";
 }
 
+// The sea trade's goods each wear a mark of their own, by what they are: pictured by chance or by a word that begins
+// another's, the city market drew a porcelain bowl as a bow and the salt and a bronze mirror as bells.
+TEST(SampleArt, TheSeaTradesGoodsWearMarksOfTheirOwn) {
+  const auto marks = listedMarks("icon/goods/");
+  ASSERT_GE(marks.size(), 16u);
+  std::map<std::string, std::string> wearers;
+  for (const auto& [picture, mark] : marks) {
+    EXPECT_NE(mark, "?") << picture << " is pictured by chance";
+    EXPECT_NE(mark, "🏹") << picture;
+    const auto [worn, fresh] = wearers.emplace(mark, picture);
+    EXPECT_TRUE(fresh || mark == "?") << picture << " wears the mark " << mark << " of " << worn->second;
+  }
+}
+
 // The pagoda's scrolls and tokens show as counts in the pagoda and as the store's prices, and as their own pictures in
 // an award and the bag: counted under a scroll and a red envelope (the Secret Orders' mark), they were awarded under
 // other marks, and the tokens' count read as Secret Orders.

@@ -15,6 +15,8 @@ struct Meaning {
 const Meaning kMeanings[] = {
     {"sword|blade|sabre|saber|dagger|weapon", "🗡"},
     {"spear|halberd|lance|trident", "🔱"},
+    // Before the bow: a porcelain bowl was drawn as one.
+    {"bowl|porcelain|vase|cup\\b", "🥣"},
     {"bow|arrow|archer", "🏹"},
     {"axe", "🪓"},
     {"staff|bamboo|cudgel|flute", "🎋"},
@@ -65,6 +67,14 @@ const Meaning kMeanings[] = {
     {"horse", "🐎"},
     {"jade", "💎"},
     {"bell", "🔔"},
+    // The sea trade's goods, which no other meaning draws: salt and a mirror came out as bells.
+    {"salt\\b", "🧂"},
+    {"mirror", "🪞"},
+    {"coral", "🪸"},
+    {"abalone|shell|oyster", "🐚"},
+    {"wood|timber|camphor", "🪵"},
+    {"cloth|indigo|linen|cotton", "🧵"},
+    {"ink\\b|brush", "🖌"},
     {"dragon", "🐉"},
     {"tiger", "🐅"},
     {"crane|feather|wing|swallow", "🪶"},
@@ -230,7 +240,7 @@ auto fixedSymbol(const char* symbol) {
   return [symbol](Canvas& c) { c.symbol(symbol, inset(c.box(), 2 + c.side() * 0.03)); };
 }
 
-const Family kFamily(7, {{"icon", {81, 81}, icon},
+const Family kFamily(8, {{"icon", {81, 81}, icon},
                          {"symbol", {36, 36}, bareSymbol},
                          {"medal", {84, 90}, medal},
                          {"star", {28, 28}, star},
