@@ -1,6 +1,7 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/Loop.h"
 #include "platform/device/Memory.h"
@@ -48,6 +49,17 @@ DisplayObject* hitGpu(DisplayObject& object, Point inParent) {
     }
   }
   return object.contentContains(*local) ? &object : nullptr;
+}
+
+// A second press so soon after a release, and so near it, is the second tap of a double tap, as the first tap's.
+constexpr Duration kDoubleTapTime = 300ms;
+constexpr double kSamePlace = 12;  // Device pixels, each way.
+
+bool holds(const DisplayObject& outer, const DisplayObject& inner) {
+  for (const DisplayObject* at = &inner; at; at = at->parent()) {
+    if (at == &outer) return true;
+  }
+  return false;
 }
 
 std::vector<Ref<DisplayObject>> withAncestors(DisplayObject* object) {
@@ -132,15 +144,29 @@ void Stage::hover(DisplayObject& target) {
   send(target, Mouse::kOver);
 }
 
+bool Stage::isSecondTapElsewhere(Point at, const DisplayObject& reached) const {
+  const Duration since = Loop::elapsed() - lastReleasedWhen_;  // A clock set back, as a test's, leaves no tap before.
+  if (since < 0ms || since >= kDoubleTapTime || std::abs(at.x - lastReleasedAt_.x) >= kSamePlace ||
+      std::abs(at.y - lastReleasedAt_.y) >= kSamePlace) {
+    return false;
+  }
+  const Ref<DisplayObject> first = lastTapped_.lock();
+  return !first || !first->onStage() || !(holds(*first, reached) || holds(reached, *first));
+}
+
 void Stage::pointerPressed(Point at) {
   Memory::noteBusy();
   Loop::turn([&] {
     pointer_ = at;
     DisplayObject& target = classicTargetAt(at);
-    hover(target);
+    DisplayObject* const gpu = &target == this ? hitGpu(*gpuRoot_, at) : nullptr;
     pointerDown_ = true;
+    heldBack_ = isSecondTapElsewhere(at, gpu ? *gpu : target);
+    if (heldBack_) return;
+    hover(target);
     pressed_ = &target;
-    touched_ = &target == this ? hitGpu(*gpuRoot_, at) : nullptr;
+    touched_ = gpu;
+    lastTapped_ = gpu ? gpu : &target;
 
     auto* field = dynamic_cast<TextField*>(&target);
     Loop::turn([&] { setFocus(field && field->editable() ? field : nullptr); });
@@ -155,6 +181,7 @@ void Stage::pointerMoved(Point at) {
   Memory::noteBusy();
   Loop::turn([&] {
     pointer_ = at;
+    if (heldBack_) return;
     send(*this, kPointerMoved);
     DisplayObject& target = classicTargetAt(at);
     hover(target);
@@ -167,6 +194,9 @@ void Stage::pointerReleased(Point at) {
   pointerMoved(at);
   Loop::turn([&] {
     pointerDown_ = false;
+    if (std::exchange(heldBack_, false)) return;
+    lastReleasedAt_ = at;
+    lastReleasedWhen_ = Loop::elapsed();
     const Ref<DisplayObject> pressed = std::exchange(pressed_, nullptr).lock();
     const Ref<DisplayObject> touched = std::exchange(touched_, nullptr).lock();
     DisplayObject& target = classicTargetAt(at);

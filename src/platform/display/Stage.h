@@ -44,7 +44,10 @@ class Stage : public Sprite {
   TextField* focus() const;
   void setFocus(Arg<TextField> field);
 
-  // Input, from the window or a test, in device pixels. Each call is a turn of its own.
+  // Input, from the window or a test, in device pixels. Each call is a turn of its own. The second tap of a quick
+  // double tap, landing where the first was released on something else than the first pressed (a panel that the first
+  // opened there, a card that it uncovered, a button that took its place), is held back whole: it was meant for what
+  // the first tap pressed, whose own cool-down answers it.
   void pointerPressed(Point at);
   void pointerMoved(Point at);
   void pointerReleased(Point at);
@@ -61,6 +64,7 @@ class Stage : public Sprite {
   void sendKey(EventType<KeyEvent> type, KeyEvent& event);
   void hover(DisplayObject& target);
   void send(DisplayObject& target, EventType<MouseEvent> type, double wheel = 0);
+  bool isSecondTapElsewhere(Point at, const DisplayObject& reached) const;
 
   Size size_{1024, 768};
   uint32_t background_ = 0x000000;
@@ -72,4 +76,9 @@ class Stage : public Sprite {
   Weak<DisplayObject> pressed_;
   Weak<DisplayObject> touched_;
   Weak<TextField> focus_;
+  // The latest tap: what its press reached, on either layer, and where and when it was released.
+  Weak<DisplayObject> lastTapped_;
+  Point lastReleasedAt_;
+  Duration lastReleasedWhen_{-1h};
+  bool heldBack_ = false;  // The press that is down now is the second tap of a double tap.
 };

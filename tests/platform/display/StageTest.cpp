@@ -109,4 +109,82 @@ TEST(Sprite, ADragKeepsToItsBoundsAndDisposalFreesTheSubtree) {
   EXPECT_EQ(Object::liveCount(), objectsBefore);
 }
 
+// The second tap of a quick double tap, 60 ms after the first, goes only to what the first pressed: not to a panel that
+// the first opened under the finger, a card that it uncovered, or a control that took its place.
+TEST(Stage, TheSecondTapOfADoubleTapGoesOnlyToWhatTheFirstPressed) {
+  using namespace std::chrono_literals;
+  Stage& stage = Stage::get();
+  const auto quickTap = [&](Point at) {
+    stage.pointerPressed(at);
+    Loop::advance(50ms);
+    stage.pointerReleased(at);
+    Loop::advance(10ms);
+  };
+  int heard = 0;
+  const auto listening = [&](const Rect& box) {
+    const auto object = addBox(stage, box);
+    object->on(Mouse::kDown, [&] { ++heard; });
+    object->on(Mouse::kClick, [&] { ++heard; });
+    return object;
+  };
+  struct Case {
+    const char* name;
+    std::function<Action(Ref<Sprite>& first)> firstTapDoes;  // Gives what to undo afterwards.
+  };
+  const Rect box{100, 100, 100, 100};
+  const Case cases[] = {
+      {"opens a panel over itself",
+       [&](Ref<Sprite>& first) {
+         first->on(Mouse::kClick, [&] { listening({50, 50, 300, 300}); });
+         return Action([] {});
+       }},
+      {"uncovers what lay beneath",
+       [&](Ref<Sprite>& first) {
+         stage.addChildAt(listening({0, 0, 400, 400}), 0);
+         first->on(Mouse::kClick, [&first] { first->discard(); });
+         return Action([] {});
+       }},
+      {"leaves another in its place",
+       [&](Ref<Sprite>& first) {
+         first->on(Mouse::kClick, [&, box] {
+           first->discard();
+           listening(box);
+         });
+         return Action([] {});
+       }},
+  };
+  for (const Case& each : cases) {
+    heard = 0;
+    Ref<Sprite> first = addBox(stage, box);
+    each.firstTapDoes(first);
+    quickTap({150, 150});
+    quickTap({150, 150});
+    EXPECT_EQ(heard, 0) << each.name;
+    Loop::advance(300ms);
+    quickTap({150, 150});
+    EXPECT_EQ(heard, 2) << each.name << ": a tap later is a tap of its own";
+    stage.removeChildren();
+    Loop::advance(300ms);
+  }
+
+  // The control itself hears both taps, and so does what a tap a finger's width away reaches.
+  int clicks = 0;
+  const auto button = addBox(stage, box);
+  button->on(Mouse::kClick, [&] { ++clicks; });
+  addBox(*button, {10, 10, 50, 50});
+  quickTap({130, 130});
+  quickTap({130, 130});
+  EXPECT_EQ(clicks, 2) << "the second tap reaches the control the first pressed, or what it holds";
+  heard = 0;
+  stage.removeChildren();
+  Loop::advance(300ms);
+  const auto opener = addBox(stage, box);
+  opener->on(Mouse::kClick, [&] { listening({0, 0, 400, 400}); });
+  quickTap({150, 150});
+  quickTap({180, 150});
+  EXPECT_EQ(heard, 2);
+  stage.removeChildren();
+  Loop::advance(300ms);
+}
+
 }  // namespace
