@@ -14,8 +14,8 @@ class Dice : public RSprite {
 
   void play();
   void stop(int face);
-  // Whether a throw is not waiting for its face.
-  bool isClick() const { return stopped_; }
+  // Whether the die is at rest: no throw waits for its face or still spins, though its face be known.
+  bool isClick() const { return stopped_ && !spinning_.active(); }
   void dispose() override;
 
  private:
