@@ -276,17 +276,6 @@ bool anyButtonCooling(const DisplayObject& object) {
   return sprite && std::ranges::any_of(sprite->children(), [](const auto& child) { return anyButtonCooling(*child); });
 }
 
-std::string ownProgram() {
-  char program[4096] = {};
-  const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-  return length > 0 ? std::string(program, length) : std::string("velmora-drive");
-}
-
-std::string twinsFolder() {
-  if (const char* folder = std::getenv("VELMORA_TWINS"); folder && *folder) return folder;
-  return buildFolder() + "/twins";
-}
-
 // The twins of the moment at that line, made once for all the controls that are tapped there: two untouched runs, so
 // that what differs between runs of the same steps is known and not taken for a sign, and a tap on an empty spot.
 std::optional<Twins> untouchedTwins(const std::string& path, size_t line) {
@@ -480,6 +469,17 @@ int tapControl(const std::string& path, const std::vector<std::string>& lines, s
   std::fprintf(stderr, "finding: %s: tapping %s changed nothing that a player or the server could notice\n",
                place.c_str(), control.description.c_str());
   return 1;
+}
+
+std::string ownProgram() {
+  char program[4096] = {};
+  const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+  return length > 0 ? std::string(program, length) : std::string("velmora-drive");
+}
+
+std::string twinsFolder() {
+  if (const char* folder = std::getenv("VELMORA_TWINS"); folder && *folder) return folder;
+  return buildFolder() + "/twins";
 }
 
 std::string screenControlSteps(const std::string& key) { return concat("start\n", openingSteps(key), "\ncontrols\n"); }

@@ -58,6 +58,10 @@ std::vector<std::string> keptFromAnyTap(const std::multiset<std::string>& tapped
                                         const std::multiset<std::string>& again,
                                         const std::multiset<std::string>& elsewhere, const Rect& control);
 
+// This program, to run a twin of a run in a process of its own; and the folder where twins leave what they saw.
+std::string ownProgram();
+std::string twinsFolder();
+
 // The steps that bring a registered screen up as the tour opens it, and then check its controls.
 std::string screenControlSteps(const std::string& key);
 

@@ -1,7 +1,7 @@
 // velmora-drive FILE: runs one journey. Exits 0, or names the line that failed and leaves a screenshot.
-// With --keys, --calls, --trouble, --controls, --tap-control, --double-tap, --untouched, --plant or --screen-controls
-// it serves scripts/stress. The file
-// "-" takes steps as they are typed; --peer is the second client of a journey's `peer` steps.
+// With --keys, --calls, --trouble, --controls, --tap-control, --double-tap, --single-tap, --untouched, --plant or
+// --screen-controls it serves scripts/stress. The file "-" takes steps as they are typed; --peer is the second client
+// of a journey's `peer` steps.
 #include <unistd.h>
 
 #include <algorithm>
@@ -143,7 +143,8 @@ int runCommand(std::vector<std::string> words) {
     std::fputs(
         "usage: velmora-drive - | --keys | --plant-kinds guard|tap | --screen-controls KEY | --peer | FILE [--survey] "
         "[--calls | --controls | "
-        "--tap-control LINE INDEX [--plant KIND] | --double-tap LINE INDEX | --untouched LINE FILE [elsewhere] | "
+        "--tap-control LINE INDEX [--plant KIND] | --double-tap LINE INDEX | --single-tap LINE INDEX FILE | "
+        "--untouched LINE FILE [elsewhere] | "
         "--plant KINDS | --trouble "
         "REQUEST KIND | "
         "--resume LINE FOLDER]\n",
@@ -175,6 +176,9 @@ int runCommand(std::vector<std::string> words) {
   }
   if (has("--double-tap", 2)) {
     return drive::doubleTapControl(words[0], lines, std::stoul(words[2]), std::stoul(words[3]));
+  }
+  if (has("--single-tap", 3)) {
+    return drive::singleTapControl(lines, std::stoul(words[2]), std::stoul(words[3]), words[4]);
   }
   if (has("--untouched", 2) || (has("--untouched", 3) && words[4] == "elsewhere")) {
     return drive::recordUntouched(lines, std::stoul(words[2]), words[3], words.size() == 5);
