@@ -971,6 +971,9 @@ void Ledger::noteQuestion(const Holdings& before, const Holdings& now) {
     if (taken > 0 && taken % chosen == 0 && prices.contains(taken / chosen)) offerPrices_[key].insert(taken);
   }
   if (question_->moved) return;
+  // A balance that a scripted answer set apart is the journey's: a yes to its price is not judged by what moved.
+  if (std::ranges::any_of(question_->prices, [&](const auto& each) { return staged_.contains(each.first); }))
+    return question_.reset();
   // The answer may be on its way, or the yes opened a further step. Once the call that it sent was granted, a yes
   // that moved nothing took nothing of what it asked. A call that its gesture did not send is another's, as the
   // heartbeat's after a yes that the screen refused ("Type a name first.").
@@ -1393,6 +1396,15 @@ void Ledger::endStaging(const Staging& staging) {
   }
   // A power or a count laid on the server stays apart from the screens' until they agree again.
   staged_.insert(kStagedFigures);
+  if (staging.judgesTold) {
+    // A scripted answer is the server's word to the player's own gesture: what it booked is that gesture's move, judged
+    // against the offer that he pressed and the question that he said yes to, as any other answer's.
+    if (staging.marks == marks_) {
+      shift(glanced_.server, staging.before.server, after.server);
+      shift(glanced_.shown, staging.before.shown, after.shown);
+    }
+    return glance();
+  }
   glanced_ = after;
   toldGlanced_ = told_.size();
   floatsGlanced_ = floats_.size();
