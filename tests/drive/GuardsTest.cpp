@@ -836,6 +836,9 @@ TEST_F(Guards, CountdownFailsAClockThatDisagreesWithTheServersTimeLeft) {
   GameManager::gameBox->add<RSprite>()->addLabel({100, 300}, "Revives in 09:00", {.size = 24});
   // An event's opening hour in the week, which its text says it shows, is no countdown.
   TimeOfDay::declare(*GameManager::gameBox->add<RSprite>()->addLabel({100, 400}, "Sun 20:30", {.size = 24}));
+  // Nor is a span that a sentence tells, as the world boss's report of when it fell.
+  GameManager::gameBox->add<RSprite>()->addLabel({100, 500}, "The boss fell 02:05 after the gates opened.",
+                                                 {.size = 24});
   const auto found = broken("countdown");
   ASSERT_EQ(found.size(), 3u) << each(found);
   EXPECT_PRED2(contains, found[0], "\"Ends in 02:00:00\"");

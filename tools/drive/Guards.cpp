@@ -2376,7 +2376,9 @@ std::function<const ServerTimes&()>& serverTimes() {
 
 // The readings of the one clock that a text shows, in seconds: "01:59:58" and "Ends in 3:05:00" have one; "59:58" has
 // two, minutes and seconds or hours and minutes, the latter only to the minute. None for a text with no clock or more
-// than one, as a day's hours "12:00-14:00", or whose clock is an hour of a date, as "settles at 12-31 22:00".
+// than one, as a day's hours "12:00-14:00", or whose clock is an hour of a date, as "settles at 12-31 22:00", or that
+// tells a span within a sentence that goes on past it, as "The boss fell 02:05 after the gates opened.": a clock
+// that counts ends its words, or stands before the one word of what it counts ("03:00 left").
 struct ClockReading {
   double seconds;
   double within;  // How far off the figure may lie, for a tick to come and for what the clock leaves out.
@@ -2389,6 +2391,8 @@ std::vector<ClockReading> clockReadings(const std::string& text) {
   if (!std::regex_search(text, match, kClock)) return {};
   if (std::regex_search(match.suffix().first, text.end(), kClock)) return {};
   if (std::regex_search(text.cbegin(), match[2].first, kDateBefore)) return {};
+  static const std::regex kSentenceGoesOn(R"(^[^.!?\n]*?[A-Za-z]+[^A-Za-z.!?\n]+[A-Za-z]+)");
+  if (std::regex_search(match.suffix().first, text.end(), kSentenceGoesOn)) return {};
   const double first = std::stod(match[2]), second = std::stod(match[3]);
   if (match[4].matched) return {{first * 3600 + second * 60 + std::stod(match[4]), kTickSlack}};
   return {{first * 60 + second, kTickSlack}, {first * 3600 + second * 60, 60 + kTickSlack}};
