@@ -611,6 +611,58 @@ TEST_F(LedgerFixture, AQuestionsPriceTellsItsYes) {
   }
 }
 
+// What stands on the card whose button was pressed tells what the press gives as it tells what it takes, and a
+// question between that names no figure carries it to its yes: the chapter award's "700" beside its progress plate and
+// "Take", the invitation's cost beside "Invite" with a question that names none. A figure off the card tells neither.
+TEST_F(LedgerFixture, TheCardPressedTellsItsGainAndItsPriceWithOrWithoutAQuestion) {
+  struct Case {
+    const char* what;
+    int silver;          // What the press gives, or takes where negative.
+    bool onTheCard;      // The figure stands on the card, beside the plate that holds the button; else off it.
+    bool questionFirst;  // A question that names no figure comes between the press and what it moves.
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a gain on the card", 700, true, false, ""},
+      {"a gain on the card, with a question between", 700, true, true, ""},
+      {"a price on the card", -700, true, false, ""},
+      {"a price on the card, with a question between", -700, true, true, ""},
+      {"a gain off the card, with a question between", 700, false, true,
+       "given-untold: \"Silver\" moved by +700 on the server"},
+      {"a price off the card", -700, false, false, "given-untold: \"Silver\" moved by -700 on the server"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto card = GameManager::gameBox->addAt<RSprite>({100, 400}, true);
+    card->graphics().fillRect({0, 0, 800, 150}, 0x806040);
+    const auto plate = card->addAt<RSprite>({500, 20}, true);
+    plate->addLabel({}, "Bosses 3 / 3");
+    plate->addAt<RSprite>({0, 50}, true)->addLabel({}, "Take");
+    GameManager::gameBox->addAt<RSprite>({10, 10})->addLabel({}, "Silver 700");
+    if (c.onTheCard) card->addLabel({20, 60}, "700");
+    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", 1000}})}}));
+    Wallet::setBalance(Player::TYPE_SILVER, 1000);
+    ledger->mark();
+    journey.step("wait 100ms");
+    ledger->glance();
+    ledger->press(drive::locate("\"Take\""));
+    Ref<PAlertPanel> dialog;
+    if (c.questionFirst) {
+      dialog = RAlert::confirm("Go on?", [] {});
+      journey.step("wait 1s");
+      ledger->press(drive::locate("image:btn_ok_up"));
+    }
+    serverGives(c.silver);
+    Wallet::setBalance(Player::TYPE_SILVER, 1000 + c.silver);
+    ledger->glance();
+    expectFault(faults(), c.fault);
+    if (dialog) dialog->forceClose();
+    journey.step("wait 1s");
+    GameManager::gameBox->removeChildren();
+    startAgain();
+  }
+}
+
 // What a judgement has passed told its own account: a gain booked after it, with no press since, is not told by a
 // message that came before it.
 TEST_F(LedgerFixture, WhatCameBeforeTheMarkTellsNoLaterGain) {

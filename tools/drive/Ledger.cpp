@@ -727,8 +727,8 @@ void Ledger::press(Point at) {
   // The press's own moves are those since the glance before it.
   glance();
   pressedAt_ = glances_;
-  pressedFigures_.clear();
-  const std::set<long long> aroundBefore = std::exchange(pressedAround_, {});
+  const std::set<long long> pressedBefore = std::exchange(pressedFigures_, {});
+  pressedAround_.clear();
   const std::map<std::string, std::set<long long>> namedBefore = std::exchange(pressedNamed_, {});
   const std::vector<Sight> sights = visibleObjects();
   Stage& stage = Stage::get();
@@ -865,6 +865,9 @@ void Ledger::press(Point at) {
     if (onADialog) pressedNamed_.clear();
   }
   if (found) pressedFigures_ = found->figures;
+  // The player reads the row, card or dialog that he pressed as one: what stands about the press tells what it gives
+  // as it tells what it takes.
+  pressedFigures_.insert(pressedAround_.begin(), pressedAround_.end());
   // A press on no offer, as a question's OK, judges none: the question may be of another purchase than the row
   // pressed before it (a fight's button that asks to buy action points).
   offer_ = std::move(found);
@@ -914,9 +917,11 @@ void Ledger::press(Point at) {
     question.figures.insert(askedBefore->figures.begin(), askedBefore->figures.end());
   }
   // A question of no price asks to go on with the press that opened it ("The first piece loses its attributes. Go
-  // on?"): its yes pays the price that that press stated, and gives what it promised ("Sells for 300 silver").
+  // on?"): its yes gives and pays what stood about that press, as the press would have without a question between,
+  // and gives what it promised ("Sells for 300 silver").
   if (question.prices.empty()) {
-    pressedAround_.insert(aroundBefore.begin(), aroundBefore.end());
+    pressedAround_.insert(pressedBefore.begin(), pressedBefore.end());
+    pressedFigures_.insert(pressedBefore.begin(), pressedBefore.end());
     question.prices = namedBefore;
     question.promisesOnly = true;
     dropHeldFigures(question);
@@ -1312,10 +1317,12 @@ void Ledger::notePieces(const Holdings& now, std::set<long long> visible) {
         // What appeared before the mark told the accounts before, but an award held out since.
         const size_t from = std::max(pressedAt_, markedGlance_);
         const size_t since = released == released_.end() ? from : std::min(from, released->second);
+        // What stood about a press tells the moves of its own account: a judgement has passed those of a press before.
+        const bool pressedSinceTheMark = pressedAt_ > markedGlance_;
         pieces[key].push_back({move,
                                visibleBefore_,
-                               pressedFigures_,
-                               pressedAround_,
+                               pressedSinceTheMark ? pressedFigures_ : std::set<long long>(),
+                               pressedSinceTheMark ? pressedAround_ : std::set<long long>(),
                                since,
                                std::move(own),
                                calls,

@@ -89,8 +89,10 @@ void QixiaComeBackView::build(const Ref<CBigImages>& sceneSheet) {
   addPicture({}, sheet_, "title")->centerOn(kTitleMiddle);
   shares_ = addAt<TraitSharesView>(kSharesAt, sheet_);
   addAt<QixiaImageItem>(kHeroAt, sceneSheet, QixiaImageItem::kSlot, kNameOffset)->show(*offer_->dizi);
-  add<PBmpButton>(sheet_, "come_out_", [this] { confirm(); })->centerOn(kButtonMiddle);
-  addCostRow();
+  // The invitation and its cost are one card: the cost is what the button's press and its question's yes take.
+  const auto invitation = add<RSprite>(true);
+  invitation->add<PBmpButton>(sheet_, "come_out_", [this] { confirm(); })->centerOn(kButtonMiddle);
+  addCostRow(*invitation);
   addAt<QixiaGroupListView>(kTraitsAt, sceneSheet, sheet_)->show(*offer_);
 
   addAt<GridBitmapShape>({kSlotBand.x, kSlotBand.y}, sheet_->getBitmapData("dizi_bg"),
@@ -100,8 +102,8 @@ void QixiaComeBackView::build(const Ref<CBigImages>& sceneSheet) {
   refresh();
 }
 
-void QixiaComeBackView::addCostRow() {
-  const auto row = add<RSprite>();
+void QixiaComeBackView::addCostRow(RSprite& invitation) {
+  const auto row = invitation.add<RSprite>();
   double x = row->addPicture({0, 3}, sheet_, "costImgTxt")->width();
   for (const auto& [currency, cost] : {std::pair<const char*, double>(UserDataManager::TYPE_GOLD, offer_->costGold),
                                        {UserDataManager::TYPE_SILVER, offer_->costSilver}}) {

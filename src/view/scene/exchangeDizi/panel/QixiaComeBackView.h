@@ -22,7 +22,7 @@ class QixiaComeBackView : public BasicUI {
  private:
   void onShow(const Value& data) override;
   void build(const Ref<CBigImages>& sceneSheet);
-  void addCostRow();
+  void addCostRow(RSprite& invitation);
   void refresh();
   void onSlotTapped(int position);
   void openPicker();
