@@ -18,7 +18,9 @@ constexpr double kMarkPitch = 28;
 
 }  // namespace
 
-// One gem type: its name, icon, attribute marks and the count owned.
+// One gem type: its name, icon, attribute marks and the count owned. The count is of all the gems of the type, so
+// that a gem taken out of its piece, whose own cell is on no page that shows, is told by its type's count going up
+// beside the message that it is back in the bag: the checks of the player's account read it so.
 class SelectGemAddItem : public BasicMoveBox<int> {
  public:
   SelectGemAddItem() {
