@@ -728,9 +728,11 @@ CrawlCount crawl(const CrawlTarget& target, const std::function<void()>& check, 
 namespace {
 
 // After a restart within the crawl: the screen that it crawled last, opened again in the new process, shows the
-// server's figures and passes both guards.
-int judgeAfterRestart(Journey& journey, const std::string& key, uint64_t seed, const std::string& area) {
+// server's figures and passes both guards, and its clocks read on from where they stood before.
+int judgeAfterRestart(Journey& journey, const std::string& key, uint64_t seed, const std::string& area,
+                      const Value& clocks) {
   Findings findings("crawl", seed, concat(runName(area), "-", key, "-restarted"));
+  findings.takeUp(Value::object({{"clocks", clocks}}));
   try {
     enterScreen(journey, key);
     awaitRest();
@@ -756,7 +758,7 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
   int found = resumed["found"].toInt();
   if (!resumed.isUndefined()) {
     Log::line(concat("crawl: ", keys.at(resumed["at"].toInt()), ": judged again after a restart"));
-    found += judgeAfterRestart(journey, keys.at(resumed["at"].toInt()), seed, area);
+    found += judgeAfterRestart(journey, keys.at(resumed["at"].toInt()), seed, area, resumed["clocks"]);
   }
   for (size_t at = resumed.isUndefined() ? 0 : resumed["at"].toInt() + 1; at < keys.size(); ++at) {
     const std::string& key = keys[at];
@@ -828,7 +830,7 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
     if (restarts && restartPoint.due()) {
       closeDialogsLeftOpen();
       returnToCity(journey);
-      journey.restartWithin(Value::object({{"at", int(at)}, {"found", found}}));
+      journey.restartWithin(Value::object({{"at", int(at)}, {"found", found}, {"clocks", findings.kept()["clocks"]}}));
     }
   }
   returnToCity(journey);

@@ -19,13 +19,22 @@ void Findings::guard(const std::string& screen, int step) {
   for (const auto& [name, report] : {std::pair{"controls", checkControls()}, {"layout", checkLayout()}}) {
     for (const std::string& fault : report.faults) record(screen, step, name, fault);
   }
+  // The clocks met again, where the run asks for them: until the screens that start theirs again at every visit are
+  // mended, a sweep outside the journeys does.
+  static const bool watchesClocks = std::getenv("VELMORA_CLOCKS") && *std::getenv("VELMORA_CLOCKS");
+  if (watchesClocks) {
+    for (const std::string& fault : clocks_.look()) record(screen, step, "clocks", fault);
+  }
 }
 
-Value Findings::kept() const { return Value::object({{"count", count_}, {"first", first_}}); }
+Value Findings::kept() const {
+  return Value::object({{"count", count_}, {"first", first_}, {"clocks", clocks_.kept()}});
+}
 
 void Findings::takeUp(const Value& kept) {
   count_ += kept["count"].toInt();
   if (first_.empty()) first_ = kept["first"].toString();
+  clocks_.takeUp(kept["clocks"]);
 }
 
 void Findings::record(const std::string& screen, int step, const std::string& guard, const std::string& fault,

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "drive/ClockWatch.h"
 #include "platform/data/Value.h"
 
 namespace drive {
@@ -17,7 +18,8 @@ class Findings {
   // shots of runs at other sizes, in other areas or with other data apart.
   Findings(std::string kind, uint64_t seed, std::string run);
 
-  // Runs `controls` and `layout` on the screen now, and records what they find.
+  // Runs `controls` and `layout` on the screen now, and records what they find; with VELMORA_CLOCKS set, it also
+  // looks at each clock again that comes back into view.
   void guard(const std::string& screen, int step);
   // A finding is told the first time its screen, object and rule come together: a line "KIND-finding" with the seed,
   // the step, the screen, the object, the rule, the screenshot and the fault, tab-separated, and `where` after them
@@ -27,7 +29,8 @@ class Findings {
   int count() const { return count_; }
   // The first finding, as "gesture 12 on SCREEN: FAULT (WHERE)", for a failure to name; empty for none.
   const std::string& first() const { return first_; }
-  // What a walk that restarts keeps of its findings, and takes up again in the next process: their count and the first.
+  // What a walk that restarts keeps of its findings, and takes up again in the next process: their count, the first,
+  // and the clocks that it met.
   Value kept() const;
   void takeUp(const Value& kept);
 
@@ -38,6 +41,7 @@ class Findings {
   std::set<std::string> told_;
   int count_ = 0;
   std::string first_;
+  ClockWatch clocks_;
 };
 
 // A guard's fault as "object" and "rule": the object it names first, without its box, and the rest with the boxes,

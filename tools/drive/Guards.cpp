@@ -2374,15 +2374,11 @@ std::function<const ServerTimes&()>& serverTimes() {
   return source;
 }
 
-// The readings of the one clock that a text shows, in seconds: "01:59:58" and "Ends in 3:05:00" have one; "59:58" has
-// two, minutes and seconds or hours and minutes, the latter only to the minute. None for a text with no clock or more
-// than one, as a day's hours "12:00-14:00", or whose clock is an hour of a date, as "settles at 12-31 22:00", or that
-// tells a span within a sentence that goes on past it, as "The boss fell 02:05 after the gates opened.": a clock
-// that counts ends its words, or stands before the one word of what it counts ("03:00 left").
-struct ClockReading {
-  double seconds;
-  double within;  // How far off the figure may lie, for a tick to come and for what the clock leaves out.
-};
+}  // namespace
+
+// "01:59:58" and "Ends in 3:05:00" have one reading; "59:58" has two, the latter only to the minute. A day's hours
+// "12:00-14:00" show two clocks, "settles at 12-31 22:00" an hour of a date, and "The boss fell 02:05 after the gates
+// opened." a span: a clock that counts ends its words, or stands before the one word of what it counts ("03:00 left").
 std::vector<ClockReading> clockReadings(const std::string& text) {
   constexpr double kTickSlack = 2;  // Seconds: a tick that has not come yet, and the rounding of the answer.
   static const std::regex kClock(R"((^|[^\d:])(\d{1,3}):([0-5]\d)(?::([0-5]\d))?(?=$|[^\d:]))");
@@ -2397,6 +2393,8 @@ std::vector<ClockReading> clockReadings(const std::string& text) {
   if (match[4].matched) return {{first * 3600 + second * 60 + std::stod(match[4]), kTickSlack}};
   return {{first * 60 + second, kTickSlack}, {first * 3600 + second * 60, 60 + kTickSlack}};
 }
+
+namespace {
 
 // Whether a clock agrees with a time: as far off as its reading allows, or ahead by a few seconds more, as a clock
 // that ends a little after the server's time does, so that what it then asks for or shows is surely there (the inn's

@@ -50,6 +50,14 @@ struct ServerTimes {
   std::set<double> ends, durations, moments;
 };
 void readServerTimes(std::function<const ServerTimes&()> source);
+// The readings of the one clock that a text shows, in seconds, each with how far off it may lie: "59:58" reads as
+// minutes and seconds or as hours and minutes. None for a text that shows no clock, more than one, an hour of a date,
+// or a span that a sentence tells.
+struct ClockReading {
+  double seconds;
+  double within;  // How far off the figure may lie, for a tick to come and for what the clock leaves out.
+};
+std::vector<ClockReading> clockReadings(const std::string& text);
 
 GuardReport checkControls();
 GuardReport checkLayout();

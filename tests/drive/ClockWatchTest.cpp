@@ -1,0 +1,94 @@
+// A clock met again after the player was away must have run on: the watch must fail one that started again or stood
+// still, and pass one that ran down, one that counts up, and one that ran out meanwhile.
+#include "drive/ClockWatch.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "drive/Journey.h"
+#include "platform/data/Strings.h"
+#include "ui/base/RSprite.h"
+
+namespace {
+
+class ClockWatchTest : public testing::Test {
+ protected:
+  void SetUp() override { journey.run("start until=toolkit"); }
+
+  // A panel that shows a text, as the harbour shows its countdown.
+  Ref<RSprite> show(const char* text) {
+    const auto panel = GameManager::gameBox->addAt<RSprite>({100, 100});
+    panel->addLabel({}, text, {.size = 24});
+    journey.step("wait 10ms");
+    return panel;
+  }
+
+  drive::Journey journey;
+};
+
+TEST_F(ClockWatchTest, AClockMetAgainMustHaveRunWhileThePlayerWasAway) {
+  struct Case {
+    const char* what;
+    const char* before;
+    const char* after;  // Two minutes later.
+    const char* fault;  // Part of it; empty for none.
+  };
+  const Case cases[] = {
+      {"started again", "Refresh in 00:30:08", "Refresh in 00:30:08", "stood still"},
+      {"started again from further", "Refresh in 00:29:00", "Refresh in 00:30:08", "started again"},
+      {"ran down", "Refresh in 00:30:08", "Refresh in 00:28:08", ""},
+      {"counts up", "Played 00:01:00", "Played 00:03:00", ""},
+      {"ran out, and a new period began", "Refresh in 00:01:00", "Refresh in 00:30:00", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    drive::ClockWatch watch;
+    Ref<RSprite> panel = show(c.before);
+    EXPECT_EQ(join(watch.look(), "\n"), "");
+    panel->dispose();
+    EXPECT_EQ(join(watch.look(), "\n"), "");
+    journey.step("wait 120s");
+    panel = show(c.after);
+    const std::string found = join(watch.look(), "\n");
+    if (*c.fault) {
+      EXPECT_THAT(found, testing::HasSubstr("clock-again: "));
+      EXPECT_THAT(found, testing::HasSubstr(c.fault));
+    } else {
+      EXPECT_EQ(found, "");
+    }
+    panel->dispose();
+  }
+}
+
+// While it shows, a clock is not met again; two clocks alike (rows of a list) are told apart by nothing and judged
+// by neither; across a restart, every clock that the watch kept is away.
+TEST_F(ClockWatchTest, OnlyAClockThatCameBackIsJudgedAndARestartLeavesEachAway) {
+  drive::ClockWatch watch;
+  Ref<RSprite> panel = show("Refresh in 00:30:08");
+  watch.look();
+  journey.step("wait 120s");
+  EXPECT_EQ(join(watch.look(), "\n"), "") << "a clock that stayed in view";
+  const Value kept = watch.kept();
+  panel->dispose();
+
+  drive::ClockWatch restarted;
+  restarted.takeUp(kept);
+  journey.step("wait 60s");
+  panel = show("Refresh in 00:30:08");
+  EXPECT_THAT(join(restarted.look(), "\n"), testing::HasSubstr("while the player was away"));
+  panel->dispose();
+
+  drive::ClockWatch rows;
+  Ref<RSprite> first = show("Ends in 00:10:00"), second = show("Ends in 00:10:00");
+  rows.look();
+  first->dispose();
+  second->dispose();
+  rows.look();
+  journey.step("wait 120s");
+  first = show("Ends in 00:10:00");
+  second = show("Ends in 00:10:00");
+  EXPECT_EQ(join(rows.look(), "\n"), "");
+}
+
+}  // namespace
