@@ -7,6 +7,7 @@
 
 #include "standin/Drops.h"
 #include "standin/Handler.h"
+#include "standin/TradePeriod.h"
 
 namespace standin {
 namespace {
@@ -62,13 +63,13 @@ int protectionLeft(Call& call) {
   return std::max(0, static_cast<int>(call.player().get("voyage.protect_until").toNumber() - call.now()));
 }
 
+// In port the state's time left is the trade period's, which runs on the server's clock; at sea, the voyage's.
 const Handler kState("ShippingService.showShipping", [](Call& call) {
   Player& player = call.player();
   if (player.get("voyage.ship_status").toInt() != 1) {
     const int left = static_cast<int>(player.get("voyage.arrive_at").toNumber() - call.now());
     if (left <= 0) {
       player.set("voyage.ship_status", 1);
-      player.set("voyage.left_time", player.get("voyage.port_time"));
       // The voyage's award is the player's as the ship arrives, when the sailing scene tells it.
       drops::move(call, player.get("voyage.arrival_drop"));
       player.erase("voyage.arrival_drop");
@@ -76,6 +77,7 @@ const Handler kState("ShippingService.showShipping", [](Call& call) {
       player.set("voyage.left_time", left);
     }
   }
+  if (player.get("voyage.ship_status").toInt() == 1) player.set("voyage.left_time", trade::periodLeft(call));
   return call.data();
 });
 

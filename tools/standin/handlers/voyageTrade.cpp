@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "standin/Handler.h"
+#include "standin/TradePeriod.h"
 
 namespace standin {
 namespace {
@@ -35,9 +36,15 @@ int load(const Player& player) {
   return total;
 }
 
-void countTrade(Player& player) {
-  player.add("voyage.trading_num", 1);
-  player.set("voyage.volume", load(player));
+void countTrade(Call& call) {
+  trade::countTrade(call);
+  call.player().set("voyage.volume", load(call.player()));
+}
+
+// A purchase or a sale needs the markets open: the period's last trade closes them until the period ends.
+void refuseWhileClosed(Call& call) {
+  trade::periodLeft(call);
+  if (call.player().get("voyage.can_trading").toInt() == 0) throw Refusal{1, trade::kClosed};
 }
 
 Value tradeResult(const Player& player) {
@@ -68,6 +75,7 @@ Value holdEntry(const Player& player, const Value& held) {
 
 const Handler kShop("ShippingService.showShop", [](Call& call) -> Value {
   Player& player = call.player();
+  trade::periodLeft(call);  // The prices of the period that runs now.
   player.set("voyage.volume", load(player));
   Value hold = Value::list();
   for (const Value& held : player.get("voyage.hold")) hold.push(holdEntry(player, held));
@@ -82,6 +90,7 @@ const Handler kShop("ShippingService.showShop", [](Call& call) -> Value {
 const Handler kBuy("ShippingService.buyGoods", [](Call& call) -> Value {
   Player& player = call.player();
   const int goodsId = call.args[1].toInt(), count = call.args[2].toInt();
+  refuseWhileClosed(call);
   const std::string entryPath = concat(cityPath(player), ".goods.", marketIndex(call, goodsId));
   const Value entry = player.get(entryPath);
   const double cost = entry["show_price"].toNumber() * count;
@@ -102,7 +111,7 @@ const Handler kBuy("ShippingService.buyGoods", [](Call& call) -> Value {
                                                 {"special_type", entry["special_type"]},
                                                 {"volume", entry["volume"]}}));
   }
-  countTrade(player);
+  countTrade(call);
   return Value::object({{"result", tradeResult(player)}});
 });
 
@@ -125,10 +134,11 @@ Value unload(Player& player, int goodsId, int count) {
 const Handler kSell("ShippingService.sellGoods", [](Call& call) -> Value {
   Player& player = call.player();
   const int goodsId = call.args[1].toInt(), count = call.args[2].toInt();
+  refuseWhileClosed(call);
   const Value entry = player.get(concat(cityPath(player), ".goods.", marketIndex(call, goodsId)));
   unload(player, goodsId, count);
   player.add("voyage.ticket", entry["show_price"].toNumber() * count);
-  countTrade(player);
+  countTrade(call);
   return Value::object({{"result", tradeResult(player)}});
 });
 

@@ -46,6 +46,9 @@ void ComTradeCountDown::updateTime(int secondsLeft) {
     showTips(Lan::t(kClosedText));
   } else if (state->trading_num == kLastTrade) {
     showTips(Lan::t(kLastTradeText));
+  } else if (tipBox_) {
+    // A new period has opened the markets: the tip of the last one no longer holds.
+    tipBox_->setVisible(false);
   }
 }
 
@@ -56,6 +59,7 @@ void ComTradeCountDown::showTips(const std::string& html) {
     tipText_ = tipBox_->addLabel(kTipTextAt, "", kTipStyle);
   }
   tipText_->setHtml(html);
+  tipBox_->setVisible(true);
 }
 
 void ComTradeCountDown::dispose() {

@@ -1,4 +1,4 @@
-// The port's refresh countdown and trade count, with a tip when trading is closed or the last trade of the period
+// The port's refresh countdown and trade count, with a tip while trading is closed or the last trade of the period
 // has begun. It watches the voyage countdown rather than running a timer of its own.
 #pragma once
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint32_t kCount = 37009, kCost = 37020, kNotHere = 37071;
+constexpr uint32_t kCount = 37009, kCost = 37020, kNotHere = 37071, kBargainOnly = 37073;
 constexpr int kGuide = 2033, kSellPoint = 203306;
 // The tutorial's arrow points up at the sell button's foot, its bubble below it in the hold: beside the button, the
 // bubble hid the goods' name and what was paid for them.
@@ -41,8 +41,7 @@ ItemScroll2::ItemScroll2() : RSprite(true) {
     emit(ExchangeEvent::SELL_GOODS);
   });
   handle_ = addAt<PBmpButton>(kHandleAt, sheet, "btn_handle", [this] { emit(ExchangeEvent::HANDLE_GOODS); });
-  note_ = addLabel({}, Lan::t(kNotHere), {.color = kNoteColor, .size = 18});
-  note_->setPosition({kSellAt.x - kNoteGap - note_->width(), kNoteY});
+  note_ = addLabel({}, "", {.color = kNoteColor, .size = 18});
   // The guide points at the last hold row built.
   GuideManager::getInstance().registerTargets(*this, {{sell_, kGuide, kSellPoint, kSellArrow, GuideDirection::Up}});
 }
@@ -53,7 +52,10 @@ void ItemScroll2::setData(Ref<MyGoodData> record) {
   const int canSell = data_ ? data_->can_sell : -1;
   sell_->setEnabled(canSell == MyGoodData::kSellable);
   handle_->setVisible(canSell == MyGoodData::kBargainOnly);
-  note_->setVisible(canSell == MyGoodData::kNotSellable);
+  // A grey sell button says why: the port does not buy the goods, or takes them only at a bargain.
+  note_->setText(Lan::t(canSell == MyGoodData::kBargainOnly ? kBargainOnly : kNotHere));
+  note_->setPosition({kSellAt.x - kNoteGap - note_->width(), kNoteY});
+  note_->setVisible(canSell == MyGoodData::kNotSellable || canSell == MyGoodData::kBargainOnly);
   if (!data_) return;
   const MyGoodData& goods = *data_;
   GoodsLook::addIcon(*content_, VoyageJiaoyiUI::getInstance().bigImages(), kIconAt, goods.goods_id,

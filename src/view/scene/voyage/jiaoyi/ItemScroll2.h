@@ -1,5 +1,5 @@
 // A row of the hold: the goods with its count and purchase cost, and by its `can_sell` the sell button, the bargain
-// sale or the note that this city does not buy it.
+// sale or the note that this city does not buy it, or buys it only at a bargain.
 #pragma once
 
 #include "ui/base/RSprite.h"
