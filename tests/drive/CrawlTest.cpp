@@ -22,6 +22,7 @@
 #include "sdk/desktop/KitDialog.h"
 #include "standin/Player.h"
 #include "ui/alert/PAlertPanel.h"
+#include "ui/alert/RAlert.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/base/RSprite.h"
@@ -579,6 +580,119 @@ TEST_F(Crawl, FindsWhatItMetOnTheTabThatAScreenLeftOnAnotherShows) {
       {"tabs", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); }, findings);
   EXPECT_EQ(onSecond, 1);
   EXPECT_EQ(onFirst, 1);
+}
+
+// A list of categories, each with a badge that makes it taller while its board's claim is untaken: a claim moves the
+// buttons below its category up, in the world as it stands and at each opening after. Each is found again by what it
+// is, and each category's board has its claim tapped.
+TEST_F(Crawl, TapsAButtonThatMovedWhereItIsFoundAgainByWhatItIs) {
+  constexpr int kCategories = 4;
+  const char* const names[kCategories] = {"All", "Friendship", "Escort", "Portrait"};
+  std::vector<int> claims(kCategories, 0);
+  std::vector<std::shared_ptr<std::function<void(int)>>> layouts;  // Of each opening, which its buttons call again.
+  const std::function<void()> build = [&] {
+    blankScreen();
+    button(*screen, {940, 20, 60, 60}, [this] {
+      ++closes;
+      screen->removeFromParent();
+    });
+    const auto list = screen->addAt<RSprite>({20, 100}, true);
+    const auto board = screen->addAt<RSprite>({300, 100}, true);
+    // Lays the list out, each category with its badge while its claim is untaken, and shows the chosen one's board.
+    const auto lay = std::make_shared<std::function<void(int)>>();
+    *lay = [&, list, board, weak = std::weak_ptr(lay)](int chosen) {
+      const auto again = [weak](int category) {
+        if (const auto layout = weak.lock()) (*layout)(category);
+      };
+      double y = 0;
+      for (int at = 0; at < kCategories; ++at) {
+        if (list->numChildren() <= at) {
+          button(*list, {0, 0, 200, 80}, [again, at] { again(at); })->addLabel({20, 20}, names[at], {.size = 24});
+        }
+        const auto category = list->childAt(at);
+        category->setY(y);
+        category->setScaleY(claims[at] ? 1 : 1.4);
+        y += category->height() + 5;
+      }
+      board->discardChildren();
+      button(*board, {100, 300, 160, 60}, [&, again, chosen] {
+        ++claims[chosen];
+        again(chosen);
+      })->addLabel({10, 10}, concat("Claim ", names[chosen]), {.size = 20});
+    };
+    layouts.push_back(lay);
+    (*lay)(0);
+  };
+  drive::Findings findings("crawl", 1, "test");
+  drive::crawl(
+      {"categories", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); },
+      findings);
+  for (int at = 0; at < kCategories; ++at) EXPECT_GE(claims[at], 1) << names[at];
+}
+
+// A button opens another registered screen over this one: the crawl walks into it, guards it, closes it and goes on
+// here without opening this screen again; what the other offers is its own crawl's.
+TEST_F(Crawl, WalksIntoAnotherScreenThatATapOpensAndBack) {
+  Ref<RSprite> other;
+  int onOther = 0, after = 0;
+  const auto build = [&] {
+    blankScreen();
+    button(*screen, {100, 100, 120, 50}, [&] {
+      other = GameManager::gameBox->add<RSprite>(true);
+      other->graphics().fillRect({0, 0, 1024, 768}, 0xb0c0d0);
+      button(*other, {400, 400, 120, 50}, [&] { ++onOther; });
+    })->addLabel({10, 10}, "Market", {.size = 20});
+    button(*screen, {100, 300, 120, 50}, [&] { ++after; })->addLabel({10, 10}, "Stay", {.size = 20});
+  };
+  const auto otherShows = [&] { return other && other->onStage(); };
+  drive::Findings findings("crawl", 1, "test");
+  const drive::CrawlCount count = drive::crawl(
+      {.name = "market",
+       .open = build,
+       .shows = [&] { return screen && screen->onStage() && !otherShows(); },
+       .opened = [&] { return otherShows() ? std::string("other") : std::string(); },
+       .closeOpened = [&] { other->removeFromParent(); }},
+      [this] { journey.step("wait 0ms"); }, findings);
+  EXPECT_EQ(count.walkedInto, 1);
+  EXPECT_EQ(count.left, 0);
+  EXPECT_EQ(count.openings, 1);
+  EXPECT_EQ(onOther, 0);
+  EXPECT_GE(after, 1);
+}
+
+// A transfer between two slots, each filled by a row's Choose and emptied by its Unload, which its Transfer, drawn
+// first, refuses in a notice while a slot is empty: completing the screen chooses two rows and presses Transfer again.
+TEST_F(Crawl, FillsTheSlotsThatAnActionNeedsAndPressesIt) {
+  constexpr int kRows = 3;
+  int transfers = 0;
+  const auto build = [&] {
+    blankScreen();
+    const auto slots = std::make_shared<std::vector<int>>();
+    button(*screen, {600, 500, 160, 60}, [&, slots] {
+      if (slots->size() < 2) return void(RAlert::show("Choose the piece to take the attributes from."));
+      ++transfers;
+    })->addLabel({10, 10}, "Transfer", {.size = 20});
+    const auto slotLine = screen->addLabel({600, 100}, "From: none", {.size = 20});
+    for (int row = 0; row < kRows; ++row) {
+      const auto choose = button(*screen, {100, 200 + row * 100.0, 140, 60}, [] {});
+      const auto caption = choose->addLabel({10, 10}, "Choose", {.size = 20});
+      choose->on(Mouse::kClick, [slots, slotLine, caption, row] {
+        if (const auto held = std::ranges::find(*slots, row); held != slots->end()) {
+          slots->erase(held);
+          caption->setText("Choose");
+        } else if (slots->size() < 2) {
+          slots->push_back(row);
+          caption->setText("Unload");
+        }
+        std::string line = "From:";
+        for (const int held : *slots) line += concat(" ", held);
+        slotLine->setText(line);
+      });
+    }
+  };
+  const Completed done = complete("transfer", build);
+  EXPECT_GE(transfers, 1);
+  EXPECT_GE(done.count.filled, 1);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 namespace {
 
-DriveRun drive(const std::string& steps, bool planted) {
-  return driveJourney(steps, planted ? std::map<std::string, std::string>{{"VELMORA_PLANT_RESTORE", "removed"}}
+DriveRun drive(const std::string& steps, bool planted, const std::string& kind = "removed") {
+  return driveJourney(steps, planted ? std::map<std::string, std::string>{{"VELMORA_PLANT_RESTORE", kind}}
                                      : std::map<std::string, std::string>{});
 }
 
@@ -27,6 +27,16 @@ TEST(Restarts, ACrawlFailsWhereTheRestoreBringsBackWhatPlayRemoved) {
   EXPECT_TRUE(std::regex_search(crawl.errors,
                                 std::regex(R"(veteran\.luckywheel\.bag\.\d+, which play had taken away, is back)")))
       << crawl.errors;
+}
+
+// The commendation wing's boards sit behind its category buttons, which move as each is chosen; its crawl claims there,
+// and restarts in the world that its first claim left, where the restore that forgets a claim is found out. The crawl
+// on a sound restore is CI's completing crawl of the wing.
+TEST(Restarts, ACrawlRestartsAfterItsFirstClaimAndFailsWhereTheRestoreForgetsIt) {
+  const DriveRun crawl = drive("start\ncomplete achievenment_biaozhangtang restarts\n", true, "claimed");
+  EXPECT_EQ(crawl.status, 1);
+  EXPECT_PRED2(contains, crawl.errors, "the first claim, purchase or removal is made by tapping");
+  EXPECT_PRED2(contains, crawl.errors, "is_received was 1 and is 0");
 }
 
 // The gift claimed off the city's list comes back; the journey passes on a sound restore.

@@ -19,6 +19,6 @@ DriveRun driveJourney(const std::string& steps, const std::map<std::string, std:
     variables.insert(QString::fromStdString(name), QString::fromStdString(value));
   run.setProcessEnvironment(variables);
   run.start(QString::fromStdString(buildFolder() + "/bin/velmora-drive"), {QString::fromStdString(journey)});
-  EXPECT_TRUE(run.waitForFinished(110'000));
+  EXPECT_TRUE(run.waitForFinished(280'000));
   return {run.exitCode(), run.readAllStandardError().toStdString()};
 }

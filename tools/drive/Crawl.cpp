@@ -26,6 +26,9 @@
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "sdk/desktop/KitDialog.h"
+#include "standin/Drops.h"
+#include "standin/Player.h"
+#include "standin/Standin.h"
 #include "ui/alert/PAlertObject.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/button/PSwfButClass.h"
@@ -150,6 +153,64 @@ void closeDialogsLeftOpen() {
   Loop::settle();
 }
 
+// The first words among what an object holds, their figures left out (a count beside a name changes at each claim),
+// or else its first picture.
+std::string captionWithin(const DisplayObject& object) {
+  const Sprite* sprite = object.asSprite();
+  if (!sprite) return {};
+  std::string picture;
+  const std::function<std::string(const Sprite&)> words = [&](const Sprite& holder) -> std::string {
+    for (const Ref<DisplayObject>& child : holder.children()) {
+      if (!child->visible()) continue;
+      std::string text = Sight{child.get(), {}, 0}.text();
+      std::erase_if(text, [](unsigned char c) { return std::isdigit(c); });
+      if (!trim(text).empty()) return trim(text);
+      if (picture.empty()) picture = child->imageName();
+      if (const Sprite* inner = child->asSprite()) {
+        if (std::string found = words(*inner); !found.empty()) return found;
+      }
+    }
+    return {};
+  };
+  const std::string found = words(*sprite);
+  return found.empty() ? picture : found;
+}
+
+// What a control is, and not where it stands: its class, its caption or picture or the first words or picture that it
+// holds, and its place among the children that show something of each holder up to its sheet. A button that a list
+// moved down, or that its screen laid anew after a claim, is the same button to the player, and so to the crawl.
+constexpr const char* kIdentityMark = " = ";  // Between a control's description and what it is, in the crawl's names.
+
+struct Identity {
+  std::string text;
+  std::string kind;        // Its class and caption: the rows' Choose buttons of a list are of one kind.
+  bool captioned = false;  // It shows words or a picture: no bare shape.
+};
+
+Identity identity(const DisplayObject& object) {
+  const Sight sight{const_cast<DisplayObject*>(&object), {}, 0};
+  std::string caption = sight.text();
+  if (caption.empty()) caption = object.imageName();
+  if (caption.empty()) caption = captionWithin(object);
+  const DisplayObject* sheet = sheetOf(object);
+  std::vector<std::string> places;
+  // Among the children that hold something, shown or hidden: one emptied and left in place until the turn ends moves no
+  // place. What shows at the moment (a tip over a row, a note that comes and goes) does not count: the place is the
+  // list's, not the look's.
+  for (const DisplayObject* at = &object; at && at != sheet && at->parent(); at = at->parent()) {
+    int place = 0;
+    for (const Ref<DisplayObject>& sibling : at->parent()->children()) {
+      if (sibling.get() == at) break;
+      if (!sibling->boundsIn(nullptr).isEmpty()) ++place;
+    }
+    places.push_back(std::to_string(place));
+  }
+  std::ranges::reverse(places);
+  const std::string sheetName = sheet ? Sight{const_cast<DisplayObject*>(sheet), {}, 0}.className() : "the stage";
+  const std::string kind = concat(sight.className(), " ", caption);
+  return {concat(kind, " in ", sheetName, " at ", join(places, ".")), kind, !caption.empty()};
+}
+
 // Taps from the screen's first state, and the world in which they were made from there.
 struct Way {
   std::vector<std::string> taps;
@@ -164,6 +225,7 @@ class Crawler {
   CrawlCount run() {
     reopen();
     if (shows()) visit(0);
+    endWhereItClaimed();
     return count_;
   }
 
@@ -203,28 +265,71 @@ class Crawler {
     findings_.guard(target_.name, step_);
     // The taps that lead there, for a journey that stands there; lists may have been dragged since.
     if (findings_.count() > before) {
-      Log::line(concat("crawl: ", target_.name, ": step ", step_, " is reached by tapping ",
-                       at_.empty() ? std::string("nothing") : join(at_, ", then ")));
+      Log::line(concat("crawl: ", target_.name, ": step ", step_, " is reached by tapping ", shownAs(at_)));
     }
   }
 
+  // The controls that pass `controls`, each named by its description and what it is (`identity`): two buttons that
+  // take turns in one place (a claim and a look at the rewards) are two, and a moved one is found again by what it is.
+  std::vector<TappableControl> shown() const {
+    std::vector<TappableControl> controls = tappableControls();
+    for (TappableControl& control : controls) {
+      const Identity what = identity(*control.object);
+      control.description = concat(control.description, kIdentityMark, what.text);
+      identities_.try_emplace(control.description, what);
+    }
+    return controls;
+  }
+
+  // The taps as the log tells them: each control by its description where it was met.
+  static std::string shownAs(const std::vector<std::string>& taps) {
+    std::vector<std::string> told;
+    for (const std::string& id : taps) told.push_back(id.substr(0, id.find(kIdentityMark)));
+    return told.empty() ? std::string("nothing") : join(told, ", then ");
+  }
+
+  // The control met as `id`: where it stood, or else the one control that shows which is what it was, moved or laid
+  // anew (a category button below one that a tap made taller). A bare shape is known by where it stands alone: two of
+  // them in one place on two pages are two controls.
   std::optional<TappableControl> control(const std::string& id) const {
-    for (const TappableControl& control : tappableControls()) {
+    const std::vector<TappableControl> controls = shown();
+    for (const TappableControl& control : controls) {
       if (control.description == id) return control;
     }
-    return std::nullopt;
+    const auto met = identities_.find(id);
+    if (met == identities_.end() || !met->second.captioned) return std::nullopt;
+    std::optional<TappableControl> same;
+    for (const TappableControl& control : controls) {
+      if (identities_.at(control.description).text != met->second.text) continue;
+      if (same) return std::nullopt;
+      same = control;
+    }
+    return same;
   }
 
   void press(const TappableControl& control) {
     ++step_;
     ++count_.taps;
+    const PAlertObject* before = topDialog();
+    Log::line(concat("TAP ", step_, " ", control.description, walking_ ? " (walking)" : ""));
     tap(control.aim);
     Loop::advance(kAfterTap);
     Loop::settle();
     checked();
     at_.push_back(control.description);
     if (!completes()) return;
+    if (const PAlertObject* notice = topDialog(); notice && notice != before && refusal(*notice) &&
+                                                  std::ranges::find(refused_, control.description) == refused_.end()) {
+      refused_.push_back(control.description);
+    }
     judgeAccount();
+    if (target_.claimed && target_.claimed()) {
+      if (!lastClaim_) {
+        Log::line(concat("crawl: ", target_.name, ": the first claim, purchase or removal is made by tapping ",
+                         shownAs(at_)));
+      }
+      lastClaim_ = target_.world ? target_.world() : 0;
+    }
     if (walking_ || answering_ == kMostAnswers) return;
     // The question the tap brought up, answered yes, and the one that brings, so far as they go.
     if (const std::optional<TappableControl> ok = yes()) {
@@ -246,15 +351,22 @@ class Crawler {
     const int before = findings_.count();
     for (const std::string& fault : faults) findings_.record(target_.name, step_, "ledger", fault);
     if (findings_.count() > before) {
-      Log::line(concat("crawl: ", target_.name, ": step ", step_, " is reached by tapping ", join(at_, ", then ")));
+      Log::line(concat("crawl: ", target_.name, ": step ", step_, " is reached by tapping ", shownAs(at_)));
     }
   }
 
   std::optional<TappableControl> tappable(const DisplayObject* object) const {
-    for (const TappableControl& control : tappableControls()) {
+    for (const TappableControl& control : shown()) {
       if (control.object == object) return control;
     }
     return std::nullopt;
+  }
+
+  // A notice with its OK alone, as an action answers where what it needs is not chosen yet ("Choose the equipment to
+  // take the washes from").
+  bool refusal(const PAlertObject& dialog) const {
+    return dialog.btnOK() && tappable(dialog.btnOK().get()) &&
+           !(dialog.btnCancel() && tappable(dialog.btnCancel().get()));
   }
 
   // The dialog on top, if any.
@@ -287,7 +399,7 @@ class Crawler {
       return sprite && std::ranges::any_of(sprite->children(), [&](const auto& child) { return showsMost(*child); });
     };
     const Sprite* holder = within ? within->asSprite() : nullptr;
-    for (const TappableControl& control : tappableControls()) {
+    for (const TappableControl& control : shown()) {
       if (within && !(holder && holder->contains(*control.object))) continue;
       if (showsMost(*control.object)) return control;
     }
@@ -298,7 +410,7 @@ class Crawler {
   std::optional<TappableControl> stepUpBeside(const TappableControl& most) const {
     const Rect at = most.object->designBounds();
     std::optional<TappableControl> nearest;
-    for (const TappableControl& control : tappableControls()) {
+    for (const TappableControl& control : shown()) {
       const Rect box = control.object->designBounds();
       if (control.object == most.object || box.right() > at.x + at.width / 2 || box.bottom() < at.y ||
           box.y > at.bottom()) {
@@ -386,12 +498,13 @@ class Crawler {
     const Sprite* own = holder->asSprite();
     for (const Sprite* around = holder->parent(); around && !GameManager::isLayer(around); around = around->parent()) {
       std::vector<std::string> buttons, others;
-      for (const TappableControl& control : tappableControls()) {
+      for (const TappableControl& control : shown()) {
         if (!around->contains(*control.object) || control.object == holder.get() ||
             (own && own->contains(*control.object))) {
           continue;
         }
-        (control.description.find("Button") != std::string::npos ? buttons : others).push_back(control.description);
+        (Sight{control.object, {}, 0}.className().find("Button") != std::string::npos ? buttons : others)
+            .push_back(control.description);
       }
       if (!buttons.empty()) return buttons;
       if (!others.empty()) return others;
@@ -412,8 +525,8 @@ class Crawler {
       // Once for each chooser, wherever the way to it went.
       if (!choosers_.insert(first.name).second) continue;
       const std::vector<std::string> confirms = confirmsOf(first);
-      Log::line(concat("crawl: ", target_.name, ": confirms the amounts of ", first.name, " by ",
-                       confirms.empty() ? std::string("nothing") : join(confirms, ", ")));
+      Log::line(concat("crawl: ", target_.name, ": confirms the amounts of ", shownAs({first.name}), " by ",
+                       shownAs(confirms)));
       enum class Amount { kOpened, kStepUp, kMost, kPastMost };
       const bool steps = first.up || first.stepper.lock();
       std::vector<Amount> amounts{Amount::kOpened};
@@ -491,6 +604,23 @@ class Crawler {
   // The taps since the screen opened, in the world it opened in.
   Way here() const { return {at_, openedIn_}; }
 
+  // A crawl that made a claim, a purchase or a removal ends in a world that holds one: as it stands, or else, where a
+  // later way put the world back to before them all, in the world that the last of them left, so that what follows
+  // (a restart) meets a claim in force.
+  void endWhereItClaimed() {
+    if (!lastClaim_) return;
+    count_.claimed = true;
+    if (!target_.putBack || !target_.world || target_.world() == *lastClaim_) return;
+    // A world that still holds claims made since the screen opened meets them all at the restart.
+    if (target_.stillClaimed && target_.stillClaimed()) return;
+    if (target_.settle) {
+      leave();
+      record(target_.settle());
+    }
+    Log::line(concat("crawl: ", target_.name, ": the world is put back to where the last claim left it"));
+    target_.putBack(*lastClaim_);
+  }
+
   // Opens the screen again and makes the taps.
   bool walk(const std::vector<std::string>& taps) {
     reopen();
@@ -525,7 +655,7 @@ class Crawler {
       record(target_.settle());
     }
     Log::line(concat("crawl: ", target_.name, ": the world is put back to walk again ",
-                     way.taps.empty() ? std::string("to the first state") : join(way.taps, ", then ")));
+                     way.taps.empty() ? std::string("to the first state") : shownAs(way.taps)));
     target_.putBack(way.world);
     return walk(way.taps) && (arrived() || (shows() && foundWhereItWasMet(then)));
   }
@@ -545,7 +675,7 @@ class Crawler {
     if (!shows()) return false;
     if (control(id)) return true;
     std::vector<std::string> all;
-    for (const TappableControl& control : tappableControls()) all.push_back(control.description);
+    for (const TappableControl& control : shown()) all.push_back(control.description);
     for (const std::string& tab : tabsOf(all)) {
       const std::optional<TappableControl> found = control(tab);
       if (!found) continue;
@@ -556,19 +686,28 @@ class Crawler {
     return false;
   }
 
+  static bool isTab(const DisplayObject& object) {
+    return dynamic_cast<const RTabBox*>(&object) || dynamic_cast<const STabItem3D*>(&object);
+  }
+
   // Of the controls that show, by their descriptions, the tabs.
   std::vector<std::string> tabsOf(const std::vector<std::string>& ids) const {
     std::vector<std::string> tabs;
-    for (const TappableControl& control : tappableControls()) {
-      if ((dynamic_cast<const RTabBox*>(control.object) || dynamic_cast<const STabItem3D*>(control.object)) &&
-          std::ranges::find(ids, control.description) != ids.end()) {
+    for (const TappableControl& control : shown()) {
+      if (isTab(*control.object) && std::ranges::find(ids, control.description) != ids.end()) {
         tabs.push_back(control.description);
       }
     }
     return tabs;
   }
 
-  bool spent() const { return count_.taps >= kMostTaps || Loop::elapsed() - started_ > kLongest || Loop::hasQuit(); }
+  bool spentOnTheScreen() const {
+    return count_.taps >= kMostTaps || Loop::elapsed() - started_ > kLongest || Loop::hasQuit();
+  }
+  bool spent() const {
+    return spentOnTheScreen() || (branchTaps_ && count_.taps >= *branchTaps_) ||
+           (branchUntil_ && Loop::elapsed() > *branchUntil_);
+  }
 
   // Guards what shows, and drags its lists to their ends and back to their starts, guarding at each end.
   // What shows at a list's end is met there too, as the rows below a list's first few: it is tapped in its turn.
@@ -580,7 +719,7 @@ class Crawler {
                           .atEnd =
                               [this, &atEnds] {
                                 guard();
-                                for (const TappableControl& control : tappableControls()) {
+                                for (const TappableControl& control : shown()) {
                                   if (std::ranges::find(atEnds, control.description) == atEnds.end()) {
                                     atEnds.push_back(control.description);
                                   }
@@ -591,8 +730,7 @@ class Crawler {
   }
 
   bool anyFresh() const {
-    return std::ranges::any_of(tappableControls(),
-                               [&](const TappableControl& c) { return !known_.contains(c.description); });
+    return std::ranges::any_of(shown(), [&](const TappableControl& c) { return !known_.contains(c.description); });
   }
 
   // Short of the deepest views, looks around and taps what it has not met.
@@ -607,21 +745,131 @@ class Crawler {
     const Way way = here();
     if (completes()) completeChooser(way);
     std::vector<std::string> fresh;
-    for (const TappableControl& control : tappableControls()) {
+    for (const TappableControl& control : shown()) {
+      // A tab is one control, chosen or not: one met on another tab's page is the tab met before.
+      const Identity& what = identities_.at(control.description);
+      if (isTab(*control.object) && what.captioned && !knownTabs_.insert(what.text).second) continue;
       if (known_.insert(control.description).second) fresh.push_back(control.description);
     }
     for (const std::string& id : atEnds_[way.taps]) {
       if (known_.insert(id).second) fresh.push_back(id);
     }
-    for (const std::string& id : fresh) {
-      if (spent()) return;
+    // The first state's page, and then each of its tabs, has its share of what is left of the taps and the clock, so
+    // that a page which offers much leaves the tabs after it theirs: each tab's board is reached.
+    size_t firstTab = fresh.size();
+    if (depth == 0) {
+      const auto tabs = std::ranges::stable_partition(fresh, [&](const std::string& id) {
+        const std::optional<TappableControl> shown = control(id);
+        return !(shown && isTab(*shown->object));
+      });
+      firstTab = fresh.size() - tabs.size();
+    }
+    const int shares = int(firstTab > 0) + int(fresh.size() - firstTab);
+    int share = 0;
+    for (size_t at = 0; at < fresh.size(); ++at) {
+      const std::string& id = fresh[at];
+      if (depth == 0 && (at == 0 || at >= firstTab)) {
+        const int left = shares - share++;
+        branchTaps_ = count_.taps + (kMostTaps - count_.taps) / left;
+        branchUntil_ = Loop::elapsed() + (kLongest - (Loop::elapsed() - started_)) / left;
+      }
+      if (spentOnTheScreen()) return;
+      if (spent()) continue;
       // A control that shows still is tapped where the crawl stands: a tab of the screen beside another tab's page.
       if (!control(id) && !standAt(way, id)) {
-        Log::line(concat("crawl: ", target_.name, ": ", id, " shows no more where it was met, and is not tapped"));
+        Log::line(
+            concat("crawl: ", target_.name, ": ", shownAs({id}), " shows no more where it was met, and is not tapped"));
         continue;
       }
+      const size_t refused = refused_.size();
       pressOn(id, depth);
+      // A refusal met here: what it waits for is chosen here, while the share lasts.
+      if (completes() && refused_.size() > refused) fillAndPress(way);
+      if (depth == 0 && at + 1 >= firstTab) {
+        branchTaps_.reset();
+        branchUntil_.reset();
+      }
     }
+    if (completes()) fillAndPress(way);
+  }
+
+  // An action that was refused for want of a choice (a transfer with its slots empty) is pressed once its slots are
+  // filled: where the way leads shows a kind of control of which there are several, as the Choose buttons of a list's
+  // rows, and a control refused earlier, two of that kind are tapped, each bringing something new, and then the
+  // refused ones. Once for each kind on a screen; the tabs of a tab bar are no choice.
+  void fillAndPress(const Way& way) {
+    if (refused_.empty() || spent() || !standAt(way)) return;
+    // Buttons first, as a row's Choose, before its icon's tip.
+    std::map<std::pair<bool, std::string>, std::vector<std::string>> kinds;
+    std::vector<std::string> all;
+    for (const TappableControl& control : shown()) {
+      const bool button = Sight{control.object, {}, 0}.className().find("Button") != std::string::npos;
+      kinds[{!button, identities_.at(control.description).kind}].push_back(control.description);
+      all.push_back(control.description);
+    }
+    const std::vector<std::string> tabs = tabsOf(all);
+    for (const auto& [order, members] : kinds) {
+      const std::string& kind = order.second;
+      if (members.size() < 2 || std::ranges::find(tabs, members.front()) != tabs.end() || filled_.contains(kind))
+        continue;
+      std::vector<std::string> actions;
+      for (const std::string& id : refused_) {
+        if (std::ranges::find(all, id) != all.end() && identities_.at(id).kind != kind) actions.push_back(id);
+      }
+      if (actions.empty()) continue;
+      filled_.insert(kind);
+      if (spent() || !standAt(way)) return;
+      Log::line(concat("crawl: ", target_.name, ": fills two of ", shownAs({members.front()}), ", then presses ",
+                       shownAs(actions)));
+      std::string last = look();
+      int chosen = 0;
+      for (const std::string& member : members) {
+        if (chosen == 2) break;
+        const std::optional<TappableControl> found = control(member);
+        if (!found) continue;
+        press(*found);
+        if (!shows()) return reopen();
+        // A choice stays where a tap anywhere closes a tip that the tap opened.
+        if (const std::optional<Point> spot = emptySpot()) {
+          tap(*spot);
+          Loop::advance(kAfterTap);
+          Loop::settle();
+        }
+        std::string now = look();
+        if (now == last) break;
+        ++chosen;
+        last = std::move(now);
+      }
+      if (chosen < 2) continue;
+      for (const std::string& action : actions) {
+        const std::optional<TappableControl> found = control(action);
+        if (!found) continue;
+        ++count_.filled;
+        press(*found);
+        if (!shows()) return reopen();
+      }
+    }
+  }
+
+  // A tap that opened another registered screen, over this one or in its place: that screen is guarded as it shows
+  // and at rest, and closed as the player closes it, back to this one where it lay beneath, or else this one is opened
+  // again. The tap is no part of the way, and is not made again: the other screen has a crawl of its own.
+  bool walkedIntoAndBack(const std::string& id) {
+    const std::string other = target_.opened ? target_.opened() : std::string();
+    if (other.empty()) return false;
+    ++count_.walkedInto;
+    guard();
+    target_.closeOpened();
+    checked();
+    const bool back = shows();
+    Log::line(concat("crawl: ", target_.name, ": ", shownAs({id}), " opens ", other, ", which is walked into and ",
+                     back ? "closed" : "left, and this screen opens again"));
+    if (!back) {
+      reopen();
+      return true;
+    }
+    at_.pop_back();
+    return true;
   }
 
   // Taps the control, and again while each tap brings something new, looking around at each look it brings; then goes
@@ -635,7 +883,7 @@ class Crawler {
     // What ended the run of taps, told where a control brought more than one new look, as a carousel's arrow.
     const auto told = [&](const char* end) {
       if (seen.size() > 2) {
-        Log::line(concat("crawl: ", target_.name, ": ", id, " brought ", seen.size() - 1, " looks, ", end));
+        Log::line(concat("crawl: ", target_.name, ": ", shownAs({id}), " brought ", seen.size() - 1, " looks, ", end));
       }
     };
     int figureSteps = 0;
@@ -662,8 +910,9 @@ class Crawler {
       const bool onlyFigures =
           sheet && sheet->onStage() && figureBlindLookOf(*sheet) == before && control(id).has_value();
       if (!shows()) {
+        if (walkedIntoAndBack(id)) return;
         ++count_.left;
-        Log::line(concat("crawl: ", target_.name, ": ", id, " leaves the screen, which opens again"));
+        Log::line(concat("crawl: ", target_.name, ": ", shownAs({id}), " leaves the screen, which opens again"));
         reopen();
         return;
       }
@@ -703,7 +952,8 @@ class Crawler {
   const std::function<void()>& check_;
   Findings& findings_;
   CrawlCount count_;
-  std::set<std::string> known_;  // The controls met, by their descriptions.
+  std::set<std::string> known_;                         // The controls met, by what they are.
+  mutable std::map<std::string, Identity> identities_;  // What each control met is, by its description.
   std::set<std::string> guarded_;
   std::set<std::string> dragged_;  // The lists taken to their ends and back, by where they stand and what they show.
   std::vector<std::string> at_;    // The taps since the screen opened.
@@ -711,7 +961,13 @@ class Crawler {
   std::map<std::vector<std::string>, std::vector<std::string>> atEnds_;
   // The looks met since the screen opened, each after so many of those taps.
   std::vector<std::pair<size_t, std::string>> onWay_;
-  int openedIn_ = 0;                // The world it opened in.
+  int openedIn_ = 0;               // The world it opened in.
+  std::optional<int> lastClaim_;   // The world that the last claim, purchase or removal left.
+  std::optional<int> branchTaps_;  // Where the share of the control of the first state being gone through ends.
+  std::optional<Duration> branchUntil_;
+  std::vector<std::string> refused_;  // The controls whose tap brought up a notice alone, as they were met.
+  std::set<std::string> knownTabs_;   // The tabs met, by what they are.
+  std::set<std::string> filled_;      // The kinds of controls chosen two of, before the refused ones were pressed.
   std::set<std::string> choosers_;  // Those confirmed at each amount, by the way to them and their button for the most.
   bool walking_ = false;
   int answering_ = 0;  // Questions answered yes, one after another.
@@ -726,6 +982,50 @@ CrawlCount crawl(const CrawlTarget& target, const std::function<void()>& check, 
 }
 
 namespace {
+
+// Whether each tap claimed, bought or removed something: moved a balance or a stack of what the player holds, or took
+// an entry of his away. A look worn or a portrait changed moves a field of his too, and is none of these.
+class ClaimWatch {
+ public:
+  explicit ClaimWatch(const standin::Standin& standin)
+      : standin_(standin),
+        version_(standin.currentPlayer().version()),
+        state_(standin.currentPlayer().state()),
+        held_(held()) {}
+
+  bool due() {
+    const standin::Player& player = standin_.currentPlayer();
+    if (player.version() == version_) return false;
+    std::map<std::string, double> now = held();
+    const bool moved = now != held_ || lostAnEntry(state_, player.state());
+    version_ = player.version();
+    state_ = player.state();
+    held_ = std::move(now);
+    return moved;
+  }
+
+ private:
+  std::map<std::string, double> held() const {
+    static const std::set<std::string> balances = [] {
+      std::set<std::string> names;
+      constexpr int kLastBalanceId = 100;
+      for (int id = 0; id <= kLastBalanceId; ++id) {
+        if (const std::string name = standin::drops::balanceOf(id); !name.empty()) names.insert(name);
+      }
+      return names;
+    }();
+    std::map<std::string, double> kept;
+    for (const auto& [key, amount] : standin::drops::holdings(standin_.currentPlayer())) {
+      if (balances.contains(key) || key.starts_with("item:") || key.find('.') != std::string::npos) kept[key] = amount;
+    }
+    return kept;
+  }
+
+  const standin::Standin& standin_;
+  std::uint64_t version_;
+  Value state_;
+  std::map<std::string, double> held_;
+};
 
 // After a restart within the crawl: the screen that it crawled last, opened again in the new process, shows the
 // server's figures and passes both guards, and its clocks read on from where they stood before.
@@ -782,6 +1082,17 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
       return std::ranges::none_of(all,
                                   [&](const std::string& k) { return screens.isOnStage(k) && !first.contains(k); });
     };
+    // Another registered screen that a tap opened, and its closing: a panel's, back to the screen beneath.
+    const auto opened = [&] {
+      for (const std::string& shown : screens.keys()) {
+        if (shown != key && screens.isOnStage(shown) && !first.contains(shown)) return shown;
+      }
+      return std::string();
+    };
+    const auto closeOpened = [&] {
+      closeDialogsLeftOpen();
+      journey.run("open \"\"\nwait 1s");
+    };
     // The worlds that the stand-in has held since the screen first opened, numbered as they came.
     std::vector<standin::Standin::Mark> worlds;
     const auto world = [&] {
@@ -791,16 +1102,29 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
       worlds.push_back(std::move(now));
       return int(worlds.size() - 1);
     };
+    // Whether a tap claimed, bought or removed something: the crawl ends in the world that the first such tap left, and
+    // the restart below comes there.
+    ClaimWatch afterEachTap(journey.standin());
     const auto putBack = [&](int number) {
       closeDialogsLeftOpen();
       returnToCity(journey);
       journey.putBack(worlds.at(number));
+      // A world put back is no claim of the tap after it.
+      afterEachTap.due();
     };
     Findings findings("crawl", seed, concat(runName(area), "-", key));
     // Once the screen's claims, purchases and removals are made, the client and the stand-in start again on what
     // they saved, which must hold them.
     RestartPoints restartPoint(journey.standin(), 1);
     std::function<std::vector<std::string>()> ledger, settle;
+    std::function<bool()> claimed;
+    ClaimWatch sinceOpening(journey.standin());
+    std::function<bool()> stillClaimed;
+    if (completes && restarts) {
+      claimed = [&afterEachTap] { return afterEachTap.due(); };
+      stillClaimed = [&sinceOpening] { return sinceOpening.due(); };
+    }
+    bool claimedOnIt = false;
     if (completes) {
       // Each fault with the requests that moved its figure and what was told of it.
       const auto traced = [&key](const std::vector<std::pair<std::string, std::string>>& found) {
@@ -815,19 +1139,23 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
       settle = [&journey, traced] { return traced(journey.settledLedgerFaults()); };
     }
     try {
-      const CrawlCount count =
-          crawl({key, open, shows, world, putBack, ledger, settle}, [&] { journey.step("wait 0ms"); }, findings);
+      const CrawlCount count = crawl(
+          {key, open, shows, world, putBack, ledger, settle, claimed, stillClaimed, opened, closeOpened},
+          [&] { journey.step("wait 0ms"); }, findings);
+      claimedOnIt = count.claimed;
       Log::line(concat("crawl: ", key, ": ", count.taps, " taps, ", count.views, " views, ", count.openings,
-                       " openings, ", count.left, " taps that left it, ", count.putBack, " ways in a world put back, ",
+                       " openings, ", count.left, " taps that left it, ", count.walkedInto,
+                       " screens walked into and back, ", count.putBack, " ways in a world put back, ",
                        completes
-                           ? concat(count.answered, " questions answered yes, ", count.amounts, " amounts confirmed, ")
+                           ? concat(count.answered, " questions answered yes, ", count.amounts, " amounts confirmed, ",
+                                    count.filled, " actions pressed with their slots filled, ")
                            : std::string(),
                        findings.count(), " findings"));
     } catch (const StepFailure& failure) {
       findings.record(key, 0, "crawl", failure.what());
     }
     found += findings.count();
-    if (restarts && restartPoint.due()) {
+    if (restarts && (restartPoint.due() || claimedOnIt)) {
       closeDialogsLeftOpen();
       returnToCity(journey);
       journey.restartWithin(Value::object({{"at", int(at)}, {"found", found}, {"clocks", findings.kept()["clocks"]}}));

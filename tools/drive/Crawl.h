@@ -30,16 +30,29 @@ struct CrawlTarget {
   // And this, before the world is put back: the account as it stands, once what was told has had the time to arrive.
   // The log-in that follows a put back shows the server's figures, which would hide what the screens showed before.
   std::function<std::vector<std::string>()> settle;
+  // And this, after each tap of a completing crawl: whether it moved what the player holds or took an entry of his
+  // away (a claim, a purchase, a removal). With it, the crawl ends in a world that holds one: as it stands, where
+  // `stillClaimed` says that it holds what moved since the screen opened, or else in the world that the last such tap
+  // left.
+  std::function<bool()> claimed;
+  std::function<bool()> stillClaimed;
+  // The key of another registered screen that a tap opened, over this one or in its place, or "" where none shows; and
+  // the way to close it as the player does. Without them a tap that opens another screen only leaves.
+  std::function<std::string()> opened;
+  std::function<void()> closeOpened;
 };
 
 struct CrawlCount {
-  int taps = 0;      // On controls, those of the way back to a view included.
-  int views = 0;     // What showed after a tap that brought something new, or a list at an end: each guarded.
-  int openings = 0;  // Of the screen: the first, and each to come back to a view or after a tap that left.
-  int left = 0;      // Taps that closed the screen or jumped elsewhere.
-  int putBack = 0;   // Ways walked again in the world they were found in, which a later tap had changed.
-  int answered = 0;  // Questions answered yes.
-  int amounts = 0;   // Amounts of a chooser confirmed.
+  int taps = 0;          // On controls, those of the way back to a view included.
+  int views = 0;         // What showed after a tap that brought something new, or a list at an end: each guarded.
+  int openings = 0;      // Of the screen: the first, and each to come back to a view or after a tap that left.
+  int left = 0;          // Taps that closed the screen or jumped elsewhere.
+  int walkedInto = 0;    // Taps that opened another registered screen, which was guarded and closed again.
+  int putBack = 0;       // Ways walked again in the world they were found in, which a later tap had changed.
+  int answered = 0;      // Questions answered yes.
+  int amounts = 0;       // Amounts of a chooser confirmed.
+  int filled = 0;        // Actions refused at first and pressed again once two of a kind of control were chosen.
+  bool claimed = false;  // A tap claimed, bought or removed something: the crawl ended in a world that holds one.
 };
 
 // From the screen's first state: both guards, each list dragged to its end and back to its start with both guards at

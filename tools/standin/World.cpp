@@ -62,6 +62,13 @@ bool restoresWhatPlayRemoved() {
   return planted;
 }
 
+// And with VELMORA_PLANT_RESTORE=claimed, a mark that play turned from 0 to 1 (a claim marked taken, a reward received)
+// is restored as the seed gave it, so that what the player claimed is offered again after a restart.
+bool restoresClaimsUnclaimed() {
+  static const bool planted = std::string_view(std::getenv("VELMORA_PLANT_RESTORE") ?: "") == "claimed";
+  return planted;
+}
+
 // Another, with VELMORA_PLANT_LEDGER=rank-twice: the wealth ranking's reward, booked once, is answered twice, so that
 // its pop-up tells it twice and the screens credit it twice.
 Value answeredTwice(const std::string& name, Value content) {
@@ -85,9 +92,17 @@ Value withSeedsEntries(const Value& seed, Value saved) {
 
 Value filledFromSeed(const Value& seed, Value saved, const Value& before, bool beforeKnown) {
   if (restoresWhatPlayRemoved() && seed.isList() && saved.isList()) return withSeedsEntries(seed, std::move(saved));
+  if (restoresClaimsUnclaimed() && seed.isList() && saved.isList() && seed.size() == saved.size()) {
+    Value entries = Value::list();
+    for (size_t i = 0; i < saved.size(); ++i) entries.push(filledFromSeed(seed[i], saved[i], before[i], beforeKnown));
+    return entries;
+  }
   if (!seed.isObject() || !saved.isObject()) return saved;
   for (const auto& [key, value] : seed.entries()) {
-    if (saved.has(key)) {
+    if (restoresClaimsUnclaimed() && value.isNumber() && value.toInt() == 0 && saved[key].isNumber() &&
+        saved[key].toInt() == 1) {
+      saved.set(key, value);
+    } else if (saved.has(key)) {
       saved.set(key, filledFromSeed(value, saved[key], before[key], beforeKnown));
     } else if (restoresWhatPlayRemoved() || (beforeKnown ? !before.has(key) : !isIdKey(key))) {
       saved.set(key, value);
