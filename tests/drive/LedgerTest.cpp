@@ -1264,15 +1264,16 @@ TEST_F(LedgerFixture, ActivityTokensAreOnTheBooks) {
 }
 
 TEST_F(LedgerFixture, TheAlliancesHonourAndAnEventsPointsAreOnTheBooks) {
-  // The player model keeps none of them: the server's count moves as the screens tell it. The flag's points, which
-  // its ranking shows as they stand, are judged by what is told of them alone.
+  // The player model keeps none of them: the server's count moves as the screens tell it. A count of tries is told by
+  // its new figure; the flag's points, which its ranking shows as they stand, by what is told of them alone.
   struct Case {
     const char* what;
-    const char* path;     // The server's count that the answer moved.
-    int move;             // By how much.
-    const char* floated;  // What a floating message told; empty for none.
-    DropList popped;      // What a pop-up told.
-    const char* fault;    // The start of the fault; empty for none.
+    const char* path;        // The server's count that the answer moved.
+    int move;                // By how much.
+    const char* floated;     // What a floating message told; empty for none.
+    DropList popped;         // What a pop-up told.
+    const char* fault;       // The start of the fault; empty for none.
+    const char* shown = "";  // A figure that the screen shows after the move.
   };
   const Case cases[] = {
       {"a catch's honour that never arrives",
@@ -1308,6 +1309,13 @@ TEST_F(LedgerFixture, TheAlliancesHonourAndAnEventsPointsAreOnTheBooks) {
        {},
        "told-not-given: the player was told \"New Year flag points\" +10"},
       {"a shake's points, which the ranking shows", "flag.point", 10, "", {}, ""},
+      {"an arena try used, its count shown", "arena.match_num", -1, "", {}, "", "Tries left: 119"},
+      {"an arena try used, its count shown nowhere",
+       "arena.match_num",
+       -1,
+       "",
+       {},
+       "given-untold: \"Arena tries\" moved by -1 on the server"},
       {"wheel tickets bought with nothing said",
        "luckywheel.tickets",
        5,
@@ -1328,7 +1336,10 @@ TEST_F(LedgerFixture, TheAlliancesHonourAndAnEventsPointsAreOnTheBooks) {
     count(c.path, 120 + c.move);
     if (*c.floated) SFloatTextEff::getInstance().addNormalFloat(c.floated);
     AwardDropPanel::announced(c.popped);
+    const Ref<RSprite> figure = GameManager::gameBox->add<RSprite>();
+    if (*c.shown) figure->addLabel({100, 100}, c.shown);
     expectFault(faults(), c.fault);
+    figure->dispose();
     count(c.path, 120);
     ledger->mark();
   }

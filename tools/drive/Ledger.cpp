@@ -150,6 +150,12 @@ constexpr KeptBalance kKeptBalances[] = {
     {"arena-tries", "arena.match_num", nullptr, 0, "Arena tries", KeptBalance::kByFigure},
     {"ladder-tries", "ladder.pk_num", nullptr, 0, "Ladder challenges", KeptBalance::kByFigure},
     {"team-instance-tries", "teamInstance.fight_num", nullptr, 0, "Team instance tries", KeptBalance::kByFigure},
+    {"gem-hammers", "gem.hammer_num", nullptr, 0, "Hammers", KeptBalance::kByFigure},
+    {"christmas-candies", "xmas.candy_num", nullptr, 0, "Christmas candies", KeptBalance::kByFigure},
+    {"christmas-contribution", "xmas.contribution", nullptr, 0, "Christmas contribution", KeptBalance::kCountOnly,
+     false},
+    {"rescue-tokens", "rescue.store.sys_res", nullptr, 0, "rescue tokens", KeptBalance::kByMessage},
+    {"merit", "xiangyang.gongxun", nullptr, 0, "merit", KeptBalance::kByMessage},
 };
 // A drop of this resource pays the alliance's honour.
 constexpr int kHonourResource = 49;
