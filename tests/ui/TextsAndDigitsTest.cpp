@@ -1,5 +1,6 @@
 #include "core/rtools/Format.h"
 #include "model/rtools/Markup.h"
+#include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "platform/display/BitmapData.h"
 #include "support/DisplayTest.h"
@@ -36,6 +37,7 @@ TEST_F(TextsAndDigitsTest, ATapOnAMarkupLinkRaisesItsExactTargetWhateverTheNameH
     tap(line->charBounds(1).center());
     EXPECT_EQ(raised, target);
     line->discard();
+    Loop::advance(std::chrono::milliseconds(400));  // A new line under the finger at once would be a double tap's.
   }
 }
 

@@ -165,6 +165,9 @@ class DisplayObject : public Object {
 
   // For renderers: when place, visibility, alpha or blending last changed, and room for a cache.
   uint64_t placementStamp() const { return placementStamp_.value(); }
+  // Rises each time an object is given a parent: what holds a higher mark than a reading was put in place after it.
+  uint64_t parentedMark() const { return parentedMark_; }
+  static uint64_t latestParentedMark();
   mutable std::shared_ptr<void> rendererData;
 
  protected:
@@ -181,6 +184,7 @@ class DisplayObject : public Object {
   bool shapeContains(Point local) const;
 
   Sprite* parent_ = nullptr;  // The parent clears it when it lets go.
+  uint64_t parentedMark_ = 0;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   Point pivot_;
   bool visible_ = true;

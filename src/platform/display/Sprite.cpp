@@ -14,6 +14,8 @@ void collectListening(DisplayObject& object, EventType<> type, std::vector<Ref<D
   }
 }
 
+uint64_t latestMark = 0;
+
 void emitInSubtree(DisplayObject& root, EventType<> type) {
   std::vector<Ref<DisplayObject>> listening;
   collectListening(root, type, listening);
@@ -23,6 +25,8 @@ void emitInSubtree(DisplayObject& root, EventType<> type) {
 }  // namespace
 
 Sprite::Sprite() = default;
+
+uint64_t DisplayObject::latestParentedMark() { return latestMark; }
 
 Sprite::~Sprite() {
   for (const auto& child : children_) child->parent_ = nullptr;
@@ -43,6 +47,7 @@ void Sprite::addChildAt(Arg<DisplayObject> child, int index) {
   while (child->parent_) child->removeFromParent();
   children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), held);
   child->parent_ = this;
+  child->parentedMark_ = ++latestMark;
   contentChanged();
   childAdded(*child);
   if (onStage()) emitInSubtree(*child, kAddedToStage);

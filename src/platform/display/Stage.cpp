@@ -55,13 +55,6 @@ DisplayObject* hitGpu(DisplayObject& object, Point inParent) {
 constexpr Duration kDoubleTapTime = 300ms;
 constexpr double kSamePlace = 12;  // Device pixels, each way.
 
-bool holds(const DisplayObject& outer, const DisplayObject& inner) {
-  for (const DisplayObject* at = &inner; at; at = at->parent()) {
-    if (at == &outer) return true;
-  }
-  return false;
-}
-
 std::vector<Ref<DisplayObject>> withAncestors(DisplayObject* object) {
   std::vector<Ref<DisplayObject>> line;
   for (; object; object = object->parent()) line.emplace_back(object);
@@ -151,7 +144,11 @@ bool Stage::isSecondTapElsewhere(Point at, const DisplayObject& reached) const {
     return false;
   }
   const Ref<DisplayObject> first = lastTapped_.lock();
-  return !first || !first->onStage() || !(holds(*first, reached) || holds(reached, *first));
+  if (!first || !first->onStage()) return true;  // The first tap took away what it pressed.
+  for (const DisplayObject* at = &reached; at; at = at->parent()) {
+    if (at->parentedMark() > markAtRelease_) return true;  // Came up under the finger after the first tap.
+  }
+  return false;
 }
 
 void Stage::pointerPressed(Point at) {
@@ -197,6 +194,7 @@ void Stage::pointerReleased(Point at) {
     if (std::exchange(heldBack_, false)) return;
     lastReleasedAt_ = at;
     lastReleasedWhen_ = Loop::elapsed();
+    markAtRelease_ = latestParentedMark();
     const Ref<DisplayObject> pressed = std::exchange(pressed_, nullptr).lock();
     const Ref<DisplayObject> touched = std::exchange(touched_, nullptr).lock();
     DisplayObject& target = classicTargetAt(at);

@@ -45,9 +45,10 @@ class Stage : public Sprite {
   void setFocus(Arg<TextField> field);
 
   // Input, from the window or a test, in device pixels. Each call is a turn of its own. The second tap of a quick
-  // double tap, landing where the first was released on something else than the first pressed (a panel that the first
-  // opened there, a card that it uncovered, a button that took its place), is held back whole: it was meant for what
-  // the first tap pressed, whose own cool-down answers it.
+  // double tap, landing where the first was released, is held back whole where the first tap took away what it pressed
+  // (uncovering what lay beneath) or where what it reaches came up after the first (a panel that the first opened
+  // there, a button that took its place): it was meant for what the first tap pressed, whose own cool-down answers it.
+  // What lay there all along, as a button beneath a shade that the first tap met, takes it.
   void pointerPressed(Point at);
   void pointerMoved(Point at);
   void pointerReleased(Point at);
@@ -80,5 +81,6 @@ class Stage : public Sprite {
   Weak<DisplayObject> lastTapped_;
   Point lastReleasedAt_;
   Duration lastReleasedWhen_{-1h};
-  bool heldBack_ = false;  // The press that is down now is the second tap of a double tap.
+  uint64_t markAtRelease_ = 0;  // What had been put in place when it was released.
+  bool heldBack_ = false;       // The press that is down now is the second tap of a double tap.
 };
