@@ -843,8 +843,9 @@ void Ledger::press(Point at) {
       if (!offer.goods.empty()) found = offer;
     }
     // A cost written just over or under the button or on its line, though the panel that holds both is larger than an
-    // offer: "4000 Insight" under its Invite.
-    if (control) {
+    // offer: "4000 Insight" under its Invite. A press that goes to no button but to a catcher of taps as large as the
+    // screen, as a talk's "tap to go on", has no line of its own: every figure on the screen stands on it.
+    if (control && sights[*control].bounds.width * sights[*control].bounds.height <= kLargestOffer * screen) {
       const Rect& button = sights[*control].bounds;
       for (const Sight& sight : sights) {
         const Rect& text = sight.bounds;
