@@ -32,7 +32,9 @@ constexpr Point kCentreAt{90, -6}, kPictureAt{50, 8}, kPlateAt{60, 150}, kNameAt
 constexpr double kHolderCentre = 150, kHolderY = 190, kHolderWidth = 164;
 constexpr double kCountCentre = 150, kCountY = 222, kCountWidth = 200;
 constexpr Point kReminderAt{200, 110}, kSmokeAt{130, -110}, kFireworksAt{115, 30};
-constexpr double kDigitsRight = 80, kDigitsY = 64;
+// The countdown stands right-aligned at the hill's left; a longer one grows to the right, within the hill, and one too
+// long for that room is set smaller: at the left edge it ran past the hill, onto the map.
+constexpr double kDigitsRight = 80, kDigitsY = 64, kDigitsLeft = 20, kDigitsRoom = 140;
 constexpr int kDigitWidth = 32;
 
 const LabelStyle kHolder{
@@ -162,7 +164,12 @@ void ABMapCity::setCount(int seconds) {
   digits_->setVisible(true);
   const auto tick = [this](int left) {
     digits_->updateNum(std::max(left, 0));
-    digits_->setX(kDigitsRight - digits_->width());
+    digits_->setScale(1);
+    const double width = digits_->width();
+    const double scale = std::min(1.0, kDigitsRoom / std::max(width, 1.0));
+    digits_->setScale(scale);
+    digits_->setY(kDigitsY + (1 - scale) * digits_->height() / scale / 2);
+    digits_->setX(std::max(kDigitsLeft, kDigitsRight - width * scale));
     if (left > 0) return;
     digits_->setVisible(false);
     if (const Action end = std::exchange(onCountEnd_, nullptr)) end();
