@@ -31,27 +31,30 @@ double cityY(bool slidOut) { return GameManager::stageHeight - kLowPlace + (slid
 }  // namespace
 
 MainChatBox::MainChatBox() : RSprite(true) {
-  setMouseChildren(false, InputOff::kShowOnly);
   setY(cityY(slidOut_));
   graphics()
       .beginLinearGradientFill({{0, 0, 0.4}, {10 / 255.0, 0, 0.4}, {200 / 255.0, 0, 0.2}, {1, 0, 0}}, {},
                                {kSize.width, 0})
       .drawRect(0, 0, kSize.width, kSize.height)
       .endFill();
-  addImage({4, 11}, "assets/images/ui/chat/mainbut1.png");
+  const auto button = add<RSprite>(true);
+  button->addImage({4, 11}, "assets/images/ui/chat/mainbut1.png");
 
-  const auto window = addAt<RSprite>(kTextArea.topLeft());
-  window->setClipRect(Rect(0, 0, kTextArea.width, kTextArea.height));
+  window_ = addAt<RSprite>(kTextArea.topLeft(), true);
+  window_->setClipRect(Rect(0, 0, kTextArea.width, kTextArea.height));
+  window_->setVisible(false);
   // It shows a long line's end, scrolled up; the chat window that a tap opens shows it whole.
-  ScrollAxes::declare(*window, {.down = true});
-  text_ = window->addLabel({}, "",
-                           {.color = ColorManager::TXT_COLOR_ORANGE,
-                            .size = 25,
-                            .width = kTextArea.width,
-                            .wrap = true,
-                            .outline = RFilter::BORDER_BLACK});
+  ScrollAxes::declare(*window_, {.down = true});
+  text_ = window_->addLabel({}, "",
+                            {.color = ColorManager::TXT_COLOR_ORANGE,
+                             .size = 25,
+                             .width = kTextArea.width,
+                             .wrap = true,
+                             .outline = RFilter::BORDER_BLACK});
 
-  on(Mouse::kClick, [] { GameScene::current()->showChat(true); });
+  for (RSprite* part : {button.get(), window_.get()}) {
+    part->on(Mouse::kClick, [] { GameScene::current()->showChat(true); });
+  }
   MainCityEventManager::follow(
       *this, [this] { slide(true); },
       [this] {
@@ -74,19 +77,31 @@ void MainChatBox::setSceneTypePosition(const std::string& sceneType) {
 void MainChatBox::update(const ChatItem& newest) {
   if (gate_.active()) return;
   gate_ = after(kUpdateGap, [] {});
-  hide_ = after(kTextTime, [this] { text_->setVisible(false); });
+  hide_ = after(kTextTime, [this] {
+    text_->setVisible(false);
+    window_->setVisible(false);
+  });
   text_->setVisible(true);
   addHtml(newest.txtMsg());
 }
 
 void MainChatBox::addHtml(const std::string& html) {
+  text_->setWidth(kTextArea.width);
   text_->setHtml(html);
+  // Until the next update, a hidden line stays hidden.
+  window_->setVisible(text_->visible() && !html.empty());
+  // The line takes taps where its letters are, not the width of the strip: beside a short line lies the city.
+  text_->setWidth(std::min(kTextArea.width, text_->textWidth() + 2 * TextField::kGutter + 1));
   // Scrolled to its end by whole lines.
   const int lines = text_->numLines();
   const double lineHeight = text_->textHeight() / std::max(lines, 1);
   const int fitting = lineHeight > 0 ? static_cast<int>(kTextArea.height / lineHeight) : lines;
   text_->setY(-lineHeight * std::max(lines - fitting, 0));
 }
+
+// The band is a light shade under the line, and the city's buildings show through it: a tap there is theirs. The
+// strip takes taps on its button and its line.
+bool MainChatBox::contentContains(Point) const { return false; }
 
 void MainChatBox::slide(bool out) {
   slidOut_ = out;

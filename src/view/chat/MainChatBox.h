@@ -1,4 +1,5 @@
-// The chat strip at the bottom left of some scenes: it shows the newest line, and a tap opens the chat window.
+// The chat strip at the bottom left of some scenes: it shows the newest line, and a tap on its button or its line
+// opens the chat window.
 #pragma once
 
 #include <string>
@@ -22,10 +23,13 @@ class MainChatBox : public RSprite {
   // Only replaces the text.
   void addHtml(const std::string& html);
 
+  bool contentContains(Point local) const override;
+
  private:
   void slide(bool out);
 
   Weak<Sprite> parentBox_;
+  Ref<RSprite> window_;
   Ref<TextField> text_;
   UniqueHandle gate_;
   UniqueHandle hide_;

@@ -106,19 +106,19 @@ TEST_F(ChatTest, ListsAreBoundedAndEndWithTheirPlayer) {
   EXPECT_TRUE(contains(all[1]->txtMsg(), "line 32"));
 
   // Cut from one list, the line still shows in the other.
-  run("tap class:MainChatBox\nwait 1s\ntap image:chat/sl1\nsee \"line 2\"");
+  run("tap image:chat/mainbut1\nwait 1s\ntap image:chat/sl1\nsee \"line 2\"");
 
   store().onLogin({});
   EXPECT_EQ(all.size(), 16u);
   UserDataManager::getInstance().uid = 20001;
   store().onLogin({});
-  run("see-no \"line\"\ntap class:MainChatBox\nsee-no \"line\"\nsee-no class:ButUser");
+  run("see-no \"line\"\ntap image:chat/mainbut1\nsee-no \"line\"\nsee-no class:ButUser");
   EXPECT_TRUE(store().lines(ChatChannel::Private).empty());
 }
 
 TEST_F(ChatTest, AFifthPartnerReplacesTheLastAndAnUnknownOneIsLookedUp) {
   for (int i = 1; i <= 5; ++i) window().privatelyAddUser(concat("Pal", i), i);
-  run("tap class:MainChatBox\nsee \"Pal5\"\nsee-no \"Pal4\"");
+  run("tap image:chat/mainbut1\nsee \"Pal5\"\nsee-no \"Pal4\"");
   run("tap \"Pal1\"\ntap image:chat/input\ntype \"Hi\"\nkey enter\nsee text:12002\nsent-no socket.chat");
   window().privatelyUser("Red Lotus", 30001);
   run("key enter\nsent ChatService.getIdByName [\"Red Lotus\"]\nsent socket.chat [$uid, \"*\", \"*\", 16, 30001, "
@@ -140,7 +140,7 @@ TEST_F(ChatTest, AnItemLinkCarriesThePieceAndIsAnnouncedOnlyWhenSent) {
   window().showItem(10005, "Second", 0, {}, {}, 0);
   run("see-no \"Second\"\nsent-no socket.chat\nwait 1s");
   window().showItem(10005, "Third", 0, {}, {}, 0);
-  run("wait 300ms\nsee \"Third has been shown\"\nsent socket.chat\ntap class:MainChatBox");
+  run("wait 300ms\nsee \"Third has been shown\"\nsent socket.chat\ntap image:chat/mainbut1");
 
   followChatLink("@TIPS:Aname");
   run("see-no class:TipsMatter");
@@ -158,7 +158,7 @@ TEST_F(ChatTest, AnItemLinkCarriesThePieceAndIsAnnouncedOnlyWhenSent) {
 TEST_F(ChatTest, VoiceIsRecordedWhileHeldAndPlayedOnATap) {
   const auto kit = std::make_shared<ScriptedVoiceKit>();
   ConfigManager::talkChat = kit;
-  run("tap class:MainChatBox\nwait 1s\ntap image:chat/yy\nsee text:1244");
+  run("tap image:chat/mainbut1\nwait 1s\ntap image:chat/yy\nsee text:1244");
   kit->login();
   Loop::forever().after(700ms, [] { drive::Journey::screenshot("chat-talking.png"); });
   run("hold image:chat/yy 1s\ntap image:chat/yy\nsee text:1248");
@@ -187,7 +187,7 @@ TEST_F(ChatTest, NoticesAreJoinedAndTheStripFallsSilent) {
 TEST_F(ChatTest, TheViewFollowsNewLinesOnlyNearTheBottom) {
   const auto newestTop = [] { return store().lines(ChatChannel::World).back()->localToDesign().y; };
   constexpr double kListBottom = 768 - 142;
-  run("tap class:MainChatBox");
+  run("tap image:chat/mainbut1");
   for (int i = 0; i < 30; ++i) receive("world", concat("line ", i));
   run("wait 2s");
   EXPECT_LT(newestTop(), kListBottom);
