@@ -21,6 +21,7 @@
 #include "view/scene/voyage/harbor/HarborScene.h"
 #include "view/scene/voyage/mainScene/VoyageMainScene.h"
 #include "view/scene/voyage/map/MapShowScene.h"
+#include "view/scene/voyage/sailing/ArrivalAward.h"
 #include "view/scene/voyage/sailing/SailingScene.h"
 
 namespace {
@@ -101,6 +102,8 @@ void VoyageScene::onState(const Value& content) {
   const auto& state = holder.data();
   if (!state) return;
   if (state->inPort()) {
+    // A ship that arrived while the player was away: this answer booked its award.
+    ArrivalAward::tellArrived();
     switchScene(VOYAGE_MAIN_SCENE, jump_ ? jump_->toData() : Value());
   } else {
     switchScene(VOYAGE_SAILING_SCENE);

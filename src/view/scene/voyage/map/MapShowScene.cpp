@@ -16,6 +16,7 @@
 #include "view/scene/voyage/dataModel/VoyageDataManager.h"
 #include "view/scene/voyage/map/MapBG.h"
 #include "view/scene/voyage/map/MapItem.h"
+#include "view/scene/voyage/sailing/ArrivalAward.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void MapShowScene::callBack(const std::string& command, const Value& content) {
   // Paid for, even when the map has closed meanwhile.
   UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_SILVER, result["user_silver"].toNumber());
   VoyageDataManager::getInstance().updateSingle(VoyageDataManager::HANGHAILING, result["user_token"].toNumber());
+  ArrivalAward::expect(result["drop"]);
   if (holder_) VoyageScene::getInstance().switchScene(VoyageScene::VOYAGE_SAILING_SCENE, result);
 }
 

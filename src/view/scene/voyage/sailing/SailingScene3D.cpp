@@ -1,14 +1,12 @@
 #include "view/scene/voyage/sailing/SailingScene3D.h"
 
 #include "core/GameManager.h"
-#include "core/Lan.h"
 #include "gpu/GpuStageStart.h"
 #include "gpu/image/CImage3D.h"
 #include "gpu/texture/CTextureAtlas.h"
 #include "model/UserDataManager.h"
 #include "model/drop/DropRecord.h"
 #include "platform/data/Strings.h"
-#include "ui/award/CAwardShow.h"
 #include "ui/base/PCountdown.h"
 #include "ui/progress/ProgressBarRed.h"
 #include "view/chat/MainChatBox.h"
@@ -18,6 +16,7 @@
 #include "view/scene/voyage/dataModel/MainVoyageData.h"
 #include "view/scene/voyage/dataModel/ShipData.h"
 #include "view/scene/voyage/map/MapShowScene.h"
+#include "view/scene/voyage/sailing/ArrivalAward.h"
 #include "view/scene/voyage/sailing/Cloud3D.h"
 #include "view/scene/voyage/sailing/SailingBG3D.h"
 #include "view/scene/voyage/sailing/SailingEventShow3D.h"
@@ -31,7 +30,6 @@ constexpr char kBackdrop[] = "assets/images/ui/voyage/bg_sea";
 constexpr char kSeaAtlas[] = "assets/images/ui/voyage/sea";
 constexpr char kMovieAtlas[] = "assets/images/ui/voyage/seamovie";
 constexpr Point kCloudAt{10, 105};
-constexpr int kRewardText = 9072;
 
 }  // namespace
 
@@ -117,7 +115,11 @@ void SailingScene3D::arrive() {
   LoginDataManger::getInstance().getPHPData();
   if (!_data.isNull()) {
     owed_.reset();
-    CAwardShow::show(DropList(_data["drop"]), {.txt = Lan::t(kRewardText, "#E60000")});
+    ArrivalAward::told();
+    ArrivalAward::tell(_data["drop"]);
+  } else {
+    // A voyage that the client took up again after a restart, its departure's answer gone: the award it kept.
+    ArrivalAward::tellArrived();
   }
   VoyageScene::getInstance().switchScene(VoyageScene::VOYAGE_MAIN_SCENE, Value::object({{"city", scene._id}}));
 }
