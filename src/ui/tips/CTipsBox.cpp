@@ -36,6 +36,19 @@ void CTipsBox::stopWatchingTaps() {
   clicks_.cancel();
 }
 
+void CTipsBox::keepWithin(Rect area) {
+  const Rect box = boundsIn(parent());
+  const double margin = TipsElementsTools::TIPS_GAME_PADDING;
+  const auto inside = [margin](double at, double length, double from, double room) {
+    if (length + 2 * margin > room) return at;
+    return std::clamp(at, from + margin, from + room - margin - length);
+  };
+  // The box's own origin may lie off its drawn bounds, as a close button standing out past its corner.
+  const double left = inside(box.x, box.width, area.x, area.width);
+  const double top = inside(box.y, box.height, area.y, area.height);
+  setPosition(x() + left - box.x, y() + top - box.y);
+}
+
 void CTipsBox::placeAt(Point wanted, Size size) {
   const Size shown = StageArea::shown();
   setPosition(within(wanted.x, size.width, shown.width), within(wanted.y, size.height, shown.height));

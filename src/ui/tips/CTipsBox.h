@@ -16,6 +16,11 @@ class CTipsBox : public RSprite, public ITips {
   // Keeps the box, of the given size, within the screen.
   void placeAt(Point wanted, Size size);
 
+ public:
+  // Moves the placed box within `area` (of its parent's space) where it fits there: a tip opened from a dialog stays
+  // on the dialog rather than reaching past its edge over the screen beneath.
+  void keepWithin(Rect area);
+
  private:
   UniqueHandle start_;
   UniqueHandle presses_;

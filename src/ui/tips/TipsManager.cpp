@@ -1,6 +1,7 @@
 #include "ui/tips/TipsManager.h"
 
 #include "platform/text/TextField.h"
+#include "ui/alert/PAlert.h"
 #include "ui/tips/BasicTips.h"
 
 namespace {
@@ -52,7 +53,14 @@ bool TipsManager::opensTip(const DisplayObject& object) const {
 
 void TipsManager::showTipsByObject(Arg<DisplayObject> object) {
   const Binding* binding = find(object);
-  if (binding && binding->factory) showTipsByFun(binding->factory);
+  if (!binding || !binding->factory) return;
+  showTipsByFun(binding->factory);
+  if (!tips_ || !tips_->parent()) return;
+  for (const DisplayObject* above = object.get(); above; above = above->parent())
+    if (const auto* dialog = dynamic_cast<const PAlert*>(above)) {
+      tips_->keepWithin(dialog->boundsIn(tips_->parent()));
+      return;
+    }
 }
 
 void TipsManager::showTipsByFun(TipsFactory factory) {

@@ -139,7 +139,9 @@ void SendFlowersPanel::addCards() {
     card.frame = view->addPicture({-3, -3}, sheet_, "select");
     card.frame->setVisible(false);
     card.frame->setMouseEnabled(false);
-    const auto gift = view->addAt<PBmpButton>(kGiftIconAt, sheet_, concat("gift_icon_", kind, "_"));
+    // The bouquet's picture is most of its card: a tap on it chooses the card as well as showing what it brings.
+    const auto gift =
+        view->addAt<PBmpButton>(kGiftIconAt, sheet_, concat("gift_icon_", kind, "_"), [this, kind] { choose(kind); });
     if (kind - 1 < std::ssize(drops_) && !drops_[kind - 1].empty())
       gift->addDropTips(drops_[kind - 1].front().toValue());
     card.count = view->addAt<CBmpNumEasy>(kCountAt, 0);
