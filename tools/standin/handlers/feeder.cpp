@@ -31,14 +31,19 @@ int secondsLeft(Call& call, const Value& quest) {
 // The list as the server sends it: a run's time left, and its awards once it has ended.
 Value questList(Call& call) {
   Value list = Value::list();
-  for (Value quest : call.player().get("branch.quests")) {
+  for (const auto& [index, kept] : call.player().get("branch.quests").entries()) {
+    Value quest = kept;
     const bool running = quest["zhixian_auto"].toInt() > 0;
     const int left = running ? secondsLeft(call, quest) : 0;
     quest.set("zhixian_auto_left", left);
     quest.set("zhixian_auto_drop", running && left == 0 ? quest["auto_drop"] : Value::list());
-    if (quest.has("start_in"))
-      quest.set("special_start_int", static_cast<int64_t>(call.now()) + quest["start_in"].toInt());
-    if (quest.has("end_in")) quest.set("special_end_int", static_cast<int64_t>(call.now()) + quest["end_in"].toInt());
+    // The legend event's start and end are moments: from the first listing they stand where they were put, so that
+    // its clock runs on between visits and across restarts.
+    for (const auto& [in, at] : {std::pair{"start_in", "special_start_int"}, {"end_in", "special_end_int"}}) {
+      if (!quest.has(in)) continue;
+      const std::string path = concat("branch.quests.", index, ".", in);
+      quest.set(at, static_cast<int64_t>(call.now() + call.secondsLeft(path)));
+    }
     for (const char* own : {"auto_drop", "auto_end", "start_in", "end_in", "events_only", "pass_boss"})
       quest.erase(own);
     list.push(quest);
