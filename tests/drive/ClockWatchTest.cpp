@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "drive/Journey.h"
 #include "platform/data/Strings.h"
+#include "ui/base/ClockOf.h"
 #include "ui/base/RSprite.h"
 
 namespace {
@@ -89,6 +90,32 @@ TEST_F(ClockWatchTest, OnlyAClockThatCameBackIsJudgedAndARestartLeavesEachAway) 
   first = show("Ends in 00:10:00");
   second = show("Ends in 00:10:00");
   EXPECT_EQ(join(rows.look(), "\n"), "");
+}
+
+// One place that shows the clock of whichever record is chosen: met again with another record chosen, it is judged
+// against that record's own last reading, and the record that went out of view must have run on.
+TEST_F(ClockWatchTest, AClockOfTheChosenRecordIsJudgedByItsRecord) {
+  drive::ClockWatch watch;
+  const auto showOf = [&](const char* text, const char* record) {
+    Ref<RSprite> panel = show(text);
+    ClockOf::declare(*panel->childAt(0), record);
+    return panel;
+  };
+  Ref<RSprite> panel = showOf("Leaves in 23:50:00", "offer 11");
+  watch.look();
+  panel->dispose();
+  panel = showOf("Leaves in 13:50:00", "offer 13");
+  watch.look();
+  panel->dispose();
+  watch.look();
+  journey.step("wait 120s");
+  panel = showOf("Leaves in 23:48:00", "offer 11");
+  EXPECT_EQ(join(watch.look(), "\n"), "") << "another record's clock at the place where one was read";
+  panel->dispose();
+  journey.step("wait 120s");
+  panel = showOf("Leaves in 13:50:00", "offer 13");
+  EXPECT_THAT(join(watch.look(), "\n"), testing::HasSubstr("stood still"));
+  panel->dispose();
 }
 
 }  // namespace

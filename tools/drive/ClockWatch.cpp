@@ -11,6 +11,7 @@
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "platform/display/DisplayObject.h"
+#include "ui/base/ClockOf.h"
 #include "ui/base/TimeOfDay.h"
 
 namespace drive {
@@ -21,13 +22,15 @@ namespace {
 constexpr double kSlack = 12;
 
 // A clock by the screens that show, the sheet that holds it, where it stands and the words around its figures, as
-// "Refresh in #": one place of one screen is one clock.
+// "Refresh in #": one place of one screen is one clock, or one for each record that it counts for (`ClockOf`).
 std::string identityOf(const Sight& sight, const std::string& text) {
   static const std::regex kFigures(R"(\d+(:\d+)+)");
   const DisplayObject* sheet = sheetOf(*sight.object);
   const std::string holder = sheet ? Sight{const_cast<DisplayObject*>(sheet), {}, 0}.className() : "";
+  const std::string record = ClockOf::record(*sight.object);
   return concat(shownScreenKeys(), " ", holder, " ", sight.className(), " at ", std::lround(sight.bounds.x / 10) * 10,
-                ",", std::lround(sight.bounds.y / 10) * 10, " \"", std::regex_replace(text, kFigures, "#"), "\"");
+                ",", std::lround(sight.bounds.y / 10) * 10, " \"", std::regex_replace(text, kFigures, "#"), "\"",
+                record.empty() ? "" : concat(" of ", record));
 }
 
 std::string clockText(double seconds) {

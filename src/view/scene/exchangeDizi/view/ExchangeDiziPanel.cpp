@@ -1,5 +1,6 @@
 #include "view/scene/exchangeDizi/view/ExchangeDiziPanel.h"
 
+#include "platform/data/Strings.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/scene/exchangeDizi/model/ExchangeDiziModel.h"
 #include "view/scene/exchangeDizi/view/OfferClock.h"
@@ -22,6 +23,6 @@ ExchangeDiziPanel::ExchangeDiziPanel(const Ref<CBigImages>& sheet) {
     if (!offer) return clock->show(0);
     hero->show(*offer->dizi);
     caption->setBitmapData(sheet->getBitmapData(offer->is_open ? "leftTimeTxt" : "count_down"));
-    clock->show(offer->leftTime);
+    clock->show(offer->leftTime, concat("offer ", offer->id));
   });
 }

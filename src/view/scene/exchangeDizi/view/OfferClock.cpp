@@ -3,6 +3,7 @@
 #include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
+#include "ui/base/ClockOf.h"
 #include "ui/base/RFilter.h"
 
 namespace {
@@ -18,8 +19,9 @@ OfferClock::OfferClock(const Format& format, Point textAt, double textWidth)
                      {.color = ColorManager::TXT_COLOR_YELLOW, .width = textWidth, .outline = RFilter::BORDER_BLACK})) {
 }
 
-void OfferClock::show(int seconds) {
+void OfferClock::show(int seconds, std::string record) {
   secondsLeft_ = seconds;
+  ClockOf::declare(*text_, std::move(record));
   timer_.cancel();
   draw();
   if (seconds <= 0 || seconds / kHour >= format_.countsUnderHours) return;

@@ -15,7 +15,8 @@ class OfferClock : public RSprite {
   // adds the caption.
   OfferClock(const Format& format, Point textAt, double textWidth = 0);
 
-  void show(int seconds);
+  // `record` names the offer that it counts for, where one clock shows the offer chosen.
+  void show(int seconds, std::string record = {});
 
  private:
   void draw();
