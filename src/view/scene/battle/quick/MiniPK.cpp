@@ -8,6 +8,7 @@
 #include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "model/battle/InfoBattleResult.h"
+#include "model/drop/RGetDropItem.h"
 #include "platform/display/Bitmap.h"
 #include "platform/movie/MovieClip.h"
 #include "server/PHPServer.h"
@@ -117,7 +118,12 @@ void MiniPK::callBack(const Value& report) {
   showing_.report = report;
   const Value& handedOver = report["award2"];
   showing_.awards = handedOver.isList() ? DropList(handedOver) : pkawardToDrop(report["award"]);
-  if (handedOver.toBool() && !handedOver.isList()) NowPKBattleScene::getInstance().awardHotel = handedOver;
+  if (handedOver.toBool() && !handedOver.isList()) {
+    NowPKBattleScene::getInstance().awardHotel = handedOver;
+    showing_.handedOn =
+        RGetDropItem::getUserAwardList(Value::object({{"user", Value::object({{"silver", handedOver["silver"]}})}}));
+    if (handedOver["award"].isList()) showing_.handedOn.append(handedOver["award"]);
+  }
 }
 
 void MiniPK::giveUp() {
@@ -156,7 +162,9 @@ void MiniPK::showOutcome() {
       add<PBmpButton>(sheet_, showing_.awards.empty() ? "btn_close_" : "btn_award_", [this] { btn2Click(); });
   take->centerOn(fromMiddle(kTakeButton));
   // The button hands the award over, by its own pop-up or through the screen that fought, as the world boss's does.
-  AwardDropPanel::offer(*take, showing_.awards);
+  DropList offered = showing_.awards;
+  offered.append(showing_.handedOn);
+  AwardDropPanel::offer(*take, offered);
 }
 
 void MiniPK::showFullBattle() {

@@ -63,6 +63,9 @@ class MiniPK : public RSprite {
     QuickBattleOptions options;
     Value report = nullptr;
     DropList awards;
+    // What the screen that fought tells of its own once the award is taken, as the inn's troublemaker pays it: the
+    // server booked it with the report too, and the award button holds it out until that screen takes it on.
+    DropList handedOn;
     bool isWin = false;
     int refusals = 0;
   };
