@@ -103,6 +103,13 @@ void MainChatBox::addHtml(const std::string& html) {
 // strip takes taps on its button and its line.
 bool MainChatBox::contentContains(Point) const { return false; }
 
+bool MainChatBox::shades(Point global) const {
+  for (const DisplayObject* at = this; at; at = at->parent()) {
+    if (!at->visible()) return false;
+  }
+  return onStage() && hitTestPoint(global, false);
+}
+
 void MainChatBox::slide(bool out) {
   slidOut_ = out;
   slide_ = tween(this, MainCityEventManager::UI_MOVE_TIME, {.y = cityY(out)});

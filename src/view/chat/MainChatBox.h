@@ -24,6 +24,9 @@ class MainChatBox : public RSprite {
   void addHtml(const std::string& html);
 
   bool contentContains(Point local) const override;
+  // Whether its band lies at that point of the screen: it takes no tap there, yet what lies beneath reads through a
+  // shade.
+  bool shades(Point global) const;
 
  private:
   void slide(bool out);

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "view/chat/MainChatBox.h"
 
 namespace CityBars {
 namespace {
@@ -18,7 +19,8 @@ bool offScreen(Point global) {
 }  // namespace
 
 bool cover(Point global) {
-  return GameManager::GameLayer->hitTestPoint(global) || GameManager::chatLayer->hitTestPoint(global);
+  return GameManager::GameLayer->hitTestPoint(global) || GameManager::chatLayer->hitTestPoint(global) ||
+         MainChatBox::getInstance().shades(global);
 }
 
 bool coverPart(const DisplayObject& object, double share, double reachBelow) {
