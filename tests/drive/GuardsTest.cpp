@@ -1978,6 +1978,30 @@ TEST_F(Guards, OverWordsFailsAFloatingMessageOverADialogsTitleAndPassesItOverIts
   EXPECT_PRED2(contains, each(found), "the title of a dialog");
 }
 
+// A dialog's ribbon stands out above its frame: over the bottom of a plate of the screen whose words show above it, the
+// two read as one, as the mine's chest "Rewards" half over "The Jade Cave". Clear below a plate, or hiding one whole,
+// it passes.
+TEST_F(Guards, OverWordsFailsADialogsTitleHalfOverAPlateOfTheScreenAndPassesItClearOrOverAWholePlate) {
+  const auto screen = plate(*GameManager::gameBox, {0, 0, 1024, 768});
+  const auto dialog = [&](Point at) {
+    const auto shown = GameManager::gameBox->addAt<PAlert>(at);
+    shown->creat(make<Sprite>(), 440, 300);
+    shown->setTitle(make<Bitmap>(make<BitmapData>(240, 40, true, 0xFFB03227)));
+    return shown->title()->boundsIn(GameManager::gameBox);
+  };
+  const Rect half = dialog({20, 200});
+  pictureOfWords(*screen, {half.x, half.y - 25}, 0xFF603010, {{{40, 8, 160, 24}, 13, "The Jade Cave"}});
+  const Rect clear = dialog({520, 200});
+  pictureOfWords(*screen, {clear.x, clear.y - 48}, 0xFF603010, {{{40, 8, 160, 24}, 14, "The Ember Mine"}});
+  const Rect whole = dialog({20, 560});
+  pictureOfWords(*screen, whole.topLeft(), 0xFF603010, {{{40, 8, 160, 24}, 9, "Jade Gate"}});
+  const auto found = broken("over-words");
+  EXPECT_EQ(found.size(), 1u) << each(found);
+  EXPECT_PRED2(contains, each(found), "the title of a dialog");
+  const std::string halfPlate = concat("[", half.x, ",", half.y - 25, " 240x40], with words drawn in");
+  EXPECT_PRED2(contains, each(found), halfPlate);
+}
+
 // ---- the GPU layer's texts are judged as the others, by their letters as drawn ----
 
 TEST_F(Guards, UnderPictureFailsAGpuTextWhoseLastLettersLieUnderAPictureOfItsSheet) {

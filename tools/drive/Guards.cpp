@@ -2232,6 +2232,44 @@ bool partOfWordsControl(const Layout& page, int words, int over) {
   });
 }
 
+// `over-words`, of a dialog's title over a plate of the screen beneath it: the ribbon, standing out above the dialog,
+// cut into the bottom of a picture whose words show above it, through the dialog's shade, and the two read as one
+// ("Rewards" half over the mine's "The Jade Cave"). A title that hides the plate whole, or keeps clear of it, passes,
+// and so does one over a control's caption.
+void titleOverPlate(const Layout& page, Findings& found) {
+  // Where the two meet, both drawn over so much of a line: not a corner of the ribbon's fringe alone.
+  constexpr double kStep = 2, kMetLength = 24;
+  const Scene& scene = page.scene;
+  for (const Text& words : page.words) {
+    // A tab's or a button's caption is a control of the screen, which a dialog covers as it covers the rest.
+    if (!words.drawnIn || words.lost || controlOf(page, words.node)) continue;
+    const Node& plate = page.nodeOf(words);
+    for (size_t i = words.node + 1; i < scene.nodes.size(); ++i) {
+      const Node& title = scene.nodes[i];
+      if (!isDialogTitle(scene, title) || title.sheet == plate.sheet || !title.shown) continue;
+      if (!title.ownVisible.intersects(plate.ownVisible) || within(plate.ownVisible, title.ownVisible, page.slack))
+        continue;
+      // The words show, if only through a shade.
+      const Point middle = words.visible.center();
+      const bool shown =
+          std::none_of(scene.nodes.begin() + words.node + 1, scene.nodes.begin() + i, [&](const Node& over) {
+            return !isAncestor(scene, words.node, over.order) && !isDialogShade(scene, over) &&
+                   isSurface(scene, over) && hidesTextAt(over, middle);
+          });
+      if (!shown) continue;
+      const Rect met = title.ownVisible.intersected(plate.ownVisible);
+      int both = 0;
+      for (double y = met.y + kStep / 2; y < met.bottom(); y += kStep) {
+        for (double x = met.x + kStep / 2; x < met.right(); x += kStep)
+          both += hidesTextAt(title, {x, y}) && hidesTextAt(plate, {x, y});
+      }
+      if (both * kStep < kMetLength) continue;
+      found.push_back(concat(describeNode(scene, plate), ", with words drawn in, lies partly under ",
+                             describeNode(scene, title), ", the title of a dialog"));
+    }
+  }
+}
+
 // Whether two boxes are one, but for the slack.
 bool sameBox(const Rect& a, const Rect& b, double slack) {
   return std::abs(a.x - b.x) <= slack && std::abs(a.y - b.y) <= slack && std::abs(a.right() - b.right()) <= slack &&
@@ -2725,7 +2763,8 @@ GuardReport layoutAtRest() {
   constexpr struct {
     const char* name;
     void (*check)(const Layout&, Findings&);
-  } kScreenRules[] = {{"last-row", lastRow}, {"bar-fill", barFill}, {"countdown", countdown}};
+  } kScreenRules[] = {
+      {"last-row", lastRow}, {"bar-fill", barFill}, {"countdown", countdown}, {"over-words", titleOverPlate}};
   for (const auto& rule : kScreenRules) {
     Findings found;
     rule.check(page, found);
