@@ -1,5 +1,6 @@
 #include "ui/alert/PAlertObject.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/GameManager.h"
@@ -65,10 +66,16 @@ double PAlertObject::leftToSlide() const {
   return !canClick_ && !closing_ && parent() && Loop::elapsed() < openingEnds_ ? restingY() - y() : 0;
 }
 
-// The block from the title's top to the frame's bottom is centred.
+// The block from the title's top to the frame's bottom is centred, or lowered to clear the plate it rests below.
 int PAlertObject::restingY() const {
+  constexpr double kBelowPlate = 6, kEdgeRoom = 4;
   const double top = title() ? title()->y() : 0;
-  return toInt((GameManager::stageHeight - (frameSize().height - top)) / 2 - top);
+  const int centred = toInt((GameManager::stageHeight - (frameSize().height - top)) / 2 - top);
+  const DisplayObject* plate = restBelow_.get();
+  if (!plate || !plate->isShown() || !parent()) return centred;
+  const int below = toInt(std::ceil(plate->boundsIn(parent()).bottom() + kBelowPlate - top));
+  const bool room = below + frameSize().height <= GameManager::stageHeight - kEdgeRoom;
+  return below > centred && room ? below : centred;
 }
 
 // A title whose picture comes after the opening began moves the place the dialog rests at.

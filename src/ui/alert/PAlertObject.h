@@ -30,6 +30,9 @@ class PAlertObject : public PAlert, public IAlert {
   void closeOnNextTap(Action first = {});
   // Lifts objects of the screen above the shade until the dialog goes.
   void addObjectList(std::vector<Ref<DisplayObject>> objects);
+  // Rests, where the screen leaves room below, with its title clear under `plate`: a plate of the screen that the
+  // centred title would stand half over, its words seen above the ribbon as though they were its own.
+  void restBelow(const DisplayObject& plate) { restBelow_ = &plate; }
 
   std::string type;  // Queued dialogs of one type show one after another.
   Weak<Sprite> showLayer;
@@ -48,6 +51,7 @@ class PAlertObject : public PAlert, public IAlert {
   void leaveQueue();
 
   Ref<PAlertMouseEventLayer> lifted_;
+  Weak<const DisplayObject> restBelow_;
   bool queued_ = false;
   bool closing_ = false;
   UniqueHandle animation_;

@@ -9,6 +9,7 @@
 #include "server/PHPServer.h"
 #include "ui/alert/AutoUseAlert.h"
 #include "ui/alert/OneKeyUseAlert.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/award/AwardDropPanel.h"
@@ -241,8 +242,8 @@ void GemFindPanel::hammerA() {
     return;
   }
   if (memory().payWithGold) {
-    RAlert::showGold(Lan::t(kTextGoldHit), page->hammer_price, guard([this] { mine(InfoGemFindPanel::kGold); }),
-                     "gem_find_a");
+    restBelowSiteName(RAlert::showGold(Lan::t(kTextGoldHit), page->hammer_price,
+                                       guard([this] { mine(InfoGemFindPanel::kGold); }), "gem_find_a"));
     return;
   }
   mine(InfoGemFindPanel::kNormal);
@@ -251,21 +252,21 @@ void GemFindPanel::hammerA() {
 void GemFindPanel::hammerB() {
   const InfoGemFindPanel* page = info();
   if (!page) return;
-  RAlert::showGold(Lan::t(kTextHammerB), page->priceOfB(), guard([this] {
-                     playSiteEffect();
-                     mine(InfoGemFindPanel::kHammerB);
-                   }),
-                   "gem_find_b", {.frontLine = Lan::t(kTextHammerBLine)});
+  restBelowSiteName(RAlert::showGold(Lan::t(kTextHammerB), page->priceOfB(), guard([this] {
+                                       playSiteEffect();
+                                       mine(InfoGemFindPanel::kHammerB);
+                                     }),
+                                     "gem_find_b", {.frontLine = Lan::t(kTextHammerBLine)}));
 }
 
 void GemFindPanel::hammerC() {
   const InfoGemFindPanel* page = info();
   if (!page) return;
-  RAlert::showGold(Lan::t(kTextHammerC), page->priceOfC(), guard([this] {
-                     playSiteEffect();
-                     mine(InfoGemFindPanel::kHammerC);
-                   }),
-                   "gem_find_c", {.frontLine = Lan::t(kTextHammerCLine)});
+  restBelowSiteName(RAlert::showGold(Lan::t(kTextHammerC), page->priceOfC(), guard([this] {
+                                       playSiteEffect();
+                                       mine(InfoGemFindPanel::kHammerC);
+                                     }),
+                                     "gem_find_c", {.frontLine = Lan::t(kTextHammerCLine)}));
 }
 
 void GemFindPanel::mine(int hammer, int count) {
@@ -273,35 +274,37 @@ void GemFindPanel::mine(int hammer, int count) {
   if (!page) return;
   memory().lastHammer = hammer;
   const int node = page->gemTypeVector[site_ == kSiteB ? 1 : 0].node;
-  PHPServer::getInstance().sendData(
-      kMine, {playerId(), node, hammer, count},
-      {.success =
-           [redraw = guard([this](const Value& content) { onMined(content); })](const Value& content) {
-             if (content.isNull()) return;
-             // Booked even when the tab has closed: the hits are spent.
-             const auto settle = [&content] {
-               if (content["hammer_type"].toInt() <= InfoGemFindPanel::kGold) {
-                 AwardDropPanel::showAward(DropList(content["drop"]));
-               } else {
-                 CAwardShow::show(DropList(content["drop"]));
-               }
-               if (content.has("auto_gift_drop")) {
-                 RAlert::floatMsg(Lan::t(kTextChestOpened));
-                 AwardDropPanel::showAward(DropList(content["auto_gift_drop"]["drop"]));
-               }
-               if (content.has("gold_balance"))
-                 UserDataManager::getInstance().updateSingle(UserDataManager::TYPE_GOLD,
-                                                             content["gold_balance"].toInt());
-               if (InfoGemFindPanel* page = info()) {
-                 page->update(content);
-                 page->updateGifts(content["gifts"]);
-                 if (page->hammer_num > 0) memory().payWithGold = false;
-               }
-             };
-             settle();
-             redraw(content);
-           },
-       .noticeError = guard([this](const std::string&, int code) { onRefused(code); })});
+  PHPServer::getInstance().sendData(kMine, {playerId(), node, hammer, count},
+                                    {.success =
+                                         [redraw = guard([this](const Value& content) { onMined(content); }),
+                                          place = guard([this](const Ref<PAlertPanel>& dialog) {
+                                            restBelowSiteName(dialog);
+                                          })](const Value& content) {
+                                           if (content.isNull()) return;
+                                           // Booked even when the tab has closed: the hits are spent.
+                                           const auto settle = [&content, &place] {
+                                             if (content["hammer_type"].toInt() <= InfoGemFindPanel::kGold) {
+                                               AwardDropPanel::showAward(DropList(content["drop"]));
+                                             } else {
+                                               place(CAwardShow::show(DropList(content["drop"])));
+                                             }
+                                             if (content.has("auto_gift_drop")) {
+                                               RAlert::floatMsg(Lan::t(kTextChestOpened));
+                                               AwardDropPanel::showAward(DropList(content["auto_gift_drop"]["drop"]));
+                                             }
+                                             if (content.has("gold_balance"))
+                                               UserDataManager::getInstance().updateSingle(
+                                                   UserDataManager::TYPE_GOLD, content["gold_balance"].toInt());
+                                             if (InfoGemFindPanel* page = info()) {
+                                               page->update(content);
+                                               page->updateGifts(content["gifts"]);
+                                               if (page->hammer_num > 0) memory().payWithGold = false;
+                                             }
+                                           };
+                                           settle();
+                                           redraw(content);
+                                         },
+                                     .noticeError = guard([this](const std::string&, int code) { onRefused(code); })});
 }
 
 void GemFindPanel::onMined(const Value& content) {
@@ -319,21 +322,30 @@ void GemFindPanel::onRefused(int code) {
     return;
   }
   memory().payWithGold = true;
-  RAlert::showGold(Lan::t(kTextGoldHit), info()->hammer_price, guard([this] { mine(InfoGemFindPanel::kGold); }),
-                   "gem_find_a");
+  restBelowSiteName(RAlert::showGold(Lan::t(kTextGoldHit), info()->hammer_price,
+                                     guard([this] { mine(InfoGemFindPanel::kGold); }), "gem_find_a"));
 }
 
 void GemFindPanel::openChest() {
   const InfoGemFindPanel* page = info();
   if (!page) return;
   const InfoGemFindPanelType& site = page->gemTypeVector[site_ == kSiteB ? 1 : 0];
-  PHPServer::getInstance().sendData(kGift, {playerId(), site.node, site.nextChestIndex()},
-                                    {.success = [redraw = guard([this] { this->redraw(); })](const Value& content) {
-                                      if (content.isNull()) return;
-                                      CAwardShow::show(DropList(content["drop"]));
-                                      if (InfoGemFindPanel* page = info()) page->updateGifts(content["gifts"]);
-                                      redraw();
-                                    }});
+  PHPServer::getInstance().sendData(
+      kGift, {playerId(), site.node, site.nextChestIndex()},
+      {.success = [redraw = guard([this] { this->redraw(); }), place = guard([this](const Ref<PAlertPanel>& dialog) {
+                                                                 restBelowSiteName(dialog);
+                                                               })](const Value& content) {
+        if (content.isNull()) return;
+        place(CAwardShow::show(DropList(content["drop"])));
+        if (InfoGemFindPanel* page = info()) page->updateGifts(content["gifts"]);
+        redraw();
+      }});
+}
+
+// The dialogs over the tab rest below the site's name plate, which their titles stood half over: "Rewards" cut into
+// "The Jade Cave".
+void GemFindPanel::restBelowSiteName(const Ref<PAlertPanel>& dialog) {
+  if (dialog) dialog->restBelow(*childByName(site_ == kSiteB ? "label_b" : "label_a"));
 }
 
 void GemFindPanel::playSiteEffect() {

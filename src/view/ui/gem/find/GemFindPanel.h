@@ -5,6 +5,7 @@
 #include "ui/base/RUIComponent.h"
 
 struct InfoGemFindPanel;
+class PAlertPanel;
 class PBmpButton;
 class CBmpNumEasy;
 class TextField;
@@ -43,6 +44,7 @@ class GemFindPanel : public RUIComponent {
   void onMined(const Value& content);
   void onRefused(int code);
   void openChest();
+  void restBelowSiteName(const Ref<PAlertPanel>& dialog);
   void playSiteEffect();
 
   std::string site_;
