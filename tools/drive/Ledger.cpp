@@ -734,7 +734,7 @@ void Ledger::press(Point at) {
   glance();
   pressedAt_ = glances_;
   const std::set<long long> pressedBefore = std::exchange(pressedFigures_, {});
-  pressedAround_.clear();
+  const std::set<long long> aroundBefore = std::exchange(pressedAround_, {});
   const std::map<std::string, std::set<long long>> namedBefore = std::exchange(pressedNamed_, {});
   const std::vector<Sight> sights = visibleObjects();
   Stage& stage = Stage::get();
@@ -795,6 +795,9 @@ void Ledger::press(Point at) {
       return typeid(*card) != typeid(*pressed) && listOf(holder, card.get());
     });
   };
+  // A press that goes to no button but to a catcher of taps as large as the screen (a dialog's shade, a talk's "tap to
+  // go on") is no card's, and has no line of its own: what stood about the press before it still stands.
+  bool onACatcher = false;
   if (taker != &stage) {
     const DisplayObject* card = nullptr;
     // The figures that a text or a row of digits states.
@@ -842,10 +845,11 @@ void Ledger::press(Point at) {
       if (pressedFigures_.empty()) pressedFigures_ = offer.figures;
       if (!offer.goods.empty()) found = offer;
     }
+    onACatcher = control && !onADialog &&
+                 sights[*control].bounds.width * sights[*control].bounds.height > kLargestOffer * screen;
     // A cost written just over or under the button or on its line, though the panel that holds both is larger than an
-    // offer: "4000 Insight" under its Invite. A press that goes to no button but to a catcher of taps as large as the
-    // screen, as a talk's "tap to go on", has no line of its own: every figure on the screen stands on it.
-    if (control && sights[*control].bounds.width * sights[*control].bounds.height <= kLargestOffer * screen) {
+    // offer: "4000 Insight" under its Invite.
+    if (control && !onACatcher) {
       const Rect& button = sights[*control].bounds;
       for (const Sight& sight : sights) {
         const Rect& text = sight.bounds;
@@ -870,6 +874,11 @@ void Ledger::press(Point at) {
     }
     // A question's own words are its own: what they name is judged at its yes, and promise nothing beyond it.
     if (onADialog) pressedNamed_.clear();
+  }
+  if (onACatcher && !found) {
+    pressedFigures_ = pressedBefore;
+    pressedAround_ = aroundBefore;
+    pressedNamed_ = namedBefore;
   }
   if (found) pressedFigures_ = found->figures;
   // The player reads the row, card or dialog that he pressed as one: what stands about the press tells what it gives
