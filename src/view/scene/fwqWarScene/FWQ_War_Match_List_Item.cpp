@@ -3,6 +3,8 @@
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
 #include "model/drop/DropRecord.h"
+#include "platform/data/Strings.h"
+#include "ui/base/ClockOf.h"
 #include "ui/base/PCountdown.h"
 #include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
@@ -114,6 +116,8 @@ void FWQ_War_Match_List_Item::startClock() {
   const int cdTime = row_["cd_time"].toInt();
   const int round = row_["round"].toInt();
   time_Txt_->setVisible(true);
+  // The cards slide, so one place shows the clock of whichever round stands there.
+  ClockOf::declare(*time_Txt_, concat("round ", round));
   if (cdTime <= 0 && status == 3) return time_Txt_->setVisible(false);
   countDown_ = PCountdown::askAgain(*this, std::max(cdTime, 0), time_Txt_, [this, round] {
     time_Txt_->setHtml(kZero);
