@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -301,4 +302,94 @@ TEST(SampleArt, TheAwardPanelsBoxesStretchCleanlyAndHideWhatLiesBehind) {
     EXPECT_EQ(unlike, 0) << "pixels of the stretched bands that differ along them";
     if (box.holdsWords) EXPECT_EQ(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)), 255);
   }
+}
+
+namespace {
+
+// One thing the player tells by its picture's mark, under all the picture files that show it.
+struct Told {
+  std::string name;
+  std::vector<std::string> pictures;  // Under the images folder.
+};
+
+// What keeps two things apart by their marks: each wears one mark under all its pictures, and no other thing wears it.
+// Every privilege is a thing of its own.
+std::vector<std::string> marksThatMislead(const std::map<std::string, std::string>& marks, std::vector<Told> things) {
+  const std::string folder = "assets/images/";
+  for (const auto& [picture, mark] : marks) {
+    if (picture.starts_with(folder + "icon/tequan/big/")) things.push_back({picture, {picture.substr(folder.size())}});
+  }
+  std::vector<std::string> faults;
+  std::map<std::string, std::string> wearers;  // By mark.
+  for (const Told& thing : things) {
+    std::set<std::string> worn;
+    for (const std::string& picture : thing.pictures) {
+      const auto found = marks.find(folder + picture);
+      if (found == marks.end()) {
+        faults.push_back(thing.name + ": no picture listed as " + picture);
+      } else if (found->second == "?") {
+        faults.push_back(thing.name + ": " + picture + " is pictured by chance");
+      } else {
+        worn.insert(found->second);
+      }
+    }
+    if (worn.size() > 1) faults.push_back(thing.name + " wears " + concat(worn.size()) + " marks");
+    for (const std::string& mark : worn) {
+      const auto [first, fresh] = wearers.try_emplace(mark, thing.name);
+      if (!fresh) faults.push_back(thing.name + " wears the mark " + mark + " of " + first->second);
+    }
+  }
+  return faults;
+}
+
+}  // namespace
+
+// A good or currency is told by one look wherever it shows, in an award, beside a count and on a price, and a feature's
+// button or a privilege by a look of its own: silver was an ingot in awards and a coin in the bag, and the ingot was
+// also the Pawn button; insight's handshake was a privilege and the master exchanges; martial spirit wore the burn's
+// fire; the market, the inn's plaque, the soul shop and the recruit hall one lantern; the arena tokens, the Pawn Token
+// and the tickets one tally; Swift Travel and Swift Exchange one whirlwind.
+TEST(SampleArt, GoodsButtonsAndPrivilegesWearMarksApart) {
+  const std::vector<Told> fixture{{"Silver", {"icon/equipments/a1", "img/icon_silver_small"}},
+                                  {"Pawn", {"ui/main/ToolsBottomButtonPanel/btn_dangpu_1"}}};
+  const auto faults = marksThatMislead({{"assets/images/icon/equipments/a1", "💰"},
+                                        {"assets/images/img/icon_silver_small", "🪙"},
+                                        {"assets/images/ui/main/ToolsBottomButtonPanel/btn_dangpu_1", "💰"},
+                                        {"assets/images/icon/tequan/big/1001", "🌪"},
+                                        {"assets/images/icon/tequan/big/1010", "🌪"}},
+                                       fixture);
+  EXPECT_EQ(faults, (std::vector<std::string>{"Silver wears 2 marks", "Pawn wears the mark 💰 of Silver",
+                                              "assets/images/icon/tequan/big/1010 wears the mark 🌪 of "
+                                              "assets/images/icon/tequan/big/1001"}))
+      << "the fixture's clashes are found";
+
+  const std::vector<Told> things{
+      {"Silver",
+       {"icon/equipments/a1", "img/icon_silver_small", "img/icon_silver_img", "ui/moneyShop/1/silver",
+        "ui/allianceInfo/1/shop/icon_silver_small", "ui/nowRecruit/1/recruit/icon_silver_small",
+        "ui/cangjinggeAndmingren/1/else/icon_silver_small", "ui/fwqWar/bet/icon_silver", "ui/newHotel/shop/shop_silver",
+        "ui/gonglue/gonglue/btns/btn_2_1"}},
+      {"Gold",
+       {"icon/equipments/a99", "img/icon_gold_small", "img/icon_gold_img", "ui/buy/1/else/icon_gold_small",
+        "ui/buy/1/gold/1", "ui/gonglue/gonglue/btns/btn_9_1"}},
+      {"Insight",
+       {"icon/equipments/a12", "icon/equipments/a3", "img/icon_social_img", "ui/hospital/1/icon_social_img"}},
+      {"Martial spirit", {"icon/equipments/a11", "img/icon_wuhun_img", "ui/gonglue/gonglue/btns/btn_7_1"}},
+      {"A burn", {"img/img_skill_effect_3", "battle/ui/1/buff/5"}},
+      {"Arena tokens", {"img/token_gold", "ui/arenaUI/shop/else/icon_token_small"}},
+      {"Pagoda tokens", {"img/miling0", "icon/equipments/800370", "ui/Pagoda/mainUI/icon_lp"}},
+      {"Pawn", {"ui/main/ToolsBottomButtonPanel/btn_dangpu_1", "icon/module/6"}},
+      {"Market", {"ui/main/main/market_1"}},
+      {"Plaque", {"ui/newHotel/1/btn_bian1"}},
+      {"Soul Shop", {"ui/nowRecruit/1/btn_exchange1"}},
+      {"Recruit", {"ui/main/ToolsBottomButtonPanel/btn_qyh_1", "icon/module/4", "icon/gonglue/recruit.jpg"}},
+      {"Tickets", {"ui/main/main/bgn_ScratchAndWinTickets1"}},
+      {"Master exchanges", {"icon/module/17"}},
+  };
+  const auto marks = listedMarks("");
+  EXPECT_GT(std::count_if(marks.begin(), marks.end(),
+                          [](const auto& entry) { return entry.first.find("/tequan/big/") != std::string::npos; }),
+            15)
+      << "the privileges are listed";
+  for (const std::string& fault : marksThatMislead(marks, things)) ADD_FAILURE() << fault;
 }
