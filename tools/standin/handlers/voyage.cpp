@@ -15,8 +15,6 @@ namespace {
 constexpr int kTokenCost = 2;
 constexpr int kSilverPerVoyage = 800;
 constexpr int kDaySeconds = 86400;
-constexpr int kGoodsKinds = 16;
-constexpr int kGoodsPerCity = 6;
 
 constexpr std::pair<int, int> kRoutes[] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {6, 8}, {1, 3}};
 
@@ -50,11 +48,14 @@ int voyageSeconds(const Value& events) {
   return events.size() == 2 ? 7 : 10;
 }
 
-Value goodsOf(int city) {
+// What a city's card on the chart lists: the goods its market trades, each as that market holds it, so that the card
+// names nothing the player then fails to find there.
+Value goodsOf(const Player& player, int city) {
+  const Value market = player.get(concat("voyage.market.", city, ".goods"));
   Value goods = Value::list();
-  for (int k = 0; k < kGoodsPerCity; ++k) {
-    const int id = (city * 2 + k * 3) % kGoodsKinds + 1;
-    goods.push(Value::object({{"goods_id", id}, {"special_type", k == 0 ? 1 : 0}}));
+  for (size_t i = 0; i < market.size(); ++i) {
+    goods.push(Value::object(
+        {{"goods_id", market[i]["goods_id"].toInt()}, {"special_type", market[i]["special_type"].toInt()}}));
   }
   return goods;
 }
@@ -88,7 +89,7 @@ const Handler kCity("ShippingService.showShippingCtiy", [](Call& call) {
                                                   {"is_neighbor", neighbours(here, city) ? 1 : 0},
                                                   {"cost_token", kTokenCost},
                                                   {"cost_silver", kSilverPerVoyage},
-                                                  {"goods_info", goodsOf(city)},
+                                                  {"goods_info", goodsOf(call.player(), city)},
                                                   {"to_city", city}})}});
 });
 
