@@ -1322,9 +1322,47 @@ TEST_F(LedgerFixture, TheAlliancesHonourAndAnEventsPointsAreOnTheBooks) {
        "",
        {},
        "given-untold: \"Wheel tickets\" moved by +5 on the server"},
+      // Each of the other counts, moved with nothing said, or told and never booked where only what is told of it
+      // is judged.
+      {"shop tickets spent", "luckywheel.jf_tickets", -10, "", {}, "given-untold: \"shop tickets\" moved by -10"},
+      {"spins told and never made",
+       "luckywheel.used_today",
+       0,
+       "Tickets used today +10",
+       {},
+       "told-not-given: the player was told \"Tickets used today\" +10"},
+      {"voyage tokens bought", "voyage.token", 3, "", {}, "given-untold: \"voyage tokens\" moved by +3"},
+      {"a price card used", "voyage.cards", -1, "", {}, "given-untold: \"price cards\" moved by -1"},
+      {"the clinic's energy told and never gathered",
+       "clinic.energy",
+       0,
+       "Energy +100",
+       {},
+       "told-not-given: the player was told \"Energy\" +100"},
+      {"needles spent", "clinic.needles", -3, "", {}, "given-untold: \"Silver Needle\" moved by -3"},
+      {"pills taken", "clinic.pills", -2, "", {}, "given-untold: \"pills\" moved by -2"},
+      {"draw points told and never booked",
+       "sign.draw_point",
+       0,
+       "draw points +25",
+       {},
+       "told-not-given: the player was told \"draw points\" +25"},
+      {"a blessing gained", "flowers.bless", 50, "", {}, "given-untold: \"Blessing\" moved by +50"},
+      {"an arrow shot", "archery.arrows", -1, "", {}, "given-untold: \"arrows\" moved by -1"},
+      {"a game's score", "kill.score", 300, "", {}, "given-untold: \"Score\" moved by +300"},
+      {"a play used", "baozipu.plays", -1, "", {}, "given-untold: \"Plays left\" moved by -1"},
+      {"a free strike used", "gem.tequan_free", -1, "", {}, "given-untold: \"Free strikes\" moved by -1"},
+      {"a free strike used, its count shown", "gem.tequan_free", -1, "", {}, "", "x119"},
+      {"furnace stones spent", "furnace.furnstone", -5, "", {}, "given-untold: \"Azure Dragon Stone\" moved by -5"},
+      {"matter stones spent", "furnace.matterstone", -2, "", {}, "given-untold: \"Weapon Matter Stone\" moved by -2"},
+      {"matter stones spent, the counter showing what is left", "furnace.matterstone", -2, "", {}, "", "118"},
   };
   const auto count = [&](const std::string& path, int value) {
-    Value state(value);
+    // The furnace keeps its stones in a store of records, one a stone.
+    Value state = path.starts_with("furnace.")
+                      ? Value::list({Value::object(
+                            {{"sys_matter_id", path.ends_with("furnstone") ? 90003044 : 90003041}, {"num", value}})})
+                      : Value(value);
     const std::vector<std::string> keys = split(path, ".");
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) state = Value::object({{*key, state}});
     journey.standin().mergeState(state);

@@ -49,6 +49,7 @@
 #include "ui/message/SFloatTextEff.h"
 #include "view/LoadingManager.h"
 #include "view/game/bars/top/ComTeamPower.h"
+#include "view/scene/supersuit/model/StoneDataManger.h"
 #include "view/ui/bag/PackMatterBox.h"
 #include "view/ui/dizi/data/DiziDataManager.h"
 #include "view/ui/dizi/widgets/DiziPlate.h"
@@ -140,6 +141,8 @@ struct KeptBalance {
   // contribution is not: the city battle names its own contribution so ("earns you 20 contribution"), a count of
   // that battle apart from the alliance's.
   bool asked = true;
+  // The item that its cells and drops show it as, whose name it goes by ("Silver Needle"); or 0.
+  int matter = 0;
 };
 constexpr KeptBalance kKeptBalances[] = {
     {"alliance-honour", "shop.honor", Player::TYPE_HONOR, 0, "Honour", KeptBalance::kByMessage},
@@ -156,7 +159,24 @@ constexpr KeptBalance kKeptBalances[] = {
      false},
     {"rescue-tokens", "rescue.store.sys_res", nullptr, 0, "rescue tokens", KeptBalance::kByMessage},
     {"merit", "xiangyang.gongxun", nullptr, 0, "merit", KeptBalance::kByMessage},
+    {"wheel-shop-tickets", "luckywheel.jf_tickets", nullptr, 0, "shop tickets", KeptBalance::kByFigure},
+    {"wheel-spins", "luckywheel.used_today", nullptr, 0, "Tickets used today", KeptBalance::kCountOnly, false},
+    {"voyage-tokens", "voyage.token", nullptr, 0, "voyage tokens", KeptBalance::kByFigure},
+    {"price-cards", "voyage.cards", nullptr, 0, "price cards", KeptBalance::kByFigure},
+    {"clinic-energy", "clinic.energy", nullptr, 0, "Energy", KeptBalance::kCountOnly},
+    {"clinic-needles", "clinic.needles", nullptr, 0, "needles", KeptBalance::kByFigure, true, 90001009},
+    {"clinic-pills", "clinic.pills", nullptr, 0, "pills", KeptBalance::kByFigure},
+    {"draw-points", "sign.draw_point", nullptr, 0, "draw points", KeptBalance::kCountOnly},
+    {"blessing", "flowers.bless", nullptr, 0, "Blessing", KeptBalance::kByFigure, false},
+    {"arrows", "archery.arrows", nullptr, 0, "arrows", KeptBalance::kByFigure},
+    {"slash-score", "kill.score", nullptr, 0, "Score", KeptBalance::kByFigure, false},
+    {"bun-plays", "baozipu.plays", nullptr, 0, "Plays left", KeptBalance::kByFigure},
+    {"free-strikes", "gem.tequan_free", nullptr, 0, "Free strikes", KeptBalance::kByFigure},
 };
+// The furnace's stones, which the player model keeps only while the furnace is open: the server's counts in its
+// store are judged as items of their own, under the names of their matter, and told by the new figure of their
+// counters, as a count of tries is.
+constexpr const char* kFurnaceStones[] = {"furnace.furnstone", "furnace.matterstone"};
 // A drop of this resource pays the alliance's honour.
 constexpr int kHonourResource = 49;
 
@@ -167,12 +187,19 @@ const KeptBalance* keptBalance(const std::string& key) {
 
 std::string keptName(const std::string& key) {
   const auto* kept = keptBalance(key);
+  if (kept->matter) {
+    if (const std::string name = MatterTb::getOrBlank(kept->matter)->name(); !name.empty()) return name;
+  }
   std::string name = kept->type ? Player::getSingleName(kept->type) : kept->nameText ? Lan::t(kept->nameText) : "";
   while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.pop_back();
   return name.empty() ? std::string(kept->words) : name;
 }
 
-std::string itemKey(int id) { return concat("item:", id); }
+std::string itemKey(int id) {
+  const auto kept =
+      std::ranges::find_if(kKeptBalances, [&](const KeptBalance& balance) { return balance.matter == id && id != 0; });
+  return kept == std::end(kKeptBalances) ? concat("item:", id) : std::string(kept->key);
+}
 bool isItem(const std::string& key) { return key.starts_with("item:"); }
 int itemOf(const std::string& key) { return std::atoi(key.c_str() + 5); }
 
@@ -675,6 +702,10 @@ Ledger::Holdings Ledger::holdingsNow() const {
     for (const Value& item : server.get(list)) {
       now.server[itemKey(item["sys_matter_id"].toInt())] += list[0] == 'i' ? item["own_num"].toNumber() : 1;
     }
+  }
+  for (const char* store : kFurnaceStones) {
+    for (const Value& stone : server.get(store))
+      now.server[itemKey(stone["sys_matter_id"].toInt())] += stone["num"].toNumber();
   }
   // An award that a control on the screen holds out, as a quick battle's award button, is on its way: the server has
   // booked it, and the tap credits and tells it. Until then it counts as not yet given.
@@ -1924,6 +1955,9 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
         if (const auto* kept = keptBalance(key); kept && (kept->telling == KeptBalance::kCountOnly ||
                                                           (kept->telling == KeptBalance::kByFigure &&
                                                            shownFigures_.contains(std::llround(now.server.at(key))))))
+          continue;
+        if (isItem(key) && !StoneDataManger::keyOfStone(itemOf(key)).empty() &&
+            shownFigures_.contains(std::llround(now.server.at(key))))
           continue;
         // Items lost from a cell that then shows what is left, as gems that a failed compound used up: the cell's
         // count tells the loss, with the message that says they are lost. So does it tell items made, as the gems
