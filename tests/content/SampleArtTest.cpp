@@ -310,20 +310,25 @@ namespace {
 struct Told {
   std::string name;
   std::vector<std::string> pictures;  // Under the images folder.
+  bool isGood = true;                 // Else a feature's button or a privilege.
 };
 
-// What keeps two things apart by their marks: each wears one mark under all its pictures, and no other thing wears it.
-// Every privilege is a thing of its own.
+// What keeps two things apart by their marks: each wears one mark under all its pictures, and no other thing wears it;
+// no good of the item icons wears the mark of a button or a privilege. Every privilege is a thing of its own.
 std::vector<std::string> marksThatMislead(const std::map<std::string, std::string>& marks, std::vector<Told> things) {
   const std::string folder = "assets/images/";
   for (const auto& [picture, mark] : marks) {
-    if (picture.starts_with(folder + "icon/tequan/big/")) things.push_back({picture, {picture.substr(folder.size())}});
+    if (picture.starts_with(folder + "icon/tequan/big/"))
+      things.push_back({picture, {picture.substr(folder.size())}, false});
   }
   std::vector<std::string> faults;
-  std::map<std::string, std::string> wearers;  // By mark.
+  std::map<std::string, std::string> wearers;   // By mark.
+  std::map<std::string, std::string> features;  // The marks of the buttons and privileges, by mark.
+  std::set<std::string> told;
   for (const Told& thing : things) {
     std::set<std::string> worn;
     for (const std::string& picture : thing.pictures) {
+      told.insert(folder + picture);
       const auto found = marks.find(folder + picture);
       if (found == marks.end()) {
         faults.push_back(thing.name + ": no picture listed as " + picture);
@@ -337,7 +342,13 @@ std::vector<std::string> marksThatMislead(const std::map<std::string, std::strin
     for (const std::string& mark : worn) {
       const auto [first, fresh] = wearers.try_emplace(mark, thing.name);
       if (!fresh) faults.push_back(thing.name + " wears the mark " + mark + " of " + first->second);
+      if (!thing.isGood) features.emplace(mark, thing.name);
     }
+  }
+  for (const auto& [picture, mark] : marks) {
+    const auto feature = features.find(mark);
+    if (picture.starts_with(folder + "icon/equipments/") && !told.contains(picture) && feature != features.end())
+      faults.push_back(picture + " wears the mark " + mark + " of " + feature->second);
   }
   return faults;
 }
@@ -351,16 +362,18 @@ std::vector<std::string> marksThatMislead(const std::map<std::string, std::strin
 // and the tickets one tally; Swift Travel and Swift Exchange one whirlwind.
 TEST(SampleArt, GoodsButtonsAndPrivilegesWearMarksApart) {
   const std::vector<Told> fixture{{"Silver", {"icon/equipments/a1", "img/icon_silver_small"}},
-                                  {"Pawn", {"ui/main/ToolsBottomButtonPanel/btn_dangpu_1"}}};
+                                  {"Pawn", {"ui/main/ToolsBottomButtonPanel/btn_dangpu_2"}, false}};
   const auto faults = marksThatMislead({{"assets/images/icon/equipments/a1", "💰"},
                                         {"assets/images/img/icon_silver_small", "🪙"},
-                                        {"assets/images/ui/main/ToolsBottomButtonPanel/btn_dangpu_1", "💰"},
+                                        {"assets/images/ui/main/ToolsBottomButtonPanel/btn_dangpu_2", "🧮"},
+                                        {"assets/images/icon/equipments/52006", "🧮"},
                                         {"assets/images/icon/tequan/big/1001", "🌪"},
                                         {"assets/images/icon/tequan/big/1010", "🌪"}},
                                        fixture);
-  EXPECT_EQ(faults, (std::vector<std::string>{"Silver wears 2 marks", "Pawn wears the mark 💰 of Silver",
+  EXPECT_EQ(faults, (std::vector<std::string>{"Silver wears 2 marks",
                                               "assets/images/icon/tequan/big/1010 wears the mark 🌪 of "
-                                              "assets/images/icon/tequan/big/1001"}))
+                                              "assets/images/icon/tequan/big/1001",
+                                              "assets/images/icon/equipments/52006 wears the mark 🧮 of Pawn"}))
       << "the fixture's clashes are found";
 
   const std::vector<Told> things{
@@ -374,17 +387,18 @@ TEST(SampleArt, GoodsButtonsAndPrivilegesWearMarksApart) {
         "ui/buy/1/gold/1", "ui/gonglue/gonglue/btns/btn_9_1"}},
       {"Insight",
        {"icon/equipments/a12", "icon/equipments/a3", "img/icon_social_img", "ui/hospital/1/icon_social_img"}},
+      {"Fame", {"icon/equipments/a14"}},
       {"Martial spirit", {"icon/equipments/a11", "img/icon_wuhun_img", "ui/gonglue/gonglue/btns/btn_7_1"}},
       {"A burn", {"img/img_skill_effect_3", "battle/ui/1/buff/5"}},
       {"Arena tokens", {"img/token_gold", "ui/arenaUI/shop/else/icon_token_small"}},
       {"Pagoda tokens", {"img/miling0", "icon/equipments/800370", "ui/Pagoda/mainUI/icon_lp"}},
-      {"Pawn", {"ui/main/ToolsBottomButtonPanel/btn_dangpu_1", "icon/module/6"}},
-      {"Market", {"ui/main/main/market_1"}},
-      {"Plaque", {"ui/newHotel/1/btn_bian1"}},
-      {"Soul Shop", {"ui/nowRecruit/1/btn_exchange1"}},
-      {"Recruit", {"ui/main/ToolsBottomButtonPanel/btn_qyh_1", "icon/module/4", "icon/gonglue/recruit.jpg"}},
-      {"Tickets", {"ui/main/main/bgn_ScratchAndWinTickets1"}},
-      {"Master exchanges", {"icon/module/17"}},
+      {"Pawn", {"ui/main/ToolsBottomButtonPanel/btn_dangpu_1", "icon/module/6"}, false},
+      {"Market", {"ui/main/main/market_1"}, false},
+      {"Plaque", {"ui/newHotel/1/btn_bian1"}, false},
+      {"Soul Shop", {"ui/nowRecruit/1/btn_exchange1"}, false},
+      {"Recruit", {"ui/main/ToolsBottomButtonPanel/btn_qyh_1", "icon/module/4", "icon/gonglue/recruit.jpg"}, false},
+      {"Tickets", {"ui/main/main/bgn_ScratchAndWinTickets1"}, false},
+      {"Master exchanges", {"icon/module/17"}, false},
   };
   const auto marks = listedMarks("");
   EXPECT_GT(std::count_if(marks.begin(), marks.end(),
