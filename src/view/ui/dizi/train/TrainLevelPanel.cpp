@@ -1,11 +1,18 @@
 #include "view/ui/dizi/train/TrainLevelPanel.h"
 
+#include <array>
+#include <cmath>
+
+#include "core/ColorManager.h"
 #include "core/Lan.h"
 #include "core/rtools/Colors.h"
+#include "core/rtools/Html.h"
 #include "model/Wallet.h"
+#include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/RButton.h"
+#include "ui/message/SFloatTextEff.h"
 #include "ui/tab/RTabListPanel.h"
 #include "view/guide/GuideManager.h"
 #include "view/ui/dizi/data/DiziDataManager.h"
@@ -13,7 +20,10 @@
 
 namespace {
 
-enum Text { kGoldQuestion = 21021, kLeaderNotice = 21060 };
+enum Text { kGoldQuestion = 21021, kLeaderNotice = 21060, kLevelReached = 21107, kNoLevelYet = 21108 };
+
+// The stats' names, in the order in which `attributes` lists them: life, attack, defence, agility, bone, inner force.
+constexpr int kStatNames[InfoDiziNpc::kAttributes] = {1226, 1227, 1228, 1229, 1230, 1231};
 
 constexpr int kGuide = 2024;
 constexpr int kTrainPoint = 202404;
@@ -28,6 +38,21 @@ constexpr std::pair<const char*, const char*> kBalances[] = {{"silver", UserData
                                                              {"social", UserDataManager::TYPE_SOCIAL},
                                                              {"wuhun", UserDataManager::TYPE_WUHUN},
                                                              {"gold", UserDataManager::TYPE_GOLD}};
+
+// What a training brought: the level reached, and each stat that it raised, or that the next level is nearer.
+std::string trainingNews(const InfoDiziNpc& disciple, int formerLevel,
+                         const std::array<double, InfoDiziNpc::kAttributes>& former) {
+  if (disciple.level <= formerLevel) return Lan::t(kNoLevelYet);
+  std::string lines = Lan::t(kLevelReached, disciple.npcName, disciple.level);
+  const auto now = disciple.attributes();
+  for (size_t stat = 0; stat < now.size(); ++stat) {
+    const long long change = std::llround(now[stat] - former[stat]);
+    if (change > 0)
+      lines += concat("<br/>", Lan::t(kStatNames[stat]),
+                      RTools::textAddColor(concat(" +", change), ColorManager::HTML_COLOR_GREEN));
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -113,7 +138,12 @@ void TrainLevelPanel::train(int npcID, int planID, int count) {
       Wallet::setBalance(key, content["consume"][name]["rest"]);
     }
     const int trained = content["user_npc_id"].toInt();
-    if (const auto disciple = DiziDataManager::getInstance().findDizi(trained)) disciple->update(content["user_info"]);
+    if (const auto disciple = DiziDataManager::getInstance().findDizi(trained)) {
+      const int formerLevel = disciple->level;
+      const auto former = disciple->attributes();
+      disciple->update(content["user_info"]);
+      SFloatTextEff::getInstance().addNormalFloat(trainingNews(*disciple, formerLevel, former));
+    }
     announceChange(trained);
   };
   PHPServer::getInstance().sendData(DiziTrainRtPanel::SERVICE_LIANGONG_INSERT_SCHEDULE,
