@@ -13,6 +13,7 @@
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/DialogSheet.h"
 #include "view/game/bars/tools/BubbleTip.h"
 #include "view/guide/GuideManager.h"
@@ -31,7 +32,13 @@ constexpr Point kPictureAt{40, 30};
 constexpr Point kTitleAt{40, 236};
 constexpr Point kDescriptionAt{15, 290};
 constexpr double kDescriptionWidth = 250;
-constexpr Point kArrowAt{226, 380};
+// The arrow stands in the card's lower right corner, clear of the border strip down its right edge: its right end
+// where the strip begins, less a gap, however wide the picture; until it has come, it holds the room of the usual one.
+constexpr double kBorderInset = 15;
+constexpr double kArrowGap = 4;
+constexpr double kArrowRight = kCard.width - kBorderInset - kArrowGap;
+constexpr double kUsualArrowWidth = 56;
+constexpr Point kArrowAt{kArrowRight - kUsualArrowWidth, 380};
 // A description that reaches the arrow's row keeps to the left of it, set smaller where it would then pass the foot.
 constexpr double kBesideArrowWidth = kArrowAt.x - kDescriptionAt.x - 6;
 constexpr double kDescriptionFoot = kCard.height - 6;
@@ -106,10 +113,11 @@ class Btn : public RSprite {
                                               "assets/images/img/bg_scale9_black.png", "bg_scale9_black"));
     addChild(description_);
     addImage({0, 10}, "assets/images/img/border.png");
-    addImage({kCard.width - 15, 10}, "assets/images/img/border.png");
+    addImage({kCard.width - kBorderInset, 10}, "assets/images/img/border.png");
     addPicture(kPictureAt, sheet_, face_.picture);
     addPicture(kTitleAt, sheet_, face_.title);
-    addImage(kArrowAt, "assets/images/img/img_arrow_right.png");
+    addChild(make<PSwfBitmap>("assets/images/img/img_arrow_right.png", kArrowAt.x, kArrowAt.y,
+                              [](PSwfBitmap& arrow) { arrow.setX(kArrowRight - arrow.width()); }));
     pressedLayer_ = add<RSprite>();
     pressed_ = make<GridBitmapShape>(sheet_->getBitmapData("hover"), kCard, Padding(30));
     after(face_.delay, [this] { slideIn(); });
