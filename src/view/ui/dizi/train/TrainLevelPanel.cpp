@@ -39,7 +39,7 @@ constexpr std::pair<const char*, const char*> kBalances[] = {{"silver", UserData
                                                              {"wuhun", UserDataManager::TYPE_WUHUN},
                                                              {"gold", UserDataManager::TYPE_GOLD}};
 
-// What a training brought: the level reached, and each stat that it raised, or that the next level is nearer.
+// What a training brought: the level reached and each stat that it raised, or that it reached none.
 std::string trainingNews(const InfoDiziNpc& disciple, int formerLevel,
                          const std::array<double, InfoDiziNpc::kAttributes>& former) {
   if (disciple.level <= formerLevel) return Lan::t(kNoLevelYet);
