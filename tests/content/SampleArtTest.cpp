@@ -402,6 +402,7 @@ TEST(SampleArt, GoodsButtonsAndPrivilegesWearMarksApart) {
       {"Recruit", {"ui/main/ToolsBottomButtonPanel/btn_qyh_1", "icon/module/4", "icon/gonglue/recruit.jpg"}, false},
       {"Tickets", {"ui/main/main/bgn_ScratchAndWinTickets1"}, false},
       {"Master exchanges", {"icon/module/17"}, false},
+      {"A branch quest's reward pouch", {"ui/branch/1/images/p1"}, false},
   };
   const auto marks = listedMarks("");
   EXPECT_GT(std::count_if(marks.begin(), marks.end(),
