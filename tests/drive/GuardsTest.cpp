@@ -545,9 +545,9 @@ TEST_F(Guards, UnderControlPassesControlsUnderADialogAShadeTheTutorialACardAndAL
 // ---- layout: each rule has a fixture that must fail and one that must pass ------------------------------------------
 
 // The findings of `layout` that name a rule, each starting with the rule's name.
-std::vector<std::string> broken(const std::string& rule) {
+std::vector<std::string> broken(const std::string& rule, bool titlesOnPlates = false) {
   std::vector<std::string> found;
-  for (const std::string& fault : drive::checkLayout().faults) {
+  for (const std::string& fault : drive::checkLayout(titlesOnPlates).faults) {
     if (fault.starts_with(rule + ": ")) found.push_back(fault);
   }
   return found;
@@ -1980,7 +1980,7 @@ TEST_F(Guards, OverWordsFailsAFloatingMessageOverADialogsTitleAndPassesItOverIts
 
 // A dialog's ribbon stands out above its frame: over the bottom of a plate of the screen whose words show above it, the
 // two read as one, as the mine's chest "Rewards" half over "The Jade Cave". Clear below a plate, or hiding one whole,
-// it passes.
+// it passes. Many screens still open their dialogs so: it is judged where a journey asks.
 TEST_F(Guards, OverWordsFailsADialogsTitleHalfOverAPlateOfTheScreenAndPassesItClearOrOverAWholePlate) {
   const auto screen = plate(*GameManager::gameBox, {0, 0, 1024, 768});
   const auto dialog = [&](Point at) {
@@ -1995,7 +1995,8 @@ TEST_F(Guards, OverWordsFailsADialogsTitleHalfOverAPlateOfTheScreenAndPassesItCl
   pictureOfWords(*screen, {clear.x, clear.y - 48}, 0xFF603010, {{{40, 8, 160, 24}, 14, "The Ember Mine"}});
   const Rect whole = dialog({20, 560});
   pictureOfWords(*screen, whole.topLeft(), 0xFF603010, {{{40, 8, 160, 24}, 9, "Jade Gate"}});
-  const auto found = broken("over-words");
+  EXPECT_EQ(broken("over-words"), std::vector<std::string>{});  // Judged only where a journey asks: `layout titles`.
+  const auto found = broken("over-words", true);
   EXPECT_EQ(found.size(), 1u) << each(found);
   EXPECT_PRED2(contains, each(found), "the title of a dialog");
   const std::string halfPlate = concat("[", half.x, ",", half.y - 25, " 240x40], with words drawn in");

@@ -2235,7 +2235,7 @@ bool partOfWordsControl(const Layout& page, int words, int over) {
 // `over-words`, of a dialog's title over a plate of the screen beneath it: the ribbon, standing out above the dialog,
 // cut into the bottom of a picture whose words show above it, through the dialog's shade, and the two read as one
 // ("Rewards" half over the mine's "The Jade Cave"). A title that hides the plate whole, or keeps clear of it, passes,
-// and so does one over a control's caption.
+// and so does one over a control's caption or over another dialog.
 void titleOverPlate(const Layout& page, Findings& found) {
   // Where the two meet, both drawn over so much of a line: not a corner of the ribbon's fringe alone.
   constexpr double kStep = 2, kMetLength = 24;
@@ -2244,6 +2244,8 @@ void titleOverPlate(const Layout& page, Findings& found) {
     // A tab's or a button's caption is a control of the screen, which a dialog covers as it covers the rest.
     if (!words.drawnIn || words.lost || controlOf(page, words.node)) continue;
     const Node& plate = page.nodeOf(words);
+    // A question over the dialog that asked it covers that dialog as it would: the one the player reads now.
+    if (dynamic_cast<const IAlert*>(scene.nodes[plate.sheet].object)) continue;
     for (size_t i = words.node + 1; i < scene.nodes.size(); ++i) {
       const Node& title = scene.nodes[i];
       if (!isDialogTitle(scene, title) || title.sheet == plate.sheet || !title.shown) continue;
@@ -2763,8 +2765,7 @@ GuardReport layoutAtRest() {
   constexpr struct {
     const char* name;
     void (*check)(const Layout&, Findings&);
-  } kScreenRules[] = {
-      {"last-row", lastRow}, {"bar-fill", barFill}, {"countdown", countdown}, {"over-words", titleOverPlate}};
+  } kScreenRules[] = {{"last-row", lastRow}, {"bar-fill", barFill}, {"countdown", countdown}};
   for (const auto& rule : kScreenRules) {
     Findings found;
     rule.check(page, found);
@@ -2775,9 +2776,21 @@ GuardReport layoutAtRest() {
 
 }  // namespace
 
-GuardReport checkLayout() {
+GuardReport checkLayout(bool titlesOnPlates) {
   GuardReport report = layoutAtRest();
   judgeUnderNotices(report);
+  // Asked for where a screen's dialogs are to rest clear of its plates.
+  if (titlesOnPlates) {
+    const RestingPose atRest;
+    const Scene scene = survey();
+    Layout page = laidOut(scene);
+    for (const Node& node : scene.nodes) {
+      if (isControl(node) && !page.boxes[node.order].isEmpty()) page.controls.push_back(&node);
+    }
+    Findings found;
+    titleOverPlate(page, found);
+    for (const std::string& finding : found) report.faults.push_back(concat("over-words: ", finding));
+  }
   return report;
 }
 

@@ -292,7 +292,8 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
          if (!Loop::hasQuit()) throw StepFailure("the client is still running");
        }},
       {"controls", [](Journey&, Line&) { guard("controls", checkControls(), "controls"); }},
-      {"layout", [](Journey&, Line&) { guard("layout", checkLayout(), "texts"); }},
+      {"layout",
+       [](Journey&, Line& line) { guard("layout", checkLayout(!line.atEnd() && line.word() == "titles"), "texts"); }},
       {"shot", [](Journey&, Line& line) { Log::line("wrote " + screenshot(line.word())); }},
       {"tree", [](Journey&, Line& line) { writeTree(line); }},
       {"traffic", &Journey::writeTraffic},
