@@ -40,6 +40,7 @@
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
+#include "ui/base/ChosenCount.h"
 #include "ui/base/HeldCount.h"
 #include "ui/chooser/LfRtSeletPanel.h"
 #include "ui/chooser/SAccelerateSteper.h"
@@ -795,6 +796,8 @@ void Ledger::press(Point at) {
         offer.goods[itemKey(cell->matterTb()->sys_matter_id)].insert(countOn(*cell).value_or(1));
       }
       if (const auto* stepper = dynamic_cast<const SAccelerateSteper*>(object)) offer.chosen = stepper->num_curr();
+      // A row's own count between its arrows, which no chooser of the kit holds.
+      if (const auto count = ChosenCount::of(*object)) offer.chosen = *count;
       if (const auto* chooser = dynamic_cast<const LfRtSeletPanel*>(object))
         offer.chosen = std::llround(chooser->num_curr());
       if (const auto* digits = dynamic_cast<const CBmpNumEasy*>(object); digits && !std::isnan(digits->num()))

@@ -8,6 +8,7 @@
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
+#include "ui/base/ChosenCount.h"
 #include "ui/button/CommonButtons.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/icon/ItemMatterTbBox.h"
@@ -51,6 +52,7 @@ class ItemLuckyShop : public RSprite {
     const auto left = addAt<PSwfLoaderButton>({510, 28}, CommonButtons::leftArrow());
     addPicture({562, 30}, sheet, "shop/bg_num");
     quantityText_ = addLabel({562, 38}, "0", {.color = kOrange, .size = 28, .width = 85, .align = TextAlign::Center});
+    ChosenCount::declare(*quantityText_, 0);
     // Mirrored, so it reaches left from its place.
     const auto right = addAt<PSwfLoaderButton>({704, 28}, CommonButtons::leftArrow());
     right->setScaleX(-1);
@@ -63,6 +65,7 @@ class ItemLuckyShop : public RSprite {
   void change(int by) {
     quantity_ = std::max(quantity_ + by, 0);
     quantityText_->setText(concat(quantity_));
+    ChosenCount::declare(*quantityText_, quantity_);
   }
 
   void buy() {
