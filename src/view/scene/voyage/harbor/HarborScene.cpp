@@ -12,6 +12,7 @@
 #include "view/scene/voyage/dataModel/MainVoyageData.h"
 #include "view/scene/voyage/harbor/HarborScene3D.h"
 #include "view/scene/voyage/harbor/ShipTips.h"
+#include "view/scene/voyage/sailing/ArrivalAward.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ void HarborScene::onShow(const Value&) {
   PHPServer::getInstance().sendData(LoginDataManger::SHOW_SHIPPING, {playerId()},
                                     {.success = guard([this](const Value& content) {
                                        ownShipLevel_ = content["result"]["ship_level"].toInt();
+                                       // A ship that arrived while the player was away: this answer booked its award.
+                                       if (content["result"]["ship_status"].toInt() == 1) ArrivalAward::tellArrived();
                                        requestStation();
                                      }),
                                      .noticeError = guard([this] { requestStation(); })});
