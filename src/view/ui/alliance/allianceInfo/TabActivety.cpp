@@ -8,6 +8,7 @@
 #include "core/scene/Screens.h"
 #include "platform/data/Strings.h"
 #include "platform/tween/Tween.h"
+#include "ui/base/TimeOfDay.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/movie/CMovieBigImagesTexiao.h"
 #include "ui/scroll/SVSimpleScroll.h"
@@ -62,7 +63,8 @@ class ItemActivety : public RSprite {
                        : Lan::t(kConditionText, "#e60000", data.need_alliance_level, "#e60000", data.need_level);
     // Set smaller where it is long, to end clear of the description beside it.
     addLabel({185, 56}, condition, {.color = 0x530E06, .size = 20, .width = kConditionRoom});
-    addLabel({185, 88}, escapeHtml(data.need_time), {.color = 0xFF6204, .size = 30, .bold = true});
+    // The hour of the week that the event opens at, as "Sat 20:00": no countdown.
+    TimeOfDay::declare(*addLabel({185, 88}, escapeHtml(data.need_time), {.color = 0xFF6204, .size = 30, .bold = true}));
     const auto description = addLabel({462, 0}, ConfigManager::areaLan == kAreaVietnam ? "" : data.description,
                                       {.color = 0x00538D, .size = 22, .width = 256, .wrap = true});
     description->setY((kBodyHeight - description->height()) / 2);
