@@ -41,6 +41,7 @@ class BiaojuScene : public BasicScene, public ITequanOpen {
   void changePanel(const std::string& kind);
   // In the top left corner; an empty picture only removes the one shown.
   void setTitle(Ref<Bitmap> picture);
+  const Ref<Bitmap>& title() const { return title_; }
 
   const Ref<CBigImages>& bigImages() const { return sheet_; }
   const Ref<InfoBiaoju>& info() const { return info_; }

@@ -1,6 +1,7 @@
 #include "view/scene/biaoju/biaoshi/BiaoshiSelectPanel.h"
 
 #include "core/StageArea.h"
+#include "platform/display/Bitmap.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/loaders/CImageCache.h"
@@ -33,8 +34,13 @@ BiaoshiSelectPanel::BiaoshiSelectPanel(std::function<void(int)> onChoose)
                         "selectPanelBg");
   addAt<CImageCache>({0, 20}, "assets/images/img/leftTitleBg.png");
   const BiaojuScene& scene = BiaojuScene::getInstance();
-  // The backdrop carries the panel's own title: bare, it lay as a red smear over the dimmed title beneath.
+  // The backdrop carries the panel's own title: bare, it lay as a red smear over the dimmed title beneath. That one
+  // is put away while the list shows: its top stood out above the list's banner.
   addPicture(kTitleAt, scene.bigImages(), "biaoshi/title_scene");
+  if (const Ref<Bitmap>& beneath = scene.title(); beneath && beneath->visible()) {
+    beneath->setVisible(false);
+    titleBeneath_ = beneath;
+  }
 
   const auto entries = make<Sprite>();
   const auto& guards = scene.info()->npcList;
@@ -57,6 +63,8 @@ BiaoshiSelectPanel::BiaoshiSelectPanel(std::function<void(int)> onChoose)
 void BiaoshiSelectPanel::closeList() { discard(); }
 
 void BiaoshiSelectPanel::dispose() {
+  if (titleBeneath_) titleBeneath_->setVisible(true);
+  titleBeneath_.reset();
   RSprite::dispose();
   onChoose_ = nullptr;
 }

@@ -5,6 +5,8 @@
 
 #include "ui/base/RSprite.h"
 
+class Bitmap;
+
 namespace biaoju {
 
 class BiaoshiSelectPanel : public RSprite {
@@ -20,6 +22,7 @@ class BiaoshiSelectPanel : public RSprite {
   void closeList();
 
   std::function<void(int)> onChoose_;
+  Weak<Bitmap> titleBeneath_;  // The hire panel's title, hidden while the list stands over it.
 };
 
 }  // namespace biaoju
