@@ -357,9 +357,10 @@ std::vector<std::string> marksThatMislead(const std::map<std::string, std::strin
 
 // A good or currency is told by one look wherever it shows, in an award, beside a count and on a price, and a feature's
 // button or a privilege by a look of its own: silver was an ingot in awards and a coin in the bag, and the ingot was
-// also the Pawn button; insight's handshake was a privilege and the master exchanges; martial spirit wore the burn's
-// fire; the market, the inn's plaque, the soul shop and the recruit hall one lantern; the arena tokens, the Pawn Token
-// and the tickets one tally; Swift Travel and Swift Exchange one whirlwind.
+// also the Pawn button; insight was a handshake in awards, a yellow smudge beside a count and a book in the
+// pawn shop, the handshake also a privilege, the master exchanges and the inn's befriending; martial spirit wore the
+// burn's fire; the market, the inn's plaque, the soul shop and the recruit hall one lantern; the arena tokens, the Pawn
+// Token and the tickets one tally; Swift Travel and Swift Exchange one whirlwind.
 TEST(SampleArt, GoodsButtonsAndPrivilegesWearMarksApart) {
   const std::vector<Told> fixture{{"Silver", {"icon/equipments/a1", "img/icon_silver_small"}},
                                   {"Pawn", {"ui/main/ToolsBottomButtonPanel/btn_dangpu_2"}, false}};
@@ -402,6 +403,7 @@ TEST(SampleArt, GoodsButtonsAndPrivilegesWearMarksApart) {
       {"Recruit", {"ui/main/ToolsBottomButtonPanel/btn_qyh_1", "icon/module/4", "icon/gonglue/recruit.jpg"}, false},
       {"Tickets", {"ui/main/main/bgn_ScratchAndWinTickets1"}, false},
       {"Master exchanges", {"icon/module/17"}, false},
+      {"Befriending a guest", {"ui/newHotel/1/btn_friend_1"}, false},
       {"A branch quest's reward pouch", {"ui/branch/1/images/p1"}, false},
   };
   const auto marks = listedMarks("");
