@@ -446,6 +446,31 @@ TEST_F(DialogsTest, AFloatingMessageWithNoClearBandBesideTheDialogsLiesOnThemCle
   run("wait 4s");
 }
 
+// A message beside a dialog, over a part of the screen that the dialog's close brings back: the pond's "Honour +15",
+// below the catch, stood on the prices of the buttons that came back once the catch had gone. It moves clear of
+// them as the dialog goes.
+TEST_F(DialogsTest, AFloatingMessageMovesOffWordsThatShowAgainOnceTheDialogHasGone) {
+  const auto panel = screen().add<RSprite>();
+  const auto content = make<Sprite>();
+  content->graphics().fillRect({0, 0, 600, 400}, 0x333333);
+  const auto dialog = PAlertPanel::showPanel(content, 660, 440, {});
+  run("wait 1s");
+  RAlert::floatMsg("Honour +15");
+  run("wait 300ms");
+  const auto& shown = *GameManager::notMouseBox->children().back().as<TextField>();
+  const Rect beside = shown.inkBounds().translated(shown.position());
+  const auto price = panel->addLabel({beside.x, beside.y}, "Cost 1000 Cost 10000");
+  price->setVisible(false);
+  dialog->close();
+  price->setVisible(true);
+  run("wait 800ms");
+  const Rect letters = shown.inkBounds().translated(shown.position());
+  const Rect words = price->boundsIn(GameManager::notMouseBox);
+  EXPECT_FALSE(letters.intersects(words)) << letters.y << " " << letters.height << " / " << words.y;
+  run("wait 4s");
+  panel->discard();
+}
+
 // A refusal's message, then the offer that follows it ("You have no hammers left." and a strike paid in gold): the
 // message stood in the middle of the offer. It moves clear of it as the offer opens.
 TEST_F(DialogsTest, AFloatingMessageMakesWayForADialogThatOpensAfterIt) {

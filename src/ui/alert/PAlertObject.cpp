@@ -159,6 +159,9 @@ void PAlertObject::completeClose() {
   emit(ALERT_CLOSE_COMPLETE);
   removeFromParent();
   shade()->removeFromParent();
+  // The messages that stood beside it stand where a new one would now: on what the screen shows again once it has
+  // gone, as the pond's prices below its catch, they stood on words.
+  SFloatTextEff::getInstance().keepClear();
   if (const Action handler = closeCompleteFun) Loop::turn(handler);
   dispose();
 }
