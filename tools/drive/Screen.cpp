@@ -71,6 +71,13 @@ Matcher matcherFor(const std::string& target) {
   const std::string name = target.substr(std::min(kind.size() + 1, target.size()));
   if (kind == "text") return languageText(Value(name).toUint());
   if (kind == "image") return [name](const Sight& sight) { return contains(sight.object->imageName(), name); };
+  // A text that shows whole, not cut short with an ellipsis for want of room.
+  if (kind == "whole") {
+    return [name](const Sight& sight) {
+      const auto* field = dynamic_cast<const TextField*>(sight.object);
+      return field && !field->isCut() && contains(sight.text(), name);
+    };
+  }
   // The words painted into a picture, as a name on an icon's tile, which no text of the screen carries.
   if (kind == "words")
     return [name](const Sight& sight) { return sight.text().empty() && contains(sight.told(), name); };

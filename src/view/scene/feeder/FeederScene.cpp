@@ -75,13 +75,14 @@ constexpr double kIntroY = 130;
 constexpr double kCarouselWidth = 980;
 constexpr double kCarouselY = 135;
 constexpr Size kFrameSize{900, 300};
+constexpr double kFrameMargin = 20;  // Between the board's contents and its right edge.
 // The legend's clock under the picture, whose line ends short of the titles of the column beside it.
 constexpr double kLegendClockX = 140;
 constexpr double kLegendLineRoom = 270;
 constexpr double kLegendGap = 6;
 // The advised skills, right of the drops; a longer tip is set smaller to end within the frame's border.
 constexpr Point kSkillsAt{600, 56};
-constexpr LabelStyle kSkillTipStyle{.color = kInk, .size = 18, .width = kFrameSize.width - kSkillsAt.x - 20};
+constexpr LabelStyle kSkillTipStyle{.color = kInk, .size = 18, .width = kFrameSize.width - kSkillsAt.x - kFrameMargin};
 constexpr double kFrameY = 252;
 constexpr double kButtonsFromBottom = 80;
 constexpr double kStartX = 50;
@@ -337,8 +338,12 @@ void FeederScene::showBoard(const BoardEntry& board) {
       if (!icon.empty()) skills_->addImage({130 + kSkillPitch * i, -4}, icon);
     }
   }
+  // Each name runs on to the next portrait; the last one's, to the board's inner edge, where nothing follows it.
+  const double lastNameEnd = kFrameSize.width - kFrameMargin - celebrities_->x();
   for (size_t i = 0; i < board.npc.size(); ++i) {
-    celebrities_->addAt<ShowNPC>({kCelebrityPitch * i, 0}, board.npc[i].first, board.npc[i].second, sheet_);
+    const double x = kCelebrityPitch * i;
+    const double nameEnd = i + 1 < board.npc.size() ? kCelebrityPitch : lastNameEnd - x;
+    celebrities_->addAt<ShowNPC>({x, 0}, board.npc[i].first, board.npc[i].second, sheet_, nameEnd);
   }
   celebrityTitle_->setVisible(!board.npc.empty());
   const size_t most = board.npc.empty() ? kMostDrops : kDropsPerRow;

@@ -8,20 +8,20 @@
 namespace feeder {
 namespace {
 
-constexpr Point kNameAt{90, 30};
-// As far as the next celebrity's portrait, 170 along; a name that one line holds only in smaller letters goes on two.
-constexpr double kNameRoom = 74, kNameTwoLinesBelow = 18;
+constexpr double kNameX = 90, kNameY = 30;
+// Short of what stands next; a name that one line holds only in smaller letters goes on two.
+constexpr double kNameGap = 6, kNameTwoLinesBelow = 18;
 constexpr Point kFriendMarkAt{0, 65};
 
 }  // namespace
 
-ShowNPC::ShowNPC(int npcId, bool befriended, Arg<CBigImages> sheet) {
+ShowNPC::ShowNPC(int npcId, bool befriended, Arg<CBigImages> sheet, double nameEnd) {
   add<NpcColorBox>(npcId);
   if (const auto npc = TbResourceManager::getTb<NPCTb>(npcId)) {
-    addLabel(kNameAt, npc->simpleName(),
+    addLabel({kNameX, kNameY}, npc->simpleName(),
              {.color = RTools::getTFColor(npc->colors),
               .size = 22,
-              .width = kNameRoom,
+              .width = nameEnd - kNameX - kNameGap,
               .twoLinesBelow = kNameTwoLinesBelow});
   }
   if (befriended) addPicture(kFriendMarkAt, sheet, "1/yjj");

@@ -8,7 +8,8 @@ namespace feeder {
 
 class ShowNPC : public RSprite {
  public:
-  ShowNPC(int npcId, bool befriended, Arg<CBigImages> sheet);
+  // The name beside the portrait reaches `nameEnd` along (the next celebrity's portrait, or the board's edge).
+  ShowNPC(int npcId, bool befriended, Arg<CBigImages> sheet, double nameEnd);
 };
 
 }  // namespace feeder
