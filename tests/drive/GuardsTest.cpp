@@ -2065,6 +2065,44 @@ TEST_F(Guards, OverWordsPassesAGpuTextBesideTheWordsOfAGpuPicture) {
   EXPECT_EQ(report.checked, 2);
 }
 
+// The bars over a scene: a layer with a strip across the screen's foot and a button above it, as the story strip and
+// the bottom buttons stand over the city.
+Ref<Sprite> barsOverTheScene(Sprite& layer) {
+  GameManager::GameLayer = layer.add<RSprite>(true);
+  const auto strip = GameManager::GameLayer->addAt<RSprite>({0, 400}, true);
+  strip->graphics().fillRect({0, 0, 400, 80}, 0x201810);
+  strip->on(Mouse::kClick, [] {});
+  const auto wander = GameManager::GameLayer->addAt<RSprite>({600, 100}, true);
+  wander->graphics().fillRect({0, 0, 80, 80}, 0x806040);
+  wander->on(Mouse::kClick, [] {});
+  return GameManager::GameLayer;
+}
+
+TEST_F(Guards, UnderBarFailsABuildingsNameThatABarsStripOrButtonHidesInPartOrWhole) {
+  const auto city = Stage::get().gpuRoot().add<Sprite>();
+  // Its foot under the strip; its end under the button; wholly under the strip.
+  const auto names = gpuPicturesOfWords(*city, {100, 380}, {520, 120});
+  names[1]->setRotation(0);
+  const auto whole = gpuPicturesOfWords(*city, {150, 420}, {0, 0})[0];
+  barsOverTheScene(*GameManager::gameBox);
+  const auto found = broken("under-bar");
+  EXPECT_EQ(found.size(), 3u) << each(found);
+  EXPECT_PRED2(contains, each(found), "lies under RSprite [600,100 80x80] of the bars");
+}
+
+TEST_F(Guards, UnderBarPassesANameClearOfTheBarsOneUnderAPanelAndOneUnderTheirShade) {
+  const auto city = Stage::get().gpuRoot().add<Sprite>();
+  // Above the strip, and left of the button; under a panel that stands over the city for a while.
+  gpuPicturesOfWords(*city, {100, 320}, {380, 120});
+  gpuPicturesOfWords(*city, {100, 200}, {0, 0});
+  const auto bars = barsOverTheScene(*GameManager::gameBox);
+  plate(*GameManager::gameBox, {80, 180, 260, 80});
+  EXPECT_TRUE(broken("under-bar").empty()) << each(broken("under-bar"));
+  // A shade that the bars lay over the whole scene while a talk is read.
+  plate(*bars, {0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()})->setAlpha(0.6);
+  EXPECT_TRUE(broken("under-bar").empty()) << each(broken("under-bar"));
+}
+
 TEST_F(Guards, TextsInMotionAreJudgedWhereTheyComeToRest) {
   const auto leaving = plate(*GameManager::gameBox, {50, 50, 300, 60});
   const auto label = leaving->addLabel({10, 15}, "Slides out", {.size = 24});

@@ -2202,6 +2202,46 @@ void overWords(const Layout& page, const Text& text, Findings& found) {
   }
 }
 
+// Whether the object lies on the bars over a scene: the frame's game layer, with its top and bottom bars and chat
+// strip, or its chat layer, with the story strip.
+bool onBars(const DisplayObject& object) {
+  for (const DisplayObject* at = &object; at; at = at->parent()) {
+    if ((GameManager::GameLayer && at == GameManager::GameLayer.get()) ||
+        (GameManager::chatLayer && at == GameManager::chatLayer.get()))
+      return true;
+  }
+  return false;
+}
+
+// Whether the node draws only a light shade at the point, through which what lies beneath reads, as the chat strip's
+// band: a shape's fill under half opaque.
+bool lightShade(const Node& node, Point global) {
+  constexpr double kReadThrough = 0.5;
+  const auto* sprite = dynamic_cast<const Sprite*>(node.object);
+  if (!sprite || node.matrix.determinant() == 0) return false;
+  return const_cast<Sprite*>(sprite)->graphics().opacityAt(node.matrix.inverted().map(global)) < kReadThrough;
+}
+
+// Rule `under-bar`: a name drawn into a picture of the GPU scene beneath the bars, as a building's name in the city,
+// that a bar's button or strip hides a letter of, in part or whole: the bars stand there for as long as the scene
+// shows, and the player, sent to the building, finds its name under the story strip or Wander. Other sheets over the
+// scene, as a panel, come and go, and are not judged here.
+void underBar(const Layout& page, const Text& text, Findings& found) {
+  const Scene& scene = page.scene;
+  // The city's names are pictures of the GPU layer, beneath all the bars.
+  if (!text.drawnIn || text.lost || !dynamic_cast<const Image*>(scene.nodes[text.node].object)) return;
+  const double screen = Stage::get().stageWidth() * Stage::get().stageHeight();
+  for (size_t i = text.node + 1; i < scene.nodes.size(); ++i) {
+    const Node& over = scene.nodes[i];
+    if (!over.ownVisible.intersects(text.visible) || !isSurface(scene, over) || !onBars(*over.object)) continue;
+    // A shade that the bars lay over the whole scene for a while, as a talk's, is no bar; nor is one on its way, as the
+    // bars that slide back after a drag, which the names give way to as they come.
+    if (over.own.width * over.own.height > kLargestControlShare * screen || isMoving(scene, over)) continue;
+    if (glyphShare(text, [&](Point at) { return hidesTextAt(over, at) && !lightShade(over, at); }) <= 0) continue;
+    return found.push_back(concat(page.name(text), " lies under ", describeNode(scene, over), " of the bars"));
+  }
+}
+
 // The innermost of the page's controls that holds a node, or is it; none for a node that no control holds.
 const Node* controlOf(const Layout& page, int node) {
   const Node* found = nullptr;
@@ -2751,6 +2791,10 @@ GuardReport layoutAtRest() {
     if (report.faults.size() == before) ++report.passed;
   }
   for (const Text& words : page.words) {
+    // What the bars hide of a scene's name, even whole, is judged: they stand there as long as the scene shows.
+    Findings barred;
+    underBar(page, words, barred);
+    for (const std::string& finding : barred) report.faults.push_back(concat("under-bar: ", finding));
     if (words.unseen) continue;
     // Words drawn into a picture read as a text does: a window or the screen's edge cuts them as it would a text.
     Findings cut;
