@@ -22,8 +22,9 @@ constexpr double kGrownScale = 2;
 constexpr Point kGrownOffset{-23, -72};
 constexpr auto kGrowTime = 0.2s;
 constexpr auto kPressLockTime = 700ms;
-// Of a label under the bars: a name whose end a button hides still reads, and its building takes the tap beside it.
-constexpr double kReadableEnd = 0.2;
+// Where a name that the bars cover at its foot may stand instead, in label widths along the foot, either way.
+constexpr double kNudges[] = {0.25, 0.5, 0.75, 1};
+constexpr double kAboveGap = 4;  // Between the building's top and a name moved above it.
 
 }  // namespace
 
@@ -60,9 +61,41 @@ void MainCityBuild::giveWayTo(const Rect* bubble) {
   showLabel();
 }
 
+std::vector<Point> MainCityBuild::places() const {
+  const Point foot = record_.namePoint;
+  const double width = label_->width(), height = label_->height();
+  std::vector<Point> places{foot};
+  for (const double nudge : kNudges) {
+    places.push_back({foot.x - nudge * width, foot.y});
+    places.push_back({foot.x + nudge * width, foot.y});
+  }
+  if (const Rect building = record_.bounds(); !building.isEmpty()) {
+    // Raised over the building's front, as long as it stays on it; then above its roof.
+    for (double y = foot.y - height; y >= building.y; y -= height) places.push_back({foot.x, y});
+    places.push_back({foot.x, building.y - height - kAboveGap});
+    for (const double nudge : kNudges) {
+      places.push_back({foot.x - nudge * width, building.y - height - kAboveGap});
+      places.push_back({foot.x + nudge * width, building.y - height - kAboveGap});
+    }
+  }
+  return places;
+}
+
 void MainCityBuild::keepClearOfBars() {
-  if (!label_) return;
-  underBars_ = CityBars::cutBeyondEnd(*label_, kReadableEnd);
+  // A pressed name grows where it stands, and is placed again once it is back.
+  if (!label_ || Tween::isTweening(label_.get()) || label_->scaleX() != 1) return;
+  underBars_ = true;
+  for (const Point& place : places()) {
+    label_->setPosition(place.x, place.y);
+    // Moved, it keeps off the badges and off the other buildings, whose name it would be read as.
+    const bool moved = place != record_.namePoint;
+    if (!CityBars::cutBeyondEnd(*label_, 0) && !(moved && (layer_.badgeMeets(label_->boundsIn(nullptr)) ||
+                                                           layer_.otherBuildingMeets(label_->bounds(), *this)))) {
+      underBars_ = false;
+      break;
+    }
+  }
+  if (underBars_) label_->setPosition(record_.namePoint.x, record_.namePoint.y);
   showLabel();
 }
 
@@ -73,19 +106,23 @@ void MainCityBuild::onLevelUp() {
 }
 
 void MainCityBuild::onPress() {
-  if (layer_.pressLocked || !record_.contains(layer_.city().mouseXYInMe)) return;
+  // A name moved clear of the bars stands beside its building, and a press on it is the building's.
+  const Point at = layer_.city().mouseXYInMe;
+  const bool onName =
+      label_ && label_->alpha() > 0 && label_->position() != record_.namePoint && label_->bounds().contains(at);
+  if (layer_.pressLocked || !(record_.contains(at) || onName)) return;
   layer_.pressLocked = true;
   layer_.clearBulidTexiao(*this);
   listen(Stage::get(), Stage::kPointerReleased, [this](MouseEvent& event) { onRelease(event.design); }, {.once = true});
   if (!open_) return;
-  const Point grown = record_.namePoint + kGrownOffset;
+  const Point grown = label_->position() + kGrownOffset;
   tween(label_, kGrowTime, {.x = grown.x, .y = grown.y, .scale = kGrownScale}, {.ease = Ease::BackOut});
 }
 
 void MainCityBuild::onRelease(Point at) {
   after(kPressLockTime, [this] { layer_.pressLocked = false; });
   if (open_) {
-    const Point place = record_.namePoint;
+    const Point place = label_->position() - kGrownOffset;
     tween(label_, kGrowTime, {.x = place.x, .y = place.y, .scale = 1}, {.ease = Ease::BackIn});
   }
   if (!Tap::shortOf(layer_.city().mouseDownXY, at)) return;

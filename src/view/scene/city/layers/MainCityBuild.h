@@ -1,6 +1,8 @@
 // One building of the city. The ground picture shows it; this is its name label, its lock and its answer to a tap.
 #pragma once
 
+#include <vector>
+
 #include "platform/base/Geometry.h"
 #include "platform/base/Object.h"
 
@@ -15,17 +17,20 @@ class MainCityBuild : public Object {
 
   const InfoMainCityBuild& data() const { return record_; }
 
-  // The label keeps its place at the building's foot; while the tutorial's bubble, as far as it bobs, lies over it, it
-  // gives way, showing again once the bubble has gone.
+  // While the tutorial's bubble, as far as it bobs, lies over the label, it gives way, showing again once the bubble
+  // has gone.
   void giveWayTo(const Rect* bubble);
-  // So it does while the bars over the city cut into it past its end, or cover both its ends, one piece or several, as
-  // the chat strip, whose tap opens the chat: a name that showed there was tapped for its building, and one between
-  // two buttons was read as neither. So too where the screen's edge cuts it so: the city opens centred on a building
-  // as far as its ground reaches, which left names half above the screen. Called as the ground moves.
+  // The label stands at the building's foot, as the city file places it, where the bars over the city and the screen's
+  // edge leave it whole. Where they cover a letter of it, it moves clear along the foot, or above the building: a name
+  // under the story strip or a button could not be read as the tutorial sent the player there, and one that gave way
+  // there left him looking for it. Where no place is clear it gives way until the city is dragged. Called as the
+  // ground moves.
   void keepClearOfBars();
 
  private:
   void applyLevel();
+  // Where the label may stand, the foot first.
+  std::vector<Point> places() const;
   double shownAlpha() const;
   void showLabel();
   void onLevelUp();

@@ -1,5 +1,7 @@
 #include "view/scene/city/layers/MainCityBuildLayer.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "gpu/movie/Movie3D.h"
@@ -81,6 +83,14 @@ void MainCityBuildLayer::giveWayToBubble() {
 void MainCityBuildLayer::keepClearOfBars() {
   badges_->keepClearOfControls();
   for (const auto& build : builds_) build->keepClearOfBars();
+}
+
+bool MainCityBuildLayer::badgeMeets(const Rect& global) const { return badges_->meets(global); }
+
+bool MainCityBuildLayer::otherBuildingMeets(const Rect& box, const MainCityBuild& build) const {
+  return std::any_of(builds_.begin(), builds_.end(), [&](const Ref<MainCityBuild>& other) {
+    return other.get() != &build && other->data().bounds().intersects(box);
+  });
 }
 
 void MainCityBuildLayer::addFish() {

@@ -21,6 +21,10 @@ class MainCityBuildLayer : public CSprite3D {
   void clearBulidTexiao(const MainCityBuild& build);
   // Of the badges, after the ground has moved: see MainCityTipsLayer.
   void keepClearOfBars();
+  // Whether a building's badge that shows meets that box of the screen: a name moved clear of the bars keeps off them.
+  bool badgeMeets(const Rect& global) const;
+  // Whether the outline of a building but `build`, as the city file draws it, meets that box of the layer.
+  bool otherBuildingMeets(const Rect& box, const MainCityBuild& build) const;
 
   // Held from a press on a building until a moment after its release. It goes with the city, so none can keep it.
   bool pressLocked = false;

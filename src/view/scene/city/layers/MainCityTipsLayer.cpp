@@ -1,5 +1,7 @@
 #include "view/scene/city/layers/MainCityTipsLayer.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "model/rtools/Lookups.h"
@@ -65,6 +67,15 @@ MainCityTipsLayer::MainCityTipsLayer() : CSprite3D(false) {
     listen(UserDataManager::getInstance(), UserDataManager::EVENT_UPDATE_TIPS,
            [bubble, &badge] { refresh(*bubble, badge); });
   }
+}
+
+bool MainCityTipsLayer::meets(const Rect& global) const {
+  return std::any_of(bubbles_.begin(), bubbles_.end(), [&](const Ref<BubbleTip3D>& bubble) {
+    if (!bubble->visible() || bubble->alpha() <= 0 || !bubble->onStage()) return false;
+    Rect box = bubble->boundsIn(nullptr);
+    box.height += kBob;
+    return box.intersects(global);
+  });
 }
 
 void MainCityTipsLayer::keepClearOfControls() {

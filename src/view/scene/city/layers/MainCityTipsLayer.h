@@ -14,6 +14,8 @@ class MainCityTipsLayer : public CSprite3D {
   // A badge that the screen's controls cover in good part fades out until the city moves it clear: a "×2" that peeped
   // out beside a control's own count read as one number with it. Called as the ground moves.
   void keepClearOfControls();
+  // Whether a badge that shows, as far as it bobs, meets that box of the screen.
+  bool meets(const Rect& global) const;
 
  private:
   std::vector<Ref<BubbleTip3D>> bubbles_;
