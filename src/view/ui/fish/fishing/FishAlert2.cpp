@@ -18,6 +18,7 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/scroll/PScroll.h"
 #include "ui/sheet/CBigImages.h"
+#include "ui/tips/CTipsBox.h"
 #include "view/ui/fish/FishUI.h"
 
 namespace {
@@ -100,6 +101,10 @@ void FishAlert2::shown(Weak<PAlertPanel> dialog) {
   if (onShown_) onShown_();
   tapToClose_ = listen(Stage::get(), Stage::kPointerPressed, [this, dialog](MouseEvent& event) {
     if (!dialog || !closesOnTapAt(globalToLocal(event.stage))) return;
+    // A tip that an award opened stands over the dialog: a press on it, as on its close button, is the tip's.
+    for (const DisplayObject* at = &Stage::get().targetAt(event.stage); at; at = at->parent()) {
+      if (dynamic_cast<const CTipsBox*>(at)) return;
+    }
     tapToClose_.cancel();
     dialog->close();
   });
