@@ -709,7 +709,8 @@ TEST_F(LedgerFixture, MovesToldAtTheirOwnGesturesBesideAwardsAreTold) {
     int moved;           // The server's silver, and the screens'.
     int popped;          // What a pop-up told; 0 for none.
     const char* floated;
-    const char* after = "";  // The screen's text after it: the award's own figure, as its pop-up shows it.
+    const char* after = "";       // The screen's text after it: the award's own figure, as its pop-up shows it.
+    const char* floatedToo = "";  // A second floating line of the same gesture: the price it paid.
   };
   struct Case {
     const char* what;
@@ -763,6 +764,19 @@ TEST_F(LedgerFixture, MovesToldAtTheirOwnGesturesBesideAwardsAreTold) {
       {"a price paid before a hit whose award never came",
        {{"Cost 70", -70, 0, ""}, {"Spend 297 on a great hammer?", -297, 0, "Silver +20", "20"}},
        "told-not-given: the player was told \"Silver\" +20, the server's balance moved by -367"},
+      // Boxes of a wandering, each paying its price and some finding silver in the same answer: each price and each
+      // find floats as it comes, and the account moves by what was found less what was spent.
+      {"boxes that each pay a price told as it is paid, two of them finding silver",
+       {{"", 2500, 0, "You found Silver x3000.", "", "You spent 500 silver."},
+        {"", 2000, 0, "You found Silver x3000.", "", "You spent 1000 silver."},
+        {"", -2000, 0, "", "", "You spent 2000 silver."},
+        {"", -4000, 0, "", "", "You spent 4000 silver."}},
+       ""},
+      {"a box that found silver and paid a price that nothing told",
+       {{"", 2500, 0, "You found Silver x3000."},
+        {"", 2000, 0, "You found Silver x3000.", "", "You spent 1000 silver."},
+        {"", -2000, 0, "", "", "You spent 2000 silver."}},
+       "told-not-given: the player was told \"Silver\" +6000, the server's balance moved by +2500"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -779,6 +793,7 @@ TEST_F(LedgerFixture, MovesToldAtTheirOwnGesturesBesideAwardsAreTold) {
       Wallet::earn(Player::TYPE_SILVER, gesture.moved);
       if (gesture.popped) AwardDropPanel::announced({{"user", 1, gesture.popped}});
       if (*gesture.floated) SFloatTextEff::getInstance().addNormalFloat(gesture.floated);
+      if (*gesture.floatedToo) SFloatTextEff::getInstance().addNormalFloat(gesture.floatedToo);
       glanceAt(gesture.after);
     }
     EXPECT_EQ(faults(), c.fault);

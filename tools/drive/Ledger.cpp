@@ -1875,13 +1875,15 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       // The awards go first to the gains that a pop-up told at their own gesture, then to those that nothing else
       // could tell, and only then to those that their row showed before the tap: a row's award claimed between two
       // pop-ups' leaves no later pop-up's award untold.
-      std::vector<const Piece*> gains;
+      std::vector<const Piece*> gains, untoldLosses;
       for (const Piece& piece : of->second) {
         if (std::llround(piece.move) >= 0) {
           gains.push_back(&piece);
         } else if (toldByAmount(piece.move, piece.before, piece.glance, piece.pressed, piece.around)) {
           lost += piece.move;
           losses.push_back(piece.move);
+        } else {
+          untoldLosses.push_back(&piece);
         }
       }
       const auto takeAward = [&](long long amount) {
@@ -1898,9 +1900,30 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       untaken([&](const Piece& piece, long long amount) {
         return !toldSince(amount, piece.glance, piece.pressed) && takeAward(amount);
       });
+      // A gesture that paid a price and found a gain in one answer moved by their difference, as a wandering's box
+      // that costs 500 and holds 3000: an award told at it less a price told at it as well, by its own message or
+      // where its press went. The award is then spent on it and the price is one more loss told. This comes before a
+      // figure that some message counts: a later box's "You spent 2000 silver." tells no gain of 2000.
+      const auto awardLessOwnPrice = [&](const Piece& piece) {
+        const long long amount = std::llround(piece.move);
+        std::set<long long> news;
+        for (const std::string& html : piece.news) {
+          for (const long long number : numbersIn(htmlToText(html))) news.insert(std::llabs(number));
+        }
+        for (const long long award : awards) {
+          const long long price = award - amount;
+          if (price <= 0 || !(piece.ownAwards.contains(award) || news.contains(award)) ||
+              !(news.contains(price) || toldAsPrice(price, piece.glance, piece.pressed, piece.around)))
+            continue;
+          takeAward(award);
+          lost -= static_cast<double>(price);
+          return true;
+        }
+        return false;
+      };
       for (const Piece* piece : gains) {
         const long long amount = std::llround(piece->move);
-        if (takeAward(amount)) continue;
+        if (takeAward(amount) || awardLessOwnPrice(*piece)) continue;
         if (const auto figure = figures.find(amount); figure != figures.end()) {
           figures.erase(figure);
           gained += piece->move;
@@ -1911,6 +1934,7 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
           gained += piece->move;
         }
       }
+      for (const Piece* piece : untoldLosses) awardLessOwnPrice(*piece);
       if ((lost < 0 && toldLessPrice(move - lost)) || (gained > 0 && toldLessPrice(move - lost - gained))) return true;
       // The gain may have come in one answer with a price, as a great hammer that pays its hits and opens a chest of
       // gold: that piece reads as the price less what came back, but the gain is in it, not beside it.
