@@ -1032,6 +1032,7 @@ class ClaimWatch {
 int judgeAfterRestart(Journey& journey, const std::string& key, uint64_t seed, const std::string& area,
                       const Value& clocks) {
   Findings findings("crawl", seed, concat(runName(area), "-", key, "-restarted"));
+  if (journey.dataMode() == DataMode::kWidest) findings.leaveClocks();
   findings.takeUp(Value::object({{"clocks", clocks}}));
   try {
     enterScreen(journey, key);
@@ -1105,14 +1106,16 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
     // Whether a tap claimed, bought or removed something: the crawl ends in the world that the first such tap left, and
     // the restart below comes there.
     ClaimWatch afterEachTap(journey.standin());
+    Findings findings("crawl", seed, concat(runName(area), "-", key));
+    if (journey.dataMode() == DataMode::kWidest) findings.leaveClocks();
     const auto putBack = [&](int number) {
       closeDialogsLeftOpen();
       returnToCity(journey);
       journey.putBack(worlds.at(number));
-      // A world put back is no claim of the tap after it.
+      // A world put back is no claim of the tap after it, and holds none of the deadlines set since.
       afterEachTap.due();
+      findings.forgetClocks();
     };
-    Findings findings("crawl", seed, concat(runName(area), "-", key));
     // Once the screen's claims, purchases and removals are made, the client and the stand-in start again on what
     // they saved, which must hold them.
     RestartPoints restartPoint(journey.standin(), 1);

@@ -19,10 +19,7 @@ void Findings::guard(const std::string& screen, int step) {
   for (const auto& [name, report] : {std::pair{"controls", checkControls()}, {"layout", checkLayout()}}) {
     for (const std::string& fault : report.faults) record(screen, step, name, fault);
   }
-  // The clocks met again, where the run asks for them: until the screens that start theirs again at every visit are
-  // mended, a sweep outside the journeys does.
-  static const bool watchesClocks = std::getenv("VELMORA_CLOCKS") && *std::getenv("VELMORA_CLOCKS");
-  if (watchesClocks) {
+  if (watchesClocks_) {
     for (const std::string& fault : clocks_.look()) record(screen, step, "clocks", fault);
   }
 }

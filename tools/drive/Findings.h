@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,8 +20,12 @@ class Findings {
   Findings(std::string kind, uint64_t seed, std::string run);
 
   // Runs `controls` and `layout` on the screen now, and records what they find; with VELMORA_CLOCKS set, it also
-  // looks at each clock again that comes back into view.
+  // looks at each clock again that comes back into view (`clock-again`).
   void guard(const std::string& screen, int step);
+  // Looks at no clock again: the widest data write each clock anew at its widest in every answer, so none can run.
+  void leaveClocks() { watchesClocks_ = false; }
+  // Forgets the clocks read so far, as where the server's world is put back to an earlier moment.
+  void forgetClocks() { clocks_ = ClockWatch(); }
   // A finding is told the first time its screen, object and rule come together: a line "KIND-finding" with the seed,
   // the step, the screen, the object, the rule, the screenshot and the fault, tab-separated, and `where` after them
   // where it is given (the gestures before it, the requests that moved its figure, what was told of it).
@@ -42,6 +47,8 @@ class Findings {
   int count_ = 0;
   std::string first_;
   ClockWatch clocks_;
+  // Until the walks' screens whose clocks start again at every visit are mended, a sweep outside the journeys asks.
+  bool watchesClocks_ = std::getenv("VELMORA_CLOCKS") && *std::getenv("VELMORA_CLOCKS");
 };
 
 // A guard's fault as "object" and "rule": the object it names first, without its box, and the rest with the boxes,
