@@ -31,8 +31,9 @@ constexpr Point kHelpPictureAt{25, 70};
 
 constexpr double kCloseFromRight = 100;
 constexpr double kHelpFromRight = 180;
-constexpr Point kGoldFromRight{-330, 90};
+constexpr Point kGoldFromRight{-380, 90};
 constexpr Point kSocialFromRight{-180, 90};
+constexpr double kBalanceGap = 10;
 constexpr Point kPrivilegeFromRight{-270, 5};
 constexpr double kPrivilegeScale = 0.7;
 constexpr uint32_t kGoldColor = 0xFFEA00;
@@ -63,7 +64,10 @@ void BiaojuScene::build() {
   const Point gold = StageArea::fromTopRight(kGoldFromRight);
   const Point social = StageArea::fromTopRight(kSocialFromRight);
   // The bright gold stands on a pale sky: the dark border makes it read there.
-  view_->add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kGoldColor, gold.x, gold.y)->setOutline(RFilter::BORDER_BLACK);
+  const auto goldShown = view_->add<RUserAssetsTF>(UserDataManager::TYPE_GOLD, kGoldColor, gold.x, gold.y);
+  goldShown->setOutline(RFilter::BORDER_BLACK);
+  // Its top-up button ends before the social-exp's picture, however long the gold's figure.
+  goldShown->setRoom(social.x - gold.x - kBalanceGap);
   view_->add<RUserAssetsTF>(UserDataManager::TYPE_SOCIAL, kSocialColor, social.x, social.y);
 
   PHPServer::getInstance().sendData(SERVICE_BIAOJU_MY, {playerId()},
