@@ -2098,6 +2098,11 @@ TEST_F(Guards, UnderBarPassesANameClearOfTheBarsOneUnderAPanelAndOneUnderTheirSh
   const auto bars = barsOverTheScene(*GameManager::gameBox);
   plate(*GameManager::gameBox, {80, 180, 260, 80});
   EXPECT_TRUE(broken("under-bar").empty()) << each(broken("under-bar"));
+  // A box that drops down from a bar's toggle, its buttons on its own plate, over the name while it is open.
+  const auto box = plate(*bars, {60, 160, 340, 360});
+  box->addAt<RSprite>({40, 30}, true)->graphics().fillRect({0, 0, 80, 80}, 0x806040);
+  EXPECT_TRUE(broken("under-bar").empty()) << each(broken("under-bar"));
+  box->discard();
   // A shade that the bars lay over the whole scene while a talk is read.
   plate(*bars, {0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()})->setAlpha(0.6);
   EXPECT_TRUE(broken("under-bar").empty()) << each(broken("under-bar"));
