@@ -2238,6 +2238,18 @@ void underBar(const Layout& page, const Text& text, Findings& found) {
     // bars that slide back after a drag, which the names give way to as they come.
     if (over.own.width * over.own.height > kLargestControlShare * screen || isMoving(scene, over)) continue;
     if (glyphShare(text, [&](Point at) { return hidesTextAt(over, at) && !lightShade(over, at); }) <= 0) continue;
+    // A control on a plate of the bars larger than a control, as the box of events that drops down from its toggle, is
+    // a panel's, which covers the scene while it is open. A plate as large as the scene is a shade, not a box.
+    const Point middle = over.ownVisible.center();
+    const bool onAPanel =
+        std::any_of(scene.nodes.begin() + text.node + 1, scene.nodes.begin() + i, [&](const Node& plate) {
+          return onBars(*plate.object) && isSurface(scene, plate) && !isMoving(scene, plate) &&
+                 plate.own.width * plate.own.height > kLargestControlShare * screen &&
+                 plate.own.width * plate.own.height <= kLargestControlShare * 4 * screen &&
+                 within(over.ownVisible, plate.ownVisible, page.slack) && hidesTextAt(plate, middle) &&
+                 !lightShade(plate, middle);
+        });
+    if (onAPanel) continue;
     return found.push_back(concat(page.name(text), " lies under ", describeNode(scene, over), " of the bars"));
   }
 }
