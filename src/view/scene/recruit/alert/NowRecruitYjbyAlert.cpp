@@ -1,6 +1,7 @@
 #include "view/scene/recruit/alert/NowRecruitYjbyAlert.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/Lan.h"
 #include "model/Wallet.h"
@@ -123,8 +124,13 @@ void NowRecruitYjbyAlert::start() {
 void NowRecruitYjbyAlert::run(const Winnings& winnings) {
   startView_->setVisible(false);
   bar_->setVisible(true);
-  // Pays when the bar is full, or when the dialog is taken away before that.
-  Handle payment = onDispose([winnings] { winnings.credit(); });
+  // Pays when the bar is full, or when the dialog is taken away before that. The server booked the silver back with
+  // the answer: till then the heartbeat leaves the balances alone, or the credit would book it a second time.
+  auto held = std::make_shared<Wallet::CreditHold>();
+  Handle payment = onDispose([winnings, held]() mutable {
+    winnings.credit();
+    held.reset();
+  });
   bar_->show(kRunTime, [this, winnings, payment]() mutable {
     payment.cancel();
     result_->update(winnings.silver, winnings.souls);
