@@ -414,6 +414,33 @@ TEST_F(DialogsTest, AFloatingMessageKeepsClearOfTheWordsOfTheQuestionFadingOutTh
   run("wait 4s");
 }
 
+// A count closing over the whole screen, its words on every band, as the training's answer comes: "has reached level
+// 12!" found no place clear of them and stood in the middle, on the tab of the screen beneath. The words of what stays
+// count then, not those going away.
+TEST_F(DialogsTest, AFloatingMessageKeepsClearOfTheScreensWordsWhereAClosingDialogsWordsFillEveryBand) {
+  const auto screen = GameManager::gameBox->add<RSprite>();
+  const auto tab = screen->addLabel({GameManager::stageWidth / 2.0 - 20, GameManager::stageHeight / 2.0 - 10}, "Level");
+  const int width = GameManager::stageWidth - 40, height = GameManager::stageHeight - 40;
+  const auto content = make<RSprite>();
+  for (double y = 10; y < height - 60; y += 28) {
+    for (double x = 10; x < width - 200; x += 190) content->addLabel({x, y}, "Train ten times");
+  }
+  const auto question = PAlertPanel::showPanel(content, width, height);
+  run("wait 1s");
+  question->close();
+  run("wait 50ms");  // The answer comes as the count closes.
+  RAlert::floatMsg("Shen Redsleeve has reached level 12!<br/>Life +426<br/>Attack +65");
+  run("wait 100ms");
+  const auto& shown = *GameManager::notMouseBox->children().back().as<TextField>();
+  ASSERT_NE(shown.text().find("level 12"), std::string::npos);
+  const Rect letters = shown.inkBounds().translated(shown.position());
+  const Rect word = tab->globalMatrix().map(tab->inkBounds());
+  EXPECT_FALSE(letters.intersects(word)) << letters.x << "," << letters.y << " on " << word.x << "," << word.y;
+  PAlertObject::manager().clearAll();
+  screen->removeFromParent();
+  run("wait 4s");
+}
+
 // Where the window under a dialog has words on every band beside it, as the privileges' page count and Activate
 // buttons below the offer, the message stood on them. It lies on the dialog instead, clear of the dialog's words.
 TEST_F(DialogsTest, AFloatingMessageWithNoClearBandBesideTheDialogsLiesOnThemClearOfTheirWords) {

@@ -281,13 +281,14 @@ Surroundings onTheDialogs(const std::vector<Dialog>& dialogs, Rect& placed, bool
   return around;
 }
 
-// Where a message stands: with a dialog open, clear of it first; then, with the messages standing above it, clear of
-// the words of the screen under it, where a place near that allows; else the new one alone. Where nothing beside the
-// dialogs is clear, it lies on them, clear of all their words: a privilege's message stood on the page count of the
-// privileges' window, below the offer it was bought from. Else where it is.
-Place messagePlace(const STextField& message, const std::vector<Weak<STextField>>& above) {
+// Where a message stands among these dialogs: clear of them first; then, with the messages standing above it, clear
+// of the words of the screen under it, where a place near that allows; else the new one alone. Where nothing beside
+// the dialogs is clear, it lies on them, clear of all their words: a privilege's message stood on the page count of the
+// privileges' window, below the offer it was bought from. None where nothing is clear; `placed` is then where the
+// message would stand beside them.
+std::optional<Place> placeAmong(const STextField& message, const std::vector<Weak<STextField>>& above,
+                                const std::vector<Dialog>& dialogs, Rect& placed) {
   const Rect centred = centredRect(message);
-  const std::vector<Dialog> dialogs = openDialogs();
   const auto clearAmong = [&](const Surroundings& around, Point at) -> std::optional<Place> {
     const auto clearOf = [&](const Rect& letters) {
       return clearOfWords(letters, around.words, around.dialogs, around.reach);
@@ -298,7 +299,7 @@ Place messagePlace(const STextField& message, const std::vector<Weak<STextField>
     if (const auto offset = clearOf(message.inkBounds().translated(at))) return Place{at + *offset};
     return std::nullopt;
   };
-  Rect placed = centred;
+  placed = centred;
   Surroundings around;
   if (const auto beside = besideDialogsY(placed, boxesOf(dialogs))) {
     placed.y = *beside;
@@ -312,6 +313,23 @@ Place messagePlace(const STextField& message, const std::vector<Weak<STextField>
     Rect onThem = centred;
     const Surroundings onAll = onTheDialogs(dialogs, onThem, true);
     if (const auto place = clearAmong(onAll, onThem.topLeft())) return *place;
+  }
+  return std::nullopt;
+}
+
+// Where a message stands: clear of the open dialogs and the words of the screen. Where the words of a dialog going
+// away leave no place clear, it stands clear of what stays: "has reached level 12!" came in as the training's count
+// closed over the whole panel, and stood in the middle, on the Level tab. Else where it would stand beside them.
+Place messagePlace(const STextField& message, const std::vector<Weak<STextField>>& above) {
+  const std::vector<Dialog> dialogs = openDialogs();
+  Rect placed;
+  if (const auto place = placeAmong(message, above, dialogs, placed)) return *place;
+  std::vector<Dialog> staying;
+  std::copy_if(dialogs.begin(), dialogs.end(), std::back_inserter(staying),
+               [](const Dialog& dialog) { return !dialog.closing; });
+  if (staying.size() < dialogs.size()) {
+    Rect clearOfStaying;
+    if (const auto place = placeAmong(message, above, staying, clearOfStaying)) return *place;
   }
   return {placed.topLeft()};
 }
