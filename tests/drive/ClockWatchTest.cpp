@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/GameManager.h"
+#include "drive/Findings.h"
 #include "drive/Journey.h"
 #include "platform/data/Strings.h"
 #include "ui/base/ClockOf.h"
@@ -116,6 +119,39 @@ TEST_F(ClockWatchTest, AClockOfTheChosenRecordIsJudgedByItsRecord) {
   panel = showOf("Leaves in 13:50:00", "offer 13");
   EXPECT_THAT(join(watch.look(), "\n"), testing::HasSubstr("stood still"));
   panel->dispose();
+}
+
+// The walks and crawls look at the clocks again where VELMORA_CLOCKS asks, and never under the widest data, which
+// write each clock anew in every answer.
+TEST_F(ClockWatchTest, WalksLookAtClocksAgainExceptUnderTheWidestDataOrWhenTurnedOff) {
+  struct Case {
+    const char* what;
+    drive::DataMode data;
+    const char* asked;  // VELMORA_CLOCKS; null for unset.
+    bool judged;
+  };
+  const Case cases[] = {
+      {"sample data", drive::DataMode::kSample, "1", true},    {"full data", drive::DataMode::kFull, "1", true},
+      {"widest data", drive::DataMode::kWidest, "1", false},   {"turned off", drive::DataMode::kSample, "0", false},
+      {"not asked", drive::DataMode::kSample, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.asked ? setenv("VELMORA_CLOCKS", c.asked, 1) : unsetenv("VELMORA_CLOCKS");
+    drive::Findings findings("crawl", 1, "clocks", c.data);
+    Ref<RSprite> panel = show("Refresh in 00:30:08");
+    findings.guard("toolkit", 1);
+    panel->dispose();
+    findings.guard("toolkit", 2);
+    EXPECT_EQ(findings.count(), 0) << findings.first();
+    journey.step("wait 120s");
+    panel = show("Refresh in 00:30:08");
+    findings.guard("toolkit", 3);
+    panel->dispose();
+    EXPECT_EQ(findings.count(), c.judged ? 1 : 0) << findings.first();
+    if (c.judged) EXPECT_THAT(findings.first(), testing::HasSubstr("clock-again: "));
+  }
+  unsetenv("VELMORA_CLOCKS");
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ class Crawl : public testing::Test {
   Completed complete(
       const char* name, const std::function<void()>& build,
       const std::function<std::vector<std::string>()>& judge = [] { return std::vector<std::string>(); }) {
-    drive::Findings findings("crawl", 1, "test");
+    drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
     const drive::CrawlCount count = drive::crawl(
         {name, build, [this] { return screen && screen->onStage(); }, {}, {}, judge},
         [this] { journey.step("wait 0ms"); }, findings);
@@ -154,7 +154,7 @@ class Crawl : public testing::Test {
       logInTheModel(journey.standin().currentPlayer());
       ledger.mark();
     };
-    drive::Findings findings("crawl", 1, "test");
+    drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
     const drive::CrawlCount count = drive::crawl(
         {name, build, [this] { return screen && screen->onStage(); }, [&] { return claimed ? 1 : 0; }, putBack,
          [&] { return ledger.judge(true); },
@@ -172,7 +172,7 @@ class Crawl : public testing::Test {
 };
 
 TEST_F(Crawl, GoesRoundACarouselBothWaysAndAChooserToItsLastEntryAndGuardsEachWithoutLeaving) {
-  drive::Findings findings("crawl", 1, "test");
+  drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
   const drive::CrawlCount count = crawl(findings);
   // Each arrow goes round once and stops where the carousel shows an entry it showed already.
   EXPECT_EQ(rightTaps, kEntries) << listed(seen);
@@ -201,7 +201,7 @@ TEST_F(Crawl, TapsNothingAgainThatLeftTheScreenAndStopsAtAControlThatBringsNothi
     });
     button(*screen, {400, 400, 100, 50}, [this] { ++chosen; });
   };
-  drive::Findings findings("crawl", 1, "test");
+  drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
   const drive::CrawlCount count = drive::crawl(
       {"still", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); }, findings);
   EXPECT_EQ(closes, 1);
@@ -240,7 +240,7 @@ TEST_F(Crawl, WalksEachWayInTheWorldItWasFoundInAndClosesTheTipsLeftOpen) {
       });
     }
   };
-  drive::Findings findings("crawl", 1, "test");
+  drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
   const drive::CrawlCount count = drive::crawl(
       {"team", build, [this] { return screen && screen->onStage(); }, [&] { return joined ? 1 : 0; },
        [&](int world) { joined = world == 1; }},
@@ -264,7 +264,7 @@ TEST_F(Crawl, JudgesEachLookAgainOnceItHasComeToRest) {
       screen->every(
           300ms, [this, laid] { screen->addLabel({100, 60.0 + kPitch * (*laid)++}, "A row", {.size = 24}); }, rows);
     };
-    drive::Findings findings("crawl", 1, "rows");
+    drive::Findings findings("crawl", 1, "rows", drive::DataMode::kSample);
     drive::crawl(
         {"rows", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); },
         findings);
@@ -315,7 +315,7 @@ TEST_F(Crawl, TapsWhatItMetAgainWhereAPlayerFindsItAgain) {
       PAlertPanel::showPanel(page, 600, 400);
     });
   };
-  drive::Findings findings("crawl", 1, "test");
+  drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
   const Duration started = Loop::elapsed();
   drive::crawl(
       {"rounds", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); },
@@ -575,7 +575,7 @@ TEST_F(Crawl, FindsWhatItMetOnTheTabThatAScreenLeftOnAnotherShows) {
     tabs->selectTabType(leftOn);
     show(leftOn);
   };
-  drive::Findings findings("crawl", 1, "test");
+  drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
   drive::crawl(
       {"tabs", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); }, findings);
   EXPECT_EQ(onSecond, 1);
@@ -623,7 +623,7 @@ TEST_F(Crawl, TapsAButtonThatMovedWhereItIsFoundAgainByWhatItIs) {
     layouts.push_back(lay);
     (*lay)(0);
   };
-  drive::Findings findings("crawl", 1, "test");
+  drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
   drive::crawl(
       {"categories", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); },
       findings);
@@ -645,7 +645,7 @@ TEST_F(Crawl, WalksIntoAnotherScreenThatATapOpensAndBack) {
     button(*screen, {100, 300, 120, 50}, [&] { ++after; })->addLabel({10, 10}, "Stay", {.size = 20});
   };
   const auto otherShows = [&] { return other && other->onStage(); };
-  drive::Findings findings("crawl", 1, "test");
+  drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
   const drive::CrawlCount count = drive::crawl(
       {.name = "market",
        .open = build,

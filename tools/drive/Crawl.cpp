@@ -1031,8 +1031,7 @@ class ClaimWatch {
 // server's figures and passes both guards, and its clocks read on from where they stood before.
 int judgeAfterRestart(Journey& journey, const std::string& key, uint64_t seed, const std::string& area,
                       const Value& clocks) {
-  Findings findings("crawl", seed, concat(runName(area), "-", key, "-restarted"));
-  if (journey.dataMode() == DataMode::kWidest) findings.leaveClocks();
+  Findings findings("crawl", seed, concat(runName(area), "-", key, "-restarted"), journey.dataMode());
   findings.takeUp(Value::object({{"clocks", clocks}}));
   try {
     enterScreen(journey, key);
@@ -1106,8 +1105,7 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
     // Whether a tap claimed, bought or removed something: the crawl ends in the world that the first such tap left, and
     // the restart below comes there.
     ClaimWatch afterEachTap(journey.standin());
-    Findings findings("crawl", seed, concat(runName(area), "-", key));
-    if (journey.dataMode() == DataMode::kWidest) findings.leaveClocks();
+    Findings findings("crawl", seed, concat(runName(area), "-", key), journey.dataMode());
     const auto putBack = [&](int number) {
       closeDialogsLeftOpen();
       returnToCity(journey);

@@ -66,14 +66,14 @@ class Walk {
  public:
   Walk(uint64_t seed, const std::function<void()>& check,
        const std::function<std::vector<std::pair<std::string, std::string>>()>& ledger,
-       const std::function<std::string()>& tutorial, bool atRest, const WalkRestarts& restarts)
+       const std::function<std::string()>& tutorial, bool atRest, const WalkRestarts& restarts, DataMode data)
       : atRest_(atRest),
         restarts_(restarts),
         engine_(seed),
         check_(check),
         ledger_(ledger),
         tutorial_(tutorial),
-        findings_("explore", seed, runName(concat(seed))) {}
+        findings_("explore", seed, runName(concat(seed)), data) {}
 
   int run(int gestures) {
     Stage& stage = Stage::get();
@@ -232,8 +232,8 @@ class Walk {
 
 int explore(int gestures, uint64_t seed, const std::function<void()>& check,
             const std::function<std::vector<std::pair<std::string, std::string>>()>& ledger,
-            const std::function<std::string()>& tutorial, bool atRest, const WalkRestarts& restarts) {
-  return Walk(seed, check, ledger, tutorial, atRest, restarts).run(gestures);
+            const std::function<std::string()>& tutorial, bool atRest, const WalkRestarts& restarts, DataMode data) {
+  return Walk(seed, check, ledger, tutorial, atRest, restarts, data).run(gestures);
 }
 
 }  // namespace drive

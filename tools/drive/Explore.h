@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "drive/DataModes.h"
 #include "drive/Restarts.h"
 
 namespace drive {
@@ -21,9 +22,11 @@ namespace drive {
 // gesture moved the tutorial on from a step that did not happen, and gives the fault or nothing. With `atRest` it runs
 // both guards again once the screen has come to rest, before the next gesture, so that an entrance that lays its rows
 // in after a while is judged where they come to stand. With `restarts` on, it restarts the client at their points and
-// goes on from there in the next process. Returns how many findings there were, those before its restarts included.
+// goes on from there in the next process. `data` is the mode of the stand-in's answers, which says whether the clocks
+// are looked at again (Findings). Returns how many findings there were, those before its restarts included.
 int explore(int gestures, uint64_t seed, const std::function<void()>& check,
             const std::function<std::vector<std::pair<std::string, std::string>>()>& ledger,
-            const std::function<std::string()>& tutorial, bool atRest = false, const WalkRestarts& restarts = {});
+            const std::function<std::string()>& tutorial, bool atRest = false, const WalkRestarts& restarts = {},
+            DataMode data = DataMode::kSample);
 
 }  // namespace drive

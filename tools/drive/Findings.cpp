@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
+#include <string_view>
 
 #include "core/scene/SystemEventManager.h"
 #include "drive/Guards.h"
@@ -12,8 +13,17 @@
 
 namespace drive {
 
-Findings::Findings(std::string kind, uint64_t seed, std::string run)
-    : kind_(std::move(kind)), seed_(seed), run_(std::move(run)) {}
+namespace {
+
+bool watchesClocks(DataMode data) {
+  const char* asked = std::getenv("VELMORA_CLOCKS");
+  return data != DataMode::kWidest && asked && *asked && std::string_view(asked) != "0";
+}
+
+}  // namespace
+
+Findings::Findings(std::string kind, uint64_t seed, std::string run, DataMode data)
+    : kind_(std::move(kind)), seed_(seed), run_(std::move(run)), watchesClocks_(watchesClocks(data)) {}
 
 void Findings::guard(const std::string& screen, int step) {
   for (const auto& [name, report] : {std::pair{"controls", checkControls()}, {"layout", checkLayout()}}) {

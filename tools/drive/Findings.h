@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "drive/ClockWatch.h"
+#include "drive/DataModes.h"
 #include "platform/data/Value.h"
 
 namespace drive {
@@ -16,14 +17,13 @@ namespace drive {
 class Findings {
  public:
   // `kind` begins each line ("explore-finding") and each screenshot's name ("explore-RUN-STEP.png"); `run` keeps the
-  // shots of runs at other sizes, in other areas or with other data apart.
-  Findings(std::string kind, uint64_t seed, std::string run);
+  // shots of runs at other sizes, in other areas or with other data apart. Under the widest data no clock is looked at
+  // again: they write each clock anew at its widest in every answer, so none can run.
+  Findings(std::string kind, uint64_t seed, std::string run, DataMode data);
 
-  // Runs `controls` and `layout` on the screen now, and records what they find; with VELMORA_CLOCKS set, it also
-  // looks at each clock again that comes back into view (`clock-again`).
+  // Runs `controls` and `layout` on the screen now, and records what they find; it also looks at each clock again
+  // that comes back into view (`clock-again`) where VELMORA_CLOCKS=1.
   void guard(const std::string& screen, int step);
-  // Looks at no clock again: the widest data write each clock anew at its widest in every answer, so none can run.
-  void leaveClocks() { watchesClocks_ = false; }
   // Forgets the clocks read so far, as where the server's world is put back to an earlier moment.
   void forgetClocks() { clocks_ = ClockWatch(); }
   // A finding is told the first time its screen, object and rule come together: a line "KIND-finding" with the seed,
@@ -47,8 +47,7 @@ class Findings {
   int count_ = 0;
   std::string first_;
   ClockWatch clocks_;
-  // Until the walks' screens whose clocks start again at every visit are mended, a sweep outside the journeys asks.
-  bool watchesClocks_ = std::getenv("VELMORA_CLOCKS") && *std::getenv("VELMORA_CLOCKS");
+  const bool watchesClocks_;
 };
 
 // A guard's fault as "object" and "rule": the object it names first, without its box, and the rest with the boxes,

@@ -325,7 +325,7 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
          const WalkRestarts restarts = j.walkRestarts(words.contains("restarts"));
          const int found = explore(
              gestures, j.session_->seed(), [&] { j.step("wait 0ms"); }, [&] { return j.walkLedgerFaults(); },
-             [&] { return tutorial.afterGesture(); }, words.contains("at-rest"), restarts);
+             [&] { return tutorial.afterGesture(); }, words.contains("at-rest"), restarts, j.dataMode());
          if (found)
            throw StepFailure(
                concat("the walk met ", found, " faults of the guards and the ledger (the explore-finding lines)"));
@@ -524,7 +524,7 @@ void Journey::walkAtRandom(Line& line) {
   const int gestures = Value(line.word()).toInt();
   const bool restarting = !line.atEnd() && choose<bool>({{"restarts", true}}, line.word());
   const uint64_t seed = session_->seed();
-  Findings findings("monkey", seed, runName(concat(seed)));
+  Findings findings("monkey", seed, runName(concat(seed)), dataMode());
   WalkRestarts restarts = walkRestarts(restarting);
   findings.takeUp(restarts.resumed["findings"]);
   std::vector<std::string> since;  // The gestures since the account was last marked: the fault lies among them.
