@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "gpu/image/CImage3D.h"
 #include "gpu/texture/CTextureAtlas.h"
 #include "platform/data/Json.h"
@@ -90,9 +93,29 @@ TEST(VoyageSea, HarborShipsStandTwoToAColumn) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(HarborScene3D::shipAt(i), expected[i]) << i;
 }
 
+// The plate behind a ship's name is black at 70 %: at its darkest, where the sea under it is darkest, the name and its
+// level read on it as plain text must (a contrast of 4.5). The name in dark purple fell short.
+TEST(VoyageSea, AShipsNameAndLevelReadOnTheirPlate) {
+  const auto luminance = [](unsigned rgb) {
+    const auto channel = [](unsigned value) {
+      const double c = value / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb >> 16 & 0xFF) + 0.7152 * channel(rgb >> 8 & 0xFF) + 0.0722 * channel(rgb & 0xFF);
+  };
+  const std::string html = ShipName3D::html("Kite", 7);
+  int colours = 0;
+  for (size_t at = html.find("color = '#"); at != std::string::npos; at = html.find("color = '#", at + 1)) {
+    const unsigned rgb = std::stoul(html.substr(at + 10, 6), nullptr, 16);
+    EXPECT_GE((luminance(rgb) + 0.05) / 0.05, 4.5) << html.substr(at + 10, 6);
+    ++colours;
+  }
+  EXPECT_EQ(colours, 2);
+}
+
 TEST(VoyageSea, OtherPlayersNamesAreShownAsWrittenNotAsMarkup) {
   EXPECT_EQ(ShipName3D::html("<b>Kite</b>", 7),
-            "<font color = '#9933FF'>&lt;b&gt;Kite&lt;/b&gt;</font><font color = '#FFEA00'> LV7</font>");
+            "<font color = '#b265ff'>&lt;b&gt;Kite&lt;/b&gt;</font><font color = '#FFEA00'> LV7</font>");
   const std::string card = ShipTips::cardText(json(R"({"zm_name": "<font size='90'>Big</font>", "level": 3})"));
   EXPECT_EQ(card.find("<font size='90'>"), std::string::npos);
   EXPECT_NE(card.find("&lt;font"), std::string::npos);

@@ -12,12 +12,15 @@ constexpr double kTextSize = 22;
 constexpr double kPadding = 15;
 constexpr double kCorner = 16;
 constexpr double kPlateAlpha = 0.7;
+// The purple that names read in on dark grounds: the darker one of light grounds was hard to read on the plate.
+constexpr char kNameColour[] = "#b265ff";
+constexpr char kLevelColour[] = "#FFEA00";
 
 }  // namespace
 
 // A space keeps a name in letters from running into its level.
 std::string ShipName3D::html(const std::string& name, int level) {
-  return RTools::plainInColor(name, "#9933FF") + RTools::plainInColor(" LV" + std::to_string(level), "#FFEA00");
+  return RTools::plainInColor(name, kNameColour) + RTools::plainInColor(" LV" + std::to_string(level), kLevelColour);
 }
 
 ShipName3D::ShipName3D(const std::string& name, int level) : CSprite3D(false) {
