@@ -32,7 +32,10 @@ class PAlertObject : public PAlert, public IAlert {
   void addObjectList(std::vector<Ref<DisplayObject>> objects);
   // Rests, where the screen leaves room below, with its title clear under `plate`: a plate of the screen that the
   // centred title would stand half over, its words seen above the ribbon as though they were its own.
-  void restBelow(const DisplayObject& plate) { restBelow_ = &plate; }
+  void restBelow(const DisplayObject& plate) {
+    restBelow_ = &plate;
+    titleArrived();  // Asked once the opening began: it slides to the new place in the time left.
+  }
 
   std::string type;  // Queued dialogs of one type show one after another.
   Weak<Sprite> showLayer;

@@ -146,7 +146,7 @@ void NewHotelScene::onShow(const Value& data) {
     const DropList fought(std::exchange(NowPKBattleScene::getInstance().award, Value()));
     LoadingManager::getInstance().play(guard([this, fought] {
       const auto talk = guard([this] { startBattleTalk(); });
-      if (fought.empty() || !CAwardShow::show(fought, {.onClose = talk})) talk();
+      if (fought.empty() || !restBelowGuests(CAwardShow::show(fought, {.onClose = talk}))) talk();
     }));
   }
   SoundManager::getInstance().addTexiaoList({"move_dice"});
@@ -372,6 +372,11 @@ void NewHotelScene::offerHeldOut() {
   }
 }
 
+Ref<PAlertPanel> NewHotelScene::restBelowGuests(Ref<PAlertPanel> dialog) const {
+  if (dialog && top && top->npcNum()) dialog->restBelow(*top->npcNum());
+  return dialog;
+}
+
 void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAward) {
   const int silver = record["silver"].toInt();
   std::string floating;
@@ -407,7 +412,7 @@ void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAw
     // Where no pop-up is wanted, as for a friend's return gift, what the record still pays is told by its lines.
     AwardDropPanel::showAward(record["award"]);
     floatUp();
-  } else if (!CAwardShow::show(record["award"], {.onClose = floatUp, .txt = text})) {
+  } else if (!restBelowGuests(CAwardShow::show(record["award"], {.onClose = floatUp, .txt = text}))) {
     floatUp();
   }
   // The floor may not be there: after a battle the talk can end before the sheets have loaded.
@@ -538,7 +543,7 @@ void NewHotelScene::settleShop(const std::string& command, const Value& content)
   }
   if (open) open->update(content);
   if (command == kBuyItem) {
-    CAwardShow::show(content["award"]);
+    restBelowGuests(CAwardShow::show(content["award"]));
     return Wallet::pay(UserDataManager::TYPE_SILVER, content["cost_silver"]);
   }
   if (command == kShopRefresh) {

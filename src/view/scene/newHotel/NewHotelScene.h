@@ -16,6 +16,7 @@
 
 class BigImagesManager;
 class BitmapData;
+class PAlertPanel;
 class CBigImages;
 class CMouseMoveLR;
 class TequanIcon;
@@ -81,6 +82,9 @@ class NewHotelScene : public BasicScene, public ITequanOpen {
   void clickBack(const Ref<DisplayObject>& cell);
   // At a log-out: the next player's inn has no steward until its answer says so.
   void forgetSteward() { isTrusteeship = false; }
+  // Rests a dialog over the inn below the guests' plate, which its centred title stood half over: "Rewards" cut into
+  // "Guests 7". Answers the dialog.
+  Ref<PAlertPanel> restBelowGuests(Ref<PAlertPanel> dialog) const;
 
   Ref<newHotel::RoomList> roomList;
   Ref<newHotel::NpcList> npcList;

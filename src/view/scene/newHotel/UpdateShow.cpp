@@ -38,6 +38,7 @@ void UpdateShow::open(int level, int kind) {
                                                kBaseHeight + static_cast<int>(kLineGap) * notice->lines(),
                                                {.background = "img_guid9_2", .open = false});
   dialog->setTitle(NewHotelScene::getInstance().getB(kind == kLevelUp ? "img_levelUp_head" : "img_info_head"));
+  NewHotelScene::getInstance().restBelowGuests(dialog);
   dialog->autoShow();
 }
 
