@@ -2803,10 +2803,6 @@ GuardReport layoutAtRest() {
     if (report.faults.size() == before) ++report.passed;
   }
   for (const Text& words : page.words) {
-    // What the bars hide of a scene's name, even whole, is judged: they stand there as long as the scene shows.
-    Findings barred;
-    underBar(page, words, barred);
-    for (const std::string& finding : barred) report.faults.push_back(concat("under-bar: ", finding));
     if (words.unseen) continue;
     // Words drawn into a picture read as a text does: a window or the screen's edge cuts them as it would a text.
     Findings cut;
@@ -2832,9 +2828,21 @@ GuardReport layoutAtRest() {
 
 }  // namespace
 
-GuardReport checkLayout(bool titlesOnPlates) {
+GuardReport checkLayout(bool titlesOnPlates, bool namesUnderBars) {
   GuardReport report = layoutAtRest();
   judgeUnderNotices(report);
+  // Asked for where a scene's names are to stand clear of the bars: what the bars hide of a name, even whole, is
+  // judged, as they stand there as long as the scene shows.
+  if (namesUnderBars) {
+    const RestingPose atRest;
+    const Scene scene = survey();
+    const Layout page = laidOut(scene);
+    for (const Text& words : page.words) {
+      Findings barred;
+      underBar(page, words, barred);
+      for (const std::string& finding : barred) report.faults.push_back(concat("under-bar: ", finding));
+    }
+  }
   // Asked for where a screen's dialogs are to rest clear of its plates.
   if (titlesOnPlates) {
     const RestingPose atRest;
