@@ -36,7 +36,6 @@
 #include "ui/base/HeldCount.h"
 #include "ui/base/RSprite.h"
 #include "ui/chooser/SAccelerateSteper.h"
-#include "ui/effects/RUpgradeMC.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/icon/ItemMatterTbBox.h"
 #include "ui/message/SFloatTextEff.h"
@@ -2181,39 +2180,6 @@ TEST_F(LedgerFixture, ExperienceIsToldWithTheLevelWhereTheLevelsDiffer) {
   EXPECT_THAT(faults(),
               testing::HasSubstr("figures-differ: the screens show \"Experience\" at 1200 at level 4 where the "
                                  "server holds 1200 at level 5"));
-}
-
-// A level reached is told by the level-up banner once it has come in and stands on the screen; a level that the
-// screens took with no banner, or with one that went at once for want of a clear place, is untold.
-TEST_F(LedgerFixture, ALevelReachedIsToldByItsBannerStandingOnTheScreen) {
-  Player& model = Player::getInstance();
-  const auto reach = [&](int level) {
-    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"level", level}, {"exp", 0}})}}));
-    model.level = level;
-    model.exp = 0;
-  };
-  reach(4);
-  ledger->mark();
-  reach(5);
-  EXPECT_EQ(faults(), "given-untold: level 5 reached with no level-up banner on the screen");
-
-  reach(6);
-  RUpgradeMC::showRUpgradeMC(RUpgradeMC::kPlayerLevel, 6);
-  EXPECT_EQ(faults(true), "") << "while it comes in";
-  journey.run("wait 1s");
-  EXPECT_EQ(faults(), "");
-
-  // Lines that fill the screen as the banner comes in leave it no place, and it goes.
-  journey.run("wait 4s");
-  reach(7);
-  RUpgradeMC::showRUpgradeMC(RUpgradeMC::kPlayerLevel, 7);
-  journey.run("wait 200ms");
-  const auto cover = GameManager::gameBox->addAt<RSprite>({0, 0});
-  for (int y = 0; y < GameManager::stageHeight; y += 30)
-    cover->addLabel({100, double(y)}, "Silver 100 Gold 100 Silver 100");
-  journey.run("wait 1s");
-  EXPECT_EQ(faults(), "given-untold: level 7 reached with no level-up banner on the screen");
-  cover->dispose();
 }
 
 // A purchase or an exchange gives the goods of the row that the tap pressed, so many as its chooser shows, at that

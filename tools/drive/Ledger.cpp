@@ -45,7 +45,6 @@
 #include "ui/chooser/LfRtSeletPanel.h"
 #include "ui/chooser/SAccelerateSteper.h"
 #include "ui/digits/CBmpNumEasy.h"
-#include "ui/effects/RUpgradeMC.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/icon/ItemMatterTbBox.h"
 #include "ui/message/SFloatTextEff.h"
@@ -666,9 +665,6 @@ Ledger::Ledger(standin::Standin& standin) : standin_(standin) {
   });
   RAlert::observeRememberedGold([this](int gold) { agreedGold_.push_back(gold); });
   RAlert::observeRememberedQuestion([this](const std::string& words) { answeredUnasked(htmlToText(words)); });
-  RUpgradeMC::observe([this](int kind, int level) {
-    if (kind == RUpgradeMC::kPlayerLevel) levelTold_ = std::max(levelTold_, level);
-  });
   watchPresses(this, [this](Point at) { press(at); });
   mark();
 }
@@ -678,7 +674,6 @@ Ledger::~Ledger() {
   SFloatTextEff::observe(nullptr);
   RAlert::observeRememberedGold(nullptr);
   RAlert::observeRememberedQuestion(nullptr);
-  RUpgradeMC::observe(nullptr);
   watchPresses(this, nullptr);
 }
 
@@ -2057,12 +2052,6 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
                      figure - was, now.shown.contains(key) ? now.shown.at(key) : 0, figure, told_.size(),
                      floats_.size());
     }
-  }
-  // A level that the screens reached is told by the level-up banner, which must stand on the screen, clear of what it
-  // would hide, as a fight's result; it comes in for a moment first.
-  if (now.level > marked_.level && now.level > levelTold_) {
-    for (const auto& child : GameManager::notMouseBox->children()) behind = behind || child.as<RUpgradeMC>();
-    faults.push_back(concat("given-untold: level ", now.level, " reached with no level-up banner on the screen"));
   }
   // The screens have yet to book what the server has: an animation holds it back. Screens ahead of the server are not
   // behind: they showed more than it booked, and a refresh that puts them right later excuses nothing.

@@ -200,7 +200,6 @@ class Ledger {
   // When the server last booked a move, or a pop-up, an award line or a floating message last told one.
   Duration newsAt_{};
   std::set<std::string> staged_;  // Balances and items that staging set apart, by key.
-  int levelTold_ = 0;             // The highest level that a level-up banner stood on the screen for.
   // Each key's moves since the mark, gesture by gesture, on the server and on the screens.
   std::map<std::string, std::vector<Piece>> serverPieces_, shownPieces_;
   Holdings glanced_;                            // What was held at the last glance.

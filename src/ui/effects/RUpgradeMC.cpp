@@ -105,18 +105,7 @@ std::optional<double> clearPlace(const std::vector<Rect>& obstacles) {
   return std::nullopt;
 }
 
-std::function<void(int, int)>& observer() {
-  static std::function<void(int, int)> observer;
-  return observer;
-}
-
 }  // namespace
-
-void RUpgradeMC::observe(std::function<void(int kind, int level)> observer) { ::observer() = std::move(observer); }
-
-void RUpgradeMC::told(int kind, int level) {
-  if (observer()) observer()(kind, level);
-}
 
 void RUpgradeMC::showRUpgradeMC(int kind, int level) {
   // Levels climbed one after the other: the newest banner stands where the last one stood, and takes its place.
@@ -141,11 +130,7 @@ RUpgradeMC::RUpgradeMC(int kind, int level) {
 
   banner_->setAlpha(0);
   banner_->setScale(4, 5);
-  // Told once it has come in whole and still stands on the screen: one that found no place went at once.
-  tween(banner_, kEnterTime, {.scale = 1, .alpha = 1}, {.ease = Ease::BackOut, .onComplete = [this, kind, level] {
-                                                          if (!gone_ && y() != kGoneY && observer())
-                                                            observer()(kind, level);
-                                                        }});
+  tween(banner_, kEnterTime, {.scale = 1, .alpha = 1}, {.ease = Ease::BackOut});
   leaving_ = tween(banner_, kLeaveTime, {.y = -kRise, .alpha = 0},
                    {.delay = kEnterTime + kStandTime, .onComplete = [this] { discard(); }});
   onFrame([this] { keepClear(); });

@@ -1,7 +1,6 @@
 // The level-up banner: it shrinks in, stands for a moment, rises away and frees itself.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,10 +12,6 @@ class RUpgradeMC : public RSprite, public ITips {
   static constexpr int kPlayerLevel = 1;  // Any other kind is the inn's level.
 
   static void showRUpgradeMC(int kind, int level);
-  // Called with each banner's kind and level as it stands clear on the screen; none to stop.
-  static void observe(std::function<void(int kind, int level)> observer);
-  // A level that another picture told in the banner's stead, as the level-up dialog's own.
-  static void told(int kind, int level);
 
   RUpgradeMC(int kind, int level);
 

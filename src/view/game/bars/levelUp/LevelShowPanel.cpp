@@ -12,7 +12,6 @@
 #include "ui/award/AwardDropPanel.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumLoad.h"
-#include "ui/effects/RUpgradeMC.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
 #include "ui/icon/ItemDropDataBox.h"
 #include "ui/loaders/PSwfBitmap.h"
@@ -86,8 +85,6 @@ void LevelShowPanel::initPanel(int lev, const DropList& award) {
     AwardDropPanel::announced(award);
     addFeatureBox(award.empty() ? kFirstBoxY : kSecondBoxY, lev);
     dialog_ = PAlertPanel::showMyPanel("LevelShowPanel", this, kDialogWidth, kDialogHeight);
-    // Its own banner tells the level, as the level-up banner does where there is no dialog.
-    RUpgradeMC::told(RUpgradeMC::kPlayerLevel, lev);
   });
 }
 
