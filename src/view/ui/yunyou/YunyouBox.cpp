@@ -1,5 +1,7 @@
 #include "view/ui/yunyou/YunyouBox.h"
 
+#include <algorithm>
+
 #include "core/Lan.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/tb/TbResourceManager.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr uint32_t kNothingLeft = 27005, kPrice = 27006;
 constexpr uint32_t kCostColor = 0xF2AE5D;
 constexpr double kCostY = 77, kPriceX = 40, kMiddle = 110;
+constexpr double kFaceWidth = 190;  // What a word on the face may take of the box's 210.
 constexpr Point kIconAt{76, 32};
 
 }  // namespace
@@ -47,9 +50,14 @@ void YunyouBox::rev() {
 
 void YunyouBox::setSilver(int price) {
   if (price == -1) {
+    cost_->setScale(1, 1);
     cost_->setText(Lan::t(kNothingLeft));
+    // A longer wording than the box's face is drawn smaller, within it.
+    const double fit = std::min(1.0, kFaceWidth / std::max(cost_->width(), 1.0));
+    cost_->setScale(fit, fit);
     cost_->setX(kMiddle - cost_->width() / 2);
   } else {
+    cost_->setScale(1, 1);
     cost_->setText(Lan::t(kPrice, "#5db10a", price));
     cost_->setX(kPriceX);
   }
