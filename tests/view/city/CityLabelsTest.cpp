@@ -8,17 +8,25 @@
 #include "view/scene/city/InfoMainCityPanel.h"
 #include "view/scene/city/MainCityBuildType.h"
 #include "view/scene/city/MainCityScene.h"
+#include "view/scene/city/layers/CityBars.h"
 
 namespace {
 
 // Each building's name stands at its foot, wherever the city has been dragged or opens centred, so that a player
-// finds it in the same place at every visit; where the bars cover it, he drags the city.
+// finds it in the same place at every visit; only where the bars cut it there does it stand elsewhere, clear of them.
 void expectLabelsAtTheirFeet(const std::string& when) {
   int seen = 0;
   for (const InfoMainCityBuild& record : InfoMainCityPanel::get().dataList) {
     for (const drive::Sight& sight : drive::find(concat("image:label/b", record.type, "_1"))) {
       ++seen;
-      EXPECT_EQ(sight.object->position(), record.namePoint) << "the label of " << record.type << " " << when;
+      DisplayObject& label = *sight.object;
+      const Point shown = label.position();
+      if (shown == record.namePoint) continue;
+      EXPECT_FALSE(CityBars::cutBeyondEnd(label, 0)) << "the label of " << record.type << " moved " << when;
+      label.setPosition(record.namePoint.x, record.namePoint.y);
+      EXPECT_TRUE(CityBars::cutBeyondEnd(label, 0))
+          << "the label of " << record.type << " left its uncut foot " << when;
+      label.setPosition(shown.x, shown.y);
     }
   }
   // Enough to judge: on the narrow screen the bars hide the names that they cut into, three or more still show.
