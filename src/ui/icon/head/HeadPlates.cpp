@@ -15,7 +15,7 @@ constexpr Point kDigitsAt{65, 0};
 constexpr Point kNamePlateAt{-8, 0};
 constexpr Size kNamePlate{136, 32};
 constexpr Padding kNamePlateCorners{10};
-constexpr double kNameRoom = 128;  // Centred on the plate; a longer name is set smaller.
+constexpr double kNameMargin = 4;  // Each side of the name's room on the plate; a longer name is set smaller.
 constexpr double kNameSize = 24;
 // A name that one line could hold only below this size, as the card shows it, takes two lines of it.
 constexpr double kSmallestName = 14;
@@ -43,10 +43,13 @@ void NamePlate::setText(const std::string& name, uint32_t color) {
   // A card set smaller, as the pagoda's floor keepers, sets its name smaller with it: the least size is the one shown.
   const double cardScale = parent() && parent()->scaleX() > 0 ? parent()->scaleX() : 1;
   const double smallest = std::min(kNameSize, kSmallestName / cardScale);
+  const double width = std::max(kNamePlate.width, width_);
+  const double left = kNamePlateAt.x - (width - kNamePlate.width) / 2;
+  plate_->setX(left);
   // On the dark plate a dark quality colour keeps its meaning and gets the pale glow of names on dark plates.
-  text_ = RTextField::nameOnDark({kNamePlateAt.x + (kNamePlate.width - kNameRoom) / 2, kNamePlateAt.y}, name, color,
+  text_ = RTextField::nameOnDark({left + kNameMargin, kNamePlateAt.y}, name, color,
                                  {.size = kNameSize,
-                                  .width = kNameRoom,
+                                  .width = width - 2 * kNameMargin,
                                   .align = TextAlign::Center,
                                   .twoLinesBelow = smallest,
                                   .least = TextField::kReadableSize / cardScale});
@@ -55,5 +58,5 @@ void NamePlate::setText(const std::string& name, uint32_t color) {
   const double height = text_->height() - 2 * TextField::kGutter;
   const double plateHeight = std::max(kNamePlate.height, std::ceil(height));
   text_->setY(kNamePlateAt.y - TextField::kGutter + std::floor((plateHeight - height) / 2));
-  plate_->update(kNamePlate.width, plateHeight);
+  plate_->update(width, plateHeight);
 }

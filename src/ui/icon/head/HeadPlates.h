@@ -26,8 +26,12 @@ class NamePlate : public RSprite {
 
   // Plain text, centred on the plate; a long name goes on two lines, and the plate grows down to hold them.
   void setText(const std::string& name, uint32_t color);
+  // A card with room beside it widens its plate about the same middle, so that a name that two lines would carry
+  // below the card's own frame holds on one. Takes effect from the next name set.
+  void setWidth(double width) { width_ = width; }
 
  private:
+  double width_ = 0;
   Ref<PGrid9BasicPanel> plate_;
   Ref<TextField> text_;
 };

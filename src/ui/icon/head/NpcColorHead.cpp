@@ -82,6 +82,8 @@ void NpcColorHead::setLevelOffsetY(double offset) { levelPlate().setY(LevelPlate
 
 void NpcColorHead::setNameOffsetY(double offset) { namePlate().setY(NamePlate::kY + offset); }
 
+void NpcColorHead::setNameWidth(double width) { namePlate().setWidth(width); }
+
 LevelPlate& NpcColorHead::levelPlate() {
   if (!level_) level_ = add<LevelPlate>(kLevelStyle);
   return *level_;

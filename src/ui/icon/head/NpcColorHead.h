@@ -32,6 +32,8 @@ class NpcColorHead : public RSprite {
   void choseToShow(bool showLevel = false, bool showName = false);
   void setLevelOffsetY(double offset);
   void setNameOffsetY(double offset);
+  // Before updateName: a plate so wide, about the same middle, where the card has room beside it.
+  void setNameWidth(double width);
 
  protected:
   // For cards with a layout of their own. The plates are made on first use.

@@ -60,6 +60,30 @@ TEST_F(NamePlateTest, HoldsALongNameWholeAndReadable) {
   EXPECT_EQ(legibility::pictures(*plate, kPlate)[0]->designBounds().height, 32);
 }
 
+// A card set smaller with room beside it widens its plate about the same middle: a name that two lines would carry
+// below the card, as the study's rows had it, holds on one, whole and readable, the plate of its own height.
+TEST_F(NamePlateTest, AWidenedPlateHoldsALongNameOnOneLineAboutTheSameMiddle) {
+  const auto card = screen->add<NpcColorHead>();
+  card->setScale(0.8);
+  card->updateName("Han Stonebridge", 3);
+  finishLoads();
+  const double middle = legibility::pictures(*card, kPlate)[0]->designBounds().center().x;
+  EXPECT_GT(legibility::pictures(*card, kPlate)[0]->designBounds().height, 32 * 0.8) << "two lines on the narrow plate";
+
+  card->setNameWidth(160);
+  card->updateName("Han Stonebridge", 3);
+  finishLoads();
+  const auto pictures = legibility::pictures(*card, kPlate);
+  ASSERT_EQ(pictures.size(), 1u);
+  const Rect box = pictures[0]->designBounds();
+  EXPECT_DOUBLE_EQ(box.height, 32 * 0.8);
+  EXPECT_DOUBLE_EQ(box.width, 160 * 0.8);
+  EXPECT_DOUBLE_EQ(box.center().x, middle);
+  std::vector<std::string> shown;
+  checkPlate(*pictures[0], *card, shown, 0.8);
+  EXPECT_EQ(shown, std::vector<std::string>{"Han Stonebridge"});
+}
+
 bool greyedWithin(const DisplayObject& object, const DisplayObject& root) {
   for (const DisplayObject* at = &object; at; at = at == &root ? nullptr : at->parent()) {
     for (const Filter& filter : at->filters()) {

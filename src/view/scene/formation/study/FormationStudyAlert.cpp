@@ -35,6 +35,9 @@ enum Text {
 };
 
 constexpr char kDialogType[] = "formation_study_alert";
+// The card's name plate takes the row's room up to the tick box, so that a long name holds on one line: on two its
+// plate ran below the row's frame.
+constexpr double kNamePlateWidth = 160;
 constexpr Point kCurrentBoxAt{50, 64};
 constexpr Point kNextBoxAt{610, 64};
 constexpr Point kArrowAt{405, 76};
@@ -69,6 +72,7 @@ class ItemDiziRecycle : public BasicPageRender<Ref<DiziData>> {
     card->updateSystemID(disciple.system_npc_id);
     card->updateLevel(disciple.level);
     card->setLevelOffsetY(-20);
+    card->setNameWidth(kNamePlateWidth);
     card->updateName(disciple.user_npc_name, disciple.color);
     addAt<SCheckBox>({160, 36}, sheet_->getBitmapData("勾选框"), sheet_->getBitmapData("已领取对号"),
                      [this](bool ticked) { emit(kChecked, {data(), ticked}); });
