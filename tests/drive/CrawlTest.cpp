@@ -695,4 +695,43 @@ TEST_F(Crawl, FillsTheSlotsThatAnActionNeedsAndPressesIt) {
   EXPECT_GE(done.count.filled, 1);
 }
 
+// A try bought at a question answered yes moves only the count of tries; the board that Enter opens holds a Join,
+// drawn first, which takes the board away, and a Look. The way back to the board for its Look is Enter alone: the buys
+// before it, which moved only a count, are no part of it, and a buy walked again would leave its question over the
+// screen.
+TEST_F(Crawl, WalksBackToABoardPastTheBuysBeforeItThatMovedOnlyACount) {
+  int bought = 0, joins = 0, looks = 0;
+  const auto build = [&] {
+    blankScreen();
+    const auto tries = screen->addLabel({400, 40}, concat("Tries ", bought), {.size = 24});
+    button(*screen, {100, 100, 160, 60}, [&, tries] {
+      const auto question = make<RSprite>(true);
+      question->addLabel({20, 20}, "Buy a try for 10 gold?", {.size = 24});
+      PAlertPanel::showPanel(question, 500, 300,
+                             {.ok = true,
+                              .onOk =
+                                  [&, tries] {
+                                    ++bought;
+                                    tries->setText(concat("Tries ", bought));
+                                  },
+                              .cancel = true});
+    })->addLabel({10, 10}, "Buy", {.size = 20});
+    button(*screen, {100, 300, 160, 60}, [this, &joins, &looks] {
+      if (detail && detail->onStage()) return;
+      detail = screen->addAt<RSprite>({400, 200}, true);
+      detail->graphics().fillRect({0, 0, 500, 400}, 0xc0a080);
+      button(*detail, {40, 40, 160, 60}, [this, &joins] {
+        ++joins;
+        detail->removeFromParent();
+      })->addLabel({10, 10}, "Join", {.size = 20});
+      button(*detail, {40, 200, 160, 60}, [&looks] { ++looks; })->addLabel({10, 10}, "Look", {.size = 20});
+    })->addLabel({10, 10}, "Enter", {.size = 20});
+  };
+  const Completed done = complete("board", build);
+  EXPECT_GE(bought, 1);
+  EXPECT_GE(done.count.answered, 1);
+  EXPECT_GE(joins, 1);
+  EXPECT_GE(looks, 1);
+}
+
 }  // namespace

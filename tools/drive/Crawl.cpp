@@ -777,8 +777,8 @@ class Crawler {
       if (spent()) continue;
       // A control that shows still is tapped where the crawl stands: a tab of the screen beside another tab's page.
       if (!control(id) && !standAt(way, id)) {
-        Log::line(
-            concat("crawl: ", target_.name, ": ", shownAs({id}), " shows no more where it was met, and is not tapped"));
+        Log::line(concat("crawl: ", target_.name, ": ", shownAs({id}),
+                         " shows no more where it was met, and is not tapped (", identities_.at(id).text, ")"));
         continue;
       }
       const size_t refused = refused_.size();
@@ -904,6 +904,7 @@ class Crawler {
       const DisplayObject* sheet = sheetOf(*found->object);
       const Ref<DisplayObject> held(const_cast<DisplayObject*>(sheet));
       const std::string before = sheet ? figureBlindLookOf(*sheet) : std::string();
+      const size_t wayBefore = at_.size();
       press(*found);
       if (Loop::hasQuit()) return;
       // Nothing came up over it, as a dialog that would take it from the taps.
@@ -917,9 +918,9 @@ class Crawler {
         return;
       }
       // Round to a look shown already, or nothing new: a tap that changed nothing is no part of the way here, nor one
-      // that moved only a count, which a way walked again need not climb to.
+      // that moved only a count, which a way walked again need not climb to; nor the answer to the question it asked.
       std::string now = look();
-      if (now == last || onlyFigures) at_.pop_back();
+      if (now == last || onlyFigures) at_.resize(wayBefore);
       // Back to a look met earlier on the way, as a tip closed by its own button: the detour is no part of the way.
       for (const auto& [taps, shown] : onWay_) {
         if (taps < at_.size() && shown == now) {
