@@ -73,20 +73,21 @@ class Celebrity_Map::Btn : public CSprite3D {
  public:
   Btn(int area, Ref<CTextureAtlas> atlas, std::function<void(int)> onTap)
       : CSprite3D(true), type(area), atlas_(std::move(atlas)), onTap_(std::move(onTap)) {
-    labelBg_ = add<CImageLayer>(atlas_->texture("txt_bg"));
+    signs_ = add<CSprite3D>(false);
+    labelBg_ = signs_->add<CImageLayer>(atlas_->texture("txt_bg"));
     labelBg_->setPosition(kLabelAt);
     labelBg_->setMouseEnabled(false);
     // The count keeps to its plate, rims aside.
-    label_ = add<CText3DCache>(
+    label_ = signs_->add<CText3DCache>(
         "", RTextField::label({}, "", {.color = 0xD1C1A6, .size = 26, .bold = true, .width = labelBg_->width() - 14}),
         "celebrity_count");
     label_->setMouseEnabled(false);
-    marker_ = add<CSprite3D>(false);
+    marker_ = signs_->add<CSprite3D>(false);
     marker_->setPosition(kMarkerAt);
     markerImage_ = marker_->add<CImageLayer>(atlas_->texture("topImg"));
     markerText_ = marker_->add<CText3D>("", 0x530E06, 26, true);
     marker_->setVisible(false);
-    bubble_ = addAt<BubbleRectPanel3D>(kBubbleAt, Lan::t(kBubbleText), 1);
+    bubble_ = signs_->addAt<BubbleRectPanel3D>(kBubbleAt, Lan::t(kBubbleText), 1);
     bubble_->setVisible(false);
     labelBg_->setVisible(false);
   }
@@ -136,6 +137,10 @@ class Celebrity_Map::Btn : public CSprite3D {
 
   const Ref<CButton3D>& button() const { return button_; }
 
+  // The count, the marker and the bubble are the map's own: under an area's panel they went, as they stood half
+  // behind its cards, for buttons of the panel's.
+  void setSignsVisible(bool on) { signs_->setVisible(on); }
+
   // The bubble comes down as far as it would bob up past `top`, the map's line below the house's buttons along the
   // screen's top, where the whole map shows it stood partly under the Atlas button; never onto its area's name.
   void keepBubbleBelow(double top) {
@@ -149,6 +154,7 @@ class Celebrity_Map::Btn : public CSprite3D {
  private:
   Ref<CTextureAtlas> atlas_;
   std::function<void(int)> onTap_;
+  Ref<CSprite3D> signs_;
   Ref<CImageLayer> labelBg_;
   Ref<CText3DCache> label_;
   Ref<CSprite3D> marker_;
@@ -228,6 +234,9 @@ void Celebrity_Map::addMsk(bool on) {
   if (!dim_) return;
   dim_->setVisible(on);
   dim_->setMouseEnabled(on);
+  for (const auto& button : buttons_) {
+    if (button) button->setSignsVisible(!on);
+  }
 }
 
 void Celebrity_Map::areaTapped(int area) {
