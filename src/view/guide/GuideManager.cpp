@@ -86,8 +86,9 @@ bool underPanel(const DisplayObject& object) {
 }
 
 // The words of a way back: a panel's close leads back to the scene beneath it, which is the city only where the
-// player opened the panel from there.
+// player opened the panel from there; a way within a screen leads to its page beneath.
 int wayBackWords(const InfoGuideSingleData& record) {
+  if (record.leadsWithin) return GuideSystemData::panelClosePoint;
   const std::string scene = GameManager::game ? GameManager::game->sceneType() : std::string();
   const bool overCity = scene == GameManager::MAIN || scene == GameManager::HOUSHAN;
   return record.object && onPanel(*record.object) && !overCity ? GuideSystemData::panelClosePoint

@@ -20,4 +20,7 @@ struct InfoGuideSingleData {
   // city's ground. The bubble leaves it to be seen, as it leaves the texts and controls around it. Empty where the
   // object is all that it points at.
   Rect face;
+  // A way back that leads to another page of its own screen, as a band over a map back to the map, not out of the
+  // screen: its bubble says it closes, not that it goes back to the city.
+  bool leadsWithin = false;
 };

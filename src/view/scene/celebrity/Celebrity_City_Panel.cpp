@@ -262,8 +262,9 @@ void Celebrity_City_Panel::initPanel(Ref<CTextureAtlas> atlas, const Celebrity_M
               {scroller_, Celebrity_Map::kGuideInvite, kPointInvite, kArrowBesideInvite, GuideDirection::Left},
               {scroller_, Celebrity_Map::kGuideExchange, kPointExchange, {135, kArrowOnButton}, GuideDirection::Up},
               // The band hides the house's close: where the tutorial leads to it, as on the way back from a master's
-              // city, which opens the band again, the band's back is the way there.
-              {back, 0, GuideSystemData::wayBackPoint, kBackArrowTip, GuideDirection::Right}});
+              // city, which opens the band again, the band's back is the way there. It leads to the house's map, where
+              // the close then leads on to the city: its bubble says "Close", not "Back to the city".
+              {back, 0, GuideSystemData::wayBackPoint, kBackArrowTip, GuideDirection::Right, {}, true}});
 }
 
 const Value::List& Celebrity_City_Panel::trainingRows() {
