@@ -15,10 +15,15 @@
 namespace yunbiao {
 namespace {
 
-constexpr double kPlateAbove = 34;
-constexpr double kFoeAbovePlate = 30;
-constexpr double kNameAbove = 30;
-constexpr double kNameWidth = 200;
+// The runways stand 70 to 80 apart and a cart is 90 tall: a plate above the cart lay on the wheels of the cart on the
+// runway above. It stands beside the cart, in the band of its canopy, which no cart of the next runways reaches: ahead
+// of the horse, or behind the cart where the screen's edge leaves no room ahead. The foe's seal stands at its far end.
+constexpr double kCartWidth = 150;
+constexpr double kLabelTop = 30;
+constexpr double kLabelGap = 6;
+constexpr double kEdgeRoom = 8;
+constexpr double kNameWidth = 196;
+constexpr double kNameDown = 4;
 constexpr int kFrames = 8;
 constexpr double kSurgeStep = 4;
 constexpr double kDriftStep = 1;
@@ -32,13 +37,30 @@ YunbiaoScene& road() { return YunbiaoScene::getInstance(); }
 
 Che::Che() : RSprite(true) {
   body_ = add<Bitmap>();
-  plate_ = addPicture({}, road().bigImage(), "人名BG");
-  plate_->setPosition(-plate_->width() / 2 + 70, -kPlateAbove);
+  label_ = addAt<RSprite>({0, kLabelTop});
+  plate_ = label_->addPicture({}, road().bigImage(), "人名BG");
+  name_ = label_->addLabel({(plate_->width() - kNameWidth) / 2, kNameDown}, "",
+                           {.size = 18, .width = kNameWidth, .align = TextAlign::Center});
   foe_ = addPicture({}, road().bigImage(), "仇");
-  foe_->setPosition(plate_->x() + plate_->width() / 2 - foe_->width() / 2, plate_->y() - kFoeAbovePlate);
   foe_->setVisible(false);
-  name_ = addLabel({plate_->x() + plate_->width() / 2 - kNameWidth / 2, -kNameAbove}, "",
-                   {.size = 18, .width = kNameWidth, .align = TextAlign::Center});
+  placeLabel();
+}
+
+bool Che::labelAhead() const {
+  return x() + kCartWidth + kLabelGap + labelWidth() <= StageArea::shown().width - kEdgeRoom;
+}
+
+double Che::labelWidth() const { return plate_->width() + (foe_->visible() ? kLabelGap + foe_->width() : 0); }
+
+void Che::placeLabel() {
+  ahead_ = labelAhead();
+  const double width = labelWidth();
+  const double left = ahead_ ? kCartWidth + kLabelGap : -kLabelGap - width;
+  // The seal stands at the plate's far end from the cart.
+  const bool sealFirst = !ahead_;
+  label_->setX(sealFirst && foe_->visible() ? left + foe_->width() + kLabelGap : left);
+  foe_->setPosition(sealFirst ? left : left + plate_->width() + kLabelGap,
+                    kLabelTop + (plate_->height() - foe_->height()) / 2);
 }
 
 void Che::setTypeTow(const Value& record, int runway) {
@@ -78,14 +100,17 @@ void Che::update(const Value& record) {
   showFrame();
 }
 
-void Che::setKill(bool shown) { foe_->setVisible(shown); }
+void Che::setKill(bool shown) {
+  foe_->setVisible(shown);
+  placeLabel();
+}
 
 void Che::play() {
   frames_ = onFrame([this] { step(); });
 }
 
 double Che::leftAt() const {
-  const double overhang = std::max(0.0, -std::min(plate_->x(), name_->x()));
+  const double overhang = ahead_ ? 0 : labelWidth() + kLabelGap;
   return StageArea::shown().width + kLeaveBeyond + overhang;
 }
 
@@ -104,6 +129,8 @@ void Che::showFrame() {
 }
 
 void Che::step() {
+  // A leaving cart keeps its side: it drives off past the edge.
+  if (type_ != kLeaving && labelAhead() != ahead_) placeLabel();
   ++save_;
   if (save_ > (advance_ ? 1 : 2)) {
     showFrame();

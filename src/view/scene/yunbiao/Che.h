@@ -38,6 +38,10 @@ class Che : public RSprite {
 
  private:
   void showFrame();
+  // The name's plate and the foe's seal beside the cart, ahead of it where the screen leaves room.
+  void placeLabel();
+  bool labelAhead() const;
+  double labelWidth() const;
   // Where a leaving cart has driven wholly past the right edge.
   double leftAt() const;
 
@@ -51,7 +55,9 @@ class Che : public RSprite {
   int index_ = 1;
   int save_ = 0;
   bool reused_ = false;
+  bool ahead_ = true;
   Ref<Bitmap> body_;
+  Ref<RSprite> label_;
   Ref<Bitmap> plate_;
   Ref<Bitmap> foe_;
   Ref<TextField> name_;
