@@ -67,15 +67,30 @@ double PAlertObject::leftToSlide() const {
 }
 
 // The block from the title's top to the frame's bottom is centred, or lowered to clear the plate it rests below.
+// Where the screen has no room below the plate, a title that can hide the plate whole is laid over it, as one
+// ribbon in place of the other; otherwise the dialog stays centred.
 int PAlertObject::restingY() const {
   constexpr double kBelowPlate = 6, kEdgeRoom = 4;
   const double top = title() ? title()->y() : 0;
   const int centred = toInt((GameManager::stageHeight - (frameSize().height - top)) / 2 - top);
   const DisplayObject* plate = restBelow_.get();
-  if (!plate || !plate->isShown() || !parent()) return centred;
-  const int below = toInt(std::ceil(plate->boundsIn(parent()).bottom() + kBelowPlate - top));
-  const bool room = below + frameSize().height <= GameManager::stageHeight - kEdgeRoom;
-  return below > centred && room ? below : centred;
+  // As it begins to show, it has yet to be laid on its layer.
+  const DisplayObject* layer = parent() ? parent() : showLayer.get();
+  if (!plate || !plate->isShown() || !layer) return centred;
+  const Rect box = plate->boundsIn(layer);
+  const int below = toInt(std::ceil(box.bottom() + kBelowPlate - top));
+  const auto fits = [&](int y) {
+    return y + top >= 0 && y + frameSize().height <= GameManager::stageHeight - kEdgeRoom;
+  };
+  if (below <= centred) return centred;
+  if (fits(below)) return below;
+  if (!title()) return centred;
+  // The title as it lies within the dialog, which stands centred across the screen.
+  const Rect ribbon = title()->boundsIn(this);
+  const double left = toInt((GameManager::stageWidth - frameSize().width) / 2);
+  const int over = toInt(std::round(box.center().y - ribbon.center().y));
+  const bool hides = ribbon.height >= box.height && left + ribbon.x <= box.x && box.right() <= left + ribbon.right();
+  return hides && fits(over) ? over : centred;
 }
 
 // A title whose picture comes after the opening began moves the place the dialog rests at.
