@@ -80,6 +80,7 @@ class Pai : public RSprite {
     isOpen = on;
   }
   void setAwardImgVisible(bool on) { tag_->setVisible(on); }
+  const Bitmap& awardImg() const { return *tag_; }
   void setBtnEnable(bool on) { back_->setMouseEvent(on); }
 
   void open(std::function<void(Pai&, const Value&)> onDone = {}, Value data = {}) {
@@ -279,7 +280,9 @@ void FanpaiPanel::revealOthers(const Value& drops) {
       const DropList award(drops);
       owed_.reset();
       if (award.empty()) return afterAward();
-      CAwardShow::show(award, {.onClose = guard([this] { afterAward(); })});
+      const auto dialog = CAwardShow::show(award, {.onClose = guard([this] { afterAward(); })});
+      // The pop-up's ribbon would stand half over the tapped card's reward tag, which reads above it as its own.
+      if (const auto card = tapped_.lock(); dialog && card) dialog->restBelow(card->awardImg());
     })
                      : nullptr);
   }
