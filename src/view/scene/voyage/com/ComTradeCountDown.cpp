@@ -4,6 +4,7 @@
 #include "core/rtools/Format.h"
 #include "ui/base/RFilter.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
+#include "ui/loaders/PSwfBitmap.h"
 #include "view/scene/voyage/dataModel/LoginDataManger.h"
 #include "view/scene/voyage/dataModel/MainVoyageData.h"
 
@@ -29,7 +30,7 @@ const LabelStyle kTipStyle{.color = 0x471212, .size = 24, .bold = true, .width =
 }  // namespace
 
 ComTradeCountDown::ComTradeCountDown(bool showTips) : tipsOn_(showTips) {
-  addImage(kRefreshAt, kRefreshLabel);
+  refresh_ = addImage(kRefreshAt, kRefreshLabel);
   time_ = addLabel(kTimeAt, "50:00", kNumberStyle);
   addImage(kTradingAt, kTradingLabel);
   trades_ = addLabel(kTradesAt, "0", kNumberStyle);
@@ -62,9 +63,12 @@ void ComTradeCountDown::showTips(const std::string& html) {
   tipBox_->setVisible(true);
 }
 
+const DisplayObject* ComTradeCountDown::refreshPlate() const { return refresh_.get(); }
+
 void ComTradeCountDown::dispose() {
   LoginDataManger::getInstance().removeObserver(this);
   RSprite::dispose();
+  refresh_ = nullptr;
   time_ = nullptr;
   trades_ = nullptr;
   tipBox_ = nullptr;

@@ -8,6 +8,7 @@
 #include "view/scene/voyage/dataModel/ITimeObserver.h"
 
 class PGrid9BasicPanel;
+class PSwfBitmap;
 
 class ComTradeCountDown : public RSprite, public ITimeObserver {
  public:
@@ -19,9 +20,12 @@ class ComTradeCountDown : public RSprite, public ITimeObserver {
   // Makes the tip box on first use; later only re-texts it.
   void showTips(const std::string& html);
   void dispose() override;
+  // The "Refresh in" plate, whose words a dialog's title must not cut into.
+  const DisplayObject* refreshPlate() const;
 
  private:
   bool tipsOn_;
+  Ref<PSwfBitmap> refresh_;
   Ref<TextField> time_;
   Ref<TextField> trades_;
   Ref<RSprite> tipBox_;

@@ -39,4 +39,5 @@ LogAlert1::LogAlert1(const Ref<ShipingLogData>& log) : RSprite(true) {
   addAt<SVSimpleScroll>(kListAt, kList.width, kList.height, rows, y, true);
   const auto dialog = PAlertPanel::showMyPanel(kType, this, kWidth, kHeight, {.close = true});
   if (sheet) dialog->setTitle(sheet->getNewBitmap("title_log"));
+  VoyageMainScene::getInstance().restBelowTop(dialog);
 }

@@ -29,6 +29,7 @@ LogAlert2::LogAlert2() : RSprite(true) {
   const auto dialog = PAlertPanel::showMyPanel(kType, this, kWidth, kHeight, {.close = true});
   if (const auto& sheet = VoyageMainScene::getInstance().bigImages())
     dialog->setTitle(sheet->getNewBitmap("title_log"));
+  VoyageMainScene::getInstance().restBelowTop(dialog);
   dialog_ = dialog;
 }
 

@@ -31,7 +31,7 @@ MainTopPanel::MainTopPanel() : RSprite(true) {
   addAt<ComTicket>(kTicketAt, true, 1);
   const double nameX = std::floor((StageArea::shown().width - kCityNameWidth) / 2);
   cityName_ = addAt<PSwfBitmap>({nameX, kCityNameY}, VoyageCities::namePicture(7));
-  addAt<ComTradeCountDown>({nameX + kCountdownFromName.x, kCityNameY + kCountdownFromName.y}, true);
+  countdown_ = addAt<ComTradeCountDown>({nameX + kCountdownFromName.x, kCityNameY + kCountdownFromName.y}, true);
 }
 
 void MainTopPanel::bindData(int cityId) { cityName_->update(VoyageCities::namePicture(cityId)); }
@@ -42,8 +42,11 @@ void MainTopPanel::addGuide() {
                                                       {nullptr, kGuide, 203303, {0, 0}, GuideDirection::Up}});
 }
 
+const DisplayObject* MainTopPanel::plateAbove() const { return countdown_ ? countdown_->refreshPlate() : nullptr; }
+
 void MainTopPanel::dispose() {
   GuideMaskTxtData::getInstance().clearKey(kCityMask);
   RSprite::dispose();
   cityName_ = nullptr;
+  countdown_ = nullptr;
 }

@@ -3,6 +3,7 @@
 
 #include "ui/base/RSprite.h"
 
+class ComTradeCountDown;
 class PSwfBitmap;
 
 class MainTopPanel : public RSprite {
@@ -13,7 +14,10 @@ class MainTopPanel : public RSprite {
   // Offers the city name to the voyage tutorial.
   void addGuide();
   void dispose() override;
+  // The plate that the port's dialogs rest below: the refresh countdown's, under the city's name.
+  const DisplayObject* plateAbove() const;
 
  private:
   Ref<PSwfBitmap> cityName_;
+  Ref<ComTradeCountDown> countdown_;
 };

@@ -11,6 +11,7 @@
 #include "ui/alert/AlertNoTipsManager.h"
 #include "ui/alert/HelpAlert.h"
 #include "ui/alert/PAlertObject.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/icon/TequanIcon.h"
@@ -161,6 +162,11 @@ void VoyageMainScene::callBack(const std::string& command, const Value& content)
                                                 .cancel = true,
                                                 .onCancel = [] { AlertNoTipsManager::me().forgetKey(CLOSE_KEY); },
                                                 .key = CLOSE_KEY});
+}
+
+const Ref<PAlertPanel>& VoyageMainScene::restBelowTop(const Ref<PAlertPanel>& dialog) const {
+  if (const DisplayObject* plate = top_ ? top_->plateAbove() : nullptr; dialog && plate) dialog->restBelow(*plate);
+  return dialog;
 }
 
 void VoyageMainScene::dispose() {

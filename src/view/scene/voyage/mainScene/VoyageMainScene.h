@@ -12,6 +12,7 @@ class MainBotPanel;
 class MainLfPanel;
 class MainRtPanel;
 class MainTopPanel;
+class PAlertPanel;
 class TequanIcon;
 struct InfoSystemJump;
 
@@ -36,6 +37,9 @@ class VoyageMainScene : public BasicScene, public ITequanOpen {
   const Ref<CBigImages>& bigImages() const { return sheet_; }
   const Ref<MainLfPanel>& lfPanel() const { return left_; }
   int city() const { return city_; }
+  // Asks a dialog opened over the port to rest below the refresh countdown's plate, where the screen has room: its
+  // title, centred, would cut into the plate's words.
+  const Ref<PAlertPanel>& restBelowTop(const Ref<PAlertPanel>& dialog) const;
 
  private:
   void onShow(const Value& data) override;
