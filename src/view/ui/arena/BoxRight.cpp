@@ -4,6 +4,7 @@
 #include "core/rtools/Format.h"
 #include "model/UserDataManager.h"
 #include "server/PHPServer.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/base/PCountdown.h"
 #include "ui/button/PBmpButton.h"
@@ -36,8 +37,8 @@ std::string counterHtml(int current, int maximum) {
 BoxRight::BoxRight() : RSprite(true) {
   ArenaUI& arena = ArenaUI::getInstance();
   addImage({}, "assets/images/ui/arenaUI/bg_rt");
-  const auto leave = addChild(arena.getB("new/leave_tips"), kLeaveAt);
-  counter_ = addLabel({leave->bounds().right() + 6, kLeaveAt.y}, counterHtml(20, 25),
+  leave_ = addChild(arena.getB("new/leave_tips"), kLeaveAt);
+  counter_ = addLabel({leave_->bounds().right() + 6, kLeaveAt.y}, counterHtml(20, 25),
                       {.color = 0x530E06, .size = 24, .bold = true});
   addAt<PSwfLoaderButton>(
       {counter_->x() + 80, kLeaveAt.y - 8},
@@ -82,11 +83,11 @@ void BoxRight::startRefreshClock(int seconds) {
 void BoxRight::refreshTapped() {
   if (!info_) return;
   if (info_->userArena.is_free > 0) return sendRefresh(kFree);
-  RCircleLoading::send(kRefreshCost, {playerId()}, {.success = guard([this](const Value& content) {
-                                                      RAlert::showGold(
-                                                          Lan::t(kRefreshQuestion), content["gold_cost"].toInt(),
-                                                          guard([this] { sendRefresh(kPaid); }), kRefreshKey);
-                                                    })});
+  RCircleLoading::send(kRefreshCost, {playerId()},
+                       {.success = guard([this](const Value& content) {
+                          restBelowCounter(RAlert::showGold(Lan::t(kRefreshQuestion), content["gold_cost"].toInt(),
+                                                            guard([this] { sendRefresh(kPaid); }), kRefreshKey));
+                        })});
 }
 
 void BoxRight::sendRefresh(int type) {
@@ -113,7 +114,7 @@ void BoxRight::buyTapped() {
   if (!info_) return;
   RCircleLoading::send(kBuySnap, {playerId()},
                        {.success = guard([this](const Value& content) {
-                          RAlert::showGold(
+                          restBelowCounter(RAlert::showGold(
                               Lan::t(kBuyQuestion), content["gold"].toInt(),
                               [redraw = guard([this](int current, int max) { updateNum(current, max); })] {
                                 RCircleLoading::send(ArenaUI::kBuy, {playerId()},
@@ -125,8 +126,13 @@ void BoxRight::buyTapped() {
                                                        redraw(res["match_num"].toInt(), res["match_max"].toInt());
                                                      }});
                               },
-                              kBuyKey);
+                              kBuyKey));
                         })});
+}
+
+// A gold question's title, centred, would cut into the "Challenges left" plate, whose words then read as its own.
+void BoxRight::restBelowCounter(const Ref<PAlertPanel>& dialog) {
+  if (dialog && leave_) dialog->restBelow(*leave_);
 }
 
 void BoxRight::dispose() {
@@ -134,4 +140,5 @@ void BoxRight::dispose() {
   clock_ = nullptr;
   RSprite::dispose();
   info_ = nullptr;
+  leave_ = nullptr;
 }

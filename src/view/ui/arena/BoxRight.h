@@ -4,7 +4,9 @@
 #include "platform/data/Value.h"
 #include "ui/base/RSprite.h"
 
+class Bitmap;
 class CBmpNumEasy;
+class PAlertPanel;
 class PBmpButton;
 class PCountdown;
 struct InfoArenaLogin;
@@ -36,8 +38,10 @@ class BoxRight : public RSprite {
   void refreshed(const Value& content);
   void buyTapped();
   void showRefreshButton(bool free);
+  void restBelowCounter(const Ref<PAlertPanel>& dialog);
 
   Ref<InfoArenaLogin> info_;
+  Ref<Bitmap> leave_;
   Ref<arena::NpcList> list_;
   Ref<TextField> counter_;
   Ref<CBmpNumEasy> clockDigits_;
