@@ -127,7 +127,8 @@ void ScratchAndWinTickets::onShow(const Value&) {
 void ScratchAndWinTickets::build() {
   isHaveGift = false;
   addImage({}, "assets/images/ui/scratchAndWinTickets/bg.jpg");
-  addPicture({}, sheet_, "title")->centerOn(kTitleAt);
+  title_ = addPicture({}, sheet_, "title");
+  title_->centerOn(kTitleAt);
   addAt<PBmpButton>(kHistoryAt, sheet_, "historyBtn_", [this] { openHistory(); });
   gifts_ = addAt<ScratchAndWinTickets_Gift_Panel>(kGiftsAt);
   ticket_ = addAt<ScratchAndWinTickets_Touch_Panel>(kTicketAt);
@@ -239,7 +240,8 @@ void ScratchAndWinTickets::getArrow(int id) {
                        }});
 }
 
-void ScratchAndWinTickets::openHistory() { ScratchAndWinTickets_History_Panel::initPanel(sheet_); }
+// Centred, the history's title would cut into the window's own, whose words then read above it.
+void ScratchAndWinTickets::openHistory() { ScratchAndWinTickets_History_Panel::initPanel(sheet_, title_.get()); }
 
 void ScratchAndWinTickets::onBtnClose() {
   if (isClose_) BasicUI::onBtnClose();
@@ -249,6 +251,7 @@ void ScratchAndWinTickets::dispose() {
   if (countdown_) countdown_->dispose();
   countdown_ = nullptr;
   BasicUI::dispose();
+  title_ = nullptr;
   ticket_ = nullptr;
   gifts_ = nullptr;
   timeStrip_ = nullptr;

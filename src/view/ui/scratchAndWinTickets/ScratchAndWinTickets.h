@@ -8,6 +8,7 @@
 #include "platform/data/Value.h"
 #include "view/ui/BasicUI.h"
 
+class Bitmap;
 class PCountdown;
 class ScratchAndWinTickets_Gift_Panel;
 class ScratchAndWinTickets_Touch_Panel;
@@ -60,6 +61,7 @@ class ScratchAndWinTickets : public BasicUI {
 
   Value state_;
   int64_t stateAt_ = 0;  // The wall clock when the state came, from which its countdown runs.
+  Ref<Bitmap> title_;
   Ref<ScratchAndWinTickets_Touch_Panel> ticket_;
   Ref<ScratchAndWinTickets_Gift_Panel> gifts_;
   Ref<RSprite> timeStrip_;

@@ -55,12 +55,13 @@ std::string ScratchAndWinTickets_History_Panel::playerNumber(const std::string& 
   return html;
 }
 
-void ScratchAndWinTickets_History_Panel::initPanel(const Ref<CBigImages>& sheet) {
+void ScratchAndWinTickets_History_Panel::initPanel(const Ref<CBigImages>& sheet, const DisplayObject* plate) {
   if (!sheet) return;
   const auto window = make<ScratchAndWinTickets_History_Panel>();
   const auto dialog = PAlertPanel::showMyPanel("ScratchAndWinTickets_History_Panel", window, kDialog.width,
                                                kDialog.height, {.close = true});
   if (dialog) dialog->setTitle(sheet->getBitmap("title_1"));
+  if (dialog && plate) dialog->restBelow(*plate);
   window->addChild(
       make<PSwfBitmap>("assets/images/img/bg_scale9.png", 0, 0,
                        [weak = Weak<ScratchAndWinTickets_History_Panel>(window), sheet](PSwfBitmap& frame) {
