@@ -18,6 +18,7 @@
 #include "server/PHPServer.h"
 #include "ui/alert/HelpAlert.h"
 #include "ui/alert/PAlertObject.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
@@ -144,8 +145,8 @@ void AnimalValleyScene::build() {
   map_->addChild(hillHolder_);
   // The shades darken the valley, not the controls laid over them.
   initBg({}, {.layer = map_.get()});
-  const auto title = map_->addPicture({}, bigImages_, "title");
-  title->setPosition(std::floor((window.width - title->width()) / 2), kTitleY);
+  title_ = map_->addPicture({}, bigImages_, "title");
+  title_->setPosition(std::floor((window.width - title_->width()) / 2), kTitleY);
   const auto close = map_->addAt<PSwfLoaderButton>(
       {window.width - kCloseFromRight, 0},
       StatePaths{"assets/images/button/btn_close1_up", "assets/images/button/btn_close2_up"}, [this] { leave(); });
@@ -233,6 +234,10 @@ void AnimalValleyScene::updateBtnsData() {
   }
 }
 
+void AnimalValleyScene::restBelowTitle(const Ref<PAlertPanel>& dialog) const {
+  if (dialog && title_) dialog->restBelow(*title_);
+}
+
 void AnimalValleyScene::dispose() {
   stageClick_.cancel();
   HillDataManager& hills = HillDataManager::getInstance();
@@ -260,6 +265,7 @@ void AnimalValleyScene::dispose() {
   selectItemArr.clear();
   shopPanel = nullptr;
   map_ = hillHolder_ = nullptr;
+  title_ = nullptr;
   holes_ = {};
   openEffectMovie_ = nullptr;
   timePanel_ = nullptr;

@@ -12,7 +12,9 @@
 
 class AnimalBtnHole;
 class AssetsLeavePlus;
+class Bitmap;
 class BitmapData;
+class PAlertPanel;
 class IAnimalCapturePanel;
 class LfBotPanel;
 class LfTopTimePanel;
@@ -59,6 +61,9 @@ class AnimalValleyScene : public BasicScene, public ITequanOpen {
   Ref<BitmapData> getD(const std::string& region) const;
   Ref<Bitmap> getB(const std::string& region) const;
   Ref<RSprite> getS(const std::string& region) const;
+  // Asks a tall dialog to rest below the valley's title, where the screen has room: centred, its own title would cut
+  // into the bottom of the valley's, whose words then read above it.
+  void restBelowTitle(const Ref<PAlertPanel>& dialog) const;
 
   // Binds the hill records to the five buttons.
   void updateBtnsData();
@@ -129,6 +134,7 @@ class AnimalValleyScene : public BasicScene, public ITequanOpen {
   bool autoReply_ = false;
 
   Ref<RSprite> map_;
+  Ref<Bitmap> title_;
   Ref<RSprite> hillHolder_;
   std::array<Ref<AnimalBtnHole>, kHillCount> holes_;
   Ref<CMovieBigImagesTexiao> openEffectMovie_;

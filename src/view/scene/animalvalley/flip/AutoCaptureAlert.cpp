@@ -97,6 +97,7 @@ AutoCaptureAlert::AutoCaptureAlert(const Value& bag) : RSprite(true), bag_(bag) 
   describe();
   const auto dialog = PAlertPanel::showMyPanel("autoCaptureAnimalAlert", this, kWidth, kHeight, {.open = false});
   dialog->setTitle(sheet->getNewBitmap("autoCapture/捕兽包裹标题"));
+  AnimalValleyScene::getInstance().restBelowTitle(dialog);
   dialog->autoShow();
   dialog_ = dialog;
 }
