@@ -8,6 +8,7 @@
 #include "platform/data/Strings.h"
 #include "server/NetSocket.h"
 #include "server/PHPServer.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -55,7 +56,8 @@ void FishUI::callBack(const std::string& command, const Value& content) {
 
 void FishUI::build(const Value&) {
   fishing_ = add<Fishing>();
-  addPicture({}, sheet_, "title")->centerOn({size.width / 2, 44});
+  title_ = addPicture({}, sheet_, "title");
+  title_->centerOn({size.width / 2, 44});
   addAt<PBmpButton>({850, 86}, sheet_, "btn_tujian_", [] { FishTujian::open(); });
   addAt<PSwfLoaderButton>(
       {720, 96},
@@ -125,8 +127,13 @@ void FishUI::close() {
   SoundManager::getInstance().setDefaultBackSound();
 }
 
+void FishUI::restBelowTitle(const Ref<PAlertPanel>& dialog) const {
+  if (dialog && title_) dialog->restBelow(*title_);
+}
+
 void FishUI::dispose() {
   BasicUI::dispose();
+  title_ = nullptr;
   river_.reset();
   weekend_ = false;
   fishing_ = nullptr;

@@ -7,7 +7,9 @@
 #include "view/ui/BasicUI.h"
 #include "view/ui/fish/InfoFishRiver.h"
 
+class Bitmap;
 class CBmpNumEasy;
+class PAlertPanel;
 class Fishing;
 
 class FishUI : public BasicUI {
@@ -28,6 +30,9 @@ class FishUI : public BasicUI {
 
   const Ref<CBigImages>& bigImages() const { return sheet_; }
   std::optional<InfoFishRiver>& infoPanel() { return river_; }
+  // Asks a tall dialog to rest below the pond's title, where the screen has room: centred, its own title would cut
+  // into the bottom of the pond's, whose words then read above it.
+  void restBelowTitle(const Ref<PAlertPanel>& dialog) const;
 
  protected:
   void onShow(const Value& data) override;
@@ -40,6 +45,7 @@ class FishUI : public BasicUI {
 
   std::optional<InfoFishRiver> river_;
   bool weekend_ = false;
+  Ref<Bitmap> title_;
   Ref<Fishing> fishing_;
   Ref<RSprite> boost_;
   Ref<CBmpNumEasy> boostDigits_;

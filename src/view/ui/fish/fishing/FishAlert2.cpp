@@ -88,6 +88,7 @@ void FishAlert2::show(const Value& content) {
 
   const auto dialog = PAlertPanel::showSimplePanel("fish_alert", this, kSize.width, kSize.height);
   dialog->setTitle(sheet()->getBitmap("fishAward/title_award"));
+  FishUI::getInstance().restBelowTitle(dialog);
   const Weak<PAlertPanel> held = dialog;
   dialog->showCompleteFun = [this, held] { shown(held); };
   dialog->closeCompleteFun = [active = activeAward_] {
