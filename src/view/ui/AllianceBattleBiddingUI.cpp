@@ -127,7 +127,7 @@ class BiddingMsgPanel : public RSprite {
 class BiddingWorkPanel : public RSprite {
  public:
   BiddingWorkPanel() : RSprite(true) {
-    addPicture({30, 40}, sheet(), "img_cur_time");
+    AllianceBattleBiddingUI::getInstance().clockPlate = addPicture({30, 40}, sheet(), "img_cur_time");
     time_ = addLabel({200, 42}, "", {.color = kOrange, .size = 26});
     addPicture({30, 100}, sheet(), "img_cur_rank");
     rank_ = addLabel({200, 102}, "", {.size = 26, .width = 230});
@@ -283,6 +283,10 @@ void AllianceBattleBiddingUI::openHelp() {
   const auto picture = make<RSprite>(true);
   picture->addImage({20, 20}, kHelpPicture);
   PAlertPanel::showMyPanel("allianceBattleHelp", picture, kHelp.width, kHelp.height, {.title = kHelpTitle});
+}
+
+void AllianceBattleBiddingUI::restBelowClock(const Ref<PAlertPanel>& dialog) const {
+  if (const auto plate = clockPlate.lock(); dialog && plate) dialog->restBelow(*plate);
 }
 
 void AllianceBattleBiddingUI::dispose() {

@@ -7,6 +7,7 @@
 #include "view/ui/BasicUI.h"
 
 class InfoABBManager;
+class PAlertPanel;
 class PBmpButton;
 
 class AllianceBattleBiddingUI : public BasicUI {
@@ -25,8 +26,13 @@ class AllianceBattleBiddingUI : public BasicUI {
   // The rank line: its text and colour for that place, 0 being none.
   static std::pair<std::string, uint32_t> rankLine(int rank);
 
+  // Asks a dialog to rest below the clock's plate, where the screen has room: centred, its title would cut into the
+  // plate, whose words then read above it.
+  void restBelowClock(const Ref<PAlertPanel>& dialog) const;
+
   Ref<CBigImages> bigImages;
   Ref<InfoABBManager> infoManager;
+  Weak<const DisplayObject> clockPlate;  // While the bidding is open.
 
  protected:
   void onShow(const Value& data) override;

@@ -3,6 +3,7 @@
 #include "core/Lan.h"
 #include "core/rtools/Format.h"
 #include "ui/alert/PAlertPanel.h"
+#include "view/ui/AllianceBattleBiddingUI.h"
 #include "view/ui/allianceBattleBidding/InfoABBManager.h"
 
 namespace {
@@ -15,8 +16,8 @@ constexpr uint32_t kInk = 0x530E06;
 }  // namespace
 
 void BiddingApplyCDAlert::open(InfoABBManager& manager) {
-  PAlertPanel::showMyPanel(kDialogKind, make<BiddingApplyCDAlert>(manager), kDialog.width, kDialog.height,
-                           {.title = kTitle, .ok = true});
+  AllianceBattleBiddingUI::getInstance().restBelowClock(PAlertPanel::showMyPanel(
+      kDialogKind, make<BiddingApplyCDAlert>(manager), kDialog.width, kDialog.height, {.title = kTitle, .ok = true}));
 }
 
 BiddingApplyCDAlert::BiddingApplyCDAlert(InfoABBManager& manager) : RSprite(true), manager_(&manager) {
