@@ -32,6 +32,7 @@ ChuanyinShare::ChuanyinShare(InfoDailyTaskChuanyin entry) : RSprite(true), entry
   const auto dialog =
       PAlertPanel::showSimplePanel("chuanyinShare", this, kWidth, static_cast<int>(text->height()) + kAboveText);
   dialog->setTitle(DailyTask::getInstance().bigImages()->getBitmap("chuanyin/江湖传音标题"));
+  DailyTask::getInstance().restBelowTitle(dialog);
   dialog->autoShow();
   dialog_ = dialog;
 }

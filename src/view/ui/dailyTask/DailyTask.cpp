@@ -2,6 +2,7 @@
 
 #include "model/UserDataManager.h"
 #include "platform/display/Bitmap.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/grid9/GridBitmapData.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/message/RCircleLoading.h"
@@ -29,7 +30,8 @@ void DailyTask::onShow(const Value&) {
 }
 
 void DailyTask::build() {
-  addPicture({}, sheet_, "每日任务标题")->centerOn({size.width / 2, kTitleY});
+  title_ = addPicture({}, sheet_, "每日任务标题");
+  title_->centerOn({size.width / 2, kTitleY});
   addImage({0, kStripY}, kStrip);
   dailyTaskBoxBg1 = RTools::getGrid9BitmapData(sheet_->getBitmapData("卷轴BG"), kScroll.width, kScroll.height);
   dailyTaskBoxBg2 = make<BitmapData>(kPlateSize.width, kPlateSize.height, true, 0);
@@ -78,10 +80,15 @@ void DailyTask::close() {
   BasicUI::close();
 }
 
+void DailyTask::restBelowTitle(const Ref<PAlertPanel>& dialog) const {
+  if (dialog && title_) dialog->restBelow(*title_);
+}
+
 void DailyTask::dispose() {
   GuideManager::getInstance().clear({kOpenedPoint});
   BasicUI::dispose();
   view_ = nullptr;
+  title_ = nullptr;
   kind_.clear();
   infoPanel.reset();
   exchangeList.reset();

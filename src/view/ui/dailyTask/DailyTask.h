@@ -11,7 +11,9 @@
 #include "view/ui/dailyTask/InfoDailyTaskExchange.h"
 #include "view/ui/dailyTask/InfoDailyTaskPanel.h"
 
+class Bitmap;
 class BitmapData;
+class PAlertPanel;
 
 class DailyTask : public BasicUI {
  public:
@@ -45,6 +47,9 @@ class DailyTask : public BasicUI {
   bool isOpen() const { return infoPanel.has_value(); }
 
   const Ref<CBigImages>& bigImages() const { return sheet_; }
+  // Asks a tall dialog to rest below the window's title, or over it where the screen has no room below: centred, its
+  // own title would cut into the bottom of the window's, whose words then read above it.
+  void restBelowTitle(const Ref<PAlertPanel>& dialog) const;
 
   std::optional<InfoDailyTaskPanel> infoPanel;
   std::optional<std::vector<InfoDailyTaskExchange>> exchangeList;
@@ -60,5 +65,6 @@ class DailyTask : public BasicUI {
   void drawPlate(const Ref<BitmapData>& picture);
 
   Ref<Sprite> view_;
+  Ref<Bitmap> title_;
   std::string kind_;
 };

@@ -47,6 +47,7 @@ DailyTaskChuanyin::DailyTaskChuanyin() : RSprite(true) {
   listen(panel, DailyTask::EVENT_CHUANYIN, [this] { dropRewarded(); });
   const auto dialog = PAlertPanel::showSimplePanel("DailyTaskChuanyin", this, kWidth, kHeight);
   dialog->setTitle(sheet->getBitmap("chuanyin/江湖传音标题"));
+  DailyTask::getInstance().restBelowTitle(dialog);
   dialog->autoShow();
 }
 
