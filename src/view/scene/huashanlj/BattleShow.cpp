@@ -8,6 +8,7 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/icon/head/CNPCHead.h"
+#include "view/scene/huashanlj/Head.h"
 #include "view/scene/huashanlj/HuaShanLJScene.h"
 #include "view/scene/huashanlj/PlayerItem.h"
 #include "view/scene/huashanlj/PlayerList.h"
@@ -50,6 +51,9 @@ void BattleShow::open(const Value& match) {
   const auto content = make<BattleShow>(match);
   const auto dialog = PAlertPanel::showPanel(content, kDialog.width, kDialog.height, {.open = false});
   dialog->setTitle(HuaShanLJScene::getInstance().getD("战报查看弹框头部"));
+  // Centred, the report's title would cut into the champion's plate, whose words then read above it.
+  if (const auto* head = HuaShanLJScene::getInstance().head(); head && head->championPlate())
+    dialog->restBelow(*head->championPlate());
   dialog->autoShow();
   shown() = dialog;
 }

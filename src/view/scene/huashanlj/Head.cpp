@@ -51,8 +51,8 @@ void Head::init() {
   backdrop->setPosition((kWidth - backdrop->width()) / 2, kBoxY);
   bust_ = champion_->addAt<PSwfBitmap>({}, "");
   bust_->setScale(kBustScale, kBustScale);
-  const auto label = champion_->addChild(scene.getD("冠军"));
-  label->setPosition((kWidth - label->width()) / 2, kBoxY - 10);
+  championLabel_ = champion_->addChild(scene.getD("冠军"));
+  championLabel_->setPosition((kWidth - championLabel_->width()) / 2, kBoxY - 10);
   championName_ = champion_->addLabel({0, kBoxY + 200}, "",
                                       {.color = 0xFFEA00, .size = 22, .width = kWidth, .align = TextAlign::Center});
   const auto lv = champion_->addChild(scene.getD("场次玩家姓名LV"));
@@ -134,6 +134,7 @@ bool Head::guessEnabled() const { return guess_ && guess_->enabled(); }
 bool Head::championShown() const { return champion_ && champion_->visible(); }
 bool Head::waitingShown() const { return waiting_ && waiting_->visible(); }
 std::string Head::countdownText() const { return countdown_ ? countdown_->text() : ""; }
+const DisplayObject* Head::championPlate() const { return championLabel_.get(); }
 
 void Head::finalReport() {
   if (final_["left"].toInt() > 0 && final_["right"].toInt() > 0) return BattleShow::open(final_);

@@ -27,6 +27,8 @@ class Head : public RSprite {
   bool championShown() const;
   bool waitingShown() const;
   std::string countdownText() const;
+  // The "Champion" plate while the champion shows: a match's report rests below it.
+  const DisplayObject* championPlate() const;
   const Value& finalMatch() const { return final_; }
 
  private:
@@ -37,6 +39,7 @@ class Head : public RSprite {
   Ref<Bitmap> title_;
   Ref<RSprite> waiting_;
   Ref<RSprite> champion_;
+  Ref<Bitmap> championLabel_;
   Ref<PBmpButton> guess_;
   Ref<TextField> countdown_;
   Ref<PSwfBitmap> bust_;
