@@ -734,4 +734,32 @@ TEST_F(Crawl, WalksBackToABoardPastTheBuysBeforeItThatMovedOnlyACount) {
   EXPECT_GE(looks, 1);
 }
 
+// Three cards that show only a picture, their backs, and a Deal drawn first that closes the screen and leaves the cards
+// face up when it opens again: each card is the card met before to the player, where it lay among the cards though
+// its picture changed, and is tapped.
+TEST_F(Crawl, TapsAPictureOnlyButtonWhosePictureChangedWhereItLay) {
+  constexpr int kCards = 3;
+  constexpr const char* kBack = "assets/images/button/btn_arrow_up.png";
+  constexpr const char* kFace = "assets/images/button/btn_arrow_down.png";
+  bool dealt = false;
+  std::vector<int> cardTaps(kCards, 0);
+  const auto build = [&] {
+    blankScreen();
+    button(*screen, {100, 100, 160, 60}, [&] {
+      dealt = true;
+      screen->removeFromParent();
+    })->addLabel({10, 10}, "Deal", {.size = 20});
+    for (int card = 0; card < kCards; ++card) {
+      button(*screen, {100 + card * 200.0, 300, 120, 120}, [&cardTaps, card] {
+        ++cardTaps[card];
+      })->addImage({10, 10}, dealt ? kFace : kBack);
+    }
+  };
+  drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
+  drive::crawl(
+      {"cards", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); }, findings);
+  EXPECT_TRUE(dealt);
+  for (int card = 0; card < kCards; ++card) EXPECT_GE(cardTaps[card], 1) << "card " << card;
+}
+
 }  // namespace

@@ -154,8 +154,8 @@ void closeDialogsLeftOpen() {
 }
 
 // The first words among what an object holds, their figures left out (a count beside a name changes at each claim),
-// or else its first picture.
-std::string captionWithin(const DisplayObject& object) {
+// or else its first picture, and then `pictured` is set.
+std::string captionWithin(const DisplayObject& object, bool& pictured) {
   const Sprite* sprite = object.asSprite();
   if (!sprite) return {};
   std::string picture;
@@ -173,6 +173,7 @@ std::string captionWithin(const DisplayObject& object) {
     return {};
   };
   const std::string found = words(*sprite);
+  pictured = found.empty() && !picture.empty();
   return found.empty() ? picture : found;
 }
 
@@ -185,13 +186,20 @@ struct Identity {
   std::string text;
   std::string kind;        // Its class and caption: the rows' Choose buttons of a list are of one kind.
   bool captioned = false;  // It shows words or a picture: no bare shape.
+  // It shows a picture and no words, and this is where it lies, its picture left out: a card turned, a chest opened
+  // or a ball lit is the one that lay there.
+  std::string pictureOnlyAt;
 };
 
 Identity identity(const DisplayObject& object) {
   const Sight sight{const_cast<DisplayObject*>(&object), {}, 0};
   std::string caption = sight.text();
-  if (caption.empty()) caption = object.imageName();
-  if (caption.empty()) caption = captionWithin(object);
+  bool pictured = false;
+  if (caption.empty()) {
+    caption = object.imageName();
+    pictured = !caption.empty();
+  }
+  if (caption.empty()) caption = captionWithin(object, pictured);
   const DisplayObject* sheet = sheetOf(object);
   std::vector<std::string> places;
   // Among the children that hold something, shown or hidden: one emptied and left in place until the turn ends moves no
@@ -208,7 +216,8 @@ Identity identity(const DisplayObject& object) {
   std::ranges::reverse(places);
   const std::string sheetName = sheet ? Sight{const_cast<DisplayObject*>(sheet), {}, 0}.className() : "the stage";
   const std::string kind = concat(sight.className(), " ", caption);
-  return {concat(kind, " in ", sheetName, " at ", join(places, ".")), kind, !caption.empty()};
+  const std::string where = concat(" in ", sheetName, " at ", join(places, "."));
+  return {concat(kind, where), kind, !caption.empty(), pictured ? concat(sight.className(), where) : std::string()};
 }
 
 // Taps from the screen's first state, and the world in which they were made from there.
@@ -289,8 +298,9 @@ class Crawler {
   }
 
   // The control met as `id`: where it stood, or else the one control that shows which is what it was, moved or laid
-  // anew (a category button below one that a tap made taller). A bare shape is known by where it stands alone: two of
-  // them in one place on two pages are two controls.
+  // anew (a category button below one that a tap made taller), or else, for one that showed a picture alone, the one
+  // picture of its class that lies where it lay among its holders' children (a card turned over). A bare shape is
+  // known by where it stands alone: two of them in one place on two pages are two controls.
   std::optional<TappableControl> control(const std::string& id) const {
     const std::vector<TappableControl> controls = shown();
     for (const TappableControl& control : controls) {
@@ -298,13 +308,18 @@ class Crawler {
     }
     const auto met = identities_.find(id);
     if (met == identities_.end() || !met->second.captioned) return std::nullopt;
-    std::optional<TappableControl> same;
-    for (const TappableControl& control : controls) {
-      if (identities_.at(control.description).text != met->second.text) continue;
-      if (same) return std::nullopt;
-      same = control;
-    }
-    return same;
+    const auto theOne = [&](const std::function<bool(const Identity&)>& same) -> std::optional<TappableControl> {
+      std::optional<TappableControl> found;
+      for (const TappableControl& control : controls) {
+        if (!same(identities_.at(control.description))) continue;
+        if (found) return std::nullopt;
+        found = control;
+      }
+      return found;
+    };
+    if (auto same = theOne([&](const Identity& what) { return what.text == met->second.text; })) return same;
+    if (met->second.pictureOnlyAt.empty()) return std::nullopt;
+    return theOne([&](const Identity& what) { return what.pictureOnlyAt == met->second.pictureOnlyAt; });
   }
 
   void press(const TappableControl& control) {
