@@ -1356,6 +1356,9 @@ TEST_F(LedgerFixture, TheAlliancesHonourAndAnEventsPointsAreOnTheBooks) {
        "told-not-given: the player was told \"Energy\" +100"},
       {"needles spent", "clinic.needles", -3, "", {}, "given-untold: \"Silver Needle\" moved by -3"},
       {"pills taken", "clinic.pills", -2, "", {}, "given-untold: \"pills\" moved by -2"},
+      {"elixirs poured", "clinic.yuandan", -30, "", {}, "given-untold: \"elixirs\" moved by -30"},
+      {"elixirs drawn, the count shown", "clinic.yuandan", 3, "", {}, "", "123"},
+      {"shenfu paid for a synthesis", "furnace.shenfu", -10, "", {}, "given-untold: \"Shenfu\" moved by -10"},
       {"draw points told and never booked",
        "sign.draw_point",
        0,
@@ -1373,8 +1376,8 @@ TEST_F(LedgerFixture, TheAlliancesHonourAndAnEventsPointsAreOnTheBooks) {
       {"matter stones spent, the counter showing what is left", "furnace.matterstone", -2, "", {}, "", "118"},
   };
   const auto count = [&](const std::string& path, int value) {
-    // The furnace keeps its stones in a store of records, one a stone.
-    Value state = path.starts_with("furnace.")
+    // The furnace keeps its stones in a store of records, one a stone; its shenfu is a count as the others are.
+    Value state = path.starts_with("furnace.") && path.ends_with("stone")
                       ? Value::list({Value::object(
                             {{"sys_matter_id", path.ends_with("furnstone") ? 90003044 : 90003041}, {"num", value}})})
                       : Value(value);

@@ -167,6 +167,8 @@ constexpr KeptBalance kKeptBalances[] = {
     {"clinic-energy", "clinic.energy", nullptr, 0, "Energy", KeptBalance::kCountOnly},
     {"clinic-needles", "clinic.needles", nullptr, 0, "needles", KeptBalance::kByFigure, true, 90001009},
     {"clinic-pills", "clinic.pills", nullptr, 0, "pills", KeptBalance::kByFigure},
+    {"clinic-elixirs", "clinic.yuandan", nullptr, 0, "elixirs", KeptBalance::kByFigure},
+    {"furnace-shenfu", "furnace.shenfu", nullptr, 1000023, "Shenfu", KeptBalance::kByFigure},
     {"draw-points", "sign.draw_point", nullptr, 0, "draw points", KeptBalance::kCountOnly},
     {"blessing", "flowers.bless", nullptr, 0, "Blessing", KeptBalance::kByFigure, false},
     {"arrows", "archery.arrows", nullptr, 0, "arrows", KeptBalance::kByFigure},
