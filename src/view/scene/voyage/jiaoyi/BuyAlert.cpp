@@ -57,6 +57,7 @@ BuyAlert::BuyAlert(Ref<CityGoodData> goods) : RSprite(true), goods_(std::move(go
 
   const auto dialog = PAlertPanel::showMyPanel(kQueue, this, kWidth, kHeight, {.close = true});
   dialog->setTitle(sheet->getBitmap("alert/title_buy"));
+  VoyageJiaoyiUI::getInstance().restBelowTitle(dialog);
   dialog_ = dialog;
   checks();
 }

@@ -60,6 +60,7 @@ CtrlAlert::CtrlAlert(Ref<ShopData> shop) : RSprite(true), shop_(std::move(shop))
 
   const auto dialog = PAlertPanel::showMyPanel(kQueue, this, kWidth, kHeight, {.close = true});
   dialog->setTitle(sheet->getBitmap("ctrl/title"));
+  VoyageJiaoyiUI::getInstance().restBelowTitle(dialog);
   dialog_ = dialog;
 }
 

@@ -45,5 +45,6 @@ void SaleDialog::showSummary(int count) {
 void SaleDialog::open() {
   const auto dialog = PAlertPanel::showMyPanel(kQueue, this, kWidth, kHeight, {.close = true});
   dialog->setTitle(VoyageJiaoyiUI::getInstance().bigImages()->getBitmap("alert/title_sell"));
+  VoyageJiaoyiUI::getInstance().restBelowTitle(dialog);
   dialog_ = dialog;
 }

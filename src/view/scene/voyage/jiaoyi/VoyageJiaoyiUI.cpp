@@ -6,6 +6,7 @@
 #include "platform/display/BitmapData.h"
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertObject.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/grid9/GridBitmapData.h"
@@ -140,6 +141,10 @@ void VoyageJiaoyiUI::refreshAfterTimeOut() {
 }
 
 void VoyageJiaoyiUI::btnCloseClickHandler() { GuideManager::getInstance().done({kClosePoint}); }
+
+void VoyageJiaoyiUI::restBelowTitle(const Ref<PAlertPanel>& dialog) const {
+  if (dialog && title_) dialog->restBelow(*title_);
+}
 
 void VoyageJiaoyiUI::dispose() {
   GuideMaskTxtData::getInstance().clearKey(kTitleMask);

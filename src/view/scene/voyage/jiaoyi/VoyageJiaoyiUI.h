@@ -7,6 +7,7 @@
 class Bitmap;
 class BitmapData;
 class LfScroll;
+class PAlertPanel;
 class RtScroll;
 struct ShopData;
 
@@ -24,6 +25,9 @@ class VoyageJiaoyiUI : public BasicUI {
   const Ref<LfScroll>& lfScroll() const { return lf_; }
   const Ref<RtScroll>& rtScroll() const { return rt_; }
 
+  // Asks a dialog to rest below the market's title, where the screen has room: centred, its own title would cut into
+  // the bottom of the market's, whose words then read above it.
+  void restBelowTitle(const Ref<PAlertPanel>& dialog) const;
   void sendMainPhpRequest();
   void showComplete() override;
   void dispose() override;
