@@ -13,10 +13,13 @@ class MainCityEventManager : public Object {
   static constexpr EventType<> EVENT_MOUSE_UP{"event_mouse_up"};
   static constexpr EventType<> EVENT_MOUSE_MOVE_START{"event_mouse_start_move"};
   static constexpr EventType<> EVENT_MOUSE_MOVE_END{"event_mouse_move_end"};
+  // The buttons over the city fold away or unfold back, which they take `kFoldTime` to do.
+  static constexpr EventType<> EVENT_BUTTONS_FOLD{"event_buttons_fold"};
   // The time in which a bar slides away or back.
   static constexpr Duration UI_MOVE_TIME = 0.3s;
   // After which a bar that slid back stands at home: a frame past its slide.
   static constexpr Duration kSettle = 0.1s;
+  static constexpr Duration kFoldTime = 0.6s;
 
   static MainCityEventManager& getInstance() { return singleton<MainCityEventManager>(); }
 

@@ -24,7 +24,7 @@ constexpr Rect kRowClip{-900, -310, 900, 400};
 constexpr Point kColumnAt{0, -100};
 constexpr Point kColumnStep{0, -90};
 constexpr Rect kColumnClip{-320, -550, 400, 550};
-constexpr auto kFoldTime = 0.6s;
+constexpr auto kFoldTime = MainCityEventManager::kFoldTime;
 constexpr double kArrowSpin = 540;
 
 constexpr int kAlwaysOpen = 0;
@@ -194,6 +194,7 @@ void ToolsBottomButtonPanel::unfold() {
 void ToolsBottomButtonPanel::slide(double arrowFrom, double rowX, double columnY, Action onComplete) {
   for (const auto& holder : {arrow_, row_.holder, column_.holder}) Tween::kill(holder);
   if (const auto bubble = row_.holder->children().back().as<GuidePanel>()) bubble->setVisible(false);
+  MainCityEventManager::getInstance().sendEvent(MainCityEventManager::EVENT_BUTTONS_FOLD);
 
   arrow_->setRotation(arrowFrom);
   tween(arrow_, kFoldTime, {.rotation = arrowFrom + kArrowSpin},

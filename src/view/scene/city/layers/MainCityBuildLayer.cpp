@@ -68,6 +68,11 @@ MainCityBuildLayer::MainCityBuildLayer(MainCityScene3D& city) : CSprite3D(false)
           after(MainCityEventManager::UI_MOVE_TIME + MainCityEventManager::kSettle, [this] { keepClearOfBars(); });
     });
   }
+  // And as the buttons unfold over them: the recruiting hall's name lay under Bosses until the next check.
+  listen(MainCityEventManager::getInstance(), MainCityEventManager::EVENT_BUTTONS_FOLD, [this] {
+    barsArriving_ =
+        after(MainCityEventManager::kFoldTime + MainCityEventManager::kSettle, [this] { keepClearOfBars(); });
+  });
   onFrame([this] {
     giveWayToBubble();
     if (barsArriving_.active()) keepClearOfBars();
