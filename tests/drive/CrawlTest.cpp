@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "core/ConfigManager.h"
@@ -17,6 +18,7 @@
 #include "model/Wallet.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "sdk/desktop/KitDialog.h"
@@ -760,6 +762,49 @@ TEST_F(Crawl, TapsAPictureOnlyButtonWhosePictureChangedWhereItLay) {
       {"cards", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); }, findings);
   EXPECT_TRUE(dealt);
   for (int card = 0; card < kCards; ++card) EXPECT_GE(cardTaps[card], 1) << "card " << card;
+}
+
+// A place that takes a piece dragged onto it, and tells what it was given.
+class PieceSlot : public RSprite {
+ public:
+  PieceSlot(const Rect& box, std::function<void(int)> given) : RSprite(true), given_(std::move(given)) {
+    setPosition(box.x, box.y);
+    graphics().fillRect({0, 0, box.width, box.height}, 0xa08060);
+    dragTypeList = {"piece"};
+    setReceiveDrag(true);
+  }
+  void receivedDragData(const std::string&, const std::any& data) override { given_(std::any_cast<int>(data)); }
+
+ private:
+  std::function<void(int)> given_;
+};
+
+// Pieces that a hold picks up and that are dropped on places, as disciples on the line-up's: no tap of them chooses
+// anything, and a crawl that only taps leaves every place empty. Each piece goes onto each place twice.
+TEST_F(Crawl, DragsEachPieceThatAHoldPicksUpOntoEachPlaceAndOntoItAgain) {
+  constexpr int kPlaces = 3, kPieces = 2;
+  std::map<std::pair<int, int>, int> drops;  // By place and piece.
+  const auto build = [&] {
+    blankScreen();
+    for (int place = 0; place < kPlaces; ++place) {
+      screen->add<PieceSlot>(Rect{600, 150 + place * 150.0, 120, 100},
+                             [&drops, place](int piece) { ++drops[{place, piece}]; });
+    }
+    for (int piece = 0; piece < kPieces; ++piece) {
+      const auto held = button(*screen, {150, 200 + piece * 200.0, 100, 100}, [] {});
+      const auto hold = std::make_shared<UniqueHandle>();
+      held->on(Mouse::kDown, [held, hold, piece] {
+        *hold = held->after(
+            500ms, [held, piece] { held->setDragData(held->position(), make<BitmapData>(40, 40), "piece", piece); });
+      });
+      held->on(Mouse::kUp, [hold] { hold->cancel(); });
+    }
+  };
+  const Completed done = complete("pieces", build);
+  EXPECT_GE(done.count.dropped, 2 * kPlaces * kPieces);
+  for (int place = 0; place < kPlaces; ++place) {
+    for (int piece = 0; piece < kPieces; ++piece) EXPECT_GE((drops[{place, piece}]), 2) << place << " " << piece;
+  }
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "standin/Standin.h"
 #include "ui/alert/PAlertObject.h"
 #include "ui/award/CAwardShow.h"
+#include "ui/base/RDragManager.h"
+#include "ui/base/RSprite.h"
 #include "ui/button/PSwfButClass.h"
 #include "ui/chooser/SAccelerateSteper.h"
 #include "ui/tab/RTabBox.h"
@@ -58,6 +60,9 @@ constexpr Duration kGlance = 400ms;
 constexpr const char* kLeaveQuestion = "text:1157";  // "Leave the game?"
 constexpr const char* kStay = "image:btn_cancel";
 constexpr int kMostAnswers = 3;  // Questions answered yes in a row: a price, and "are you sure".
+// A piece chosen by dragging it is picked up by a hold longer than any that picks one up (a disciple of the line-up
+// takes half a second), and carried to its slot at a finger's pace.
+constexpr Duration kPickUp = 700ms, kCarry = 300ms;
 // Taps on a cover that waits for the player before he can leave: the lines of the longest talk, and its award.
 constexpr int kMostTapsAway = 40;
 
@@ -568,6 +573,100 @@ class Crawler {
     }
   }
 
+  // The slots that show, which take a piece dragged onto them: of the kind `type` only, where one is named.
+  static std::vector<Sight> slots(const std::string& type = {}) {
+    std::vector<Sight> found;
+    for (const Sight& sight : visibleObjects()) {
+      const auto* slot = dynamic_cast<const RSprite*>(sight.object);
+      if (!slot || slot->dragTypeList.empty() || sight.bounds.isEmpty()) continue;
+      if (!type.empty() && std::ranges::find(slot->dragTypeList, type) == slot->dragTypeList.end()) continue;
+      found.push_back(sight);
+    }
+    return found;
+  }
+
+  // Where a screen shows slots, each control that a hold picks up, as a disciple of the line-up, is dragged onto each
+  // slot that takes it, and onto it again, as a player puts a piece in its place and then tries it once more: on a
+  // slot that it took, a slot that another holds, and the strip that it came from. What each drop brings is guarded,
+  // its question answered yes and the account judged, as after a tap. A control that no hold picks up is a button.
+  void dropOnEachSlot(const Way& way) {
+    if (slots().empty()) return;
+    std::vector<std::string> ids;
+    for (const TappableControl& control : shown()) ids.push_back(control.description);
+    for (const std::string& id : ids) {
+      if (pieces_.contains(id)) continue;
+      if (spent() || !standAt(way)) return;
+      const std::optional<TappableControl> tried = control(id);
+      const std::optional<Sight> first = slotBeside(tried, slots());
+      if (!first) continue;
+      if (!dropOnto(*tried, *first)) {
+        pieces_[id].clear();
+        continue;
+      }
+      const std::string type = pieces_[id] = RDragManager::getInstance().dragType();
+      // A piece laid on a slot leaves its place to the next, as a disciple's box on the strip shows the one after him:
+      // that one is dragged on in his stead.
+      const DisplayObject* place = tried->object;
+      const auto pieceHere = [&] {
+        std::optional<TappableControl> piece = control(id);
+        if (!piece) piece = tappable(place);
+        if (piece) place = piece->object;
+        return piece;
+      };
+      for (size_t index = 0;; ++index) {
+        if (spent() || !standAt(way)) return;
+        const std::optional<TappableControl> piece = pieceHere();
+        const std::vector<Sight> onto = slots(type);
+        if (!piece || index >= onto.size()) break;
+        if (holds(onto[index], *piece)) continue;
+        dropOnto(*piece, onto[index]);
+        // Once more onto the same slot, from where the piece is met now: the slot holds what the first drop laid.
+        const std::optional<TappableControl> again = pieceHere();
+        const std::vector<Sight> now = slots(type);
+        if (again && shows() && index < now.size() && !holds(now[index], *again)) dropOnto(*again, now[index]);
+      }
+    }
+  }
+
+  static bool holds(const Sight& slot, const TappableControl& piece) {
+    const Sprite* sprite = slot.object->asSprite();
+    return slot.object == piece.object || (sprite && sprite->contains(*piece.object));
+  }
+
+  // The first slot that the control does not lie in.
+  static std::optional<Sight> slotBeside(const std::optional<TappableControl>& control, const std::vector<Sight>& all) {
+    if (!control) return std::nullopt;
+    for (const Sight& slot : all) {
+      if (!holds(slot, *control)) return slot;
+    }
+    return std::nullopt;
+  }
+
+  // Drags the piece onto the slot, as `press` taps a control: whether a hold picked it up.
+  bool dropOnto(const TappableControl& piece, const Sight& slot) {
+    ++step_;
+    ++count_.taps;
+    const PAlertObject* before = topDialog();
+    Log::line(concat("DRAG ", step_, " ", piece.description, " onto ", describeObject(*slot.object)));
+    RDragManager& drops = RDragManager::getInstance();
+    const auto watch = make<Object>();
+    bool picked = false;
+    watch->listen(drops, RDragManager::DRAG_MANAGER_START_EVENT, [&picked] { picked = true; });
+    drag(piece.aim, slot.bounds.center(), kCarry, kPickUp);
+    watch->dispose();
+    Loop::advance(kAfterTap);
+    Loop::settle();
+    if (picked) ++count_.dropped;
+    checked();
+    if (!completes()) return picked;
+    if (const PAlertObject* notice = topDialog(); notice && notice != before && refusal(*notice)) {
+      if (const std::optional<TappableControl> ok = tappable(notice->btnOK().get())) press(*ok);
+    }
+    judgeAccount();
+    if (const std::optional<TappableControl> ok = yes(); ok && topDialog() != before) press(*ok);
+    return picked;
+  }
+
   void reopen() {
     ++count_.openings;
     at_.clear();
@@ -759,6 +858,7 @@ class Crawler {
   void tapFresh(int depth) {
     const Way way = here();
     if (completes()) completeChooser(way);
+    dropOnEachSlot(way);
     std::vector<std::string> fresh;
     for (const TappableControl& control : shown()) {
       // A tab is one control, chosen or not: one met on another tab's page is the tab met before.
@@ -985,6 +1085,8 @@ class Crawler {
   std::set<std::string> knownTabs_;   // The tabs met, by what they are.
   std::set<std::string> filled_;      // The kinds of controls chosen two of, before the refused ones were pressed.
   std::set<std::string> choosers_;  // Those confirmed at each amount, by the way to them and their button for the most.
+  // The controls tried as pieces to drag, each with the kind of piece that a hold picked up, or "" for a button.
+  std::map<std::string, std::string> pieces_;
   bool walking_ = false;
   int answering_ = 0;  // Questions answered yes, one after another.
   int step_ = 0;
@@ -1160,14 +1262,14 @@ void crawlScreens(Journey& journey, const std::vector<std::string>& keys, uint64
           {key, open, shows, world, putBack, ledger, settle, claimed, stillClaimed, opened, closeOpened},
           [&] { journey.step("wait 0ms"); }, findings);
       claimedOnIt = count.claimed;
-      Log::line(concat("crawl: ", key, ": ", count.taps, " taps, ", count.views, " views, ", count.openings,
-                       " openings, ", count.left, " taps that left it, ", count.walkedInto,
-                       " screens walked into and back, ", count.putBack, " ways in a world put back, ",
-                       completes
-                           ? concat(count.answered, " questions answered yes, ", count.amounts, " amounts confirmed, ",
+      Log::line(
+          concat("crawl: ", key, ": ", count.taps, " taps, ", count.views, " views, ", count.openings, " openings, ",
+                 count.left, " taps that left it, ", count.walkedInto, " screens walked into and back, ", count.putBack,
+                 " ways in a world put back, ", count.dropped, " pieces dropped on a slot, ",
+                 completes ? concat(count.answered, " questions answered yes, ", count.amounts, " amounts confirmed, ",
                                     count.filled, " actions pressed with their slots filled, ")
                            : std::string(),
-                       findings.count(), " findings"));
+                 findings.count(), " findings"));
     } catch (const StepFailure& failure) {
       findings.record(key, 0, "crawl", failure.what());
     }

@@ -52,6 +52,7 @@ struct CrawlCount {
   int answered = 0;      // Questions answered yes.
   int amounts = 0;       // Amounts of a chooser confirmed.
   int filled = 0;        // Actions refused at first and pressed again once two of a kind of control were chosen.
+  int dropped = 0;       // Pieces that a hold picked up and a drag laid on a slot, as a disciple on a place.
   bool claimed = false;  // A tap claimed, bought or removed something: the crawl ended in a world that holds one.
 };
 
