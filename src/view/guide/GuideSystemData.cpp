@@ -69,6 +69,8 @@ const Guide kChain[] = {
     {2029, 22, {202901, intro(202902), clip(202903)}},
     {1030, 24, {103001, intro(103011), clip(103012), clip(103002), clip(103003)}},
     {2031, 25, {203101, 203102, 203103, 203104, 203105, 203106, 203107, clip(203108)}},
+    // Alliances open: to the alliance building, and the first alliance of the list to apply to.
+    {2026, 26, {202601, 202602}},
     {3031, 27, {303101, 303103}},
     // The third place of the line-up opens: from the disciples to the recruit hall, and back to fill it, as at 16.
     {2040,

@@ -31,7 +31,8 @@ struct Entrance {
 // Each arrow ends inside its building's outline, which alone takes the tap: the flag beside it takes none.
 const Entrance kEntrances[] = {
     {MRT, GameManager::CELEBRITY_HOUSE, {101801, 102001, 102801}, {1562, 617}, Down},
-    {TM, GameManager::ALLIANCEUI},
+    // Up at the foot of its gate, from the square below, as the great hall's beside it.
+    {TM, GameManager::ALLIANCEUI, {202601}, {1115, 460}, Up},
     // Up at the foot of its name board, from the open square below: from above, the bubble lay on the hall's face, and
     // below, its arrow ran up between the board's two words to the hall.
     {DD, GameManager::DADIAN, {102501}, {1439, 494}, Up},

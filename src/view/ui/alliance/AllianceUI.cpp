@@ -16,6 +16,7 @@
 #include "ui/digits/CBmpNumLoad.h"
 #include "ui/list/RPageMovePanel.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/guide/GuideManager.h"
 #include "view/ui/alliance/AlertCreateAlliance.h"
 #include "view/ui/alliance/ItemAllianceList.h"
 #include "view/ui/alliance/PanelMemberList.h"
@@ -38,6 +39,13 @@ constexpr Point kListAt{15, 132};
 constexpr Point kStripAt{40, 566};
 constexpr Point kTopRight{760, 78};
 constexpr Point kCreateAt{770, 560};
+constexpr std::size_t kRowsPerPage = 5;
+
+// The tutorial's step once alliances open: an alliance of the list to apply to. The rows fill the list, and only below
+// the last has the bubble room, between the page text and Found: the arrow comes up onto the button's foot at its left
+// end, from where the bubble slides left of Found.
+constexpr int kGuide = 2026, kApplyPoint = 202602;
+constexpr Point kApplyTip{6, 44};
 
 PHPServer& server() { return PHPServer::getInstance(); }
 
@@ -98,7 +106,8 @@ void AllianceUI::build() {
     }
     addPicture({}, sheet_, "item_list")->centerOn({size.width / 2, 330});
     addCooldownStrip();
-    rows_ = addAt<RPageMovePanel<ItemAllianceList>>(kListAt, PageLayout{1, 5, ItemAllianceList::kSize, {930, 365}},
+    rows_ = addAt<RPageMovePanel<ItemAllianceList>>(kListAt,
+                                                    PageLayout{1, kRowsPerPage, ItemAllianceList::kSize, {930, 365}},
                                                     [sheet = sheet_] { return make<ItemAllianceList>(sheet); });
     // In a light ink, which reads on the list's dark lower strip, and high enough on it to clear the frame's edge.
     rows_->openPageText(true, -20);
@@ -137,6 +146,23 @@ void AllianceUI::showList(const Value& content) {
   stopCooldown();
   strip_->setVisible(false);
   if (filter_) filter_->setVisible(true);
+  offerApply();
+}
+
+void AllianceUI::offerApply() {
+  Ref<ItemAllianceList> offered;
+  const auto rows = rows_->getAllItem();
+  for (std::size_t i = 0; i < std::min(rows.size(), kRowsPerPage); ++i) {
+    const Ref<ItemAllianceList>& row = rows[i];
+    if (!row->isNull() && row->isApply() && row->data().member_num < row->data().member_max) {
+      offered = row;
+    }
+  }
+  // With no alliance that has room, or none left to apply to, there is nothing for the step to show.
+  if (!offered) return GuideManager::getInstance().pass({kApplyPoint});
+  // Laid on the list, as a row's own drawings are cut by the list's window.
+  const Point tip = rows_->globalToLocal(offered->applyButton()->localToGlobal(kApplyTip));
+  GuideManager::getInstance().registerTargets(*offered, {{rows_, kGuide, kApplyPoint, tip, GuideDirection::Up}});
 }
 
 void AllianceUI::startCooldown(int seconds) {
@@ -161,6 +187,7 @@ void AllianceUI::applyFor(const AllianceEvent& event) {
   applyItem_ = event.item;
   if (cooling_) return offerClearing();
   const auto applied = guard([this, row = event.item, id = event.alliance_id] {
+    GuideManager::getInstance().done({kApplyPoint});
     RAlert::floatMsg(Lan::t(kAppliedText));
     if (row) row->changeButton(1);
     markApplied(id, 1);

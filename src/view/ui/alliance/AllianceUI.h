@@ -36,6 +36,7 @@ class AllianceUI : public BasicUI {
   void addCooldownStrip();
   void requestList();
   void showList(const Value& content);
+  void offerApply();
   void startCooldown(int seconds);
   void stopCooldown();
   void applyFor(const AllianceEvent& event);

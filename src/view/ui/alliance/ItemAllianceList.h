@@ -16,6 +16,7 @@ class ItemAllianceList : public BasicPageRender<ItemAllianceListData> {
   // 0 shows the apply button, 1 the withdraw button, anything else neither.
   void changeButton(int state);
   bool isApply() const;
+  const Ref<RButton>& applyButton() const { return apply_; }
   // Raise the apply and withdraw events; the member-list dialog calls them too.
   void applyHandler();
   void cancelHandler();
