@@ -65,7 +65,8 @@ const Guide kChain[] = {
     {1025, 18, {102501, 102502}},
     {1026, 19, {102601}},
     {1027, 20, {102701, 102702, 102703, 102704}},
-    {1028, 21, {102801, 102811, 102802}},
+    // The masters' exchanges and gifts open together: an exchange, then a gift to a master in his city.
+    {1028, 21, {102801, 102811, 102802, 102803, 102804}},
     {2029, 22, {202901, intro(202902), clip(202903)}},
     {1030, 24, {103001, intro(103011), clip(103012), clip(103002), clip(103003)}},
     {2031, 25, {203101, 203102, 203103, 203104, 203105, 203106, 203107, clip(203108)}},
@@ -150,7 +151,7 @@ void init() {
   // one's.
   points() = linkPoints();
   if (isEdition({kQ7Edition, kKoreanEdition})) redirect(202902, 1030);  // No settings clip.
-  if (!ConfigManager::settings().guideShowsSettings) redirect(102802, 1030);
+  if (!ConfigManager::settings().guideShowsSettings) redirect(102804, 1030);
 }
 
 void redirect(int pointID, int guideID) {

@@ -152,6 +152,8 @@ void CelebrityCityScene::build() {
   fillSkills();
   GuideManager::getInstance().registerTargets(*this, {{skills_, kGuide, kListPoint, kSkillArrow, GuideDirection::Left},
                                                       {back, kGuide, kBackPoint, kBackArrow, GuideDirection::Right}});
+  // Once the gift is given, the way back to the house, and on to the city.
+  GuideManager::getInstance().registerWayBack(back, kBackArrow, {kGuide, kGiftGuide});
 }
 
 Ref<CelebrityCityScene3D> CelebrityCityScene::getscene3D() { return GpuStageStart::getChild<CelebrityCityScene3D>(); }
@@ -244,6 +246,7 @@ void CelebrityCityScene::giftAnswered(const Value& content) {
   celebrity_->num = content["relation_num"].toInt();
   const auto gains = CelebrityRules::sumGains(content);
   const int gifts = gains.gifts;
+  GuideManager::getInstance().done({kGivePoint});
   if (gains.listed) SFloatTextEff::getInstance().floatHtmlQueue(CelebrityRules::gainLines(gains));
   unlockSkills(*celebrity_);
   if (!isShown()) return;
@@ -282,7 +285,7 @@ void CelebrityCityScene::leave() {
 }
 
 void CelebrityCityScene::dispose() {
-  GuideManager::getInstance().clear({kListPoint, kBackPoint});
+  GuideManager::getInstance().clear({kListPoint, kBackPoint, kGivePoint});
   if (MingrenSkillTips::exists()) MingrenSkillTips::getInstance().dispose();
   GpuStageStart::stop();
   BasicScene::dispose();

@@ -20,6 +20,8 @@ class CelebrityCityScene : public BasicScene, public ITequanOpen {
  public:
   static constexpr int kGuide = 1018;
   static constexpr int kListPoint = 101803, kBackPoint = 101814;
+  // When the masters' gifts open, the tutorial brings the player back for one.
+  static constexpr int kGiftGuide = 1028, kGivePoint = 102804;
 
   // One cell of the skill list; an entry without a skill fills the list up to four.
   struct SkillEntry {

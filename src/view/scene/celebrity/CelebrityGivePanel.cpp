@@ -12,6 +12,7 @@
 #include "ui/grid9/Padding.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/CBigImages.h"
+#include "view/guide/GuideManager.h"
 #include "view/scene/celebrity/CelebrityCityScene.h"
 #include "view/scene/celebrity/CelebrityCityScene3D.h"
 #include "view/scene/celebrity/CelebrityGiveIcon.h"
@@ -30,6 +31,8 @@ constexpr double kCostIconShift = 140, kCostIconY = 120;
 constexpr const char* kRanges[] = {"1 - 5", "6 - 10", "11 - 15", "15 - 100"};
 constexpr uint32_t kRangeText = 41142, kGoldTalk = 41163, kPriceText = 41243, kOwnedText = 17019;
 constexpr int kSilverResource = 1, kGoldResource = 0;
+// Up onto the give button's foot, the bubble below the panel.
+constexpr Point kGiveArrow{70, 52};
 
 }  // namespace
 
@@ -43,6 +46,8 @@ void CelebrityGivePanel::initPanel(const Ref<CBigImages>& sheet, Ref<InfoMingren
   give_ = addAt<PBmpButton>(kButtonsAt, sheet_, "giveBtn_", [this] { give(); });
   gold_ = addAt<PBmpButton>(kButtonsAt, sheet_, "goldBtn_", [this] { giveGold(); });
   gold_->setVisible(false);
+  GuideManager::getInstance().registerTargets(
+      *this, {{give_, CelebrityCityScene::kGiftGuide, CelebrityCityScene::kGivePoint, kGiveArrow, GuideDirection::Up}});
   row_ = add<RSprite>(true);
   row_->on(Mouse::kClick, [this](const MouseEvent& event) { clickHandler(event.targetObject()); });
   add<PSwfBitmap>(kBackground, 0, 0, [this](PSwfBitmap& picture) {

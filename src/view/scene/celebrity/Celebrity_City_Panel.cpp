@@ -51,6 +51,8 @@ constexpr uint32_t kShortOfRenownText = 41310;
 constexpr uint32_t kNotInvitedText = 41155;
 
 constexpr int kPointHouse = 101802, kPointInvite = 102003, kPointExchange = 102802;
+// After the exchange, to the same master's city for a gift.
+constexpr int kPointGiftHouse = 102803;
 constexpr int kGuideArea = 1;  // Where the tutorial leads to invite a master.
 // The exchange step (first card) points up onto the card's button from below: our card sets its buttons lower than 305
 // and 325, below the name plate and the room a long name takes, so that the box above the button would hide the
@@ -261,6 +263,7 @@ void Celebrity_City_Panel::initPanel(Ref<CTextureAtlas> atlas, const Celebrity_M
       *this, {{scroller_, Celebrity_Map::kGuideHouse, kPointHouse, {135, kArrowOnName}, GuideDirection::Up},
               {scroller_, Celebrity_Map::kGuideInvite, kPointInvite, kArrowBesideInvite, GuideDirection::Left},
               {scroller_, Celebrity_Map::kGuideExchange, kPointExchange, {135, kArrowOnButton}, GuideDirection::Up},
+              {scroller_, Celebrity_Map::kGuideExchange, kPointGiftHouse, {135, kArrowOnName}, GuideDirection::Up},
               // The band hides the house's close: where the tutorial leads to it, as on the way back from a master's
               // city, which opens the band again, the band's back is the way there. It leads to the house's map, where
               // the close then leads on to the city: its bubble says "Close", not "Back to the city".
@@ -346,7 +349,7 @@ void Celebrity_City_Panel::cardTapped(Celebrity_City_Bar_Panel_Item& card) {
     const bool short_ = row && row->condition > UserDataManager::getInstance().credit;
     return RAlert::floatMsg(Lan::t(short_ ? kShortOfRenownText : kNotInvitedText));
   }
-  GuideManager::getInstance().done({kPointHouse});
+  GuideManager::getInstance().done({kPointHouse, kPointGiftHouse});
   CelebrityHouseScene& house = CelebrityHouseScene::getInstance();
   CelebrityCityScene::handOver(house._infoMingren, teacher);
   Value point;
@@ -371,7 +374,7 @@ void Celebrity_City_Panel::closeFun() {
 }
 
 void Celebrity_City_Panel::dispose() {
-  GuideManager::getInstance().clear({kPointHouse, kPointInvite, kPointExchange});
+  GuideManager::getInstance().clear({kPointHouse, kPointInvite, kPointExchange, kPointGiftHouse});
   if (_pane) _pane->dispose();
   RSprite::dispose();
   removeFromParent();
