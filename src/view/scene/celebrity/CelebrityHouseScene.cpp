@@ -87,6 +87,10 @@ void CelebrityHouseScene::build() {
   GpuStageStart::start<CelebrityHouseScene3D>();
 }
 
+// Back from a master's city the house opens his area's band again, whose back is the way back while the tutorial waits
+// for a level: it shows only under the scene's cover, which the tutorial does not watch, and so is looked at again now.
+void CelebrityHouseScene::showComplete() { GuideManager::getInstance().check(); }
+
 Ref<CelebrityHouseScene3D> CelebrityHouseScene::getscene3D() {
   return GpuStageStart::getChild<CelebrityHouseScene3D>();
 }

@@ -62,6 +62,7 @@ class CelebrityHouseScene : public BasicScene, public ITequanOpen {
 
  protected:
   void onShow(const Value& data) override;
+  void showComplete() override;
 
  private:
   void build();
