@@ -19,6 +19,7 @@
 #include "ui/message/SFloatTextEff.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/guide/GuideManager.h"
+#include "view/guide/GuideSystemData.h"
 #include "view/scene/celebrity/CelebrityCityScene3D.h"
 #include "view/scene/celebrity/CelebrityGivePanel.h"
 #include "view/scene/celebrity/CelebrityHouseScene.h"
@@ -152,8 +153,10 @@ void CelebrityCityScene::build() {
   fillSkills();
   GuideManager::getInstance().registerTargets(*this, {{skills_, kGuide, kListPoint, kSkillArrow, GuideDirection::Left},
                                                       {back, kGuide, kBackPoint, kBackArrow, GuideDirection::Right}});
-  // Once the gift is given, the way back to the house, and on to the city.
-  GuideManager::getInstance().registerWayBack(back, kBackArrow, {kGuide, kGiftGuide});
+  // Once the gift is given, the way back to the house, and from there to the city: it closes the master's city.
+  GuideManager::getInstance().registerTargets(
+      *back, {{back, 0, GuideSystemData::wayBackPoint, kBackArrow, GuideDirection::Right, {}, true}},
+      {kGuide, kGiftGuide});
 }
 
 Ref<CelebrityCityScene3D> CelebrityCityScene::getscene3D() { return GpuStageStart::getChild<CelebrityCityScene3D>(); }
