@@ -604,14 +604,16 @@ class Crawler {
         continue;
       }
       const std::string type = pieces_[id] = RDragManager::getInstance().dragType();
-      // A piece laid on a slot leaves its place to the next, as a disciple's box on the strip shows the one after him:
-      // that one is dragged on in his stead.
-      const DisplayObject* place = tried->object;
-      const auto pieceHere = [&] {
-        std::optional<TappableControl> piece = control(id);
-        if (!piece) piece = tappable(place);
-        if (piece) place = piece->object;
-        return piece;
+      // A piece laid on a slot leaves its place to the next, as a disciple's box on the strip, laid anew, shows the one
+      // after him: the piece of the same kind that stands there is dragged on in his stead.
+      const Point place = tried->aim;
+      const std::string kind = tried->description.substr(0, tried->description.find(' '));
+      const auto pieceHere = [&]() -> std::optional<TappableControl> {
+        if (std::optional<TappableControl> piece = control(id)) return piece;
+        for (const TappableControl& shownThere : shown()) {
+          if (shownThere.aim == place && shownThere.description.starts_with(kind + " ")) return shownThere;
+        }
+        return std::nullopt;
       };
       for (size_t index = 0;; ++index) {
         if (spent() || !standAt(way)) return;
@@ -647,7 +649,8 @@ class Crawler {
     ++step_;
     ++count_.taps;
     const PAlertObject* before = topDialog();
-    Log::line(concat("DRAG ", step_, " ", piece.description, " onto ", describeObject(*slot.object)));
+    Log::line(concat("DRAG ", step_, " ", piece.description, " from ", piece.aim.x, ",", piece.aim.y, " onto ",
+                     describeObject(*slot.object)));
     RDragManager& drops = RDragManager::getInstance();
     const auto watch = make<Object>();
     bool picked = false;
