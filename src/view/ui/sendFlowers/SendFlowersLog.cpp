@@ -11,6 +11,7 @@
 #include "ui/sheet/CBigImages.h"
 #include "ui/sheet/DialogSheet.h"
 #include "view/ui/sendFlowers/LogItem.h"
+#include "view/ui/sendFlowers/SendFlowersUI.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ SendFlowersLog::SendFlowersLog(bool isMouseEvent) : RSprite(isMouseEvent) {
 void SendFlowersLog::showDialog() {
   const auto dialog = PAlertPanel::showSimplePanel("SendFlowersLog", this, kWidth, kHeight, {}, "img_guid9", false);
   dialog->setTitle(sheet_->getBitmap("tittle"));
+  SendFlowersUI::getInstance().restBelowTitle(dialog);
   dialog->autoShow();
   dialog_ = dialog;
   add<PSwfBitmap>(kFrame, 0, 0, guard([this](PSwfBitmap& loaded) {

@@ -7,6 +7,7 @@
 #include "model/UserDataManager.h"
 #include "server/PHPServer.h"
 #include "ui/alert/HelpAlert.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
@@ -73,7 +74,8 @@ void SendFlowersUI::build() {
   btn_help->setPosition(kHelpAt);
   updateBtnHelpURL("assets/images/button/btn_help_1_up", "assets/images/button/btn_help_1_down", "");
   setOpenHelp(true, [] { make<HelpAlert>(kHelp, 750, 395, 0, 70); });
-  addPicture({}, sheet_, "tittle")->centerOn({size.width / 2, 30});
+  title_ = addPicture({}, sheet_, "tittle");
+  title_->centerOn({size.width / 2, 30});
   addTotal();
 
   tree_ = addAt<GiftPanel>(kTreeAt, sheet_, [](int tier) { claimTier(tier); });
@@ -171,6 +173,10 @@ void SendFlowersUI::receiveAward() { RCircleLoading::send(kReceiveAward, {player
 
 void SendFlowersUI::closeFun() { Screens::closePanel(); }
 
+void SendFlowersUI::restBelowTitle(const Ref<PAlertPanel>& dialog) const {
+  if (dialog && title_) dialog->restBelow(*title_);
+}
+
 void SendFlowersUI::dispose() {
   if (const auto open = sendFlowersPanel.lock()) open->closeFun();
   if (const auto open = log_.lock()) open->closeFun();
@@ -178,6 +184,7 @@ void SendFlowersUI::dispose() {
   BasicUI::dispose();
   built_ = false;
   total_ = nullptr;
+  title_ = nullptr;
   tree_ = nullptr;
   ranking_ = nullptr;
   timeTxt = nullptr;

@@ -7,7 +7,9 @@
 
 #include "view/ui/BasicUI.h"
 
+class Bitmap;
 class GiftPanel;
+class PAlertPanel;
 class TopPanel;
 class SendFlowersPanel;
 class SendFlowersLog;
@@ -20,6 +22,9 @@ class SendFlowersUI : public BasicUI {
   static SendFlowersUI& getInstance() { return singleton<SendFlowersUI>(); }
 
   void dispose() override;
+  // Asks a dialog to rest below the window's title, or over it where the screen has no room below: centred, its own
+  // title would cut into the bottom of the window's, whose words then read above it.
+  void restBelowTitle(const Ref<PAlertPanel>& dialog) const;
 
   void initUiData();
   // `kGive` opens the give dialog for `value` (empty: no name), `kLog` the gift log; each closes an open one first.
@@ -54,6 +59,7 @@ class SendFlowersUI : public BasicUI {
 
   bool built_ = false;
   Ref<TextField> total_;
+  Ref<Bitmap> title_;
   Ref<GiftPanel> tree_;
   Ref<TopPanel> ranking_;
   Weak<SendFlowersLog> log_;
