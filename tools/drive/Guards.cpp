@@ -2225,7 +2225,7 @@ bool lightShade(const Node& node, Point global) {
 // Rule `under-bar`: a name drawn into a picture of the GPU scene beneath the bars, as a building's name in the city,
 // that a bar's button or strip hides a letter of, in part or whole: the bars stand there for as long as the scene
 // shows, and the player, sent to the building, finds its name under the story strip or Wander. Other sheets over the
-// scene, as a panel, come and go, and are not judged here; nor are the panels that drop from the bars.
+// scene, as a panel, come and go, and are not judged here.
 void underBar(const Layout& page, const Text& text, Findings& found) {
   const Scene& scene = page.scene;
   // The city's names are pictures of the GPU layer, beneath all the bars.
@@ -2237,9 +2237,6 @@ void underBar(const Layout& page, const Text& text, Findings& found) {
     // A shade that the bars lay over the whole scene for a while, as a talk's, is no bar; nor is one on its way, as the
     // bars that slide back after a drag, which the names give way to as they come.
     if (over.own.width * over.own.height > kLargestControlShare * screen || isMoving(scene, over)) continue;
-    // A panel that drops from the bars, as the resources or a reward preview, says that it stands over what it was
-    // opened from: it covers the scene only while it is open, and closes at a tap beside it.
-    if (isSheetByKind(*scene.nodes[over.sheet].object)) continue;
     if (glyphShare(text, [&](Point at) { return hidesTextAt(over, at) && !lightShade(over, at); }) <= 0) continue;
     // A control on a plate of the bars larger than a control, as the box of events that drops down from its toggle, is
     // a panel's, which covers the scene while it is open. A plate as large as the scene is a shade, not a box.
@@ -2831,11 +2828,12 @@ GuardReport layoutAtRest() {
 
 }  // namespace
 
-GuardReport checkLayout(bool titlesOnPlates) {
+GuardReport checkLayout(bool titlesOnPlates, bool namesUnderBars) {
   GuardReport report = layoutAtRest();
   judgeUnderNotices(report);
-  // What the bars hide of a scene's name, even whole, is judged, as they stand there as long as the scene shows.
-  {
+  // Asked for where a scene's names are to stand clear of the bars: what the bars hide of a name, even whole, is
+  // judged, as they stand there as long as the scene shows.
+  if (namesUnderBars) {
     const RestingPose atRest;
     const Scene scene = survey();
     const Layout page = laidOut(scene);
