@@ -51,7 +51,7 @@ void Findings::record(const std::string& screen, int step, const std::string& gu
   if (count_++ == 0)
     first_ = concat("gesture ", step, " on ", screen, ": ", fault,
                     where.empty() ? "" : concat(" (", replaceAll(where, "\t", "; "), ")"));
-  const std::string shot = Journey::screenshot(concat(kind_, "-", run_, "-", step, ".png"));
+  const std::string shot = Journey::failureShot(concat(kind_, "-", run_, "-", step, ".png"));
   std::fprintf(stderr, "%s-finding\t%llu\t%d\t%s\t%s\t%s: %s\t%s\t%s%s%s\n", kind_.c_str(),
                static_cast<unsigned long long>(seed_), step, screen.c_str(), object.c_str(), guard.c_str(),
                rule.c_str(), shot.c_str(), fault.c_str(), where.empty() ? "" : "\t", where.c_str());

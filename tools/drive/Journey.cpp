@@ -619,6 +619,16 @@ void Journey::putBack(const standin::Standin::Mark& mark) {
 
 std::string Journey::screenshot(const std::string& name) { return writeOutput(name, captureStage()->encodePng()); }
 
+std::string Journey::failureShot(const std::string& name) noexcept {
+  try {
+    return screenshot(name);
+  } catch (const std::exception& why) {
+    return concat("none (", why.what(), ")");
+  } catch (...) {
+    return "none";
+  }
+}
+
 void Journey::start(Line& line) {
   if (session_) throw StepFailure("the client is already running");
   StartOptions options;

@@ -44,6 +44,9 @@ class Journey {
   void script(std::function<void()> action);
   // Returns the file's full path. A relative name lies in the build's "shots" folder.
   static std::string screenshot(const std::string& name);
+  // A screenshot beside a failure's report: where it cannot be taken, what it says instead is why, so that the
+  // failure reported stays the one that happened.
+  static std::string failureShot(const std::string& name) noexcept;
   // Whether a step only prepares the next `start` or `restart`, when it comes just before one.
   static bool isPreparation(const std::string& verb);
   // Notes the live objects, listeners, timers and pictures as `count` does, but the most of each over so many glances

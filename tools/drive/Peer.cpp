@@ -60,7 +60,7 @@ int servePeer() {
     } catch (const Restart&) {
       std::cout << kFailed << "a second client cannot restart" << std::endl;
     } catch (const std::exception& failure) {
-      const std::string shot = Journey::screenshot("failed-peer.png");
+      const std::string shot = Journey::failureShot("failed-peer.png");
       std::cout << kFailed << replaceAll(failure.what(), "\n", " ") << " (screenshot: " << shot << ")" << std::endl;
     }
   }

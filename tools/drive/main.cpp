@@ -111,7 +111,7 @@ int run(const std::string& path, const Script& script, const std::string& folder
       const std::string verb = verbOf(text);
       if (surveying && (verb == "controls" || verb == "layout")) continue;
       const std::string shot =
-          drive::Journey::screenshot("failed-" + replaceAll(Files::fileName(path), ".journey", ".png"));
+          drive::Journey::failureShot("failed-" + replaceAll(Files::fileName(path), ".journey", ".png"));
       std::fprintf(stderr, "  screenshot: %s\n", shot.c_str());
       return 1;
     }
