@@ -9,6 +9,7 @@
 #include "gpu/GpuStageStart.h"
 #include "model/UserDataManager.h"
 #include "model/battle/InfoPKBattleData.h"
+#include "model/drop/RGetDropItem.h"
 #include "platform/data/Json.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -64,6 +65,7 @@ void NowPKBattleScene::onShow(const Value& data) {
   addUserData_ = true;
   creditHold_.emplace();
   awardHandedOver_ = awardCredited_ = false;
+  holdOutInnAward();
   showCover(kTextLoadingReport);
   LoadingManager::getInstance().setSpeed(kCoverTime);
   SoundManager::getInstance().addTexiaoList(kEffectSounds);
@@ -76,6 +78,8 @@ void NowPKBattleScene::dispose() {
   if (addUserData_ && !awardCredited_ && battleInfo_ && !hidesAward() && report_["award"].toBool())
     AwardDropPanel::showAward(WinPanel::toldOf(report_["award"]));
   creditHold_.reset();
+  // The inn, which the battle goes back to, holds its award out from there on.
+  AwardDropPanel::offer(*this, {});
   clearPlay();
   BasicScene::dispose();
   startData_ = report_ = Value();
@@ -157,6 +161,7 @@ void NowPKBattleScene::initBattlePanel() {
   controls_->setEndEnabled(false);
   if (!hidesAward() && !std::exchange(awardHandedOver_, true)) {
     handAwardOver();
+    holdOutInnAward();
     // The action points that the fight took were paid as it was granted: the report gives what they came to.
     if (addUserData_) Wallet::setBalance(UserDataManager::TYPE_PHYSICAL, report_["award"]["user"][WinPanel::kStamina]);
   }
@@ -177,6 +182,20 @@ void NowPKBattleScene::handAwardOver() {
   } else if (const Value& own = report_["award3"][playerId()]; own.toBool()) {
     award = own;
   }
+}
+
+DropList NowPKBattleScene::innAwardDrops(const Value& record) {
+  DropList drops =
+      RGetDropItem::getUserAwardList(Value::object({{"user", Value::object({{"silver", record["silver"]}})}}));
+  if (record["award"].isList()) drops.append(record["award"]);
+  return drops;
+}
+
+void NowPKBattleScene::holdOutInnAward() {
+  // The server booked the inn's award with the report, and the inn tells it once the battle has gone back to it and
+  // the guest has had his last words: while the battle shows, it is held out, as the quick battle's award button
+  // holds it out.
+  AwardDropPanel::offer(*this, awardHotel.isObject() ? innAwardDrops(awardHotel) : DropList());
 }
 
 void NowPKBattleScene::skipToEnd() {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "model/Wallet.h"
+#include "model/drop/DropRecord.h"
 #include "view/scene/BasicScene.h"
 
 class Battle;
@@ -61,6 +62,9 @@ class NowPKBattleScene : public BasicScene {
   // For developers: writes the report as JSON, and says where.
   void saveBattle() const;
 
+  // What an inn award record pays: its silver and its goods.
+  static DropList innAwardDrops(const Value& record);
+
   // What a battle hands over. Both outlast the scene, and whoever shows one clears it.
   Value award;       // Drop records, for the scene frame.
   Value awardHotel;  // The inn's own record.
@@ -74,6 +78,7 @@ class NowPKBattleScene : public BasicScene {
   void openBattle(Value report);
   void initBattlePanel();
   void handAwardOver();
+  void holdOutInnAward();
   void skipToEnd();
   void replay();
   void clearPlay();

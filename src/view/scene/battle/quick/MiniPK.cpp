@@ -8,7 +8,6 @@
 #include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "model/battle/InfoBattleResult.h"
-#include "model/drop/RGetDropItem.h"
 #include "platform/display/Bitmap.h"
 #include "platform/movie/MovieClip.h"
 #include "server/PHPServer.h"
@@ -120,9 +119,7 @@ void MiniPK::callBack(const Value& report) {
   showing_.awards = handedOver.isList() ? DropList(handedOver) : pkawardToDrop(report["award"]);
   if (handedOver.toBool() && !handedOver.isList()) {
     NowPKBattleScene::getInstance().awardHotel = handedOver;
-    showing_.handedOn =
-        RGetDropItem::getUserAwardList(Value::object({{"user", Value::object({{"silver", handedOver["silver"]}})}}));
-    if (handedOver["award"].isList()) showing_.handedOn.append(handedOver["award"]);
+    showing_.handedOn = NowPKBattleScene::innAwardDrops(handedOver);
   }
 }
 
