@@ -39,8 +39,6 @@ std::string identityOf(const Sight& sight, const std::string& text) {
 // player's own sets a clock anew while it is out of view (a rest begun in a meridian's slot, an escort set out, a talk
 // with a celebrity), and the watch, which knows nothing of the taps, takes the new clock for one that started again.
 constexpr std::array kLeftOut = {"bamai", "yunbiao", "celebrity_house",
-                                 // The siege of the city answers its event clocks as fixed figures, each visit anew.
-                                 "xiangyangkill", "xiangyangkill_award",
                                  // The tavern's price news tell ages that are fixed figures, the same at each visit.
                                  "voyage_drunkery"};
 
