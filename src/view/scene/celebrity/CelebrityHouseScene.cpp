@@ -277,7 +277,7 @@ void CelebrityHouseScene::exchangeStarted(const Value& content) {
   if (const auto scene = getscene3D(); scene && scene->celebrity_Map) scene->celebrity_Map->update();
   if (teacher) redrawCard(teacher->systemID);
   SFloatTextEff::getInstance().addNormalFloat(Lan::t(kStartedText));
-  if (Celebrity_City_Panel::inst) Celebrity_City_Panel::inst->startJiaoLiuTime();
+  if (Celebrity_City_Panel::inst) Celebrity_City_Panel::inst->startJiaoLiuTime(content["sys_npc_id"].toInt());
   if (counter_) counter_->update(_infoMingren->jiaoliuNum, -1);
 }
 

@@ -64,7 +64,7 @@ constexpr Point kArrowBesideInvite{721, Celebrity_City_Bar_Panel_Item::kButtonTo
 // Below the arrow at the card's top, the box hid the master's face: the arrow points up into the lower half of the
 // first card's name, and the box stands beneath the name plate, on the foot that a met master's card leaves empty until
 // the exchanges open.
-constexpr double kArrowOnName = Celebrity_City_Bar_Panel_Item::kNameY + 24;
+constexpr Point kArrowOnName{135, Celebrity_City_Bar_Panel_Item::kNameY + 24};
 
 Ref<CBigImages> houseSheet() { return CelebrityHouseScene::getInstance()._bigImages; }
 
@@ -260,10 +260,10 @@ void Celebrity_City_Panel::initPanel(Ref<CTextureAtlas> atlas, const Celebrity_M
   scroller_->setDisplayObjectX(kNudge);
   scroller_->setDisplayObjectX(0, true);
   GuideManager::getInstance().registerTargets(
-      *this, {{scroller_, Celebrity_Map::kGuideHouse, kPointHouse, {135, kArrowOnName}, GuideDirection::Up},
+      *this, {{scroller_, Celebrity_Map::kGuideHouse, kPointHouse, kArrowOnName, GuideDirection::Up},
               {scroller_, Celebrity_Map::kGuideInvite, kPointInvite, kArrowBesideInvite, GuideDirection::Left},
               {scroller_, Celebrity_Map::kGuideExchange, kPointExchange, {135, kArrowOnButton}, GuideDirection::Up},
-              {scroller_, Celebrity_Map::kGuideExchange, kPointGiftHouse, {135, kArrowOnName}, GuideDirection::Up},
+              {scroller_, Celebrity_Map::kGuideExchange, kPointGiftHouse, kArrowOnName, GuideDirection::Up},
               // The band hides the house's close: where the tutorial leads to it, as on the way back from a master's
               // city, which opens the band again, the band's back is the way there. It leads to the house's map, where
               // the close then leads on to the city: its bubble says "Close", not "Back to the city".
@@ -291,6 +291,28 @@ void Celebrity_City_Panel::updataCity_MingRenList() {
   scroller_->setDisplayObjectX(0, true);
   const double window = StageArea::shown().width;
   scroller_->setX(kScroller.width < window ? (window - kScroller.width) / 2 : 0);
+  leadToExchangedMaster();
+}
+
+// After the exchange the tutorial leads to the master exchanged with, to meet him in his city and give him a gift. The
+// list sorts a running exchange after the idle ones, so his card is seldom the first: the step points at his own card,
+// and where the card lies past the window, the list glides it into view while that step is on.
+void Celebrity_City_Panel::leadToExchangedMaster() {
+  GuideManager& guide = GuideManager::getInstance();
+  if (const auto old = giftTarget_.lock()) guide.withdraw(kPointGiftHouse, *old);
+  giftTarget_ = nullptr;
+  const auto card = exchangedWith != 0 ? _pane->card(exchangedWith) : nullptr;
+  if (!card) return;
+  giftTarget_ = card;
+  guide.withdraw(kPointGiftHouse, *scroller_);
+  guide.registerTargets(*this, {{card,
+                                 Celebrity_Map::kGuideExchange,
+                                 kPointGiftHouse,
+                                 {kArrowOnName.x - Celebrity_City_Bar_Panel::kFirstX, kArrowOnName.y},
+                                 GuideDirection::Up}});
+  const double cardRight = card->x() + Celebrity_City_Bar_Panel::kPitch;
+  if (guide.curPointID() == kPointGiftHouse && cardRight > kScroller.width)
+    scroller_->setDisplayObjectX(kScroller.width - cardRight, true);
 }
 
 // The tutorial's invitation step leads to the first area and asks for an invitation there. A player who invited its
@@ -329,7 +351,10 @@ void Celebrity_City_Panel::delJiaoLiuNum() {
   updataCity_MingRenList();
 }
 
-void Celebrity_City_Panel::startJiaoLiuTime() { updataCity_MingRenList(); }
+void Celebrity_City_Panel::startJiaoLiuTime(int systemID) {
+  exchangedWith = systemID;
+  updataCity_MingRenList();
+}
 
 void Celebrity_City_Panel::changeSkillStatus(int systemID, int skillID, int colors) {
   if (_pane) _pane->changeSkillStatus(systemID, skillID, colors);

@@ -24,6 +24,8 @@ class Celebrity_City_Panel : public RSprite {
   static inline bool showNotJieShi = false;
   static inline Celebrity_City_Panel* inst = nullptr;
   static inline int lastArea = -1;
+  // The celebrity of the last exchange started, whom the tutorial then leads the player to meet.
+  static inline int exchangedWith = 0;
   static void initLastArea() { lastArea = -1; }
 
   // The list shown: the records of `list` (all of them unless only those not met are asked for), then the training
@@ -38,7 +40,9 @@ class Celebrity_City_Panel : public RSprite {
   void updata();
   void addJiaoLiuNum();
   void delJiaoLiuNum();
-  void startJiaoLiuTime();
+  // An exchange has started with that celebrity: the tutorial's next step leads to his card, wherever the list sorts
+  // it.
+  void startJiaoLiuTime(int systemID);
   void changeSkillStatus(int systemID, int skillID, int colors);
   void closeFun();
   void dispose() override;
@@ -51,6 +55,7 @@ class Celebrity_City_Panel : public RSprite {
   void updataCity_MingRenList();
   void updateJiaoLiuNum();
   void passInviteStepIfNoneToInvite();
+  void leadToExchangedMaster();
   void tabChanged(int area);
   void cardTapped(Celebrity_City_Bar_Panel_Item& card);
   const Value::List& trainingRows();
@@ -62,5 +67,6 @@ class Celebrity_City_Panel : public RSprite {
   Ref<JiaoLiuTips> badge_;
   Ref<MingShengInfo> renown_;
   std::optional<Value::List> rows_;
-  Ref<DisplayObject> keepAlive_;  // The band's picture while it loads.
+  Ref<DisplayObject> keepAlive_;    // The band's picture while it loads.
+  Weak<DisplayObject> giftTarget_;  // The card that the step to meet a master points at.
 };
