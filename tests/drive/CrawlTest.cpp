@@ -764,6 +764,47 @@ TEST_F(Crawl, TapsAPictureOnlyButtonWhosePictureChangedWhereItLay) {
   for (int card = 0; card < kCards; ++card) EXPECT_GE(cardTaps[card], 1) << "card " << card;
 }
 
+// Throws of the dice come from a list in turn, and the world keeps how many were made: a throw moves only the die's
+// figure at first, and the award that the second wins shows once the dice stand, with a Rules beside it that closes
+// the screen. Neither throw is part of the way to the award, but it is both that win it: walked again where the world
+// was put back, each tap made on the way there is made again, and the award is taken.
+TEST_F(Crawl, WalksAgainEachThrowThatLedToAnAwardThoughItMovedOnlyTheDice) {
+  constexpr int kThrows[] = {2, 6, 3};
+  constexpr int kWinning = 6;
+  int made = 0, awards = 0;
+  UniqueHandle result;
+  const auto build = [&] {
+    blankScreen();
+    const auto thrower = button(*screen, {100, 100, 160, 60}, [] {});
+    thrower->addLabel({10, 10}, "Throw", {.size = 20});
+    thrower->setVisible(made < std::ssize(kThrows));
+    const auto die = screen->addLabel({400, 100}, concat("Die ", made ? kThrows[made - 1] : 0), {.size = 24});
+    const auto board = screen->addAt<RSprite>({300, 300}, true);
+    thrower->on(Mouse::kClick, [&, thrower, die, board] {
+      ++made;
+      die->setText(concat("Die ", kThrows[made - 1]));
+      thrower->setVisible(made < std::ssize(kThrows));
+      board->discardChildren();
+      result = screen->after(1500ms, [&, board] {
+        if (kThrows[made - 1] != kWinning) return;
+        button(*board, {0, 0, 160, 60}, [this] {
+          screen->removeFromParent();
+        })->addLabel({10, 10}, "Rules", {.size = 20});
+        button(*board, {0, 200, 160, 60}, [&awards] { ++awards; })->addLabel({10, 10}, "Award", {.size = 20});
+      });
+    });
+  };
+  drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
+  drive::crawl(
+      {.name = "dice",
+       .open = build,
+       .shows = [this] { return screen && screen->onStage(); },
+       .world = [&] { return made; },
+       .putBack = [&](int world) { made = world; }},
+      [this] { journey.step("wait 0ms"); }, findings);
+  EXPECT_GE(awards, 1);
+}
+
 // A place that takes a piece dragged onto it, and tells what it was given.
 class PieceSlot : public RSprite {
  public:

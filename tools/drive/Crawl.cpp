@@ -57,6 +57,7 @@ constexpr int kMostTaps = 400;        // On one screen, those of the ways back i
 constexpr Duration kLongest = 20min;  // Of the clock on one screen.
 constexpr Duration kAfterTap = 1s;    // For a dialog, a page or a tip to come up, or a carousel to turn.
 constexpr Duration kGlance = 400ms;
+constexpr Duration kSettling = 3s;  // The longest that a way walked again waits for what its last tap brings.
 constexpr const char* kLeaveQuestion = "text:1157";  // "Leave the game?"
 constexpr const char* kStay = "image:btn_cancel";
 constexpr int kMostAnswers = 3;  // Questions answered yes in a row: a price, and "are you sure".
@@ -225,10 +226,15 @@ Identity identity(const DisplayObject& object) {
   return {concat(kind, where), kind, !caption.empty(), pictured ? concat(sight.className(), where) : std::string()};
 }
 
-// Taps from the screen's first state, and the world in which they were made from there.
+// Taps from the screen's first state, and the world in which they were made from there; and every tap made since the
+// screen opened, those that the way leaves out too (a throw that moved only the dice, a tip opened and closed), which
+// brought it there in that world.
 struct Way {
   std::vector<std::string> taps;
   int world = 0;
+  std::vector<std::string> made;
+  // A control not met before that showed there, which the way walked again must bring back.
+  std::string offers;
 };
 
 class Crawler {
@@ -337,6 +343,7 @@ class Crawler {
     Loop::settle();
     checked();
     at_.push_back(control.description);
+    made_.push_back(control.description);
     if (!completes()) return;
     if (const PAlertObject* notice = topDialog(); notice && notice != before && refusal(*notice) &&
                                                   std::ranges::find(refused_, control.description) == refused_.end()) {
@@ -489,6 +496,7 @@ class Crawler {
     Loop::settle();
     checked();
     at_.push_back(chooser.name);
+    made_.push_back(chooser.name);
   }
 
   // Takes the chooser to its most: by its button, or by holding its arrow up until the number stands still.
@@ -673,6 +681,7 @@ class Crawler {
   void reopen() {
     ++count_.openings;
     at_.clear();
+    made_.clear();
     onWay_.clear();
     leave();
     try {
@@ -719,7 +728,7 @@ class Crawler {
   }
 
   // The taps since the screen opened, in the world it opened in.
-  Way here() const { return {at_, openedIn_}; }
+  Way here() const { return {at_, openedIn_, made_}; }
 
   // A crawl that made a claim, a purchase or a removal ends in a world that holds one: as it stands, or else, where a
   // later way put the world back to before them all, in the world that the last of them left, so that what follows
@@ -765,6 +774,14 @@ class Crawler {
     if (at_ == way.taps && arrived()) return true;
     if (walk(way.taps) && (arrived() || (shows() && foundWhereItWasMet(then)))) return true;
     if (!target_.putBack || openedIn_ == way.world) return false;
+    if (putBackAndWalk(way, way.taps, then)) return true;
+    // The taps that the way leaves out may be what brought it there: a throw of the dice that moved only the dice
+    // decides what the next throw wins. In the world it was found in, each tap made since the screen opened, as made.
+    if (way.made == way.taps) return false;
+    return putBackAndWalk(way, way.made, then);
+  }
+
+  bool putBackAndWalk(const Way& way, const std::vector<std::string>& taps, const std::string& then) {
     ++count_.putBack;
     // Judged as the player leaves: a pop-up that awaits its tap credits what it tells only then.
     if (target_.settle) {
@@ -772,9 +789,14 @@ class Crawler {
       record(target_.settle());
     }
     Log::line(concat("crawl: ", target_.name, ": the world is put back to walk again ",
-                     way.taps.empty() ? std::string("to the first state") : shownAs(way.taps)));
+                     taps.empty() ? std::string("to the first state") : shownAs(taps),
+                     taps == way.taps ? "" : " (each tap made on the way there)"));
     target_.putBack(way.world);
-    return walk(way.taps) && (arrived() || (shows() && foundWhereItWasMet(then)));
+    if (!walk(taps)) return false;
+    if (then.empty() || control(then)) return true;
+    // What the last tap brings may come once it has had its time, as a throw's award once the dice stand.
+    awaitRest(kSettling);
+    return shows() && (control(then) || foundWhereItWasMet(then));
   }
 
   // A control of a list is met once the list has been dragged to its end and back to its start, which may stand
@@ -846,8 +868,13 @@ class Crawler {
     checked();
   }
 
-  bool anyFresh() const {
-    return std::ranges::any_of(shown(), [&](const TappableControl& c) { return !known_.contains(c.description); });
+  bool anyFresh() const { return !firstFresh().empty(); }
+
+  std::string firstFresh() const {
+    for (const TappableControl& control : shown()) {
+      if (!known_.contains(control.description)) return control.description;
+    }
+    return {};
   }
 
   // Short of the deepest views, looks around and taps what it has not met.
@@ -987,6 +1014,7 @@ class Crawler {
       return true;
     }
     at_.pop_back();
+    made_.pop_back();
     return true;
   }
 
@@ -1055,10 +1083,15 @@ class Crawler {
       last = std::move(now);
       lookAround();
       // A chooser at the deepest look, as a count dialog that a view's button opens, is confirmed all the same.
-      if ((depth + 1 < deepest() && anyFresh()) || (completes() && !choosers().empty())) offering.push_back(here());
+      if ((depth + 1 < deepest() && anyFresh()) || (completes() && !choosers().empty())) {
+        Way way = here();
+        way.offers = firstFresh();
+        offering.push_back(std::move(way));
+      }
     }
     for (auto way = offering.rbegin(); way != offering.rend() && !spent(); ++way) {
-      if (!standAt(*way)) continue;
+      // Where what it offered does not come back, what the way leads to now is gone through all the same.
+      if (!standAt(*way, way->offers) && !standAt(*way)) continue;
       if (depth + 1 < deepest()) {
         tapFresh(depth + 1);
       } else {
@@ -1075,7 +1108,8 @@ class Crawler {
   mutable std::map<std::string, Identity> identities_;  // What each control met is, by its description.
   std::set<std::string> guarded_;
   std::set<std::string> dragged_;  // The lists taken to their ends and back, by where they stand and what they show.
-  std::vector<std::string> at_;    // The taps since the screen opened.
+  std::vector<std::string> at_;    // The taps since the screen opened, that lead where it stands.
+  std::vector<std::string> made_;  // And all of them, those that led nowhere new too.
   // The controls that showed at the ends of the lists, by the taps that led to where they were dragged.
   std::map<std::vector<std::string>, std::vector<std::string>> atEnds_;
   // The looks met since the screen opened, each after so many of those taps.
