@@ -57,7 +57,7 @@ constexpr int kMostTaps = 400;        // On one screen, those of the ways back i
 constexpr Duration kLongest = 20min;  // Of the clock on one screen.
 constexpr Duration kAfterTap = 1s;    // For a dialog, a page or a tip to come up, or a carousel to turn.
 constexpr Duration kGlance = 400ms;
-constexpr Duration kSettling = 3s;  // The longest that a way walked again waits for what its last tap brings.
+constexpr Duration kSettling = 5s;  // The longest that a way walked again waits for what its last tap brings.
 constexpr const char* kLeaveQuestion = "text:1157";  // "Leave the game?"
 constexpr const char* kStay = "image:btn_cancel";
 constexpr int kMostAnswers = 3;  // Questions answered yes in a row: a price, and "are you sure".
@@ -747,8 +747,9 @@ class Crawler {
     target_.putBack(*lastClaim_);
   }
 
-  // Opens the screen again and makes the taps.
-  bool walk(const std::vector<std::string>& taps) {
+  // Opens the screen again and makes the taps; `patiently`, each once what the one before brought has come to rest, as
+  // the crawl made them: a wheel's Start tapped while the wheel still turns is tapped in vain.
+  bool walk(const std::vector<std::string>& taps, bool patiently = false) {
     reopen();
     // The taps of a way answer again what they answered: no question is answered anew on the way.
     walking_ = true;
@@ -758,10 +759,12 @@ class Crawler {
     };
     for (const std::string& id : taps) {
       if (!shows()) return done(false);
+      // Each control as the player waits for it: a reward's button once its pop-up has come.
       std::optional<TappableControl> found = control(id);
-      if (!found && foundWhereItWasMet(id)) found = control(id);
+      if (!found && (awaited(id) || foundWhereItWasMet(id))) found = control(id);
       if (!found) return done(false);
       press(*found);
+      if (patiently) awaitRest(kSettling);
     }
     return done(shows());
   }
@@ -772,7 +775,7 @@ class Crawler {
   bool standAt(const Way& way, const std::string& then = {}) {
     const auto arrived = [&] { return shows() && (then.empty() || control(then)); };
     if (at_ == way.taps && arrived()) return true;
-    if (walk(way.taps) && (arrived() || (shows() && foundWhereItWasMet(then)))) return true;
+    if (walk(way.taps) && (arrived() || awaited(then) || (shows() && foundWhereItWasMet(then)))) return true;
     if (!target_.putBack || openedIn_ == way.world) return false;
     if (putBackAndWalk(way, way.taps, then)) return true;
     // The taps that the way leaves out may be what brought it there: a throw of the dice that moved only the dice
@@ -792,11 +795,19 @@ class Crawler {
                      taps.empty() ? std::string("to the first state") : shownAs(taps),
                      taps == way.taps ? "" : " (each tap made on the way there)"));
     target_.putBack(way.world);
-    if (!walk(taps)) return false;
-    if (then.empty() || control(then)) return true;
-    // What the last tap brings may come once it has had its time, as a throw's award once the dice stand.
-    awaitRest(kSettling);
-    return shows() && (control(then) || foundWhereItWasMet(then));
+    return walk(taps, taps != way.taps) && (then.empty() || awaited(then) || (shows() && foundWhereItWasMet(then)));
+  }
+
+  // Whether the control shows, or comes while what the last tap or the opening set going has its time: a throw's award
+  // once the dice stand, cards once they are dealt, turned and shuffled.
+  bool awaited(const std::string& id) {
+    for (const Duration until = Loop::elapsed() + kSettling; shows();) {
+      if (id.empty() || control(id)) return true;
+      if (Loop::elapsed() >= until) return false;
+      Loop::advance(kGlance);
+      Loop::settle();
+    }
+    return false;
   }
 
   // A control of a list is met once the list has been dragged to its end and back to its start, which may stand
