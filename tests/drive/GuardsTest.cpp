@@ -2090,7 +2090,7 @@ TEST_F(Guards, UnderBarFailsABuildingsNameThatABarsStripOrButtonHidesInPartOrWho
   EXPECT_PRED2(contains, each(found), "lies under RSprite [600,100 80x80] of the bars");
 }
 
-TEST_F(Guards, UnderBarPassesANameClearOfTheBarsOneUnderAPanelAndOneUnderTheirShade) {
+TEST_F(Guards, UnderBarPassesANameClearOfTheBarsOneUnderAPanelOrAPanelOpenedFromThemAndOneUnderTheirShade) {
   const auto city = Stage::get().gpuRoot().add<Sprite>();
   // Above the strip, and left of the button; under a panel that stands over the city for a while.
   gpuPicturesOfWords(*city, {100, 320}, {380, 120});
@@ -2104,7 +2104,29 @@ TEST_F(Guards, UnderBarPassesANameClearOfTheBarsOneUnderAPanelAndOneUnderTheirSh
   EXPECT_TRUE(broken("under-bar").empty()) << each(broken("under-bar"));
   box->discard();
   // A shade that the bars lay over the whole scene while a talk is read.
-  plate(*bars, {0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()})->setAlpha(0.6);
+  const auto shade = plate(*bars, {0, 0, Stage::get().stageWidth(), Stage::get().stageHeight()});
+  shade->setAlpha(0.6);
+  EXPECT_TRUE(broken("under-bar").empty()) << each(broken("under-bar"));
+  shade->discard();
+  // A panel no larger than a button's share that drops from the bars, as the resources or a reward preview, and says
+  // that it stands over what it was opened from; the same plate that says nothing is a piece of the bars.
+  const auto panel = plate(*bars, {60, 190, 300, 120});
+  panel->addAt<RSprite>({20, 20}, true)->graphics().fillRect({0, 0, 60, 60}, 0x806040);
+  const auto asBar = broken("under-bar");
+  EXPECT_EQ(asBar.size(), 1u) << each(asBar);
+  OwnSheet::declare(*panel);
+  EXPECT_TRUE(broken("under-bar").empty()) << each(broken("under-bar"));
+  panel->discard();
+  // The chat window, opened from the chat strip over the city: a frame larger than any box of the bars, its channels'
+  // tabs over the name. Until it says that it stands over what it was opened from, a tab is a button of the bars.
+  GameManager::chatLayer = GameManager::gameBox->add<RSprite>(true);
+  const double width = Stage::get().stageWidth(), height = Stage::get().stageHeight();
+  const auto window = plate(*GameManager::chatLayer, {40, 40, width * 0.85, height - 80});
+  button(*window, {40, 150, 120, 60});
+  const auto asTab = broken("under-bar");
+  EXPECT_EQ(asTab.size(), 1u) << each(asTab);
+  EXPECT_PRED2(contains, each(asTab), "lies under RSprite [80,190 120x60] of the bars");
+  OwnSheet::declare(*window);
   EXPECT_TRUE(broken("under-bar").empty()) << each(broken("under-bar"));
 }
 

@@ -2225,7 +2225,7 @@ bool lightShade(const Node& node, Point global) {
 // Rule `under-bar`: a name drawn into a picture of the GPU scene beneath the bars, as a building's name in the city,
 // that a bar's button or strip hides a letter of, in part or whole: the bars stand there for as long as the scene
 // shows, and the player, sent to the building, finds its name under the story strip or Wander. Other sheets over the
-// scene, as a panel, come and go, and are not judged here.
+// scene, as a panel, come and go, and are not judged here; nor are the panels opened from the bars.
 void underBar(const Layout& page, const Text& text, Findings& found) {
   const Scene& scene = page.scene;
   // The city's names are pictures of the GPU layer, beneath all the bars.
@@ -2237,6 +2237,9 @@ void underBar(const Layout& page, const Text& text, Findings& found) {
     // A shade that the bars lay over the whole scene for a while, as a talk's, is no bar; nor is one on its way, as the
     // bars that slide back after a drag, which the names give way to as they come.
     if (over.own.width * over.own.height > kLargestControlShare * screen || isMoving(scene, over)) continue;
+    // A panel opened from the bars, as the resources, a reward preview, the chat window or a story's talk, says that it
+    // stands over what it was opened from: it covers the scene only while it is open.
+    if (isSheetByKind(*scene.nodes[over.sheet].object)) continue;
     if (glyphShare(text, [&](Point at) { return hidesTextAt(over, at) && !lightShade(over, at); }) <= 0) continue;
     // A control on a plate of the bars larger than a control, as the box of events that drops down from its toggle, is
     // a panel's, which covers the scene while it is open. A plate as large as the scene is a shade, not a box.

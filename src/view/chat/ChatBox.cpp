@@ -12,6 +12,7 @@
 #include "server/NetSocket.h"
 #include "server/PHPServer.h"
 #include "ui/alert/RAlert.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/text/PInputText.h"
 #include "view/chat/ChatData.h"
 #include "view/chat/ChatText.h"
@@ -59,6 +60,8 @@ bool isStaff() { return UserDataManager::getInstance().userStatus == kStaff; }
 }  // namespace
 
 ChatBox::ChatBox() : RSprite(true), recorder_(make<VoiceRecorder>()) {
+  // Opened over the bars, it stands over the scene only while it is open: its back takes it away.
+  OwnSheet::declare(*this);
   frame_ = add<ChatShow>(ChatShow::Handlers{
       .send = [this] { send(); },
       .sendable = [](const std::string& text) { return isStaff() || !hasNothingToSend(text); },

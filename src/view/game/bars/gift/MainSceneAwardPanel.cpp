@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "server/PHPServer.h"
 #include "ui/award/CAwardShow.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/button/RBmpButton.h"
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/sheet/CBigImages.h"
@@ -24,6 +25,8 @@ constexpr auto kArmingDelay = 100ms;  // So that the tap that opens the panel do
 }  // namespace
 
 MainSceneAwardPanel::MainSceneAwardPanel() : RSprite(true) {
+  // It stands over the city while it is open, and closes at the next tap.
+  OwnSheet::declare(*this);
   sheet_ = CBigImages::open(*this, "assets/images/ui/main/lb", [this] { build(); });
 }
 

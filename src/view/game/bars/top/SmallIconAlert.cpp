@@ -8,6 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "server/NetSocket.h"
 #include "ui/alert/RAlert.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/base/PCountdown.h"
 #include "ui/grid9/PGrid9Panel.h"
 #include "view/game/bars/top/EventIcons.h"
@@ -32,6 +33,8 @@ std::vector<EventIcon> currentEvents() { return EventIcons::of(UserDataManager::
 }  // namespace
 
 SmallIconAlert::SmallIconAlert() : RSprite(true) {
+  // Dropped from its toggle, it stands over the city until the toggle takes it back up.
+  OwnSheet::declare(*this);
   setAlpha(0);
   setScale(kHiddenScale);
 }

@@ -9,6 +9,7 @@
 #include "server/NetSocket.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/rtools/Display.h"
 #include "ui/sheet/CBigImages.h"
 #include "view/developer/myTest.h"
@@ -71,6 +72,8 @@ void UserTopInfoPanel::addDropDown() {
   window->setClipRect(kDropDownWindow);
   dropDownHolder_ = window->add<RSprite>(true);
   dropDown_ = dropDownHolder_->addAt<RSprite>(kDropDownShut, true);
+  // Dropped, it stands over the city until a tap beside it takes it back up.
+  OwnSheet::declare(*dropDown_);
   dropDown_->add<UserResPanel>();
   dropDown_->add<LeftBtnListPanel>();
   slideWithCity(*dropDownHolder_, {.x = 0}, [this] { return TweenProps{.x = -dropDownHolder_->width() - 20}; });

@@ -13,6 +13,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/button/PSwfButClass.h"
 #include "ui/button/PSwfLoaderButton.h"
 #include "ui/loaders/PSwfBitmap.h"
@@ -63,6 +64,8 @@ void ServerWarChatUI::setUP() {
   if (parent()) return;
   setMouseEvent(true);
   build();
+  // Shown over the tournament, it stands over it only until it is hidden again.
+  OwnSheet::declare(*this);
   GameManager::chatLayer->addChild(this);
   ChatAction::getInstance().setReceiver(guard([this](const Value& record) { receive(record); }));
   hide();

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "platform/tween/Tween.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/loaders/PSwfBitmap.h"
 
 namespace {
@@ -20,6 +21,8 @@ CinemaBars::CinemaBars(bool inPlace)
     : top_(add<PSwfBitmap>("assets/images/img/scene_mask_top.png", 0, inPlace ? 0 : -kHeight, stretch)),
       bottom_(add<PSwfBitmap>("assets/images/img/scene_mask_bottom.png", 0,
                               GameManager::stageHeight - (inPlace ? kHeight : 0), stretch)) {
+  // They come in with a talk and go with it, over the scene.
+  OwnSheet::declare(*this);
   setVisible(inPlace);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/tween/Tween.h"
+#include "ui/base/OwnSheet.h"
 #include "ui/base/RFilter.h"
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/loaders/CSpriteImageCache.h"
@@ -36,6 +37,8 @@ int lineWidth() {
 }  // namespace
 
 NewMainLineNpcTalk::NewMainLineNpcTalk() : RSprite(true) {
+  // Opened from the story strip, it stands over the scene while a talk is read.
+  OwnSheet::declare(*this);
   const int bottom = GameManager::windowsHeight;
   catcher_ = add<Shape>(Rect(0, 0, GameManager::windowsWidth, bottom), 0, 0);
   leftBust_ = addBust(kBustFromEdge);
