@@ -1,6 +1,7 @@
 #include "ui/alert/PAlertObject.h"
 
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "core/GameManager.h"
@@ -22,6 +23,8 @@ constexpr auto kCloseDeadline = 600ms;
 constexpr auto kOnTopPeriod = 100ms;
 
 unsigned long shownCount = 0;  // Dialogs shown so far, to tell which of two came later.
+// The plates that dialogs hide while they stand, with how many hide each: the last to go shows it again.
+std::unordered_map<const DisplayObject*, int> coverCounts;
 
 }  // namespace
 
@@ -35,6 +38,7 @@ void PAlertObject::dispose() {
   closing_ = true;
   showCompleteFun = closeCompleteFun = nullptr;
   removeFromParent();
+  coverPlate(false);
   PAlert::dispose();
   if (lifted_) lifted_->discard();
   leaveQueue();
@@ -49,7 +53,9 @@ void PAlertObject::autoShow() {
 void PAlertObject::show() {
   if (!canClick_) return;
   canClick_ = false;
-  const int resting = restingY();
+  const Resting place = resting();
+  const int resting = place.y;
+  coverPlate(place.hidesPlate);
   setPosition(toInt((GameManager::stageWidth - frameSize().width) / 2), resting - kSlide);
   setAlpha(0);
   shownOrder_ = ++shownCount;
@@ -68,39 +74,62 @@ double PAlertObject::leftToSlide() const {
 
 // The block from the title's top to the frame's bottom is centred, or lowered to clear the plate it rests below.
 // Where the screen has no room below the plate, a title that can hide the plate whole is laid over it, as one
-// ribbon in place of the other; otherwise the dialog stays centred.
-int PAlertObject::restingY() const {
+// ribbon in place of the other; otherwise the dialog stays centred and the plate hides while it stands, as the
+// sea market's title at the small screen, wider than the sell dialog's ribbon, over a dialog as tall as the screen.
+PAlertObject::Resting PAlertObject::resting() const {
   constexpr double kBelowPlate = 6, kEdgeRoom = 4;
   const double top = title() ? title()->y() : 0;
   const int centred = toInt((GameManager::stageHeight - (frameSize().height - top)) / 2 - top);
   const DisplayObject* plate = restBelow_.get();
   // As it begins to show, it has yet to be laid on its layer.
   const DisplayObject* layer = parent() ? parent() : showLayer.get();
-  if (!plate || !plate->isShown() || !layer) return centred;
+  // A plate this dialog or another hides still stands where it was.
+  const bool shown =
+      plate && (plate->isShown() || (coverCounts.count(plate) && plate->parent() && plate->parent()->isShown()));
+  if (!shown || !layer) return {centred, false};
   const Rect box = plate->boundsIn(layer);
   const int below = toInt(std::ceil(box.bottom() + kBelowPlate - top));
   const auto fits = [&](int y) {
     return y + top >= 0 && y + frameSize().height <= GameManager::stageHeight - kEdgeRoom;
   };
-  if (below <= centred) return centred;
-  if (fits(below)) return below;
-  if (!title()) return centred;
+  if (below <= centred) return {centred, false};
+  if (fits(below)) return {below, false};
+  if (!title()) return {centred, false};
   // The title as it lies within the dialog, which stands centred across the screen.
   const Rect ribbon = title()->boundsIn(this);
   const double left = toInt((GameManager::stageWidth - frameSize().width) / 2);
   const int over = toInt(std::round(box.center().y - ribbon.center().y));
   const bool hides = ribbon.height >= box.height && left + ribbon.x <= box.x && box.right() <= left + ribbon.right();
-  return hides && fits(over) ? over : centred;
+  if (hides && fits(over)) return {over, false};
+  // Centred, the ribbon would still stand half over the plate's words.
+  const Rect centredRibbon = ribbon.translated({left, static_cast<double>(centred)});
+  return {centred, centredRibbon.intersects(box)};
+}
+
+void PAlertObject::coverPlate(bool cover) {
+  if (cover == (coveredKey_ != nullptr)) return;
+  if (cover) {
+    DisplayObject* plate = restBelow_.get();
+    if (!plate) return;
+    covered_ = restBelow_;
+    coveredKey_ = plate;
+    if (coverCounts[plate]++ == 0) plate->setVisible(false);
+  } else if (const DisplayObject* key = std::exchange(coveredKey_, nullptr); --coverCounts[key] == 0) {
+    coverCounts.erase(key);
+    if (DisplayObject* plate = covered_.get()) plate->setVisible(true);
+  }
 }
 
 // A title whose picture comes after the opening began moves the place the dialog rests at.
 void PAlertObject::titleArrived() {
   if (!parent() || closing_) return;
   const Duration left = openingEnds_ - Loop::elapsed();
+  const Resting place = resting();
+  coverPlate(place.hidesPlate);
   if (canClick_ || left <= Duration::zero()) {
-    setY(restingY());
+    setY(place.y);
   } else {
-    animation_ = tween(this, left, {.y = restingY(), .alpha = 1}, {.onComplete = [this] { completeShow(); }});
+    animation_ = tween(this, left, {.y = place.y, .alpha = 1}, {.onComplete = [this] { completeShow(); }});
   }
   SFloatTextEff::getInstance().keepClear(true);  // Its box has grown and moved: the messages make way for it again.
 }
@@ -174,6 +203,7 @@ void PAlertObject::completeClose() {
   emit(ALERT_CLOSE_COMPLETE);
   removeFromParent();
   shade()->removeFromParent();
+  coverPlate(false);
   // The messages that stood beside it stand where a new one would now: on what the screen shows again once it has
   // gone, as the pond's prices below its catch, they stood on words.
   SFloatTextEff::getInstance().keepClear();

@@ -31,8 +31,9 @@ class PAlertObject : public PAlert, public IAlert {
   // Lifts objects of the screen above the shade until the dialog goes.
   void addObjectList(std::vector<Ref<DisplayObject>> objects);
   // Rests, where the screen leaves room below, with its title clear under `plate`: a plate of the screen that the
-  // centred title would stand half over, its words seen above the ribbon as though they were its own.
-  void restBelow(const DisplayObject& plate) {
+  // centred title would stand half over, its words seen above the ribbon as though they were its own. Where there is
+  // no room below and the title cannot hide the plate whole, the plate hides while the dialog stands.
+  void restBelow(DisplayObject& plate) {
     restBelow_ = &plate;
     titleArrived();  // Asked once the opening began: it slides to the new place in the time left.
   }
@@ -46,7 +47,15 @@ class PAlertObject : public PAlert, public IAlert {
   void titleArrived() override;
 
  private:
-  int restingY() const;
+  // Where it rests, and whether the plate it was asked to rest below must hide while it stands there.
+  struct Resting {
+    int y;
+    bool hidesPlate;
+  };
+  Resting resting() const;
+  int restingY() const { return resting().y; }
+  // Hides the plate, or shows it again, as the place it rests at asks.
+  void coverPlate(bool cover);
   void raise();
   void stayOnTop();
   void completeShow();
@@ -54,7 +63,9 @@ class PAlertObject : public PAlert, public IAlert {
   void leaveQueue();
 
   Ref<PAlertMouseEventLayer> lifted_;
-  Weak<const DisplayObject> restBelow_;
+  Weak<DisplayObject> restBelow_;
+  Weak<DisplayObject> covered_;  // The plate it hides while it stands.
+  const DisplayObject* coveredKey_ = nullptr;
   bool queued_ = false;
   bool closing_ = false;
   UniqueHandle animation_;

@@ -32,7 +32,7 @@ class AllianceBattleBiddingUI : public BasicUI {
 
   Ref<CBigImages> bigImages;
   Ref<InfoABBManager> infoManager;
-  Weak<const DisplayObject> clockPlate;  // While the bidding is open.
+  Weak<DisplayObject> clockPlate;  // While the bidding is open.
 
  protected:
   void onShow(const Value& data) override;

@@ -134,7 +134,7 @@ bool Head::guessEnabled() const { return guess_ && guess_->enabled(); }
 bool Head::championShown() const { return champion_ && champion_->visible(); }
 bool Head::waitingShown() const { return waiting_ && waiting_->visible(); }
 std::string Head::countdownText() const { return countdown_ ? countdown_->text() : ""; }
-const DisplayObject* Head::championPlate() const { return championLabel_.get(); }
+DisplayObject* Head::championPlate() const { return championLabel_.get(); }
 
 void Head::finalReport() {
   if (final_["left"].toInt() > 0 && final_["right"].toInt() > 0) return BattleShow::open(final_);

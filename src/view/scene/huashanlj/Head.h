@@ -28,7 +28,7 @@ class Head : public RSprite {
   bool waitingShown() const;
   std::string countdownText() const;
   // The "Champion" plate while the champion shows: a match's report rests below it.
-  const DisplayObject* championPlate() const;
+  DisplayObject* championPlate() const;
   const Value& finalMatch() const { return final_; }
 
  private:

@@ -80,7 +80,7 @@ class Pai : public RSprite {
     isOpen = on;
   }
   void setAwardImgVisible(bool on) { tag_->setVisible(on); }
-  const Bitmap& awardImg() const { return *tag_; }
+  Bitmap& awardImg() const { return *tag_; }
   void setBtnEnable(bool on) { back_->setMouseEvent(on); }
 
   void open(std::function<void(Pai&, const Value&)> onDone = {}, Value data = {}) {

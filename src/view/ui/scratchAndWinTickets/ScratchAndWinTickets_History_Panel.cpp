@@ -55,7 +55,7 @@ std::string ScratchAndWinTickets_History_Panel::playerNumber(const std::string& 
   return html;
 }
 
-void ScratchAndWinTickets_History_Panel::initPanel(const Ref<CBigImages>& sheet, const DisplayObject* plate) {
+void ScratchAndWinTickets_History_Panel::initPanel(const Ref<CBigImages>& sheet, DisplayObject* plate) {
   if (!sheet) return;
   const auto window = make<ScratchAndWinTickets_History_Panel>();
   const auto dialog = PAlertPanel::showMyPanel("ScratchAndWinTickets_History_Panel", window, kDialog.width,

@@ -11,7 +11,7 @@ class ScratchAndWinTickets_History_Panel : public RSprite {
   static constexpr char SNED_LIST[] = "LuckyService.history";
 
   // Opens a new window, resting below the plate where the screen has room.
-  static void initPanel(const Ref<CBigImages>& sheet, const DisplayObject* plate = nullptr);
+  static void initPanel(const Ref<CBigImages>& sheet, DisplayObject* plate = nullptr);
 
   // The player's number as html, shared digits in red; the grey "did not take part" for the single "0".
   static std::string playerNumber(const std::string& user, const std::string& winning);

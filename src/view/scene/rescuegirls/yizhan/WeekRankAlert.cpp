@@ -21,9 +21,9 @@ std::string picture(const char* name) { return std::string(kFolder) + name; }
 
 }  // namespace
 
-void WeekRankAlert::open(const Value& value) {
-  PAlertPanel::showMyPanel("rescueGirlRankAlert", make<WeekRankAlert>(value), kSize.width, kSize.height,
-                           {.title = picture("title_lastWeek.png")});
+Ref<PAlertPanel> WeekRankAlert::open(const Value& value) {
+  return PAlertPanel::showMyPanel("rescueGirlRankAlert", make<WeekRankAlert>(value), kSize.width, kSize.height,
+                                  {.title = picture("title_lastWeek.png")});
 }
 
 WeekRankAlert::WeekRankAlert(const Value& value) : RSprite(true), value_(value) {

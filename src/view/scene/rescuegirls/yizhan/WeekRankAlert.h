@@ -4,6 +4,7 @@
 #include "platform/data/Value.h"
 #include "ui/base/RSprite.h"
 
+class PAlertPanel;
 class PSwfLoaderButton;
 
 namespace rescuegirls {
@@ -13,8 +14,8 @@ class WeekRankAlert : public RSprite {
   static constexpr char GIRLSERVICE_GETSTAGEAWARD[] = "GirlService.getStageAward";
   static constexpr Size kSize{920, 545};
 
-  // Queues the dialog for the hall's answer.
-  static void open(const Value& value);
+  // Queues the dialog for the hall's answer. Answers the dialog.
+  static Ref<PAlertPanel> open(const Value& value);
 
   explicit WeekRankAlert(const Value& value);
   bool claimEnabled() const;

@@ -12,6 +12,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/tween/Tween.h"
 #include "server/PHPServer.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/CAssetsTFText.h"
 #include "ui/award/CAwardShow.h"
@@ -107,8 +108,8 @@ void ZytPanel::build() {
   book_ = addAt<RSprite>({bookX_, kTitleRoom + (room - kBook.height * scale) / 2}, true);
   book_->setScale(scale);
   book_->addPicture({}, sheet_, "zyt/book");
-  const auto title = addPicture({}, sheet_, "zyt/title");
-  title->setPosition((width - title->width()) / 2, kTitleY);
+  title_ = addPicture({}, sheet_, "zyt/title");
+  title_->setPosition((width - title_->width()) / 2, kTitleY);
 
   plus_ = book_->addAt<PlusBtn>(kPlus, [this] { choose(); });
   hint_ = book_->addPicture(kHint, sheet_, "zyt/hint");
@@ -172,7 +173,11 @@ void ZytPanel::ask(const std::string& request, Value::List args, bool busy) {
 void ZytPanel::answered(const std::string& command, const Value& content) {
   RCircleLoading::close();
   if (command == GIRLSERVICE_STAGEINFO) return showState(content, false);
-  if (command == GIRLSERVICE_STAGELADDER) return WeekRankAlert::open(content);
+  if (command == GIRLSERVICE_STAGELADDER) {
+    // Centred on a low screen, its ribbon stood half over the hall's title, "Last Week" over "Loyalty Hall".
+    if (const auto dialog = WeekRankAlert::open(content); dialog && title_) dialog->restBelow(*title_);
+    return;
+  }
   if (command == GIRLSERVICE_DOSEND) {
     canChange_ = false;
     RAlert::floatMsg(Lan::t(kSentText));
@@ -372,6 +377,7 @@ void ZytPanel::dispose() {
   totalSilver_ = gotSilver_ = baseSilver_ = inTime_ = 0;
   units_.clear();
   book_ = nullptr;
+  title_ = nullptr;
   plus_ = nullptr;
   hint_ = nullptr;
   card_ = nullptr;

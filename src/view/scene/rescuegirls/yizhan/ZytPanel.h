@@ -76,6 +76,7 @@ class ZytPanel : public RSprite, public IPanel {
   int totalSilver_ = 0, gotSilver_ = 0, baseSilver_ = 0, inTime_ = 0;
   std::vector<std::string> units_;
   Ref<RSprite> book_;
+  Ref<DisplayObject> title_;  // The hall's title, above the book.
   Ref<PlusBtn> plus_;
   Ref<DisplayObject> hint_;
   Ref<BasicXiakePowerInfo> card_;

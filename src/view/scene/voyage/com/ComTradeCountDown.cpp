@@ -63,7 +63,7 @@ void ComTradeCountDown::showTips(const std::string& html) {
   tipBox_->setVisible(true);
 }
 
-const DisplayObject* ComTradeCountDown::refreshPlate() const { return refresh_.get(); }
+DisplayObject* ComTradeCountDown::refreshPlate() const { return refresh_.get(); }
 
 void ComTradeCountDown::dispose() {
   LoginDataManger::getInstance().removeObserver(this);

@@ -21,7 +21,7 @@ class ComTradeCountDown : public RSprite, public ITimeObserver {
   void showTips(const std::string& html);
   void dispose() override;
   // The "Refresh in" plate, whose words a dialog's title must not cut into.
-  const DisplayObject* refreshPlate() const;
+  DisplayObject* refreshPlate() const;
 
  private:
   bool tipsOn_;

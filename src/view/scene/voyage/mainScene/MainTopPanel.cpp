@@ -42,7 +42,7 @@ void MainTopPanel::addGuide() {
                                                       {nullptr, kGuide, 203303, {0, 0}, GuideDirection::Up}});
 }
 
-const DisplayObject* MainTopPanel::plateAbove() const { return countdown_ ? countdown_->refreshPlate() : nullptr; }
+DisplayObject* MainTopPanel::plateAbove() const { return countdown_ ? countdown_->refreshPlate() : nullptr; }
 
 void MainTopPanel::dispose() {
   GuideMaskTxtData::getInstance().clearKey(kCityMask);

@@ -15,7 +15,7 @@ class MainTopPanel : public RSprite {
   void addGuide();
   void dispose() override;
   // The plate that the port's dialogs rest below: the refresh countdown's, under the city's name.
-  const DisplayObject* plateAbove() const;
+  DisplayObject* plateAbove() const;
 
  private:
   Ref<PSwfBitmap> cityName_;

@@ -165,7 +165,7 @@ void VoyageMainScene::callBack(const std::string& command, const Value& content)
 }
 
 const Ref<PAlertPanel>& VoyageMainScene::restBelowTop(const Ref<PAlertPanel>& dialog) const {
-  if (const DisplayObject* plate = top_ ? top_->plateAbove() : nullptr; dialog && plate) dialog->restBelow(*plate);
+  if (DisplayObject* plate = top_ ? top_->plateAbove() : nullptr; dialog && plate) dialog->restBelow(*plate);
   return dialog;
 }
 
