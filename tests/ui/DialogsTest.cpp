@@ -63,6 +63,58 @@ TEST_F(DialogsTest, ATitledDialogCentresTheBlockFromItsTitleOnceThePictureHasCom
   run("wait 1s");
 }
 
+// A plate that a screen names, its words read above a dialog's ribbon as the ribbon's own: the dialog rests below it
+// where the screen has room, lays its ribbon over it where the ribbon hides it whole, and otherwise hides it while it
+// stands. A plate named once the dialog has opened moves it too.
+TEST_F(DialogsTest, ADialogsTitleKeepsClearOfAPlateTheScreenNamesAndHidesOneItCannotClear) {
+  enum Place { kBelow, kOver, kHidden };
+  const struct {
+    const char* name;
+    int frameHeight;
+    double plateWidth;
+    bool namedLate;
+    Place expected;
+  } cases[] = {
+      {"room below", 400, 300, false, kBelow},
+      {"named once open", 400, 300, true, kBelow},
+      {"no room, a narrower plate", 693, 200, false, kOver},
+      {"no room, a wider plate", 693, 400, false, kHidden},
+  };
+  for (const auto& c : cases) {
+    const auto dialog = make<PAlertObject>();
+    dialog->creat(make<Sprite>(), 600, c.frameHeight);
+    dialog->setTitle(make<Bitmap>(make<BitmapData>(260, 64, true, 0xFFB03227)));
+    // Its bottom cut by the centred ribbon's top, its words above the dialog's frame.
+    const double top = dialog->title()->y();
+    const double ribbonTop = std::round((GameManager::stageHeight - (c.frameHeight - top)) / 2);
+    const auto picture = make<BitmapData>(toInt(c.plateWidth), 40, true, 0xFF603010);
+    picture->setWords({{{20, 0, c.plateWidth - 40, 14}, 9, "Jade Gate"}});
+    const auto plate = screen().addAt<Bitmap>({(GameManager::stageWidth - c.plateWidth) / 2, ribbonTop - 10}, picture);
+    if (!c.namedLate) PAlertObject::keepTitlesClearOf(*plate);
+    dialog->autoShow();
+    run("wait 200ms");
+    if (c.namedLate) PAlertObject::keepTitlesClearOf(*plate);
+    run("wait 1s");
+    const Rect ribbon = dialog->title()->boundsIn(&screen()), box = plate->boundsIn(&screen());
+    EXPECT_LE(dialog->y() + c.frameHeight, GameManager::stageHeight) << c.name;
+    switch (c.expected) {
+      case kBelow: EXPECT_GE(ribbon.y, box.bottom()) << c.name; break;
+      case kOver:
+        EXPECT_EQ(ribbon.united(box), ribbon) << c.name;
+        EXPECT_TRUE(plate->visible()) << c.name;
+        break;
+      case kHidden:
+        EXPECT_TRUE(ribbon.intersects(box)) << c.name;
+        EXPECT_FALSE(plate->visible()) << c.name;
+        break;
+    }
+    dialog->close();
+    run("wait 1s");
+    EXPECT_TRUE(plate->visible()) << c.name << ": shown again once the dialog has gone";
+    plate->discard();
+  }
+}
+
 TEST_F(DialogsTest, DisposalAndClearingKeepTheQueueMoving) {
   const auto shown = RAlert::show("One");
   const auto second = RAlert::show("Two");

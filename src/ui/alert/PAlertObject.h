@@ -38,6 +38,10 @@ class PAlertObject : public PAlert, public IAlert {
     titleArrived();  // Asked once the opening began: it slides to the new place in the time left.
   }
 
+  // A plate of a screen, such as its title, that every dialog's title keeps clear of while it shows, as though each
+  // dialog were asked to rest below it: the Rewards pop-up of any award over the screen among them.
+  static void keepTitlesClearOf(DisplayObject& plate);
+
   std::string type;  // Queued dialogs of one type show one after another.
   Weak<Sprite> showLayer;
   Action showCompleteFun;
@@ -47,15 +51,15 @@ class PAlertObject : public PAlert, public IAlert {
   void titleArrived() override;
 
  private:
-  // Where it rests, and whether the plate it was asked to rest below must hide while it stands there.
+  // Where it rests, and the plate that must hide while it stands there, if any.
   struct Resting {
     int y;
-    bool hidesPlate;
+    DisplayObject* covers = nullptr;
   };
   Resting resting() const;
   int restingY() const { return resting().y; }
-  // Hides the plate, or shows it again, as the place it rests at asks.
-  void coverPlate(bool cover);
+  // Hides `plate` while the dialog stands, showing the one it hid before again; with none, only shows that one.
+  void coverPlate(DisplayObject* plate);
   void raise();
   void stayOnTop();
   void completeShow();
@@ -66,6 +70,7 @@ class PAlertObject : public PAlert, public IAlert {
   Weak<DisplayObject> restBelow_;
   Weak<DisplayObject> covered_;  // The plate it hides while it stands.
   const DisplayObject* coveredKey_ = nullptr;
+  int placedAt_ = 0;  // Where it was last told to rest.
   bool queued_ = false;
   bool closing_ = false;
   UniqueHandle animation_;

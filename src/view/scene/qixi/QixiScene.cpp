@@ -18,6 +18,7 @@
 #include "server/NetSocket.h"
 #include "server/PHPServer.h"
 #include "ui/alert/HelpAlert.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/amounts/CAssetsTFText.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/button/PBmpButton.h"
@@ -102,6 +103,7 @@ class QixiTop : public RSprite {
     title_->disposeChildren();
     const auto title = title_->addPicture({}, sheet, concat("type/title_", info.event_type));
     title->setX((GameManager::windowsWidth - title->width()) / 2);
+    PAlertObject::keepTitlesClearOf(*title);  // The ring's draw, its ribbon over the bridge's name.
     for (const std::string& line : info.notice) addLine(line);
   }
 

@@ -3,6 +3,7 @@
 #include "core/StageArea.h"
 #include "model/UserDataManager.h"
 #include "model/tb/TbResourceManager.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/list/PMoveBoxPanel.h"
@@ -36,6 +37,7 @@ void ChoseInstancePanel::build() {
   const Size shown = StageArea::shown();
   const auto title = addPicture({}, sheet, "intro/选择副本");
   title->setPosition(std::floor((shown.width - title->width()) / 2), kTitleY);
+  PAlertObject::keepTitlesClearOf(*title);  // A team's dialogs, their ribbons over the instances' name.
   add<RUserAssetsTF>(UserDataManager::TYPE_PHYSICAL, kStaminaColor, kStaminaAt.x, kStaminaAt.y);
 
   list_ = add<PMoveBoxPanel<ItemInstanceChose>>(kCards);

@@ -6,6 +6,7 @@
 #include "platform/base/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/tween/Tween.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/alert/RAlert.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/message/SFloatTextEff.h"
@@ -47,6 +48,7 @@ WulinRTAwardPanel::WulinRTAwardPanel(CBigImages& sheet) : RSprite(true) {
   addPicture({}, sheet, "bg_award");
   const auto caption = addPicture({}, sheet, "tips_flip");
   caption->setY(-caption->height());
+  PAlertObject::keepTitlesClearOf(*caption);  // A fight's Rewards, left pending, over the cards' caption.
   for (auto& card : cards_) card = add<ItemFlip>(sheet);
   onceTurnFlips(false);
 

@@ -6,6 +6,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/button/StateImages.h"
+#include "view/ui/sendFlowers/SendFlowersUI.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ ArrowPanel::ArrowPanel(DropList dataArr, int bless, int btnType, std::function<v
   }
   const Ref<PAlertPanel> alert = CAwardShow::show(dataArr, std::move(options));
   if (!alert) return;
+  SendFlowersUI::getInstance().restBelowRanking(alert);
   alert_ = alert;
   if (btnType == kPreview) return;
   alert->setBtnOKURL(StatePaths::numbered(kClaimButton));

@@ -76,6 +76,7 @@ void SendFlowersUI::build() {
   setOpenHelp(true, [] { make<HelpAlert>(kHelp, 750, 395, 0, 70); });
   title_ = addPicture({}, sheet_, "tittle");
   title_->centerOn({size.width / 2, 30});
+  PAlertObject::keepTitlesClearOf(*title_);  // The offer to use a gift item, and any other dialog over the window.
   addTotal();
 
   tree_ = addAt<GiftPanel>(kTreeAt, sheet_, [](int tier) { claimTier(tier); });
@@ -175,6 +176,10 @@ void SendFlowersUI::closeFun() { Screens::closePanel(); }
 
 void SendFlowersUI::restBelowTitle(const Ref<PAlertPanel>& dialog) const {
   if (dialog && title_) dialog->restBelow(*title_);
+}
+
+void SendFlowersUI::restBelowRanking(const Ref<PAlertPanel>& dialog) const {
+  if (dialog && ranking_ && ranking_->heading()) dialog->restBelow(*ranking_->heading());
 }
 
 void SendFlowersUI::dispose() {

@@ -25,6 +25,8 @@ class SendFlowersUI : public BasicUI {
   // Asks a dialog to rest below the window's title, or over it where the screen has no room below: centred, its own
   // title would cut into the bottom of the window's, whose words then read above it.
   void restBelowTitle(const Ref<PAlertPanel>& dialog) const;
+  // Asks a dialog beside the tree to rest below the ranking's headings, which its centred title cut into.
+  void restBelowRanking(const Ref<PAlertPanel>& dialog) const;
 
   void initUiData();
   // `kGive` opens the give dialog for `value` (empty: no name), `kLog` the gift log; each closes an open one first.

@@ -27,7 +27,7 @@ void TopPanel::initPanel(Ref<CBigImages> cb, Action giveGiftbackFun) {
   addAt<Bitmap>({}, RTools::getGrid9BitmapData(sheet_->getBitmapData("top_bg"), kBackground.width, kBackground.height,
                                                {100, 180, 120, 180}));
   addPicture({}, sheet_, "top_txt")->centerOn({kBackground.width / 2, 40});
-  addPicture({kList.x, kList.y - 38}, sheet_, "top_item_txt");
+  heading_ = addPicture({kList.x, kList.y - 38}, sheet_, "top_item_txt");
 
   rows_ = make<RSprite>(true);
   add<RVScrollBar>(kList.x, kList.y, kList.width, kList.height, rows_, true);

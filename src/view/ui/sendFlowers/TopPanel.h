@@ -18,12 +18,15 @@ class TopPanel : public RSprite {
   void initPanel(Ref<CBigImages> cb, Action giveGiftbackFun);
   // From the whole answer of the window's information.
   void updateData(const Value& reply);
+  // The headings above the rows.
+  DisplayObject* heading() const { return heading_.get(); }
 
  private:
   void selectRow(TopItem& row);
 
   Ref<CBigImages> sheet_;
   Ref<Sprite> rows_;
+  Ref<DisplayObject> heading_;
   Ref<Sprite> dragArea_;
   std::vector<Ref<TopItem>> items_;
   Ref<TextField> rank_;

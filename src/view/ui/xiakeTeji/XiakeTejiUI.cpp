@@ -48,9 +48,12 @@ void XiakeTejiUI::showComplete() {
 }
 
 void XiakeTejiUI::build() {
-  addPicture({}, sheet_, "title")->centerOn(kTitleMiddle);
+  const auto title = addPicture({}, sheet_, "title");
+  title->centerOn(kTitleMiddle);
+  // A trait's success notice stood over the window's name; below it, over the list's hint.
+  PAlertObject::keepTitlesClearOf(*title);
   addAt<GridBitmapShape>(kBackgroundAt, sheet_->getBitmapData("bg_panel"), kBackground);
-  addPicture(kHintAt, sheet_, "hint_list");
+  PAlertObject::keepTitlesClearOf(*addPicture(kHintAt, sheet_, "hint_list"));
   addAt<RUserAssetsTF>(kBalanceAt, UserDataManager::TYPE_TEJIDIAN, HeroParts::kInk);
   addAt<PBmpButton>(kObtainAt, sheet_, "btn_obtain", [this] { askToDisperse(); });
 

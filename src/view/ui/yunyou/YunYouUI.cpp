@@ -8,6 +8,7 @@
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertObject.h"
+#include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/award/CAwardShow.h"
@@ -96,8 +97,8 @@ void YunYouUI::build() {
   itemBMD2 =
       RTools::getGrid9BitmapData(getD("img_scale9_tujian_select"), kCardBackground.width, kCardBackground.height, 15);
 
-  const auto title = addChild(getB("new/title"));
-  title->setPosition((size.width - title->width()) / 2, 0);
+  title_ = addChild(getB("new/title"));
+  title_->setPosition((size.width - title_->width()) / 2, 0);
   addImage(kBackdropAt, "assets/images/ui/yunyou/bg_red");
   addImage({0, size.height - 40}, "assets/images/ui/yunyou/mrdown");
 
@@ -341,11 +342,13 @@ void YunYouUI::buyOkFun() {
 
 void YunYouUI::settleOneKey(const Value& content) {
   RCircleLoading::close();
-  CAwardShow::show(content["award"]);
+  const auto awarded = CAwardShow::show(content["award"]);
   UserDataManager& player = UserDataManager::getInstance();
   player.updateSingle(UserDataManager::TYPE_SILVER, content["silver"].toNumber());
   player.updateSingle(UserDataManager::TYPE_GOLD, content["gold"].toNumber());
   YunYouUI& window = getInstance();
+  // Centred, its "Rewards" stood half over the window's name.
+  if (awarded && window.title_ && window.title_->isShown()) awarded->restBelow(*window.title_);
   if (!window.parent() || !window.continuous_) return;
   window.continuous_->update(window.region_);
   window.requestYunyou();
@@ -378,6 +381,7 @@ void YunYouUI::dispose() {
   _yunyouItemPanel = nullptr;
   newTitleMoveBoxPanel = nullptr;
   page_ = nullptr;
+  title_ = nullptr;
   region_ = nullptr;
   tabNum = 1;
   carouselIndex_ = 0;

@@ -82,6 +82,7 @@ class YunYouUI : public BasicUI {
   void onCounts(const Value& content);
 
   Ref<InfoYunyou> page_;
+  Ref<Bitmap> title_;  // The window's name, above the regions.
   Ref<InfoYunyouLevel> region_;
   int tabNum = 1;
   int carouselIndex_ = 0;

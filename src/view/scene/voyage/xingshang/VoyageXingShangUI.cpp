@@ -46,7 +46,9 @@ void VoyageXingShangUI::onShow(const Value&) {
 }
 
 void VoyageXingShangUI::build() {
-  addPicture({}, sheet_, "title")->centerOn({size.width / 2, kTitleY});
+  const auto title = addPicture({}, sheet_, "title");
+  title->centerOn({size.width / 2, kTitleY});
+  PAlertObject::keepTitlesClearOf(*title);  // The rankings' dialogs, "Yesterday" over the window's name.
   const auto rule = addPicture(kRuleAt, sheet_, "rule");
   addImage(kFooterAt, "assets/images/img/mrdown");
   const double backdropY = kRuleAt.y + rule->height() + kBackdropBelowRule;
