@@ -121,8 +121,8 @@ TEST_F(ClockWatchTest, AClockOfTheChosenRecordIsJudgedByItsRecord) {
   panel->dispose();
 }
 
-// The walks and crawls look at the clocks again where VELMORA_CLOCKS asks, and never under the widest data, which
-// write each clock anew in every answer.
+// The walks and crawls look at the clocks again unless VELMORA_CLOCKS=0 turns them off, and never under the widest
+// data, which write each clock anew in every answer.
 TEST_F(ClockWatchTest, WalksLookAtClocksAgainExceptUnderTheWidestDataOrWhenTurnedOff) {
   struct Case {
     const char* what;
@@ -131,9 +131,9 @@ TEST_F(ClockWatchTest, WalksLookAtClocksAgainExceptUnderTheWidestDataOrWhenTurne
     bool judged;
   };
   const Case cases[] = {
-      {"sample data", drive::DataMode::kSample, "1", true},    {"full data", drive::DataMode::kFull, "1", true},
-      {"widest data", drive::DataMode::kWidest, "1", false},   {"turned off", drive::DataMode::kSample, "0", false},
-      {"not asked", drive::DataMode::kSample, nullptr, false},
+      {"sample data", drive::DataMode::kSample, "1", true},   {"full data", drive::DataMode::kFull, "1", true},
+      {"widest data", drive::DataMode::kWidest, "1", false},  {"turned off", drive::DataMode::kSample, "0", false},
+      {"not asked", drive::DataMode::kSample, nullptr, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -22,7 +22,7 @@ class Findings {
   Findings(std::string kind, uint64_t seed, std::string run, DataMode data);
 
   // Runs `controls` and `layout` on the screen now, and records what they find; it also looks at each clock again
-  // that comes back into view (`clock-again`) where VELMORA_CLOCKS=1.
+  // that comes back into view (`clock-again`) unless VELMORA_CLOCKS=0.
   void guard(const std::string& screen, int step);
   // Forgets the clocks read so far, as where the server's world is put back to an earlier moment.
   void forgetClocks() { clocks_ = ClockWatch(); }
