@@ -547,7 +547,7 @@ TEST_F(Guards, UnderControlPassesControlsUnderADialogAShadeTheTutorialACardAndAL
 // The findings of `layout` that name a rule, each starting with the rule's name.
 std::vector<std::string> broken(const std::string& rule, bool titlesOnPlates = false) {
   std::vector<std::string> found;
-  for (const std::string& fault : drive::checkLayout(titlesOnPlates, rule == "under-bar").faults) {
+  for (const std::string& fault : drive::checkLayout(titlesOnPlates).faults) {
     if (fault.starts_with(rule + ": ")) found.push_back(fault);
   }
   return found;

@@ -2831,12 +2831,11 @@ GuardReport layoutAtRest() {
 
 }  // namespace
 
-GuardReport checkLayout(bool titlesOnPlates, bool namesUnderBars) {
+GuardReport checkLayout(bool titlesOnPlates) {
   GuardReport report = layoutAtRest();
   judgeUnderNotices(report);
-  // Asked for where a scene's names are to stand clear of the bars: what the bars hide of a name, even whole, is
-  // judged, as they stand there as long as the scene shows.
-  if (namesUnderBars) {
+  // What the bars hide of a scene's name, even whole, is judged, as they stand there as long as the scene shows.
+  {
     const RestingPose atRest;
     const Scene scene = survey();
     const Layout page = laidOut(scene);

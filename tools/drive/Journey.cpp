@@ -293,20 +293,7 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
        }},
       {"controls", [](Journey&, Line&) { guard("controls", checkControls(), "controls"); }},
       {"layout",
-       [](Journey&, Line& line) {
-         bool titles = false, bars = false;
-         while (!line.atEnd()) {
-           const std::string word = line.word();
-           if (word == "titles") {
-             titles = true;
-           } else if (word == "bars") {
-             bars = true;
-           } else {
-             throw StepFailure("layout takes titles or bars, not " + word);
-           }
-         }
-         guard("layout", checkLayout(titles, bars), "texts");
-       }},
+       [](Journey&, Line& line) { guard("layout", checkLayout(!line.atEnd() && line.word() == "titles"), "texts"); }},
       {"shot", [](Journey&, Line& line) { Log::line("wrote " + screenshot(line.word())); }},
       {"tree", [](Journey&, Line& line) { writeTree(line); }},
       {"traffic", &Journey::writeTraffic},
