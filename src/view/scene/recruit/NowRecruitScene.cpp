@@ -76,7 +76,9 @@ void NowRecruitScene::build() {
   const Point screenCorner{-GameManager::offsetX, -GameManager::offsetY};
   header_ = addAt<RSprite>(screenCorner, true);
   panelHost_ = addAt<RSprite>(screenCorner, true);
-  header_->addPicture({}, bigImages, "img_title")->centerOn({GameManager::stageWidth / 2, 42});
+  const auto title = header_->addPicture({}, bigImages, "img_title");
+  title->centerOn({GameManager::stageWidth / 2, 42});
+  PAlertObject::keepTitlesClearOf(*title);  // The token exchange, its ribbon over the tavern's name.
   addButtons();
   itemBMD = make<GridBitmapShape>(bigImages->getBitmapData("exchange/bg_box"), kCardSize, Padding(30))->bitmapData();
 
