@@ -2036,8 +2036,46 @@ TEST_F(LedgerFixture, AFigureOfWhatTheBagHoldsCountsTheServersStacksAndTellsThei
   figure->setText("1/7");
   HeldCount::declare(*figure, {kBun, 1});
   EXPECT_EQ(faults(), "");
-  journey.standin().mergeState(Value::object({{"items", Value::list()}}));
   holder->dispose();
+
+  // Within one account, a prize of chips that a pop-up told, then a shake that takes them all: the figure of what is
+  // left tells the loss beside the prize.
+  struct Case {
+    const char* what;
+    int prize;        // What the server gave for the prize that the pop-up told as 3.
+    bool countsLeft;  // The figure still shows, counting what the shake left.
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"the prize told, the shake's loss counted by the figure left", 3, true, ""},
+      {"a prize of less than told, the loss counted", 2, true,
+       "told-not-given: the player was told \"Steamed Bun\" +3, the bag moved by -1"},
+      {"the prize told, the figure gone before the shake", 3, false,
+       "told-not-given: the player was told \"Steamed Bun\" +3, the bag moved by -1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto shows = GameManager::gameBox->add<RSprite>();
+    const auto held = shows->addLabel({100, 200}, "1/7");
+    HeldCount::declare(*held, {kBun, 1});
+    journey.standin().mergeState(Value::object({{"items", Value::list({stack(1)})}}));
+    ledger->mark();
+    ledger->glance();
+    journey.standin().mergeState(Value::object({{"items", Value::list({stack(1 + c.prize)})}}));
+    AwardDropPanel::announced({{"matter", kBun, 3}});
+    held->setText(concat(1 + c.prize, "/7"));
+    HeldCount::declare(*held, {kBun, 1 + c.prize});
+    ledger->glance();
+    if (!c.countsLeft) shows->dispose();
+    journey.standin().mergeState(Value::object({{"items", Value::list()}}));
+    if (c.countsLeft) {
+      held->setText("0/7");
+      HeldCount::declare(*held, {kBun, 0});
+    }
+    ledger->glance();
+    EXPECT_EQ(faults(), c.fault);
+    shows->dispose();
+  }
 }
 
 }  // namespace

@@ -341,17 +341,24 @@ std::vector<const T*> shownOf() {
   return found;
 }
 
-// The counts that the item cells on the screen show, by item key: a cell of one shows no count.
-std::map<std::string, std::set<long long>> cellCounts() {
+// The figures of what the bag holds of an item beside no cell of it (an event's chips), by item key.
+std::map<std::string, std::set<long long>> heldCounts() {
   std::map<std::string, std::set<long long>> counts;
+  for (const Sight& sight : visibleObjects()) {
+    if (const auto count = HeldCount::of(*sight.object)) counts[itemKey(count->item)].insert(count->held);
+  }
+  return counts;
+}
+
+// The counts that the item cells on the screen show, by item key: a cell of one shows no count; and the figures of
+// what the bag holds.
+std::map<std::string, std::set<long long>> cellCounts() {
+  std::map<std::string, std::set<long long>> counts = heldCounts();
   for (const ItemMatterTbBox* cell : shownOf<ItemMatterTbBox>()) {
     const auto& digits = cell->ownNumText();
     if (!cell->matterTb() || !digits) continue;
     const double shown = digits->visible() ? digits->num() : 1;
     if (!std::isnan(shown)) counts[itemKey(cell->matterTb()->sys_matter_id)].insert(std::llround(shown));
-  }
-  for (const Sight& sight : visibleObjects()) {
-    if (const auto count = HeldCount::of(*sight.object)) counts[itemKey(count->item)].insert(count->held);
   }
   return counts;
 }
@@ -744,6 +751,7 @@ void Ledger::mark() {
   if (question_) question_->told = question_->floats = 0;
   for (Question& question : answered_) question.told = question.floats = 0;
   cellsSeen_.clear();
+  heldSeen_.clear();
   offerFaults_.clear();
   offerPrices_.clear();
   shownNumbers_.clear();
@@ -1296,6 +1304,7 @@ void Ledger::glance() {
   });
   notePieces(holdingsNow(), noteNumbers());
   for (const auto& [key, counts] : cellCounts()) cellsSeen_[key].insert(counts.begin(), counts.end());
+  for (const auto& [key, counts] : heldCounts()) heldSeen_[key].insert(counts.begin(), counts.end());
 }
 
 std::set<long long> Ledger::noteNumbers() {
@@ -1760,6 +1769,7 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
   const bool fighting = SystemEventManager::getInstance().isOnStage(GameManager::PK);
   const auto countsNow = cellCounts();
   auto counts = countsNow;
+  auto heldNow = heldCounts();
   const auto gemCounts = gemTypeCounts();
   for (const auto& [key, seen] : cellsSeen_) counts[key].insert(seen.begin(), seen.end());
   // Whether each gesture that moved an item's stack on the server took from it and brought a message that names and
@@ -1873,7 +1883,18 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
       // could tell, and only then to those that their row showed before the tap: a row's award claimed between two
       // pop-ups' leaves no later pop-up's award untold.
       std::vector<const Piece*> gains, untoldLosses;
+      // A loss of an event's chips that nothing else tells is told by the figure of what the bag holds that showed
+      // what was left after it, as a free shake of the New Year flag, which takes the chips beside a ranking prize of
+      // them that a pop-up told.
+      std::set<const Piece*> countedLeft;
+      std::set<long long> held = heldNow[key];
+      if (const auto seen = heldSeen_.find(key); seen != heldSeen_.end())
+        held.insert(seen->second.begin(), seen->second.end());
+      const auto markedStack = marked_.server.find(key);
+      double stack = markedStack == marked_.server.end() ? 0 : markedStack->second;
       for (const Piece& piece : of->second) {
+        stack += piece.move;
+        if (!balance && held.contains(std::llround(stack))) countedLeft.insert(&piece);
         if (std::llround(piece.move) >= 0) {
           gains.push_back(&piece);
         } else if (toldByAmount(piece.move, piece.before, piece.glance, piece.pressed, piece.around)) {
@@ -1931,11 +1952,26 @@ std::vector<std::string> Ledger::assess(const Holdings& now, bool& behind) {
           gained += piece->move;
         }
       }
-      for (const Piece* piece : untoldLosses) awardLessOwnPrice(*piece);
-      if ((lost < 0 && toldLessPrice(move - lost)) || (gained > 0 && toldLessPrice(move - lost - gained))) return true;
-      // The gain may have come in one answer with a price, as a great hammer that pays its hits and opens a chest of
-      // gold: that piece reads as the price less what came back, but the gain is in it, not beside it.
-      return std::ranges::any_of(losses, [&](double own) { return toldLessPrice(move - (lost - own) - gained); });
+      std::vector<const Piece*> stillUntold;
+      for (const Piece* piece : untoldLosses) {
+        if (!awardLessOwnPrice(*piece)) stillUntold.push_back(piece);
+      }
+      const auto toldWith = [&] {
+        if ((lost < 0 && toldLessPrice(move - lost)) || (gained > 0 && toldLessPrice(move - lost - gained)))
+          return true;
+        // The gain may have come in one answer with a price, as a great hammer that pays its hits and opens a chest
+        // of gold: that piece reads as the price less what came back, but the gain is in it, not beside it.
+        return std::ranges::any_of(losses, [&](double own) { return toldLessPrice(move - (lost - own) - gained); });
+      };
+      if (toldWith()) return true;
+      bool counted = false;
+      for (const Piece* piece : stillUntold) {
+        if (!countedLeft.contains(piece)) continue;
+        counted = true;
+        lost += piece->move;
+        losses.push_back(piece->move);
+      }
+      return counted && toldWith();
     };
     if (judgesMoves && !told.empty()) {
       if (!toldLessPrice(server) && !toldBesideOwnGestures(server))

@@ -178,6 +178,8 @@ class Ledger {
   // The counts that the item cells showed at each glance since the mark: a cell that told what was left may be gone by
   // the judgement, as a compound's tab that the player leaves once its gems have landed.
   std::map<std::string, std::set<long long>> cellsSeen_;
+  // The figures of what the bag holds that showed at each glance since the mark.
+  std::map<std::string, std::set<long long>> heldSeen_;
   std::set<long long> numbersBefore_;   // Those that showed at the mark, before the gesture: its prices.
   std::set<std::string> textsGlanced_;  // The texts that showed at the last glance.
   // By number, the last glance at which a text that holds it appeared: it came in answer to the gestures before.
