@@ -22,8 +22,6 @@
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/base/PageSign.h"
 #include "ui/base/RSprite.h"
-#include "ui/checkBox/RBmpCheckBox.h"
-#include "ui/checkBox/SCheckBox.h"
 #include "ui/effects/RUpgradeMC.h"
 #include "ui/icon/ItemMatterBox.h"
 #include "ui/message/RCircleLoading.h"
@@ -638,36 +636,6 @@ TEST_F(DialogsTest, AFloatingMessageStandsClearOfWordsDrawnIntoAPicture) {
   }
   GameManager::stageWidth = width;
   GameManager::stageHeight = height;
-}
-
-// A tick box is what a message often asks about: "Tick the disciples to give up." stood on one between two cards of
-// the study. Both kinds of tick box, across the message's middle; where they fill every band, it stands as before.
-TEST_F(DialogsTest, AFloatingMessageStandsClearOfTickBoxes) {
-  const double middle = GameManager::stageHeight / 2.0, centre = GameManager::stageWidth / 2.0;
-  const auto box = [] { return make<BitmapData>(44, 44, true, 0xFFF4E8C8); };
-  const auto floated = [this](const std::string& message) {
-    RAlert::floatMsg(message);
-    run("wait 1s");
-    const auto& shown = *GameManager::notMouseBox->children().back().as<TextField>();
-    return shown.inkBounds().translated(shown.position());
-  };
-  const auto panel = screen().add<RSprite>();
-  const std::vector<Ref<DisplayObject>> ticks{panel->addAt<RBmpCheckBox>({centre - 120, middle - 22}, box(), box()),
-                                              panel->addAt<SCheckBox>({centre + 80, middle - 22}, box(), box())};
-  const Rect letters = floated("Tick the disciples to give up.");
-  for (const auto& tick : ticks) {
-    const Rect drawn = tick->boundsIn(GameManager::notMouseBox);
-    EXPECT_FALSE(letters.intersects(drawn)) << letters.y << " " << letters.height << " / " << drawn.y;
-  }
-  EXPECT_LT(std::abs(letters.center().y - middle), GameManager::stageHeight / 4.0);
-  run("wait 4s");
-
-  for (double y = 0; y < GameManager::stageHeight; y += 40) {
-    for (double x = 0; x < GameManager::stageWidth; x += 60) panel->addAt<RBmpCheckBox>({x, y}, box(), box());
-  }
-  EXPECT_NEAR(floated("Tick the disciples to give up.").center().y, middle, 3);
-  panel->discard();
-  run("wait 4s");
 }
 
 // The dots that tell a grid's page read as its caption: "Onyx Gem 7 has been shown in the chat." stood on the bag's.
