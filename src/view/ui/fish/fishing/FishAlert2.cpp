@@ -26,7 +26,13 @@ namespace {
 constexpr int kHeadlineText = 31119;
 constexpr int kFooterText = 31120;
 constexpr int kActivityAwardText = 31012;
+constexpr int kHonourText = 31065;
 constexpr double kCellGap = 20;
+// The resource that the alliance's honour is paid as.
+constexpr int kHonourResource = 49;
+// The frame of the fish's picture, whose lower band, below the fish, tells the honour that the catch earned.
+constexpr Rect kFrame{230, 110, 150, 150};
+constexpr double kHonourTop = 222;
 
 Ref<CBigImages> sheet() { return FishUI::getInstance().bigImages(); }
 
@@ -41,8 +47,10 @@ bool FishAlert2::closesOnTapAt(Point local) {
 FishAlert2::FishAlert2(Action onShown) : RSprite(true), onShown_(std::move(onShown)) {
   const auto mark = addPicture({60, 70}, sheet(), "fishAward/叹号");
   headline_ = addLabel({mark->bounds().right() + 10, 74}, "", {.color = 0x530E06, .size = 26});
-  addPicture({230, 110}, sheet(), "fishAward/BG框");
+  addPicture(kFrame.topLeft(), sheet(), "fishAward/BG框");
   picture_ = addAt<RSprite>({245, 125});
+  honour_ = addLabel({kFrame.x, kHonourTop}, "",
+                     {.color = 0xFFF1D4, .size = 20, .width = kFrame.width, .align = TextAlign::Center});
   desc_ =
       addLabel({40, 290}, "", {.color = 0x530E06, .size = 22, .width = 535, .align = TextAlign::Center, .wrap = true});
   addPicture({0, kAwardBand.y}, sheet(), "fishAward/奖励BG");
@@ -68,6 +76,10 @@ void FishAlert2::show(const Value& content) {
   picture_->disposeChildren();
   picture_->addImage({}, concat("assets/images/ui/fishUI/icon/", content["fish_icon"].toString()));
   desc_->setHtml(fish ? RTools::changeToHtmlTxt(fish->desc) : "");
+  // The honour is told with the fish rather than floated: the dialog leaves no band clear above or below it on a
+  // small screen, and a floating line stood on its words or on the pond's title.
+  const int64_t honour = content["add_honor"].toInt64();
+  honour_->setHtml(honour > 0 ? Lan::t(kHonourText, honour) : "");
 
   for (int i = awards_->numChildren() - 1; i >= 0; --i) awards_->childAt(i)->dispose();
   awards_->removeChildren();
@@ -77,7 +89,8 @@ void FishAlert2::show(const Value& content) {
     // The cell takes input, or its icon could not open its tip.
     const auto cell = make<RSprite>(true);
     cell->addChild(make<ItemDropDataBox>(drop, 0, 0, 5));
-    cell->addLabel({90, 8}, RTools::dropToName(drop), {.size = 20});
+    // In the tips' colours, which read on the strip's dark wood as on a tip's.
+    cell->addLabel({90, 8}, RTools::dropToName(drop, true, true), {.size = 20});
     cell->addAt<CBmpNumEasy>({90, 44}, static_cast<double>(drop.num), 2);
     awards_->addChild(cell, {x, 0});
     x += cell->width() + kCellGap;
@@ -95,7 +108,11 @@ void FishAlert2::show(const Value& content) {
     if (const DropList awards(active); !awards.empty()) CAwardShow::show(awards, {.txt = Lan::t(kActivityAwardText)});
   };
   dialog->autoShow();
-  AwardDropPanel::showAward(drops);
+  // Credited at once, and told by the dialog that comes with them rather than by floating lines over it.
+  AwardDropPanel::showAward(drops, {}, false);
+  DropList told = drops;
+  if (honour > 0) told.emplace_back(DropRecord::kUser, kHonourResource, honour);
+  AwardDropPanel::announced(told);
 }
 
 void FishAlert2::shown(Weak<PAlertPanel> dialog) {

@@ -1,5 +1,6 @@
-// The content of the catch dialog: the fish, its description and its rewards. One content serves every catch of a
-// visit, so the dialogs that host it do not free it: `dispose` does nothing, and `dispose2` frees it.
+// The content of the catch dialog: the fish with the honour it earned, its description and its rewards. One content
+// serves every catch of a visit, so the dialogs that host it do not free it: `dispose` does nothing, and `dispose2`
+// frees it.
 #pragma once
 
 #include "platform/data/Value.h"
@@ -29,6 +30,7 @@ class FishAlert2 : public RSprite {
   Ref<TextField> headline_;
   Ref<RSprite> picture_;
   Ref<TextField> desc_;
+  Ref<TextField> honour_;
   Ref<Sprite> awards_;
   Ref<PScroll> strip_;
   Value activeAward_;

@@ -110,7 +110,6 @@ void Fishing::caught() {
     updateNumbers();
     alert_->show(content);
     log_->addMsg(content["fish_id"].toInt());
-    RAlert::floatMsgArray({Lan::t(kHonorText, content["add_honor"].toString())});
   });
   const auto roundOver = guard([this] { fishError(); });
   // The catch is the player's even when the pond has closed meanwhile: the dialog that credits it is gone then.
