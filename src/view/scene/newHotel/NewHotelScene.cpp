@@ -521,11 +521,12 @@ void NewHotelScene::dispose() {
   SoundManager::getInstance().setDefaultBackSound();
   infoJump = nullptr;
   // Left while a notice, a letter or a talk still stood before what the server has booked: the player is told it now,
-  // as an answer that comes once the inn has gone is told. A fight's award that the way back from the fight tells
-  // waits for it.
-  const Value& afterTheFight = NowPKBattleScene::getInstance().awardHotel;
+  // as an answer that comes once the inn has gone is told. A fight's award, which the guest's closing talk would have
+  // handed over, too: the talk goes with the inn, and the award left pending would be told by no one, or by the next
+  // fight's talk in place of its own. The battle's way into the inn holds none of it yet.
+  Value& afterTheFight = NowPKBattleScene::getInstance().awardHotel;
   for (const Value& record : std::exchange(untold_, {})) {
-    if (afterTheFight.isObject() && givesAlike(record, afterTheFight)) continue;
+    if (afterTheFight.isObject() && givesAlike(record, afterTheFight)) afterTheFight = Value();
     updateChangeInfo(record);
   }
 }
