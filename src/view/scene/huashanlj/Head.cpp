@@ -7,6 +7,7 @@
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
 #include "ui/alert/RAlert.h"
+#include "ui/base/ClockOf.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumEasy.h"
 #include "ui/loaders/PSwfBitmap.h"
@@ -100,6 +101,8 @@ void Head::setChampion(const Value& record) {
   guessBegin_ = record["guess_begion_time"].toNumber();
   guessEnd_ = record["guess_end_time"].toNumber();
   nextStart_ = record["time"][fought].toNumber();
+  // Each group's stages start at times of their own: the clock counts for the group shown.
+  ClockOf::declare(*countdown_, concat("group ", record["group"].toInt()));
   final_ = Value();
   refreshArmed_ = true;
   restartCountdown();
