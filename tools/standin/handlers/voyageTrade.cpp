@@ -183,6 +183,15 @@ constexpr std::size_t kNewsShown = 6;  // Two lines of the news grid.
 
 int secondsUntil(Call& call, const Value& at) { return std::max(0, static_cast<int>(at.toNumber() - call.now())); }
 
+// How long ago another port's price was shared: each port's news was shared at a moment of its own, first met a
+// while before, and grows older from then on, between visits and across restarts.
+int sharedAgo(Call& call, int city) {
+  Player& player = call.player();
+  const std::string path = concat("voyage.tavern.news_at.", city);
+  if (!player.get(path).isNumber()) player.set(path, call.now() - (city * 1237) % 7200);
+  return std::max(0, static_cast<int>(call.now() - player.get(path).toNumber()));
+}
+
 const Handler kDrunkery("ShippingService.showDrunkery", [](Call& call) -> Value {
   Player& player = call.player();
   const int here = player.get("voyage.to_city_id").toInt();
@@ -207,7 +216,7 @@ const Handler kDrunkery("ShippingService.showDrunkery", [](Call& call) -> Value 
                              {"special_type", entry["special_type"]},
                              {"price", entry["price"]},
                              {"new_price", entry["show_price"]},
-                             {"share_time", (city * 1237) % 7200},
+                             {"share_time", sharedAgo(call, city)},
                              {"is_neighbor", std::find(near.begin(), near.end(), city) != near.end() ? 1 : 0}}));
   }
   Value hold = Value::list();
