@@ -22,6 +22,8 @@
 #include "ui/amounts/RUserAssetsTF.h"
 #include "ui/base/PageSign.h"
 #include "ui/base/RSprite.h"
+#include "ui/checkBox/RBmpCheckBox.h"
+#include "ui/checkBox/SCheckBox.h"
 #include "ui/effects/RUpgradeMC.h"
 #include "ui/icon/ItemMatterBox.h"
 #include "ui/message/RCircleLoading.h"
@@ -571,6 +573,33 @@ TEST_F(DialogsTest, AFloatingMessageMakesWayForADialogThatOpensAfterIt) {
   PAlertObject::manager().clearAll();
 }
 
+// A message that was moving back to the middle as one dialog closed, when the next opens: the arena's "More tries
+// bought." went on to the middle, above the cards, onto the title of the gold question that opened next. It stands
+// clear of that one at once, as it slides in, and once it has opened.
+TEST_F(DialogsTest, AFloatingMessageMovingAsADialogClosesMakesWayAtOnceForTheNext) {
+  const auto content = make<Sprite>();
+  content->graphics().fillRect({0, 0, 600, 300}, 0x333333);
+  const auto dialog = PAlertPanel::showPanel(content, 660, 340, {});
+  run("wait 1s");
+  RAlert::floatMsg("More tries bought.");
+  run("wait 400ms");
+  const auto& shown = *GameManager::notMouseBox->children().back().as<TextField>();
+  const double beside = shown.y();
+  dialog->close();
+  for (int step = 0; step < 50 && shown.y() == beside; ++step) run("wait 20ms");
+  ASSERT_NE(shown.y(), beside);
+  RAlert::forceShow("Spend 10 gold to call new opponents at once?");
+  const auto& next = *GameManager::gameBox->children().back();
+  for (const char* wait : {"wait 100ms", "wait 300ms", "wait 900ms"}) {
+    run(wait);
+    const Rect letters = shown.inkBounds().translated(shown.position());
+    const Rect box = next.boundsIn(GameManager::notMouseBox);
+    EXPECT_FALSE(letters.intersects(box)) << wait << ": " << letters.y << " " << letters.height << " / " << box.y;
+  }
+  PAlertObject::manager().clearAll();
+  run("wait 4s");
+}
+
 // A message stands on the band nearest the middle that holds none of the words of the screen under it, as above
 // the figure it would have covered; on a screen with words all the way up and down, in the middle as before.
 TEST_F(DialogsTest, AFloatingMessageStandsClearOfTheWordsOfTheScreenUnderIt) {
@@ -636,6 +665,36 @@ TEST_F(DialogsTest, AFloatingMessageStandsClearOfWordsDrawnIntoAPicture) {
   }
   GameManager::stageWidth = width;
   GameManager::stageHeight = height;
+}
+
+// A tick box is what a message often asks about: "Tick the disciples to give up." stood on one between two cards of
+// the study. Both kinds of tick box, across the message's middle; where they fill every band, it stands as before.
+TEST_F(DialogsTest, AFloatingMessageStandsClearOfTickBoxes) {
+  const double middle = GameManager::stageHeight / 2.0, centre = GameManager::stageWidth / 2.0;
+  const auto box = [] { return make<BitmapData>(44, 44, true, 0xFFF4E8C8); };
+  const auto floated = [this](const std::string& message) {
+    RAlert::floatMsg(message);
+    run("wait 1s");
+    const auto& shown = *GameManager::notMouseBox->children().back().as<TextField>();
+    return shown.inkBounds().translated(shown.position());
+  };
+  const auto panel = screen().add<RSprite>();
+  const std::vector<Ref<DisplayObject>> ticks{panel->addAt<RBmpCheckBox>({centre - 120, middle - 22}, box(), box()),
+                                              panel->addAt<SCheckBox>({centre + 80, middle - 22}, box(), box())};
+  const Rect letters = floated("Tick the disciples to give up.");
+  for (const auto& tick : ticks) {
+    const Rect drawn = tick->boundsIn(GameManager::notMouseBox);
+    EXPECT_FALSE(letters.intersects(drawn)) << letters.y << " " << letters.height << " / " << drawn.y;
+  }
+  EXPECT_LT(std::abs(letters.center().y - middle), GameManager::stageHeight / 4.0);
+  run("wait 4s");
+
+  for (double y = 0; y < GameManager::stageHeight; y += 40) {
+    for (double x = 0; x < GameManager::stageWidth; x += 60) panel->addAt<RBmpCheckBox>({x, y}, box(), box());
+  }
+  EXPECT_NEAR(floated("Tick the disciples to give up.").center().y, middle, 3);
+  panel->discard();
+  run("wait 4s");
 }
 
 // The dots that tell a grid's page read as its caption: "Onyx Gem 7 has been shown in the chat." stood on the bag's.

@@ -20,8 +20,11 @@
 #include "ui/alert/PAlert.h"
 #include "ui/alert/PAlertObject.h"
 #include "ui/base/PageSign.h"
+#include "ui/checkBox/RCheckBox.h"
+#include "ui/checkBox/SCheckBox.h"
 #include "ui/digits/CBmpNum.h"
 #include "ui/icon/ItemIconBox.h"
+#include "ui/icon/head/NpcColorHead.h"
 #include "ui/message/STextField.h"
 
 namespace {
@@ -44,6 +47,13 @@ struct Dialog {
   const DisplayObject* object;
   bool closing;
 };
+
+// Whether tick boxes and disciples' portraits count among what a message keeps clear of: first they do, and where
+// that leaves no place clear, the message keeps clear of the words alone, as before.
+bool& clearsTickBoxes() {
+  static bool clears = false;
+  return clears;
+}
 
 std::function<const DisplayObject*()>& keptClearOf() {
   static std::function<const DisplayObject*()> shown;
@@ -137,8 +147,12 @@ void collectWords(const DisplayObject& object, const Matrix& toLayer, std::vecto
     if (digits->numChildren() > 0) words.push_back(object.boundsIn(GameManager::notMouseBox));
     return;
   }
-  // A good's icon, whose count and name it is, as the level banner keeps clear of it; the dots that tell a page.
-  if (dynamic_cast<const ItemIconBox*>(&object) || PageSign::isDeclared(object)) {
+  // A good's icon, whose count and name it is, as the level banner keeps clear of it; the dots that tell a page. A
+  // tick box, which a message often asks the player to tick, and the portrait of the disciple it ticks: "Tick the
+  // disciples to give up." stood on one between two cards of the study, then on the next card's face.
+  const bool tickBox = dynamic_cast<const RCheckBox*>(&object) || dynamic_cast<const SCheckBox*>(&object) ||
+                       dynamic_cast<const NpcColorHead*>(&object);
+  if (dynamic_cast<const ItemIconBox*>(&object) || PageSign::isDeclared(object) || (tickBox && clearsTickBoxes())) {
     words.push_back(object.boundsIn(GameManager::notMouseBox));
     return;
   }
@@ -322,14 +336,22 @@ std::optional<Place> placeAmong(const STextField& message, const std::vector<Wea
 // closed over the whole panel, and stood in the middle, on the Level tab. Else where it would stand beside them.
 Place messagePlace(const STextField& message, const std::vector<Weak<STextField>>& above) {
   const std::vector<Dialog> dialogs = openDialogs();
-  Rect placed;
-  if (const auto place = placeAmong(message, above, dialogs, placed)) return *place;
   std::vector<Dialog> staying;
   std::copy_if(dialogs.begin(), dialogs.end(), std::back_inserter(staying),
                [](const Dialog& dialog) { return !dialog.closing; });
-  if (staying.size() < dialogs.size()) {
-    Rect clearOfStaying;
-    if (const auto place = placeAmong(message, above, staying, clearOfStaying)) return *place;
+  Rect placed;
+  for (const bool tickBoxes : {true, false}) {
+    clearsTickBoxes() = tickBoxes;
+    const auto place = placeAmong(message, above, dialogs, placed);
+    if (!place && staying.size() < dialogs.size()) {
+      Rect clearOfStaying;
+      if (const auto clear = placeAmong(message, above, staying, clearOfStaying)) {
+        clearsTickBoxes() = false;
+        return *clear;
+      }
+    }
+    clearsTickBoxes() = false;
+    if (place) return *place;
   }
   return {placed.topLeft()};
 }
@@ -411,7 +433,7 @@ void SFloatTextEff::keepClear(bool atOnce) {
     const auto shown = message->lock();
     if (message != shown_.rbegin()) y -= shown->textHeight();
     if (atOnce) {
-      shown->setPosition(place.x, y);
+      shown->standAt({place.x, y});
     } else {
       shown->moveTo({place.x, y});
     }

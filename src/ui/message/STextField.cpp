@@ -38,12 +38,21 @@ void STextField::moveUp(Point to) {
   if (!standing_) return;
   // Pushed past the top of the screen, as above a dialog that leaves little room, it goes now rather than stand cut.
   if (to.y < 0) return goOut();
-  tween(this, kFadeTime, {.x = to.x, .y = to.y});
+  move_ = tween(this, kFadeTime, {.x = to.x, .y = to.y});
 }
 
 void STextField::moveTo(Point to) {
   if (!standing_) return setPosition(to);
   moveUp(to);
+}
+
+void STextField::standAt(Point to) {
+  // A move begun before, as a dialog closed, would carry it on past the place it must take now: onto the title of the
+  // question that opened next.
+  move_.cancel();
+  // Pushed past the top of the screen, it goes now rather than stand cut, as when it is moved there.
+  if (to.y < 0 && standing_) return goOut();
+  setPosition(to);
 }
 
 void STextField::goOut() {

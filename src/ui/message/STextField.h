@@ -13,9 +13,12 @@ class STextField : public TextField {
   void moveUp(Point to);
   // Stands at `to` from now on: at once while it fades in, else as `moveUp` moves it.
   void moveTo(Point to);
+  // Stands at `to` at once, ending the move it was making; one put above the screen's top fades out at once.
+  void standAt(Point to);
 
  private:
   void goOut();
 
   bool standing_ = false;
+  Handle move_;
 };
