@@ -18,7 +18,7 @@ namespace {
 // On unless VELMORA_CLOCKS=0.
 bool watchesClocks(DataMode data) {
   const char* asked = std::getenv("VELMORA_CLOCKS");
-  return data != DataMode::kWidest && !(asked && std::string_view(asked) == "0");
+  return data != DataMode::kWidest && data != DataMode::kFull && !(asked && std::string_view(asked) == "0");
 }
 
 }  // namespace

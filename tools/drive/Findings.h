@@ -17,8 +17,9 @@ namespace drive {
 class Findings {
  public:
   // `kind` begins each line ("explore-finding") and each screenshot's name ("explore-RUN-STEP.png"); `run` keeps the
-  // shots of runs at other sizes, in other areas or with other data apart. Under the widest data no clock is looked at
-  // again: they write each clock anew at its widest in every answer, so none can run.
+  // shots of runs at other sizes, in other areas or with other data apart. Under the widest data and at the far end no
+  // clock is looked at again: the one writes each clock anew at its widest in every answer, the other each cooldown at
+  // its end, so none can run.
   Findings(std::string kind, uint64_t seed, std::string run, DataMode data);
 
   // Runs `controls` and `layout` on the screen now, and records what they find; it also looks at each clock again
