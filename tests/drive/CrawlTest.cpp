@@ -848,4 +848,50 @@ TEST_F(Crawl, DragsEachPieceThatAHoldPicksUpOntoEachPlaceAndOntoItAgain) {
   }
 }
 
+// A ring of furnaces, each a picture of its own that the figures alone tell apart: a tap on the one beside the front
+// turns the next to the front, until the last, and a tap on the front one opens its board, where its synthesis is. The
+// turns move only figures and are no taps of the way, so the board of a furnace turned to the front is a view as near
+// as the first one's, and its synthesis is pressed.
+TEST_F(Crawl, GoesThroughTheBoardOfEachFurnaceThatARingTurnedToTheFrontAsNearAsTheFirst) {
+  constexpr int kFurnaces = 3;
+  const auto picture = [](int furnace) {
+    return concat("assets/images/ui/supersuit/resourse/small/stone_2_", furnace + 1, ".png");
+  };
+  std::vector<int> syntheses(kFurnaces, 0);
+  std::vector<Ref<RSprite>> slots;  // The front's first.
+  const auto build = [&] {
+    blankScreen();
+    const auto front = std::make_shared<int>(0);
+    // Laid after the ring, so that a board that shows moves no furnace's place.
+    const auto board = make<RSprite>(true);
+    slots.clear();
+    const auto lay = [&, front] {
+      for (int place = 0; place < std::ssize(slots); ++place) {
+        slots[place]->discardChildren();
+        slots[place]->addImage({10, 10}, picture(std::min(*front + place, kFurnaces - 1)));
+      }
+    };
+    // The one beside the front first: the crawl turns the ring before it opens the front one.
+    slots.push_back(button(*screen, {400, 150, 120, 120}, [front, lay] {
+      if (*front + 1 == kFurnaces) return;
+      ++*front;
+      lay();
+    }));
+    slots.insert(slots.begin(), button(*screen, {100, 150, 120, 120}, [&, front, board] {
+                   board->discardChildren();
+                   const int shown = *front;
+                   button(*board, {400, 500, 120, 120}, [&syntheses, shown] {
+                     ++syntheses[shown];
+                   })->addImage({10, 10}, picture(shown));
+                 }));
+    screen->addChild(*board);
+    lay();
+  };
+  drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
+  drive::crawl(
+      {"ring", build, [this] { return screen && screen->onStage(); }}, [this] { journey.step("wait 0ms"); }, findings);
+  EXPECT_GE(syntheses[0], 1);
+  EXPECT_GE(syntheses[kFurnaces - 1], 1);
+}
+
 }  // namespace

@@ -1029,6 +1029,11 @@ class Crawler {
     return true;
   }
 
+  // How deep the look that the way leads to lies, from a look `depth` deep: a tap deeper, or as deep as the taps of the
+  // way are many where fewer, since a tap that moved only figures (a ring of furnaces turned to its next) or came back
+  // to a look met on the way is none of them. A view that the first state's page opens is a view all the same.
+  static int depthOf(const Way& way, int depth) { return std::clamp(int(way.taps.size()), 1, depth + 1); }
+
   // Taps the control, and again while each tap brings something new, looking around at each look it brings; then goes
   // into the looks that offer controls not met before, from the last: there an arrow the other way, greyed or gone
   // at the first entry, goes back round.
@@ -1094,7 +1099,7 @@ class Crawler {
       last = std::move(now);
       lookAround();
       // A chooser at the deepest look, as a count dialog that a view's button opens, is confirmed all the same.
-      if ((depth + 1 < deepest() && anyFresh()) || (completes() && !choosers().empty())) {
+      if ((depthOf(here(), depth) < deepest() && anyFresh()) || (completes() && !choosers().empty())) {
         Way way = here();
         way.offers = firstFresh();
         offering.push_back(std::move(way));
@@ -1103,8 +1108,8 @@ class Crawler {
     for (auto way = offering.rbegin(); way != offering.rend() && !spent(); ++way) {
       // Where what it offered does not come back, what the way leads to now is gone through all the same.
       if (!standAt(*way, way->offers) && !standAt(*way)) continue;
-      if (depth + 1 < deepest()) {
-        tapFresh(depth + 1);
+      if (const int deeper = depthOf(*way, depth); deeper < deepest()) {
+        tapFresh(deeper);
       } else {
         completeChooser(*way);
       }
