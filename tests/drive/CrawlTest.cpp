@@ -894,4 +894,54 @@ TEST_F(Crawl, GoesThroughTheBoardOfEachFurnaceThatARingTurnedToTheFrontAsNearAsT
   EXPECT_GE(syntheses[kFurnaces - 1], 1);
 }
 
+// A screen that opens again on the area chosen last, whose tab, chosen, takes no tap; each area's board has a note that
+// closes the screen before its claim. The areas show as the screen opens, or in a view that a button opens: walked
+// again, the area chosen where the crawl met the way's look is chosen again, and each board's claim is taken.
+TEST_F(Crawl, ChoosesAgainWhatWasChosenWhereAWayLedWhenTheScreenOpensOnTheLastChoice) {
+  for (const bool behindAButton : {false, true}) {
+    SCOPED_TRACE(behindAButton ? "in a view" : "as the screen opens");
+    const char* const areas[] = {"North", "South", "East"};
+    int chosen = 0;
+    std::vector<int> claims(std::size(areas), 0);
+    std::vector<Ref<RSprite>> tabs;
+    Ref<RSprite> board;
+    const auto show = [&] {
+      for (int area = 0; area < std::ssize(tabs); ++area) {
+        tabs[area]->setMouseEnabled(area != chosen, InputOff::kChosen);
+      }
+      board->discardChildren();
+      button(*board, {0, 0, 160, 60}, [this] {
+        screen->removeFromParent();
+      })->addLabel({10, 10}, concat("About ", areas[chosen]), {.size = 20});
+      button(*board, {0, 100, 160, 60}, [&] {
+        ++claims[chosen];
+      })->addLabel({10, 10}, concat("Claim ", areas[chosen]), {.size = 20});
+    };
+    const auto lay = [&] {
+      const auto view = screen->addAt<RSprite>({0, 0}, true);
+      tabs.clear();
+      for (int area = 0; area < std::ssize(areas); ++area) {
+        tabs.push_back(button(*view, {100 + area * 200.0, 100, 160, 60}, [&, area] {
+          chosen = area;
+          show();
+        }));
+        tabs.back()->addLabel({10, 10}, areas[area], {.size = 20});
+      }
+      board = view->addAt<RSprite>({300, 300}, true);
+      show();
+    };
+    const auto build = [&] {
+      blankScreen();
+      if (!behindAButton) return lay();
+      button(*screen, {800, 600, 160, 60}, [&] {
+        if (!tabs.empty() && tabs.front()->onStage()) return;
+        lay();
+      })->addLabel({10, 10}, "Areas", {.size = 20});
+    };
+    // Completing, as a claim is: a view's board lies a view deeper.
+    complete("areas", build);
+    for (int area = 0; area < std::ssize(areas); ++area) EXPECT_GE(claims[area], 1) << areas[area];
+  }
+}
+
 }  // namespace

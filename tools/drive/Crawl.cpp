@@ -751,6 +751,7 @@ class Crawler {
   // the crawl made them: a wheel's Start tapped while the wheel still turns is tapped in vain.
   bool walk(const std::vector<std::string>& taps, bool patiently = false) {
     reopen();
+    chooseAsMet({});
     // The taps of a way answer again what they answered: no question is answered anew on the way.
     walking_ = true;
     const auto done = [this](bool there) {
@@ -765,8 +766,41 @@ class Crawler {
       if (!found) return done(false);
       press(*found);
       if (patiently) awaitRest(kSettling);
+      chooseAsMet(at_);
     }
     return done(shows());
+  }
+
+  // The tabs and entries chosen where the taps `at` led, by what they are, as first met there.
+  void noteChoices() {
+    if (choicesAt_.contains(at_)) return;
+    std::vector<std::string>& chosen = choicesAt_[at_];
+    for (const Sight& sight : visibleObjects()) {
+      if (sight.object->mouseEnabled() || sight.object->mouseOffReason() != InputOff::kChosen) continue;
+      if (const Identity what = identity(*sight.object); what.captioned) chosen.push_back(what.text);
+    }
+  }
+
+  // Chooses again what was chosen where the taps `at` led when the crawl met it, where the screen or view opened on
+  // another choice (a celebrity house opens on the area chosen last), as the player who comes back chooses it again:
+  // these taps are no part of any way.
+  void chooseAsMet(const std::vector<std::string>& at) {
+    const auto noted = choicesAt_.find(at);
+    if (noted == choicesAt_.end()) return;
+    for (const std::string& chosen : noted->second) {
+      if (!shows()) return;
+      for (const TappableControl& control : shown()) {
+        if (identities_.at(control.description).text != chosen) continue;
+        ++step_;
+        ++count_.taps;
+        Log::line(concat("TAP ", step_, " ", control.description, " (choosing again)"));
+        tap(control.aim);
+        Loop::advance(kAfterTap);
+        Loop::settle();
+        checked();
+        break;
+      }
+    }
   }
 
   // Comes to where the way leads, with the control `then` showing there where one is named: in the world as it
@@ -863,6 +897,7 @@ class Crawler {
   // What shows at a list's end is met there too, as the rows below a list's first few: it is tapped in its turn.
   void lookAround() {
     guard();
+    noteChoices();
     std::vector<std::string>& atEnds = atEnds_[at_];
     dragListsToTheirEnds({.large = true,
                           .back = true,
@@ -1136,7 +1171,9 @@ class Crawler {
   std::optional<Duration> branchUntil_;
   std::vector<std::string> refused_;  // The controls whose tap brought up a notice alone, as they were met.
   std::set<std::string> knownTabs_;   // The tabs met, by what they are.
-  std::set<std::string> filled_;      // The kinds of controls chosen two of, before the refused ones were pressed.
+  // What was chosen where each way led, by what it is, as first met there.
+  std::map<std::vector<std::string>, std::vector<std::string>> choicesAt_;
+  std::set<std::string> filled_;    // The kinds of controls chosen two of, before the refused ones were pressed.
   std::set<std::string> choosers_;  // Those confirmed at each amount, by the way to them and their button for the most.
   // The controls tried as pieces to drag, each with the kind of piece that a hold picked up, or "" for a button.
   std::map<std::string, std::string> pieces_;
