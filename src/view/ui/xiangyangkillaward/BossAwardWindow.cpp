@@ -28,7 +28,8 @@ void BossAwardWindow::loadSheet(const std::string& stem) {
 int BossAwardWindow::addRows(const RowList& list, const Value& records, const MakeRow& makeRow) {
   add<Sprite>()->graphics().lineStyle(1, kAreaLine).beginFill(kAreaFill).drawRect(list.area).endFill();
   const auto rows = make<Sprite>();
-  add<RVScrollBar>(list.area.x + kInset, list.area.y + kInset, list.view.width, list.view.height, rows);
+  // The rows come after the scroller and stand apart: a press between two of them, or below the last, drags too.
+  add<RVScrollBar>(list.area.x + kInset, list.area.y + kInset, list.view.width, list.view.height, rows, true);
   const auto background =
       GridBitmapData(sheet_->getBitmapData("bg_item"), Padding(kRowFrame)).shown(list.row.width, list.row.height);
   int count = 0;
