@@ -15,14 +15,15 @@
 namespace yunbiao {
 namespace {
 
-// The runways stand 70 to 80 apart and a cart is 90 tall: a plate above the cart lay on the wheels of the cart on the
-// runway above. It stands beside the cart, in the band of its canopy, which no cart of the next runways reaches: ahead
-// of the horse, or behind the cart where the screen's edge leaves no room ahead. The foe's seal stands at its far end.
-constexpr double kCartWidth = 150;
-constexpr double kLabelTop = 30;
+// The runways stand 70 to 80 apart, and a cart is drawn within the 70 of its runway's band: nothing of it reaches the
+// cart on the next runway. A plate above the cart would lie on the wheels of the cart on the runway above; it stands
+// beside the cart, in its band: ahead of the horse, or behind the cart where the screen's edge leaves no room ahead.
+// The foe's seal stands at its far end.
+constexpr double kCartWidth = 117;
+constexpr double kLabelTop = 22;
 constexpr double kLabelGap = 6;
 constexpr double kEdgeRoom = 8;
-constexpr double kNameWidth = 196;
+constexpr double kNameWidth = 228;
 constexpr double kNameDown = 4;
 constexpr int kFrames = 8;
 constexpr double kSurgeStep = 4;
