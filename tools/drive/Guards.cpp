@@ -70,6 +70,11 @@ struct Node {
   Rect own;         // The object's own drawing, children aside, unclipped.
   Rect ownVisible;  // The same, clipped.
   int sheet;        // The child of a layer that this node belongs to: a scene, panel, bar, dialog or message.
+  // Read once for each node, as the guards ask of them for each pair of nodes: whether the object's class is an
+  // effect's, whether it or a container of it is, and whether it shows no words (`textOf`).
+  bool effect = false;
+  bool inEffect = false;
+  bool wordless = false;
 };
 
 struct Scene {
@@ -84,6 +89,18 @@ bool isSheetByKind(const DisplayObject& object) {
   return dynamic_cast<const CTipsBox*>(&object) || dynamic_cast<const GuidePanel*>(&object) ||
          dynamic_cast<const PAlertObject*>(&object) || dynamic_cast<const STextField*>(&object) ||
          OwnSheet::isDeclared(object);
+}
+
+std::string textOf(const DisplayObject& object) {
+  if (const auto* field = dynamic_cast<const TextField*>(&object)) return trim(field->text());
+  if (const auto* digits = dynamic_cast<const CBmpNum*>(&object)) return digits->numChildren() ? "(digits)" : "";
+  const std::string image = object.imageName();
+  return image.starts_with("text:") ? trim(htmlToText(image.substr(5))) : std::string();
+}
+
+// The classes of an effect's animation, which passes over the screen for a moment.
+bool isEffectClass(const std::string& name) {
+  return contains(name, "Texiao") || contains(name, "TeXiao") || contains(name, "Movie") || name == "PictureRect";
 }
 
 void walk(Scene& scene, DisplayObject& object, int parent, const Matrix& above, Rect clip, int clipper, double alpha,
@@ -106,8 +123,10 @@ void walk(Scene& scene, DisplayObject& object, int parent, const Matrix& above, 
   if (parent >= 0 && !isLayerObject(scene.nodes[parent].object) && !isSheetByKind(object)) {
     sheet = scene.nodes[parent].sheet;
   }
-  scene.nodes.push_back(
-      {&object, order, parent, matrix, clip, clipper, alpha, shown, own, own.intersected(clip), sheet});
+  const bool effect = isEffectClass(Sight{&object, {}, 0}.className());
+  const bool inEffect = effect || (parent >= 0 && scene.nodes[parent].inEffect);
+  scene.nodes.push_back({&object, order, parent, matrix, clip, clipper, alpha, shown, own, own.intersected(clip), sheet,
+                         effect, inEffect, textOf(object).empty()});
   scene.index[&object] = order;
   if (const Sprite* sprite = object.asSprite()) {
     for (const auto& child : sprite->children()) walk(scene, *child, order, matrix, clip, clipper, alpha, shown);
@@ -139,13 +158,6 @@ std::string boxText(const Rect& device) {
 }
 
 // The text an object shows, if it is a text: a text field, a number in digit pictures, or a picture of a text.
-std::string textOf(const DisplayObject& object) {
-  if (const auto* field = dynamic_cast<const TextField*>(&object)) return trim(field->text());
-  if (const auto* digits = dynamic_cast<const CBmpNum*>(&object)) return digits->numChildren() ? "(digits)" : "";
-  const std::string image = object.imageName();
-  return image.starts_with("text:") ? trim(htmlToText(image.substr(5))) : std::string();
-}
-
 std::string describeNode(const Scene& scene, const Node& node) {
   std::string name = describeObject(*node.object);
   return name;
@@ -206,18 +218,16 @@ bool within(const Rect& inner, const Rect& outer, double slack) {
 // effect, as a clip's caption, the effect's pictures are drawn with it: only an effect that does not hold it passes
 // over it.
 bool isEffect(const Scene& scene, const Node& node, int seenFrom = -1) {
+  if (seenFrom < 0 || !node.inEffect) return node.inEffect;
   for (int at = node.order; at >= 0; at = scene.nodes[at].parent) {
-    if (seenFrom >= 0 && isAncestor(scene, at, seenFrom)) return false;
-    const std::string name = Sight{scene.nodes[at].object, {}, 0}.className();
-    if (contains(name, "Texiao") || contains(name, "TeXiao") || contains(name, "Movie") || name == "PictureRect") {
-      return true;
-    }
+    if (isAncestor(scene, at, seenFrom)) return false;
+    if (scene.nodes[at].effect) return true;
   }
   return false;
 }
 
 bool isSurface(const Scene& scene, const Node& node, int seenFrom = -1) {
-  return node.shown && node.alpha >= kSurfaceAlpha && !node.ownVisible.isEmpty() && textOf(*node.object).empty() &&
+  return node.shown && node.alpha >= kSurfaceAlpha && !node.ownVisible.isEmpty() && node.wordless &&
          !isEffect(scene, node, seenFrom);
 }
 

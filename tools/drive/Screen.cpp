@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <iterator>
 #include <set>
-#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "core/Lan.h"
 #include "drive/Line.h"
@@ -106,9 +107,10 @@ bool isCovered(const DisplayObject& object, Point at, const std::vector<Sight>& 
 
 }  // namespace
 
-std::string Sight::className() const {
-  static std::map<std::type_index, std::string> names;
-  std::string& name = names[typeid(*object)];
+const std::string& Sight::className() const {
+  // By the type's record, which is quicker to find than by its name: a type met through two records is named twice.
+  static std::unordered_map<const std::type_info*, std::string> names;
+  std::string& name = names[&typeid(*object)];
   if (name.empty()) {
     char* full = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, nullptr);
     name = split(split(full, "<").front(), "::").back();
@@ -202,30 +204,39 @@ Value describeScreen() {
   return objects;
 }
 
-// Where each thing that shows stands, over a glance: what moved meanwhile is left out.
-std::multiset<std::string> standing() {
+namespace {
+
+// Where each thing that shows stands now, its words left out: a clock that counts stands still all the same.
+std::multiset<std::string> places() {
+  std::multiset<std::string> all;
+  for (Value entry : describeScreen()) {
+    entry.erase("text");
+    all.insert(Json::stringify(entry));
+  }
+  return all;
+}
+
+// Where each thing that shows stands over a glance from `first`, the places seen at its start: what moved meanwhile is
+// left out. `first` becomes the places seen at its end, which the next glance starts from.
+std::multiset<std::string> standing(std::multiset<std::string>& first) {
   constexpr Duration kGlance = 400ms;
-  const auto places = [] {
-    std::multiset<std::string> all;
-    for (Value entry : describeScreen()) {
-      entry.erase("text");  // A clock that counts stands still all the same.
-      all.insert(Json::stringify(entry));
-    }
-    return all;
-  };
-  const std::multiset<std::string> first = places();
   Loop::advance(kGlance);
   Loop::settle();
-  const std::multiset<std::string> second = places();
+  std::multiset<std::string> second = places();
   std::multiset<std::string> still;
   std::set_intersection(first.begin(), first.end(), second.begin(), second.end(), std::inserter(still, still.end()));
+  first = std::move(second);
   return still;
 }
 
+}  // namespace
+
 void awaitRest(Duration longest) {
   const Duration until = Loop::elapsed() + longest;
-  for (std::multiset<std::string> last = standing(); Loop::elapsed() < until;) {
-    std::multiset<std::string> now = standing();
+  // One glance follows the last with no time between, so the places that end one start the next.
+  std::multiset<std::string> seen = places();
+  for (std::multiset<std::string> last = standing(seen); Loop::elapsed() < until;) {
+    std::multiset<std::string> now = standing(seen);
     if (now == last) return;
     last = std::move(now);
   }

@@ -17,7 +17,7 @@ struct Sight {
   Rect bounds;  // The part that is not clipped away, in device pixels.
   int depth;
 
-  std::string className() const;
+  const std::string& className() const;
   // A text field's text, or that of a picture whose source is named "text:...".
   std::string text() const;
   // What it tells the player in words: its text, or else the words that its art drew into its picture, as a page of
