@@ -817,6 +817,7 @@ void answered(const std::vector<std::tuple<std::string, double, int>>& numbers) 
       continue;
     }
     times->ends.insert(now - ago + value);
+    times->begins.insert(now - ago - value);
     if (contains(member, "time") || contains(member, "cd")) {
       times->endsByName[member] = now - ago + value;
     } else {
@@ -841,6 +842,13 @@ TEST_F(Guards, CountdownFailsAClockThatDisagreesWithTheServersTimeLeft) {
                                                  {.size = 24});
   const auto found = broken("countdown");
   ASSERT_EQ(found.size(), 3u) << each(found);
+  // Ages counted up from a figure answered ten minutes ago, a minute short of it and a minute past it, agree with none.
+  answered({{"ArenaService.info content.left_time", 3600, 0},
+            {"ShopService.info content.refresh_left_time", 90, 30},
+            {"ShippingService.showDrunkery content.abroad_goods.0.age", 2474, 600}});
+  GameManager::gameBox->add<RSprite>()->addLabel({100, 600}, "00:50:14", {.size = 24});
+  GameManager::gameBox->add<RSprite>()->addLabel({300, 600}, "00:52:14", {.size = 24});
+  EXPECT_EQ(broken("countdown").size(), 5u) << each(broken("countdown"));
   EXPECT_PRED2(contains, found[0], "\"Ends in 02:00:00\"");
   EXPECT_PRED2(contains, found[0],
                "counts 7200 s, and no time that the server answered agrees with it, while "
@@ -861,7 +869,9 @@ TEST_F(Guards, CountdownPassesClocksOfTheServersTimesAndClocksOfTheClientsOwn) {
             {"InnService.getInfo content.rooms.0.cd_time", 30, 0},
             // A clock that counts from an earlier answer of a time left than the latest, which says the same time.
             {"ServerPkService.inRound content.cd_time", 86399, 4},
-            {"ServerPkService.inRound content.cd_time", 86396, 0}});
+            {"ServerPkService.inRound content.cd_time", 86396, 0},
+            // An age that counts up from the one answered ten minutes ago.
+            {"ShippingService.showDrunkery content.abroad_goods.0.age", 2474, 600}});
   const auto panel = GameManager::gameBox->add<RSprite>();
   panel->addLabel({100, 100}, "00:59:58", {.size = 24});
   // A clock of hours and minutes, to the minute.
@@ -877,6 +887,7 @@ TEST_F(Guards, CountdownPassesClocksOfTheServersTimesAndClocksOfTheClientsOwn) {
   panel->addLabel({100, 350}, "Free in 00:07:00", {.size = 24});
   panel->addLabel({100, 400}, "Open 12:00-14:00", {.size = 24});
   panel->addLabel({100, 450}, "The ranking settles at 12-31 22:00.", {.size = 24});
+  panel->addLabel({300, 200}, "00:51:15", {.size = 24});
   EXPECT_TRUE(broken("countdown").empty()) << faults(drive::checkLayout());
   // Nor is a clock judged where the server answered no time left.
   answered({{"AllianceBattleService.inAllianceBattle content.sec", 5400, 0}});

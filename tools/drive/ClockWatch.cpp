@@ -35,12 +35,10 @@ std::string identityOf(const Sight& sight, const std::string& text) {
                 record.empty() ? "" : concat(" of ", record));
 }
 
-// The screens whose clocks are not looked at again, each while its finding is open. On the first three, a tap of the
-// player's own sets a clock anew while it is out of view (a rest begun in a meridian's slot, an escort set out, a talk
-// with a celebrity), and the watch, which knows nothing of the taps, takes the new clock for one that started again.
-constexpr std::array kLeftOut = {"bamai", "yunbiao", "celebrity_house",
-                                 // The tavern's price news tell ages that are fixed figures, the same at each visit.
-                                 "voyage_drunkery"};
+// The screens whose clocks are not looked at again, each while its finding is open. On each, a tap of the player's own
+// sets a clock anew while it is out of view (a rest begun in a meridian's slot, an escort set out, a talk with a
+// celebrity), and the watch, which knows nothing of the taps, takes the new clock for one that started again.
+constexpr std::array kLeftOut = {"bamai", "yunbiao", "celebrity_house"};
 
 bool leftOut() {
   const SystemEventManager& screens = SystemEventManager::getInstance();

@@ -2517,11 +2517,12 @@ bool clockAgrees(const std::vector<ClockReading>& readings, double time) {
 // the server's time, and not behind it. Which member of an answer a clock shows, the screen does not say: a clock is
 // held to the server's times where some time left that the server answered by its name ("left_time", "cd_time")
 // shows on no clock of the screen, and a clock that agrees with no number of the answers is then that time's, shown
-// wrong. A clock agrees with a number of any answer so far as it counts down from that answer, with a number that is
-// no time left by its name also as it stands (a duration, as a protection's five minutes), and with a moment (seconds
-// or milliseconds since 1970) as the time until it. So a clock of the client's own, with each time of the server's on
-// its clock, is none of theirs; a clock at zero counts nothing, and a time that has run out is shown by no clock. A
-// text that shows hours of a day or a week says so (`TimeOfDay`), as an event's "Sun 20:30", which reads as a clock.
+// wrong. A clock agrees with a number of any answer so far as it counts down from that answer, or up from it (an age,
+// as how long ago a price was shared), with a number that is no time left by its name also as it stands (a duration,
+// as a protection's five minutes), and with a moment (seconds or milliseconds since 1970) as the time until it. So a
+// clock of the client's own, with each time of the server's on its clock, is none of theirs; a clock at zero counts
+// nothing, and a time that has run out is shown by no clock. A text that shows hours of a day or a week says so
+// (`TimeOfDay`), as an event's "Sun 20:30", which reads as a clock.
 //
 // It is a rule of `layout`, though it reads what the server answered: a countdown is a figure that a screen shows, as
 // the texts that the other rules judge are, and so it is judged wherever they are (the journeys' `layout` steps, the
@@ -2555,7 +2556,7 @@ void countdown(const Layout& page, Findings& found) {
       // The times left that agree with the reading.
       const double least = reading.seconds - reading.within - kAheadMargin, most = reading.seconds + reading.within;
       return holds(server.ends, now + least, now + most) || holds(server.durations, least, most) ||
-             holds(server.moments, wallNow + least, wallNow + most);
+             holds(server.moments, wallNow + least, wallNow + most) || holds(server.begins, now - most, now - least);
     });
     if (!agrees) unmatched.emplace_back(&text, readings.front().seconds);
   }

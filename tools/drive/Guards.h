@@ -48,6 +48,8 @@ struct ServerTimes {
   // When each number of each answer would end, counted down as seconds from its answer, in seconds of the loop's
   // clock; each number as a duration that stands; and each moment, in seconds since 1970.
   std::set<double> ends, durations, moments;
+  // When each number of each answer, an age as "shared 00:41:14 ago", began, counted up as seconds to its answer.
+  std::set<double> begins;
 };
 void readServerTimes(std::function<const ServerTimes&()> source);
 // The readings of the one clock that a text shows, in seconds, each with how far off it may lie: "59:58" reads as

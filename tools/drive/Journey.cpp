@@ -474,6 +474,7 @@ const ServerTimes& Journey::serverTimes() {
           if (!number || *number <= 0) continue;
           if (*number < kLongestCount) {
             times_.ends.insert(answered + *number);
+            times_.begins.insert(answered - *number);
             times_.durations.insert(*number);
           } else if (*number >= kFirstMoment && *number < kFirstMomentInMilliseconds) {
             times_.moments.insert(*number);

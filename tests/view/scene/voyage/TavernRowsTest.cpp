@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "drive/Journey.h"
+#include "platform/base/Loop.h"
 #include "platform/text/TextField.h"
 #include "view/scene/voyage/drunkery/DrunkeryTimeCountUp.h"
 #include "view/scene/voyage/drunkery/ItemRank.h"
 
 namespace {
 
-TEST(TavernRows, AgeCountsUpFromTheSharedSecondsOneATick) {
+TEST(TavernRows, AgeCountsUpFromTheSharedSecondsOneASecond) {
   drive::Journey journey;
   journey.run("start until=toolkit");
   struct Case {
@@ -20,10 +21,14 @@ TEST(TavernRows, AgeCountsUpFromTheSharedSecondsOneATick) {
     const auto age = make<DrunkeryTimeCountUp>(c.seconds);
     const auto text = [&] { return age->childAt(0).as<TextField>()->text(); };
     EXPECT_EQ(text(), c.shown);
-    age->updateTime(999);  // The countdown's own seconds play no part.
+    Loop::advance(1s);  // On its own clock, with no voyage's countdown running.
     EXPECT_EQ(text(), c.next);
+    Loop::advance(2min);
+    EXPECT_NE(text(), c.next) << "it stood still";
     age->updateSec(c.seconds);
     EXPECT_EQ(text(), c.shown) << "a restart shows the given seconds again";
+    Loop::advance(1s);
+    EXPECT_EQ(text(), c.next) << "and counts on from them";
     age->dispose();
   }
 }

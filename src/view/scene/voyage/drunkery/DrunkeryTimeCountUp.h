@@ -1,23 +1,22 @@
-// How long ago a price was shared, counting up by one on each second of the voyage's countdown.
+// How long ago a price was shared, counting up by one each second on a clock of its own: it runs wherever the tavern
+// was opened from, whether or not the voyage's countdown runs or stands while it asks for the next period.
 #pragma once
 
 #include "ui/base/RSprite.h"
-#include "view/scene/voyage/dataModel/ITimeObserver.h"
 
-class DrunkeryTimeCountUp : public RSprite, public ITimeObserver {
+class PCountdown;
+
+class DrunkeryTimeCountUp : public RSprite {
  public:
   static constexpr double kWidth = 137;
 
   explicit DrunkeryTimeCountUp(int seconds);
 
+  // Shows the seconds now, and counts up from them.
   void updateSec(int seconds);
-  void updateTime(int) override { showNext(); }
-  int value() const { return value_; }
   void dispose() override;
 
  private:
-  void showNext();
-
-  int value_ = 0;
   Ref<TextField> text_;
+  Ref<PCountdown> clock_;
 };
