@@ -122,8 +122,8 @@ TEST_F(ClockWatchTest, AClockOfTheChosenRecordIsJudgedByItsRecord) {
 }
 
 // The walks and crawls look at the clocks again unless VELMORA_CLOCKS=0 turns them off, and never under the widest
-// data, which write each clock anew in every answer.
-TEST_F(ClockWatchTest, WalksLookAtClocksAgainExceptUnderTheWidestDataOrWhenTurnedOff) {
+// data, which write each clock anew in every answer, nor at the far end, which ends every cooldown in every answer.
+TEST_F(ClockWatchTest, WalksLookAtClocksAgainExceptUnderTheWidestOrFarEndDataOrWhenTurnedOff) {
   struct Case {
     const char* what;
     drive::DataMode data;
@@ -131,9 +131,9 @@ TEST_F(ClockWatchTest, WalksLookAtClocksAgainExceptUnderTheWidestDataOrWhenTurne
     bool judged;
   };
   const Case cases[] = {
-      {"sample data", drive::DataMode::kSample, "1", true},   {"full data", drive::DataMode::kFull, "1", true},
-      {"widest data", drive::DataMode::kWidest, "1", false},  {"turned off", drive::DataMode::kSample, "0", false},
-      {"not asked", drive::DataMode::kSample, nullptr, true},
+      {"sample data", drive::DataMode::kSample, "1", true}, {"empty data", drive::DataMode::kEmpty, "1", true},
+      {"full data", drive::DataMode::kFull, "1", false},    {"widest data", drive::DataMode::kWidest, "1", false},
+      {"turned off", drive::DataMode::kSample, "0", false}, {"not asked", drive::DataMode::kSample, nullptr, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
