@@ -65,6 +65,10 @@ constexpr Point kArrowBesideInvite{721, Celebrity_City_Bar_Panel_Item::kButtonTo
 // first card's name, and the box stands beneath the name plate, on the foot that a met master's card leaves empty until
 // the exchanges open.
 constexpr Point kArrowOnName{135, Celebrity_City_Bar_Panel_Item::kNameY + 24};
+// The master exchanged with shows the exchange's clock on the foot below his name: beneath the name plate, the box had
+// its arrow across the clock. The arrow points down onto the plate's top from the box above it, on the master's robe
+// below his face.
+constexpr Point kArrowAboveName{135, Celebrity_City_Bar_Panel_Item::kNameY - 2};
 
 Ref<CBigImages> houseSheet() { return CelebrityHouseScene::getInstance()._bigImages; }
 
@@ -263,7 +267,7 @@ void Celebrity_City_Panel::initPanel(Ref<CTextureAtlas> atlas, const Celebrity_M
       *this, {{scroller_, Celebrity_Map::kGuideHouse, kPointHouse, kArrowOnName, GuideDirection::Up},
               {scroller_, Celebrity_Map::kGuideInvite, kPointInvite, kArrowBesideInvite, GuideDirection::Left},
               {scroller_, Celebrity_Map::kGuideExchange, kPointExchange, {135, kArrowOnButton}, GuideDirection::Up},
-              {scroller_, Celebrity_Map::kGuideExchange, kPointGiftHouse, kArrowOnName, GuideDirection::Up},
+              {scroller_, Celebrity_Map::kGuideExchange, kPointGiftHouse, kArrowAboveName, GuideDirection::Down},
               // The band hides the house's close: where the tutorial leads to it, as on the way back from a master's
               // city, which opens the band again, the band's back is the way there. It leads to the house's map, where
               // the close then leads on to the city: its bubble says "Close", not "Back to the city".
@@ -308,8 +312,8 @@ void Celebrity_City_Panel::leadToExchangedMaster() {
   guide.registerTargets(*this, {{card,
                                  Celebrity_Map::kGuideExchange,
                                  kPointGiftHouse,
-                                 {kArrowOnName.x - Celebrity_City_Bar_Panel::kFirstX, kArrowOnName.y},
-                                 GuideDirection::Up}});
+                                 {kArrowAboveName.x - Celebrity_City_Bar_Panel::kFirstX, kArrowAboveName.y},
+                                 GuideDirection::Down}});
   const double cardRight = card->x() + Celebrity_City_Bar_Panel::kPitch;
   if (guide.curPointID() == kPointGiftHouse && cardRight > kScroller.width)
     scroller_->setDisplayObjectX(kScroller.width - cardRight, true);
