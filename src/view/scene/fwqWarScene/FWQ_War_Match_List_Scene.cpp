@@ -14,6 +14,7 @@
 #include "view/scene/fwqWarScene/FWQ_War_Match_List_Panel.h"
 #include "view/scene/fwqWarScene/FWQwarScene.h"
 #include "view/scene/fwqWarScene/FWQwarScene3D.h"
+#include "view/scene/fwqWarScene/TitleWithGroup.h"
 #include "view/scene/fwqWarScene/bet/info/InfoFwqWarMy.h"
 #include "view/scene/fwqWarScene/chat/ServerWarChatUI.h"
 #include "view/ui/playerCard/ShowPlayerMsg.h"
@@ -24,7 +25,6 @@ constexpr int kCoolDownText = 41219;
 constexpr int kSyncQuestion = 41238;
 constexpr char kZero[] = "00:00:00";
 constexpr double kButtonStep = 130, kButtonsLeft = 16, kButtonsUp = 84;
-constexpr double kBadgeInset = 24;  // The badge overlaps the title's flourish.
 
 FWQwarScene& hub() { return FWQwarScene::getInstance(); }
 
@@ -36,12 +36,7 @@ void FWQ_War_Match_List_Scene::onShow(const Value& reply) {
       addAt<RSprite>({-static_cast<double>(GameManager::offsetX), -static_cast<double>(GameManager::offsetY)}, true);
   const Size shown = StageArea::shown();
 
-  const auto title = view_->addPicture({}, sheet_, "title_1");
-  const char* badge = hub().panrGroupID == 1 ? "group_earth" : hub().panrGroupID == 2 ? "group_sky" : nullptr;
-  const auto group = badge ? view_->addPicture({}, sheet_, badge) : nullptr;
-  const double together = title->width() + (group ? group->width() - kBadgeInset : 0);
-  title->setPosition(std::floor((shown.width - together) / 2), 8);
-  if (group) group->setPosition(title->x() + title->width() - kBadgeInset, 14);
+  addTitleWithGroup(*view_, sheet_, "title_1", hub().panrGroupID);
 
   // This screen's back button is drawn pressed at rest, as the tournament's first screen.
   view_->add<PSwfLoaderButton>("assets/images/button/button_back_down.swf", "assets/images/button/button_back_up.swf",

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/StageArea.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/base/RSprite.h"
 #include "ui/sheet/CBigImages.h"
 
@@ -20,4 +21,7 @@ void addTitleWithGroup(RSprite& view, const Ref<CBigImages>& sheet, const std::s
   const double together = picture->width() + (mark ? mark->width() - kBadgeInset : 0);
   picture->setPosition(std::floor((StageArea::shown().width - together) / 2), kTop);
   if (mark) mark->setPosition(picture->x() + picture->width() - kBadgeInset, kTop + 6);
+  // A round's dialogs, as all fights of a turn, their ribbons over the title and the badge beside it.
+  PAlertObject::keepTitlesClearOf(*picture);
+  if (mark) PAlertObject::keepTitlesClearOf(*mark);
 }

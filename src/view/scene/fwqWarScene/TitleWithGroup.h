@@ -8,5 +8,6 @@
 class CBigImages;
 class RSprite;
 
-// Centres the two together at the top of `view`; group 1 is earth, 2 sky, any other none.
+// Centres the two together at the top of `view`; group 1 is earth, 2 sky, any other none. Dialogs keep their titles
+// clear of both.
 void addTitleWithGroup(RSprite& view, const Ref<CBigImages>& sheet, const std::string& title, int group);
