@@ -1,5 +1,6 @@
 #include "view/ui/bag/PackUI.h"
 
+#include "ui/alert/PAlertObject.h"
 #include "view/game/systemJump/SystemJumpManager.h"
 #include "view/ui/bag/PackPanel.h"
 
@@ -9,7 +10,8 @@ void PackUI::onShow(const Value& data) {
   isShowComplete_ = false;
   onDispose([this] { content_ = nullptr; });
   loadSheet("assets/images/ui/packUI/packUI", [this] {
-    addPicture({327, 0}, sheet_, "title");
+    // The offer of an item that a refused use asks for, and any other dialog, its ribbon over the bag's name.
+    PAlertObject::keepTitlesClearOf(*addPicture({327, 0}, sheet_, "title"));
     content_ = add<PackPanel>(sheet_);
   });
 }
