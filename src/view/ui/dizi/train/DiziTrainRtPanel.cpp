@@ -4,6 +4,7 @@
 
 #include "core/ColorManager.h"
 #include "platform/display/Bitmap.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/grid9/PGrid9Panel.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/tab/RTabListPanel.h"
@@ -49,7 +50,10 @@ DiziTrainRtPanel::DiziTrainRtPanel(const std::string& jumpWord) : RSprite(true) 
   addAt<PGrid9Panel>(kPageAt, ITrainTab::kSize.width, ITrainTab::kSize.height, "img_guid9_8");
   for (int index = 0; const char* icon : kStatIcons) {
     const Point at = kStatsAt + Point(index / kStatRows * kStatCell.width, index % kStatRows * kStatCell.height);
-    const double labelWidth = addPicture(at, diziSheet(), concat("train/", icon))->width();
+    const auto label = addPicture(at, diziSheet(), concat("train/", icon));
+    // The disciple's rename, centred over the screen, its ribbon's end over the attack's.
+    PAlertObject::keepTitlesClearOf(*label);
+    const double labelWidth = label->width();
     stats_.push_back(
         addLabel(at + Point(labelWidth, 0), "",
                  {.color = ColorManager::TXT_COLOR_RED, .size = 22, .width = kStatCell.width - labelWidth - 4}));
