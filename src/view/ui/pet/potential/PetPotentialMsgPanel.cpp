@@ -3,6 +3,7 @@
 #include "model/pet/InfoPet.h"
 #include "model/tb/pet/PetPotentialTb.h"
 #include "platform/data/Strings.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/loaders/PSwfBitmap.h"
 #include "ui/sheet/BigImagesManager.h"
 #include "view/ui/pet/PetControl.h"
@@ -19,7 +20,9 @@ constexpr LabelStyle kNextStyle{.color = 0x5DB10A, .size = 28, .bold = true};
 
 PetPotentialMsgPanel::PetPotentialMsgPanel() {
   PetUI& window = PetUI::getInstance();
-  addChild(window.bigImagesManager->getBitmap("potential/宠兽潜质"), {150, 0});
+  const auto heading = window.bigImagesManager->getBitmap("potential/宠兽潜质");
+  addChild(heading, {150, 0});
+  PAlertObject::keepTitlesClearOf(*heading);  // The pet's rename, its ribbon over the potential's heading.
   window.control->getAttrIcon(*this, "hp", 40, kRowY);
   now_ = addLabel({80, kRowY - 2}, "", kNowStyle);
   arrow_ = addImage({230, kRowY - 4}, "assets/images/ui/pet/common/arrow.png");
