@@ -7,6 +7,7 @@
 #include "core/rtools/Format.h"
 #include "model/tb/TbResourceManager.h"
 #include "model/tb/item/MatterTb.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/base/PCountdown.h"
 #include "ui/sheet/CBigImages.h"
 #include "ui/tips/BasicTips.h"
@@ -34,6 +35,9 @@ BetTop::BetTop(FwqWarBetScene& scene, Action onTimeUp) : RSprite(true), scene_(s
   group->setPosition(title->width() + 10, 0);
   title->setPosition(std::floor((shown.width - title->width()) / 2), kTitleY);
   addChild(title);
+  // A bet's dialog and the eggs thrown, their ribbons over the round's name and its group's badge; where the dialog
+  // has no room below them, the two hide together while it stands.
+  PAlertObject::keepTitlesClearOf(*title);
 
   const auto counter = [&](int row, const char* icon, int item) {
     const auto box = addAt<RSprite>({kCounterX, kCounterY + row * kCounterStep}, true);
