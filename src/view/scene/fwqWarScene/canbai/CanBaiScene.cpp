@@ -54,6 +54,7 @@ void CanBaiScene::build() {
   }
   const auto title = view_->addPicture({}, sheet_, "title");
   title->setPosition(std::floor((shown.width - title->width()) / 2), 8);
+  PAlertObject::keepTitlesClearOf(*title);  // A worship's grade, its ribbon over the screen's name on a low screen.
   view_->addAt<PBmpButton>({16, shown.height - 84}, sheet_, "chatBtn_", [] { ServerWarChatUI::getInstance().show(); });
   const double left = std::max(0.0, (shown.width - kDesignWidth) / 4);
   role_ = view_->addAt<LfRoleInfo>({left, shown.height - kPanelsUp}, sheet_);
