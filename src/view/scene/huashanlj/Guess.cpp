@@ -44,8 +44,9 @@ void Guess::initItem() {
   for (int n = 0; n < PlayerList::kSeats; ++n) {
     const auto seat = content->addChild(make<PlayerItem>(n));
     seat->setPosition(PlayerList::seatPlace(n, shown.width, seat->plateWidth()));
+    // The seat already picked shows its attributes: a second tap on it asks for nothing again.
     bindCardPress(*seat, {}, [this, seat] {
-      if (seat->uid > 0) choose(seat);
+      if (seat->uid > 0 && seat != selected_) choose(seat);
     });
     seat->setMouseEvent(false);
     seats_.push_back(seat);
