@@ -6,6 +6,7 @@
 #include "core/rtools/Format.h"
 #include "platform/base/Loop.h"
 #include "platform/data/Strings.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/alert/RAlert.h"
 #include "ui/base/ClockOf.h"
 #include "ui/button/PBmpButton.h"
@@ -34,6 +35,7 @@ void Head::init() {
   const auto frame = addChild(scene.getD("头像框"));
   frame->setPosition((kWidth - frame->width()) / 2, kBoxY);
   title_ = addChild(make<Bitmap>());
+  PAlertObject::keepTitlesClearOf(*title_);
 
   waiting_ = add<RSprite>(true);
   const auto question = waiting_->addChild(scene.getD("问号头像"));
@@ -53,6 +55,8 @@ void Head::init() {
   bust_ = champion_->addAt<PSwfBitmap>({}, "");
   bust_->setScale(kBustScale, kBustScale);
   championLabel_ = champion_->addChild(scene.getD("冠军"));
+  // A notice over the bracket rests below the stage's name and the champion's plate, or hides them.
+  PAlertObject::keepTitlesClearOf(*championLabel_);
   championLabel_->setPosition((kWidth - championLabel_->width()) / 2, kBoxY - 10);
   championName_ = champion_->addLabel({0, kBoxY + 200}, "",
                                       {.color = 0xFFEA00, .size = 22, .width = kWidth, .align = TextAlign::Center});
