@@ -39,7 +39,8 @@ class GemSelectListBar : public RSprite {
     double y = 124;
     for (const auto& [picture, value] : EquipAdditionBar::bonusesOf(info->sysMatterId)) {
       addPicture({18, y}, gemSheet(), concat("add/", picture));
-      addLabel({52, y - 2}, EquipAdditionBar::percent(value), {.color = 0x530E06, .size = 26});
+      // Set smaller where a god stone's bonus of a tenth, "+10.5%", would run past the card's right edge.
+      addLabel({52, y - 2}, EquipAdditionBar::percent(value), {.color = 0x530E06, .size = 26, .width = 140 - 52 - 6});
       y += 35;
     }
     if (info->ownNum <= 0) setFilter(RFilter::COLOR_MATRIX_BW);
