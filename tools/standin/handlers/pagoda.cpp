@@ -2,6 +2,7 @@
 // the sweep floor paying each floor's, lives and cleared rests are paid in gold, the store's limited goods run out,
 // and rooms are taken and given up.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "standin/Handler.h"
@@ -152,11 +153,13 @@ const Handler kMarketBuy("TowerService.marketBuy", [](Call& call) {
   return Value::object({{"award", player.get(row + ".award")}, {"cost_token_1", first}, {"cost_token_2", second}});
 });
 
+// The rest before taking a room runs on the server's clock, between openings and across restarts.
 const Handler kRooms("TowerService.getGrapInfo", [](Call& call) {
+  const double rest = std::max(0.0, std::ceil(call.secondsLeft("tower.rooms.cd_time")));
   const Value rooms = call.player().get("tower.rooms");
   return Value::object({{"best_record_level", rooms["best_record_level"]},
                         {"floor_id", rooms["floor_id"]},
-                        {"cd_time", rooms["cd_time"]},
+                        {"cd_time", rest},
                         {"tower_info", rooms["list"]}});
 });
 
@@ -183,7 +186,7 @@ const Handler kTake("TowerService.goGrap", [](Call& call) {
                                             {"pool_reward", 0},
                                             {"grap_time", 3600}}));
   player.set("tower.rooms.floor_id", call.args[1]);
-  player.set("tower.rooms.cd_time", 300);
+  call.setClock("tower.rooms.cd_time", 300);
   return held ? Value::object({{"report_id", kRoomBattle}}) : Value::object({});
 });
 
