@@ -15,6 +15,7 @@ constexpr int kMostLives = 3, kGuardians = 3;
 constexpr int kFirstGuardian = 38001, kBoss = 38004;
 constexpr int kFirstBattle = 6401, kRoomBattle = 2003;
 constexpr int kLifePrice = 40, kRestPrice = 20;
+constexpr int kHour = 3600;  // A holder's hour of the room's award; the next begins as one ends.
 constexpr int kPlainReward = 38104, kFifthReward = 38105;
 
 Value userTower(Call& call) { return call.player().get(kUser); }
@@ -157,10 +158,18 @@ const Handler kMarketBuy("TowerService.marketBuy", [](Call& call) {
 const Handler kRooms("TowerService.getGrapInfo", [](Call& call) {
   const double rest = std::max(0.0, std::ceil(call.secondsLeft("tower.rooms.cd_time")));
   const Value rooms = call.player().get("tower.rooms");
+  // So does each holder's hour, one after another while he holds the room.
+  Value list = rooms["list"];
+  for (const std::string& index : list.keys()) {
+    if (!list[index]["info"].isObject()) continue;
+    Value info = list[index]["info"];
+    info.set("grap_time", std::ceil(call.secondsLeft(concat("tower.rooms.list.", index, ".info.grap_time"), kHour)));
+    list.set(index, Value(list[index]).set("info", std::move(info)));
+  }
   return Value::object({{"best_record_level", rooms["best_record_level"]},
                         {"floor_id", rooms["floor_id"]},
                         {"cd_time", rest},
-                        {"tower_info", rooms["list"]}});
+                        {"tower_info", list}});
 });
 
 const Handler kClearCost("TowerService.clearCdCost", [](Call&) { return Value::object({{"need_gold", kRestPrice}}); });
@@ -184,7 +193,8 @@ const Handler kTake("TowerService.goGrap", [](Call& call) {
                                             {"icon_id", me["zm_icon_id"]},
                                             {"zhanli", 128000},
                                             {"pool_reward", 0},
-                                            {"grap_time", 3600}}));
+                                            {"grap_time", kHour}}));
+  call.setClock(room + ".info.grap_time", kHour);
   player.set("tower.rooms.floor_id", call.args[1]);
   call.setClock("tower.rooms.cd_time", 300);
   return held ? Value::object({{"report_id", kRoomBattle}}) : Value::object({});

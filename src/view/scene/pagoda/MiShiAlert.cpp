@@ -6,11 +6,13 @@
 #include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "platform/data/Numbers.h"
+#include "platform/data/Strings.h"
 #include "platform/display/Shape.h"
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/award/CAwardShow.h"
+#include "ui/base/ClockOf.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumLoad.h"
 #include "ui/grid9/PGrid9BasicPanel.h"
@@ -103,6 +105,8 @@ void MiShiAlert::showRecord() {
   holderBox_->addPicture({130, 164}, sheet, "icon_lp");
   award_ = holderBox_->addLabel({172, 168}, "", {.color = 0xFFEA00, .size = 24, .bold = true});
   secondsLeft_ = holder.grap_time;
+  // Each room's holder has an hour of his own: the clock counts for the room shown.
+  ClockOf::declare(*clock_, concat("floor ", record->floor_id.value_or(0)));
   hourlyAward_ = static_cast<int>(record->one_hour_award);
   interval_ = every(1s, [this] { tick(); });
   tick();
