@@ -4,6 +4,7 @@
 #include "core/Lan.h"
 #include "model/UserDataManager.h"
 #include "server/PHPServer.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/award/CAwardShow.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -40,8 +41,10 @@ void SignUI::build() {
   addPicture({}, sheet_, "title_ui")->centerOn(kTitleAt);
   addPicture(kUpperFrame, sheet_, "bg_right");
   addPicture(kLowerFrame, sheet_, "bg_right");
-  addPicture(kUpperFrame + Point{20, 10}, sheet_, "title_cur_award");
+  // A question over the month, as a purchase's, rests below the two frames' headings or hides them.
+  PAlertObject::keepTitlesClearOf(*addPicture(kUpperFrame + Point{20, 10}, sheet_, "title_cur_award"));
   const auto heading = addPicture(kLowerFrame + Point{20, 10}, sheet_, "title_sign_num");
+  PAlertObject::keepTitlesClearOf(*heading);
   addPicture(kMonthAt, sheet_, "img_month_sign");
   upper_ = addAt<sign::CuXiao>({}, kUpperCard.x, kUpperCard.y);
   lower_ = addAt<sign::CuXiao>({}, kLowerCard.x, kLowerCard.y);
