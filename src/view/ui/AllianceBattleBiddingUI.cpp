@@ -11,6 +11,7 @@
 #include "model/tb/alliance/AllianceLevelInfoTb.h"
 #include "platform/data/Strings.h"
 #include "server/PHPServer.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/amounts/PAssetsTF.h"
 #include "ui/amounts/RUserAssetsTF.h"
@@ -246,7 +247,9 @@ void AllianceBattleBiddingUI::onShow(const Value&) {
 
 void AllianceBattleBiddingUI::build() {
   bigImages = sheet_;
-  addPicture({}, bigImages, "title")->centerOn({size.width / 2, 44});
+  const auto title = addPicture({}, bigImages, "title");
+  title->centerOn({size.width / 2, 44});
+  PAlertObject::keepTitlesClearOf(*title);  // The help, as tall as the screen, its ribbon over the bidding's name.
   addAt<PBmpButton>({60, 556}, bigImages, "btn_battle_", [] { Screens::open(GameManager::ALLIANCE_BATTLE); });
   addAt<PBmpButton>(kHelpAt, bigImages, "btn_help_", [this] { openHelp(); });
   addAt<PBmpButton>({240, 556}, bigImages, "btn_prev_bidding_", [] { make<BiddingPrevRank>(); });
