@@ -11,6 +11,7 @@
 #include "server/NetSocket.h"
 #include "server/PHPServer.h"
 #include "ui/alert/HelpAlert.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/alert/RAlert.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/button/PSwfLoaderButton.h"
@@ -113,6 +114,9 @@ void XiangYangKillScene::build() {
   });
   clock_ = view_->addAt<ActivityTimeShow>(StageArea::bottomRight() + kClockFromBottomRight, sheet_);
   wave_ = view_->addAt<ProgressShow>({0, title->y() + title->height() + kWaveBelowTitle}, sheet_);
+  // The help rests below the defence's name and the wave beneath it, its ribbon over neither.
+  PAlertObject::keepTitlesClearOf(*title);
+  PAlertObject::keepTitlesClearOf(*wave_);
   view_->addAt<PSwfLoaderButton>(
       {shown.width - kCloseFromRight, 0},
       StatePaths{"assets/images/button/btn_close1_up.swf", "assets/images/button/btn_close2_up.swf"},
