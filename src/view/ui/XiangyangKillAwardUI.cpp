@@ -5,6 +5,7 @@
 #include "core/scene/Screens.h"
 #include "model/UserDataManager.h"
 #include "server/PHPServer.h"
+#include "ui/alert/PAlertObject.h"
 #include "ui/alert/RAlert.h"
 #include "ui/list/RPageMovePanel.h"
 #include "ui/loaders/PSwfBitmap.h"
@@ -69,6 +70,7 @@ void XiangyangKillAwardUI::build() {
   addAt<PSwfBitmap>({}, kBackground);
   const auto title = addPicture({}, sheet_, "战利品竞标标题");
   title->setPosition((size.width - title->width()) / 2, kTitleY);
+  PAlertObject::keepTitlesClearOf(*title);  // A bid's or a raise's chooser, its ribbon over the bidding's name.
   time_ =
       addAt<TimeShow>(kTimeAt, sheet_, guard([] { RAlert::show(Lan::t(kTextOver), {.onOk = Screens::closePanel}); }));
   time_->update(answer_["left_time"].toInt());
