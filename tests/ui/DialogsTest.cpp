@@ -20,7 +20,7 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
 #include "ui/amounts/RUserAssetsTF.h"
-#include "ui/base/PageSign.h"
+#include "ui/base/PictureSign.h"
 #include "ui/base/RSprite.h"
 #include "ui/checkBox/RBmpCheckBox.h"
 #include "ui/checkBox/SCheckBox.h"
@@ -704,7 +704,7 @@ TEST_F(DialogsTest, AFloatingMessageStandsClearOfTheDotsThatTellAPage) {
   const auto dots = panel->addAt<RSprite>({GameManager::stageWidth / 2.0 - 30, middle - 10});
   for (const double x : {0.0, 40.0})
     dots->addChild(make<Shape>(), {x, 0})->graphics().fillRect({0, 0, 20, 20}, 0xC0A040);
-  PageSign::declare(*dots);
+  PictureSign::declare(*dots);
   const Rect drawn = dots->boundsIn(GameManager::notMouseBox);
   RAlert::floatMsg("Onyx Gem 7 has been shown in the chat.");
   run("wait 1s");

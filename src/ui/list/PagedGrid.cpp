@@ -7,7 +7,7 @@
 #include "platform/data/Strings.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
-#include "ui/base/PageSign.h"
+#include "ui/base/PictureSign.h"
 #include "ui/loaders/CImageCache.h"
 #include "ui/scroll/ScrollAxes.h"
 #include "ui/scroll/WheelScroll.h"
@@ -31,7 +31,7 @@ PagedGrid::PagedGrid(const PageLayout& layout, std::function<Ref<PageCell>()> ma
   // The strip is what a drag moves: the dots and the page's number below it stay where they are.
   ScrollAxes::declare(*strip_, {.across = true, .paged = true});
   dots_ = addAt<RSprite>({0, layout.viewport.height + kDotsGap});
-  PageSign::declare(*dots_);
+  PictureSign::declare(*dots_);
   pageText_ = addLabel({layout.viewport.width / 2, layout.viewport.height + kTextGap}, "",
                        {.color = 0x530E06, .size = 30, .align = TextAlign::Center});
   pageText_->setVisible(false);

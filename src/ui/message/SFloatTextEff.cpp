@@ -19,7 +19,7 @@
 #include "ui/alert/IAlert.h"
 #include "ui/alert/PAlert.h"
 #include "ui/alert/PAlertObject.h"
-#include "ui/base/PageSign.h"
+#include "ui/base/PictureSign.h"
 #include "ui/checkBox/RCheckBox.h"
 #include "ui/checkBox/SCheckBox.h"
 #include "ui/digits/CBmpNum.h"
@@ -152,7 +152,7 @@ void collectWords(const DisplayObject& object, const Matrix& toLayer, std::vecto
   // disciples to give up." stood on one between two cards of the study, then on the next card's face.
   const bool tickBox = dynamic_cast<const RCheckBox*>(&object) || dynamic_cast<const SCheckBox*>(&object) ||
                        dynamic_cast<const NpcColorHead*>(&object);
-  if (dynamic_cast<const ItemIconBox*>(&object) || PageSign::isDeclared(object) || (tickBox && clearsTickBoxes())) {
+  if (dynamic_cast<const ItemIconBox*>(&object) || PictureSign::isDeclared(object) || (tickBox && clearsTickBoxes())) {
     words.push_back(object.boundsIn(GameManager::notMouseBox));
     return;
   }

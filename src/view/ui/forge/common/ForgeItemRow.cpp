@@ -2,6 +2,7 @@
 
 #include "core/rtools/Colors.h"
 #include "model/rtools/Lookups.h"
+#include "ui/base/PictureSign.h"
 #include "ui/grid9/GridBitmapShape.h"
 #include "ui/icon/ItemMatterEquipBox.h"
 #include "ui/loaders/CImageCache.h"
@@ -22,6 +23,7 @@ class ForgeStarList : public RSprite {
                                                                          ? "assets/images/img/youhua/little_star.png"
                                                                          : "assets/images/img/youhua/little_star2.png");
     }
+    PictureSign::declare(*this);
   }
 };
 
