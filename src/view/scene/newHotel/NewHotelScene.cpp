@@ -383,9 +383,10 @@ void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAw
   if (silver != 0) floating = Lan::t(kSilverText, "#ffea00", silver);
   if (const int exp = record["exp"].toInt(); exp != 0) floating += concat("<br>", Lan::t(kExpText, "#009ef8", exp));
   if (record.has("tempText")) text = record["tempText"].toString();
-  // The silver comes once the award pop-up has gone: floated with it, it lay over the pop-up's names while it opened.
-  // A pop-up with no words of its own says it above its goods, so that the pop-up tells all that the service paid;
-  // else it floats up after the pop-up.
+  // Floated with the award pop-up, the silver lay over the pop-up's names while it opened: it floats up once the pop-up
+  // has gone, and is credited with its float. A pop-up with no words of its own says it above its goods, so that the
+  // pop-up tells all that the service paid, and credits it as it shows, as it credits the goods: credited only as it
+  // went, the balance beneath it stood short of the silver for as long as the pop-up told it.
   const bool toldAbove = showAward && text.empty() && !floating.empty() && !record["award"].empty();
   if (toldAbove) text = floating;
   const std::string message =
@@ -396,23 +397,33 @@ void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAw
     untold_.erase(found);
   release(record, true);
   holdOut(record, false);
-  // The pop-up may outlive the scene: the heartbeat's balances stay held until it has credited the silver.
-  auto hold = silver != 0 ? std::make_shared<Wallet::CreditHold>() : nullptr;
-  auto floatUp = [record, silver, message, hold]() mutable {
+  // The pop-up may outlive the scene: the heartbeat's balances stay held until the silver is credited.
+  struct Owed {
+    bool pending = true;
+    std::shared_ptr<Wallet::CreditHold> hold;
+  };
+  const auto owed =
+      std::make_shared<Owed>(Owed{.hold = silver != 0 ? std::make_shared<Wallet::CreditHold>() : nullptr});
+  const auto credit = [record, silver, owed] {
+    if (!std::exchange(owed->pending, false)) return;
     NewHotelScene::getInstance().release(record, false);
     if (silver != 0) {
       Wallet::earn(UserDataManager::TYPE_SILVER, silver);
       SoundManager::getInstance().playTexiaoSound("hotel_silver");
     }
-    hold.reset();
+    owed->hold.reset();
+  };
+  auto floatUp = [credit, message] {
+    credit();
     if (!message.empty()) RAlert::floatMsg(message);
   };
-  hold.reset();
   if (!showAward) {
     // Where no pop-up is wanted, as for a friend's return gift, what the record still pays is told by its lines.
     AwardDropPanel::showAward(record["award"]);
     floatUp();
-  } else if (!restBelowGuests(CAwardShow::show(record["award"], {.onClose = floatUp, .txt = text}))) {
+  } else if (restBelowGuests(CAwardShow::show(record["award"], {.onClose = floatUp, .txt = text}))) {
+    if (toldAbove) credit();
+  } else {
     floatUp();
   }
   // The floor may not be there: after a battle the talk can end before the sheets have loaded.
