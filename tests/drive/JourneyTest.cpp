@@ -14,6 +14,7 @@
 #include "server/PHPServer.h"
 #include "ui/base/RSprite.h"
 #include "ui/button/PSwfLoaderButton.h"
+#include "view/LoadingManager.h"
 #include "view/guide/GuideManager.h"
 
 namespace {
@@ -69,6 +70,21 @@ TEST_F(Driver, AFailureSaysWhatWasThereInstead) {
 TEST_F(Driver, ACoveredButtonGetsNoTap) {
   GameManager::gameBox->add<RSprite>(true)->graphics().fillRect({0, 0, 1024, 768}, 0, 0);
   EXPECT_PRED2(contains, failureOf("tap \"Send\"\nsent TestService.echo"), "it was not sent");
+}
+
+// What a scene builds beneath the loading cover is not there for the player until the cover lifts: `wait-for` waits so
+// long, and the tap that follows reaches the button, not the cover; a cover that never lifts fails the step.
+TEST_F(Driver, AWaitForATargetUnderTheLoadingCoverWaitsUntilTheCoverLifts) {
+  const std::string steps =
+      "answer TestService.echo {\"result\": 0}\nwait-for \"Send\"\ntap \"Send\"\nsent TestService.echo";
+  LoadingManager& cover = LoadingManager::getInstance();
+  cover.show(true);
+  cover.after(5s, [&cover] { cover.close(); });
+  EXPECT_EQ(failureOf(steps), "it passed");
+  journey.run("wait 1s");
+  cover.show(true);
+  EXPECT_PRED2(contains, failureOf("wait-for \"Send\""), "did not reach \"Send\"");
+  cover.close(false);
 }
 
 // A screen that nothing on it can leave fails a monkey, which would otherwise tap on it to the end and pass.

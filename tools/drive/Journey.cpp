@@ -105,9 +105,11 @@ void turnWheel(Line& line) {
   Loop::settle();
 }
 
+// What shows under the loading cover is not yet there for the player: the step waits until the cover lets a tap
+// through to it. A dialog over it does not count: the player sees what lies beneath, and the journey says what next.
 void waitFor(Line& line) {
   const std::string target = line.word();
-  runUntil(target, [&] { return !find(target).empty(); });
+  runUntil(target, [&] { return reachable(target); });
 }
 
 void takeTour(Journey& journey, Line& line) {

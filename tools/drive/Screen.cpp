@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "core/GameManager.h"
 #include "core/Lan.h"
 #include "drive/Line.h"
 #include "platform/base/Loop.h"
@@ -177,6 +178,14 @@ Point locate(const std::string& target) {
     if (!isCovered(*match.object, aim(match, target), sights)) return aim(match, target);
   }
   return aim(matches.front(), target);
+}
+
+bool reachable(const std::string& target) {
+  const Sprite* cover = GameManager::lodingBox.get();
+  return std::ranges::any_of(find(target), [&](const Sight& match) {
+    const DisplayObject& taker = Stage::get().targetAt(aim(match, target));
+    return !cover || !cover->contains(taker) || cover->contains(*match.object);
+  });
 }
 
 std::string visibleTexts() {

@@ -31,6 +31,9 @@ std::vector<Sight> visibleObjects();
 std::vector<Sight> find(const std::string& target);
 // Where to press for a target, in device pixels. Of several matches, the first that nothing covers.
 Point locate(const std::string& target);
+// Whether a match of the target shows where a tap would reach it past the covers laid over the whole game while it
+// loads or waits: the loading cover, the busy indicator.
+bool reachable(const std::string& target);
 
 std::string visibleTexts();
 Value describeScreen();
