@@ -36,9 +36,9 @@ std::string identityOf(const Sight& sight, const std::string& text) {
 }
 
 // The screens whose clocks are not looked at again, each while its finding is open. On each, a tap of the player's own
-// sets a clock anew while it is out of view (a rest begun in a meridian's slot, an escort set out, a talk with a
-// celebrity), and the watch, which knows nothing of the taps, takes the new clock for one that started again.
-constexpr std::array kLeftOut = {"bamai", "yunbiao", "celebrity_house"};
+// sets a clock anew while it is out of view (a rest begun in a meridian's slot, an escort set out), and the watch,
+// which knows nothing of the taps, takes the new clock for one that started again.
+constexpr std::array kLeftOut = {"bamai", "yunbiao"};
 
 bool leftOut() {
   const SystemEventManager& screens = SystemEventManager::getInstance();

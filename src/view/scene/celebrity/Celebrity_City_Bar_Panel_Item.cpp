@@ -12,6 +12,7 @@
 #include "platform/data/Strings.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
+#include "ui/base/ClockOf.h"
 #include "ui/base/RFilter.h"
 #include "ui/button/PBmpButton.h"
 #include "ui/digits/CBmpNumEasy.h"
@@ -140,6 +141,8 @@ void Celebrity_City_Bar_Panel_Item::initPanel(Ref<CTextureAtlas> atlas, Ref<Info
   add_ = addAt<PBmpButton>(kAddAt, sheet, "addBtn_",
                            [this] { CelebrityHouseScene::getInstance().onAddBtnHandler(*this); });
   time_ = addAt<CBmpNumEasy>({kTimeSpanX, kTimeY}, 0, 1);
+  // The cards slide along the row, so that one place shows the exchange of whichever celebrity stands there.
+  ClockOf::declare(*time_, concat("celebrity ", _info->systemID));
   addPicture(kBadgeAt, sheet, badgeFor(_info->colors));
   for (std::size_t i = 0; i < _info->skillList.size(); ++i) {
     auto book = iconSpr->add<Celebrity_Skill_Book>();
