@@ -1,12 +1,10 @@
 #include "drive/ClockWatch.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <regex>
 #include <set>
 
-#include "core/scene/SystemEventManager.h"
 #include "drive/Findings.h"
 #include "drive/Guards.h"
 #include "drive/Screen.h"
@@ -35,16 +33,6 @@ std::string identityOf(const Sight& sight, const std::string& text) {
                 record.empty() ? "" : concat(" of ", record));
 }
 
-// The screens whose clocks are not looked at again, each while its finding is open. On each, a tap of the player's own
-// sets a clock anew while it is out of view (a rest begun in a meridian's slot, an escort set out), and the watch,
-// which knows nothing of the taps, takes the new clock for one that started again.
-constexpr std::array kLeftOut = {"bamai", "yunbiao"};
-
-bool leftOut() {
-  const SystemEventManager& screens = SystemEventManager::getInstance();
-  return std::ranges::any_of(kLeftOut, [&](const char* key) { return screens.isOnStage(key); });
-}
-
 std::string clockText(double seconds) {
   const auto whole = static_cast<long long>(std::llround(seconds));
   char text[32];
@@ -56,7 +44,6 @@ std::string clockText(double seconds) {
 
 std::vector<std::string> ClockWatch::look() {
   const double now = static_cast<double>(Loop::wallClock()) / 1000;
-  if (leftOut()) return {};
   std::set<const DisplayObject*> seen;
   for (const DisplayObject* text : textsSeen()) seen.insert(text);
   // The clocks that show now, each once: two of one identity (rows of a list alike) are told apart by nothing.
