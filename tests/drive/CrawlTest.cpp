@@ -80,6 +80,20 @@ class Crawl : public testing::Test {
     return control;
   }
 
+  // An Enter whose board holds a Join, drawn first, which takes the board away, and a Look.
+  void enterBoard(int& joins, int& looks) {
+    button(*screen, {100, 300, 160, 60}, [this, &joins, &looks] {
+      if (detail && detail->onStage()) return;
+      detail = screen->addAt<RSprite>({400, 200}, true);
+      detail->graphics().fillRect({0, 0, 500, 400}, 0xc0a080);
+      button(*detail, {40, 40, 160, 60}, [this, &joins] {
+        ++joins;
+        detail->removeFromParent();
+      })->addLabel({10, 10}, "Join", {.size = 20});
+      button(*detail, {40, 200, 160, 60}, [&looks] { ++looks; })->addLabel({10, 10}, "Look", {.size = 20});
+    })->addLabel({10, 10}, "Enter", {.size = 20});
+  }
+
   void open() {
     blankScreen();
     shown = 0;
@@ -662,6 +676,43 @@ TEST_F(Crawl, WalksIntoAnotherScreenThatATapOpensAndBack) {
   EXPECT_GE(after, 1);
 }
 
+// A Start whose question, answered yes, opens another screen, drawn before an Enter whose board holds a Join, drawn
+// first, that takes the board away, and a Look: the Start and its yes are no part of the way to the board, for walked
+// again the Start's question would cover the Enter.
+TEST_F(Crawl, LeavesATapWhoseYesOpenedAnotherScreenOutOfTheWay) {
+  Ref<RSprite> other;
+  int joins = 0, looks = 0;
+  const auto build = [&] {
+    blankScreen();
+    button(*screen, {100, 100, 160, 60}, [&] {
+      const auto question = make<RSprite>(true);
+      question->addLabel({20, 20}, "Start the hunt at once?", {.size = 24});
+      PAlertPanel::showPanel(question, 500, 300,
+                             {.ok = true,
+                              .onOk =
+                                  [&] {
+                                    other = GameManager::gameBox->add<RSprite>(true);
+                                    other->graphics().fillRect({0, 0, 1024, 768}, 0xb0c0d0);
+                                  },
+                              .cancel = true});
+    })->addLabel({10, 10}, "Start", {.size = 20});
+    enterBoard(joins, looks);
+  };
+  const auto otherShows = [&] { return other && other->onStage(); };
+  drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
+  const drive::CrawlCount count = drive::crawl(
+      {.name = "valley",
+       .open = build,
+       .shows = [&] { return screen && screen->onStage() && !otherShows(); },
+       .ledger = [] { return std::vector<std::string>(); },
+       .opened = [&] { return otherShows() ? std::string("other") : std::string(); },
+       .closeOpened = [&] { other->removeFromParent(); }},
+      [this] { journey.step("wait 0ms"); }, findings);
+  EXPECT_EQ(count.walkedInto, 1);
+  EXPECT_GE(joins, 1);
+  EXPECT_GE(looks, 1);
+}
+
 // A transfer between two slots, each filled by a row's Choose and emptied by its Unload, which its Transfer, drawn
 // first, refuses in a notice while a slot is empty: completing the screen chooses two rows and presses Transfer again.
 TEST_F(Crawl, FillsTheSlotsThatAnActionNeedsAndPressesIt) {
@@ -718,16 +769,7 @@ TEST_F(Crawl, WalksBackToABoardPastTheBuysBeforeItThatMovedOnlyACount) {
                                   },
                               .cancel = true});
     })->addLabel({10, 10}, "Buy", {.size = 20});
-    button(*screen, {100, 300, 160, 60}, [this, &joins, &looks] {
-      if (detail && detail->onStage()) return;
-      detail = screen->addAt<RSprite>({400, 200}, true);
-      detail->graphics().fillRect({0, 0, 500, 400}, 0xc0a080);
-      button(*detail, {40, 40, 160, 60}, [this, &joins] {
-        ++joins;
-        detail->removeFromParent();
-      })->addLabel({10, 10}, "Join", {.size = 20});
-      button(*detail, {40, 200, 160, 60}, [&looks] { ++looks; })->addLabel({10, 10}, "Look", {.size = 20});
-    })->addLabel({10, 10}, "Enter", {.size = 20});
+    enterBoard(joins, looks);
   };
   const Completed done = complete("board", build);
   EXPECT_GE(bought, 1);

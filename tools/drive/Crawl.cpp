@@ -1044,8 +1044,10 @@ class Crawler {
 
   // A tap that opened another registered screen, over this one or in its place: that screen is guarded as it shows
   // and at rest, and closed as the player closes it, back to this one where it lay beneath, or else this one is opened
-  // again. The tap is no part of the way, and is not made again: the other screen has a crawl of its own.
-  bool walkedIntoAndBack(const std::string& id) {
+  // again. The tap is no part of the way, nor the yes to the question it asked, which opened the other (an Auto
+  // Capture's): walked again, the tap would leave its question over the screen. Nor is it made again: the other
+  // screen has a crawl of its own. `way` and `made` are how many taps there were before it.
+  bool walkedIntoAndBack(const std::string& id, size_t way, size_t made) {
     const std::string other = target_.opened ? target_.opened() : std::string();
     if (other.empty()) return false;
     ++count_.walkedInto;
@@ -1059,8 +1061,8 @@ class Crawler {
       reopen();
       return true;
     }
-    at_.pop_back();
-    made_.pop_back();
+    at_.resize(way);
+    made_.resize(made);
     return true;
   }
 
@@ -1101,14 +1103,14 @@ class Crawler {
       const DisplayObject* sheet = sheetOf(*found->object);
       const Ref<DisplayObject> held(const_cast<DisplayObject*>(sheet));
       const std::string before = sheet ? figureBlindLookOf(*sheet) : std::string();
-      const size_t wayBefore = at_.size();
+      const size_t wayBefore = at_.size(), madeBefore = made_.size();
       press(*found);
       if (Loop::hasQuit()) return;
       // Nothing came up over it, as a dialog that would take it from the taps.
       const bool onlyFigures =
           sheet && sheet->onStage() && figureBlindLookOf(*sheet) == before && control(id).has_value();
       if (!shows()) {
-        if (walkedIntoAndBack(id)) return;
+        if (walkedIntoAndBack(id, wayBefore, madeBefore)) return;
         ++count_.left;
         Log::line(concat("crawl: ", target_.name, ": ", shownAs({id}), " leaves the screen, which opens again"));
         reopen();
