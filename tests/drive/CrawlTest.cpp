@@ -713,6 +713,56 @@ TEST_F(Crawl, LeavesATapWhoseYesOpenedAnotherScreenOutOfTheWay) {
   EXPECT_GE(looks, 1);
 }
 
+// Three payments, each a radio that shows chosen where it is, drawn before the Synthesise that pays in the one chosen,
+// silver as the screen opens, and above them the tabs of the synthesis page, chosen, and of a page of rings: completing
+// the screen pays a synthesis in each payment, not only in the one chosen last.
+TEST_F(Crawl, PaysAnActionAgainAfterEachChoiceBesideIt) {
+  const char* const payments[] = {"Silver", "Gold", "Charms"};
+  std::vector<int> paid(std::size(payments), 0);
+  int chosen = 0, told = 0;
+  const auto build = [&] {
+    blankScreen();
+    chosen = 0;
+    const auto tabs = screen->addAt<RSprite>({100, 0}, true);
+    const auto page = screen->addAt<RSprite>({0, 0}, true);
+    const auto synthesis = button(*tabs, {0, 0, 160, 60}, [] {});
+    synthesis->addLabel({10, 10}, "Synthesis", {.size = 20});
+    synthesis->setMouseEnabled(false, InputOff::kChosen);
+    button(*tabs, {200, 0, 160, 60}, [page, synthesis] {
+      page->setVisible(false);
+      synthesis->setMouseEnabled(true, InputOff::kChosen);
+    })->addLabel({10, 10}, "Rings", {.size = 20});
+    const auto radios = page->addAt<RSprite>({100, 100}, true);
+    const auto marks = std::make_shared<std::vector<Ref<RSprite>>>();
+    for (int payment = 0; payment < std::ssize(payments); ++payment) {
+      marks->push_back(button(*radios, {0, payment * 100.0, 160, 60}, [&, marks, payment] {
+        chosen = payment;
+        for (int at = 0; at < std::ssize(*marks); ++at) (*marks)[at]->setMouseEnabled(at != chosen, InputOff::kChosen);
+      }));
+      marks->back()->addLabel({10, 10}, payments[payment], {.size = 20});
+      marks->back()->setMouseEnabled(payment != chosen, InputOff::kChosen);
+    }
+    button(*page, {600, 500, 160, 60}, [&] { ++paid[chosen]; })->addLabel({10, 10}, "Synthesise", {.size = 20});
+  };
+  drive::Findings findings("crawl", 1, "test", drive::DataMode::kSample);
+  drive::crawl(
+      {.name = "furnace",
+       .open = build,
+       .shows = [this] { return screen && screen->onStage(); },
+       .ledger = [] { return std::vector<std::string>(); },
+       .claimed =
+           [&] {
+             const int all = paid[0] + paid[1] + paid[2];
+             const bool moved = all != told;
+             told = all;
+             return moved;
+           }},
+      [this] { journey.step("wait 0ms"); }, findings);
+  for (int payment = 0; payment < std::ssize(payments); ++payment) {
+    EXPECT_GE(paid[payment], 1) << payments[payment];
+  }
+}
+
 // A transfer between two slots, each filled by a row's Choose and emptied by its Unload, which its Transfer, drawn
 // first, refuses in a notice while a slot is empty: completing the screen chooses two rows and presses Transfer again.
 TEST_F(Crawl, FillsTheSlotsThatAnActionNeedsAndPressesIt) {

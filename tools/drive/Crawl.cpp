@@ -351,6 +351,7 @@ class Crawler {
     }
     judgeAccount();
     if (target_.claimed && target_.claimed()) {
+      ++claims_;
       if (!lastClaim_) {
         Log::line(concat("crawl: ", target_.name, ": the first claim, purchase or removal is made by tapping ",
                          shownAs(at_)));
@@ -945,6 +946,14 @@ class Crawler {
     for (const std::string& id : atEnds_[way.taps]) {
       if (known_.insert(id).second) fresh.push_back(id);
     }
+    // Completing a view, its choices come after its actions: an action is pressed first with the choice that the view
+    // opens on (a synthesis paid in silver), and then again after each other one.
+    if (completes() && depth > 0) {
+      std::ranges::stable_partition(fresh, [&](const std::string& id) {
+        const std::optional<TappableControl> shown = control(id);
+        return !(shown && isChoice(*shown->object));
+      });
+    }
     // The first state's page, and then each of its tabs, has its share of what is left of the taps and the clock, so
     // that a page which offers much leaves the tabs after it theirs: each tab's board is reached.
     size_t firstTab = fresh.size();
@@ -1042,6 +1051,71 @@ class Crawler {
     }
   }
 
+  // The choices that show on the sheet of the control `id`: its tabs, and the controls beside one chosen (a payment's
+  // radio), by their descriptions.
+  std::vector<std::string> choicesBeside(const std::string& id) const {
+    const std::optional<TappableControl> action = control(id);
+    if (!action) return {};
+    const DisplayObject* sheet = sheetOf(*action->object);
+    std::vector<std::string> choices;
+    for (const TappableControl& control : shown()) {
+      if (control.description == id || sheetOf(*control.object) != sheet) continue;
+      if (isChoice(*control.object)) choices.push_back(control.description);
+    }
+    return choices;
+  }
+
+  // A tab, or a control beside one chosen.
+  static bool isChoice(const DisplayObject& object) {
+    if (isTab(object)) return true;
+    const Sprite* holder = object.parent() ? object.parent()->asSprite() : nullptr;
+    return holder && std::ranges::any_of(holder->children(), [](const Ref<DisplayObject>& child) {
+             return child->visible() && !child->mouseEnabled() && child->mouseOffReason() == InputOff::kChosen;
+           });
+  }
+
+  // An action that claimed or bought something (a synthesis) is pressed again after each other choice that shows on
+  // its sheet (a payment in silver, one in gold), as the player who goes through with each: what he pays is judged
+  // for each. Once for each action; a choice whose tap took an action away (a tab of a page of its own) is passed
+  // over from then on, and the crawl comes back to where the action shows.
+  void payAfterEachChoice(const std::string& id) {
+    if (!completes() || !shows() || !paidEachWay_.insert(id).second) return;
+    const std::vector<std::string> choices = choicesBeside(id);
+    if (choices.empty()) return;
+    Log::line(concat("crawl: ", target_.name, ": presses ", shownAs({id}), " again after each of ", choices.size(),
+                     " choices beside it"));
+    const Way way = here();
+    for (const std::string& choice : choices) {
+      if (spent()) return;
+      const std::string what = identities_.at(choice).text;
+      if (pages_.contains(what)) continue;
+      // Where the choice shows no more, the screen opened again may hold it chosen already (the payment it opens on).
+      if (!control(choice) && !chosenNow(what) && (!standAt(way) || !shows())) continue;
+      if (const std::optional<TappableControl> chosen = control(choice)) {
+        press(*chosen);
+        if (!shows()) return reopen();
+        if (!control(id)) {
+          pages_.insert(what);
+          continue;
+        }
+      } else if (!chosenNow(what)) {
+        continue;
+      }
+      const std::optional<TappableControl> action = control(id);
+      if (!action) continue;
+      press(*action);
+      if (!shows()) return reopen();
+    }
+  }
+
+  // Whether what was met as a control shows now as the one chosen, which takes no tap.
+  static bool chosenNow(const std::string& what) {
+    return std::ranges::any_of(visibleObjects(), [&](const Sight& sight) {
+      return !sight.object->mouseEnabled() && sight.object->mouseOffReason() == InputOff::kChosen &&
+             identity(*sight.object).text == what;
+    });
+  }
+
   // A tap that opened another registered screen, over this one or in its place: that screen is guarded as it shows
   // and at rest, and closed as the player closes it, back to this one where it lay beneath, or else this one is opened
   // again. The tap is no part of the way, nor the yes to the question it asked, which opened the other (an Auto
@@ -1086,6 +1160,7 @@ class Crawler {
       }
     };
     int figureSteps = 0;
+    bool claimedHere = false;
     for (int i = 0;; ++i) {
       if (i == kMostInARow || spent()) {
         told("and no more were tapped");
@@ -1104,7 +1179,9 @@ class Crawler {
       const Ref<DisplayObject> held(const_cast<DisplayObject*>(sheet));
       const std::string before = sheet ? figureBlindLookOf(*sheet) : std::string();
       const size_t wayBefore = at_.size(), madeBefore = made_.size();
+      const int claimsBefore = claims_;
       press(*found);
+      claimedHere = claimedHere || claims_ > claimsBefore;
       if (Loop::hasQuit()) return;
       // Nothing came up over it, as a dialog that would take it from the taps.
       const bool onlyFigures =
@@ -1142,6 +1219,7 @@ class Crawler {
         offering.push_back(std::move(way));
       }
     }
+    if (claimedHere) payAfterEachChoice(id);
     for (auto way = offering.rbegin(); way != offering.rend() && !spent(); ++way) {
       // Where what it offered does not come back, what the way leads to now is gone through all the same.
       if (!standAt(*way, way->offers) && !standAt(*way)) continue;
@@ -1175,7 +1253,10 @@ class Crawler {
   std::set<std::string> knownTabs_;   // The tabs met, by what they are.
   // What was chosen where each way led, by what it is, as first met there.
   std::map<std::vector<std::string>, std::vector<std::string>> choicesAt_;
-  std::set<std::string> filled_;    // The kinds of controls chosen two of, before the refused ones were pressed.
+  std::set<std::string> filled_;       // The kinds of controls chosen two of, before the refused ones were pressed.
+  std::set<std::string> paidEachWay_;  // The actions that claimed, pressed again after each choice beside them.
+  int claims_ = 0;                     // Taps that claimed, bought or removed something.
+  std::set<std::string> pages_;        // The choices whose tap took such an action away, by what they are.
   std::set<std::string> choosers_;  // Those confirmed at each amount, by the way to them and their button for the most.
   // The controls tried as pieces to drag, each with the kind of piece that a hold picked up, or "" for a button.
   std::map<std::string, std::string> pieces_;
