@@ -1,5 +1,7 @@
 #include <cmath>
 #include <functional>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "ui/icon/ItemMatterBox.h"
 #include "ui/message/RCircleLoading.h"
 #include "ui/message/SFloatTextEff.h"
+#include "ui/message/STextField.h"
 #include "ui/talk/CTalks.h"
 #include "ui/tips/CommonTipsData.h"
 #include "ui/tips/RTips.h"
@@ -635,6 +638,55 @@ TEST_F(DialogsTest, AFloatingMessageStandsClearOfTheWordsOfTheScreenUnderIt) {
   }
   const Rect centred = floated("Skill equipped.");
   EXPECT_NEAR(centred.center().y, middle, 3);
+  panel->discard();
+  run("wait 4s");
+}
+
+// Where the screen's words leave bands for one message each, as between the rows of the wandering's cards, a new one
+// takes another band and the earlier stay: pushed up to make room, they stood on the cards' icons and words. Each
+// stands clear for as long as it shows, and each shows at once; where no band is left, they stack as before.
+TEST_F(DialogsTest, MessagesThatNoBandHoldsTogetherStandApartInBandsOfTheirOwn) {
+  const double middle = GameManager::stageHeight / 2.0;
+  const auto panel = screen().add<RSprite>();
+  std::vector<Rect> words;
+  // Rows of words down the screen but for two bands, each of room for one line: at the middle and below it.
+  const auto rows = [&](double from, double to) {
+    for (double y = to - 22; y >= from; y -= 22) {
+      for (double x = 0; x + 150 < GameManager::stageWidth; x += 160)
+        words.push_back(panel->addLabel({x, y}, "Encounter first", {.size = 16})->boundsIn(GameManager::notMouseBox));
+    }
+  };
+  rows(0, middle - 26);
+  rows(middle + 26, middle + 76);
+  rows(middle + 128, GameManager::stageHeight);
+  const std::vector<std::string> lines{"You spent 4000 silver.", "You found Willow Leaf Blade Shard x1."};
+  RAlert::floatMsgArray(lines);
+  std::set<std::string> seen;
+  for (int tick = 0; tick < 30; ++tick) {
+    run("wait 100ms");
+    for (const auto& child : GameManager::notMouseBox->children()) {
+      const auto shown = child.as<STextField>();
+      if (!shown || shown->alpha() < 1) continue;
+      seen.insert(shown->text());
+      const Rect letters = shown->inkBounds().translated(shown->position());
+      for (const Rect& word : words)
+        EXPECT_FALSE(letters.intersects(word)) << shown->text() << " at " << letters.y << " on a word at " << word.y;
+    }
+    if (HasFailure()) break;
+  }
+  EXPECT_EQ(seen, std::set<std::string>(lines.begin(), lines.end()));
+  run("wait 4s");
+
+  // With one band alone, the new one takes it and the earlier rises over the words, as it did.
+  for (double x = 0; x + 150 < GameManager::stageWidth; x += 160) panel->addLabel({x, middle + 80}, "Encounter first");
+  RAlert::floatMsgArray(lines);
+  run("wait 1s");
+  std::vector<double> heights;
+  for (const auto& child : GameManager::notMouseBox->children()) {
+    if (const auto shown = child.as<STextField>()) heights.push_back(shown->y() + shown->textHeight());
+  }
+  ASSERT_EQ(heights.size(), 2u);
+  EXPECT_NEAR(heights[0], GameManager::notMouseBox->children().back()->y(), 2);
   panel->discard();
   run("wait 4s");
 }

@@ -249,6 +249,7 @@ Rect stackedLetters(const STextField& message, Point at, const std::vector<Weak<
 struct Place {
   Point at;
   bool withStack = false;  // The messages above it stand clear too, stacked just over it.
+  bool apart = false;      // It stands clear of the messages above it, which stay where they are.
 };
 
 // What a message keeps clear of: the dialogs, whole, and the words beneath them; and how far from its first place it
@@ -296,21 +297,32 @@ Surroundings onTheDialogs(const std::vector<Dialog>& dialogs, Rect& placed, bool
 }
 
 // Where a message stands among these dialogs: clear of them first; then, with the messages standing above it, clear
-// of the words of the screen under it, where a place near that allows; else the new one alone. Where nothing beside
-// the dialogs is clear, it lies on them, clear of all their words: a privilege's message stood on the page count of the
-// privileges' window, below the offer it was bought from. None where nothing is clear; `placed` is then where the
-// message would stand beside them.
+// of the words of the screen under it, where a place near that allows; `apart`, then alone clear of those words and of
+// the messages still standing, which stay where they are: pushed up to make room, they stood on the wandering's cards'
+// icons and words above "Four boxes turned: try the encounter!", where the board left room for one line alone. Else the
+// new one alone, the earlier pushed over whatever lies above it. Where nothing beside the dialogs is clear, it lies on
+// them, clear of all their words: a privilege's message stood on the page count of the privileges' window, below the
+// offer it was bought from. None where nothing is clear; `placed` is then where the message would stand beside them.
 std::optional<Place> placeAmong(const STextField& message, const std::vector<Weak<STextField>>& above,
-                                const std::vector<Dialog>& dialogs, Rect& placed) {
+                                const std::vector<Dialog>& dialogs, Rect& placed, bool apart) {
   const Rect centred = centredRect(message);
-  const auto clearAmong = [&](const Surroundings& around, Point at) -> std::optional<Place> {
+  const auto clearAmong = [&](const Surroundings& around, Point at, bool besideStanding) -> std::optional<Place> {
     const auto clearOf = [&](const Rect& letters) {
       return clearOfWords(letters, around.words, around.dialogs, around.reach);
     };
+    const Rect alone = message.inkBounds().translated(at);
     if (!above.empty()) {
       if (const auto offset = clearOf(stackedLetters(message, at, above))) return Place{at + *offset, true};
+      if (besideStanding) {
+        std::vector<Rect> taken = around.words;
+        for (const auto& earlier : above) {
+          if (const auto shown = earlier.lock()) taken.push_back(shown->inkBounds().translated(shown->position()));
+        }
+        if (const auto offset = clearOfWords(alone, taken, around.dialogs, around.reach))
+          return Place{at + *offset, false, true};
+      }
     }
-    if (const auto offset = clearOf(message.inkBounds().translated(at))) return Place{at + *offset};
+    if (const auto offset = clearOf(alone)) return Place{at + *offset};
     return std::nullopt;
   };
   placed = centred;
@@ -322,11 +334,11 @@ std::optional<Place> placeAmong(const STextField& message, const std::vector<Wea
   } else {
     around = onTheDialogs(dialogs, placed, false);
   }
-  if (const auto place = clearAmong(around, placed.topLeft())) return *place;
+  if (const auto place = clearAmong(around, placed.topLeft(), apart)) return *place;
   if (!dialogs.empty()) {
     Rect onThem = centred;
     const Surroundings onAll = onTheDialogs(dialogs, onThem, true);
-    if (const auto place = clearAmong(onAll, onThem.topLeft())) return *place;
+    if (const auto place = clearAmong(onAll, onThem.topLeft(), false)) return *place;
   }
   return std::nullopt;
 }
@@ -334,7 +346,8 @@ std::optional<Place> placeAmong(const STextField& message, const std::vector<Wea
 // Where a message stands: clear of the open dialogs and the words of the screen. Where the words of a dialog going
 // away leave no place clear, it stands clear of what stays: "has reached level 12!" came in as the training's count
 // closed over the whole panel, and stood in the middle, on the Level tab. Else where it would stand beside them.
-Place messagePlace(const STextField& message, const std::vector<Weak<STextField>>& above) {
+// `apart`, a new message may stand apart from those standing, as placeAmong has it.
+Place messagePlace(const STextField& message, const std::vector<Weak<STextField>>& above, bool apart = false) {
   const std::vector<Dialog> dialogs = openDialogs();
   std::vector<Dialog> staying;
   std::copy_if(dialogs.begin(), dialogs.end(), std::back_inserter(staying),
@@ -342,10 +355,10 @@ Place messagePlace(const STextField& message, const std::vector<Weak<STextField>
   Rect placed;
   for (const bool tickBoxes : {true, false}) {
     clearsTickBoxes() = tickBoxes;
-    const auto place = placeAmong(message, above, dialogs, placed);
+    const auto place = placeAmong(message, above, dialogs, placed, apart);
     if (!place && staying.size() < dialogs.size()) {
       Rect clearOfStaying;
-      if (const auto clear = placeAmong(message, above, staying, clearOfStaying)) {
+      if (const auto clear = placeAmong(message, above, staying, clearOfStaying, apart)) {
         clearsTickBoxes() = false;
         return *clear;
       }
@@ -450,12 +463,12 @@ void SFloatTextEff::showNext() {
   if (waiting_.empty() || held()) return;
   const auto message = GameManager::notMouseBox->add<STextField>(takeNext(), kSize, kColor);
   std::erase_if(shown_, [](const auto& earlier) { return !earlier || !earlier->parent(); });
-  const Place place = messagePlace(*message, shown_);
+  const Place place = messagePlace(*message, shown_, true);
   message->setPosition(place.at.x, toInt(place.at.y));
 
   // The earlier ones rise until the newest of them stands just above the new one; where the place was chosen for them
-  // too, they stack just over it, above it as it stands.
-  if (!shown_.empty()) {
+  // too, they stack just over it, above it as it stands. Where it stands apart from them, they stay.
+  if (!shown_.empty() && !place.apart) {
     const double rise = shown_.back()->y() + shown_.back()->textHeight() - message->y();
     const double by = place.withStack ? rise : std::max(rise, 0.0);
     for (const auto& earlier : shown_) {
