@@ -39,8 +39,9 @@ constexpr Point kChangeAt{372, 250};
 constexpr double kNameY = 62;
 // Where the screen leaves room above the ring, the name stands there, clear of the ring's top band and marks that it
 // covered; a long one is set smaller, short of the buttons in the screen's corner. On a short screen it stays over the
-// band, bordered in dark so that it reads over the marks.
-constexpr double kRingTop = 12, kNameGap = 4, kScreenMargin = 4, kNameRoom = 560;
+// band, bordered in dark so that it reads over the marks, and narrower: the piece's ribbon in the screen's corner
+// reaches down beside the band.
+constexpr double kRingTop = 12, kNameGap = 4, kScreenMargin = 4, kNameRoom = 560, kBandRoom = 330;
 constexpr double kNoticeY = 345;
 constexpr double kLevelY = 340;
 constexpr Point kCostsAt{150, 318};
@@ -86,10 +87,14 @@ void CirclePanel_zhuangbei::init() {
                                         onLight(kHintColor, 24, false));
 
   levelNeed_ = add<CText3D>("", onLight(kHintColor, 28, true));
-  name_ = add<CText3D>(
-      "",
-      RTextField::label(
-          {}, "", {.color = 0xFFFFFF, .size = 54, .bold = true, .width = kNameRoom, .outline = RFilter::BORDER_BLACK}));
+  const auto nameIn = [this](double room) {
+    return add<CText3D>(
+        "",
+        RTextField::label(
+            {}, "", {.color = 0xFFFFFF, .size = 54, .bold = true, .width = room, .outline = RFilter::BORDER_BLACK}));
+  };
+  aboveName_ = nameIn(kNameRoom);
+  bandName_ = nameIn(kBandRoom);
   notice_ = add<CImageTextture3D>(_atalas->texture("装备加注/点击鲁中装备"));
   notice_->centerOn({kMiddle, kNoticeY});
   infuse_ = add<CButton3DEasy>(_atalas, "装备加注/加注", [this] { infuse(); });
@@ -111,7 +116,8 @@ void CirclePanel_zhuangbei::emptySlot() {
   costs_->setVisible(false);
   notice_->setVisible(true);
   levelNeed_->setVisible(false);
-  name_->setHtmlText("");
+  aboveName_->setHtmlText("");
+  bandName_->setHtmlText("");
 }
 
 void CirclePanel_zhuangbei::openChooser() {
@@ -150,10 +156,19 @@ void CirclePanel_zhuangbei::choose(const Ref<InfoForgeMatter>& piece) {
   silverCost_->setHtmlText(inColor(RTools::numToWan(piece->furn_silver), silverMet));
   amberCost_->setHtmlText(inColor(std::to_string(piece->furn_blood), amberMet));
 
-  name_->setHtmlText(concat("<font color='", RTools::getHTMLColor(piece->colors), "'>", row->name(), "</font>"));
-  const double above = kRingTop - kNameGap - name_->textHeight();
+  const std::string name = concat("<font color='", RTools::getHTMLColor(piece->colors), "'>", row->name(), "</font>");
+  aboveName_->setHtmlText(name);
+  const double above = kRingTop - kNameGap - aboveName_->textHeight();
   const double screenTop = parent() ? parent()->localToDesign({x() - kPivot.x, y() - kPivot.y}).y : 0;
-  name_->setPosition(kMiddle - name_->textWidth() / 2, screenTop + above >= kScreenMargin ? above : kNameY);
+  const bool roomAbove = screenTop + above >= kScreenMargin;
+  if (roomAbove) {
+    bandName_->setHtmlText("");
+    aboveName_->setPosition(kMiddle - aboveName_->textWidth() / 2, above);
+  } else {
+    aboveName_->setHtmlText("");
+    bandName_->setHtmlText(name);
+    bandName_->setPosition(kMiddle - bandName_->textWidth() / 2, kNameY);
+  }
   levelNeed_->setHtmlText(Lan::t(kLevelNeed, row->need_user_npc_level));
   levelNeed_->setPosition(kMiddle - levelNeed_->textWidth() / 2, kLevelY);
   levelNeed_->setVisible(!levelMet);
@@ -209,7 +224,8 @@ void CirclePanel_zhuangbei::dispose() {
   silverCost_.reset();
   silverShort_.reset();
   levelNeed_.reset();
-  name_.reset();
+  aboveName_.reset();
+  bandName_.reset();
   notice_.reset();
   infuse_.reset();
   forgetInstance(this);

@@ -46,7 +46,7 @@ class CirclePanel_zhuangbei : public CircleBase {
   Ref<CText3D> silverCost_;
   Ref<CText3D> silverShort_;
   Ref<CText3D> levelNeed_;
-  Ref<CText3D> name_;
+  Ref<CText3D> aboveName_, bandName_;
   Ref<CImageTextture3D> notice_;
   Ref<CButton3DEasy> infuse_;
   UniqueHandle glowTween_;
