@@ -314,9 +314,14 @@ std::optional<Place> placeAmong(const STextField& message, const std::vector<Wea
     if (!above.empty()) {
       if (const auto offset = clearOf(stackedLetters(message, at, above))) return Place{at + *offset, true};
       if (besideStanding) {
+        // Each standing message holds its line across the screen: beside it on the line, the new one read as its end
+        // ("You found Insight x20. You found Willow Leaf Blade Shard x1.").
         std::vector<Rect> taken = around.words;
         for (const auto& earlier : above) {
-          if (const auto shown = earlier.lock()) taken.push_back(shown->inkBounds().translated(shown->position()));
+          if (const auto shown = earlier.lock()) {
+            const Rect letters = shown->inkBounds().translated(shown->position());
+            taken.push_back({0, letters.y, double(GameManager::stageWidth), letters.height});
+          }
         }
         if (const auto offset = clearOfWords(alone, taken, around.dialogs, around.reach))
           return Place{at + *offset, false, true};
