@@ -62,8 +62,8 @@ struct ClockReading {
 std::vector<ClockReading> clockReadings(const std::string& text);
 
 GuardReport checkControls();
-// With `titlesOnPlates`, also a dialog's title cut into a plate of the screen beneath (`layout titles`).
-GuardReport checkLayout(bool titlesOnPlates = false);
+// With `titlesOnPlates`, also a dialog's title cut into a plate of the screen beneath.
+GuardReport checkLayout(bool titlesOnPlates = true);
 // The texts that show whole on the screen now: no clip cuts them, and no drawing of another sheet or paper hides a
 // letter of them, as a dialog's shade hides the panel beneath it, or a page laid over a text's end.
 std::vector<const DisplayObject*> textsInFullView();

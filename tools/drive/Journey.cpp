@@ -294,8 +294,12 @@ const std::map<std::string, Journey::Step>& Journey::steps() {
          if (!Loop::hasQuit()) throw StepFailure("the client is still running");
        }},
       {"controls", [](Journey&, Line&) { guard("controls", checkControls(), "controls"); }},
+      // `layout titles` names the dialogs' titles over a screen's plates, which every `layout` judges now.
       {"layout",
-       [](Journey&, Line& line) { guard("layout", checkLayout(!line.atEnd() && line.word() == "titles"), "texts"); }},
+       [](Journey&, Line& line) {
+         if (!line.atEnd() && line.word() != "titles") throw StepFailure("layout takes no word but titles");
+         guard("layout", checkLayout(), "texts");
+       }},
       {"shot", [](Journey&, Line& line) { Log::line("wrote " + screenshot(line.word())); }},
       {"tree", [](Journey&, Line& line) { writeTree(line); }},
       {"traffic", &Journey::writeTraffic},
