@@ -361,7 +361,7 @@ void Journey::step(const std::string& text) {
   if (line.atEnd()) return;
   const std::string verb = line.word();
   const Step& step = choose(steps(), verb);
-  if (verb == "restart" && session_) leave();
+  if (verb == "restart" && session_) leave(true);
   // A walk or crawl that restarted on its way goes on in this process, started as the one before it was.
   if (!session_ && isWalk(verb)) {
     if (const auto note = Files::readText(folder_ + "/" + kWalkFile))
@@ -400,10 +400,10 @@ void Journey::step(const std::string& text) {
   }
 }
 
-void Journey::leave() {
+void Journey::leave(bool carriesHeldOut) {
   // What the screens told must have been booked before the client quits: the next one reads the server afresh.
   judgeLedgerSettled("before the restart: ");
-  if (ledger_ && ledger_->open()) {
+  if (carriesHeldOut && ledger_ && ledger_->open()) {
     Value held = Value::object();
     for (const auto& [key, amount] : ledger_->heldOutNow()) held.set(key, amount);
     if (!Files::writeText(folder_ + "/" + kHeldOutFile, Json::stringify(held)))
@@ -428,7 +428,8 @@ void Journey::restartWithin(const Value& walk) {
   const std::string path = folder_ + "/" + kWalkFile;
   if (!Files::writeText(path, Json::stringify(Value::object({{"words", startWords_}, {"walk", walk}}))))
     throw StepFailure("cannot write " + path);
-  leave();
+  // A walk's own restarts carry nothing yet: held out as a walk restarts, an award is forgotten as before.
+  leave(false);
 }
 
 WalkRestarts Journey::walkRestarts(bool wanted) {
