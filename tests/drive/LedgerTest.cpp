@@ -1211,50 +1211,6 @@ TEST_F(LedgerFixture, AnAwardHeldOutToBeTakenIsOnItsWay) {
   }
 }
 
-// A quick battle quit with its award on the button: the server booked it, and the log-in that follows shows it on
-// both sides. The account after the restart counts it as its first move, which something must then tell: nothing told
-// is a gain untold, a pop-up that tells it what the player was owed. An award that nothing holds out leaves nothing.
-TEST_F(LedgerFixture, AnAwardHeldOutAsTheClientLeavesIsToldAfterTheRestartOrFound) {
-  struct Case {
-    const char* what;
-    int award;  // Each its own, so that no case tells another's.
-    bool heldOut, toldAfter;
-    const char* fault;  // Empty for none.
-  };
-  const Case cases[] = {
-      {"held out and told after the restart", 2400, true, true, ""},
-      {"held out and never told", 1300, true, false, "given-untold: \"Silver\" moved by +1300 on the server"},
-      {"taken before the restart", 700, false, false, ""},
-  };
-  int silver = 1000;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ledger->mark();
-    const auto button = GameManager::gameBox->addAt<RSprite>({400, 300}, true);
-    button->addLabel({}, "Take reward");
-    AwardDropPanel::offer(*button, {{"user", 1, c.award}});
-    silver += c.award;
-    journey.standin().mergeState(Value::object({{"user_info", Value::object({{"silver", silver}})}}));
-    if (!c.heldOut) {
-      button->dispose();
-      Wallet::earn(Player::TYPE_SILVER, c.award);
-      AwardDropPanel::announced({{"user", 1, c.award}});
-    }
-    EXPECT_EQ(faults(), "");
-    const std::map<std::string, double> left = ledger->heldOutNow();
-    EXPECT_EQ(left.size(), c.heldOut ? 1u : 0u);
-    // The restart: the screens go, and the log-in reads the server's figures.
-    GameManager::gameBox->removeChildren();
-    Wallet::setBalance(Player::TYPE_SILVER, silver);
-    ledger.reset();  // First: it stops listening as it goes.
-    ledger = std::make_unique<drive::Ledger>(journey.standin());
-    ledger->carry(left);
-    ledger->glance();
-    if (c.toldAfter) AwardDropPanel::announced({{"user", 1, c.award}});
-    expectFault(faults(), c.fault);
-  }
-}
-
 // An inn's visit: the server books the silver at the tap, the talk that opens tells it, and the screen holds it out
 // until the talk is closed, a gesture later. What told it at the gesture that held it out tells it as it is let go; a
 // figure that stood on the screen before that gesture does not.

@@ -49,8 +49,6 @@ constexpr size_t kRequestsInReport = 25;
 constexpr const char* kLeftOffFile = "left-off.txt";
 // Where a walk or crawl that restarts on its way notes what it needs to go on, for the next process.
 constexpr const char* kWalkFile = "walk.json";
-// What the screens held out as the client left, booked and untaken, for the account of the next process.
-constexpr const char* kHeldOutFile = "held-out.json";
 
 template <class T>
 const T& choose(const std::map<std::string, T>& choices, const std::string& word) {
@@ -361,7 +359,7 @@ void Journey::step(const std::string& text) {
   if (line.atEnd()) return;
   const std::string verb = line.word();
   const Step& step = choose(steps(), verb);
-  if (verb == "restart" && session_) leave(true);
+  if (verb == "restart" && session_) leave();
   // A walk or crawl that restarted on its way goes on in this process, started as the one before it was.
   if (!session_ && isWalk(verb)) {
     if (const auto note = Files::readText(folder_ + "/" + kWalkFile))
@@ -381,15 +379,8 @@ void Journey::step(const std::string& text) {
   // The asset store pauses between its slices; what waits in its queue is pending I/O too.
   while (CAssetsFileBtye::active() && CAssetsFileBtye::active()->hasQueuedReads()) Loop::advance(10ms);
   checkProblems();
-  if (!ledger_ && session_ && session_->hasStandin() && session_->dataMode() == DataMode::kSample) {
+  if (!ledger_ && session_ && session_->hasStandin() && session_->dataMode() == DataMode::kSample)
     ledger_ = std::make_unique<Ledger>(standin());  // Every run keeps the account, from its start.
-    if (const auto held = Files::readText(folder_ + "/" + kHeldOutFile)) {
-      std::map<std::string, double> carried;
-      for (const auto& [key, amount] : Json::parse(*held).valueOr().entries()) carried[key] = amount.toNumber();
-      ledger_->carry(carried);
-      Files::remove(folder_ + "/" + kHeldOutFile);
-    }
-  }
   if (!ledger_) return;
   if (staging && (isStaging(verb) || standin().scriptsTaken() != scriptsTaken)) {
     // The stand-in booked what the scripted answers handed out: the player was told of the server's word.
@@ -400,15 +391,9 @@ void Journey::step(const std::string& text) {
   }
 }
 
-void Journey::leave(bool carriesHeldOut) {
+void Journey::leave() {
   // What the screens told must have been booked before the client quits: the next one reads the server afresh.
   judgeLedgerSettled("before the restart: ");
-  if (carriesHeldOut && ledger_ && ledger_->open()) {
-    Value held = Value::object();
-    for (const auto& [key, amount] : ledger_->heldOutNow()) held.set(key, amount);
-    if (!Files::writeText(folder_ + "/" + kHeldOutFile, Json::stringify(held)))
-      throw StepFailure("cannot write " + folder_ + "/" + kHeldOutFile);
-  }
   // The next process starts at the moment this one leaves off: a clock that the player watches goes on.
   if (!Files::writeText(folder_ + "/" + kLeftOffFile, concat(Loop::wallClock())))
     throw StepFailure("cannot write " + folder_ + "/" + kLeftOffFile);
@@ -428,8 +413,7 @@ void Journey::restartWithin(const Value& walk) {
   const std::string path = folder_ + "/" + kWalkFile;
   if (!Files::writeText(path, Json::stringify(Value::object({{"words", startWords_}, {"walk", walk}}))))
     throw StepFailure("cannot write " + path);
-  // A walk's own restarts carry nothing yet: held out as a walk restarts, an award is forgotten as before.
-  leave(false);
+  leave();
 }
 
 WalkRestarts Journey::walkRestarts(bool wanted) {

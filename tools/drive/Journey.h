@@ -113,8 +113,7 @@ class Journey {
   static bool isStaging(const std::string& verb);
   static bool isWalk(const std::string& verb);
   // `restart`: judges the ledger, notes the moment and what the stand-in holds, and quits (throws Restart).
-  // With `carriesHeldOut`, what the screens hold out goes to the next process's account (a `restart` step's).
-  [[noreturn]] void leave(bool carriesHeldOut);
+  [[noreturn]] void leave();
   // Fails where the account since the last judgement does not add up, once what was told has had the time to arrive.
   void judgeLedgerSettled(const std::string& when);
   // The times that the answers so far hold, for the guard's `countdown`.

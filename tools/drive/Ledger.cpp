@@ -737,14 +737,6 @@ std::map<std::string, double> Ledger::heldOut() const {
 void Ledger::mark() {
   marked_ = holdingsNow();
   ++marks_;
-  // An award held out as the last process left, as a quick battle's with its button untapped, is booked: the log-in
-  // shows it, and it is told after the restart or never. The account opens as though it came after the log-in.
-  if (marked_.loggedIn) {
-    for (const auto& [key, amount] : std::exchange(carried_, {})) {
-      marked_.server[key] -= amount;
-      if (const auto shown = marked_.shown.find(key); shown != marked_.shown.end()) shown->second -= amount;
-    }
-  }
   // A staged balance is the player's again once the screens and the server agree on it; a staged item from the next
   // account on.
   std::erase_if(staged_, [&](const std::string& key) {
@@ -776,12 +768,6 @@ void Ledger::mark() {
   markedGlance_ = glances_;
   numbersBefore_ = shownNumbers_;
   visibleBefore_ = shownNumbers_;
-}
-
-void Ledger::carry(const std::map<std::string, double>& leftHeldOut) {
-  carried_ = leftHeldOut;
-  // The account opened at the log-in already: it opens again, with what was left held out.
-  if (marked_.loggedIn) mark();
 }
 
 void Ledger::press(Point at) {

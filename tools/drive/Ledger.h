@@ -73,12 +73,6 @@ class Ledger {
   std::vector<std::string> judgeSettled(const std::function<void()>& waitAMoment);
   // Starts a new account from what the player holds now.
   void mark();
-  // What controls on the screen hold out now, booked and not yet taken, by key: a process that leaves with it leaves
-  // it untold.
-  std::map<std::string, double> heldOutNow() const { return heldOut(); }
-  // What the process before this one left held out: the account that opens at the log-in counts it as its first move,
-  // on the server and the screens alike, for the log-in's figures hold it, and something must tell it.
-  void carry(const std::map<std::string, double>& leftHeldOut);
   // Where a fault that the last judgement gave came from: the requests whose answers moved the balance or item that
   // it names, each with its move, and what the pop-ups and floating messages told of it; empty for one it did not give.
   std::string whereOf(const std::string& fault) const;
@@ -207,8 +201,7 @@ class Ledger {
   Duration markedAt_{};
   // When the server last booked a move, or a pop-up, an award line or a floating message last told one.
   Duration newsAt_{};
-  std::set<std::string> staged_;           // Balances and items that staging set apart, by key.
-  std::map<std::string, double> carried_;  // Held out as the process before left, until the account opens.
+  std::set<std::string> staged_;  // Balances and items that staging set apart, by key.
   // Each key's moves since the mark, gesture by gesture, on the server and on the screens.
   std::map<std::string, std::vector<Piece>> serverPieces_, shownPieces_;
   Holdings glanced_;                            // What was held at the last glance.

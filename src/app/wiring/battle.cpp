@@ -3,16 +3,13 @@
 #include "ui/award/AwardDropPanel.h"
 #include "ui/award/CAwardShow.h"
 #include "view/game/FramePorts.h"
-#include "view/scene/battle/InnAwardNote.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 
 namespace {
 
 const Wiring kBattle([] {
   FramePorts::hasBattleAward.wire([] { return !NowPKBattleScene::getInstance().award.isNull(); });
-  FramePorts::showBattleAward.wire([] {
-    if (CAwardShow::show(std::exchange(NowPKBattleScene::getInstance().award, {}))) InnAwardNote::fightAwardTold();
-  });
+  FramePorts::showBattleAward.wire([] { CAwardShow::show(std::exchange(NowPKBattleScene::getInstance().award, {})); });
   FramePorts::forgetBattleAward.wire([] {
     NowPKBattleScene& battle = NowPKBattleScene::getInstance();
     battle.award = {};

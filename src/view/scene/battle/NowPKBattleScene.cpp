@@ -22,7 +22,6 @@
 #include "ui/sheet/BigImagesManager.h"
 #include "view/LoadingManager.h"
 #include "view/scene/battle/BattleControls.h"
-#include "view/scene/battle/InnAwardNote.h"
 #include "view/scene/battle/Manager.h"
 #include "view/scene/battle/hud/BattleUI.h"
 #include "view/scene/battle/result/NowBattleResultPanel.h"
@@ -180,9 +179,6 @@ void NowPKBattleScene::initBattlePanel() {
 void NowPKBattleScene::handAwardOver() {
   if (const Value& forAll = report_["award2"]; RTools::IsNotNull(forAll)) {
     (forAll.isList() ? award : awardHotel) = forAll;
-    // With the quick battle's own award, which the frame is to show.
-    if (!forAll.isList())
-      InnAwardNote::keep(forAll, award.isList() ? DropList(award) : DropList(), startData_["sys_npc_id"]);
   } else if (const Value& own = report_["award3"][playerId()]; own.toBool()) {
     award = own;
   }

@@ -29,7 +29,6 @@
 #include "view/scene/feeder/Map.h"
 #include "view/scene/feeder/MapItem.h"
 #include "view/scene/feeder/Player.h"
-#include "view/scene/feeder/PouchAwardNote.h"
 #include "view/scene/feeder/RandomShow.h"
 #include "view/scene/feeder/SelectPoint.h"
 #include "view/scene/feeder/UserInfo.h"
@@ -118,9 +117,6 @@ void FeederMapScene::build() {
   listen(hud_->addAt<BottomButtonList>(StageArea::bottomRight(), std::vector{1, 1, 1, 1, 1, 1}), Mouse::kClick,
          [this] { tellAwardsLeftUnplayed(false); });
   GuideManager::getInstance().registerTargets(*this, {{dice_, kGuide, kPointDie, kDieArrow, GuideDirection::Left}});
-  // A pouch that an earlier run opened and never told, as the player quit the game at the pouches: the server paid it
-  // with the throw and the balances read since hold it, so it is told now and credited no more.
-  if (const auto left = PouchAwardNote::takeLeftUntold()) CAwardShow::show(DropList{*left}, {.isAdd = false});
 }
 
 void FeederMapScene::buildButtons(double right) {

@@ -5,7 +5,6 @@
 #include "ui/alert/PAlertPanel.h"
 #include "ui/award/AwardDropPanel.h"
 #include "view/scene/feeder/FeederMapScene.h"
-#include "view/scene/feeder/PouchAwardNote.h"
 #include "view/scene/feeder/RandomItem.h"
 
 namespace feeder {
@@ -38,11 +37,8 @@ RandomShow::RandomShow(const Value& event, Action done) : RSprite(true), done_(s
     pouches_.push_back(pouch);
   }
   // The server gave the pouch's award with the throw: it is held out to the player until his pick opens and tells it.
-  if (event["type"].toInt() == kPouchEvent && !event["param"].empty()) {
-    const DropRecord award(*event["param"].begin());
-    AwardDropPanel::offer(*this, DropList{award});
-    PouchAwardNote::keep(award);
-  }
+  if (event["type"].toInt() == kPouchEvent && !event["param"].empty())
+    AwardDropPanel::offer(*this, DropList{DropRecord(*event["param"].begin())});
 }
 
 void RandomShow::choose(const Ref<RandomItem>& pouch) {

@@ -15,7 +15,6 @@
 #include "ui/loaders/PSwfBitmap.h"
 #include "view/scene/feeder/BoardRules.h"
 #include "view/scene/feeder/FeederMapScene.h"
-#include "view/scene/feeder/PouchAwardNote.h"
 
 namespace feeder {
 namespace {
@@ -79,7 +78,6 @@ RandomTxt::RandomTxt(const Value& event) {
   const Outcome outcome = outcomeOf(event);
   if (!outcome.balance.empty()) UserDataManager::getInstance().updateSingleAdd(outcome.balance, outcome.amount);
   if (outcome.named) AwardDropPanel::announced({*outcome.named});
-  if (event["type"].toInt() == 4) PouchAwardNote::told();
   const auto frame = add<PGrid9BasicPanel>(kWidth, 84, Padding(30), "assets/images/img/img_guid9.png", "img_guid9");
   addChild(FeederMapScene::getInstance().getB("images/p", 20, -20));
   if (!outcome.icon.empty()) add<PSwfBitmap>(outcome.icon, kIconAt.x, kIconAt.y);

@@ -17,8 +17,6 @@
 #include "model/Wallet.h"
 #include "model/drop/RGetDropItem.h"
 #include "model/rtools/Lookups.h"
-#include "model/tb/TbResourceManager.h"
-#include "model/tb/inn/INNNpcTb.h"
 #include "server/PHPServer.h"
 #include "ui/alert/PAlertPanel.h"
 #include "ui/alert/RAlert.h"
@@ -31,7 +29,6 @@
 #include "ui/sheet/CBigImages.h"
 #include "view/LoadingManager.h"
 #include "view/game/systemJump/InfoSystemJump.h"
-#include "view/scene/battle/InnAwardNote.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/newHotel/Down.h"
 #include "view/scene/newHotel/EatShow.h"
@@ -179,18 +176,6 @@ void NewHotelScene::build() {
   initPanel();
   swipe_ = keep(
       make<CMouseMoveLR>(npcList, [this] { top->npcNum()->mouseLeft(); }, [this] { top->npcNum()->mouseRight(); }));
-  // A guest's fight that an earlier run handed over and never told, as the player quit during the fight: the server
-  // booked its award with the report and the balances read since hold it, so it is told now and credited no more,
-  // the battle's own award first, as its button would have shown it, then the inn's.
-  if (!NowPKBattleScene::getInstance().awardHotel.isNull()) return;
-  if (auto left = InnAwardNote::takeLeftUntold()) {
-    const auto row = getTb<INNNpcTb>(left->guest);
-    const auto tellInn = guard([this, inn = left->inn, text = row ? row->award_text() : std::string()] {
-      updateChangeInfo(inn, text, true, true);
-    });
-    if (left->fight.empty() || !restBelowGuests(CAwardShow::show(left->fight, {.onClose = tellInn, .isAdd = false})))
-      tellInn();
-  }
 }
 
 void NewHotelScene::placeRooms() {
@@ -392,7 +377,7 @@ Ref<PAlertPanel> NewHotelScene::restBelowGuests(Ref<PAlertPanel> dialog) const {
   return dialog;
 }
 
-void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAward, bool credited) {
+void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAward) {
   const int silver = record["silver"].toInt();
   std::string floating;
   if (silver != 0) floating = Lan::t(kSilverText, "#ffea00", silver);
@@ -410,17 +395,15 @@ void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAw
   if (const auto found = std::ranges::find_if(untold_, [&](const Value& held) { return givesAlike(held, record); });
       found != untold_.end())
     untold_.erase(found);
-  if (!credited) {
-    release(record, true);
-    holdOut(record, false);
-  }
+  release(record, true);
+  holdOut(record, false);
   // The pop-up may outlive the scene: the heartbeat's balances stay held until the silver is credited.
   struct Owed {
     bool pending = true;
     std::shared_ptr<Wallet::CreditHold> hold;
   };
-  const auto owed = std::make_shared<Owed>(
-      Owed{.pending = !credited, .hold = silver != 0 && !credited ? std::make_shared<Wallet::CreditHold>() : nullptr});
+  const auto owed =
+      std::make_shared<Owed>(Owed{.hold = silver != 0 ? std::make_shared<Wallet::CreditHold>() : nullptr});
   const auto credit = [record, silver, owed] {
     if (!std::exchange(owed->pending, false)) return;
     NewHotelScene::getInstance().release(record, false);
@@ -438,8 +421,7 @@ void NewHotelScene::updateChangeInfo(Value record, std::string text, bool showAw
     // Where no pop-up is wanted, as for a friend's return gift, what the record still pays is told by its lines.
     AwardDropPanel::showAward(record["award"]);
     floatUp();
-  } else if (restBelowGuests(
-                 CAwardShow::show(record["award"], {.onClose = floatUp, .isAdd = !credited, .txt = text}))) {
+  } else if (restBelowGuests(CAwardShow::show(record["award"], {.onClose = floatUp, .txt = text}))) {
     if (toldAbove) credit();
   } else {
     floatUp();
@@ -555,10 +537,7 @@ void NewHotelScene::dispose() {
   // fight's talk in place of its own. The battle's way into the inn holds none of it yet.
   Value& afterTheFight = NowPKBattleScene::getInstance().awardHotel;
   for (const Value& record : std::exchange(untold_, {})) {
-    if (afterTheFight.isObject() && givesAlike(record, afterTheFight)) {
-      afterTheFight = Value();
-      InnAwardNote::forget();
-    }
+    if (afterTheFight.isObject() && givesAlike(record, afterTheFight)) afterTheFight = Value();
     updateChangeInfo(record);
   }
 }

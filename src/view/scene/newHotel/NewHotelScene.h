@@ -69,9 +69,8 @@ class NewHotelScene : public BasicScene, public ITequanOpen {
   static void sendAction(const std::string& request, Value::List args);
   void initPanel();
   void giveGfitFun();
-  // Credits what an action gained: silver and inn experience float up, the award pops up, served guests leave. A record
-  // that the player's balances hold already (`credited`) is told alike and credits nothing.
-  void updateChangeInfo(Value record, std::string text = {}, bool showAward = true, bool credited = false);
+  // Credits what an action gained: silver and inn experience float up, the award pops up, served guests leave.
+  void updateChangeInfo(Value record, std::string text = {}, bool showAward = true);
   void miniPKFun(const Value& data);
   // While the steward runs, raises OPEN_UNDERWAY and answers true: the tap does nothing of its own.
   bool stewardTakesTap();

@@ -6,7 +6,6 @@
 #include "model/tb/inn/INNNpcTb.h"
 #include "platform/data/Strings.h"
 #include "ui/talk/NpcTalk.h"
-#include "view/scene/battle/InnAwardNote.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 #include "view/scene/battle/quick/MiniPK.h"
 #include "view/scene/newHotel/NewHotelScene.h"
@@ -96,7 +95,6 @@ void NpcXK::end() {
     Value& pending = NowPKBattleScene::getInstance().awardHotel;
     if (pending.isNull()) return;
     Value award = std::exchange(pending, Value());
-    InnAwardNote::forget();
     award.set("tempText", awardText);
     return apply(award, awardText);
   }

@@ -17,7 +17,6 @@
 #include "ui/button/PBmpButton.h"
 #include "ui/movie/PSwfLoader.h"
 #include "ui/sheet/CBigImages.h"
-#include "view/scene/battle/InnAwardNote.h"
 #include "view/scene/battle/NowPKBattleScene.h"
 
 namespace {
@@ -120,7 +119,6 @@ void MiniPK::callBack(const Value& report) {
   showing_.awards = handedOver.isList() ? DropList(handedOver) : pkawardToDrop(report["award"]);
   if (handedOver.toBool() && !handedOver.isList()) {
     NowPKBattleScene::getInstance().awardHotel = handedOver;
-    InnAwardNote::keep(handedOver, showing_.awards, showing_.data["sys_npc_id"]);
     showing_.handedOn = NowPKBattleScene::innAwardDrops(handedOver);
   }
 }
@@ -188,6 +186,6 @@ void MiniPK::btn2Click() {
   close();  // First, so that the callback may start the next fight.
   ended.data.set("pkData", ended.report).set("isWin", ended.isWin);
   if (const Value& board = ended.report["zhixian"]; !board.isNull()) ended.data.set("zhixian", board);
-  if (ended.options.isShowAward && CAwardShow::show(ended.awards)) InnAwardNote::fightAwardTold();
+  if (ended.options.isShowAward) CAwardShow::show(ended.awards);
   ended.onTaken(ended.data);
 }
